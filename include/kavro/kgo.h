@@ -1,0 +1,41 @@
+/* Kavro engine: the public C interface.
+ *
+ * One call performs one complete analysis run. The engine reads NAMES.DAT (and
+ * M_vs_EI_report_names.txt) from the current directory; calls must not overlap
+ * within a process.
+ */
+#ifndef KAVRO_KGO_H
+#define KAVRO_KGO_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The interface number agreed with the host; any other value returns 99 at once. */
+#define KAVRO_INTERFACE_NUMBER ((int32_t)20160903)
+
+/* Decimal mode: 2 writes numbers of the report and the runtime message file with a
+ * decimal comma; any other value with a decimal point. */
+#define KAVRO_DECIMAL_POINT ((int32_t)1)
+#define KAVRO_DECIMAL_COMMA ((int32_t)2)
+
+/* Run status:
+ *     0        normal end, no warnings counted
+ *   100 + N    stopped by Input Data Error N
+ *   200 + N    stopped by Runtime Error N
+ *    99        wrong interface number (nothing read or written), or a massive-rock
+ *              property could not be interpolated at a node
+ *   999        internal error
+ *   -W         normal end, one warning number W counted
+ *   -300       normal end, several warning numbers counted
+ */
+__attribute__((visibility("default"))) int32_t KGO(int32_t interface_number,
+                                                    int32_t decimal_mode);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* KAVRO_KGO_H */

@@ -1,0 +1,64 @@
+// Fixed-length, blank-padded texts. Assignment pads with blanks or cuts; comparison
+// ignores trailing blanks and is case-sensitive. Never NUL-filled: a default text is
+// all blanks from process start.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+namespace kavro {
+
+// Length of a text without its trailing blanks.
+inline std::size_t len_trim(std::string_view s) {
+  std::size_t n = s.size();
+  while (n > 0 && s[n - 1] == ' ') --n;
+  return n;
+}
+inline std::string_view trim_right(std::string_view s) { return s.substr(0, len_trim(s)); }
+inline std::string_view trim_left(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  return s.substr(i);
+}
+// Fortran-style text equality: trailing blanks do not count.
+inline bool text_equal(std::string_view a, std::string_view b) {
+  return trim_right(a) == trim_right(b);
+}
+
+template <std::size_t N>
+class FString {
+ public:
+  FString() { std::memset(c_, ' ', N); }
+  FString(std::string_view s) { assign(s); }  // NOLINT: texts convert like Fortran assignment
+  FString& operator=(std::string_view s) {
+    assign(s);
+    return *this;
+  }
+  void assign(std::string_view s) {
+    const std::size_t n = s.size() < N ? s.size() : N;
+    // memmove: the source may be a view of this very text.
+    std::memmove(c_, s.data(), n);
+    std::memset(c_ + n, ' ', N - n);
+  }
+  void clear() { std::memset(c_, ' ', N); }
+
+  static constexpr std::size_t size() { return N; }
+  std::string_view view() const { return std::string_view(c_, N); }  // with trailing blanks
+  std::string_view trimmed() const { return trim_right(view()); }
+  operator std::string_view() const { return view(); }  // NOLINT
+  bool is_blank() const { return len_trim(view()) == 0; }
+  char& operator[](std::size_t i) { return c_[i]; }  // 0-based character access
+  char operator[](std::size_t i) const { return c_[i]; }
+
+  friend bool operator==(const FString& a, std::string_view b) { return text_equal(a.view(), b); }
+  template <std::size_t M>
+  friend bool operator==(const FString& a, const FString<M>& b) {
+    return text_equal(a.view(), b.view());
+  }
+
+ private:
+  char c_[N];
+};
+
+}  // namespace kavro

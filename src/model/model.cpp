@@ -1,0 +1,7 @@
+#include "model/model.h"
+
+namespace kavro {
+
+Model M;
+
+}  // namespace kavro

@@ -1,0 +1,111 @@
+// The one formatting module: Fortran-style edit descriptors for every number of every
+// file, and the line-buffered text files the engine writes.
+//
+// Conventions (pinned by tests):
+//  - digits come from std::to_chars (locale-independent, correctly rounded); ties of the
+//    exact binary value round to even;
+//  - a value that does not fit its field fills it with asterisks; width 0 (I0, F0.d)
+//    takes the smallest width that holds the value;
+//  - a negative value that rounds to zero keeps its sign ("-0.000");
+//  - Fw.d: a value below 1 keeps its leading zero where the field has room and loses it
+//    only when that makes the value fit; F0.d keeps the leading zero ("0.5000");
+//  - ESw.d / Ew.d: a three-digit exponent drops the "E" so the width stays ("1.0000+120");
+//  - Aw right-justifies a shorter text and cuts a longer one (keeps its leftmost w);
+//  - NaN and infinities in F, E and ES fields print "NaN", "Infinity", "-Infinity"
+//    right-justified (asterisks when the field is too narrow);
+//  - the decimal symbol is a property of the destination: the report and the runtime
+//    message file follow the run's choice, everything else (plot file, M_vs_EI files,
+//    numbers first formatted into text) always uses a point.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+#include <string_view>
+
+#include "model/fixed_string.h"
+
+namespace kavro {
+
+enum class Decimal { Point, Comma };
+
+// A text of bounded length produced by formatting (no allocation).
+struct Fmt_Text {
+  static constexpr std::size_t kCap = 2048;
+  char c[kCap];
+  std::size_t n = 0;
+  std::string_view view() const { return std::string_view(c, n); }
+  operator std::string_view() const { return view(); }  // NOLINT
+};
+
+// One argument of a formatted write.
+struct Fmt_Arg {
+  enum Kind { Int, Real, Text } kind;
+  std::int64_t i = 0;
+  double r = 0.0;
+  std::string_view s;
+  Fmt_Arg(int v) : kind(Int), i(v) {}                  // NOLINT
+  Fmt_Arg(long v) : kind(Int), i(v) {}                 // NOLINT
+  Fmt_Arg(long long v) : kind(Int), i(v) {}            // NOLINT
+  Fmt_Arg(double v) : kind(Real), r(v) {}              // NOLINT
+  Fmt_Arg(std::string_view v) : kind(Text), s(v) {}    // NOLINT
+  Fmt_Arg(const char* v) : kind(Text), s(v) {}         // NOLINT
+  template <std::size_t N>
+  Fmt_Arg(const FString<N>& v) : kind(Text), s(v.view()) {}  // NOLINT
+};
+
+// Single edit descriptors, appended to `out` (which is not cleared).
+void fmt_I(Fmt_Text& out, std::int64_t v, int w, int m = -1);                 // Iw, Iw.m, I0
+void fmt_F(Fmt_Text& out, double v, int w, int d, Decimal dec = Decimal::Point);  // Fw.d, F0.d
+void fmt_ES(Fmt_Text& out, double v, int w, int d, int e = 0, Decimal dec = Decimal::Point);
+void fmt_E(Fmt_Text& out, double v, int w, int d, int e = 0, Decimal dec = Decimal::Point);
+void fmt_A(Fmt_Text& out, std::string_view s, int w = -1);                   // Aw, A (w < 0)
+
+// A whole Fortran format, e.g. "(I5,2X,3F10.3,A,T56,'= ',ES15.7)", applied to the
+// arguments. Supports Iw, Iw.m, I0, Fw.d, F0.d, ESw.d[Ee], Ew.d[Ee], Aw, A, nX, Tn, TRn,
+// TLn, quoted literals, "/" (record end, written as '\n'), repeat counts of a descriptor
+// or a parenthesised group, and format reversion when arguments remain at the end.
+// Returns the text; in a Text_File write, "/" ends the current line.
+Fmt_Text format(std::string_view fortran_format, std::initializer_list<Fmt_Arg> args,
+                Decimal dec = Decimal::Point);
+
+// A sequential text file written line by line. The current line is kept in a fixed buffer
+// and written out at its end; writes without a line end continue the current line.
+// Tn positions within the current line (blank fill when moving past its end; moving
+// back lets later characters overwrite).
+class Text_File {
+ public:
+  static constexpr int kLineCap = 4096;
+
+  bool open(const char* path);  // create or replace; false when it cannot be created
+  void attach(std::FILE* stream);  // e.g. stderr, not closed by close()
+  void close();                  // finishes an unfinished line first
+  bool is_open() const { return f_ != nullptr; }
+  void rewind();                 // start the file anew: what was written is discarded
+  void set_decimal(Decimal d) { dec_ = d; }
+  Decimal decimal() const { return dec_; }
+
+  void put(std::string_view s);  // at the current position of the current line
+  void end_line();               // record end
+  void line(std::string_view s) { put(s); end_line(); }
+  void blank_lines(int n) { for (int k = 0; k < n; ++k) end_line(); }
+  int column() const { return pos_; }  // characters before the current position
+  void tab_to(int col);                // Tn: the next character goes to column col (1-based)
+  // Formatted write with this file's decimal symbol; "/" ends lines. The line stays open
+  // after the last item (a non-advancing write) unless `advance` is true.
+  void write(std::string_view fortran_format, std::initializer_list<Fmt_Arg> args,
+             bool advance = true);
+  void flush();
+
+ private:
+  std::FILE* f_ = nullptr;
+  bool owned_ = false;
+  Decimal dec_ = Decimal::Point;
+  char buf_[kLineCap];
+  int len_ = 0;  // characters on the current line
+  int pos_ = 0;  // current position on the current line
+  bool open_line_ = false;
+};
+
+}  // namespace kavro
