@@ -9,6 +9,13 @@
 //    for true and 0 for false.
 //  - The error status of the run is M.i_Error_Status (0 none, 100 + N input data error N,
 //    200 + N runtime error N, 999 internal error).
+//  - Every member is zero, false or blank at process start; a run keeps what the previous
+//    run in the process left, except what Reset_Run_Model clears (model.cpp).
+//  - Members are reached flat (M.Name), so every member name is unique across records.
+//    Where the documents use a second spelling for a member, it stands in a comment
+//    beside it ("also: ...") so that a reader of either text finds it.
+//  - The model is large (moment-curvature tables, per-case node results): it exists once,
+//    as the static `M`. Never put a Model on the stack.
 #pragma once
 
 #include <cstdint>
@@ -18,13 +25,632 @@
 
 namespace kavro {
 
-struct Run_State {
-  std::int32_t i_Error_Status = 0;  // the run's error status
+// ---------------------------------------------------------------------------------------
+// Fixed bounds of the model. Readers check input counts against these before storing.
+// ---------------------------------------------------------------------------------------
+inline constexpr long Max_Node_Slots = 505;       // per-node arrays (n + 1 <= 502 used)
+inline constexpr long Max_Nodes = 501;            // NumberPileIncrements (<= 500) + 1
+inline constexpr long Max_Sections = 20;
+inline constexpr long Max_Property_Points = 40;   // two per section
+inline constexpr long Max_Layers = 40;
+inline constexpr long Max_Layer_Slots = 80;       // per-layer arrays have room for 80
+inline constexpr long Max_Profile_Points = 80;    // two per layer
+inline constexpr long Max_UserPY_Pairs = 49;
+inline constexpr long Max_Load_Cases = 100;       // results are stored for 100 cases
+inline constexpr long Max_Load_Slots = 204;       // room for the stiffness-matrix steps
+inline constexpr long Max_Profiles = 100;         // per-case profiles 1..100, 0 for all
+inline constexpr long Max_Dist_Points = 50;
+inline constexpr long Max_Movement_Points = 100;
+inline constexpr long Max_Tip_Points = 51;
+inline constexpr long Max_Modifiers = 80;
+inline constexpr long Max_LRFD_Loads = 100;
+inline constexpr long Max_LRFD_Dist_Points = 100; // the reader accepts up to 100 points
+inline constexpr long Max_Combinations = 100;
+inline constexpr long LRFD_Load_Types = 13;
+inline constexpr long Max_PY_Depths = 100;
+inline constexpr long Max_PY_Y_Values = 50;
+inline constexpr long Max_Analysis_Points = 101;  // stiffness points, push-over steps, buckling loads
+inline constexpr long Max_Pushover_Slots = 204;
+inline constexpr long Max_Thrusts = 100;
+inline constexpr long Max_MC_Points = 150;
+inline constexpr long Max_Bars = 300;
+inline constexpr long Max_Strand_Codes = 150;
+inline constexpr long Max_Concrete_Curve_Points = 100;
+inline constexpr long Max_MC_Input_Curves = 100;
+inline constexpr long Max_MC_Input_Points = 150;
+inline constexpr long Max_Warning_Number = 10000;
+inline constexpr long Max_Warning_Count = 10000;
+inline constexpr long Max_MEI_Reports = 37;
+inline constexpr long Title_Lines = 5;
+inline constexpr long Soil_Type_Codes = 20;
+inline constexpr long File_Name_Length = 256;
+
+// Room that the algorithms rely on.
+static_assert(Max_Node_Slots >= Max_Nodes + 1, "the solver writes the node below the tip");
+static_assert(Max_Property_Points == 2 * Max_Sections, "two property points per section");
+static_assert(Max_Profile_Points == 2 * Max_Layers, "two profile points per layer");
+static_assert(Max_Load_Slots >= 2 * Max_Analysis_Points, "two stiffness steps per point");
+
+// Fixed values of i_Analysis_Type and IUNITS, tested by every part that reads them.
+inline constexpr std::int32_t Analysis_Type_EI_Only = 2;  // nonlinear bending properties only
+inline constexpr std::int32_t Analysis_Type_Pile = 3;     // pile under its load cases
+inline constexpr std::int32_t USCS = 1;                   // US customary input
+inline constexpr std::int32_t SI = 2;
+inline constexpr std::int32_t Generic_Units = 3;          // known to the unit labels only
+
+// A switch stored as a number.
+inline constexpr std::int32_t ib_True = -1;
+inline constexpr std::int32_t ib_False = 0;
+
+using FileName = FString<File_Name_Length>;
+
+// ---------------------------------------------------------------------------------------
+// Run settings and run state
+// ---------------------------------------------------------------------------------------
+
+// Settings of a run, from the OPTIONS section; Decimal_Symbol comes from the caller.
+struct Analysis_Options {
+  std::int32_t i_Analysis_Type = 0;  // 2 bending properties only, 3 pile analysis
+  std::int32_t IUNITS = 0;           // 1 USCS, 2 SI (3 generic: unit labels only)
+  bool UseLRFD = false;
+  bool Loading_CYCLIC = false;       // also: b_Cyclic_Loading
+  double Number_of_Cycles = 0.0;
+  bool UsePYModifiers = false;
+  bool UseTipShear = false;
+  bool UseDistributedLoading_ONE = false;  // profile 0 for all load cases
+  bool UseDistributedLoading_ALL = false;  // one profile per load case
+  bool UseSoilMovement_ONE = false;        // also: UseSoilMovement ONE
+  bool UseSoilMovement_ALL = false;        // also: UseSoilMovement ALL
+  bool ComputeKmatrix = false;
+  bool ComputePushover = false;
+  bool ComputePileBuckling = false;
+  bool ComputeShearCapacity = false;       // recorded only
+  bool ComputeInteraction = false;         // thrusts of the curves from the input list
+  std::int32_t Interaction_Code = 0;       // 1 AASHTO, 2 ACI318, 3 Eurocode2; stored only
+  std::int32_t NumberPileIncrements = 0;   // 40 to 500
+  std::int32_t IterationsLimit = 0;        // 30 to 1000
+  double MaxDeflectionLimit = 0.0;
+  double ConvergenceTolerance = 0.0;
+  std::int32_t PrintPYCurves = 0;          // 1 report p-y curves at the output depths
+  bool b_PrintPYCurves = false;
+  bool PrintSummaryOnly = false;
+  bool b_Print_Full_Report = false;        // the opposite of PrintSummaryOnly
+  std::int32_t Printing_Increment = 0;
+  bool PrintNarrowReport = false;
+  FString<5> Decimal_Symbol;               // "COMMA" or "POINT"
 };
 
+// Names of the data and output files of the run.
+struct Run_Files {
+  FileName Input_File_Name;    // NAMES.DAT line 1
+  FileName Report_File_Name;   // line 2
+  FileName Plot_File_Name;     // line 3
+  FileName Message_File_Name;  // line 4
+  // Name (k - 1) x n + j belongs to pile section k and axial thrust j of n thrusts.
+  FArray<FileName, 1, Max_MEI_Reports> MEI_Report_Names;
+  std::int32_t i_Number_of_MEI_Reports = 0;
+  FString<11> Engine_Version;
+};
+
+struct Problem_Title {
+  FArray<FString<256>, 1, Title_Lines> Title_Line;
+};
+
+// Control state of the run.
+struct Run_State {
+  std::int32_t i_Error_Status = 0;  // the run's error status
+  std::int32_t i_Current_Section = 0;
+  std::int32_t i_Cases_In_Run = 0;      // LRFD combinations when UseLRFD, else load cases
+  std::int32_t i_Current_Load_Case = 0;
+  std::int32_t i_Stiffness_Step = 0;
+  std::int32_t i_Distributed_Profile = 0;  // the case when UseDistributedLoading_ALL, else 0
+  bool b_Stiffness_Run = false;
+  bool b_Input_Converted = false;
+};
+
+struct Warning_Registry {
+  FArray<std::int32_t, 1, Max_Warning_Number> Warning_Count;  // capped at 10000
+  std::int32_t i_Warnings_Counted = 0;
+  // Room for every number the registry holds, so a flag is never out of range.
+  FArray<bool, 1, Max_Warning_Number> b_Warning_Text_Printed;
+};
+
+// Soil-type codes; a layer stores the number of its code (i_SoilLayer_py_Type).
+struct Soil_Type_Catalog {
+  FArray<FString<10>, 1, Soil_Type_Codes> Soil_Type_Code;
+};
+
+// ---------------------------------------------------------------------------------------
+// Pile discretisation, solver and node response
+// ---------------------------------------------------------------------------------------
+
+// Lengths in feet as read, inches after the US conversion, meters in SI; angles radians.
+struct Pile_Geometry {
+  double Pile_Length = 0.0;
+  double Ground_Surface_Depth = 0.0;
+  double Ground_Slope_Angle = 0.0;
+  double Pile_Batter_Angle = 0.0;
+  double Effective_Slope_Angle = 0.0;
+};
+
+// Nodes 1 (head) to n (tip); Node_Y(n + 1) is the imaginary node below the tip. The two
+// imaginary nodes above the head are Y_Above_Head of Iteration_State.
+struct Pile_Nodes {
+  std::int32_t i_Number_of_Nodes = 0;  // NumberPileIncrements + 1, at most 501
+  double Increment_Length = 0.0;
+  FArray<double, 1, Max_Node_Slots> Node_X;  // distance along the pile
+  FArray<double, 1, Max_Node_Slots> Node_Z;  // vertical depth
+  FArray<double, 1, Max_Node_Slots> Node_Y;
+  FArray<double, 1, Max_Node_Slots> Node_Es;
+  FArray<double, 1, Max_Node_Slots> Node_EI;
+  FArray<double, 1, Max_Node_Slots> Node_EI0;  // also: elastic bending stiffness
+  FArray<double, 1, Max_Node_Slots> Node_Q;
+  FArray<double, 1, Max_Node_Slots> Node_Moment;
+  FArray<double, 1, Max_Node_Slots> Node_Mcap;
+  FArray<double, 1, Max_Node_Slots> Node_Vcap;  // shear capacity, elastic-plastic sections
+  FArray<double, 1, Max_Node_Slots> Node_Soil_Movement;
+  FArray<std::int32_t, 1, Max_Node_Slots> i_Node_Section;
+  FArray<std::int32_t, 1, Max_Sections> i_First_Node_Of_Section;
+  FArray<std::int32_t, 1, Max_Sections> i_Last_Node_Of_Section;
+};
+
+// Boundary condition at the pile head; set by every caller before the solver.
+struct Pile_Head_Condition {
+  std::int32_t i_Type_BC = 0;  // 1 V,M  2 V,S  3 V,K  4 y,M  5 y,S
+  double BC_Deflection = 0.0;
+  double BC_Shear = 0.0;
+  double BC_Moment = 0.0;
+  double BC_Slope = 0.0;
+  double BC_Rot_Stiffness = 0.0;
+  double Axial_Load = 0.0;
+  double Tip_Shear_Force = 0.0;
+};
+
+struct Iteration_State {
+  double Max_Change_Y = 0.0;
+  std::int32_t i_Node_Max_Change = 0;
+  double Prev_Max_Change_Y = 0.0;
+  double Delta_Max_Change_Y = 0.0;
+  double Min_Max_Change_Y = 0.0;
+  // Indexed by node number: Y_Above_Head(0) one increment above node 1, (-1) two above.
+  FArray<double, -1, 0> Y_Above_Head;
+};
+
+struct Node_Response {
+  double Moment_at_Node = 0.0;
+  double Shear_at_Node = 0.0;
+  double Slope_at_Node = 0.0;
+  double Total_Stress_at_Node = 0.0;
+  double Head_Slope = 0.0;
+  double Max_Total_Stress = 0.0;
+  double Max_Moment = 0.0;
+  double X_Max_Moment = 0.0;
+  double Max_Shear = 0.0;
+  double X_Max_Shear = 0.0;
+  double Soil_Reaction_at_Node = 0.0;
+  double Max_Force_Imbalance = 0.0;
+  std::int32_t i_Node_Max_Force_Imbalance = 0;
+  double Max_Moment_Imbalance = 0.0;
+  std::int32_t i_Node_Max_Moment_Imbalance = 0;
+};
+
+// Overwritten by every call of Compute_Pile_Properties_At_Depth.
+struct Pile_Properties_At_Depth {
+  double Diameter_at_X = 0.0;
+  double Inertia_at_X = 0.0;
+  double Area_at_X = 0.0;
+  double EI_at_X = 0.0;
+  double Stress_Diameter_at_X = 0.0;
+};
+
+// Results of each load case for the summaries, the LRFD table and the stiffness matrix.
+struct Case_Results {
+  FArray<double, 1, Max_Node_Slots, 1, Max_Load_Cases> Case_Node_Y;  // (node, case)
+  FArray<double, 1, Max_Node_Slots, 1, Max_Load_Cases> Case_Node_Moment;
+  FArray<double, 1, Max_Node_Slots, 1, Max_Load_Cases> Case_Node_Shear;
+  FArray<double, 1, Max_Node_Slots, 1, Max_Load_Cases> Case_Node_p;
+  FArray<double, 1, Max_Node_Slots, 1, Max_Load_Cases> Case_Node_EI;
+  // The stiffness-matrix analysis writes its steps (up to twice 101) into these four.
+  FArray<double, 1, Max_Load_Slots> Case_Head_Y;  // also: Case_Head_Deflection
+  FArray<double, 1, Max_Load_Slots> Case_Head_Slope;
+  FArray<double, 1, Max_Load_Slots> Case_Head_Moment;
+  FArray<double, 1, Max_Load_Slots> Case_Head_Shear;
+  FArray<double, 1, Max_Load_Cases> Case_Top_Y;
+  FArray<double, 1, Max_Load_Cases> Case_Top_Rotation;
+  FArray<double, 1, Max_Load_Cases> Case_Top_Shear;
+  FArray<double, 1, Max_Load_Cases> Case_Max_Moment;
+  FArray<double, 1, Max_Load_Cases> Case_Max_Shear;
+  FArray<double, 1, Max_Load_Cases> Case_X_Max_Moment;
+  FArray<double, 1, Max_Load_Cases> Case_X_Max_Shear;
+  FArray<double, 1, Max_Sections, 1, Max_Load_Cases> Section_Max_Moment;  // (section, case)
+  FArray<std::int32_t, 1, Max_Sections, 1, Max_Load_Cases>
+      i_Section_Max_Moment_Node;  // also: Section_Max_Moment_Node
+  FArray<double, 1, Max_Sections, 1, Max_Load_Cases> Section_Max_Shear;
+  FArray<std::int32_t, 1, Max_Sections, 1, Max_Load_Cases> i_Section_Max_Shear_Node;
+};
+
+// Short unit names put after values in the report, chosen once per run.
+struct Unit_Labels {
+  FString<2> Label_Depth;
+  FString<2> Label_Small_Length;
+  FString<3> Label_Length;
+  FString<3> Label_Force;
+  FString<4> Label_Stress;
+  FString<4> Label_Pressure;
+  FString<5> Label_Line_Load;
+  FString<5> Label_Unit_Weight;
+  FString<5> Label_Unit_Weight_In;
+  FString<5> Label_Moment;
+  FString<8> Label_Moment_Wide;
+  FString<1> Label_Slash;
+  FString<1> Label_Dash;
+};
+
+// ---------------------------------------------------------------------------------------
+// Pile sections
+// ---------------------------------------------------------------------------------------
+
+// One record per pile section, in the units the SECTIONS reader leaves them.
+struct Pile_Section {
+  double Section_Length = 0.0;
+  double Rect_Width = 0.0;
+  double Rect_Depth = 0.0;
+  double Section_Diameter = 0.0;
+  double Corner_Chamfer = 0.0;
+  double Section_Top = 0.0;
+  double Section_Bottom = 0.0;
+  double Casing_Yield_Stress = 0.0;
+  double Casing_Modulus = 0.0;
+  double Casing_Wall_Thickness = 0.0;
+  double Core_Diameter = 0.0;
+  double Core_Wall_Thickness = 0.0;
+  double Void_Diameter = 0.0;
+  double Core_Yield_Stress = 0.0;
+  double Core_Modulus = 0.0;
+  double Rebar_Yield_Stress = 0.0;
+  double Steel_Modulus = 0.0;
+  double Circle_Bar_Diameter = 0.0;
+  double Circle_Bar_Area = 0.0;
+  double Rebar_Cover = 0.0;
+  double Strand_fpu = 0.0;  // psi in both unit systems
+  double Strand_Diameter = 0.0;
+  double Strand_Area = 0.0;
+  double Strand_Cover = 0.0;
+  FArray<double, 1, Max_Bars> Bar_Diameter;  // bars and strands share these four
+  FArray<double, 1, Max_Bars> Bar_Area;
+  FArray<double, 1, Max_Bars> Bar_X;
+  FArray<double, 1, Max_Bars> Bar_Y;
+  double Cage_Offset = 0.0;
+  double Concrete_fc = 0.0;
+  double Concrete_Tensile_Strength = 0.0;
+  double Aggregate_Size = 0.0;
+  FArray<double, 1, Max_Concrete_Curve_Points> Concrete_Strain;
+  FArray<double, 1, Max_Concrete_Curve_Points> Concrete_Stress;
+  double Prestress_Force = 0.0;
+  double Prestress_Loss_Fraction = 0.0;
+  double Shape_Depth_Top = 0.0;
+  double Shape_Depth_Bottom = 0.0;
+  double Flange_Thickness = 0.0;
+  double Web_Thickness = 0.0;
+  double Elastic_Modulus = 0.0;
+  double Shape_Width_Top = 0.0;
+  double Shape_Width_Bottom = 0.0;
+  double Shape_Area_Top = 0.0;
+  double Shape_Area_Bottom = 0.0;
+  double Shape_Inertia_Top = 0.0;
+  double Shape_Inertia_Bottom = 0.0;
+  double Plastic_Moment_Top = 0.0;
+  double Plastic_Moment_Bottom = 0.0;
+  double Shear_Capacity = 0.0;
+  double Shear_Capacity_Bottom = 0.0;
+  // Type 13 input curves: (point, curve).
+  FArray<double, 1, Max_MC_Input_Points, 1, Max_MC_Input_Curves> MC_Input_EI;
+  FArray<double, 1, Max_MC_Input_Points, 1, Max_MC_Input_Curves> MC_Input_Moment;
+  FArray<double, 1, Max_MC_Input_Curves> MC_Input_Thrust;
+  FArray<double, 1, Max_MC_Input_Points, 1, Max_MC_Input_Curves> MC_Input_Curvature;
+  std::int32_t i_Section_Type = 0;  // 0 to 14 (input -3 stored as 3, -13 as 13)
+  std::int32_t i_Elastic_Shape = 0;
+  std::int32_t NumBars = 0;
+  std::int32_t i_Bars_Per_Bundle = 0;
+  std::int32_t i_Bar_Bundles = 0;
+  FArray<std::int32_t, 1, Max_Bars> Bar_Index;
+  std::int32_t i_Number_of_Strands = 0;
+  std::int32_t i_Strand_Grade = 0;  // also: i_Strand_Type
+  std::int32_t i_Strand_Size = 0;
+  std::int32_t i_Strand_Pattern = 0;
+  FArray<std::int32_t, 1, Max_Strand_Codes> Strand_Size_Code;
+  std::int32_t i_Concrete_Curve_Points = 0;
+  std::int32_t i_MC_Input_Thrusts = 0;
+  FArray<std::int32_t, 1, Max_MC_Input_Curves> i_MC_Input_Points;
+  bool b_Strands_Autopositioned = false;  // also: b_Autoposition_Strands
+  bool b_FillCoreWithConcrete = false;
+  bool b_Input_Concrete_Curve = false;
+  bool b_Plastic_Moment_Given = false;
+  bool b_User_Shear_Capacity = false;  // also: b_Has_Shear_Capacity
+  bool b_MC_Input_Curvature = false;
+  bool b_User_MC_Curves = false;
+  bool b_MC_Input_EI = false;
+  bool b_Rebar_In_Circle = false;
+  bool b_Tapered_Section = false;
+  bool b_Default_Tensile_Strength = false;
+  // Filled by the pile section model (pounds in US customary runs).
+  double Axial_Compression_Capacity = 0.0;
+  double Axial_Tension_Capacity = 0.0;
+};
+
+// The sections of the pile, numbered from the head: M.Pile_Section(k).Section_Length.
+struct Pile_Section_Table {
+  std::int32_t i_Number_of_Sections = 0;
+  FArray<kavro::Pile_Section, 1, Max_Sections> Pile_Section;
+};
+
+// Pile properties at the section ends: section k owns points 2k - 1 (top) and 2k (bottom).
+struct Pile_Property_Profile {
+  std::int32_t i_Number_of_Property_Points = 0;
+  FArray<double, 1, Max_Property_Points> Prop_Depth;
+  FArray<double, 1, Max_Property_Points> Prop_Diameter;
+  FArray<double, 1, Max_Property_Points> Prop_Stress_Diameter;
+  FArray<double, 1, Max_Property_Points> Prop_Inertia;
+  FArray<double, 1, Max_Property_Points> Prop_Modulus;
+  FArray<double, 1, Max_Property_Points> Prop_Area;
+};
+
+// Moment-curvature curves per section s and thrust t (index of Axial_Thrust_Table), points
+// p = 1..i_MC_Points(s, t). Kip and inch units in US customary runs.
+struct Moment_Curvature_Tables {
+  FArray<std::int32_t, 1, Max_Sections, 1, Max_Thrusts> i_MC_Points;
+  FArray<double, 1, Max_Sections, 1, Max_Thrusts, 1, Max_MC_Points> MC_Curvature;
+  FArray<double, 1, Max_Sections, 1, Max_Thrusts, 1, Max_MC_Points> MC_EI;
+  FArray<double, 1, Max_Sections, 1, Max_Thrusts, 1, Max_MC_Points> MC_Moment;
+  FArray<double, 1, Max_Sections, 1, Max_Thrusts> Nominal_Moment_Capacity;  // in-lb or kN-m
+};
+
+// Working model of the section under analysis; the section model adds its members.
+struct Section_Slice_Model {
+  double Pi_Constant = 0.0;  // stored at the start of every run, before any section
+};
+
+// ---------------------------------------------------------------------------------------
+// Soil
+// ---------------------------------------------------------------------------------------
+
+// Layer L owns profile points 2L - 1 (top) and 2L (bottom). Per-layer arrays have room
+// for 80 entries.
+struct Soil_Layer_Table {
+  std::int32_t i_Number_of_Layers = 0;
+  FArray<std::int32_t, 1, Max_Layer_Slots> i_SoilLayer_py_Type;  // 1..20 in Soil_Type_Code
+  FArray<double, 1, Max_Layer_Slots> Layer_Top;
+  FArray<double, 1, Max_Layer_Slots> Layer_Bottom;
+  FArray<double, 1, Max_Layer_Slots> Layer_k_Top;  // WeakRock: initial rock modulus
+  FArray<double, 1, Max_Layer_Slots> Layer_k_Bottom;
+  FArray<std::int32_t, 1, Max_Layer_Slots> i_TopNodeInLayer;  // 0 when none
+  FArray<std::int32_t, 1, Max_Layer_Slots> i_BottomNodeInLayer;
+  FArray<double, 1, Max_Layer_Slots> Layer_Equivalent_Depth;
+  FArray<double, 1, Max_Layer_Slots> Layer_F0;
+  FArray<double, 1, Max_Layer_Slots> Layer_F1;
+  FArray<bool, 1, Max_Layer_Slots> b_Below_Rock_Layer;
+  std::int32_t i_Rock_Layer_Count = 0;  // rock-like layers met so far in a p-y pass
+  std::int32_t i_First_Node_py = 0;     // index range of the criterion being called
+  std::int32_t i_Last_Node_py = 0;
+};
+
+// Soil and rock parameters at the profile points, in input units until the US conversion.
+struct Soil_Property_Profile {
+  std::int32_t i_Number_of_Profile_Points = 0;
+  FArray<double, 1, Max_Profile_Points> Profile_Depth;
+  FArray<double, 1, Max_Profile_Points> Soil_Strength;  // cu, or qu of WeakRock, Vuggy LS
+  FArray<double, 1, Max_Profile_Points> Friction_Angle;  // degrees
+  FArray<double, 1, Max_Profile_Points> Epsilon_50;
+  FArray<double, 1, Max_Profile_Points> J_Factor;
+  FArray<double, 1, Max_Profile_Points> RQD;
+  FArray<double, 1, Max_Profile_Points> SPT_Blowcount;
+  FArray<double, 1, Max_Profile_Points> Cone_Tip_Resistance;
+  FArray<double, 1, Max_Profile_Points> Dilatometer_Modulus;    // also: DMT_Modulus
+  FArray<double, 1, Max_Profile_Points> Pressuremeter_Modulus;  // also: PMT_Modulus
+  FArray<double, 1, Max_Profile_Points> Elastic_Subgrade_Modulus;
+  FArray<double, 1, Max_Profile_Points> Intact_Rock_Strength;  // also: Rock_qu
+  FArray<double, 1, Max_Profile_Points> HB_mi;
+  FArray<double, 1, Max_Profile_Points> GSI;
+  FArray<double, 1, Max_Profile_Points> Poisson_Ratio;
+  FArray<double, 1, Max_Profile_Points> Rock_Mass_Modulus;
+  FArray<double, 1, Max_Profile_Points> Intact_Rock_Modulus;
+  FArray<double, 1, Max_Profile_Points> k_rm;  // also: Weak_Rock_k_rm
+  std::int32_t i_Number_of_Unit_Weight_Points = 0;
+  FArray<double, 1, Max_Profile_Points> Unit_Weight_Depth;
+  FArray<double, 1, Max_Profile_Points> Unit_Weight;
+  FArray<double, 1, Max_Profile_Points> Residual_Strength;
+  FArray<std::int32_t, 1, Max_Profile_Points> Rock_Type;        // 1 to 71
+  FArray<std::int32_t, 1, Max_Profile_Points> Field_Test_Type;  // 1 SPT, 2 CPT, 3 DMT, 4 PMT
+};
+
+// Input p-y curves, one per profile point j of a "User p-y" layer; pairs are (pair, point).
+struct User_PY_Curves {
+  FArray<double, 1, Max_Profile_Points> UserPY_Depth;         // also: User_Curve_Depth
+  FArray<std::int32_t, 1, Max_Profile_Points> i_UserPY_Points;  // also: User_Curve_Count
+  FArray<double, 1, Max_UserPY_Pairs, 1, Max_Profile_Points>
+      UserPY_y;  // also: User_Curve_y (indexed point, pair there)
+  FArray<double, 1, Max_UserPY_Pairs, 1, Max_Profile_Points>
+      UserPY_p;  // also: User_Curve_p (indexed point, pair there)
+};
+
+// Soil values of the point whose p-y curve is being evaluated; shared by the criteria and
+// the layering correction.
+struct PY_Point_State {
+  double PY_Diameter = 0.0;            // also: Point_Diameter
+  double PY_Cohesion = 0.0;            // also: Point_Cohesion
+  double PY_Avg_Cohesion = 0.0;        // also: Point_Avg_Cohesion
+  double PY_Avg_Unit_Weight = 0.0;     // also: Point_Avg_Unit_Weight
+  double PY_Friction_Angle_Deg = 0.0;  // also: Point_Phi_Deg
+  double PY_Friction_Angle = 0.0;      // radians; also: Point_Phi
+  double PY_Alpha = 0.0;               // also: Point_Alpha
+  double PY_Beta = 0.0;                // also: Point_Beta
+  double PY_K0 = 0.0;                  // also: Point_K0
+  double PY_Ka = 0.0;                  // also: Point_Ka
+  double PY_Kp = 0.0;                  // also: Point_Kp
+  double PY_J_Soft_Clay = 0.0;         // 0.5 from every run start; also: Point_J_Default
+  double PY_J_Input = 0.0;             // also: Point_J
+  double PY_Depth_Below_Ground = 0.0;  // also: Point_Depth_Below_Ground
+  double PY_Cone_Tip_Resistance = 0.0;  // also: Point_Test_Value
+};
+
+// Set by the strength look-ups at every call: the depth lies at a layer interface.
+struct Soil_Lookup_State {
+  bool b_AtNode = false;
+};
+
+// ---------------------------------------------------------------------------------------
+// Loading and analysis control
+// ---------------------------------------------------------------------------------------
+
+struct Load_Cases {
+  std::int32_t i_Number_of_Load_Cases = 0;
+  FArray<std::int32_t, 1, Max_Load_Slots> i_Load_Type;  // 1 to 5
+  FArray<double, 1, Max_Load_Slots> Load_Condition_1;
+  FArray<double, 1, Max_Load_Slots> Load_Condition_2;
+  FArray<double, 1, Max_Load_Slots> Axial_Thrust_Load;
+  FArray<bool, 1, Max_Load_Slots> b_Top_Y_vs_Length;
+};
+
+// Profile 0 serves all load cases, profile n load case n; points are (point, profile).
+struct Distributed_Load_Profiles {
+  FArray<std::int32_t, 0, Max_Profiles> i_Distributed_Points;
+  FArray<double, 1, Max_Dist_Points, 0, Max_Profiles> Dist_Load_Depth;
+  FArray<double, 1, Max_Dist_Points, 0, Max_Profiles> Dist_Load_Intensity;
+};
+
+struct Soil_Movement_Profiles {
+  FArray<std::int32_t, 0, Max_Profiles> i_Movement_Points;
+  FArray<double, 1, Max_Movement_Points, 0, Max_Profiles> Movement_Depth;
+  FArray<double, 1, Max_Movement_Points, 0, Max_Profiles> Soil_Movement;
+};
+
+struct Tip_Shear_Curve {
+  std::int32_t i_Tip_Points = 0;
+  FArray<double, 1, Max_Tip_Points> Tip_Displacement;
+  FArray<double, 1, Max_Tip_Points> Tip_Shear;
+};
+
+struct Group_Action_Table {
+  std::int32_t i_Number_of_Modifiers = 0;
+  FArray<double, 1, Max_Modifiers> Modifier_Depth;
+  FArray<double, 1, Max_Modifiers> P_Multiplier;
+  FArray<double, 1, Max_Modifiers> Y_Multiplier;
+};
+
+// Unfactored LRFD loads; distributed points are (point, load).
+struct LRFD_Load_Groups {
+  std::int32_t i_Number_of_LRFD_Loads = 0;
+  FArray<std::int32_t, 1, Max_LRFD_Loads> i_LRFD_Load_Type;  // 1 to 13
+  FArray<double, 1, Max_LRFD_Loads> LRFD_Condition_1;        // shear
+  FArray<double, 1, Max_LRFD_Loads> LRFD_Condition_2;        // moment
+  FArray<double, 1, Max_LRFD_Loads> LRFD_Axial_Load;
+  FArray<std::int32_t, 1, Max_LRFD_Loads> i_LRFD_Dist_Points;
+  FArray<double, 1, Max_LRFD_Dist_Points, 1, Max_LRFD_Loads> LRFD_Dist_Depth;
+  FArray<double, 1, Max_LRFD_Dist_Points, 1, Max_LRFD_Loads>
+      LRFD_Dist_Load;  // also: LRFD_Dist_Intensity
+};
+
+struct LRFD_Combinations {
+  std::int32_t i_Number_of_Combinations = 0;
+  FArray<double, 1, LRFD_Load_Types, 1, Max_Combinations> Load_Factor;  // (type, combination)
+  FArray<double, 1, Max_Combinations> Phi_Moment;
+  FArray<double, 1, Max_Combinations> Phi_Shear;
+  FArray<FString<256>, 1, Max_Combinations> Combination_Name;
+  FArray<double, 1, Max_Combinations> Factored_Shear;
+  FArray<double, 1, Max_Combinations> Factored_Moment;
+  FArray<double, 1, Max_Combinations> Factored_Axial;
+  FArray<std::int32_t, 1, Max_Combinations> i_LRFD_Thrust_Index;  // also: i_Thrust_Index
+  // Mean intensity over the node's tributary length, per node and load type, before the
+  // load factors.
+  FArray<double, 1, Max_Node_Slots, 1, LRFD_Load_Types>
+      Factored_Dist_Load;  // also: LRFD_Type_Load_At_Node
+};
+
+// Depths of reported p-y curves, sorted; record k is PY_Depth(k), PY_Y_Count(k) and the
+// optional y-values PY_Y_Values(i, k).
+struct PY_Output_Depths {
+  std::int32_t i_Number_of_PY_Depths = 0;
+  FArray<double, 1, Max_PY_Depths> PY_Depth;
+  FArray<double, 1, Max_PY_Y_Values, 1, Max_PY_Depths> PY_Y_Values;
+  FArray<std::int32_t, 1, Max_PY_Depths> PY_Y_Count;
+  FArray<double, 1, Max_PY_Depths> PY_Print_Depth;  // also: PY_Curve_Depth
+};
+
+// Control data of the additional analyses, as input.
+struct Additional_Analysis_Control {
+  std::int32_t Stiffness_Method = 0;            // also: i_Kmatrix_Method
+  std::int32_t i_Stiffness_Points = 0;          // also: i_Kmatrix_Points
+  std::int32_t Stiffness_Distribution = 0;      // also: i_Kmatrix_Distribution
+  double Stiffness_Max_Deflection = 0.0;        // also: Kmatrix_Max_Deflection
+  double Stiffness_Max_Rotation = 0.0;          // also: Kmatrix_Max_Rotation
+  double Stiffness_Ref_Condition_1 = 0.0;       // also: Case1_Shear
+  double Stiffness_Ref_Condition_2 = 0.0;       // also: Case1_Moment
+  double Stiffness_Ref_Axial = 0.0;             // also: Case1_Axial
+  std::int32_t Pushover_Fixity = 0;             // also: i_Pushover_Fixity
+  std::int32_t Pushover_Method = 0;             // also: i_Pushover_Method
+  std::int32_t i_Pushover_Steps = 0;
+  double Pushover_Min_Deflection = 0.0;
+  double Pushover_Max_Deflection = 0.0;
+  FArray<double, 1, Max_Pushover_Slots> Pushover_Deflections;  // also: Pushover_Deflection
+  double Pushover_Axial_Load = 0.0;             // also: Pushover_Axial_Thrust
+  std::int32_t Buckling_Head_Condition = 0;     // also: i_Buckling_Head_Condition
+  std::int32_t i_Buckling_Loads = 0;            // also: i_Buckling_Trials
+  double Buckling_Shear = 0.0;
+  double Buckling_Moment = 0.0;
+  double Buckling_Slope = 0.0;
+  double Buckling_Rot_Stiffness = 0.0;
+  double Buckling_Max_Load = 0.0;               // also: Buckling_Max_Thrust
+};
+
+// Axial thrusts of the moment-curvature curves, ascending and distinct.
+struct Axial_Thrust_Table {
+  std::int32_t i_Number_of_Thrusts = 0;
+  FArray<double, 1, Max_Thrusts> Axial_Thrust;  // kips in US customary runs
+  std::int32_t i_Number_of_LRFD_Thrusts = 0;
+  FArray<double, 1, Max_Thrusts> LRFD_Thrust;  // also: LRFD_Factored_Thrusts
+};
+
+// ---------------------------------------------------------------------------------------
 // All records; each is a plain struct, and the model is their aggregate.
-struct Model : Run_State {};
+// ---------------------------------------------------------------------------------------
+struct Model : Analysis_Options,
+               Run_Files,
+               Problem_Title,
+               Run_State,
+               Warning_Registry,
+               Soil_Type_Catalog,
+               Pile_Geometry,
+               Pile_Nodes,
+               Pile_Head_Condition,
+               Iteration_State,
+               Node_Response,
+               Pile_Properties_At_Depth,
+               Case_Results,
+               Unit_Labels,
+               Pile_Section_Table,
+               Pile_Property_Profile,
+               Moment_Curvature_Tables,
+               Section_Slice_Model,
+               Soil_Layer_Table,
+               Soil_Property_Profile,
+               User_PY_Curves,
+               PY_Point_State,
+               Soil_Lookup_State,
+               Load_Cases,
+               Distributed_Load_Profiles,
+               Soil_Movement_Profiles,
+               Tip_Shear_Curve,
+               Group_Action_Table,
+               LRFD_Load_Groups,
+               LRFD_Combinations,
+               PY_Output_Depths,
+               Additional_Analysis_Control,
+               Axial_Thrust_Table {};
 
 extern Model M;
+
+// The start-of-run reset of the model (model.cpp): stores the soil-type catalogue and
+// clears what every run starts without; everything else keeps the previous run's values.
+void Reset_Run_Model();
 
 }  // namespace kavro

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "model/model.h"
+
+namespace kavro {
+namespace {
+
+bool all_blank(std::string_view s) {
+  for (char c : s)
+    if (c != ' ') return false;
+  return true;
+}
+
+// Texts are blank from process start, never NUL-filled: writers copy them whole into
+// report lines, and a NUL there would corrupt the file. No reset runs before these checks.
+TEST(Model, TextsAreBlankFromProcessStart) {
+  const std::string_view texts[] = {
+      M.Input_File_Name.view(),   M.Report_File_Name.view(),      M.Plot_File_Name.view(),
+      M.Message_File_Name.view(), M.MEI_Report_Names(37).view(),  M.Engine_Version.view(),
+      M.Title_Line(1).view(),     M.Title_Line(5).view(),         M.Decimal_Symbol.view(),
+      M.Soil_Type_Code(20).view(), M.Combination_Name(1).view(),  M.Combination_Name(100).view(),
+      M.Label_Moment_Wide.view(), M.Label_Dash.view()};
+  for (std::string_view t : texts) {
+    EXPECT_FALSE(t.empty());
+    EXPECT_TRUE(all_blank(t)) << "text of length " << t.size() << " is not blank";
+  }
+  EXPECT_EQ(M.Input_File_Name.view().size(), 256u);
+  EXPECT_EQ(M.Title_Line(3).view().size(), 256u);
+}
+
+// What the previous run leaves behind (every value a run could have produced).
+void leave_state_of_a_run() {
+  M.IterationsLimit = 77;
+  M.IUNITS = SI;
+  M.PrintPYCurves = 1;
+  M.Number_of_Cycles = 12.0;
+  M.PrintSummaryOnly = true;
+  M.b_Print_Full_Report = false;
+  M.PrintNarrowReport = true;
+  M.Loading_CYCLIC = true;
+  M.Title_Line(2) = "Second title line";
+  M.i_Number_of_Property_Points = 6;
+  M.Prop_Depth(6) = 480.0;
+  M.Warning_Count(302) = 4;
+  M.Warning_Count(Max_Warning_Number) = 1;
+  M.i_Warnings_Counted = 4;
+  M.b_Warning_Text_Printed(302) = true;
+  M.i_Error_Status = 205;
+  M.b_Stiffness_Run = true;
+  M.PY_J_Soft_Clay = 0.25;
+  M.Node_Y(1) = 0.3;
+  M.Node_Y(502) = -0.01;
+  M.Node_Y(Max_Node_Slots) = 9.0;
+  M.Node_Es(10) = 55.0;
+  M.Case_Node_Y(101, 100) = 0.2;
+  M.Case_Node_Moment(1, 1) = 1.0e6;
+  M.Case_Node_Shear(505, 3) = 2.0;
+  M.Case_Node_p(4, 4) = -3.0;
+  M.Case_Node_EI(5, 5) = 4.0e9;
+  M.Section_Max_Moment(20, 100) = 7.0;
+  M.Section_Max_Shear(1, 1) = 8.0;
+  M.Case_Top_Y(1) = 0.3;
+  M.Layer_Equivalent_Depth(1) = 3.0;
+  M.Layer_Equivalent_Depth(2) = 120.0;
+  M.Layer_Equivalent_Depth(40) = 960.0;
+  M.Layer_F0(2) = 5.0;
+  M.b_Below_Rock_Layer(1) = true;
+  M.b_Below_Rock_Layer(2) = true;
+  M.b_Below_Rock_Layer(40) = true;
+  M.i_Number_of_Layers = 3;
+  M.Soil_Strength(6) = 10.0;
+  M.Input_File_Name = "/data/run1/pile.kvi";
+  M.Report_File_Name = "/data/run1/pile.report.txt";
+  M.Plot_File_Name = "/data/run1/pile.plot.txt";
+  M.Message_File_Name = "/data/run1/pile.messages.txt";
+  M.MEI_Report_Names(37) = "/data/run1/pile.mei-37.txt";
+  M.i_Number_of_MEI_Reports = 37;
+  M.i_Number_of_PY_Depths = 2;
+  M.PY_Depth(2) = 240.0;
+  M.PY_Y_Count(2) = 3;
+  M.PY_Y_Values(3, 2) = 0.5;
+  M.PY_Print_Depth(2) = 240.0;
+  M.Axial_Thrust(1) = 100.0;
+  M.i_Number_of_Thrusts = 1;
+  M.i_Number_of_Load_Cases = 2;
+  M.MC_EI(1, 1, 2) = 3.0e6;
+}
+
+TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
+  Reset_Run_Model();  // the first run of the process
+  EXPECT_TRUE(M.b_Print_Full_Report);
+  leave_state_of_a_run();
+  Reset_Run_Model();  // the second run
+
+  // Reset.
+  EXPECT_EQ(M.i_Number_of_Property_Points, 0);
+  EXPECT_EQ(M.Warning_Count(302), 0);
+  EXPECT_EQ(M.Warning_Count(Max_Warning_Number), 0);
+  EXPECT_EQ(M.i_Warnings_Counted, 0);
+  EXPECT_FALSE(M.b_Warning_Text_Printed(302));
+  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_FALSE(M.PrintSummaryOnly);
+  EXPECT_TRUE(M.b_Print_Full_Report);
+  EXPECT_FALSE(M.PrintNarrowReport);
+  EXPECT_FALSE(M.Loading_CYCLIC);
+  EXPECT_FALSE(M.b_Stiffness_Run);
+  EXPECT_EQ(M.PY_J_Soft_Clay, 0.5);
+  EXPECT_EQ(M.Node_Y(1), 0.0);
+  EXPECT_EQ(M.Node_Y(502), 0.0);
+  EXPECT_EQ(M.Node_Y(Max_Node_Slots), 0.0);
+  EXPECT_EQ(M.Case_Node_Y(101, 100), 0.0);
+  EXPECT_EQ(M.Case_Node_Moment(1, 1), 0.0);
+  EXPECT_EQ(M.Case_Node_Shear(505, 3), 0.0);
+  EXPECT_EQ(M.Case_Node_p(4, 4), 0.0);
+  EXPECT_EQ(M.Case_Node_EI(5, 5), 0.0);
+  EXPECT_EQ(M.Section_Max_Moment(20, 100), 0.0);
+  EXPECT_EQ(M.Section_Max_Shear(1, 1), 0.0);
+  EXPECT_EQ(M.Layer_Equivalent_Depth(1), 0.0);
+  EXPECT_EQ(M.Layer_Equivalent_Depth(2), -10000.0);
+  EXPECT_EQ(M.Layer_Equivalent_Depth(40), -10000.0);
+  EXPECT_FALSE(M.b_Below_Rock_Layer(1));  // the first layer too
+  EXPECT_FALSE(M.b_Below_Rock_Layer(2));
+  EXPECT_FALSE(M.b_Below_Rock_Layer(40));
+  EXPECT_TRUE(M.Input_File_Name.is_blank());
+  EXPECT_TRUE(M.Report_File_Name.is_blank());
+  EXPECT_TRUE(M.Plot_File_Name.is_blank());
+  EXPECT_TRUE(M.Message_File_Name.is_blank());
+  EXPECT_TRUE(M.MEI_Report_Names(37).is_blank());
+  EXPECT_EQ(M.i_Number_of_MEI_Reports, 0);
+  EXPECT_EQ(M.i_Number_of_PY_Depths, 0);
+  EXPECT_EQ(M.PY_Depth(2), 0.0);
+  EXPECT_EQ(M.PY_Y_Count(2), 0);
+  EXPECT_EQ(M.PY_Y_Values(3, 2), 0.0);
+  EXPECT_EQ(M.PY_Print_Depth(2), 0.0);
+
+  // Kept: an input that omits an option or a section runs with the previous value.
+  EXPECT_EQ(M.IterationsLimit, 77);
+  EXPECT_EQ(M.IUNITS, SI);
+  EXPECT_EQ(M.PrintPYCurves, 1);
+  EXPECT_EQ(M.Number_of_Cycles, 12.0);
+  EXPECT_TRUE(M.Title_Line(2) == "Second title line");
+  EXPECT_EQ(M.Prop_Depth(6), 480.0);
+  EXPECT_EQ(M.Node_Es(10), 55.0);
+  EXPECT_EQ(M.Case_Top_Y(1), 0.3);
+  EXPECT_EQ(M.Layer_F0(2), 5.0);
+  EXPECT_EQ(M.i_Number_of_Layers, 3);
+  EXPECT_EQ(M.Soil_Strength(6), 10.0);
+  EXPECT_EQ(M.Axial_Thrust(1), 100.0);
+  EXPECT_EQ(M.i_Number_of_Thrusts, 1);
+  EXPECT_EQ(M.i_Number_of_Load_Cases, 2);
+  EXPECT_EQ(M.MC_EI(1, 1, 2), 3.0e6);
+}
+
+TEST(Model, ResetStoresTheSoilTypeCatalogue) {
+  Reset_Run_Model();
+  struct Row {
+    long number;
+    std::string_view code;
+  };
+  const Row rows[] = {{1, "SoftClay"},  {2, "SoftClyJ"},  {5, "StfClyAK"}, {7, "API Sand"},
+                      {10, "WeakRock"}, {11, "Vuggy LS"}, {13, "MassRock"}, {14, "KS Loess"},
+                      {16, "Elast SG"}, {17, "User p-y"}, {18, "Frz Soil"}, {19, "Undefined"},
+                      {20, "Undefined"}};
+  for (const Row& r : rows) {
+    EXPECT_TRUE(M.Soil_Type_Code(r.number) == r.code) << r.number;
+    EXPECT_EQ(M.Soil_Type_Code(r.number).view().size(), 10u);
+  }
+  // Ten characters, blank-padded: dispatchers compare with trailing blanks ignored.
+  EXPECT_EQ(M.Soil_Type_Code(6).view(), "Sand      ");
+}
+
+// The ranges the algorithms index: the node below the tip of the longest pile, the
+// imaginary head nodes outside Node_Y, profile 0 and 100 of the per-case profiles, the
+// two profile points 2L - 1 and 2L of the last layer, the (pair, point) order of the user
+// p-y curves, and the stiffness-matrix steps in the pile-head results.
+TEST(Model, IndexRangesHoldWhatTheAlgorithmsReach) {
+  M.Node_Y(Max_Nodes + 1) = 1.0;
+  M.Y_Above_Head(0) = 2.0;
+  M.Y_Above_Head(-1) = 3.0;
+  M.Dist_Load_Depth(Max_Dist_Points, 0) = 1.0;
+  M.Dist_Load_Depth(1, 100) = 1.0;
+  M.Movement_Depth(100, 0) = 1.0;
+  M.Soil_Movement(100, 100) = 1.0;
+  M.i_Movement_Points(0) = 2;
+  const long L = Max_Layers;
+  M.Profile_Depth(2 * L - 1) = 1.0;
+  M.Profile_Depth(2 * L) = 2.0;
+  M.UserPY_y(Max_UserPY_Pairs, 2 * L) = 1.0;
+  M.UserPY_p(1, 2 * L) = 1.0;
+  const long k = Max_Sections;
+  M.Prop_Depth(2 * k) = 1.0;
+  M.Pile_Section(k).Bar_X(Max_Bars) = 1.0;
+  M.Case_Head_Y(2 * Max_Analysis_Points) = 1.0;
+  M.b_Warning_Text_Printed(Max_Warning_Number) = true;
+  M.LRFD_Dist_Depth(100, Max_LRFD_Loads) = 1.0;
+  EXPECT_EQ(M.Y_Above_Head(-1), 3.0);
+  EXPECT_EQ(M.Y_Above_Head(0), 2.0);
+#ifdef KAVRO_CHECKED_ARRAYS
+  EXPECT_DEATH(M.Node_Y(0) = 1.0, "index 0 out of range 1..505");
+  EXPECT_DEATH(M.Y_Above_Head(1) = 1.0, "index 1 out of range -1..0");
+  EXPECT_DEATH(M.Dist_Load_Depth(Max_Dist_Points + 1, 0) = 1.0, "out of range 1..50");
+  EXPECT_DEATH(M.Soil_Movement(1, 101) = 1.0, "out of range 0..100");
+  // Pair first, point second: the transposed order runs out of the pair range.
+  EXPECT_DEATH(M.UserPY_y(2 * L, 1) = 1.0, "index 80 out of range 1..49");
+  EXPECT_DEATH(M.Profile_Depth(2 * L + 1) = 1.0, "index 81 out of range 1..80");
+#endif
+}
+
+}  // namespace
+}  // namespace kavro
