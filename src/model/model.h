@@ -428,6 +428,8 @@ struct Soil_Layer_Table {
   FArray<double, 1, Max_Layer_Slots> Layer_Equivalent_Depth;
   FArray<double, 1, Max_Layer_Slots> Layer_F0;
   FArray<double, 1, Max_Layer_Slots> Layer_F1;
+  // Set by the p-y dispatchers for a layer at or below a rock-like layer; a plain switch
+  // (no test compares it with -1). Cleared for every layer when a run starts.
   FArray<bool, 1, Max_Layer_Slots> b_Below_Rock_Layer;
   std::int32_t i_Rock_Layer_Count = 0;  // rock-like layers met so far in a p-y pass
   std::int32_t i_First_Node_py = 0;     // index range of the criterion being called
@@ -649,8 +651,10 @@ struct Model : Analysis_Options,
 
 extern Model M;
 
-// The start-of-run reset of the model (model.cpp): stores the soil-type catalogue and
-// clears what every run starts without; everything else keeps the previous run's values.
+// The start-of-run reset of the model (model.cpp), made by KGO once the interface number
+// is accepted: stores the soil-type catalogue and clears what every run starts without;
+// everything else keeps the previous run's values. Decimal_Symbol and Engine_Version are
+// KGO's own, stored before the interface check.
 void Reset_Run_Model();
 
 }  // namespace kavro
