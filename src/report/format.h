@@ -48,6 +48,9 @@ struct Fmt_Arg {
   Fmt_Arg(int v) : kind(Int), i(v) {}                  // NOLINT
   Fmt_Arg(long v) : kind(Int), i(v) {}                 // NOLINT
   Fmt_Arg(long long v) : kind(Int), i(v) {}            // NOLINT
+  Fmt_Arg(unsigned v) : kind(Int), i(v) {}             // NOLINT
+  Fmt_Arg(unsigned long v) : kind(Int), i(static_cast<std::int64_t>(v)) {}       // NOLINT
+  Fmt_Arg(unsigned long long v) : kind(Int), i(static_cast<std::int64_t>(v)) {}  // NOLINT
   Fmt_Arg(double v) : kind(Real), r(v) {}              // NOLINT
   Fmt_Arg(std::string_view v) : kind(Text), s(v) {}    // NOLINT
   Fmt_Arg(const char* v) : kind(Text), s(v) {}         // NOLINT
@@ -73,7 +76,11 @@ Fmt_Text format(std::string_view fortran_format, std::initializer_list<Fmt_Arg> 
 // A sequential text file written line by line. The current line is kept in a fixed buffer
 // and written out at its end; writes without a line end continue the current line.
 // Tn positions within the current line (blank fill when moving past its end; moving
-// back lets later characters overwrite).
+// back lets later characters overwrite). In `write`, Tn counts from the start of the
+// line even when the line was begun by an earlier non-advancing write, so "T56" always
+// means column 56; TLn stops at column 1. Positioning after the last character writes
+// nothing by itself: the line ends at its last character. A '\n' in a text put on the
+// line ends the line. Characters beyond kLineCap on one line are dropped.
 class Text_File {
  public:
   static constexpr int kLineCap = 4096;
@@ -102,7 +109,8 @@ class Text_File {
   std::FILE* f_ = nullptr;
   bool owned_ = false;
   Decimal dec_ = Decimal::Point;
-  char buf_[kLineCap];
+  char buf_[kLineCap + 1];  // + the line end
+  char path_[4096];         // for rewind: reopening empties the file
   int len_ = 0;  // characters on the current line
   int pos_ = 0;  // current position on the current line
   bool open_line_ = false;
