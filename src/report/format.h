@@ -6,13 +6,18 @@
 //    exact binary value round to even;
 //  - a value that does not fit its field fills it with asterisks; width 0 (I0, F0.d)
 //    takes the smallest width that holds the value;
-//  - a negative value that rounds to zero keeps its sign ("-0.000");
+//  - a negative value that rounds to zero keeps its sign ("-0.000"), and so does -0.0;
 //  - Fw.d: a value below 1 keeps its leading zero where the field has room and loses it
-//    only when that makes the value fit; F0.d keeps the leading zero ("0.5000");
+//    only when that makes the value fit; F0.d keeps the leading zero ("0.5000"); Fw.0
+//    ends with the decimal symbol ("2."); Ew.d ("0.1235E+03") drops its zero the same way;
 //  - ESw.d / Ew.d: a three-digit exponent drops the "E" so the width stays ("1.0000+120");
+//    with Ee the "E" stays and the exponent has e digits (asterisks when it needs more);
+//    ES0.d takes the smallest width and keeps the exponent;
+//  - Iw.m pads with zeros to m digits (asterisks when m > w); Iw.0 writes 0 as blanks;
 //  - Aw right-justifies a shorter text and cuts a longer one (keeps its leftmost w);
 //  - NaN and infinities in F, E and ES fields print "NaN", "Infinity", "-Infinity"
-//    right-justified (asterisks when the field is too narrow);
+//    right-justified; fields too narrow for the long form of infinity show "Inf" or
+//    "-Inf"; narrower ones asterisks; width 0 takes the long form;
 //  - the decimal symbol is a property of the destination: the report and the runtime
 //    message file follow the run's choice, everything else (plot file, M_vs_EI files,
 //    numbers first formatted into text) always uses a point.
@@ -69,7 +74,10 @@ void fmt_A(Fmt_Text& out, std::string_view s, int w = -1);                   // 
 // arguments. Supports Iw, Iw.m, I0, Fw.d, F0.d, ESw.d[Ee], Ew.d[Ee], Aw, A, nX, Tn, TRn,
 // TLn, quoted literals, "/" (record end, written as '\n'), repeat counts of a descriptor
 // or a parenthesised group, and format reversion when arguments remain at the end.
-// Returns the text; in a Text_File write, "/" ends the current line.
+// Returns the text; in a Text_File write, "/" ends the current line. An integer given to
+// an F, E or ES field is written as a real. A malformed format, a real or text given to
+// an I field and a number given to an A field are programming errors: they stop the
+// dev build at once; elsewhere the field shows asterisks (a bad format stops writing).
 Fmt_Text format(std::string_view fortran_format, std::initializer_list<Fmt_Arg> args,
                 Decimal dec = Decimal::Point);
 
@@ -89,7 +97,8 @@ class Text_File {
   void attach(std::FILE* stream);  // e.g. stderr, not closed by close()
   void close();                  // finishes an unfinished line first
   bool is_open() const { return f_ != nullptr; }
-  void rewind();                 // start the file anew: what was written is discarded
+  void rewind();  // start the file anew: what was written is discarded (an attached
+                  // stream only loses its unfinished line)
   void set_decimal(Decimal d) { dec_ = d; }
   Decimal decimal() const { return dec_; }
 

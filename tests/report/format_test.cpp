@@ -316,6 +316,17 @@ TEST(Format, WholeFormats) {
        {"h", 1, "x", 2, "y", 3, 4, "x", 5, "y", 6},
        "h 1x 2y   3\n 4x 5y   6"},
       {"(A,(I2),A)", {"h", 1, "z", 2, "y"}, "h 1z\n 2y"},
+      {"(I2,(A,(I3)))", {1, "x", 2, "y", 3, "z", 4}, " 1x  2\ny  3\nz  4"},
+      {"(I2,3(A))", {1, "a", "b", "c", "d", "e"}, " 1abc\nde"},
+      {"(2(A,2(I2)))", {"a", 1, 2, "b", 3, 4, "c", 5, 6}, "a 1 2b 3 4\nc 5 6"},
+      {"(3I2)", {1, 2, 3, 4, 5, 6, 7}, " 1 2 3\n 4 5 6\n 7"},
+      {"(I3,2X)", {1, 2}, "  1\n  2"},
+      {"( I3 , F6.2 )", {7, 1.5}, "  7  1.50"},
+      {"(I3,A,T2,A)", {123, "45", "x"}, "1x345"},
+      {"(A,T1,A)", {"abc", "Z"}, "Zbc"},
+      {"(/A)", {"lead"}, "\nlead"},
+      {"(A/)", {"trail"}, "trail\n"},
+      {"(A,I0,A,F0.2,A,ES10.3E1)", {"n=", 5, " x=", 3.25, " y=", 2.5e-7}, "n=5 x=3.25 y=  2.500E-7"},
       // output stops at the first data descriptor without a value, or at a colon
       {"(I3,' more')", {1}, "  1 more"},
       {"(I3,:,' more')", {1}, "  1"},
@@ -327,6 +338,22 @@ TEST(Format, WholeFormats) {
       {"()", {}, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(format(c.f, c.args).view(), c.want) << c.f;
+}
+
+// Output past the fixed capacity is dropped, never written beyond the buffer.
+TEST(Format, LongOutputStopsAtTheCapacity) {
+  Fmt_Text t = format("(A,T3000,A)", {"a", "b"});
+  EXPECT_EQ(t.n, Fmt_Text::kCap);
+  EXPECT_EQ(t.c[0], 'a');
+  EXPECT_EQ(t.c[Fmt_Text::kCap - 1], ' ');
+  Fmt_Text u;
+  fmt_F(u, 1.0, 1000, 2);  // widths beyond the text fill up to its end only
+  fmt_F(u, 1.0, 1000, 2);
+  fmt_F(u, 1.0, 1000, 2);
+  EXPECT_EQ(u.n, Fmt_Text::kCap);
+  Fmt_Text v;
+  fmt_F(v, 1e300, 0, 900);  // more digits than any field holds: asterisks
+  EXPECT_EQ(v.view(), "*");
 }
 
 // --- Text_File -------------------------------------------------------------------------
@@ -404,6 +431,19 @@ TEST_F(Text_File_Test, OpenReplacesAndRewindStartsAnew) {
   EXPECT_FALSE(g.is_open());
   g.line("dropped");  // writes to a file that is not open go nowhere
   g.close();
+}
+
+TEST_F(Text_File_Test, OverlongLineIsCutAtTheLineCapacity) {
+  Text_File f;
+  ASSERT_TRUE(f.open(path_.c_str()));
+  std::string big(Text_File::kLineCap + 100, 'x');
+  f.put(big);
+  f.tab_to(Text_File::kLineCap + 50);
+  f.put("y");
+  f.end_line();
+  f.line("next");
+  f.close();
+  EXPECT_EQ(contents(), std::string(Text_File::kLineCap, 'x') + "\nnext\n");
 }
 
 TEST_F(Text_File_Test, DecimalSymbolFollowsTheFile) {
