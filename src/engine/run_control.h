@@ -1,0 +1,4 @@
+// Run control: the entry point's road of a run and the services every subsystem uses.
+#pragma once
+
+#include "engine/errors.h"

@@ -1,0 +1,246 @@
+#include "report/report_writers.h"
+
+#include <cmath>
+
+#include "model/model.h"
+#include "report/files.h"
+#include "report/format.h"
+
+namespace kavro {
+
+namespace {
+
+// 10^k as the nearest double: exact products for k >= 0 (exact up to 10^22), and one
+// correctly rounded division for k < 0, so 10^-3 is the same double as 0.001.
+double power_of_ten(int k) {
+  double p = 1.0;
+  for (int i = 0; i < (k < 0 ? -k : k); ++i) p *= 10.0;
+  return k < 0 ? 1.0 / p : p;
+}
+
+int at_least_zero(int d) { return d < 0 ? 0 : d; }
+
+// Text `s` at exactly `length` characters: cut, or padded with blanks.
+void put_sized(std::string_view s, std::int32_t length) {
+  if (length <= 0) return;
+  const std::size_t n = static_cast<std::size_t>(length);
+  if (s.size() >= n) {
+    Report_File.put(s.substr(0, n));
+    return;
+  }
+  Report_File.put(s);
+  Write_Blanks(static_cast<std::int32_t>(n - s.size()));
+}
+
+void put_dashes(int n) {
+  static constexpr std::string_view kDashes =
+      "----------------------------------------------------------------";
+  while (n > 0) {
+    const int k = n < static_cast<int>(kDashes.size()) ? n : static_cast<int>(kDashes.size());
+    Report_File.put(kDashes.substr(0, static_cast<std::size_t>(k)));
+    n -= k;
+  }
+}
+
+}  // namespace
+
+void Set_Unit_Labels(std::int32_t iunits) {
+  switch (iunits) {
+    case 1:
+      M.Label_Depth = "ft";
+      M.Label_Small_Length = "in";
+      M.Label_Length = "in";
+      M.Label_Force = "lbs";
+      M.Label_Stress = "psi";
+      M.Label_Pressure = "psf";
+      M.Label_Line_Load = "lb/in";
+      M.Label_Unit_Weight = "pcf";
+      M.Label_Unit_Weight_In = "pci";
+      M.Label_Moment = "in-lb";
+      M.Label_Moment_Wide = "in-lb";
+      break;
+    case 2:
+      M.Label_Depth = "m";
+      M.Label_Small_Length = "mm";
+      M.Label_Length = "m";
+      M.Label_Force = "kN";
+      M.Label_Stress = "kPa";
+      M.Label_Pressure = "kPa";
+      M.Label_Line_Load = "kN/m";
+      M.Label_Unit_Weight = "kN/m3";
+      M.Label_Unit_Weight_In = "kN/m3";
+      M.Label_Moment = "kN-m";
+      M.Label_Moment_Wide = "kN-m";
+      break;
+    case 3:
+      M.Label_Depth = "L";
+      M.Label_Small_Length = "L";
+      M.Label_Length = "L";
+      M.Label_Force = "F";
+      M.Label_Stress = "F/L2";
+      M.Label_Pressure = "F/L2";
+      M.Label_Line_Load = "F/L";
+      M.Label_Unit_Weight = "F/L3";
+      M.Label_Unit_Weight_In = "F/L3";
+      M.Label_Moment = "F-L";
+      M.Label_Moment_Wide = "F-L";
+      break;
+    default:
+      break;
+  }
+  M.Label_Slash = "/";
+  M.Label_Dash = "-";
+}
+
+void Write_Section_Heading(std::string_view title, std::int32_t length) {
+  Report_File.end_line();
+  put_dashes(80);
+  Report_File.end_line();
+  // A title too long to be centred starts in column 1.
+  const std::int32_t col = 41 - length / 2;
+  Report_File.tab_to(col < 1 ? 1 : col);
+  put_sized(title, length);
+  Report_File.end_line();
+  put_dashes(80);
+  Report_File.end_line();
+  Report_File.end_line();
+}
+
+void Write_Section_Heading(std::string_view title) {
+  Write_Section_Heading(title, static_cast<std::int32_t>(title.size()));
+}
+
+void Write_Real_Value(double x, std::int32_t w) {
+  if (w <= 0) return;
+  Fmt_Text t;
+  if (std::isnan(x)) {
+    fmt_A(t, "  Not-a-Number", w);
+    Report_File.put(t);
+    return;
+  }
+  // A one-character field cannot hold a blank and a number.
+  if (w == 1) {
+    Report_File.put("*");
+    return;
+  }
+  const Decimal dec = Report_File.decimal();
+  const double v = std::fabs(x) < 1e-12 ? 0.0 : x;
+  const double a = std::fabs(v);
+  const int fw = w - 1;
+  // Decimal counts below zero (widths under 8) are taken as no decimals.
+  const int d8 = at_least_zero(w - 8), d6 = at_least_zero(w - 6), d5 = at_least_zero(w - 5);
+  t.c[t.n++] = ' ';
+  if (v == 0.0 || a < 1e-25) {
+    fmt_F(t, 0.0, fw, d8, dec);
+  } else if (a > power_of_ten(w - 3) - 1.0) {
+    fmt_ES(t, v, fw, d8, 0, dec);
+  } else if (a > 1000.0) {
+    fmt_F(t, v, fw, 0, dec);
+  } else if (a > power_of_ten(9 - w)) {
+    fmt_F(t, v, fw, d6, dec);
+  } else if (a >= power_of_ten(7 - w)) {
+    fmt_F(t, v, fw, d5, dec);
+  } else {
+    fmt_ES(t, v, fw, d8, 0, dec);
+  }
+  Report_File.put(t);
+}
+
+void Write_Real_Field_12(double x) {
+  Fmt_Text t;
+  if (std::isnan(x)) {
+    Report_File.put("Not-a-Number");
+    return;
+  }
+  const Decimal dec = Report_File.decimal();
+  const double v = std::fabs(x) < 1e-12 ? 0.0 : x;
+  const double a = std::fabs(v);
+  if (v == 0.0 || a < 1e-25) {
+    t.c[t.n++] = ' ';
+    fmt_F(t, 0.0, 11, 5, dec);
+  } else if (a > 99999999.99) {
+    fmt_ES(t, v, 12, 5, 0, dec);
+  } else if (a > 99999.99999) {
+    t.c[t.n++] = ' ';
+    fmt_F(t, v, 11, 0, dec);
+  } else if (a > 0.001) {
+    t.c[t.n++] = ' ';
+    fmt_F(t, v, 11, 5, dec);
+  } else if (a >= 1e-5) {
+    t.c[t.n++] = ' ';
+    fmt_F(t, v, 11, 8, dec);
+  } else {
+    fmt_ES(t, v, 12, 5, 0, dec);
+  }
+  Report_File.put(t);
+}
+
+void Write_Integer_Value(std::int32_t n, std::int32_t& w) {
+  if (w < 1 || w > 16) w = 10;
+  Fmt_Text t;
+  fmt_I(t, n, w);
+  Report_File.put(t);
+}
+
+void Write_Integer_Value(std::int32_t n, const std::int32_t& w) {
+  std::int32_t width = w;
+  Write_Integer_Value(n, width);
+}
+
+void End_Report_Line() { Report_File.end_line(); }
+
+void Write_Report_Line(std::string_view text, std::int32_t length) {
+  put_sized(text, length);
+  Report_File.end_line();
+}
+
+void Write_Report_Line(std::string_view text) { Report_File.line(text); }
+
+void Write_Trimmed_Line(std::string_view text, std::int32_t length) {
+  const std::size_t n = length <= 0 ? 0 : static_cast<std::size_t>(length);
+  Report_File.put(" ");
+  Report_File.put(trim_right(text.substr(0, n < text.size() ? n : text.size())));
+  Report_File.end_line();
+}
+
+void Write_Trimmed_Line(std::string_view text) {
+  Write_Trimmed_Line(text, static_cast<std::int32_t>(text.size()));
+}
+
+void Write_Heading_Cell(std::string_view text, std::int32_t w) {
+  if (w < 10 || w > 20) return;
+  const std::int32_t k = w - 10;
+  Write_Blanks(k - k / 2);
+  put_sized(text, 10);
+  Write_Blanks(k / 2);
+}
+
+void Write_Blanks(std::int32_t n) {
+  static constexpr std::string_view kBlanks = "                                                                ";
+  while (n > 0) {
+    const std::int32_t k = n < static_cast<std::int32_t>(kBlanks.size())
+                               ? n
+                               : static_cast<std::int32_t>(kBlanks.size());
+    Report_File.put(kBlanks.substr(0, static_cast<std::size_t>(k)));
+    n -= k;
+  }
+}
+
+void Write_Value_With_Units(std::string_view label, double x, std::string_view u1,
+                            std::string_view u2, std::string_view u3, std::string_view u4,
+                            std::string_view u5) {
+  Report_File.put(trim_right(label));
+  Report_File.tab_to(56);
+  Report_File.put("= ");
+  Write_Real_Value(x, 12);
+  Report_File.put(" ");
+  for (std::string_view u : {u1, u2, u3, u4, u5}) Report_File.put(trim_right(u));
+  Report_File.end_line();
+}
+
+void Write_Dashes_And_Blanks(std::int32_t dash_count, std::int32_t blank_count) {
+  put_dashes(dash_count);
+  Write_Blanks(blank_count);
+}
+
+}  // namespace kavro

@@ -1,0 +1,251 @@
+#include "engine/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "model/model.h"
+#include "report/files.h"
+#include "support/temp_files.h"
+
+namespace kavro {
+namespace {
+
+using kavro::testing::read_lines;
+using Lines = std::vector<std::string>;
+
+class ErrorsAndWarnings : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = kavro::testing::make_temp_dir();
+    ASSERT_TRUE(Report_File.open((dir_ + "/report.txt").c_str()));
+    ASSERT_TRUE(Message_File.open((dir_ + "/messages.txt").c_str()));
+  }
+  void TearDown() override {
+    Report_File.close();
+    Message_File.close();
+  }
+  Lines report() {
+    Report_File.close();
+    return read_lines(dir_ + "/report.txt");
+  }
+  Lines messages() {
+    Message_File.close();
+    return read_lines(dir_ + "/messages.txt");
+  }
+  std::string dir_;
+};
+
+TEST_F(ErrorsAndWarnings, RecordErrorWritesClosingLineAndSetsStatus) {
+  const struct {
+    const char* code;
+    std::int32_t number;
+    Lines want;
+  } cases[] = {
+      {"INP00025", 125,
+       {"", "", "Kavro ended prematurely due to input error number INP00025", "",
+        "**** Input Data Error No. 25 ****", "",
+        "Length of input file is 0 bytes. No analysis can be performed."}},
+      {"RUN00010", 210, {"", "", "Kavro ended prematurely due to runtime error number RUN00010"}},
+      {"INP00001", 101, {"", "", "Kavro ended prematurely due to input error number INP00001"}},
+      {"INP00099", 199, {"", "", "Kavro ended prematurely due to input error number INP00099"}},
+      {"RUN00000", 200, {"", "", "Kavro ended prematurely due to runtime error number RUN00000"}},
+      {"RUN00999", 999, {"", "", "Kavro ended prematurely due to runtime error number RUN00999"}},
+      // the code text is printed as the eight characters it is given as
+      {"RUN9", 209, {"", "", "Kavro ended prematurely due to runtime error number RUN9    "}},
+  };
+  for (const auto& c : cases) {
+    M.i_Error_Status = 0;
+    ASSERT_TRUE(Report_File.open((dir_ + "/report.txt").c_str()));
+    Record_Error(c.code, c.number);
+    EXPECT_EQ(report(), c.want) << c.number;
+    EXPECT_EQ(M.i_Error_Status, c.number);
+  }
+}
+
+TEST_F(ErrorsAndWarnings, RecordErrorIgnoresNumbersOfZeroOrLess) {
+  Record_Error("RUN00000", 0);
+  EXPECT_EQ(M.i_Error_Status, 0);
+  M.i_Error_Status = 128;
+  Record_Error("RUN00005", -5);
+  Record_Error("RUN00000", std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(M.i_Error_Status, 128) << "an error already recorded stays";
+  EXPECT_EQ(report(), Lines{});
+}
+
+TEST_F(ErrorsAndWarnings, MessageBlockGoesToBothFiles) {
+  Write_Message_Block({"", "**** Input Data Error No. 53 ****", "", "Problem:  x "});
+  const Lines want = {"", "**** Input Data Error No. 53 ****", "", "Problem:  x "};
+  EXPECT_EQ(messages(), want);
+  EXPECT_EQ(report(), want);
+}
+
+const Lines kHeading = {"", std::string(80, '-'),
+                        std::string(27, ' ') + "Summary of Warning Messages",
+                        std::string(80, '-'), ""};
+
+Lines heading_plus(std::initializer_list<Lines> parts) {
+  Lines all = kHeading;
+  for (const Lines& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+const Lines kText302 = {
+    "",
+    "**** Warning ****",
+    "",
+    "An unreasonable value was input for friction angle has been specified",
+    "for a soil layer defined uisng the sand criteria. The input value is",
+    "either smaller than 20 degrees or higher than 48 degrees. The input",
+    "data should be checked for correctness.",
+    "",
+};
+const Lines kText3041 = {
+    "",
+    "**** Warning ****",
+    "",
+    "An unreasonable input value for shear strength has been specified for a soil",
+    "defined using the soft clay criteria. The input value is greater than 1250 psf. ",
+    "Please check your input data for correctness.",
+    "",
+};
+
+TEST_F(ErrorsAndWarnings, SummaryListsEachNumberAscendingWithCountAndText) {
+  Add_Warning(-3041);
+  Add_Warning(-3041);
+  Add_Warning(-3041);
+  Add_Warning(-302);
+  EXPECT_EQ(M.i_Warnings_Counted, 1) << "the count stored by the last registration";
+  Write_Warning_Summary();
+  EXPECT_EQ(M.i_Warnings_Counted, 2) << "distinct numbers after the summary";
+  EXPECT_EQ(Warning_Run_Status(), -300);
+  EXPECT_EQ(report(), heading_plus({{"The following warning was reported 1 times", ""},
+                                    kText302,
+                                    {"The following warning was reported 3 times", ""},
+                                    kText3041}));
+}
+
+TEST_F(ErrorsAndWarnings, OneWarningNumberGivesMinusItsNumber) {
+  Add_Warning(-3042);
+  EXPECT_GT(M.i_Warnings_Counted, 0);
+  Write_Warning_Summary();
+  EXPECT_EQ(M.i_Warnings_Counted, 1);
+  EXPECT_EQ(Warning_Run_Status(), -3042);
+  Lines text3042 = kText3041;
+  text3042[4] = "defined using the soft clay criteria. The input value is greater than 59.85 kPa. ";
+  EXPECT_EQ(report(), heading_plus({{"The following warning was reported 1 times", ""}, text3042}));
+}
+
+// Texts whose line ends are easy to get wrong, as an engineer sees them in the report.
+TEST_F(ErrorsAndWarnings, WarningTextsAreByteExact) {
+  const struct {
+    std::int32_t number;
+    Lines text;
+  } cases[] = {
+      {305,
+       {"***** Warning *****", "", "Too many values were calculated for moment-curvature.",
+        "This may indicate that the pile is too weak or is under-reinforced, ",
+        "where all reinforcing steel has yielded. Please examine your input ",
+        "data and increase the amount of steel reinforcement if necessary."}},
+      {330,
+       {"WARNING:  The ratio of rock mass modulus to uniaxial compressive strength ",
+        "          for massive rock appears to be outside the usual range of values. ", ""}},
+      {3053,
+       {"", "**** Warning ****", "",
+        "An unreasonable input value for shear strength has been specified for a layer.",
+        "defined using the stiff clay with free water criteria. The input value is ",
+        "less than 23.94kPa. Please check your input data for correctness.", ""}},
+      {3054,
+       {"", "**** Warning ****", "",
+        "An unreasonable input value for shear strength has been specified for a layer. ",
+        "defined using the stiff clay with free water criteria. The input value is ",
+        "greater than 383.04 kPa. Please check your input data for correctness.", ""}},
+      {3072,
+       {"", "**** Warning ****", "",
+        "An unreasonable input value for unconfined compressive strength has been ",
+        "specified for a soil defined using the weak rock criteria. The input value",
+        "is greater than 1000 psi. Please check your input data for correctness.", ""}},
+      {3074,
+       {"", "**** Warning ****", "",
+        "An unreasonable input value for unconfined compressive strength has been",
+        "specified for a soil defined using the weak rock criteria. The input value",
+        "is greater than 6895 kPa. Please check your input data for correctness.", ""}},
+      {3262,
+       {"", "**** Warning ****", "",
+        "An unreasonable input value for shear strength has been specified for a layer.",
+        "defined using the stiff clay without free water criteria using k.",
+        "The input value is greater than 8,000 psf.",
+        "Please check your input data for correctness.", ""}},
+      {400,
+       {"", "**** Warning - Failure for One or More LRFD Load Cases ****", "",
+        "This warning message is provided to alert the user that one or more of ",
+        "LRFD load cases has overloaded the moment capacity of the pile."}},
+  };
+  for (const auto& c : cases) {
+    M.Warning_Count.fill(0);
+    M.b_Warning_Text_Printed.fill(false);
+    ASSERT_TRUE(Report_File.open((dir_ + "/report.txt").c_str()));
+    Add_Warning(-c.number);
+    Write_Warning_Summary();
+    EXPECT_EQ(report(), heading_plus({{"The following warning was reported 1 times", ""}, c.text}))
+        << c.number;
+  }
+}
+
+TEST_F(ErrorsAndWarnings, CountStopsAtTenThousand) {
+  for (int k = 0; k < 10001; ++k) Add_Warning(-355);
+  EXPECT_EQ(M.Warning_Count(355), 10000);
+  EXPECT_EQ(M.i_Warnings_Counted, 10000);
+  Add_Warning(-355);
+  EXPECT_EQ(M.i_Warnings_Counted, 10000);
+  Write_Warning_Summary();
+  const Lines r = report();
+  ASSERT_GE(r.size(), 6u);
+  EXPECT_EQ(r[5], "The following warning was reported 10000 times");
+  EXPECT_EQ(Warning_Run_Status(), -355);
+}
+
+TEST_F(ErrorsAndWarnings, NumbersOutsideRegistryAreIgnoredAndEdgesCount) {
+  for (std::int32_t code : {0, 10001, -10001, std::numeric_limits<std::int32_t>::min(),
+                            std::numeric_limits<std::int32_t>::max()})
+    Add_Warning(code);
+  EXPECT_EQ(M.i_Warnings_Counted, 0);
+  EXPECT_EQ(Warning_Run_Status(), 0);
+
+  // 1 and 10000 have no text: only their count lines; a positive code counts as well.
+  Add_Warning(-10000);
+  Add_Warning(1);
+  Add_Warning(-1);
+  Write_Warning_Summary();
+  EXPECT_EQ(M.i_Warnings_Counted, 2);
+  EXPECT_EQ(Warning_Run_Status(), -300);
+  EXPECT_EQ(report(), heading_plus({{"The following warning was reported 2 times", "",
+                                     "The following warning was reported 1 times", ""}}));
+}
+
+TEST_F(ErrorsAndWarnings, SummaryWithoutWarningsSaysSo) {
+  Write_Warning_Summary();
+  EXPECT_EQ(M.i_Warnings_Counted, 0);
+  EXPECT_EQ(report(),
+            (Lines{"", "", "No error or warning messages were generated by this analysis.", ""}));
+}
+
+// The text of a number is printed once: a second summary in the same run repeats only the
+// count line.
+TEST_F(ErrorsAndWarnings, TextIsPrintedOncePerRun) {
+  Add_Warning(-10000);
+  Add_Warning(-331);
+  Write_Warning_Summary();
+  const std::size_t first = report().size();
+  ASSERT_TRUE(Report_File.open((dir_ + "/report.txt").c_str()));
+  Write_Warning_Summary();
+  EXPECT_EQ(first, kHeading.size() + 2 + 3 + 2);
+  EXPECT_EQ(report(), heading_plus({{"The following warning was reported 1 times", "",
+                                     "The following warning was reported 1 times", ""}}));
+}
+
+}  // namespace
+}  // namespace kavro
