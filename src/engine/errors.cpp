@@ -10,10 +10,6 @@ namespace kavro {
 
 namespace {
 
-constexpr std::int32_t kCountCap = 10000;  // occurrences kept per warning number
-
-static_assert(decltype(M.Warning_Count)::lo() == 1 && decltype(M.Warning_Count)::hi() == 10000,
-              "the registry holds warning numbers 1 to 10000");
 static_assert(decltype(M.b_Warning_Text_Printed)::lo() == decltype(M.Warning_Count)::lo() &&
                   decltype(M.b_Warning_Text_Printed)::hi() == decltype(M.Warning_Count)::hi(),
               "every warning number the registry counts has its printed-once flag");
@@ -330,7 +326,7 @@ void Add_Warning(std::int32_t code) {
   const std::int64_t n = code < 0 ? -static_cast<std::int64_t>(code) : code;
   if (!is_registry_number(n)) return;
   const std::int32_t m = M.Warning_Count(n);
-  if (m < kCountCap) {
+  if (m < Max_Warning_Count) {
     M.Warning_Count(n) = m + 1;
     M.i_Warnings_Counted = m + 1;
   } else {

@@ -20,6 +20,7 @@ using Lines = std::vector<std::string>;
 class ErrorsAndWarnings : public ::testing::Test {
  protected:
   void SetUp() override {
+    Reset_Run_Model();  // a run starts: no error, no warning counted
     dir_ = kavro::testing::make_temp_dir();
     ASSERT_TRUE(Report_File.open((dir_ + "/report.txt").c_str()));
     ASSERT_TRUE(Message_File.open((dir_ + "/messages.txt").c_str()));

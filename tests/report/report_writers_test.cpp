@@ -30,11 +30,15 @@ class ReportWriters : public ::testing::Test {
     Report_File.close();
     return read_lines(path_);
   }
-  // The one line that `write` produces; the file starts anew for the next case.
+  // The one line that `write` leaves open, ended; the file starts anew for the next case.
   template <typename F>
   std::string one_line(F write) {
     write();
     End_Report_Line();
+    return whole_line();
+  }
+  // The one line written since the file was opened.
+  std::string whole_line() {
     const Decimal dec = Report_File.decimal();
     std::vector<std::string> l = lines();
     EXPECT_EQ(l.size(), 1u);
@@ -63,7 +67,7 @@ const Real_Case kRealCases[] = {
     {1e-13, 12, "      0.0000", "      0,0000"},
     {-1e-13, 12, "      0.0000", "      0,0000"},
     {-0.0, 12, "      0.0000", "      0,0000"},
-    {0.0, 15, "       0.0000000", "       0,0000000"},
+    {0.0, 15, "      0.0000000", "      0,0000000"},
     // 1000 fits six decimals; -1000 needs twelve characters and overflows
     {1000.0, 12, " 1000.000000", " 1000,000000"},
     {-1000.0, 12, " ***********", " ***********"},
@@ -76,8 +80,9 @@ const Real_Case kRealCases[] = {
     {12345.678, 12, "      12346.", "      12346,"},
     {-1000.4, 12, "      -1000.", "      -1000,"},
     {123456789.7, 12, "  123456790.", "  123456790,"},
-    {999999999.4, 12, "  999999999.", "  999999999,"},
+    {999999999.0, 12, "  999999999.", "  999999999,"},
     // above 10^(w-3) - 1: scientific
+    {999999999.4, 12, "  1.0000E+09", "  1,0000E+09"},
     {1e9, 12, "  1.0000E+09", "  1,0000E+09"},
     {1.5e10, 12, "  1.5000E+10", "  1,5000E+10"},
     {-7.654321e12, 12, " -7.6543E+12", " -7,6543E+12"},
@@ -260,6 +265,7 @@ TEST(UnitLabels, EachUnitSystemFillsEveryLabelBlankPadded) {
 }
 
 TEST(UnitLabels, UnknownUnitSystemKeepsLabelsButSetsJoiners) {
+  static_cast<Unit_Labels&>(M) = Unit_Labels{};
   M.Label_Slash = "x";
   M.Label_Dash = "x";
   Set_Unit_Labels(0);  // nothing chosen yet: all blank but the joiners
@@ -289,17 +295,15 @@ TEST_F(ReportWriters, ValueWithUnitsLineInBothUnitSystemsAndDecimalModes) {
   for (const auto& c : cases) {
     Set_Unit_Labels(c.iunits);
     Report_File.set_decimal(c.dec);
-    const std::string got = one_line([&] {
-      Write_Value_With_Units(key + "   ", 3.14159265, M.Label_Force, M.Label_Dash,
-                             M.Label_Length, "", "");
-    });
+    Write_Value_With_Units(key + "   ", 3.14159265, M.Label_Force, M.Label_Dash,
+                           M.Label_Length, "", "");
+    const std::string got = whole_line();
     EXPECT_EQ(got, key + std::string(55 - key.size(), ' ') + "= " + c.want);
   }
   Set_Unit_Labels(1);
-  const std::string got = one_line([&] {
-    Write_Value_With_Units("Load", 250.0, M.Label_Force, M.Label_Slash, M.Label_Length, "",
-                           "");
-  });
+  Report_File.set_decimal(Decimal::Point);
+  Write_Value_With_Units("Load", 250.0, M.Label_Force, M.Label_Slash, M.Label_Length, "", "");
+  const std::string got = whole_line();
   EXPECT_EQ(got, "Load" + std::string(51, ' ') + "=   250.000000 lbs/in");
 }
 
