@@ -1,0 +1,116 @@
+// AXIAL THRUST LOADS and the list of axial thrusts built after "END".
+#include <cstdint>
+
+#include "input/input.h"
+#include "model/model.h"
+#include "report/files.h"
+
+namespace kavro {
+
+namespace {
+
+// The thrusts of the AXIAL THRUST LOADS section of this run, as read. A run with
+// ComputeInteraction takes its list from them; LOADING may overwrite the load cases into
+// which the section also stores them, so they are kept apart here.
+FArray<double, 1, 100> Section_Thrusts;
+std::int32_t i_Section_Thrusts = 0;  // 0: no AXIAL THRUST LOADS values in this run
+
+// Ascending by exchange: for each i and each later j, swap when the one at j is smaller.
+template <typename A>
+void sort_ascending(A& a, std::int32_t n) {
+  for (std::int32_t i = 1; i <= n - 1; ++i) {
+    for (std::int32_t j = i + 1; j <= n; ++j) {
+      if (a(j) < a(i)) {
+        const double t = a(i);
+        a(i) = a(j);
+        a(j) = t;
+      }
+    }
+  }
+}
+
+// Fills Axial_Thrust from n values: pounds to kips in a US customary run, ascending, exact
+// repeats removed, zeros after the kept values.
+template <typename Get>
+void build_thrust_list(std::int32_t n, Get value) {
+  M.i_Number_of_Thrusts = 0;
+  for (std::int32_t t = 1; t <= 100; ++t) M.Axial_Thrust(t) = 0.0;
+  if (n < 0) n = 0;
+  if (n > 100) n = 100;  // the counts are checked when read; the list has 100 places
+  M.i_Number_of_Thrusts = n;
+  for (std::int32_t t = 1; t <= n; ++t) {
+    M.Axial_Thrust(t) = value(t);
+    if (M.IUNITS == 1) M.Axial_Thrust(t) /= 1000.0;
+  }
+  sort_ascending(M.Axial_Thrust, n);
+  if (n >= 2) {
+    std::int32_t kept = 1;
+    for (std::int32_t t = 2; t <= n; ++t) {
+      const double v = M.Axial_Thrust(t);
+      bool repeated = false;
+      for (std::int32_t q = 1; q <= kept; ++q) {
+        if (M.Axial_Thrust(q) == v) {
+          repeated = true;
+          break;
+        }
+      }
+      if (!repeated) M.Axial_Thrust(++kept) = v;
+    }
+    for (std::int32_t t = kept + 1; t <= n; ++t) M.Axial_Thrust(t) = 0.0;
+    M.i_Number_of_Thrusts = kept;
+  }
+}
+
+}  // namespace
+
+void Reset_Axial_Thrust_Input() { i_Section_Thrusts = 0; }
+
+void Read_Axial_Thrust_Loads() {
+  for (std::int32_t t = 1; t <= 100; ++t) M.Axial_Thrust(t) = 0.0;
+  i_Section_Thrusts = 0;
+  std::int32_t n = 0;
+  if (!Read_Ok(Input_Data_File.read_values({n}), "AXIAL THRUST LOADS")) return;
+  if (!Check_Count(Input_Count::Axial_Thrusts, n, "AXIAL THRUST LOADS")) return;
+  if (n < 1) {
+    M.i_Number_of_Load_Cases = 1;
+    return;
+  }
+  M.i_Number_of_Load_Cases = n;
+  Message_File.line("Reading axial thrust force data for EI-only computations");
+  for (std::int32_t i = 1; i <= n; ++i) {
+    std::int32_t k = 0;
+    double thrust = 0.0;
+    if (!Read_Ok(Input_Data_File.read_values({k, thrust}), "AXIAL THRUST LOADS")) return;
+    M.Axial_Thrust_Load(i) = thrust;
+  }
+  sort_ascending(M.Axial_Thrust_Load, n);
+  for (std::int32_t i = 1; i <= n; ++i) Section_Thrusts(i) = M.Axial_Thrust_Load(i);
+  i_Section_Thrusts = n;
+}
+
+void Set_Axial_Thrusts_For_Sections() {
+  if (M.i_Number_of_Sections < 1) return;
+  if (M.ComputeInteraction) {
+    // The list is the input's own thrusts, not those of the load cases; without an AXIAL
+    // THRUST LOADS section in this run it is empty rather than a previous run's list.
+    build_thrust_list(i_Section_Thrusts, [](std::int32_t t) { return Section_Thrusts(t); });
+    return;
+  }
+  // Every section gets the same list, so one build serves them all.
+  if (M.UseLRFD) {
+    Set_Axial_Thrusts_From_LRFD_Loads();
+  } else {
+    Set_Axial_Thrusts_From_Loading();
+  }
+}
+
+void Set_Axial_Thrusts_From_Loading() {
+  build_thrust_list(M.i_Number_of_Load_Cases,
+                    [](std::int32_t t) { return M.Axial_Thrust_Load(t); });
+}
+
+void Set_Axial_Thrusts_From_LRFD_Loads() {
+  build_thrust_list(M.i_Number_of_LRFD_Loads, [](std::int32_t t) { return M.LRFD_Axial_Load(t); });
+}
+
+}  // namespace kavro

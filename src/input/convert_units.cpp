@@ -1,0 +1,74 @@
+// The one-time conversion of US customary input (feet, psf, pcf) to the internal inches
+// and pounds, made after the report of input data has printed the input units.
+#include <cstdint>
+
+#include "input/input.h"
+#include "model/model.h"
+
+namespace kavro {
+
+namespace {
+
+template <typename A>
+void scale_all(A& a, double f) {
+  double* p = a.data();
+  for (std::size_t k = 0; k < A::size(); ++k) p[k] *= f;
+}
+
+template <typename A>
+void divide_all(A& a, double d) {
+  double* p = a.data();
+  for (std::size_t k = 0; k < A::size(); ++k) p[k] /= d;
+}
+
+constexpr std::int32_t kWeakRock = 10;  // soil-type numbers whose strength is in psi
+constexpr std::int32_t kVuggyLimestone = 11;
+
+}  // namespace
+
+void Convert_Input_Units_USCS() {
+  if (M.b_Input_Converted) return;
+  if (M.IUNITS == 1) {
+    M.Pile_Length *= 12.0;
+    M.Ground_Surface_Depth *= 12.0;
+    scale_all(M.Layer_Top, 12.0);
+    scale_all(M.Layer_Bottom, 12.0);
+    scale_all(M.Profile_Depth, 12.0);
+    scale_all(M.Unit_Weight_Depth, 12.0);
+    divide_all(M.Soil_Strength, 144.0);
+    // Rock strengths are read in psi already: the division is undone at both points of
+    // every such layer.
+    for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
+      const std::int32_t type = M.i_SoilLayer_py_Type(L);
+      if (type == kWeakRock || type == kVuggyLimestone) {
+        M.Soil_Strength(2 * L - 1) *= 144.0;
+        M.Soil_Strength(2 * L) *= 144.0;
+      }
+    }
+    divide_all(M.Residual_Strength, 144.0);
+    divide_all(M.Unit_Weight, 1728.0);
+    scale_all(M.Movement_Depth, 12.0);
+    scale_all(M.Prop_Depth, 12.0);
+    for (std::int32_t r = 1; r <= M.i_Number_of_PY_Depths; ++r) M.PY_Depth(r) *= 12.0;
+    scale_all(M.Modifier_Depth, 12.0);
+    scale_all(M.UserPY_Depth, 12.0);
+    for (std::int32_t k = 1; k <= Max_Sections; ++k) {
+      Pile_Section& s = M.Pile_Section(k);
+      s.Section_Length *= 12.0;
+      s.Section_Top *= 12.0;
+      s.Section_Bottom *= 12.0;
+    }
+    // LRFD distributed loads are applied in internal units like every other depth; left
+    // in feet they would act on the top twelfth of their span.
+    scale_all(M.LRFD_Dist_Depth, 12.0);
+  }
+  M.b_Input_Converted = true;
+}
+
+void Convert_Input_Units_SI() {
+  // SI input is read in internal units (the reader scales what it must while reading).
+  if (M.b_Input_Converted) return;
+  if (M.IUNITS == 2) M.b_Input_Converted = true;
+}
+
+}  // namespace kavro

@@ -1,0 +1,91 @@
+// The input file reader: the keyword loop, the section readers, the list of axial thrusts
+// and the one-time conversion of US customary input.
+//
+// Every section reader takes no arguments, reads from Input_Data_File (line_reader.h),
+// stores into the run-wide model M and, on an input error, writes its block, records the
+// error (M.i_Error_Status positive) and returns at once; the keyword loop stops after it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "input/line_reader.h"
+#include "model/fixed_string.h"
+
+namespace kavro {
+
+// The keyword loop over the whole input data file, from the line after the tag line to
+// "END"; then the list of axial thrusts.
+void Read_Input_File();
+
+// Section readers, called by Read_Input_File after their keyword line.
+void Read_Title();
+void Read_Options();
+void Read_Sections();     // SECTIONS
+void Read_Soil_Layers();  // SOIL LAYERS
+void Read_Axial_Thrust_Loads();
+void Read_Tip_Shear();
+void Read_Pile_Batter_And_Slope();
+void Read_Group_Effect_Factors();
+void Read_LRFD_Loads();
+void Read_LRFD_Factors_And_Cases();
+void Check_LRFD_Combination(std::int32_t i);
+void Read_Loading();
+void Read_Soil_Movements();
+void Read_Depths_Of_Printed_PY_Curves();
+void Read_Foundation_Stiffness();
+void Read_Pile_Pushover_Analysis_Data();
+void Read_Pile_Buckling_Analysis_Data();
+
+// The list of axial thrusts for the moment-curvature curves, built after "END".
+void Set_Axial_Thrusts_For_Sections();
+void Set_Axial_Thrusts_From_Loading();
+void Set_Axial_Thrusts_From_LRFD_Loads();
+
+// Unit conversion after the report of input data.
+void Convert_Input_Units_USCS();
+void Convert_Input_Units_SI();
+
+// The line last read by the keyword loop.
+extern FString<256> Input_Line;
+
+// ---- Shared by the section readers -------------------------------------------------
+
+// The Input Error 99 block ("INP00099", status 199), written to the report and then to
+// the runtime message file: two empty lines, the heading, an empty line, "The following
+// line is unrecognized or is out-of-order", an empty line, `shown` as 256 characters,
+// then `note` on a line of its own when it is not empty, and two empty lines.
+void Write_Input_Error_99(std::string_view shown, std::string_view note = {});
+
+// Handles a read that did not return Ok: a read error shows the line at fault; the end
+// of the file shows a line naming `section` (e.g. "SOIL LAYERS"). Both are Input Error 99.
+// Returns true when the read was Ok, so a reader writes
+//   if (!Read_Ok(Input_Data_File.read_values({n}), "TIP SHEAR")) return;
+bool Read_Ok(Read_Status s, std::string_view section);
+
+// The room the model has for every count the input gives, in one table. Check_Count
+// stops the run with Input Error 99 (the count line as read and a line naming the count
+// and its range) when n lies outside; it returns true when n is accepted.
+enum class Input_Count {
+  Load_Cases,            // LOADING
+  Distributed_Points,    // LOADING, per profile (below 1 clears the profile)
+  Tip_Shear_Points,      // TIP SHEAR (0 or less reads no point)
+  Modifier_Rows,         // GROUPEFF
+  PY_Output_Depths,      // DEPTHS OF PRINTED P-Y CURVES
+  Axial_Thrusts,         // AXIAL THRUST LOADS
+  Stiffness_Points,      // FOUNDATION STIFFNESS
+  Pushover_Steps,        // PILE PUSHOVER ANALYSIS DATA
+  Buckling_Loads,        // PILE BUCKLING ANALYSIS DATA
+};
+struct Input_Count_Limit {
+  Input_Count kind;
+  const char* name;  // as named in the error line
+  std::int32_t lo, hi;
+};
+const Input_Count_Limit& Count_Limit(Input_Count kind);
+bool Check_Count(Input_Count kind, std::int32_t n, std::string_view section);
+
+// Counts with their own error blocks (LRFD loads and points, combinations, soil-movement
+// points) are checked against the same bounds of model.h by their sections.
+
+}  // namespace kavro

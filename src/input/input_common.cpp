@@ -1,0 +1,90 @@
+// What every section reader shares: the Input Error 99 block, the handling of a read
+// that fails or meets the end of the file, and the table of count limits.
+#include <cstdint>
+
+#include "engine/errors.h"
+#include "input/input.h"
+#include "model/model.h"
+#include "report/files.h"
+#include "report/format.h"
+
+namespace kavro {
+
+FString<256> Input_Line;
+
+namespace {
+
+// Every count the input gives, with the room the model has for it. A count below `lo`
+// or above `hi` stops the reading; where a section treats small counts itself (a count
+// below 1 reads nothing, or clears a profile) `lo` is the smallest 32-bit integer.
+constexpr std::int32_t kAny = INT32_MIN;
+constexpr Input_Count_Limit kCount_Limits[] = {
+    {Input_Count::Load_Cases, "Number of load cases", 0, Max_Load_Cases},
+    {Input_Count::Distributed_Points, "Number of distributed load points", kAny, Max_Dist_Points},
+    {Input_Count::Tip_Shear_Points, "Number of tip shear points", kAny, Max_Tip_Points},
+    {Input_Count::Modifier_Rows, "Number of p-y modifier rows", 0, Max_Modifiers},
+    {Input_Count::PY_Output_Depths, "Number of depths of printed p-y curves", 0, Max_PY_Depths},
+    {Input_Count::Axial_Thrusts, "Number of axial thrust loads", kAny, Max_Thrusts},
+    {Input_Count::Stiffness_Points, "Number of points for K matrix", kAny, Max_Analysis_Points},
+    {Input_Count::Pushover_Steps, "Number of pushover steps", kAny, Max_Analysis_Points},
+    {Input_Count::Buckling_Loads, "Number of pile buckling steps", kAny, Max_Analysis_Points},
+};
+
+void write_99_block(Text_File& f, std::string_view shown, std::string_view note) {
+  f.line("");
+  f.line("");
+  f.line("***** Input Error No. 99 *****");
+  f.line("");
+  f.line("The following line is unrecognized or is out-of-order");
+  f.line("");
+  f.line(FString<256>(shown).view());
+  if (!note.empty()) f.line(note);
+  f.line("");
+  f.line("");
+}
+
+}  // namespace
+
+void Write_Input_Error_99(std::string_view shown, std::string_view note) {
+  write_99_block(Report_File, shown, note);
+  write_99_block(Message_File, shown, note);
+  std::int32_t number = 199;
+  Record_Error("INP00099", number);
+}
+
+bool Read_Ok(Read_Status s, std::string_view section) {
+  if (s == Read_Status::Ok) return true;
+  if (s == Read_Status::Error) {
+    Write_Input_Error_99(Input_Data_File.line(), "A value on this line cannot be read.");
+  } else {
+    const Fmt_Text t =
+        format("(A,A,A)", {"The input data file ended while reading the ", section, " data."});
+    Write_Input_Error_99(t.view());
+  }
+  return false;
+}
+
+const Input_Count_Limit& Count_Limit(Input_Count kind) {
+  for (const Input_Count_Limit& c : kCount_Limits) {
+    if (c.kind == kind) return c;
+  }
+  return kCount_Limits[0];  // unreachable: every kind has its row
+}
+
+bool Check_Count(Input_Count kind, std::int32_t n, std::string_view section) {
+  const Input_Count_Limit& c = Count_Limit(kind);
+  if (n >= c.lo && n <= c.hi) return true;
+  Fmt_Text note;
+  if (c.lo == kAny) {
+    note = format("(A,A,A,A,I0,A,I0,A)",
+                  {c.name, " in ", section, " is ", n, " and exceeds the maximum of ", c.hi, "."});
+  } else {
+    note = format("(A,A,A,A,I0,A,I0,A,I0,A)", {c.name, " in ", section, " is ", n,
+                                               " and is outside the valid range of ", c.lo,
+                                               " to ", c.hi, "."});
+  }
+  Write_Input_Error_99(Input_Data_File.line(), note.view());
+  return false;
+}
+
+}  // namespace kavro

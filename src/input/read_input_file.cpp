@@ -1,0 +1,95 @@
+// The keyword loop over the input data file, and the TITLE section.
+#include "input/input.h"
+#include "model/model.h"
+#include "report/files.h"
+
+namespace kavro {
+
+void Reset_Axial_Thrust_Input();  // axial_thrusts.cpp: no AXIAL THRUST LOADS read yet
+
+namespace {
+
+using Section_Reader = void (*)();
+
+struct Keyword {
+  const char* text;
+  Section_Reader read;
+};
+
+// In the order in which a line is compared with them. Gates on options are tested by
+// the readers themselves, with the options in force when the keyword line is read.
+constexpr Keyword kKeywords[] = {
+    {"TITLE", Read_Title},
+    {"OPTIONS", Read_Options},
+    {"SECTIONS", Read_Sections},
+    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads},
+    {"SOIL LAYERS", Read_Soil_Layers},
+    {"TIP SHEAR", Read_Tip_Shear},
+    {"PILE BATTER AND SLOPE", Read_Pile_Batter_And_Slope},
+    {"GROUPEFF", Read_Group_Effect_Factors},
+    {"LRFD LOADS", Read_LRFD_Loads},
+    {"LRFD FACTORS AND CASES", Read_LRFD_Factors_And_Cases},
+    {"LOADING", Read_Loading},
+    {"SOIL MOVEMENTS", Read_Soil_Movements},
+    {"GROUP EFFECT FACTORS", Read_Group_Effect_Factors},
+    {"DEPTHS OF PRINTED P-Y CURVES", Read_Depths_Of_Printed_PY_Curves},
+    {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness},
+    {"PILE PUSHOVER ANALYSIS DATA", Read_Pile_Pushover_Analysis_Data},
+    {"PILE BUCKLING ANALYSIS DATA", Read_Pile_Buckling_Analysis_Data},
+};
+
+// A process's first run has no earlier value for these two options; running on would
+// leave every unit-dependent check and the analysis dispatch undefined.
+bool Required_Options_Set() {
+  if (M.IUNITS != 1 && M.IUNITS != 2) {
+    Write_Input_Error_99(
+        "The OPTIONS section has no line \"Units USCS\" or \"Units SI\": the unit system is not set.");
+    return false;
+  }
+  if (M.i_Analysis_Type != 2 && M.i_Analysis_Type != 3) {
+    Write_Input_Error_99(
+        "The OPTIONS section has no line \"ComputeEIOnly YES\" or \"ComputeEIOnly NO\": the "
+        "analysis type is not set.");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Read_Input_File() {
+  Message_File.line("Input of data begun");
+  Message_File.line("");
+  Reset_Axial_Thrust_Input();
+
+  Input_Line.clear();
+  while (!(Input_Line == "END")) {
+    if (Input_Data_File.read_text(Input_Line) != Read_Status::Ok) {
+      Write_Input_Error_99("The input data file ended before the line \"END\".");
+      return;
+    }
+    if (Input_Line == "END") break;
+    bool matched = false;
+    for (const Keyword& k : kKeywords) {
+      if (Input_Line == k.text) {
+        k.read();
+        matched = true;
+        break;
+      }
+    }
+    if (!matched) Write_Input_Error_99(Input_Line.view());
+    if (M.i_Error_Status > 0) return;
+  }
+
+  if (!Required_Options_Set()) return;
+  Set_Axial_Thrusts_For_Sections();
+}
+
+void Read_Title() {
+  Message_File.line("Reading title data");
+  for (int k = 1; k <= 5; ++k) {
+    if (!Read_Ok(Input_Data_File.read_text(M.Title_Line(k)), "TITLE")) return;
+  }
+}
+
+}  // namespace kavro

@@ -1,0 +1,297 @@
+// The OPTIONS section: whole-line options, seven of which take a value from the next line.
+#include <cstdint>
+
+#include "engine/errors.h"
+#include "input/input.h"
+#include "model/model.h"
+#include "report/files.h"
+#include "report/format.h"
+
+namespace kavro {
+
+namespace {
+
+// Lower bounds of the convergence tolerance: the values the messages of Input Data
+// Errors 65 and 67 name for inches, and its equivalent in meters (ratio 0.0254), so that
+// a tolerance the message calls too small is rejected.
+constexpr double kMin_Tolerance_Inches = 1e-10;
+constexpr double kMin_Tolerance_Meters = 2.54e-12;
+
+void record(const char* code, std::int32_t number) { Record_Error(code, number); }
+
+void block_55_56(Text_File& f, bool low) {
+  if (low) {
+    f.line("**** Input Data Error No. 55 ****");
+    f.line("");
+    f.line("Problem:  The number of pile increments is less than 40.");
+    f.line("");
+    f.line("Solution: Increase the number of pile increments to more than 40, preferably more "
+           "than 100 increments.");
+  } else {
+    f.line("**** Input Data Error No. 56 ****");
+    f.line("");
+    f.line("Problem:  The number of pile increments is more than 500.");
+    f.line("");
+    f.line("Solution: Limit the number of pile increments to 500 or less.");
+  }
+}
+
+void block_75(Text_File& f) {
+  f.line("");
+  f.line("**** Input Data Error No. 75 ****");
+  f.line("");
+  f.line("Problem:  Input value for limiting pile deflection cannot be less than or equal to "
+         "zero.");
+  f.line("Solution: Enter a value greater than zero. The recommended value is 100 inches or "
+         "2.54 meters.");
+  f.line("");
+}
+
+void block_tolerance(Text_File& f, int number) {
+  f.line("");
+  switch (number) {
+    case 65:
+      f.line("**** Input Data Error No. 65 ****");
+      f.line("");
+      f.line("Input value for convergence tolerance is too small (less than 1E-10 inches).");
+      f.line("The recommended value for convergence tolerance is 0.00001 inches.");
+      break;
+    case 66:
+      f.line("**** Input Data Error No. 66 ****");
+      f.line("");
+      f.line("Input value for convergence tolerance is too large (more than 0.1 inches). ");
+      f.line("The recommended value for convergence tolerance is 0.00001 inches.");
+      break;
+    case 67:
+      f.line("**** Input Data Error No. 67 ****");
+      f.line("");
+      f.line("Input value for convergence tolerance is too small (less than 2.5E-12 meters). ");
+      f.line("The recommended value for convergence tolerance is 2.54E-7 meters.");
+      break;
+    default:
+      f.line("**** Input Data Error No. 68 ****");
+      f.line("");
+      f.line("Input value of convergence tolerance too large (more than 2.54E-3 meters). ");
+      f.line("The recommended value for convergence tolerance is 2.54E-7 meters.");
+      break;
+  }
+  f.line("");
+}
+
+// Returns false when the reading must stop.
+bool read_number_of_increments() {
+  std::int32_t n = 0;
+  if (!Read_Ok(Input_Data_File.read_values({n}), "OPTIONS")) return false;
+  // Only an accepted value is stored: the option is kept for the next run of the process,
+  // and a count beyond the node arrays must never reach it.
+  if (n < 40 || n > 500) {
+    block_55_56(Message_File, n < 40);
+    block_55_56(Report_File, n < 40);
+    record(n < 40 ? "INP00055" : "INP00056", n < 40 ? 155 : 156);
+    return false;
+  }
+  M.NumberPileIncrements = n;
+  return true;
+}
+
+bool read_iterations_limit() {
+  std::int32_t n = 0;
+  if (!Read_Ok(Input_Data_File.read_values({n}), "OPTIONS")) return false;
+  if (n < 30 || n > 1000) {
+    Report_File.line("***** Input Data Error No. 81 *****");
+    Report_File.line("");
+    if (n < 30) {
+      Report_File.write("(A,I0,A)", {"Problem: Input value for iterations limit = ", n,
+                                     " and is less than 30 iteractions"});
+    } else {
+      Report_File.write("(A,I0,A)", {"Problem: Input value for iterations limit = ", n,
+                                     " and is more than 1,000 iteractions"});
+    }
+    Report_File.line("Solution:  Correct input value to be between 30 and 1000 iterations.");
+    Report_File.line("");
+    Report_File.line("");
+    record("INP00081", 181);
+    return false;
+  }
+  M.IterationsLimit = n;
+  return true;
+}
+
+bool read_max_deflection() {
+  double v = 0.0;
+  if (!Read_Ok(Input_Data_File.read_values({v}), "OPTIONS")) return false;
+  if (!(v > 0.0)) {
+    block_75(Report_File);
+    block_75(Message_File);
+    record("INP00075", 175);
+    return false;
+  }
+  M.MaxDeflectionLimit = v;
+  return true;
+}
+
+bool read_tolerance() {
+  double v = 0.0;
+  if (!Read_Ok(Input_Data_File.read_values({v}), "OPTIONS")) return false;
+  int number = 0;
+  if (M.IUNITS == 1) {
+    if (v < kMin_Tolerance_Inches) number = 65;
+    else if (v > 0.1) number = 66;
+  } else if (M.IUNITS == 2) {
+    if (v < kMin_Tolerance_Meters) number = 67;
+    else if (v > 0.00254) number = 68;
+  }
+  if (number == 0) {
+    M.ConvergenceTolerance = v;
+    return true;
+  }
+  block_tolerance(Message_File, number);
+  block_tolerance(Report_File, number);
+  static const char* const kCodes[] = {"INP00065", "INP00066", "INP00067", "INP00068"};
+  record(kCodes[number - 65], 100 + number);
+  return false;
+}
+
+bool read_printing_increment() {
+  std::int32_t n = 0;
+  if (!Read_Ok(Input_Data_File.read_values({n}), "OPTIONS")) return false;
+  // Every n-th node is printed: an increment below 1 would never advance.
+  if (n < 1) {
+    const Fmt_Text note =
+        format("(A,I0,A)", {"The printing increment is ", n, " and must be 1 or more."});
+    Write_Input_Error_99(Input_Data_File.line(), note.view());
+    return false;
+  }
+  M.Printing_Increment = n;
+  return true;
+}
+
+bool read_interaction_code() {
+  FString<11> code;
+  if (!Read_Ok(Input_Data_File.read_first_token(code), "OPTIONS")) return false;
+  if (code == "AASHTO") {
+    M.Interaction_Code = 1;
+  } else if (code == "ACI318") {
+    M.Interaction_Code = 2;
+  } else if (code == "Eurocode2") {
+    M.Interaction_Code = 3;
+  } else {
+    Report_File.line("INPUT ERROR - Unrecognized command for interaction code option");
+    Write_Input_Error_99(Input_Line.view());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Read_Options() {
+  Message_File.line("Reading analysis options");
+  FString<256>& l = Input_Line;
+  for (;;) {
+    if (Input_Data_File.read_text(l) != Read_Status::Ok) {
+      Write_Input_Error_99("The input data file ended in the OPTIONS section before the line "
+                           "\"END OPTIONS\".");
+      return;
+    }
+    bool ok = true;
+    if (l == "END OPTIONS") {
+      return;
+    } else if (l == "Units USCS") {
+      M.IUNITS = 1;
+    } else if (l == "Units SI") {
+      M.IUNITS = 2;
+    } else if (l == "UseLRFD YES") {
+      M.UseLRFD = true;
+    } else if (l == "UseLRFD NO") {
+      M.UseLRFD = false;
+    } else if (l == "ComputeEIOnly YES") {
+      M.i_Analysis_Type = 2;
+    } else if (l == "ComputeEIOnly NO") {
+      M.i_Analysis_Type = 3;
+    } else if (l == "Loading STATIC") {
+      M.Loading_CYCLIC = false;
+    } else if (l == "Loading CYCLIC") {
+      M.Loading_CYCLIC = true;
+      ok = Read_Ok(Input_Data_File.read_values({M.Number_of_Cycles}), "OPTIONS");
+    } else if (l == "UsePYModifiers YES") {
+      M.UsePYModifiers = true;
+      M.i_Number_of_Modifiers = 1;
+    } else if (l == "UsePYModifiers NO") {
+      M.UsePYModifiers = false;
+      M.i_Number_of_Modifiers = 0;
+    } else if (l == "UseTipShear YES") {
+      M.UseTipShear = true;
+    } else if (l == "UseTipShear NO") {
+      M.UseTipShear = false;
+    } else if (l == "UseDistributedLoading ONE") {
+      M.UseDistributedLoading_ONE = true;
+      M.UseDistributedLoading_ALL = false;
+    } else if (l == "UseDistributedLoading ALL") {
+      M.UseDistributedLoading_ONE = false;
+      M.UseDistributedLoading_ALL = true;
+    } else if (l == "UseDistributedLoading NO") {
+      M.UseDistributedLoading_ONE = false;
+      M.UseDistributedLoading_ALL = false;
+    } else if (l == "UseSoilMovement ONE") {
+      M.UseSoilMovement_ONE = true;
+      M.UseSoilMovement_ALL = false;
+    } else if (l == "UseSoilMovement ALL") {
+      M.UseSoilMovement_ONE = false;
+      M.UseSoilMovement_ALL = true;
+    } else if (l == "UseSoilMovement NO") {
+      M.UseSoilMovement_ONE = false;
+      M.UseSoilMovement_ALL = false;
+    } else if (l == "ComputeKmatrix YES") {
+      M.ComputeKmatrix = true;
+    } else if (l == "ComputeKmatrix NO") {
+      M.ComputeKmatrix = false;
+    } else if (l == "ComputePushover YES") {
+      M.ComputePushover = true;
+    } else if (l == "ComputePushover NO") {
+      M.ComputePushover = false;
+    } else if (l == "ComputePileBuckling YES") {
+      M.ComputePileBuckling = true;
+    } else if (l == "ComputePileBuckling NO") {
+      M.ComputePileBuckling = false;
+    } else if (l == "NumberPileIncrements") {
+      ok = read_number_of_increments();
+    } else if (l == "IterationsLimit") {
+      ok = read_iterations_limit();
+    } else if (l == "MaxDeflectionLimit") {
+      ok = read_max_deflection();
+    } else if (l == "ConvergenceTolerance") {
+      ok = read_tolerance();
+    } else if (l == "PrintPYCurves YES") {
+      M.PrintPYCurves = 1;
+      M.b_PrintPYCurves = true;
+    } else if (l == "PrintPYCurves NO") {
+      M.PrintPYCurves = 0;
+      M.b_PrintPYCurves = false;
+    } else if (l == "PrintSummaryOnly YES") {
+      M.PrintSummaryOnly = true;
+      M.b_Print_Full_Report = false;
+    } else if (l == "PrintSummaryOnly NO") {
+      M.PrintSummaryOnly = false;
+      M.b_Print_Full_Report = true;
+      ok = read_printing_increment();
+    } else if (l == "PrintNarrowReport YES") {
+      M.PrintNarrowReport = true;
+    } else if (l == "PrintNarrowReport NO") {
+      M.PrintNarrowReport = false;
+    } else if (l == "ComputeShearCapacity YES") {
+      M.ComputeShearCapacity = true;
+    } else if (l == "ComputeShearCapacity NO") {
+      M.ComputeShearCapacity = false;
+    } else if (l == "ComputeInteraction YES") {
+      M.ComputeInteraction = true;
+      ok = read_interaction_code();
+    } else if (l == "ComputeInteraction NO") {
+      M.ComputeInteraction = false;
+    }
+    // Any other line is an option this engine does not know: passed over.
+    if (!ok) return;
+  }
+}
+
+}  // namespace kavro

@@ -1,0 +1,240 @@
+// The short sections: tip shear, batter and slope, group-action factors, soil movements,
+// depths of printed p-y curves, and the control data of the additional analyses.
+#include <cmath>
+#include <cstdint>
+
+#include "engine/errors.h"
+#include "input/input.h"
+#include "model/model.h"
+#include "report/files.h"
+#include "report/format.h"
+
+namespace kavro {
+
+namespace {
+
+void record_99() {
+  std::int32_t number = 199;
+  Record_Error("INP00099", number);
+}
+
+// The message for a count above the 101 places of the additional analyses. The report
+// is rewound after reading, so the message also goes to the runtime message file; the
+// count is an input error, since the analyses have no room beyond 101.
+bool check_analysis_count(Input_Count kind, std::int32_t n, const char* text, bool limit_as_value) {
+  const std::int32_t hi = Count_Limit(kind).hi;
+  if (n <= hi) return true;
+  for (Text_File* f : {&Report_File, &Message_File}) {
+    f->line("**** INPUT ERROR ****");
+    f->line("");
+    if (limit_as_value) {
+      f->write("(A,I0,A,I0)", {text, n, " and exceeds the maximum of ", hi});
+    } else {
+      f->write("(A,I0,A)", {text, n, " and exceeds the maximum of 101"});
+    }
+  }
+  record_99();
+  return false;
+}
+
+void block_53(Text_File& f, std::int32_t m) {
+  f.line("**** Input Data Error No. 53 ****");
+  f.line("");
+  f.write("(A,I0)", {"Number of lines specified for soil movement data = ", m});
+  f.line("The number of lines of soil movement data cannot be less than 2 or exceed 100.");
+  f.line("");
+}
+
+// Reads one soil-movement profile: its count and its point lines.
+bool read_movement_profile(std::int32_t p) {
+  std::int32_t m = 0;
+  if (!Read_Ok(Input_Data_File.read_values({m}), "SOIL MOVEMENTS")) return false;
+  if (m < 2 || m > Max_Movement_Points) {
+    block_53(Message_File, m);
+    block_53(Report_File, m);
+    std::int32_t number = 153;
+    Record_Error("INP00053", number);
+    return false;
+  }
+  M.i_Movement_Points(p) = m;
+  for (std::int32_t j = 1; j <= m; ++j) {
+    std::int32_t k = 0;
+    double depth = 0.0, movement = 0.0;
+    if (!Read_Ok(Input_Data_File.read_values({k, depth, movement}), "SOIL MOVEMENTS")) return false;
+    M.Movement_Depth(j, p) = depth;
+    M.Soil_Movement(j, p) = movement;
+  }
+  // SI movements are given in millimeters.
+  if (M.IUNITS == 2) {
+    for (std::int32_t j = 1; j <= m; ++j) M.Soil_Movement(j, p) /= 1000.0;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Read_Tip_Shear() {
+  std::int32_t n = 0;
+  if (!Read_Ok(Input_Data_File.read_values({n}), "TIP SHEAR")) return;
+  if (!Check_Count(Input_Count::Tip_Shear_Points, n, "TIP SHEAR")) return;
+  M.i_Tip_Points = n;
+  if (n < 1) return;
+  Message_File.line("Reading tip shear data");
+  for (std::int32_t j = 1; j <= n; ++j) {
+    std::int32_t k = 0;
+    double y = 0.0, v = 0.0;
+    if (!Read_Ok(Input_Data_File.read_values({k, y, v}), "TIP SHEAR")) return;
+    M.Tip_Displacement(j) = y;
+    M.Tip_Shear(j) = v;
+  }
+}
+
+void Read_Pile_Batter_And_Slope() {
+  Message_File.line("Reading pile batter and ground slope angles");
+  double slope = 0.0, batter = 0.0;
+  if (!Read_Ok(Input_Data_File.read_values({slope}), "PILE BATTER AND SLOPE")) return;
+  if (!Read_Ok(Input_Data_File.read_values({batter}), "PILE BATTER AND SLOPE")) return;
+  M.Ground_Slope_Angle = slope * 3.141592653589793 / 180.0;
+  M.Pile_Batter_Angle = batter * 3.141592653589793 / 180.0;
+  M.Effective_Slope_Angle = M.Ground_Slope_Angle - M.Pile_Batter_Angle;
+}
+
+void Read_Group_Effect_Factors() {
+  std::int32_t n = 0;
+  const char* section = "GROUP EFFECT FACTORS";
+  if (!Read_Ok(Input_Data_File.read_values({n}), section)) return;
+  if (!Check_Count(Input_Count::Modifier_Rows, n, section)) return;
+  M.i_Number_of_Modifiers = n;
+  if (!M.UsePYModifiers) return;  // the row lines are left to the keyword loop
+  Message_File.line("Reading p-y multiplier data");
+  for (std::int32_t j = 1; j <= n; ++j) {
+    std::int32_t k = 0;
+    double depth = 0.0, p = 0.0, y = 0.0;
+    if (!Read_Ok(Input_Data_File.read_values({k, depth, p, y}), section)) return;
+    M.Modifier_Depth(j) = depth;
+    M.P_Multiplier(j) = p;
+    M.Y_Multiplier(j) = y;
+  }
+}
+
+void Read_Soil_Movements() {
+  if (M.UseSoilMovement_ONE) {
+    Message_File.line("Reading soil movement data");
+    if (!read_movement_profile(0)) return;
+  }
+  if (M.UseSoilMovement_ALL) {
+    Message_File.line("Reading multiple soil movement profile data");
+    for (std::int32_t i = 1; i <= M.i_Number_of_Load_Cases; ++i) {
+      if (!read_movement_profile(i)) return;
+    }
+  }
+}
+
+void Read_Depths_Of_Printed_PY_Curves() {
+  const char* section = "DEPTHS OF PRINTED P-Y CURVES";
+  for (std::int32_t r = 1; r <= 100; ++r) {
+    for (std::int32_t v = 1; v <= 50; ++v) M.PY_Y_Values(v, r) = 0.0;
+    M.PY_Y_Count(r) = 0;
+  }
+  if (M.PrintPYCurves >= 1) {
+    Message_File.line("Reading p-y output depths and optional y-values data");
+    std::int32_t n = 0;
+    if (!Read_Ok(Input_Data_File.read_values({n}), section)) return;
+    if (!Check_Count(Input_Count::PY_Output_Depths, n, section)) return;
+    M.i_Number_of_PY_Depths = n;
+    for (std::int32_t r = 1; r <= n; ++r) {
+      std::int32_t k = 0;
+      double depth = 0.0;
+      if (!Read_Ok(Input_Data_File.read_values({k, depth}), section)) return;
+      M.PY_Depth(r) = depth;
+    }
+  }
+  // Ascending depth; the optional y-values are all clear, so moving a record is moving
+  // its depth.
+  const std::int32_t n = M.i_Number_of_PY_Depths;
+  for (std::int32_t i = 1; i <= n - 1; ++i) {
+    for (std::int32_t j = i + 1; j <= n; ++j) {
+      if (M.PY_Depth(j) < M.PY_Depth(i)) {
+        const double t = M.PY_Depth(i);
+        M.PY_Depth(i) = M.PY_Depth(j);
+        M.PY_Depth(j) = t;
+      }
+    }
+  }
+  // Of a group of depths closer than 1e-6 the first, smallest, remains.
+  for (std::int32_t i = 1; i <= M.i_Number_of_PY_Depths; ++i) {
+    std::int32_t j = i + 1;
+    while (j <= M.i_Number_of_PY_Depths) {
+      if (std::fabs(M.PY_Depth(j) - M.PY_Depth(i)) < 1e-6) {
+        for (std::int32_t q = j; q < M.i_Number_of_PY_Depths; ++q) M.PY_Depth(q) = M.PY_Depth(q + 1);
+        --M.i_Number_of_PY_Depths;
+      } else {
+        ++j;
+      }
+    }
+  }
+}
+
+void Read_Foundation_Stiffness() {
+  const char* section = "FOUNDATION STIFFNESS";
+  std::int32_t method = 0, points = 0, distribution = 0;
+  if (!Read_Ok(Input_Data_File.read_values({method}), section)) return;
+  M.Stiffness_Method = method;
+  if (!Read_Ok(Input_Data_File.read_values({points}), section)) return;
+  if (!check_analysis_count(Input_Count::Stiffness_Points, points,
+                            "Problem:  The number of point for K matrix  = ", false)) {
+    return;
+  }
+  M.i_Stiffness_Points = points;
+  if (!Read_Ok(Input_Data_File.read_values({distribution}), section)) return;
+  M.Stiffness_Distribution = distribution;
+  if (method == 2) {
+    if (!Read_Ok(Input_Data_File.read_values({M.Stiffness_Max_Deflection}), section)) return;
+    if (!Read_Ok(Input_Data_File.read_values({M.Stiffness_Max_Rotation}), section)) return;
+  }
+}
+
+void Read_Pile_Pushover_Analysis_Data() {
+  if (!M.ComputePushover) return;
+  const char* section = "PILE PUSHOVER ANALYSIS DATA";
+  std::int32_t fixity = 0, method = 0, steps = 0;
+  if (!Read_Ok(Input_Data_File.read_values({fixity}), section)) return;
+  M.Pushover_Fixity = fixity;
+  if (!Read_Ok(Input_Data_File.read_values({method}), section)) return;
+  M.Pushover_Method = method;
+  if (!Read_Ok(Input_Data_File.read_values({steps}), section)) return;
+  if (!check_analysis_count(Input_Count::Pushover_Steps, steps,
+                            "Problem:  The number of pushover steps = ", true)) {
+    return;
+  }
+  M.i_Pushover_Steps = steps;
+  if (method == 0 || method == 1) {
+    if (!Read_Ok(Input_Data_File.read_values({M.Pushover_Min_Deflection}), section)) return;
+    if (!Read_Ok(Input_Data_File.read_values({M.Pushover_Max_Deflection}), section)) return;
+  } else if (method == 2 && steps >= 1) {
+    for (std::int32_t i = 1; i <= steps; ++i) {
+      if (!Read_Ok(Input_Data_File.read_values({M.Pushover_Deflections(i)}), section)) return;
+    }
+  }
+  Read_Ok(Input_Data_File.read_values({M.Pushover_Axial_Load}), section);
+}
+
+void Read_Pile_Buckling_Analysis_Data() {
+  if (!M.ComputePileBuckling) return;
+  const char* section = "PILE BUCKLING ANALYSIS DATA";
+  std::int32_t head = 0, loads = 0;
+  if (!Read_Ok(Input_Data_File.read_values({head}), section)) return;
+  M.Buckling_Head_Condition = head;
+  if (!Read_Ok(Input_Data_File.read_values({loads}), section)) return;
+  if (!check_analysis_count(Input_Count::Buckling_Loads, loads,
+                            "Problem:  The number of pile buckling steps = ", true)) {
+    return;
+  }
+  M.i_Buckling_Loads = loads;
+  for (double* v : {&M.Buckling_Shear, &M.Buckling_Moment, &M.Buckling_Slope,
+                    &M.Buckling_Rot_Stiffness, &M.Buckling_Max_Load}) {
+    if (!Read_Ok(Input_Data_File.read_values({*v}), section)) return;
+  }
+}
+
+}  // namespace kavro

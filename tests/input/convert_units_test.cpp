@@ -1,0 +1,100 @@
+// The one-time conversion of US customary input to inches and pounds.
+#include <gtest/gtest.h>
+
+#include "input/input.h"
+#include "model/model.h"
+
+namespace kavro {
+namespace {
+
+// A small US customary model in input units: a sand layer over a soft clay layer over a
+// weak rock layer, a soil-movement profile, one section, depths of printed curves.
+void set_up_uscs_input() {
+  Reset_Run_Model();
+  M.IUNITS = 1;
+  M.b_Input_Converted = false;
+  M.Pile_Length = 50.0;
+  M.Ground_Surface_Depth = 2.0;
+  M.i_Number_of_Layers = 3;
+  M.i_SoilLayer_py_Type(1) = 6;   // Sand
+  M.i_SoilLayer_py_Type(2) = 1;   // SoftClay
+  M.i_SoilLayer_py_Type(3) = 10;  // WeakRock
+  M.Layer_Top(1) = 0.0;
+  M.Layer_Bottom(1) = 10.0;
+  M.Profile_Depth(2) = 10.0;
+  M.Unit_Weight_Depth(2) = 10.0;
+  M.Unit_Weight(1) = 120.0;
+  M.Friction_Angle(1) = 30.0;
+  M.Soil_Strength(3) = 1440.0;
+  M.Soil_Strength(5) = 1000.0;  // psi already
+  M.Soil_Strength(6) = 1200.0;
+  M.Residual_Strength(4) = 288.0;
+  M.Movement_Depth(2, 0) = 5.0;
+  M.Soil_Movement(2, 0) = 0.5;
+  M.Movement_Depth(100, 100) = 1.0;
+  M.Prop_Depth(2) = 50.0;
+  M.i_Number_of_PY_Depths = 2;
+  M.PY_Depth(1) = 3.0;
+  M.PY_Depth(2) = 4.0;
+  M.PY_Depth(3) = 5.0;  // beyond the count: not converted
+  M.Modifier_Depth(80) = 2.0;
+  M.UserPY_Depth(7) = 15.0;
+  M.Pile_Section(1).Section_Length = 50.0;
+  M.Pile_Section(20).Section_Bottom = 1.5;
+  M.LRFD_Dist_Depth(100, 100) = 10.0;
+  M.Tip_Shear(1) = 7.0;
+  M.Load_Condition_1(1) = 1000.0;
+}
+
+TEST(ConvertUnits, USCustomaryInputBecomesInchesAndPounds) {
+  set_up_uscs_input();
+  Convert_Input_Units_USCS();
+  EXPECT_TRUE(M.b_Input_Converted);
+  EXPECT_EQ(M.Pile_Length, 600.0);
+  EXPECT_EQ(M.Ground_Surface_Depth, 24.0);
+  EXPECT_EQ(M.Layer_Bottom(1), 120.0);
+  EXPECT_EQ(M.Profile_Depth(2), 120.0);
+  EXPECT_EQ(M.Unit_Weight_Depth(2), 120.0);
+  EXPECT_EQ(M.Unit_Weight(1), 0.06944444444444445);
+  EXPECT_EQ(M.Friction_Angle(1), 30.0);
+  EXPECT_EQ(M.Soil_Strength(3), 10.0);
+  EXPECT_EQ(M.Soil_Strength(5), 1000.0);
+  EXPECT_EQ(M.Soil_Strength(6), 1200.0);
+  EXPECT_EQ(M.Residual_Strength(4), 2.0);
+  EXPECT_EQ(M.Movement_Depth(2, 0), 60.0);
+  EXPECT_EQ(M.Soil_Movement(2, 0), 0.5);
+  EXPECT_EQ(M.Movement_Depth(100, 100), 12.0);
+  EXPECT_EQ(M.Prop_Depth(2), 600.0);
+  EXPECT_EQ(M.PY_Depth(2), 48.0);
+  EXPECT_EQ(M.PY_Depth(3), 5.0);
+  EXPECT_EQ(M.Modifier_Depth(80), 24.0);
+  EXPECT_EQ(M.UserPY_Depth(7), 180.0);
+  EXPECT_EQ(M.Pile_Section(1).Section_Length, 600.0);
+  EXPECT_EQ(M.Pile_Section(20).Section_Bottom, 18.0);
+  EXPECT_EQ(M.LRFD_Dist_Depth(100, 100), 120.0);
+  EXPECT_EQ(M.Tip_Shear(1), 7.0);
+  EXPECT_EQ(M.Load_Condition_1(1), 1000.0);
+
+  // A second call in the same run changes nothing.
+  Convert_Input_Units_USCS();
+  EXPECT_EQ(M.Pile_Length, 600.0);
+  EXPECT_EQ(M.Soil_Strength(3), 10.0);
+}
+
+TEST(ConvertUnits, SIRunsAreLeftAsRead) {
+  for (bool converted : {true, false}) {
+    set_up_uscs_input();
+    M.IUNITS = 2;
+    M.b_Input_Converted = converted;
+    Convert_Input_Units_SI();
+    Convert_Input_Units_USCS();
+    EXPECT_TRUE(M.b_Input_Converted);
+    EXPECT_EQ(M.Pile_Length, 50.0);
+    EXPECT_EQ(M.Soil_Strength(3), 1440.0);
+    EXPECT_EQ(M.Unit_Weight(1), 120.0);
+    EXPECT_EQ(M.LRFD_Dist_Depth(100, 100), 10.0);
+  }
+}
+
+}  // namespace
+}  // namespace kavro

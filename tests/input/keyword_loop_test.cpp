@@ -1,0 +1,235 @@
+// The keyword loop: which lines are keywords, where the reading stops, the Input Error 99
+// block in both files, the TITLE section and the end of the file.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "input/input.h"
+#include "input_run_fixture.h"
+#include "model/model.h"
+
+namespace kavro::input_test {
+namespace {
+
+TEST(KeywordLoop, LinesThatAreNotKeywordsStopTheReading) {
+  struct Case {
+    const char* body;
+    std::int32_t status;
+    const char* shown;  // the line of the block, when there is one
+  } cases[] = {
+      {"END\n", 0, nullptr},
+      {"END   \n", 0, nullptr},  // trailing blanks ignored
+      {"END\r\n", 0, nullptr},   // a carriage return is not part of the line
+      {"END\nthis line is never read\n", 0, nullptr},
+      {" END\n", 199, " END"},
+      {"end\n", 199, "end"},
+      {"END OPTIONS\nEND\n", 199, "END OPTIONS"},
+      {"Title\nEND\n", 199, "Title"},
+      {"\nEND\n", 199, ""},  // a blank line between sections
+      {"TIP SHEAR\n0\n\nEND\n", 199, ""},
+      {"OPTIONS\nEND OPTIONS\nEND\n", 0, nullptr},
+      {"OPTIONS\nEND OPTIONS\n3\nEND\n", 199, "3"},  // a value line left over
+      {"LOADING X\nEND\n", 199, "LOADING X"},
+      // A gate that is off reads nothing: the first value line is left over.
+      {"PILE PUSHOVER ANALYSIS DATA\n0\nEND\n", 199, "0"},
+      {"PILE BUCKLING ANALYSIS DATA\n0\nEND\n", 199, "0"},
+      {"SOIL MOVEMENTS\n2\nEND\n", 199, "2"},
+      {"DEPTHS OF PRINTED P-Y CURVES\n1\nEND\n", 199, "1"},
+  };
+  for (const Case& c : cases) {
+    Input_Run run(c.body);
+    EXPECT_EQ(run.read(), c.status) << c.body;
+    if (c.shown != nullptr) {
+      EXPECT_TRUE(contains_block(run.report(), block_99(c.shown))) << c.body;
+      EXPECT_TRUE(contains_block(run.messages(), block_99(c.shown))) << c.body;
+      EXPECT_TRUE(has_line(run.report(), "Kavro ended prematurely due to input error number INP00099"))
+          << c.body;
+    }
+  }
+}
+
+TEST(KeywordLoop, BlockGoesToTheReportFirstThenTheMessageFile) {
+  Input_Run run("UNKNOWN\nEND\n");
+  EXPECT_EQ(run.read(), 199);
+  std::vector<std::string> expect = block_99("UNKNOWN");
+  expect.push_back("");
+  expect.push_back("");
+  expect.push_back("Kavro ended prematurely due to input error number INP00099");
+  EXPECT_EQ(run.report(), expect);
+  const std::vector<std::string> m = run.messages();
+  ASSERT_GE(m.size(), 2u);
+  EXPECT_EQ(m[0], "Input of data begun");
+  EXPECT_EQ(m[1], "");
+  EXPECT_EQ(std::vector<std::string>(m.begin() + 2, m.end()), block_99("UNKNOWN"));
+}
+
+TEST(KeywordLoop, EndOfFileInsteadOfEndIsAnInputError) {
+  struct Case {
+    const char* body;
+    const char* shown;
+  } cases[] = {
+      {"", "The input data file ended before the line \"END\"."},
+      {"TITLE\na\nb\n", "The input data file ended while reading the TITLE data."},
+      {"OPTIONS\nUnits SI\n",
+       "The input data file ended in the OPTIONS section before the line \"END OPTIONS\"."},
+      {"TIP SHEAR\n2\n1 0 0\n", "The input data file ended while reading the TIP SHEAR data."},
+      {"LOADING\n", "The input data file ended while reading the LOADING data."},
+  };
+  for (const Case& c : cases) {
+    Input_Run run(c.body);
+    EXPECT_EQ(run.read(), 199) << c.body;
+    EXPECT_TRUE(contains_block(run.report(), block_99(c.shown))) << c.body;
+    EXPECT_TRUE(contains_block(run.messages(), block_99(c.shown))) << c.body;
+  }
+}
+
+TEST(KeywordLoop, UnreadableValueShowsItsLine) {
+  Input_Run run("TIP SHEAR\n2\n1 0.0 0.0\n2 0.5 abc\nEND\n");
+  EXPECT_EQ(run.read(), 199);
+  EXPECT_TRUE(contains_block(run.report(),
+                             block_99("2 0.5 abc", "A value on this line cannot be read.")));
+}
+
+TEST(KeywordLoop, TitleIsAlwaysFiveLines) {
+  {
+    Input_Run run("TITLE\nfirst\n\n  third  \nfourth\nfifth\nEND\n");
+    EXPECT_EQ(run.read(), 0);
+    EXPECT_TRUE(M.Title_Line(1) == "first");
+    EXPECT_TRUE(M.Title_Line(2).is_blank());
+    EXPECT_EQ(M.Title_Line(3).trimmed(), "  third");
+    EXPECT_TRUE(M.Title_Line(5) == "fifth");
+    EXPECT_TRUE(has_line(run.messages(), "Reading title data"));
+  }
+  {
+    // Three title lines: OPTIONS becomes line 4 and the next line line 5; the option lines
+    // after it are keyword lines.
+    Input_Run run("TITLE\na\nb\nc\nOPTIONS\nUnits SI\nEND OPTIONS\nEND\n");
+    EXPECT_EQ(run.read(), 199);
+    EXPECT_TRUE(M.Title_Line(4) == "OPTIONS");
+    EXPECT_TRUE(M.Title_Line(5) == "Units SI");
+    EXPECT_TRUE(contains_block(run.report(), block_99("END OPTIONS")));
+  }
+  {
+    Input_Run run("TITLE\n1\n2\n3\n4\n5\nTITLE\nA\nB\nC\nD\nE\nEND\n");
+    EXPECT_EQ(run.read(), 0);
+    EXPECT_TRUE(M.Title_Line(1) == "A");
+    EXPECT_TRUE(M.Title_Line(5) == "E");
+  }
+}
+
+TEST(KeywordLoop, UnitSystemAndAnalysisTypeMustBeSet) {
+  struct Case {
+    std::int32_t units, analysis;
+    const char* body;
+    std::int32_t status;
+    const char* shown;
+  } cases[] = {
+      {0, 0, "END\n", 199,
+       "The OPTIONS section has no line \"Units USCS\" or \"Units SI\": the unit system is not set."},
+      {0, 0, "OPTIONS\nUnits SI\nEND OPTIONS\nEND\n", 199,
+       "The OPTIONS section has no line \"ComputeEIOnly YES\" or \"ComputeEIOnly NO\": the "
+       "analysis type is not set."},
+      {0, 0, "OPTIONS\nComputeEIOnly NO\nUnits USCS\nEND OPTIONS\nEND\n", 0, nullptr},
+      // Kept from an earlier run of the process.
+      {2, 2, "END\n", 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    Input_Run run(c.body, c.units, c.analysis);
+    EXPECT_EQ(run.read(), c.status) << c.body;
+    if (c.shown != nullptr) {
+      EXPECT_TRUE(contains_block(run.report(), block_99(c.shown))) << c.body;
+      EXPECT_TRUE(contains_block(run.messages(), block_99(c.shown))) << c.body;
+    }
+  }
+}
+
+TEST(KeywordLoop, EveryKeywordReachesItsSection) {
+  // One file with every section of this reader; each stores what it reads.
+  const std::string body =
+      "TITLE\nt1\nt2\nt3\nt4\nt5\n"
+      "OPTIONS\nUnits SI\nComputeEIOnly NO\nUsePYModifiers YES\nUseDistributedLoading ONE\n"
+      "UseSoilMovement ONE\nPrintPYCurves YES\nComputePushover YES\nComputePileBuckling YES\n"
+      "END OPTIONS\n"
+      "TIP SHEAR\n1\n1 0.0 5.0\n"
+      "PILE BATTER AND SLOPE\n0\n0\n"
+      "GROUPEFF\n1\n1 0.0 0.8 1.0\n"
+      "GROUP EFFECT FACTORS\n1\n1 2.0 0.7 1.0\n"
+      "LRFD LOADS\n1\n1 1 10 20 30 0\n"
+      "LRFD FACTORS AND CASES\n1\n1 1 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.8\nCombination one\n"
+      "LOADING\n1\n1 1 10 0 0 1\n0\n"
+      "SOIL MOVEMENTS\n2\n1 0 10\n2 5 0\n"
+      "DEPTHS OF PRINTED P-Y CURVES\n1\n1 3.0\n"
+      "FOUNDATION STIFFNESS\n0\n10\n1\n"
+      "PILE PUSHOVER ANALYSIS DATA\n0\n1\n10\n0.001\n0.1\n50\n"
+      "PILE BUCKLING ANALYSIS DATA\n0\n20\n1\n2\n3\n4\n5000\n"
+      "AXIAL THRUST LOADS\n1\n1 100\n"
+      "END\n";
+  Input_Run run(body, 0, 0);
+  ASSERT_EQ(run.read(), 0);
+  EXPECT_TRUE(M.Title_Line(5) == "t5");
+  EXPECT_EQ(M.i_Tip_Points, 1);
+  EXPECT_EQ(M.Tip_Shear(1), 5.0);
+  EXPECT_EQ(M.Modifier_Depth(1), 2.0);  // the second form of the keyword replaced the row
+  EXPECT_EQ(M.P_Multiplier(1), 0.7);
+  EXPECT_EQ(M.LRFD_Axial_Load(1), 30.0);
+  EXPECT_TRUE(M.Combination_Name(1) == "Combination one");
+  EXPECT_EQ(M.Soil_Movement(1, 0), 0.01);
+  EXPECT_EQ(M.PY_Depth(1), 3.0);
+  EXPECT_EQ(M.i_Stiffness_Points, 10);
+  EXPECT_EQ(M.Pushover_Axial_Load, 50.0);
+  EXPECT_EQ(M.Buckling_Max_Load, 5000.0);
+  EXPECT_EQ(M.i_Number_of_Load_Cases, 1);  // AXIAL THRUST LOADS came last
+  EXPECT_EQ(M.Axial_Thrust_Load(1), 100.0);
+  const std::vector<std::string> m = run.messages();
+  const char* progress[] = {"Input of data begun",
+                            "Reading title data",
+                            "Reading analysis options",
+                            "Reading tip shear data",
+                            "Reading pile batter and ground slope angles",
+                            "Reading p-y multiplier data",
+                            "Reading LRFD unfactored load data",
+                            "Reading LRFD load and resistance factor data ",
+                            "Reading pile head loading data",
+                            "Reading soil movement data",
+                            "Reading p-y output depths and optional y-values data",
+                            "Reading axial thrust force data for EI-only computations"};
+  std::size_t at = 0;
+  for (const char* p : progress) {
+    while (at < m.size() && m[at] != p) ++at;
+    EXPECT_LT(at, m.size()) << "missing or out of order: " << p;
+  }
+}
+
+TEST(KeywordLoop, TwoRunsInOneProcess) {
+  Input_Run first(
+      "TITLE\nfirst run\n\n\n\n\n"
+      "OPTIONS\nUnits SI\nComputeEIOnly NO\nIterationsLimit\n250\nPrintSummaryOnly YES\n"
+      "PrintNarrowReport YES\nLoading CYCLIC\n20\nUseTipShear YES\nEND OPTIONS\n"
+      "TIP SHEAR\n2\n1 0 0\n2 1 5\nEND\n",
+      0, 0);
+  ASSERT_EQ(first.read(), 0);
+  ASSERT_TRUE(M.PrintSummaryOnly);
+  // The second input names none of these: options and sections keep the first run's
+  // values, except the three switches every run starts without.
+  Input_Run second("OPTIONS\nUseLRFD NO\nEND OPTIONS\nEND\n", 0, 0, false);
+  ASSERT_EQ(second.read(), 0);
+  EXPECT_EQ(M.IUNITS, 2);
+  EXPECT_EQ(M.i_Analysis_Type, 3);
+  EXPECT_EQ(M.IterationsLimit, 250);
+  EXPECT_EQ(M.Number_of_Cycles, 20.0);
+  EXPECT_TRUE(M.UseTipShear);
+  EXPECT_EQ(M.i_Tip_Points, 2);
+  EXPECT_TRUE(M.Title_Line(1) == "first run");
+  EXPECT_FALSE(M.PrintSummaryOnly);
+  EXPECT_TRUE(M.b_Print_Full_Report);
+  EXPECT_FALSE(M.PrintNarrowReport);
+  EXPECT_FALSE(M.Loading_CYCLIC);
+  // An error of one run does not carry into the next.
+  Input_Run third("UNKNOWN\nEND\n", 0, 0, false);
+  EXPECT_EQ(third.read(), 199);
+  Input_Run fourth("END\n", 0, 0, false);
+  EXPECT_EQ(fourth.read(), 0);
+}
+
+}  // namespace
+}  // namespace kavro::input_test

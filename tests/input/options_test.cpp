@@ -1,0 +1,207 @@
+// The OPTIONS section: every option line, its value line, its checks and their blocks.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "input/input.h"
+#include "input_run_fixture.h"
+#include "model/model.h"
+
+namespace kavro::input_test {
+namespace {
+
+std::string options(const std::string& lines) { return "OPTIONS\n" + lines + "END OPTIONS\nEND\n"; }
+
+TEST(Options, EveryOptionLineSetsItsMembers) {
+  struct Case {
+    const char* lines;
+    std::function<bool()> holds;
+  } cases[] = {
+      {"Units USCS\n", [] { return M.IUNITS == 1; }},
+      {"Units SI\n", [] { return M.IUNITS == 2; }},
+      {"Units SI\nUnits USCS\n", [] { return M.IUNITS == 1; }},  // the last wins
+      {"UseLRFD YES\n", [] { return M.UseLRFD; }},
+      {"UseLRFD YES\nUseLRFD NO\n", [] { return !M.UseLRFD; }},
+      {"ComputeEIOnly YES\n", [] { return M.i_Analysis_Type == 2; }},
+      {"ComputeEIOnly NO\n", [] { return M.i_Analysis_Type == 3; }},
+      {"Loading CYCLIC\n3\n", [] { return M.Loading_CYCLIC && M.Number_of_Cycles == 3.0; }},
+      {"Loading CYCLIC\n\n  100.5 cycles\n",
+       [] { return M.Loading_CYCLIC && M.Number_of_Cycles == 100.5; }},
+      {"Loading CYCLIC\n3\nLoading STATIC\n", [] { return !M.Loading_CYCLIC; }},
+      {"UsePYModifiers YES\n", [] { return M.UsePYModifiers && M.i_Number_of_Modifiers == 1; }},
+      {"UsePYModifiers NO\n", [] { return !M.UsePYModifiers && M.i_Number_of_Modifiers == 0; }},
+      {"UseTipShear YES\n", [] { return M.UseTipShear; }},
+      {"UseTipShear YES\nUseTipShear NO\n", [] { return !M.UseTipShear; }},
+      {"UseDistributedLoading ONE\n",
+       [] { return M.UseDistributedLoading_ONE && !M.UseDistributedLoading_ALL; }},
+      {"UseDistributedLoading ONE\nUseDistributedLoading ALL\n",
+       [] { return !M.UseDistributedLoading_ONE && M.UseDistributedLoading_ALL; }},
+      {"UseDistributedLoading ALL\nUseDistributedLoading NO\n",
+       [] { return !M.UseDistributedLoading_ONE && !M.UseDistributedLoading_ALL; }},
+      {"UseSoilMovement ONE\n", [] { return M.UseSoilMovement_ONE && !M.UseSoilMovement_ALL; }},
+      {"UseSoilMovement ALL\n", [] { return !M.UseSoilMovement_ONE && M.UseSoilMovement_ALL; }},
+      {"UseSoilMovement ALL\nUseSoilMovement NO\n",
+       [] { return !M.UseSoilMovement_ONE && !M.UseSoilMovement_ALL; }},
+      {"ComputeKmatrix YES\n", [] { return M.ComputeKmatrix; }},
+      {"ComputeKmatrix YES\nComputeKmatrix NO\n", [] { return !M.ComputeKmatrix; }},
+      {"ComputePushover YES\n", [] { return M.ComputePushover; }},
+      {"ComputePushover YES\nComputePushover NO\n", [] { return !M.ComputePushover; }},
+      {"ComputePileBuckling YES\n", [] { return M.ComputePileBuckling; }},
+      {"ComputePileBuckling YES\nComputePileBuckling NO\n", [] { return !M.ComputePileBuckling; }},
+      {"NumberPileIncrements\n40\n", [] { return M.NumberPileIncrements == 40; }},
+      {"NumberPileIncrements\n500\n", [] { return M.NumberPileIncrements == 500; }},
+      {"IterationsLimit\n30\n", [] { return M.IterationsLimit == 30; }},
+      {"IterationsLimit\n1000\n", [] { return M.IterationsLimit == 1000; }},
+      {"MaxDeflectionLimit\n100.0\n", [] { return M.MaxDeflectionLimit == 100.0; }},
+      {"Units USCS\nConvergenceTolerance\n0.1\n", [] { return M.ConvergenceTolerance == 0.1; }},
+      {"Units USCS\nConvergenceTolerance\n1e-10\n", [] { return M.ConvergenceTolerance == 1e-10; }},
+      {"Units SI\nConvergenceTolerance\n0.00254\n",
+       [] { return M.ConvergenceTolerance == 0.00254; }},
+      {"Units SI\nConvergenceTolerance\n2.54D-12\n",
+       [] { return M.ConvergenceTolerance == 2.54e-12; }},
+      {"PrintPYCurves YES\n", [] { return M.PrintPYCurves == 1 && M.b_PrintPYCurves; }},
+      {"PrintPYCurves YES\nPrintPYCurves NO\n",
+       [] { return M.PrintPYCurves == 0 && !M.b_PrintPYCurves; }},
+      {"PrintSummaryOnly YES\n", [] { return M.PrintSummaryOnly && !M.b_Print_Full_Report; }},
+      {"PrintSummaryOnly YES\nPrintSummaryOnly NO\n5\n",
+       [] { return !M.PrintSummaryOnly && M.b_Print_Full_Report && M.Printing_Increment == 5; }},
+      {"PrintNarrowReport YES\n", [] { return M.PrintNarrowReport; }},
+      {"PrintNarrowReport YES\nPrintNarrowReport NO\n", [] { return !M.PrintNarrowReport; }},
+      {"ComputeShearCapacity YES\n", [] { return M.ComputeShearCapacity; }},
+      {"ComputeShearCapacity YES\nComputeShearCapacity NO\n", [] { return !M.ComputeShearCapacity; }},
+      {"ComputeInteraction YES\nAASHTO\n",
+       [] { return M.ComputeInteraction && M.Interaction_Code == 1; }},
+      {"ComputeInteraction YES\nACI318\n",
+       [] { return M.ComputeInteraction && M.Interaction_Code == 2; }},
+      {"ComputeInteraction YES\n  Eurocode2  trailing\n",
+       [] { return M.ComputeInteraction && M.Interaction_Code == 3; }},
+      {"ComputeInteraction YES\nACI318\nComputeInteraction NO\n",
+       [] { return !M.ComputeInteraction; }},
+      // Whole-line options: other spacing, case or a key alone are passed over.
+      {"UseLRFD  YES\nUseLRFD yes\nUseLRFD\nuseLRFD YES\n UseLRFD YES\nSomeNewOption 3\n",
+       [] { return !M.UseLRFD; }},
+  };
+  for (const Case& c : cases) {
+    Input_Run run(options(c.lines));
+    EXPECT_EQ(run.read(), 0) << c.lines;
+    EXPECT_TRUE(c.holds()) << c.lines;
+    EXPECT_TRUE(has_line(run.messages(), "Reading analysis options")) << c.lines;
+  }
+}
+
+TEST(Options, ValuesOutOfRangeAreInputErrors) {
+  using L = std::vector<std::string>;
+  struct Case {
+    const char* lines;
+    std::int32_t status;
+    L report_block;    // consecutive lines expected in the report
+    bool in_messages;  // the same block also in the runtime message file
+  } cases[] = {
+      {"NumberPileIncrements\n39\n", 155,
+       {"**** Input Data Error No. 55 ****", "",
+        "Problem:  The number of pile increments is less than 40.", "",
+        "Solution: Increase the number of pile increments to more than 40, preferably more than "
+        "100 increments."},
+       true},
+      {"NumberPileIncrements\n501\n", 156,
+       {"**** Input Data Error No. 56 ****", "",
+        "Problem:  The number of pile increments is more than 500.", "",
+        "Solution: Limit the number of pile increments to 500 or less."},
+       true},
+      {"IterationsLimit\n29\n", 181,
+       {"***** Input Data Error No. 81 *****", "",
+        "Problem: Input value for iterations limit = 29 and is less than 30 iteractions",
+        "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""},
+       false},
+      {"IterationsLimit\n1001\n", 181,
+       {"***** Input Data Error No. 81 *****", "",
+        "Problem: Input value for iterations limit = 1001 and is more than 1,000 iteractions",
+        "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""},
+       false},
+      {"MaxDeflectionLimit\n0\n", 175,
+       {"", "**** Input Data Error No. 75 ****", "",
+        "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
+        "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 "
+        "meters.",
+        ""},
+       true},
+      {"Units USCS\nConvergenceTolerance\n0.1000001\n", 166,
+       {"", "**** Input Data Error No. 66 ****", "",
+        "Input value for convergence tolerance is too large (more than 0.1 inches). ",
+        "The recommended value for convergence tolerance is 0.00001 inches.", ""},
+       true},
+      {"Units USCS\nConvergenceTolerance\n9e-11\n", 165,
+       {"", "**** Input Data Error No. 65 ****", "",
+        "Input value for convergence tolerance is too small (less than 1E-10 inches).",
+        "The recommended value for convergence tolerance is 0.00001 inches.", ""},
+       true},
+      {"Units SI\nConvergenceTolerance\n0.003\n", 168,
+       {"", "**** Input Data Error No. 68 ****", "",
+        "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
+        "The recommended value for convergence tolerance is 2.54E-7 meters.", ""},
+       true},
+      {"Units SI\nConvergenceTolerance\n1e-12\n", 167,
+       {"", "**** Input Data Error No. 67 ****", "",
+        "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
+        "The recommended value for convergence tolerance is 2.54E-7 meters.", ""},
+       true},
+      {"ComputeInteraction YES\naashto\n", 199,
+       {"INPUT ERROR - Unrecognized command for interaction code option", "", "",
+        "***** Input Error No. 99 *****"},
+       false},
+      {"PrintSummaryOnly NO\n0\n", 199, block_99("0", "The printing increment is 0 and must be 1 or more."),
+       true},
+      {"NumberPileIncrements\n50.5\n", 199,
+       block_99("50.5", "A value on this line cannot be read."), true},
+  };
+  for (const Case& c : cases) {
+    M.UseLRFD = false;
+    Input_Run run(options(std::string(c.lines) + "UseLRFD YES\n"));
+    EXPECT_EQ(run.read(), c.status) << c.lines;
+    const L rep = run.report();
+    EXPECT_TRUE(contains_block(rep, c.report_block)) << c.lines;
+    if (c.in_messages) {
+      EXPECT_TRUE(contains_block(run.messages(), c.report_block)) << c.lines;
+    }
+    if (!c.in_messages && c.status != 199) {
+      EXPECT_FALSE(contains_block(run.messages(), c.report_block)) << c.lines;
+    }
+    // The reading stopped at the error: the option line after it was not read.
+    EXPECT_FALSE(M.UseLRFD) << c.lines;
+  }
+}
+
+TEST(Options, RejectedValuesAreNotKeptAndTheMessageFileOrderHolds) {
+  Input_Run first(options("Units USCS\nComputeEIOnly NO\nNumberPileIncrements\n100\nIterationsLimit\n100\n"), 0, 0);
+  EXPECT_EQ(first.read(), 0);
+  Input_Run second(options("NumberPileIncrements\n1000\n"), 0, 0, false);
+  EXPECT_EQ(second.read(), 156);
+  // A later run that omits the option must not inherit a count the nodes have no room for.
+  EXPECT_EQ(M.NumberPileIncrements, 100);
+  const std::vector<std::string> m = second.messages();
+  // The block of error 56 goes to the runtime message file before the report.
+  EXPECT_TRUE(contains_block(m, {"Reading analysis options", "**** Input Data Error No. 56 ****"}));
+}
+
+TEST(Options, InteractionErrorShowsTheKeyLine) {
+  Input_Run run(options("ComputeInteraction YES\nAISC\n"));
+  EXPECT_EQ(run.read(), 199);
+  EXPECT_TRUE(M.ComputeInteraction);
+  EXPECT_TRUE(contains_block(run.report(), block_99("ComputeInteraction YES")));
+  EXPECT_TRUE(contains_block(run.messages(), block_99("ComputeInteraction YES")));
+  EXPECT_FALSE(has_line(run.messages(),
+                        "INPUT ERROR - Unrecognized command for interaction code option"));
+}
+
+TEST(Options, ToleranceIsCheckedAgainstTheUnitsInForceWhenRead) {
+  // Before any Units line in a process's first run no bound applies; a later Units line
+  // does not check again.
+  Input_Run run(options("ConvergenceTolerance\n0.05\nUnits SI\nComputeEIOnly NO\n"), 0, 0);
+  EXPECT_EQ(run.read(), 0);
+  EXPECT_EQ(M.ConvergenceTolerance, 0.05);
+  EXPECT_EQ(M.IUNITS, 2);
+}
+
+}  // namespace
+}  // namespace kavro::input_test

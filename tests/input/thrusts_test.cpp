@@ -1,0 +1,107 @@
+// AXIAL THRUST LOADS and the list of axial thrusts built after "END".
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "input/input.h"
+#include "input_run_fixture.h"
+#include "model/model.h"
+
+namespace kavro::input_test {
+namespace {
+
+std::vector<double> thrust_list() {
+  std::vector<double> v;
+  for (int t = 1; t <= M.i_Number_of_Thrusts; ++t) v.push_back(M.Axial_Thrust(t));
+  return v;
+}
+
+TEST(ThrustList, BuiltFromTheLoadCasesOrTheLRFDLoads) {
+  struct Case {
+    const char* body;
+    std::int32_t units;
+    bool lrfd;
+    std::vector<double> list;
+  } cases[] = {
+      {"LOADING\n4\n1 1 0 0 100 1\n2 1 0 0 50 1\n3 1 0 0 100 1\n4 1 0 0 0 1\n", 1, false,
+       {0.0, 0.05, 0.1}},
+      {"LOADING\n2\n1 1 0 0 30 1\n2 1 0 0 30.000001 1\n", 2, false, {30.0, 30.000001}},
+      {"LOADING\n1\n1 1 0 0 250 1\n", 1, false, {0.25}},
+      {"LOADING\n0\n", 1, false, {}},
+      {"LRFD LOADS\n5\n1 1 0 0 10 0\n2 2 0 0 20 0\n3 3 0 0 20 0\n4 4 0 0 30 0\n5 5 0 0 40 0\n", 2,
+       true, {10.0, 20.0, 30.0, 40.0}},
+      {"LRFD LOADS\n2\n1 1 0 0 -500 0\n2 1 0 0 1500 0\n", 1, true, {-0.5, 1.5}},
+      // A LOADING section after AXIAL THRUST LOADS replaces its cases.
+      {"AXIAL THRUST LOADS\n2\n1 5\n2 6\nLOADING\n1\n1 1 0 0 7 1\n", 2, false, {7.0}},
+      // Thrusts of AXIAL THRUST LOADS are sorted as read.
+      {"AXIAL THRUST LOADS\n3\n1 3000\n2 -1000\n3 2000\n", 1, false, {-1.0, 2.0, 3.0}},
+  };
+  for (const Case& c : cases) {
+    Input_Run run(std::string(c.body) + "END\n", c.units);
+    M.UseLRFD = c.lrfd;
+    M.ComputeInteraction = false;
+    M.i_Number_of_Sections = 1;
+    M.Axial_Thrust.fill(9.0);
+    ASSERT_EQ(run.read(), 0) << c.body;
+    EXPECT_EQ(thrust_list(), c.list) << c.body;
+    for (int t = M.i_Number_of_Thrusts + 1; t <= 100; ++t) {
+      ASSERT_EQ(M.Axial_Thrust(t), 0.0) << c.body << " place " << t;
+    }
+  }
+}
+
+TEST(ThrustList, AxialThrustLoadsSection) {
+  {
+    // n = 0: one load case, whose thrust is what it held; no line is read.
+    Input_Run run("AXIAL THRUST LOADS\n0\nEND\n", 2, 2);
+    M.Axial_Thrust_Load(1) = 12.5;
+    M.i_Number_of_Sections = 1;
+    M.UseLRFD = false;
+    M.ComputeInteraction = false;
+    ASSERT_EQ(run.read(), 0);
+    EXPECT_EQ(M.i_Number_of_Load_Cases, 1);
+    EXPECT_EQ(thrust_list(), std::vector<double>{12.5});
+    EXPECT_FALSE(has_line(run.messages(), "Reading axial thrust force data for EI-only computations"));
+  }
+  {
+    Input_Run run("AXIAL THRUST LOADS\n101\nEND\n", 2, 2);
+    EXPECT_EQ(run.read(), 199);
+    EXPECT_TRUE(contains_block(
+        run.report(),
+        block_99("101", "Number of axial thrust loads in AXIAL THRUST LOADS is 101 and exceeds the "
+                        "maximum of 100.")));
+  }
+  {
+    // No section: nothing is built, the list keeps what it held.
+    Input_Run run("AXIAL THRUST LOADS\n1\n1 10\nEND\n", 2, 2);
+    M.i_Number_of_Sections = 0;
+    M.i_Number_of_Thrusts = 4;
+    ASSERT_EQ(run.read(), 0);
+    EXPECT_EQ(M.i_Number_of_Thrusts, 4);
+  }
+}
+
+TEST(ThrustList, InteractionRunsTakeTheInputThrusts) {
+  // The list comes from AXIAL THRUST LOADS (converted, sorted, distinct), also when a later
+  // LOADING section replaces the load cases.
+  Input_Run run(
+      "AXIAL THRUST LOADS\n3\n1 2000\n2 1000\n3 2000\n"
+      "LOADING\n1\n1 1 0 0 99000 1\nEND\n",
+      1);
+  M.ComputeInteraction = true;
+  M.UseLRFD = false;
+  M.i_Number_of_Sections = 2;
+  M.i_Number_of_Thrusts = 7;
+  ASSERT_EQ(run.read(), 0);
+  EXPECT_EQ(thrust_list(), (std::vector<double>{1.0, 2.0}));
+  // Without the section in this run the list is empty, never a stale count over zeros.
+  Input_Run second("END\n", 1);
+  M.ComputeInteraction = true;
+  M.i_Number_of_Sections = 2;
+  ASSERT_EQ(second.read(), 0);
+  EXPECT_EQ(M.i_Number_of_Thrusts, 0);
+}
+
+}  // namespace
+}  // namespace kavro::input_test
