@@ -1,0 +1,165 @@
+// Node maps of the pile: which pile section and which soil layer every node belongs to,
+// and the lateral soil movement at every node.
+#include <cmath>
+#include <cstdint>
+
+#include "engine/pile_numerics.h"
+#include "model/model.h"
+#include "report/files.h"
+
+namespace kavro {
+
+namespace {
+
+// A layer whose only node lies on its bottom, which is also the top of the layer below,
+// ends up with a last node above its first one. The run goes on; the line tells why
+// that layer's soil does not act.
+void Report_Layer_Range_Fault(const char* error_text, std::int32_t L) {
+  Message_File.line(error_text);
+  Message_File.write("(A,I0,A,I0,A,I0)",
+                     {"Layer = ", static_cast<int>(L), ", i_TopNodeInLayer = ",
+                      static_cast<int>(M.i_TopNodeInLayer(L)), ", i_BottomNodeInLayer = ",
+                      static_cast<int>(M.i_BottomNodeInLayer(L))});
+}
+
+// Steps shared by the node and the output-depth assignment; `depth` gives the depth of
+// point j that is compared with the layer boundaries.
+template <typename Depth>
+void Assign_Points_To_Layers(std::int32_t n, Depth depth, const char* error_text) {
+  constexpr long kSlots = decltype(M.i_TopNodeInLayer)::hi();
+  for (long L = 1; L <= kSlots; ++L) {
+    M.i_TopNodeInLayer(L) = 0;
+    M.i_BottomNodeInLayer(L) = 0;
+  }
+  if (n < 1) return;
+
+  std::int32_t last_assigned = 0;
+  for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
+    std::int32_t j = n;
+    for (std::int32_t k = 1; k <= n; ++k) {
+      if (M.Layer_Top(L) <= depth(k)) {
+        j = k;
+        break;
+      }
+    }
+    if (M.Layer_Bottom(L) < depth(j)) continue;  // the layer lies between two points
+    M.i_TopNodeInLayer(L) = j;
+    last_assigned = L;
+    if (M.Layer_Bottom(L) >= depth(n)) break;  // the layer reaches the last point
+  }
+  if (last_assigned == 0) return;
+
+  M.i_BottomNodeInLayer(last_assigned) = n;
+  for (std::int32_t L = 1; L < last_assigned; ++L) {
+    if (M.i_TopNodeInLayer(L) == 0) continue;
+    for (std::int32_t next = L + 1; next <= last_assigned; ++next) {
+      if (M.i_TopNodeInLayer(next) != 0) {
+        M.i_BottomNodeInLayer(L) = M.i_TopNodeInLayer(next) - 1;
+        break;
+      }
+    }
+    if (M.i_BottomNodeInLayer(L) < M.i_TopNodeInLayer(L)) Report_Layer_Range_Fault(error_text, L);
+  }
+}
+
+}  // namespace
+
+void Assign_Nodes_To_Sections(std::int32_t n) {
+  const std::int32_t ns = M.i_Number_of_Sections;
+  constexpr long kSections = decltype(M.i_First_Node_Of_Section)::hi();
+  // A section that holds no node must not keep the range of an earlier layout.
+  for (long s = 1; s <= kSections; ++s) {
+    M.i_First_Node_Of_Section(s) = 0;
+    M.i_Last_Node_Of_Section(s) = 0;
+  }
+
+  if (ns <= 1) {
+    M.i_Node_Section.fill(1);
+    M.i_First_Node_Of_Section(1) = 1;
+    M.i_Last_Node_Of_Section(1) = n;
+    return;
+  }
+
+  M.i_Node_Section(1) = 1;
+  for (std::int32_t j = 2; j <= n; ++j) {
+    const double x = M.Node_X(j);
+    std::int32_t section = 0;
+    for (std::int32_t s = 1; s <= ns; ++s) {
+      if (M.Prop_Depth(2 * s - 1) < x && x <= M.Prop_Depth(2 * s)) section = s;
+    }
+    // A node outside every section's range (sections that do not cover the pile, as
+    // around a section without property points) continues the section above it, so
+    // that no node is left with the section of an earlier layout.
+    M.i_Node_Section(j) = section != 0 ? section : M.i_Node_Section(j - 1);
+  }
+
+  M.i_First_Node_Of_Section(1) = 1;
+  M.i_Last_Node_Of_Section(ns) = n;
+  for (std::int32_t s = 2; s <= ns; ++s) {
+    for (std::int32_t j = 1; j <= n; ++j) {
+      if (M.i_Node_Section(j) == s) {
+        M.i_First_Node_Of_Section(s) = j;
+        break;
+      }
+    }
+  }
+  for (std::int32_t s = 1; s <= ns - 1; ++s) {
+    for (std::int32_t j = 2; j <= n - 1; ++j) {
+      if (M.i_Node_Section(j) == s && M.i_Node_Section(j + 1) != s) {
+        M.i_Last_Node_Of_Section(s) = j;
+        break;
+      }
+    }
+  }
+}
+
+void Assign_Nodes_To_Layers(std::int32_t n) {
+  Assign_Points_To_Layers(
+      n, [](std::int32_t j) { return M.Node_Z(j); },
+      "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers");
+}
+
+void Assign_PY_Output_Depths_To_Layers(std::int32_t n) {
+  Assign_Points_To_Layers(
+      n, [](std::int32_t j) { return M.Node_X(j); },
+      "ERROR 3 in computing i_BottomNodeInLayer in subroutine "
+      "Assign_PY_Output_Depths_To_Layers");
+}
+
+void Compute_Soil_Movements_At_Nodes(std::int32_t n, std::int32_t p) {
+  constexpr double kSameDepth = 1e-5;  // two profile points closer than this share a depth
+  const std::int32_t m = M.i_Movement_Points(p);
+  if (m < 2) {  // no profile to interpolate in
+    for (std::int32_t i = 1; i <= n; ++i) M.Node_Soil_Movement(i) = 0.0;
+    return;
+  }
+  auto D = [p](std::int32_t k) { return M.Movement_Depth(k, p); };
+  auto S = [p](std::int32_t k) { return M.Soil_Movement(k, p); };
+
+  std::int32_t k = 2;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const double x = M.Node_X(i);
+    if (x < D(1) || x > D(m)) {
+      M.Node_Soil_Movement(i) = 0.0;
+      continue;
+    }
+    while (k < m && D(k) < x) ++k;
+    const double d1 = D(k - 1), d2 = D(k);
+    double movement;
+    if (std::fabs(d2 - d1) >= kSameDepth) {
+      movement = S(k - 1) + (x - d1) * (S(k) - S(k - 1)) / (d2 - d1);
+    } else {
+      movement = 0.5 * (S(k - 1) + S(k));
+    }
+    // A node at a depth the profile gives twice (a step) takes the mean of the two
+    // movements there, whichever side of the step the segment search stopped on.
+    if (k < m && std::fabs(D(k + 1) - d2) < kSameDepth && std::fabs(x - d2) < kSameDepth) {
+      movement = 0.5 * (S(k) + S(k + 1));
+    } else if (k >= 3 && std::fabs(d1 - D(k - 2)) < kSameDepth && std::fabs(x - d1) < kSameDepth) {
+      movement = 0.5 * (S(k - 2) + S(k - 1));
+    }
+    M.Node_Soil_Movement(i) = movement;
+  }
+}
+
+}  // namespace kavro

@@ -1,0 +1,177 @@
+// The pile's internal forces read off a deflected shape, node by node, and the bending
+// stiffness of every node brought up to date with the moment it now carries.
+#include <cmath>
+#include <cstdint>
+
+#include "engine/pile_numerics.h"
+#include "model/model.h"
+
+namespace kavro {
+
+namespace {
+
+// Deflection of node j, including the two imaginary nodes above the head.
+double Y_At(std::int32_t j) {
+  if (j >= 1) return M.Node_Y(j);
+  return M.Y_Above_Head(j);
+}
+
+// Moment-curvature tables are in kips and inches in US customary runs.
+double Table_Factor() { return M.IUNITS == 1 ? 1000.0 : 1.0; }
+
+// Curvature at node i from the deflections; none at the tip, where the moment is 0.
+double Curvature_At_Node(std::int32_t i) {
+  const std::int32_t n = M.i_Number_of_Nodes;
+  const double h2 = M.Increment_Length * M.Increment_Length;
+  if (i >= n) return 0.0;
+  return std::fabs(Y_At(i + 1) - 2.0 * Y_At(i) + Y_At(i - 1)) / h2;
+}
+
+bool Is_Elastic_Type(std::int32_t type) { return type == 11 || type == 12; }
+
+}  // namespace
+
+void Compute_Moment_Shear_Slope_At_Node(std::int32_t i) {
+  const std::int32_t n = M.i_Number_of_Nodes;
+  const double h = M.Increment_Length;
+  const double h2 = h * h;
+  const double h3 = h * h2;
+  const double P = M.Axial_Load;
+  auto& R = M.Node_EI;
+  const std::int32_t section = M.i_Node_Section(i);
+  const std::int32_t type = M.Pile_Section(section).i_Section_Type;
+
+  M.Shear_at_Node = M.Tip_Shear_Force;
+  if (i <= 2 && !Is_Elastic_Type(type)) R(2) = R(1);
+
+  if (i == 1) {
+    const double y_m1 = Y_At(-1), y0 = Y_At(0), y1 = Y_At(1), y2 = Y_At(2), y3 = Y_At(3);
+    double S1 = (y2 - y0) / (2.0 * h);
+    const double M1 = R(1) * (y2 - 2.0 * y1 + y0) / h2;
+    double V1 = R(1) * (y3 - 2.0 * y2 + 2.0 * y0 - y_m1) / (2.0 * h3) + P * S1;
+    if (M.i_Type_BC == 5) {
+      // The head slope is the one the solution was made for; the shear follows from a
+      // one-sided difference of the moments, as the imaginary nodes carry no shear here.
+      S1 = M.BC_Slope;
+      const double M2 = R(2) * (y1 - 2.0 * y2 + y3) / h2;
+      const double M3 = R(3) * (y2 - 2.0 * y3 + Y_At(4)) / h2;
+      V1 = P * S1 + (4.0 * M2 - 3.0 * M1 - M3) / (2.0 * h);
+    }
+    if (M.i_Type_BC == 4 || M.i_Type_BC == 5) M.BC_Shear = V1;
+    if (M.i_Type_BC == 2 || M.i_Type_BC == 3 || M.i_Type_BC == 5) M.BC_Moment = M1;
+    M.Moment_at_Node = M1;
+    M.Shear_at_Node = V1;
+    M.Slope_at_Node = S1;
+    M.Head_Slope = S1;
+    M.Node_Moment(1) = M1;
+  } else if (i == n) {
+    M.Moment_at_Node = 0.0;
+    M.Node_Moment(n) = 0.0;
+    M.Slope_at_Node = (M.Node_Y(n) - M.Node_Y(n - 1)) / h;
+  } else {
+    const double Mi = R(i) * (Y_At(i - 1) - 2.0 * Y_At(i) + Y_At(i + 1)) / h2;
+    const double S = (Y_At(i + 1) - Y_At(i - 1)) / (2.0 * h);
+    const double M_next = R(i + 1) * (Y_At(i) - 2.0 * Y_At(i + 1) + Y_At(i + 2)) / h2;
+    const double V = P * S + (M_next - M.Node_Moment(i - 1)) / (2.0 * h);
+    M.Moment_at_Node = Mi;
+    M.Node_Moment(i) = Mi;
+    M.Slope_at_Node = S;
+    M.Shear_at_Node = V;
+  }
+
+  Compute_Pile_Properties_At_Depth(M.Node_X(i));
+
+  M.Total_Stress_at_Node = 0.0;
+  if (M.Inertia_at_X != 0.0 && M.Area_at_X != 0.0) {
+    const bool pole = Is_Elastic_Type(type) && M.Pile_Section(section).i_Elastic_Shape == 6;
+    const double e = (pole ? M.Stress_Diameter_at_X : M.Diameter_at_X) / 2.0;
+    M.Total_Stress_at_Node =
+        std::fabs(P) / M.Area_at_X + std::fabs(M.Moment_at_Node) * e / M.Inertia_at_X;
+  }
+  if (std::fabs(M.Total_Stress_at_Node) > std::fabs(M.Max_Total_Stress)) {
+    M.Max_Total_Stress = M.Total_Stress_at_Node;
+  }
+}
+
+double fn_Nonlinear_EI_at_Node(std::int32_t i, std::int32_t s, std::int32_t t) {
+  const double f = Table_Factor();
+  const std::int32_t np = M.i_MC_Points(s, t);
+  auto K = [s, t](std::int32_t p) { return M.MC_Curvature(s, t, p); };
+  auto E = [s, t](std::int32_t p) { return M.MC_EI(s, t, p); };
+  auto Mc = [s, t](std::int32_t p) { return M.MC_Moment(s, t, p); };
+
+  // The second point of a curve carries its initial (elastic) stiffness.
+  M.Node_EI0(i) = f * E(2);
+  if (np < 2) return f * E(2);  // no curve beyond its initial stiffness
+  const double moment = M.Node_Moment(i) / f;
+  if (std::fabs(moment) <= Mc(2)) return f * E(2);
+  const double phi = Curvature_At_Node(i);
+  if (phi <= K(2)) return f * E(2);
+  // Beyond the curve the moment stays at its last point.
+  if (phi >= K(np)) return f * Mc(np) / phi;
+  // Curvatures that do not rise leave no interval holding phi: the last point stands.
+  double Mi = Mc(np);
+  for (std::int32_t p = 2; p <= np - 1; ++p) {
+    if (K(p) < phi && phi <= K(p + 1)) {
+      Mi = Mc(p) == Mc(p + 1) ? Mc(p)
+                              : Mc(p) + (Mc(p + 1) - Mc(p)) * (phi - K(p)) / (K(p + 1) - K(p));
+      break;
+    }
+  }
+  return f * Mi / phi;
+}
+
+void Update_Nodal_EI(std::int32_t k, double P) {
+  const std::int32_t n = M.i_Number_of_Nodes;
+  const std::int32_t ns = M.i_Number_of_Sections;
+  const std::int32_t nt = M.i_Number_of_Thrusts;
+  const double f = Table_Factor();
+  // Only a thrust index of the table names a curve; an empty table gives index 0, which
+  // the load-case loop reports, and no curve is ever read for it.
+  const bool has_curve = k >= 1 && k <= nt;
+  std::int32_t j = 1;  // section of the curve
+
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const std::int32_t type = M.Pile_Section(M.i_Node_Section(i)).i_Section_Type;
+    if (type == 11) continue;  // elastic sections keep their stiffness
+
+    for (std::int32_t s = 1; s <= ns; ++s) {
+      if (M.Prop_Depth(2 * s) >= M.Node_X(i)) {
+        j = s;
+        break;
+      }
+    }
+
+    Compute_Moment_Shear_Slope_At_Node(i);
+    const double moment = M.Node_Moment(i) / f;
+
+    if (type == 12) {
+      const double Mp = M.Node_Mcap(i) / f;
+      const double Mt = has_curve && M.MC_Moment(j, k, 2) > std::fabs(moment)
+                            ? M.MC_Moment(j, k, 2)
+                            : std::fabs(moment);
+      if (Mp <= Mt) {
+        const double phi = Curvature_At_Node(i);
+        if (phi != 0.0) {
+          M.Node_EI(i) = std::fabs(Mp / phi) * f;
+          continue;
+        }
+      }
+      M.Node_EI(i) = M.EI_at_X;
+      M.Node_EI0(i) = M.EI_at_X;
+      continue;
+    }
+
+    if (!has_curve) continue;
+    const double E1 = fn_Nonlinear_EI_at_Node(i, j, k);
+    M.Node_EI(i) = E1;
+    // Two equal thrusts in the table leave nothing to interpolate: the lower curve holds.
+    if (k < nt && P > M.Axial_Thrust(1) && M.Axial_Thrust(k + 1) != M.Axial_Thrust(k)) {
+      const double E2 = fn_Nonlinear_EI_at_Node(i, j, k + 1);
+      M.Node_EI(i) = E2 - (E2 - E1) * (M.Axial_Thrust(k + 1) - P) /
+                              (M.Axial_Thrust(k + 1) - M.Axial_Thrust(k));
+    }
+  }
+}
+
+}  // namespace kavro

@@ -1,0 +1,91 @@
+// The pile as a column of nodes: node maps to sections and soil layers, soil movements
+// at the nodes, the finite-difference solution of the beam-column on springs, the
+// response (moment, shear, slope, stress) read off a solution, the nonlinear bending
+// stiffness of the nodes, and the pile properties and distributed load at a point.
+//
+// All values are in internal units (pounds and inches, or kilonewtons and meters). The
+// routines work on the run-wide model `M` and allocate nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "model/fixed_array.h"
+
+namespace kavro {
+
+// ---- Node maps ---------------------------------------------------------------------
+
+// Sets i_Node_Section of nodes 1 to n (node 1 is in section 1; a node on the boundary of
+// two sections belongs to the upper one) and the first and last node of every section.
+void Assign_Nodes_To_Sections(std::int32_t n);
+
+// Sets i_TopNodeInLayer and i_BottomNodeInLayer of every soil layer from Node_Z of nodes
+// 1 to n; 0 for a layer that holds no node.
+void Assign_Nodes_To_Layers(std::int32_t n);
+
+// The same assignment for the n depths of reported p-y curves, placed in Node_X.
+void Assign_PY_Output_Depths_To_Layers(std::int32_t n);
+
+// Node_Soil_Movement of nodes 1 to n from soil-movement profile p (0: the profile of all
+// load cases), interpolated along the pile; 0 outside the profile.
+void Compute_Soil_Movements_At_Nodes(std::int32_t n, std::int32_t p);
+
+// ---- Finite-difference solver ------------------------------------------------------
+
+// The small dense system of the pile-head conditions: 5 by 5, also when its order is 4.
+using Head_Matrix = FArray<double, 1, 5, 1, 5>;
+using Head_Vector = FArray<double, 1, 5>;
+
+// One new deflected shape of the pile for the current moduli, stiffnesses, load terms,
+// axial load and pile-head condition. `iteration` is 1 for the first solution of a case
+// or loading step. A singular head system is Runtime Error 11 (status 211), and then
+// every deflection keeps its value.
+void Solve_Finite_Difference_Equations(std::int32_t iteration);
+
+// Gauss elimination without pivoting of the order-n (4 or 5) system A x = b; A and b are
+// overwritten. A pivot below 1e-50 in magnitude before the last step writes the Runtime
+// Error 11 block with a dump of the system, records the error and leaves x unchanged.
+void Gauss_Solver(Head_Matrix& A, Head_Vector& b, Head_Vector& x, std::int32_t n);
+
+// Diagnostic table of the nodes after an error: depth, layer, deflection, stiffness and
+// soil modulus of every node, to the report.
+void Write_Error_Node_Table(std::int32_t load_condition, std::int32_t error_status);
+
+// ---- Node response and bending stiffness -------------------------------------------
+
+// Moment, shear, slope and total stress at node i into Node_Response and Node_Moment(i);
+// at node 1 also Head_Slope and the computed pile-head values. The shear at node i >= 2
+// uses Node_Moment(i - 1): a pass over the pile takes the nodes in ascending order.
+void Compute_Moment_Shear_Slope_At_Node(std::int32_t i);
+
+// Bending stiffness of every node outside elastic sections from its moment, for thrust
+// index k of the axial-thrust table and the axial load P in table units (kips in US
+// customary runs).
+void Update_Nodal_EI(std::int32_t k, double P);
+
+// Secant bending stiffness of node i on the moment-curvature curve of section s at
+// thrust t, in internal units; sets Node_EI0(i) to the curve's initial stiffness.
+double fn_Nonlinear_EI_at_Node(std::int32_t i, std::int32_t s, std::int32_t t);
+
+// ---- Pile properties and distributed load at a point -------------------------------
+
+// Diameter, moment of inertia, area, bending stiffness and stress diameter at distance
+// x along the pile, into Pile_Properties_At_Depth.
+void Compute_Pile_Properties_At_Depth(double x);
+
+// Load term of a node at distance x along the pile from distributed-load profile i: the
+// load over the node's tributary length divided by that length (force per length).
+double fn_Distributed_Load_at_Depth_X(double x, std::int32_t i);
+
+// The straight line through (x1, y1) and (x2, y2); level (slope 0) when y1 equals y2.
+void Compute_Line_Through_Two_Points(double x1, double x2, double y1, double y2,
+                                     double& slope, double& intercept);
+
+// Linear interpolation when x1 <= x <= x2 (inside = -1); otherwise value 0, inside 0.
+void Interpolate_In_Interval(double x, double x1, double x2, double y1, double y2,
+                             double& value, std::int32_t& inside);
+
+// -1 when section s is elastic (type 11) or elastic-plastic (type 12), else 0.
+std::int32_t fn_Is_Elastic_Section(std::int32_t s);
+
+}  // namespace kavro

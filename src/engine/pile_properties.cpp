@@ -1,0 +1,194 @@
+// Two look-ups at a point of the pile: the cross-section properties at a distance along
+// the pile, and the load term of a node from a distributed lateral load profile.
+#include <cstdint>
+
+#include "engine/pile_numerics.h"
+#include "model/model.h"
+
+namespace kavro {
+
+namespace {
+
+constexpr double kPi_Over_4 = 0.7853981633974483;
+constexpr double kPi_Over_64 = 0.04908738521234052;
+
+void Set_Properties_Of_Point(std::int32_t j) {
+  M.Diameter_at_X = M.Prop_Diameter(j);
+  M.Inertia_at_X = M.Prop_Inertia(j);
+  M.Area_at_X = M.Prop_Area(j);
+  M.Stress_Diameter_at_X = M.Prop_Stress_Diameter(j);
+  M.EI_at_X = M.Prop_Modulus(j) * M.Prop_Inertia(j);
+}
+
+struct Line {
+  double slope = 0.0, intercept = 0.0;
+  bool level() const { return slope == 0.0; }
+  double at(double x) const { return slope * x + intercept; }
+};
+
+Line Line_Through(double x1, double x2, double y1, double y2) {
+  Line l;
+  Compute_Line_Through_Two_Points(x1, x2, y1, y2, l.slope, l.intercept);
+  return l;
+}
+
+// Elastic and elastic-plastic sections evaluate their shape between the property points
+// i - 1 (top) and i (bottom) of section k; the straight-line values stand otherwise.
+void Apply_Shape_Rules(double x, std::int32_t i, std::int32_t k) {
+  const Pile_Section& sec = M.Pile_Section(k);
+  const double E = sec.Elastic_Modulus;
+  const double x1 = M.Prop_Depth(i - 1), x2 = M.Prop_Depth(i);
+  const Line S = Line_Through(x1, x2, E * sec.Shape_Inertia_Top, E * sec.Shape_Inertia_Bottom);
+  const Line F = Line_Through(x1, x2, sec.Shape_Width_Top, sec.Shape_Width_Bottom);
+  const Line G = Line_Through(x1, x2, sec.Shape_Depth_Top, sec.Shape_Depth_Bottom);
+  auto top_inertia_and_area = [i] {
+    M.Inertia_at_X = M.Prop_Inertia(i - 1);
+    M.Area_at_X = M.Prop_Area(i - 1);
+  };
+
+  switch (sec.i_Elastic_Shape) {
+    case 1:  // rectangle of width b and depth d
+      if (S.level() && G.level() && F.level()) {
+        M.Diameter_at_X = M.Prop_Diameter(i - 1);
+        top_inertia_and_area();
+      } else {
+        const double b = F.at(x), d = G.at(x);
+        M.Diameter_at_X = b;
+        M.Area_at_X = b * d;
+        M.Inertia_at_X = b * (d * (d * d)) / 12.0;
+      }
+      break;
+    case 2:  // solid circle
+    case 3:  // pipe
+      if (S.level() && F.level() && (sec.i_Elastic_Shape == 2 || G.level())) {
+        top_inertia_and_area();
+        M.Diameter_at_X = F.intercept;
+      } else {
+        const double D = F.at(x);
+        const double D2 = D * D;
+        M.Diameter_at_X = D;
+        if (sec.i_Elastic_Shape == 2) {
+          M.Inertia_at_X = D2 * D2 * kPi_Over_64;
+          M.Area_at_X = D2 * kPi_Over_4;
+        } else {
+          const double Di = D - 2.0 * G.at(x);
+          const double Di2 = Di * Di;
+          M.Inertia_at_X = (D2 * D2 - Di2 * Di2) * kPi_Over_64;
+          M.Area_at_X = (D2 - Di2) * kPi_Over_4;
+        }
+      }
+      break;
+    case 4:  // H-pile, strong axis: one set of values for the whole section
+    case 5:  // H-pile, weak axis
+      M.Diameter_at_X = sec.i_Elastic_Shape == 4 ? sec.Shape_Width_Top : sec.Shape_Depth_Top;
+      M.Inertia_at_X = sec.Shape_Inertia_Top;
+      M.Area_at_X = sec.Shape_Area_Top;
+      break;
+    case 6:  // pole in a drilled hole: p-y curves see the hole, stresses the pole
+      M.Stress_Diameter_at_X = sec.Shape_Width_Top;
+      M.Diameter_at_X = sec.Section_Diameter;
+      if (S.level() && F.level()) top_inertia_and_area();
+      break;
+    default:
+      return;  // the straight-line values stand
+  }
+  M.EI_at_X = E * M.Inertia_at_X;
+}
+
+}  // namespace
+
+void Compute_Pile_Properties_At_Depth(double x) {
+  const std::int32_t np = M.i_Number_of_Property_Points;
+  if (np < 1) {  // no pile: nothing to interpolate
+    M.Diameter_at_X = M.Inertia_at_X = M.Area_at_X = M.EI_at_X = M.Stress_Diameter_at_X = 0.0;
+    return;
+  }
+  for (std::int32_t i = 2; i <= np; ++i) {
+    if (!(x <= M.Prop_Depth(i))) continue;
+    if (x == M.Prop_Depth(np)) break;
+    // At a section boundary the upper section's bottom point is met first.
+    if (x == M.Prop_Depth(i)) {
+      Set_Properties_Of_Point(i);
+      return;
+    }
+    const double r = (x - M.Prop_Depth(i - 1)) / (M.Prop_Depth(i) - M.Prop_Depth(i - 1));
+    auto lerp = [r](double v1, double v2) { return v1 + r * (v2 - v1); };
+    M.Diameter_at_X = lerp(M.Prop_Diameter(i - 1), M.Prop_Diameter(i));
+    M.Stress_Diameter_at_X = lerp(M.Prop_Stress_Diameter(i - 1), M.Prop_Stress_Diameter(i));
+    M.Inertia_at_X = lerp(M.Prop_Inertia(i - 1), M.Prop_Inertia(i));
+    M.Area_at_X = lerp(M.Prop_Area(i - 1), M.Prop_Area(i));
+    // The product E I is interpolated, not the product of interpolated values.
+    M.EI_at_X = lerp(M.Prop_Modulus(i - 1) * M.Prop_Inertia(i - 1),
+                     M.Prop_Modulus(i) * M.Prop_Inertia(i));
+    const std::int32_t k = i / 2;
+    if (fn_Is_Elastic_Section(k) != 0) Apply_Shape_Rules(x, i, k);
+    return;
+  }
+  Set_Properties_Of_Point(np);
+}
+
+double fn_Distributed_Load_at_Depth_X(double x, std::int32_t i) {
+  // A profile acts only in a run that asks for distributed loads: one left in the model
+  // by an earlier run in the process never does.
+  if (!M.UseDistributedLoading_ONE && !M.UseDistributedLoading_ALL) return 0.0;
+  const std::int32_t n = M.i_Distributed_Points(i);
+  if (n <= 0) return 0.0;
+  const double h = M.Increment_Length;
+  const double L = M.Pile_Length;
+  auto Z = [i](std::int32_t j) { return M.Dist_Load_Depth(j, i); };
+  auto w = [i](std::int32_t j) { return M.Dist_Load_Intensity(j, i); };
+
+  const double lo = x - h / 2.0 > 0.0 ? x - h / 2.0 : 0.0;
+  const double hi = x + h / 2.0 < L ? x + h / 2.0 : L;
+  if (Z(1) >= hi || lo > Z(n)) return 0.0;
+  const double a = lo > Z(1) ? lo : Z(1);
+  const double b = hi < Z(n) ? hi : Z(n);
+
+  // Trapezoids over the profile's segments within [a, b]. Each end is evaluated within
+  // the segment it bounds, so at a step (a depth given twice) a lower bound takes the
+  // deeper value and an upper bound the shallower one; a step itself adds nothing.
+  double F = 0.0;
+  for (std::int32_t j = 1; j < n; ++j) {
+    const double z1 = Z(j), z2 = Z(j + 1);
+    if (!(z2 > z1)) continue;
+    const double s = a > z1 ? a : z1;
+    const double e = b < z2 ? b : z2;
+    if (!(e > s)) continue;
+    const double slope = (w(j + 1) - w(j)) / (z2 - z1);
+    const double ws = s == z1 ? w(j) : w(j) + (s - z1) * slope;
+    const double we = e == z2 ? w(j + 1) : w(j) + (e - z1) * slope;
+    F = F + 0.5 * (ws + we) * (e - s);
+  }
+  // The end nodes have half a tributary length.
+  if (x == 0.0 || x == L) return F / (h / 2.0);
+  return F / h;
+}
+
+void Compute_Line_Through_Two_Points(double x1, double x2, double y1, double y2, double& slope,
+                                     double& intercept) {
+  if (y1 != y2) {
+    slope = (y2 - y1) / (x2 - x1);
+    intercept = y2 - slope * x2;
+  } else {
+    slope = 0.0;
+    intercept = y1;
+  }
+}
+
+void Interpolate_In_Interval(double x, double x1, double x2, double y1, double y2, double& value,
+                             std::int32_t& inside) {
+  if (x1 <= x && x <= x2) {
+    value = y1 + (x - x1) * (y2 - y1) / (x2 - x1);
+    inside = -1;
+  } else {
+    value = 0.0;
+    inside = 0;
+  }
+}
+
+std::int32_t fn_Is_Elastic_Section(std::int32_t s) {
+  const std::int32_t type = M.Pile_Section(s).i_Section_Type;
+  return type == 11 || type == 12 ? -1 : 0;
+}
+
+}  // namespace kavro

@@ -1,0 +1,585 @@
+// The finite-difference solver against independent solutions: the closed form of a long
+// beam-column on an elastic foundation, a dense solve of the same difference equations,
+// and the discrete equilibrium of the pile.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/beam_closed_form.h"
+#include "engine/numerics_files.h"
+#include "engine/pile_numerics.h"
+#include "model/model.h"
+
+namespace kavro {
+namespace {
+
+using test::Beam_On_Foundation;
+using test::Head_Loading;
+
+// A pile of one elastic section (its stiffness is kept at node 2) with constant
+// stiffness R and soil modulus k on all nodes.
+void Set_Uniform_Pile(std::int32_t increments, double length, double R, double k, double P,
+                      const Head_Loading& load) {
+  const std::int32_t n = increments + 1;
+  M.i_Number_of_Nodes = n;
+  M.Increment_Length = length / increments;
+  M.Pile_Length = length;
+  M.i_Number_of_Sections = 1;
+  M.Pile_Section(1).i_Section_Type = 11;
+  M.i_Node_Section.fill(1);
+  for (std::int32_t j = 1; j <= n + 1; ++j) {
+    M.Node_X(j) = (j - 1) * M.Increment_Length;
+    M.Node_EI(j) = R;
+    M.Node_Es(j) = k;
+    M.Node_Q(j) = 0.0;
+    M.Node_Y(j) = 0.0;
+    M.Node_Soil_Movement(j) = 0.0;
+  }
+  M.Node_X(n) = length;
+  M.Y_Above_Head(0) = M.Y_Above_Head(-1) = 0.0;
+  M.Axial_Load = P;
+  M.UseTipShear = false;
+  M.i_Type_BC = load.type;
+  M.BC_Shear = M.BC_Moment = M.BC_Slope = M.BC_Rot_Stiffness = M.BC_Deflection = 0.0;
+  switch (load.type) {
+    case 1: M.BC_Shear = load.first; M.BC_Moment = load.second; break;
+    case 2: M.BC_Shear = load.first; M.BC_Slope = load.second; break;
+    case 3: M.BC_Shear = load.first; M.BC_Rot_Stiffness = load.second; break;
+    case 4: M.BC_Deflection = load.first; M.BC_Moment = load.second; break;
+    default: M.BC_Deflection = load.first; M.BC_Slope = load.second; break;
+  }
+  M.i_Error_Status = 0;
+}
+
+// Largest nodal deflection error against the closed form, relative to the largest
+// deflection of the closed form.
+double Relative_Error(const Beam_On_Foundation& exact) {
+  double err = 0.0, scale = 0.0;
+  for (std::int32_t j = 1; j <= M.i_Number_of_Nodes; ++j) {
+    const double ye = exact.y(M.Node_X(j));
+    err = std::fmax(err, std::fabs(M.Node_Y(j) - ye));
+    scale = std::fmax(scale, std::fabs(ye));
+  }
+  return err / scale;
+}
+
+struct Closed_Form_Case {
+  const char* name;
+  Head_Loading load;
+  // Axial load as a fraction of 2 sqrt(k R), the buckling load of an infinite beam; a
+  // free-headed long pile buckles at half of it.
+  double compression;
+};
+
+// Stiffness and modulus of a 24-inch steel pipe in stiff soil (lb-in^2, lb/in^2).
+constexpr double kR = 5.0e10;
+constexpr double kK = 2000.0;
+
+class Closed_Form : public ::testing::TestWithParam<Closed_Form_Case> {};
+
+// The scheme is second order: at beta h = 15 / 250 = 0.06 (beta the decay rate of the
+// deflection) the largest nodal error stays below (beta h)^2 = 0.0036 of the largest
+// deflection, and halving the increment divides it by 4.
+TEST_P(Closed_Form, MatchesBeamOnElasticFoundationToSecondOrder) {
+  const Closed_Form_Case& c = GetParam();
+  const double P = c.compression * 2.0 * std::sqrt(kK * kR);
+  const Beam_On_Foundation exact(kR, kK, P, c.load);
+  const double beta = exact.decay();
+  const double length = 15.0 / beta;  // long: the tip does not feel the head
+
+  double errors[2];
+  const std::int32_t increments[2] = {250, 500};
+  for (int r = 0; r < 2; ++r) {
+    Set_Uniform_Pile(increments[r], length, kR, kK, P, c.load);
+    Solve_Finite_Difference_Equations(1);
+    ASSERT_EQ(M.i_Error_Status, 0);
+    errors[r] = Relative_Error(exact);
+  }
+  const double bh = beta * length / increments[0];
+  EXPECT_LT(errors[0], bh * bh) << c.name;
+  const double ratio = errors[0] / errors[1];
+  EXPECT_GT(ratio, 3.8) << c.name;
+  EXPECT_LT(ratio, 4.2) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoadTypes, Closed_Form,
+    ::testing::Values(
+        Closed_Form_Case{"free head, shear and moment", {1, 1.0e4, 2.0e6}, 0.0},
+        Closed_Form_Case{"free head, compressed", {1, 1.0e4, 2.0e6}, 0.25},
+        Closed_Form_Case{"fixed head (zero slope)", {2, 1.0e4, 0.0}, 0.0},
+        Closed_Form_Case{"shear and slope, compressed", {2, 1.0e4, -0.002}, 0.25},
+        Closed_Form_Case{"rotational restraint", {3, 1.0e4, 3.0e8}, 0.0},
+        Closed_Form_Case{"rotational restraint, compressed", {3, 1.0e4, 3.0e8}, 0.25},
+        Closed_Form_Case{"deflection and moment", {4, 0.5, 1.0e6}, 0.0},
+        Closed_Form_Case{"deflection and moment, compressed", {4, 0.5, -1.0e6}, 0.25},
+        Closed_Form_Case{"deflection and slope", {5, 0.5, -0.001}, 0.0},
+        Closed_Form_Case{"deflection and slope, compressed", {5, 0.5, 0.0}, 0.25}),
+    [](const ::testing::TestParamInfo<Closed_Form_Case>& info) {
+      return "case_" + std::to_string(info.index) + "_type_" +
+             std::to_string(info.param.load.type);
+    });
+
+
+// ---- The recursion against a dense solve of the same difference equations ------------
+
+// Gauss elimination with partial pivoting of a dense system (row-major, order N).
+std::vector<double> Dense_Solve(std::vector<double> A, std::vector<double> b) {
+  const std::size_t N = b.size();
+  for (std::size_t k = 0; k < N; ++k) {
+    std::size_t p = k;
+    for (std::size_t i = k + 1; i < N; ++i) {
+      if (std::fabs(A[i * N + k]) > std::fabs(A[p * N + k])) p = i;
+    }
+    for (std::size_t j = 0; j < N; ++j) std::swap(A[k * N + j], A[p * N + j]);
+    std::swap(b[k], b[p]);
+    for (std::size_t i = k + 1; i < N; ++i) {
+      const double r = A[i * N + k] / A[k * N + k];
+      for (std::size_t j = k; j < N; ++j) A[i * N + j] -= r * A[k * N + j];
+      b[i] -= r * b[k];
+    }
+  }
+  std::vector<double> x(N);
+  for (std::size_t i = N; i-- > 0;) {
+    double s = b[i];
+    for (std::size_t j = i + 1; j < N; ++j) s -= A[i * N + j] * x[j];
+    x[i] = s / A[i * N + i];
+  }
+  return x;
+}
+
+// A pile with random stiffness, modulus and load at every node, an axial load, tip
+// shear from a curve and a soil movement at the head. Sections are elastic, so the
+// solver keeps R(2) as given.
+void Set_Random_Pile(std::uint32_t seed, std::int32_t type) {
+  std::mt19937 gen(seed);
+  std::uniform_real_distribution<double> u(0.5, 2.0);
+  const std::int32_t increments = 60;
+  const double length = 600.0;
+  const double R = 1.0e9, k = 800.0;
+  const double P = 0.2 * 2.0 * std::sqrt(k * R);
+  Set_Uniform_Pile(increments, length, R, k, P, {type, type <= 3 ? 3.0e3 : 0.4,
+                                                 type == 3 ? 2.0e8 : (type == 2 || type == 5) ? -0.003 : 5.0e5});
+  for (std::int32_t j = 1; j <= M.i_Number_of_Nodes; ++j) {
+    M.Node_EI(j) = R * u(gen);
+    M.Node_Es(j) = k * u(gen);
+    M.Node_Q(j) = 10.0 * (u(gen) - 1.25);
+  }
+  M.Node_Soil_Movement(1) = 0.05;
+  M.UseTipShear = true;
+  M.i_Tip_Points = 3;
+  M.Tip_Displacement(1) = 0.0; M.Tip_Shear(1) = 0.0;
+  M.Tip_Displacement(2) = 0.1; M.Tip_Shear(2) = 500.0;
+  M.Tip_Displacement(3) = 1.0; M.Tip_Shear(3) = 2000.0;
+  M.Node_Y(M.i_Number_of_Nodes) = -0.05;  // previous tip deflection: T = -250
+}
+
+// The five-point equations of nodes 1 to n and the two head conditions, over the
+// unknowns y(-1), y(0), y(1), ..., y(n) (column j + 1 holds y(j)).
+std::vector<double> Dense_Solution() {
+  const std::int32_t n = M.i_Number_of_Nodes;
+  const double h = M.Increment_Length, P = M.Axial_Load, T = -250.0;
+  const std::size_t N = static_cast<std::size_t>(n) + 2;
+  std::vector<double> A(N * N, 0.0), b(N, 0.0);
+  auto at = [&](std::size_t row, std::int32_t node) -> double& {
+    return A[row * N + static_cast<std::size_t>(node + 1)];
+  };
+  auto R = [&](std::int32_t j) { return j == 0 ? M.Node_EI(1) : M.Node_EI(j); };
+  for (std::int32_t m = 1; m <= n - 1; ++m) {
+    const std::size_t row = static_cast<std::size_t>(m - 1);
+    const double Rn = m == n - 1 ? 0.0 : R(m + 1);  // zero moment at the tip
+    at(row, m - 2) = R(m - 1);
+    at(row, m - 1) = -(2 * R(m - 1) + 2 * R(m) - P * h * h);
+    at(row, m) = R(m - 1) + 4 * R(m) + Rn - 2 * P * h * h + M.Node_Es(m) * std::pow(h, 4);
+    at(row, m + 1) = -(2 * R(m) + 2 * Rn - P * h * h);
+    if (m + 2 <= n) at(row, m + 2) = Rn;
+    b[row] = M.Node_Q(m) * std::pow(h, 4);
+  }
+  {
+    const std::size_t row = static_cast<std::size_t>(n - 1);
+    const double S = R(n - 1) + R(n);
+    at(row, n - 2) = S;
+    at(row, n - 1) = -2 * (S - P * h * h);
+    at(row, n) = S - 2 * P * h * h + M.Node_Es(n) * std::pow(h, 4);
+    b[row] = M.Node_Q(n) * std::pow(h, 4) - 2 * T * std::pow(h, 3);
+  }
+  const std::size_t r1 = static_cast<std::size_t>(n), r2 = r1 + 1;
+  const double R1 = R(1);
+  switch (M.i_Type_BC) {
+    case 1:
+    case 2:
+    case 3: {
+      const double c0 = 2 - P * h * h / R1;
+      at(r1, 3) = 1; at(r1, 2) = -c0; at(r1, 0) = c0; at(r1, -1) = -1;
+      b[r1] = 2 * M.BC_Shear * std::pow(h, 3) / R1;
+      if (M.i_Type_BC == 1) {
+        at(r2, 2) = 1; at(r2, 1) = -2; at(r2, 0) = 1;
+        b[r2] = M.BC_Moment * h * h / R1;
+      } else if (M.i_Type_BC == 2) {
+        at(r2, 2) = 1; at(r2, 0) = -1;
+        b[r2] = 2 * h * M.BC_Slope;
+      } else {
+        const double hk = h * M.BC_Rot_Stiffness / (2 * R1);
+        at(r2, 2) = 1 - hk; at(r2, 1) = -2; at(r2, 0) = 1 + hk;
+      }
+      break;
+    }
+    case 4:
+      at(r1, 2) = 1; at(r1, 1) = -2; at(r1, 0) = 1;
+      b[r1] = M.BC_Moment * h * h / R1;
+      at(r2, 1) = 1;
+      b[r2] = M.BC_Deflection;
+      break;
+    default:
+      at(r1, 1) = 1;
+      b[r1] = M.BC_Deflection + M.Node_Soil_Movement(1);
+      at(r2, 2) = 1; at(r2, 0) = -1;
+      b[r2] = 2 * h * M.BC_Slope;
+      break;
+  }
+  return Dense_Solve(A, b);
+}
+
+class Dense_Check : public ::testing::TestWithParam<std::int32_t> {};
+
+TEST_P(Dense_Check, RecursionSolvesTheFivePointSystem) {
+  for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+    Set_Random_Pile(seed * 7919u + static_cast<std::uint32_t>(GetParam()), GetParam());
+    const std::vector<double> dense = Dense_Solution();
+    Solve_Finite_Difference_Equations(1);
+    ASSERT_EQ(M.i_Error_Status, 0);
+    EXPECT_EQ(M.Tip_Shear_Force, -250.0);
+    double scale = 0.0;
+    for (double v : dense) scale = std::fmax(scale, std::fabs(v));
+    const double tol = 1e-9 * scale;
+    EXPECT_NEAR(M.Y_Above_Head(-1), dense[0], tol);
+    EXPECT_NEAR(M.Y_Above_Head(0), dense[1], tol);
+    for (std::int32_t j = 1; j <= M.i_Number_of_Nodes; ++j) {
+      EXPECT_NEAR(M.Node_Y(j), dense[static_cast<std::size_t>(j + 1)], tol) << "node " << j;
+    }
+    const std::int32_t n = M.i_Number_of_Nodes;
+    EXPECT_EQ(M.Node_Y(n + 1), 2.0 * M.Node_Y(n) - M.Node_Y(n - 1));
+  }
+}
+
+// Head shear, soil reactions, distributed loads and tip shear balance exactly in the
+// discrete solution: V(1) = T + h sum'(k y - q), the sum with half weights at both ends.
+// The head shear is the central difference over the imaginary nodes; node 2 lies in a
+// concrete section, so the solver gives it the head's stiffness.
+TEST_P(Dense_Check, HeadShearBalancesSoilReactionsAndTipShear) {
+  Set_Random_Pile(4242u, GetParam());
+  M.i_Number_of_Sections = 1;
+  M.Pile_Section(1).i_Section_Type = 1;
+  const std::int32_t n = M.i_Number_of_Nodes;
+  M.Node_EI(n) = M.Node_EI(n - 1);
+  Solve_Finite_Difference_Equations(1);
+  ASSERT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.Node_EI(2), M.Node_EI(1));
+
+  const double h = M.Increment_Length, P = M.Axial_Load, R1 = M.Node_EI(1);
+  const double y_m1 = M.Y_Above_Head(-1), y0 = M.Y_Above_Head(0);
+  const double V1 = R1 * (M.Node_Y(3) - 2 * M.Node_Y(2) + 2 * y0 - y_m1) / (2 * h * h * h) +
+                    P * (M.Node_Y(2) - y0) / (2 * h);
+  double sum = 0.0, magnitude = 0.0;
+  for (std::int32_t m = 1; m <= n; ++m) {
+    const double w = (m == 1 || m == n) ? 0.5 : 1.0;
+    const double term = w * h * (M.Node_Es(m) * M.Node_Y(m) - M.Node_Q(m));
+    sum += term;
+    magnitude += std::fabs(term);
+  }
+  const double T = M.Tip_Shear_Force;
+  EXPECT_NEAR(V1, T + sum, 1e-9 * (magnitude + std::fabs(T)));
+  if (GetParam() <= 3) {
+    EXPECT_NEAR(V1, M.BC_Shear, 1e-9 * std::fabs(M.BC_Shear));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadTypes, Dense_Check, ::testing::Values(1, 2, 3, 4, 5));
+
+// ---- Tip shear, change of deflection, head rules --------------------------------------
+
+// A well-founded pile of 40 increments.
+void Set_Test_Pile(const Head_Loading& load) {
+  Set_Uniform_Pile(40, 400.0, 1.0e9, 1000.0, 0.0, load);
+}
+
+TEST(Tip_Shear, FollowsTheCurveAtThePreviousTipDeflection) {
+  struct Case {
+    bool use;
+    std::int32_t points;
+    double y_tip;
+    double expected;
+  } cases[] = {
+      {false, 3, 0.5, 0.0},     // no tip shear: no term
+      {true, 3, 0.05, 250.0},   // first interval
+      {true, 3, 0.1, 500.0},    // a curve point
+      {true, 3, -0.55, -1250.0},// second interval, sign of the deflection
+      {true, 3, 1.0, 2000.0},   // the last point, by interpolation
+      {true, 3, -1.5, -2000.0}, // beyond the curve: its last force
+      {true, 1, 0.0, 0.0},      // one point, not beyond it: the point's force
+      {true, 1, 0.2, 0.0},      // one point, beyond it
+  };
+  for (const Case& c : cases) {
+    Set_Test_Pile({1, 0.0, 0.0});
+    M.UseTipShear = c.use;
+    M.i_Tip_Points = c.points;
+    M.Tip_Displacement(1) = 0.0; M.Tip_Shear(1) = 0.0;
+    M.Tip_Displacement(2) = 0.1; M.Tip_Shear(2) = 500.0;
+    M.Tip_Displacement(3) = 1.0; M.Tip_Shear(3) = 2000.0;
+    M.Tip_Shear_Force = 777.0;
+    M.Node_Y(M.i_Number_of_Nodes) = c.y_tip;
+    Solve_Finite_Difference_Equations(1);
+    EXPECT_EQ(M.Tip_Shear_Force, c.expected) << "y tip " << c.y_tip;
+  }
+}
+
+// On an unloaded pile every new deflection is zero, so the changes are exactly the
+// deflections set before the call.
+TEST(Change_Of_Deflection, ReportsTheFirstLargestChangeNeverAtTheHead) {
+  Set_Test_Pile({1, 0.0, 0.0});
+  M.Node_Y(1) = 0.5;
+  M.Node_Y(5) = 0.25;
+  M.Node_Y(9) = -0.25;
+  Solve_Finite_Difference_Equations(1);
+  EXPECT_EQ(M.Max_Change_Y, 0.5);
+  EXPECT_EQ(M.i_Node_Max_Change, 2);  // the head's change is reported at node 2
+  EXPECT_EQ(M.Prev_Max_Change_Y, 0.5);
+  EXPECT_EQ(M.Delta_Max_Change_Y, 0.5);  // iteration 1 starts from no previous change
+
+  M.Node_Y(5) = 0.125;
+  M.Node_Y(9) = -0.125;
+  Solve_Finite_Difference_Equations(2);
+  EXPECT_EQ(M.Max_Change_Y, 0.125);
+  EXPECT_EQ(M.i_Node_Max_Change, 5);  // a tie keeps the upper node
+  EXPECT_EQ(M.Delta_Max_Change_Y, 0.375);
+
+  Solve_Finite_Difference_Equations(1);
+  EXPECT_EQ(M.Max_Change_Y, 0.0);
+  EXPECT_EQ(M.Delta_Max_Change_Y, 0.0);  // restarted: no previous change
+}
+
+TEST(Head_Rules, StiffnessOfNodeTwoFollowsItsSection) {
+  for (std::int32_t type : {0, 1, 11, 12}) {
+    Set_Test_Pile({1, 1.0e3, 0.0});
+    M.Pile_Section(1).i_Section_Type = type;
+    M.Node_EI(2) = 3.0e9;
+    Solve_Finite_Difference_Equations(1);
+    EXPECT_EQ(M.Node_EI(2), (type == 11 || type == 12) ? 3.0e9 : 1.0e9) << "type " << type;
+  }
+}
+
+TEST(Head_Rules, PrescribedDeflectionAddsTheSoilMovementOnlyWithSlope) {
+  for (std::int32_t type : {4, 5}) {
+    Set_Test_Pile({type, 0.5, 0.0});
+    M.Node_Soil_Movement(1) = 0.125;
+    Solve_Finite_Difference_Equations(1);
+    ASSERT_EQ(M.i_Error_Status, 0);
+    EXPECT_DOUBLE_EQ(M.Node_Y(1), type == 5 ? 0.625 : 0.5) << "type " << type;
+    if (type == 5) {
+      EXPECT_EQ(M.Node_Y(2) - M.Y_Above_Head(0), 0.0);  // zero slope
+    }
+  }
+}
+
+TEST(Head_Rules, UnknownLoadTypeKeepsTheHeadDeflections) {
+  Set_Test_Pile({0, 0.0, 0.0});
+  M.Node_Y(1) = 0.25;
+  M.Node_Y(2) = 0.125;
+  M.Y_Above_Head(0) = 0.375;
+  M.Y_Above_Head(-1) = 0.5;
+  Solve_Finite_Difference_Equations(1);
+  EXPECT_EQ(M.Node_Y(1), 0.25);
+  EXPECT_EQ(M.Node_Y(2), 0.125);
+  EXPECT_EQ(M.Y_Above_Head(0), 0.375);
+  EXPECT_EQ(M.Y_Above_Head(-1), 0.5);
+}
+
+// ---- Runtime Error 11 ----------------------------------------------------------------
+
+// A beam without soil (k = 0, R = 1, h = 1, no axial load) is free to move as a rigid
+// body: the recursion gives a = 1, b = 2 at every node, and the head system of load
+// type 1 meets the pivot c0 - b(3) = 2 - 2 = 0 at its second elimination step.
+void Set_Unsupported_Beam(std::int32_t type) {
+  Set_Uniform_Pile(40, 40.0, 1.0, 0.0, 0.0, {type, 1.0, 0.0});
+  if (type == 4) {
+    M.BC_Moment = 1.0;
+    M.BC_Deflection = 0.5;
+  }
+  for (std::int32_t j = 1; j <= M.i_Number_of_Nodes + 1; ++j) M.Node_Y(j) = 0.001 * j;
+  M.Y_Above_Head(0) = -0.002;
+  M.Y_Above_Head(-1) = -0.004;
+}
+
+std::string Lines(std::initializer_list<const char*> lines) {
+  std::string s;
+  for (const char* l : lines) (s += l) += '\n';
+  return s;
+}
+
+const std::string kSolutionLines = Lines({
+    "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
+    "          Reduce the load on the pile and repeat the analysis.",
+    "          You may also consider increasing pile diameter or pile length.",
+});
+
+// The values of the x lines of a dump, in order.
+std::vector<double> X_Dump_Values(const std::string& text) {
+  std::vector<double> v;
+  for (std::size_t p = text.find("x{"); p != std::string::npos; p = text.find("x{", p + 1)) {
+    v.push_back(std::strtod(text.c_str() + p + 7, nullptr));
+  }
+  return v;
+}
+
+TEST(Runtime_Error_11, SmallPivotWritesItsBlockAndKeepsEveryDeflection) {
+  test::Captured_Files files;
+  // A first, good solution leaves its head solution in x.
+  Set_Test_Pile({1, 1.0e3, 2.0e4});
+  Solve_Finite_Difference_Equations(1);
+  ASSERT_EQ(M.i_Error_Status, 0);
+  const double good_x[5] = {M.Node_Y(3), M.Node_Y(2), M.Node_Y(1), M.Y_Above_Head(0),
+                            M.Y_Above_Head(-1)};
+
+  Set_Unsupported_Beam(1);
+  const std::int32_t n = M.i_Number_of_Nodes;
+  Solve_Finite_Difference_Equations(1);
+  EXPECT_EQ(M.i_Error_Status, 211);
+  for (std::int32_t j = 1; j <= n + 1; ++j) EXPECT_EQ(M.Node_Y(j), 0.001 * j) << "node " << j;
+  EXPECT_EQ(M.Y_Above_Head(0), -0.002);
+  EXPECT_EQ(M.Y_Above_Head(-1), -0.004);
+
+  const std::string head = Lines({
+      "", "", "**** Runtime Error No. 11 ****", ""});
+  const std::string pivot = Lines({
+      "          Node number = 2",
+      "          Pivot value =  0.00000E+00",
+      ""});
+  const std::string system = Lines({
+      "", "", "[A] matrix ", "",
+      "A[1,1] =   1.0000E+00     A[1,2] =  -2.0000E+00     A[1,3] =   0.0000E+00     "
+      "A[1,4] =   2.0000E+00     A[1,5] =  -1.0000E+00",
+      "A[2,1] =   1.0000E+00     A[2,2] =   0.0000E+00     A[2,3] =   1.0000E+00     "
+      "A[2,4] =  -2.0000E+00     A[2,5] =   1.0000E+00",
+      "A[3,1] =   0.0000E+00     A[3,2] =   1.0000E+00     A[3,3] =  -2.0000E+00     "
+      "A[3,4] =   1.0000E+00     A[3,5] =   0.0000E+00",
+      "A[4,1] =   0.0000E+00     A[4,2] =   1.0000E+00     A[4,3] =  -2.0000E+00     "
+      "A[4,4] =   1.0000E+00     A[4,5] =   0.0000E+00",
+      "A[5,1] =   0.0000E+00     A[5,2] =   0.0000E+00     A[5,3] =   1.0000E+00     "
+      "A[5,4] =  -2.0000E+00     A[5,5] =   1.0000E+00",
+      "", "", "", "{b} vector ", "",
+      "b{1} =   2.0000E+00", "b{2} =  -2.0000E+00", "b{3} =   0.0000E+00",
+      "b{4} =   0.0000E+00", "b{5} =   0.0000E+00", "", "", "", "{x} vector ", ""});
+
+  const std::string report = files.report();
+  const std::string expected_report =
+      head + Lines({"Problem:  Solution failed due to small pivot value in Gauss solver."}) +
+      pivot + kSolutionLines + system;
+  ASSERT_EQ(report.substr(0, expected_report.size()), expected_report);
+  const std::string closing =
+      "\n\n\nKavro ended prematurely due to runtime error number RUN00011\n";
+  ASSERT_GT(report.size(), closing.size());
+  EXPECT_EQ(report.substr(report.size() - closing.size()), closing);
+
+  const std::string messages = files.messages();
+  const std::string expected_messages =
+      head + Lines({"Problem:  Solution failed due to small pivot value."}) + pivot +
+      kSolutionLines + system;
+  ASSERT_EQ(messages.substr(0, expected_messages.size()), expected_messages);
+
+  // x still holds the good solution (x1 is y(3) before its recomputation).
+  const std::vector<double> x = X_Dump_Values(report);
+  ASSERT_EQ(x.size(), 5u);
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(x[i], good_x[i], 1e-4 * std::fabs(good_x[i])) << i;
+  EXPECT_EQ(X_Dump_Values(messages), x);
+}
+
+// Load type 4 solves an order-4 system in the same storage: its dump shows the fifth row
+// and column as the order-5 system before it left them. The zero pivot comes at step 3.
+TEST(Runtime_Error_11, OrderFourDumpShowsTheUntouchedFifthRowAndColumn) {
+  test::Captured_Files files;
+  Set_Unsupported_Beam(1);
+  Solve_Finite_Difference_Equations(1);
+  ASSERT_EQ(M.i_Error_Status, 211);
+  const std::string first = files.report();
+
+  M.i_Error_Status = 0;
+  Set_Unsupported_Beam(4);
+  Solve_Finite_Difference_Equations(1);
+  EXPECT_EQ(M.i_Error_Status, 211);
+  const std::string report = files.report().substr(first.size());
+  const std::string expected = Lines({
+      "", "", "**** Runtime Error No. 11 ****", "",
+      "Problem:  Solution failed due to small pivot value in Gauss solver.",
+      "          Node number = 3",
+      "          Pivot value =  0.00000E+00", ""}) + kSolutionLines + Lines({
+      "", "", "[A] matrix ", "",
+      "A[1,1] =   1.0000E+00     A[1,2] =  -2.0000E+00     A[1,3] =   1.0000E+00     "
+      "A[1,4] =   0.0000E+00     A[1,5] =  -1.0000E+00",
+      "A[2,1] =   0.0000E+00     A[2,2] =   1.0000E+00     A[2,3] =   0.0000E+00     "
+      "A[2,4] =   0.0000E+00     A[2,5] =   1.0000E+00",
+      "A[3,1] =   1.0000E+00     A[3,2] =   0.0000E+00     A[3,3] =   0.0000E+00     "
+      "A[3,4] =   0.0000E+00     A[3,5] =   0.0000E+00",
+      "A[4,1] =   0.0000E+00     A[4,2] =   1.0000E+00     A[4,3] =  -2.0000E+00     "
+      "A[4,4] =   1.0000E+00     A[4,5] =   0.0000E+00",
+      "A[5,1] =   0.0000E+00     A[5,2] =   0.0000E+00     A[5,3] =   1.0000E+00     "
+      "A[5,4] =  -2.0000E+00     A[5,5] =   1.0000E+00",
+      "", "", "", "{b} vector ", "",
+      "b{1} =   1.0000E+00", "b{2} =   5.0000E-01", "b{3} =  -1.0000E+00",
+      "b{4} =  -5.0000E-01", "b{5} =   0.0000E+00", "", "", "", "{x} vector ", ""});
+  ASSERT_EQ(report.substr(0, expected.size()), expected);
+  EXPECT_EQ(X_Dump_Values(report), X_Dump_Values(first));
+}
+
+TEST(Gauss_Solver, LastPivotIsNotTested) {
+  test::Captured_Files files;
+  M.i_Error_Status = 0;
+  Head_Matrix A;
+  Head_Vector b, x;
+  A.fill(0.0);
+  A(1, 1) = 2.0; A(1, 2) = 1.0;
+  A(2, 1) = 4.0; A(2, 2) = 2.0;  // singular only in its last pivot
+  b(1) = 1.0; b(2) = 3.0;
+  Gauss_Solver(A, b, x, 2);
+  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_TRUE(std::isinf(x(2)));
+  EXPECT_EQ(files.report(), "");
+}
+
+// ---- Diagnostic node table ------------------------------------------------------------
+
+TEST(Error_Node_Table, ListsEveryNodeWithItsLayer) {
+  test::Captured_Files files;
+  M.i_Number_of_Nodes = 3;
+  const double x[] = {0.0, 6.0, 12.0}, y[] = {0.5, -0.25, 0.0};
+  for (std::int32_t j = 1; j <= 3; ++j) {
+    M.Node_X(j) = x[j - 1];
+    M.Node_Y(j) = y[j - 1];
+    M.Node_EI(j) = 2.0e10;
+    M.Node_Es(j) = 1500.0 * (j - 1);
+  }
+  M.i_TopNodeInLayer.fill(0);
+  M.i_BottomNodeInLayer.fill(0);
+  M.i_TopNodeInLayer(2) = 2;  // node 1 above the ground, nodes 2 and 3 in layer 2
+  M.i_BottomNodeInLayer(2) = 3;
+  Write_Error_Node_Table(4, 211);
+  Write_Error_Node_Table(1, 123);
+  const std::string table = Lines({
+      "      Node         Depth         Layer             y            EI            Es",
+      "         1     0.000E+00           0       5.000E-01     2.000E+10     0.000E+00",
+      "         2     6.000E+00           2      -2.500E-01     2.000E+10     1.500E+03",
+      "         3     1.200E+01           2       0.000E+00     2.000E+10     3.000E+03"});
+  EXPECT_EQ(files.report(),
+            Lines({"", "Error Report After Runtime Error 11", "",
+                   "Pile-head loading condition = 4", ""}) +
+                table +
+                Lines({"", "Error Report After Input Error 23", "",
+                       "Pile-head loading condition = 1", ""}) +
+                table);
+}
+
+}  // namespace
+}  // namespace kavro
