@@ -1,0 +1,215 @@
+// Pile properties at a point of the pile, and the load term of a node from a
+// distributed lateral load profile.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/pile_numerics.h"
+#include "model/model.h"
+
+namespace kavro {
+namespace {
+
+struct Point {
+  double depth, diameter, stress_diameter, inertia, modulus, area;
+};
+
+void Set_Points(std::initializer_list<Point> points) {
+  std::int32_t j = 0;
+  for (const Point& p : points) {
+    ++j;
+    M.Prop_Depth(j) = p.depth;
+    M.Prop_Diameter(j) = p.diameter;
+    M.Prop_Stress_Diameter(j) = p.stress_diameter;
+    M.Prop_Inertia(j) = p.inertia;
+    M.Prop_Modulus(j) = p.modulus;
+    M.Prop_Area(j) = p.area;
+  }
+  M.i_Number_of_Property_Points = j;
+  M.i_Number_of_Sections = j / 2;
+}
+
+struct Properties {
+  double diameter, inertia, area, EI, stress_diameter;
+};
+
+void Expect_Properties(double x, const Properties& e) {
+  Compute_Pile_Properties_At_Depth(x);
+  const double tol = 1e-13;
+  EXPECT_NEAR(M.Diameter_at_X, e.diameter, tol * std::fabs(e.diameter)) << "x " << x;
+  EXPECT_NEAR(M.Inertia_at_X, e.inertia, tol * std::fabs(e.inertia)) << "x " << x;
+  EXPECT_NEAR(M.Area_at_X, e.area, tol * std::fabs(e.area)) << "x " << x;
+  EXPECT_NEAR(M.EI_at_X, e.EI, tol * std::fabs(e.EI)) << "x " << x;
+  EXPECT_NEAR(M.Stress_Diameter_at_X, e.stress_diameter, tol * std::fabs(e.stress_diameter))
+      << "x " << x;
+}
+
+TEST(Compute_Pile_Properties_At_Depth, InterpolatesBetweenThePointsOfEachSection) {
+  M.Pile_Section(1).i_Section_Type = 1;
+  M.Pile_Section(2).i_Section_Type = 1;
+  Set_Points({{0, 30, 31, 1000, 10, 100},
+              {300, 36, 37, 2000, 20, 200},
+              {300, 24, 25, 500, 30, 50},
+              {600, 20, 21, 400, 40, 40}});
+  // Halfway down section 1 the stiffness is the mean of the products E I (25000), not the
+  // product of the means (22500).
+  Expect_Properties(150.0, {33, 1500, 150, 25000, 34});
+  Expect_Properties(300.0, {36, 2000, 200, 40000, 37});  // the upper section's bottom
+  Expect_Properties(450.0, {22, 450, 45, 15500, 23});
+  Expect_Properties(600.0, {20, 400, 40, 16000, 21});
+  Expect_Properties(700.0, {20, 400, 40, 16000, 21});  // below the tip: the last point
+}
+
+// One elastic section from 0 to 100 whose shape values vary from top to bottom.
+struct Shape_Case {
+  std::int32_t shape;
+  double width_top, width_bottom, depth_top, depth_bottom, inertia_top, inertia_bottom;
+  double x;
+  Properties expected;
+};
+
+class Elastic_Shapes : public ::testing::TestWithParam<Shape_Case> {};
+
+constexpr double kE = 29.0e6;
+constexpr double kPi = 3.141592653589793;
+
+TEST_P(Elastic_Shapes, EvaluateTheShapeAtTheDepth) {
+  const Shape_Case& c = GetParam();
+  Pile_Section& s = M.Pile_Section(1);
+  s.i_Section_Type = 11;
+  s.i_Elastic_Shape = c.shape;
+  s.Elastic_Modulus = kE;
+  s.Shape_Width_Top = c.width_top;
+  s.Shape_Width_Bottom = c.width_bottom;
+  s.Shape_Depth_Top = c.depth_top;
+  s.Shape_Depth_Bottom = c.depth_bottom;
+  s.Shape_Inertia_Top = c.inertia_top;
+  s.Shape_Inertia_Bottom = c.inertia_bottom;
+  s.Shape_Area_Top = 21.8;
+  s.Section_Diameter = 48.0;
+  // The property points hold values of their own, so that it shows which ones are used.
+  Set_Points({{0, 14, 16, 1234, kE, 56}, {100, 12, 10, 1000, kE, 44}});
+  Expect_Properties(c.x, c.expected);
+  M.Pile_Section(1).i_Section_Type = 12;  // elastic-plastic sections share the rules
+  Expect_Properties(c.x, c.expected);
+}
+
+double Circle_I(double D) { return kPi * std::pow(D, 4) / 64; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, Elastic_Shapes,
+    ::testing::Values(
+        // Level rectangle, circle, pipe: the top property point.
+        Shape_Case{1, 10, 10, 30, 30, 900, 900, 50, {14, 1234, 56, kE * 1234, 13}},
+        Shape_Case{2, 20, 20, 0, 0, 900, 900, 50, {20, 1234, 56, kE * 1234, 13}},
+        Shape_Case{3, 20, 20, 1, 1, 900, 900, 50, {20, 1234, 56, kE * 1234, 13}},
+        // Tapered: the shape's own formulas at the depth (b = 12.5, d = 25).
+        Shape_Case{1, 10, 20, 30, 10, 900, 800, 25,
+                   {12.5, 12.5 * 25 * 25 * 25 / 12, 312.5, kE * 12.5 * 25 * 25 * 25 / 12, 14.5}},
+        Shape_Case{2, 20, 10, 0, 0, Circle_I(20), Circle_I(10), 50,
+                   {15, Circle_I(15), kPi * 225 / 4, kE * Circle_I(15), 13}},
+        Shape_Case{3, 20, 30, 1, 2, 700, 900, 50,
+                   {25, Circle_I(25) - Circle_I(22), kPi * (625 - 484) / 4,
+                    kE * (Circle_I(25) - Circle_I(22)), 13}},
+        // A pipe whose wall alone tapers is tapered too.
+        Shape_Case{3, 20, 20, 1, 2, 900, 900, 50,
+                   {20, Circle_I(20) - Circle_I(17), kPi * (400 - 289) / 4,
+                    kE * (Circle_I(20) - Circle_I(17)), 13}},
+        // H-piles: one set of values for the whole section.
+        Shape_Case{4, 8.1, 0, 7.9, 7.9, 118, 118, 50, {8.1, 118, 21.8, kE * 118, 13}},
+        Shape_Case{5, 8.1, 0, 7.9, 7.9, 40, 40, 50, {7.9, 40, 21.8, kE * 40, 13}},
+        // Embedded pole: p-y curves see the hole, stresses the pole's top diameter.
+        Shape_Case{6, 12, 12, 0, 0, 900, 900, 50, {48, 1234, 56, kE * 1234, 12}},
+        Shape_Case{6, 12, 10, 0, 0, 1000, 500, 50, {48, 1117, 50, kE * 1117, 12}},
+        // Another shape code: the straight-line values.
+        Shape_Case{9, 12, 10, 0, 0, 1000, 500, 50, {13, 1117, 50, kE * 1117, 13}}));
+
+TEST(Compute_Line_Through_Two_Points, LevelWhenTheValuesAreEqual) {
+  double slope = 1, intercept = 1;
+  Compute_Line_Through_Two_Points(10, 30, 4, 8, slope, intercept);
+  EXPECT_EQ(slope, 0.2);
+  EXPECT_EQ(intercept, 2.0);
+  Compute_Line_Through_Two_Points(10, 10, 4, 4, slope, intercept);  // also a point
+  EXPECT_EQ(slope, 0.0);
+  EXPECT_EQ(intercept, 4.0);
+
+  double value = 9;
+  std::int32_t inside = 9;
+  Interpolate_In_Interval(15, 10, 30, 4, 8, value, inside);
+  EXPECT_EQ(value, 5.0);
+  EXPECT_EQ(inside, -1);
+  Interpolate_In_Interval(31, 10, 30, 4, 8, value, inside);
+  EXPECT_EQ(value, 0.0);
+  EXPECT_EQ(inside, 0);
+
+  for (std::int32_t type : {0, 10, 11, 12, 13}) {
+    M.Pile_Section(3).i_Section_Type = type;
+    EXPECT_EQ(fn_Is_Elastic_Section(3), type == 11 || type == 12 ? -1 : 0) << type;
+  }
+}
+
+// ---- Distributed load at a depth -----------------------------------------------------
+
+// A pile of 100 with increments of 10; profile i from the given points.
+void Set_Profile(std::int32_t i, std::initializer_list<std::pair<double, double>> points) {
+  M.Pile_Length = 100.0;
+  M.Increment_Length = 10.0;
+  M.UseDistributedLoading_ONE = true;
+  M.UseDistributedLoading_ALL = false;
+  std::int32_t j = 0;
+  for (const auto& [z, w] : points) {
+    ++j;
+    M.Dist_Load_Depth(j, i) = z;
+    M.Dist_Load_Intensity(j, i) = w;
+  }
+  M.i_Distributed_Points(i) = j;
+}
+
+TEST(Distributed_Load, UniformLoadGivesItsIntensityAtEveryNodeEndsIncluded) {
+  Set_Profile(0, {{0, 5}, {100, 5}});
+  for (double x = 0; x <= 100; x += 10) {
+    EXPECT_DOUBLE_EQ(fn_Distributed_Load_at_Depth_X(x, 0), 5.0) << "x " << x;
+  }
+}
+
+TEST(Distributed_Load, IntegratesOverTheTributaryLength) {
+  struct Case {
+    double x, expected;
+  };
+  // Linear from 0 to 10: the end nodes average over half an increment.
+  Set_Profile(3, {{0, 0}, {100, 10}});
+  for (const Case& c : {Case{0, 0.25}, Case{50, 5}, Case{100, 9.75}}) {
+    EXPECT_DOUBLE_EQ(fn_Distributed_Load_at_Depth_X(c.x, 3), c.expected) << "x " << c.x;
+  }
+  // A step at 50 (the depth given twice): each side of the node takes its own value.
+  Set_Profile(3, {{0, 1}, {50, 1}, {50, 3}, {100, 3}});
+  for (const Case& c : {Case{40, 1}, Case{50, 2}, Case{60, 3}}) {
+    EXPECT_DOUBLE_EQ(fn_Distributed_Load_at_Depth_X(c.x, 3), c.expected) << "x " << c.x;
+  }
+  // A profile that starts inside a node's interval integrates from its first point; one
+  // wholly below or above the interval gives nothing.
+  Set_Profile(3, {{23, 4}, {62, 4}});
+  for (const Case& c : {Case{10, 0}, Case{20, 0.8}, Case{30, 4}, Case{60, 2.8}, Case{70, 0}}) {
+    EXPECT_DOUBLE_EQ(fn_Distributed_Load_at_Depth_X(c.x, 3), c.expected) << "x " << c.x;
+  }
+  Set_Profile(3, {{25, 4}, {65, 4}});  // starts exactly where node 20's interval ends
+  EXPECT_EQ(fn_Distributed_Load_at_Depth_X(20, 3), 0.0);
+  // Load above the pile head does not act on the pile.
+  Set_Profile(3, {{-20, 2}, {100, 2}});
+  EXPECT_DOUBLE_EQ(fn_Distributed_Load_at_Depth_X(0, 3), 2.0);
+}
+
+TEST(Distributed_Load, ActsOnlyWhenTheRunAsksForDistributedLoads) {
+  Set_Profile(0, {{0, 5}, {100, 5}});
+  EXPECT_DOUBLE_EQ(fn_Distributed_Load_at_Depth_X(50, 0), 5.0);
+  M.UseDistributedLoading_ONE = false;
+  EXPECT_EQ(fn_Distributed_Load_at_Depth_X(50, 0), 0.0);  // a profile of an earlier run
+  M.UseDistributedLoading_ALL = true;
+  EXPECT_DOUBLE_EQ(fn_Distributed_Load_at_Depth_X(50, 0), 5.0);
+  M.i_Distributed_Points(0) = 0;
+  EXPECT_EQ(fn_Distributed_Load_at_Depth_X(50, 0), 0.0);
+}
+
+}  // namespace
+}  // namespace kavro
