@@ -2,3 +2,4 @@
 #pragma once
 
 #include "engine/errors.h"
+#include "engine/pile_numerics.h"
