@@ -498,6 +498,9 @@ struct PY_Point_State {
 // Set by the strength look-ups at every call: the depth lies at a layer interface.
 struct Soil_Lookup_State {
   bool b_AtNode = false;
+  // Profile points of the layer last used by the cone-tip-resistance look-up.
+  std::int32_t i_Layer_Top_Point = 0;
+  std::int32_t i_Layer_Bottom_Point = 0;
 };
 
 // ---------------------------------------------------------------------------------------

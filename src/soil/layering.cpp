@@ -1,0 +1,526 @@
+// Layering correction: a layer below other soils is treated as if its top lay at the
+// equivalent depth where its own soil, reaching up to the ground surface, would carry the
+// same ultimate resistance as the layers above it (F0). Computed once per pile analysis.
+#include <cmath>
+#include <string_view>
+
+#include "model/model.h"
+#include "report/files.h"
+#include "report/format.h"
+#include "soil/py_frame.h"
+#include "soil/soil.h"
+#include "soil/soil_deps.h"
+
+namespace kavro {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+double Tand(double d) { return std::tan(d * kPi / 180.0); }
+double Sind(double d) { return std::sin(d * kPi / 180.0); }
+double Cosd(double d) { return std::cos(d * kPi / 180.0); }
+
+// Coefficient tables of the cemented c-phi soil over x = depth / pile diameter.
+constexpr double kCPhi_X[10] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};
+constexpr double kCPhi_A_Static[10] = {2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.9, 0.88, 0.88};
+constexpr double kCPhi_A_Cyclic[10] = {0.75, 0.93, 1.07, 1.11, 1.03, 0.98, 0.94, 0.9, 0.88, 0.88};
+
+// Bound on the steps of the equivalent-depth search (10 km in either unit system's step):
+// a layer whose shallow resistance never accumulates F0 stops there with an error.
+constexpr long kMax_Search_Steps = 1000000;
+
+// The wedge terms of a friction angle in degrees; the last set evaluated stays in the
+// point record like any criterion's.
+struct Wedge {
+  double phi, alpha, beta, K0, Ka, Kp, C1, C2, C3;
+};
+
+Wedge Wedge_Terms(double phi) {
+  Wedge w;
+  w.phi = phi;
+  w.alpha = phi / 2.0;
+  w.beta = 45.0 + w.alpha;
+  w.K0 = 0.4;
+  const double tk = Tand(45.0 - w.alpha);
+  w.Ka = tk * tk;
+  const double tb = Tand(w.beta);
+  w.Kp = tb * tb;
+  w.C1 = tb * (w.Kp * Tand(w.alpha) +
+               w.K0 * (Sind(w.beta) * Tand(phi) * (1.0 / Cosd(w.alpha) + 1.0) - Tand(w.alpha)));
+  w.C2 = w.Kp - w.Ka;
+  w.C3 = w.Kp * w.Kp * w.Kp + w.K0 * Tand(phi) * w.Kp * w.Kp - w.Ka;
+  M.PY_Alpha = w.alpha * kPi / 180.0;
+  M.PY_Beta = w.beta * kPi / 180.0;
+  M.PY_K0 = w.K0;
+  M.PY_Ka = w.Ka;
+  M.PY_Kp = w.Kp;
+  return w;
+}
+
+// Shallow (wedge) resistance of Reese sand: zg is the depth of the overburden factor,
+// zq the depth of every other term.
+double Sand_Pst(const Wedge& w, double gamma, double b, double zg, double zq) {
+  const double tphi = Tand(w.phi), tb = Tand(w.beta), ta = Tand(w.alpha), sb = Sind(w.beta);
+  const double tbp = Tand(w.beta - w.phi);
+  return gamma * zg *
+         (w.K0 * zq * tphi * sb / (Cosd(w.alpha) * tbp) + (b + zq * tb * ta) * tb / tbp +
+          w.K0 * zq * tb * (tphi * sb - ta) - w.Ka * b);
+}
+
+double Sand_Psd(const Wedge& w, double gamma, double b, double z) {
+  const double tb = Tand(w.beta);
+  const double tb4 = tb * tb * tb * tb;
+  return w.Ka * b * gamma * z * (tb4 * tb4 - 1.0) + w.K0 * b * gamma * z * Tand(w.phi) * tb4;
+}
+
+double Stiff_Clay_Free_Water_Factor(double a) {
+  const double As = fn_As_Stiff_Clay_With_Free_Water(a);
+  if (!M.Loading_CYCLIC) return 1.224744872 * std::sqrt(As) - 0.411 - 0.75 * As;
+  return 0.936 * fn_Ac_Stiff_Clay_With_Free_Water(a) - 0.4182 * As;
+}
+
+void Report_Search_Bound(std::int32_t L) {
+  for (Text_File* f : {&Report_File, &Message_File}) {
+    f->end_line();
+    f->line("**** Runtime Error No. 45 ****");
+    f->end_line();
+    f->write("(A,I0,A)", {"Problem:  The equivalent depth of soil layer ", static_cast<long long>(L),
+                          " for the layering correction cannot be found:"});
+    f->line("          the ultimate resistance of its soil does not build up the resistance");
+    f->line("          of the layers above it within 10 km of depth.");
+    f->end_line();
+    f->line("Solution: Please check the strength and friction angle input of this layer.");
+    f->end_line();
+  }
+  Record_Error("RUN00045", 245);
+}
+
+// The common search: from the ground surface down, the integral of the layer's own
+// shallow resistance reaches F0 of the layer at the equivalent depth.
+template <class Shallow>
+void Search_Equivalent_Depth(std::int32_t L, Shallow&& p) {
+  double dz;
+  if (M.IUNITS == 1) {
+    dz = 0.39370078740157477;
+  } else if (M.IUNITS == 2) {
+    dz = 0.01;
+  } else {
+    Report_Search_Bound(L);  // no step length outside the two unit systems
+    return;
+  }
+  double S_prev = -M.Layer_F0(L);
+  double p_prev = p(0.0);
+  for (long k = 1; k <= kMax_Search_Steps; ++k) {
+    const double zk = k * dz;
+    const double pk = p(zk);
+    const double S = S_prev + (p_prev + pk) * dz / 2.0;
+    if (S >= 0.0) {
+      M.Layer_Equivalent_Depth(L) = k == 1 ? 0.0 : (k - 1) * dz - dz * S_prev / (S - S_prev);
+      return;
+    }
+    S_prev = S;
+    p_prev = pk;
+  }
+  Report_Search_Bound(L);
+}
+
+// Values every equivalent-depth procedure takes at the layer top.
+struct Top_Values {
+  double top, gamma, b;
+};
+
+Top_Values Layer_Top_Values(std::int32_t L) {
+  Top_Values v;
+  v.top = M.Layer_Top(L);
+  M.Layer_Equivalent_Depth(L) = v.top - M.Ground_Surface_Depth;
+  v.gamma = fn_Avg_Gamma_to_Depth_X(v.top);
+  Compute_Pile_Properties_At_Depth(v.top);
+  v.b = M.Diameter_at_X;
+  return v;
+}
+
+}  // namespace
+
+void Compute_Equivalent_Depth_Soft_Clay(std::int32_t L) {
+  const Top_Values v = Layer_Top_Values(L);
+  const double cu = M.Soil_Strength(2 * L - 1);
+  double J = M.PY_J_Soft_Clay;
+  if (fn_Layer_Code(L) == "SoftClyJ") {
+    J = fn_J_at_Depth_X(v.top);
+    if (!(J > 0.0)) J = 0.5;
+  }
+  const double g = v.gamma, b = v.b;
+  const double xr = 6.0 * cu * b / (g * b + cu * J);
+  if (!(v.top <= xr)) {
+    M.Layer_Equivalent_Depth(L) = v.top;
+    return;
+  }
+  const bool cyclic = M.Loading_CYCLIC;
+  Search_Equivalent_Depth(L, [&](double z) {
+    const double pu = fn_Min((g * z / cu + 3.0 + J * z / b) * cu * b, 9.0 * cu * b);
+    return cyclic ? pu * 0.7211247851537042 * z / xr : pu;
+  });
+}
+
+void Compute_Equivalent_Depth_Stiff_Clay_Without_Free_Water(std::int32_t L) {
+  const Top_Values v = Layer_Top_Values(L);
+  const double cu = M.Soil_Strength(2 * L - 1);
+  const double g = v.gamma, b = v.b, t = v.top;
+  if (!((g * t / cu + 3.0 + 0.5 * t / b) * cu * b <= 9.0 * cu * b)) {
+    M.Layer_Equivalent_Depth(L) = t;
+    return;
+  }
+  Search_Equivalent_Depth(L, [&](double z) {
+    return fn_Min((g * z / cu + 3.0 + 0.5 * z / b) * cu * b, 9.0 * cu * b);
+  });
+}
+
+void Compute_Equivalent_Depth_Stiff_Clay_With_Free_Water(std::int32_t L) {
+  const Top_Values v = Layer_Top_Values(L);
+  const double cu = M.Soil_Strength(2 * L - 1);
+  const double g = v.gamma, b = v.b, t = v.top;
+  const double ca = fn_Avg_Cu_to_Depth_X(t);
+  if (!((g * t + 2.0 * ca) * b + 2.83 * ca * t <= 11.0 * cu * b)) {
+    M.Layer_Equivalent_Depth(L) = t;
+    return;
+  }
+  Search_Equivalent_Depth(L, [&](double z) {
+    const double pct = fn_Min((g * z + 2.0 * ca) * b + 2.83 * ca * z, 11.0 * cu * b);
+    return pct * Stiff_Clay_Free_Water_Factor(z / b);
+  });
+}
+
+void Compute_Equivalent_Depth_Sand_Reese(std::int32_t L) {
+  const Top_Values v = Layer_Top_Values(L);
+  const Wedge w = Wedge_Terms(M.Friction_Angle(2 * L - 1));
+  const double g = v.gamma, b = v.b, t = v.top;
+  if (!(Sand_Pst(w, g, b, t, t) <= Sand_Psd(w, g, b, t))) {
+    M.Layer_Equivalent_Depth(L) = t;
+    return;
+  }
+  const bool cyclic = M.Loading_CYCLIC;
+  Search_Equivalent_Depth(L, [&](double z) {
+    double A = 0.0, B = 0.0;
+    Compute_Sand_Reese_A_B(z, b, cyclic, A, B);
+    return A * fn_Min(Sand_Pst(w, g, b, z, z), Sand_Psd(w, g, b, z));
+  });
+}
+
+void Compute_Equivalent_Depth_API_Sand(std::int32_t L) {
+  const Top_Values v = Layer_Top_Values(L);
+  const Wedge w = Wedge_Terms(M.Friction_Angle(2 * L - 1));
+  const double g = v.gamma, b = v.b, t = v.top;
+  if (!((w.C1 * t + w.C2 * b) * g * t <= w.C3 * b * g * t)) {
+    M.Layer_Equivalent_Depth(L) = t;
+    return;
+  }
+  // The static coefficient serves in cyclic runs too.
+  Search_Equivalent_Depth(L, [&](double z) {
+    return fn_Max(0.9, 3.0 - 0.8 * z / b) *
+           fn_Min((w.C1 * z + w.C2 * b) * g * z, w.C3 * b * g * z);
+  });
+}
+
+void Compute_Equivalent_Depth_Cemented_C_Phi_Soil(std::int32_t L) {
+  const Top_Values v = Layer_Top_Values(L);
+  const Wedge w = Wedge_Terms(M.Friction_Angle(2 * L - 1));
+  const double g = v.gamma, b = v.b, t = v.top;
+  if (!((w.C2 * b + w.C1 * t) * g * t <= w.C3 * b * g * t)) {
+    M.Layer_Equivalent_Depth(L) = t;
+    return;
+  }
+  const double* A_row = M.Loading_CYCLIC ? kCPhi_A_Cyclic : kCPhi_A_Static;
+  Search_Equivalent_Depth(L, [&](double z) {
+    const double A = fn_Ratio_Table_Value(z, b, A_row, kCPhi_X);
+    return A * fn_Min((w.C2 * b + w.C1 * z) * g * z, w.C3 * b * g * z);
+  });
+}
+
+namespace {
+
+// Liquefied-sand resistance of the F1 integral in kN/m (diameter factor times the capped
+// curve at 150 mm), with b and the depth already in meters.
+double Liquefied_Sand_Resistance(std::int32_t L, double bm, double zm, double gamma) {
+  const double fd = bm < 0.3 ? (bm / 0.3) * 1.0128636155181834 : 3.81 * std::log(bm) + 5.6;
+  double z = zm;
+  if (L > 1) {
+    const double g = M.IUNITS == 1 ? gamma * 271.4471312 : gamma;
+    z = z * g / 10.0;
+  }
+  const double z1 = z + 1.0;
+  const double p = fn_Min(15.0, 3e-7 * std::pow(z1, 6.05) *
+                                    std::pow(420.0 * std::pow(z1, 0.11), 2.85 * std::pow(z1, -0.41)));
+  return fd * p;
+}
+
+}  // namespace
+
+void Compute_F1(std::int32_t L) {
+  const double ground = M.Ground_Surface_Depth;
+  const double PL = M.Pile_Length;
+  const double EqD = M.Layer_Equivalent_Depth(L);
+  double X0, Xg0, Xe0, Xq0, X_end;
+  if (ground >= 0.0) {
+    if (L == 1) {
+      X0 = M.Layer_Top(1);
+      Xg0 = 0.0;
+      Xe0 = ground;
+      Xq0 = 0.0;
+    } else {
+      X0 = M.Layer_Top(L);
+      Xg0 = M.Layer_Top(L) - ground;
+      Xe0 = ground + EqD;
+      Xq0 = EqD;
+    }
+  } else {
+    if (L == 1) {
+      X0 = 0.0;
+      Xg0 = -M.Layer_Top(1);
+      Xe0 = 0.0;
+      Xq0 = -ground;
+    } else {
+      X0 = M.Layer_Top(L);
+      Xg0 = M.Layer_Top(L);
+      Xe0 = ground + EqD;
+      Xq0 = EqD;
+    }
+  }
+  X_end = fn_Min(M.Layer_Bottom(L), PL);
+  const double h = (X_end - X0) / 100.0;
+  if (ground < 0.0 && h < 0.0) {
+    Message_File.line("An error has occurred in the computation of F1 DeltaX in the layering computations");
+  }
+
+  const std::string_view code = fn_Layer_Code(L);
+  const bool cyclic = M.Loading_CYCLIC;
+  const bool us = M.IUNITS == 1;
+  double pu[101];
+  for (int i = 0; i <= 100; ++i) {
+    const double X = X0 + i * h, Xg = Xg0 + i * h, Xe = Xe0 + i * h, Xq = Xq0 + i * h;
+    Compute_Pile_Properties_At_Depth(X);
+    const double b = M.Diameter_at_X;
+    const double gamma = fn_Avg_Gamma_to_Depth_X(X);
+    double p = 0.0;
+    if (code == "SoftClay" || code == "SoftClyJ") {
+      const double cu = fn_Cu_at_Depth_X(X);
+      if (M.i_Error_Status != 0) {
+        Message_File.line("An incorrect depth was input to fn_Cu_at_Depth_X for soft clay in Compute_F1");
+      }
+      const double J = code == "SoftClay" ? 0.5 : fn_J_at_Depth_X(X);
+      p = fn_Min(cu * b * (gamma * Xg / cu + 3.0 + J * Xq / b), 9.0 * cu * b);
+      if (cyclic) {
+        const double xr = 6.0 * cu * b / (b * gamma + cu * J);
+        if (xr != 0.0) p = xr <= Xe ? p * 0.7211247851537042 : p * 0.7211247851537042 * Xq / xr;
+      }
+    } else if (code == "StfClyBW") {
+      const double cu = fn_Cu_at_Depth_X(X);
+      const double pct = fn_Min((2.0 * b + 2.83 * Xq) * cu + gamma * b * Xg, 11.0 * cu * b);
+      p = pct * Stiff_Clay_Free_Water_Factor(Xq / b);
+    } else if (code == "StfClyAW" || code == "StfClyAK") {
+      const double cu = fn_Cu_at_Depth_X(X);
+      p = fn_Min(cu * b * (gamma * Xg / cu + 3.0 + 0.5 * Xq / b), 9.0 * cu * b);
+    } else if (code == "Sand") {
+      if (X > PL) {
+        Message_File.write("(A,I0,A,F0.4,1X,A)", {"Xpnt falls below the pile tip for point ", i,
+                                                  " at ", X, M.Label_Length.view()});
+      }
+      const Wedge w = Wedge_Terms(fn_Phi_at_Depth_X(X));
+      const double tb = Tand(w.beta);
+      const double tb4 = tb * tb * tb * tb;
+      const double pst = Sand_Pst(w, gamma, b, Xg, Xq);
+      const double psd = (w.K0 * Tand(w.phi) * tb4 + (tb4 * tb4 - 1.0) * w.Ka) * Xg * gamma * b;
+      double A = 0.0, B = 0.0;
+      Compute_Sand_Reese_A_B(Xq, b, cyclic, A, B);
+      p = A * fn_Min(pst, psd);
+    } else if (code == "API Sand") {
+      const Wedge w = Wedge_Terms(fn_Phi_at_Depth_X(X));
+      const double A = cyclic ? 0.9 : fn_Max(0.9, 3.0 - 0.8 * Xg / b);
+      p = A * fn_Min(gamma * Xg * (w.C1 * Xq + w.C2 * b), w.C3 * b * gamma * Xg);
+    } else if (code == "Liq Sand") {
+      const double bm = us ? b * 0.0254 : b, zm = us ? Xg * 0.0254 : Xg;
+      p = Liquefied_Sand_Resistance(L, bm, zm, gamma);
+      if (us) p *= 5.710146660845636;
+    } else if (code == "HyLiqSnd") {
+      const double bm = us ? b * 0.0254 : b, zm = us ? Xg * 0.0254 : Xg;
+      const double top = M.Layer_Top(L), bottom = M.Layer_Bottom(L);
+      if (bottom == top) {
+        Report_Zero_Thickness_Layer(L, X);
+        return;
+      }
+      const std::int32_t t = 2 * L - 1, bt = 2 * L;
+      const double N = M.SPT_Blowcount(t) + (X - top) / (bottom - top) * (M.SPT_Blowcount(bt) - M.SPT_Blowcount(t));
+      double Sr1, Sr2;
+      if (!(M.Residual_Strength(t) > 0.0) && !(M.Residual_Strength(bt) > 0.0)) {
+        if (N > 16.0) {
+          Sr1 = 5.15614817361111;
+          Sr2 = 35.55038871304321;
+        } else {
+          const double v = N < 5.0 ? (N / 5.0) * 87.928907
+                                   : 0.083467 * N * N * N + 2.000777 * N * N - 12.642774 * N + 90.689977;
+          Sr1 = v / 144.0;
+          Sr2 = v / 20.8854351212083;
+        }
+      } else {
+        const double R = M.Residual_Strength(t) +
+                         (Xg - top) / (bottom - top) * (M.Residual_Strength(bt) - M.Residual_Strength(t));
+        Sr2 = R / 20.8854351212083;
+        Sr1 = us ? R / 144.0 : R * 20.8854351212083 / 144.0;
+      }
+      fn_E50_at_Depth_X(X);
+      if (M.i_Error_Status > 0) return;
+      const double pr = us ? fn_Min(b * Sr1 * (0.5 * Xg / b + 3.0 + gamma * Xg / Sr1), 9.0 * b * Sr1) /
+                                 5.710146660845636
+                           : fn_Min(b * Sr2 * (0.5 * Xg / b + 3.0 + gamma * Xg / Sr2), 9.0 * b * Sr2);
+      p = fn_Min(pr, Liquefied_Sand_Resistance(L, bm, zm, gamma));
+      if (us) p *= 5.710146660845636;
+    } else if (code == "Cem Silt") {
+      const Wedge w = Wedge_Terms(fn_Phi_at_Depth_X(X));
+      const double A = fn_Ratio_Table_Value(Xq, b, cyclic ? kCPhi_A_Cyclic : kCPhi_A_Static, kCPhi_X);
+      p = A * fn_Min(gamma * Xq * (w.C1 * Xq + w.C2 * b), w.C3 * b * gamma * Xg);
+    } else if (code == "User p-y") {
+      const std::int32_t j1 = 2 * L - 1, j2 = 2 * L;
+      const double d1 = M.UserPY_Depth(j1), d2 = M.UserPY_Depth(j2);
+      const std::int32_t n1 = M.i_UserPY_Points(j1), n2 = M.i_UserPY_Points(j2);
+      const double p1 = n1 >= 1 ? M.UserPY_p(n1, j1) : 0.0;
+      const double p2 = n2 >= 1 ? M.UserPY_p(n2, j2) : 0.0;
+      if (d2 == d1) {
+        Report_Zero_Thickness_Layer(L, X);
+        return;
+      }
+      p = p1 + (X - d1) * (p2 - p1) / (d2 - d1);
+    } else if (code == "KS Loess") {
+      double qc = fn_Cone_Tip_Resistance_at_Depth_X(L, M.IUNITS, X);
+      if (X < 2.0 * b) qc = qc * (X / (2.0 * b) + 0.5);
+      const double Nc = std::fabs(M.Number_of_Cycles) >= 1.0 ? std::fabs(M.Number_of_Cycles) : 1.0;
+      M.PY_Diameter = b;
+      p = 0.409 * b * qc / (1.0 + 0.24 * std::log(Nc));
+    }
+    pu[i] = p;
+  }
+  double odd = 0.0, even = 0.0;
+  for (int i = 1; i <= 99; i += 2) odd += pu[i];
+  for (int i = 2; i <= 98; i += 2) even += pu[i];
+  M.Layer_F1(L) = h / 3.0 * (pu[0] + pu[100] + 4.0 * odd + 2.0 * even);
+}
+
+namespace {
+
+bool Is_Rock_Code(std::string_view c) {
+  return c == "WeakRock" || c == "Vuggy LS" || c == "Piedmont" || c == "MassRock" || c == "Frz Soil";
+}
+
+void Write_Layering_Report(const bool* rock, const bool* same) {
+  const std::int32_t n = M.i_Number_of_Layers;
+  const bool us = M.IUNITS == 1;
+  Write_Section_Heading("Layering Correction Equivalent Depths of Soil & Rock Layers");
+  Text_File& r = Report_File;
+  r.line("         Top of    Equivalent                                                ");
+  r.line("          Layer     Top Depth  Same Layer  Layer is        F0          F1    ");
+  r.line("Layer     Below       Below      Type As    Rock or     Integral    Integral ");
+  r.line(" No.    Pile Head   Grnd Surf     Layer     is Below    for Layer   for Layer");
+  if (us) {
+    r.line("           ft          ft         Above    Rock Layer      lbs         lbs   ");
+  } else {
+    r.line("         meters      meters       Above    Rock Layer      kN          kN    ");
+  }
+  r.line("-----  ----------  ----------  ----------  ----------  ----------  ----------");
+  const double scale = us ? 12.0 : 1.0;
+  for (std::int32_t L = 1; L <= n; ++L) {
+    Write_Integer_Value(L, 3);
+    Write_Blanks(4);
+    Write_Real_Value(M.Layer_Top(L) / scale, 10);
+    Write_Blanks(2);
+    Write_Real_Value(M.Layer_Equivalent_Depth(L) / scale, 10);
+    Write_Blanks(2);
+    r.put(L == 1 ? "    N.A.  " : (same[L] ? "    Yes   " : "    No    "));
+    Write_Blanks(2);
+    if (rock[L]) {
+      r.put("    Yes   ");
+      Write_Blanks(2);
+      r.put("    N.A.    ");
+      Write_Blanks(2);
+      r.put("    N.A.    ");
+      End_Report_Line();
+      continue;
+    }
+    r.put("    No      ");
+    Write_Real_Value(M.Layer_F0(L), 10);
+    Write_Blanks(2);
+    if (L == n) {
+      r.put("    N.A.  ");
+    } else {
+      Write_Real_Value(M.Layer_F1(L), 10);
+    }
+    End_Report_Line();
+  }
+  r.end_line();
+  r.line("Notes: The F0 integral of Layer n+1 equals the sum of the F0 and F1 integrals ");
+  r.line("       for Layer n. Layering correction equivalent depths are computed only ");
+  r.line("       for soil types with both shallow-depth and deep-depth expressions for ");
+  r.line("       peak lateral load transfer. These soil types are soft and stiff clays, ");
+  r.line("       non-liquefied sands, and cemented c-phi soil. ");
+  r.blank_lines(2);
+}
+
+}  // namespace
+
+void Compute_Layering_Correction() {
+  Message_File.line("Starting computations of layering depth corrections");
+  Message_File.end_line();
+  const std::int32_t n = M.i_Number_of_Layers;
+  if (n <= 1) {
+    M.Layer_Equivalent_Depth(1) = 0.0;
+    return;
+  }
+  bool rock[81] = {};
+  bool same[81] = {};
+  for (std::int32_t L = 1; L <= 80; ++L) {
+    M.Layer_F0(L) = 0.0;
+    M.Layer_F1(L) = 0.0;
+  }
+  for (std::int32_t L = 2; L <= n; ++L) M.Layer_Equivalent_Depth(L) = M.Layer_Top(L) - M.Ground_Surface_Depth;
+  bool below = false;
+  for (std::int32_t L = 1; L <= n; ++L) {
+    if (Is_Rock_Code(fn_Layer_Code(L))) below = true;
+    rock[L] = below;
+  }
+  M.Layer_F0(1) = 0.0;
+  M.Layer_Equivalent_Depth(1) = 0.0;
+  Compute_F1(1);
+  M.Layer_F0(2) = M.Layer_F1(1);
+
+  for (std::int32_t L = 2; L <= n; ++L) {
+    const double ground = M.Ground_Surface_Depth;
+    if (rock[L] || M.Layer_Top(L) >= M.Pile_Length) {
+      M.Layer_Equivalent_Depth(L) = M.Layer_Top(L) - ground;
+      continue;
+    }
+    if (M.i_SoilLayer_py_Type(L) == M.i_SoilLayer_py_Type(L - 1)) {
+      same[L] = true;
+      M.Layer_Equivalent_Depth(L) =
+          M.Layer_Equivalent_Depth(L - 1) + M.Layer_Bottom(L - 1) - M.Layer_Top(L - 1);
+    } else {
+      const std::string_view c = fn_Layer_Code(L);
+      if (c == "SoftClay" || c == "SoftClyJ") {
+        Compute_Equivalent_Depth_Soft_Clay(L);
+      } else if (c == "StfClyBW") {
+        Compute_Equivalent_Depth_Stiff_Clay_With_Free_Water(L);
+      } else if (c == "StfClyAW" || c == "StfClyAK") {
+        Compute_Equivalent_Depth_Stiff_Clay_Without_Free_Water(L);
+      } else if (c == "Sand") {
+        Compute_Equivalent_Depth_Sand_Reese(L);
+      } else if (c == "API Sand") {
+        Compute_Equivalent_Depth_API_Sand(L);
+      } else if (c == "Cem Silt") {
+        Compute_Equivalent_Depth_Cemented_C_Phi_Soil(L);
+      }
+    }
+    if (L < n) {
+      Compute_F1(L);
+      M.Layer_F0(L + 1) = M.Layer_F0(L) + M.Layer_F1(L);
+    }
+  }
+  Write_Layering_Report(rock, same);
+}
+
+}  // namespace kavro

@@ -1,0 +1,846 @@
+// Soil property look-ups at a depth below the pile head. Every look-up leaves the error
+// status alone unless it fails itself: a status set by an earlier step is never cleared.
+#include <cmath>
+#include <string_view>
+
+#include "model/model.h"
+#include "report/files.h"
+#include "report/format.h"
+#include "soil/py_frame.h"
+#include "soil/soil.h"
+#include "soil/soil_deps.h"
+
+namespace kavro {
+
+namespace {
+
+// Address printed in the blocks of the interface look-ups that ask the user to report a
+// fault; a setting of this build.
+constexpr std::string_view kSupport_Address = "support@kavro.example";
+
+std::string_view Length_Label() { return M.Label_Length.view(); }
+
+// A free-form line: one blank, then the text.
+void Free_Line(std::string_view text) {
+  Report_File.put(" ");
+  Report_File.line(text);
+}
+
+enum class Strength_Array { Cu, HB };
+
+// Runtime Error 30: an interface between two soil classes that have no rule.
+void Report_Interface_Class_Error(Strength_Array which, double X, int A, int B,
+                                  std::int32_t La, std::int32_t k, bool at_tip) {
+  Fmt_Text t;
+  const bool cu = which == Strength_Array::Cu;
+  Report_File.blank_lines(2);
+  Free_Line(" ***** Runtime Error No. 30 *****");
+  Report_File.end_line();
+  if (cu) {
+    t = format("(A,A)", {"Error in fn_c, please report by email to ", kSupport_Address});
+  } else {
+    t = format("(A,A)", {" Error in fn_HB_qu_at_Depth_X, please report this error and your "
+                         "data file by email to ",
+                         kSupport_Address});
+  }
+  Free_Line(t);
+  Report_File.end_line();
+  if (cu) {
+    Report_File.write("(A,F6.2,A,F6.2,A)",
+                      {"X depth value for f(c) = ", X, " inches = ", X / 12.0, " ft"});
+    Free_Line("Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)");
+  } else {
+    Free_Line(format("(A,F0.4)", {" X value for f(qu) = ", X}));
+    Free_Line(" Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)");
+  }
+  const std::string_view p = cu ? "" : " ";
+  Free_Line(format("(A,A,I0,A,A)",
+                   {p, "Soil type above        = ", A, " = ", fn_Layer_Code(La)}));
+  Free_Line(format("(A,A,I0,A,A)",
+                   {p, "Soil type below        = ", B, " = ", fn_Layer_Code(La + 1)}));
+  Free_Line(format("(A,A,I0)", {p, "cohesionless           = ", 2}));
+  Free_Line(format("(A,A,I0)", {p, "cohesive               = ", 1}));
+  Free_Line(format("(A,A,I0,A)", {p, "JBOT index             = ", static_cast<long long>(k),
+                                  " = index number of strength value below depth in question"}));
+  Free_Line(format("(A,A,A,A)", {p, "At tip condition       = ", at_tip ? "T" : "F",
+                                 ", T = true, F = false"}));
+  const std::int32_t l1 = k / 2, l2 = k / 2 + 1;
+  const long long t1 = (l1 >= 1 && l1 <= 80) ? M.i_SoilLayer_py_Type(l1) : 0;
+  const long long t2 = (l2 >= 1 && l2 <= 80) ? M.i_SoilLayer_py_Type(l2) : 0;
+  Free_Line(format("(A,A,I0)", {p, cu ? "i_SoilLayer_py_Type(JBOT/2)   = "
+                                      : "i_SoilLayer_py_Type(JBOT/2)          = ",
+                                t1}));
+  Free_Line(format("(A,A,I0)", {p, cu ? "i_SoilLayer_py_Type(JBOT/2+1) = "
+                                      : "i_SoilLayer_py_Type(JBOT/2+1)        = ",
+                                t2}));
+  Record_Error("RUN00030", 230);
+}
+
+// The interface depth matches no layer boundary.
+void Report_Interface_Not_Found(Strength_Array which, double X, bool at_tip,
+                                std::int32_t ktop, std::int32_t kbot) {
+  const bool cu = which == Strength_Array::Cu;
+  Report_File.blank_lines(2);
+  Free_Line("Internal error in function C (undrained shear strength)");
+  Free_Line("The layer interface cannot be located");
+  Free_Line("Please contact Vortan for support");
+  Report_File.end_line();
+  Free_Line(format("(A,ES15.7)", {"Elevation             = ", X}));
+  Free_Line(format("(A,A)", {cu ? "b_AtInterface         = " : "b_XElevAtLayerInterface         = ",
+                             M.b_AtNode ? "T" : "F"}));
+  Free_Line(format("(A,A)", {cu ? "b_InMiddle            = " : "b_XElevInPileMiddle            = ",
+                             M.b_AtNode ? "F" : "T"}));
+  Free_Line(format("(A,A)", {cu ? "b_AtTip               = " : "b_XElevAtPileTip               = ",
+                             at_tip ? "T" : "F"}));
+  Free_Line(format("(A,A)", {"b_AtNode              = ", M.b_AtNode ? "T" : "F"}));
+  Free_Line(format("(A,I0)", {"Layer index above     = ", static_cast<long long>(ktop)}));
+  Free_Line(format("(A,I0)", {"Layer index below     = ", static_cast<long long>(kbot)}));
+  const double d1 = (ktop >= 1 && ktop <= 80) ? std::fabs(X - M.Layer_Bottom(ktop)) : 0.0;
+  const double d2 = (kbot >= 1 && kbot <= 80) ? std::fabs(X - M.Layer_Top(kbot)) : 0.0;
+  Free_Line(format("(A,ES15.7)", {"DABS(X-XLayerBottom(KTOP))    = ", d1}));
+  Free_Line(format("(A,ES15.7)", {"DABS(X-XLayerTop(KBOT))    = ", d2}));
+  Record_Error("RUN00999", 999);
+}
+
+void Report_Cu_Below_Data(double X, double Dn) {
+  for (Text_File* f : {&Report_File, &Message_File}) {
+    f->line("**** Input Data Error No. 5 ****");
+    f->end_line();
+    f->line("An error was detected that is related to an incompatibility between ");
+    f->line("the input data defining pile embedment depth and values of shear ");
+    f->line("strength of soil versus depth.");
+    f->end_line();
+    f->write("(A,F0.4,A,A)", {"Problem:  The value for a pile station depth is ", X, " ",
+                              Length_Label()});
+    f->line("          This depth is below the deepest extent of the input curve for ");
+    f->write("(A,F0.4,A,A)", {"          shear strength of soil versus depth at ", Dn, " ",
+                              Length_Label()});
+    f->end_line();
+    f->line("Solution: Please revise the input data by either extending the ");
+    f->line("          maximum depth for shear strength of soil or shorten the ");
+    f->line("          pile to be entirely within the defined soil layers.");
+    f->end_line();
+  }
+  Record_Error("INP00005", 105);
+}
+
+void Report_HB_Below_Data(double X, double Dn) {
+  Text_File& r = Report_File;
+  r.line("**** Input Data Error No. 5 ****");
+  r.end_line();
+  r.line("An error was detected that is related to an incompatibility between ");
+  r.line("the input data defining pile embedment depth and values of uniaxial ");
+  r.line("compressive strength of rock versus depth.");
+  r.end_line();
+  r.write("(A,F0.4,A,A)", {"Problem:  The value for a pile station depth is ", X, " ",
+                           Length_Label()});
+  r.line("This depth is below the deepest extent of the input curve for ");
+  r.write("(A,F0.4,A,A)", {"uniaxial compressive strength versus depth at ", Dn, " ",
+                           Length_Label()});
+  r.end_line();
+  r.line("Solution:  Please revise the input data by either extending the ");
+  r.line("maximum depth for uniaxial compressive strength or shorten the ");
+  r.line("pile to be entirely within the defined soil layers.");
+  r.end_line();
+  Text_File& m = Message_File;
+  m.line("**** Input Data Error No. 5 ****");
+  m.end_line();
+  m.line("An error was detected that is related to an incompatibility ");
+  m.line("between the input data defining pile embedment depth and rock ");
+  m.line("uniaxial compressive strength values versus depth.");
+  m.end_line();
+  m.write("(A,F0.4,A,A)", {"Problem:  The value for a pile station depth is ", X, " ",
+                           Length_Label()});
+  m.line("This depth is below the deepest extent of the input curve for ");
+  m.write("(A,F0.4,A,A)", {"uniaxial compressive strength versus depth at ", Dn, " ",
+                           Length_Label()});
+  m.end_line();
+  m.line("Solution:  Please revise the input data by either extending ");
+  m.line("the maximum depth for uniaxial compressive strength or shorten the ");
+  m.line("pile to be entirely within the defined soil layers.");
+  m.end_line();
+  Record_Error("INP00005", 105);
+}
+
+void Report_Zero_Increment(Strength_Array which, double X) {
+  for (Text_File* f : {&Report_File, &Message_File}) {
+    f->line("**** Input Data Error No. 60 ****");
+    f->end_line();
+    f->line("An error was found in the strength of soil input data when interpolating ");
+    f->line("to obtain values of cohesion or uniaxial compressive strength.");
+    f->end_line();
+    f->line("Problem:  The depth increment between the upper and lower soil depths in a ");
+    if (which == Strength_Array::Cu) {
+      f->write("(A,F0.3,A,A)", {"          layer is zero. The depth of computation is ", X, " ",
+                                Length_Label()});
+    } else {
+      f->write("(A,F0.3)", {"layer is zero. The depth of computation is ", X});
+    }
+    f->end_line();
+    if (which == Strength_Array::Cu) {
+      f->line("Solution: Examine the program output file to find the depth in question");
+      f->line("          and correct the soil layer depth values. ");
+    } else {
+      f->line("Solution:  Examine the program output file to find the depth in question");
+      f->line("and correct the soil layer depth values. ");
+    }
+    f->end_line();
+  }
+  Record_Error("INP00060", 160);
+}
+
+// Value at an interface by the classes of the layers above and below; false when the
+// pair has no rule.
+bool Combine_At_Interface(int A, int B, double Su, double Sl, double& r) {
+  switch (A) {
+    case 1:
+      switch (B) {
+        case 1: r = (Su + Sl) * 0.5; return true;
+        case 2: r = Su; return true;
+        case 3: r = (2.0 * Su + Sl) * 0.5; return true;
+        case 4: case 5: r = Su; return true;
+        default: return false;
+      }
+    case 2:
+      switch (B) {
+        case 1: r = Sl; return true;
+        case 2: r = 0.0; return true;
+        case 3: r = Sl; return true;
+        default: return false;
+      }
+    case 3:
+      switch (B) {
+        case 1: r = (Su + 2.0 * Sl) * 0.5; return true;
+        case 2: r = Su; return true;
+        case 3: r = (Su + Sl) * 0.5; return true;
+        case 4: case 5: r = Su; return true;
+        default: return false;
+      }
+    case 4: case 5:
+      switch (B) {
+        case 1: case 3: r = Sl; return true;
+        default: return false;
+      }
+    default:
+      return false;
+  }
+}
+
+// The strength look-up shared by fn_Cu_at_Depth_X and fn_HB_qu_at_Depth_X.
+double Strength_At_Depth(Strength_Array which, double X) {
+  const std::int32_t n = M.i_Number_of_Profile_Points;
+  auto S = [&](std::int32_t k) {
+    return which == Strength_Array::Cu ? M.Soil_Strength(k) : M.Intact_Rock_Strength(k);
+  };
+  auto D = [&](std::int32_t k) { return M.Profile_Depth(k); };
+
+  M.b_AtNode = false;
+  for (std::int32_t k = 2; k <= n - 1; ++k) {
+    if (std::fabs(X - D(k)) <= 1e-6) M.b_AtNode = true;
+  }
+  std::int32_t k = 0;
+  for (std::int32_t j = 2; j <= n; ++j) {
+    if (D(j) + 1e-6 >= X) {
+      k = j;
+      break;
+    }
+  }
+  if (k == 0) {
+    const double Dn = n >= 1 ? D(n) : 0.0;
+    if (which == Strength_Array::Cu) {
+      Report_Cu_Below_Data(X, Dn);
+    } else {
+      Report_HB_Below_Data(X, Dn);
+    }
+    return 0.0;
+  }
+  if (std::fabs(X - D(n)) <= 1e-6) return S(n);
+
+  if (M.b_AtNode) {
+    const bool at_tip = X == M.Pile_Length;
+    std::int32_t La = 0;
+    std::int32_t tried = 0;
+    for (std::int32_t l = 1; l < M.i_Number_of_Layers; ++l) {
+      tried = l;
+      if (std::fabs(X - M.Layer_Bottom(l)) < 1e-6 && std::fabs(X - M.Layer_Top(l + 1)) < 1e-6) {
+        La = l;
+        break;
+      }
+    }
+    if (La == 0) {
+      Report_Interface_Not_Found(which, X, at_tip, tried, tried + 1);
+      return 0.0;
+    }
+    if (which == Strength_Array::Cu) {
+      const double Su = S(k), Sl = S(k + 1);
+      const int A = fn_Soil_Class_Of_Layer(La, Su);
+      const int B = fn_Soil_Class_Of_Layer(La + 1, Sl);
+      if (at_tip) return Su;
+      double r = 0.0;
+      if (!Combine_At_Interface(A, B, Su, Sl, r)) {
+        Report_Interface_Class_Error(which, X, A, B, La, k, at_tip);
+        return 0.0;
+      }
+      return r;
+    }
+    // Massive rock: a cohesive side enters with its shear strength.
+    const int A = fn_Soil_Class_Of_Layer(La, M.Soil_Strength(k));
+    const int B = fn_Soil_Class_Of_Layer(La + 1, M.Soil_Strength(k + 1));
+    const double qu = M.Intact_Rock_Strength(k), ql = M.Intact_Rock_Strength(k + 1);
+    if (at_tip) return qu;
+    if (A == 3 || B == 3) {
+      if (A == 0 || B == 0) {
+        Report_Interface_Class_Error(which, X, A, B, La, k, at_tip);
+        return 0.0;
+      }
+      if (A == 1) return (2.0 * M.Soil_Strength(k) + ql) * 0.5;
+      if (B == 1) return (2.0 * M.Soil_Strength(k + 1) + qu) * 0.5;
+      if (A == 3 && B == 3) return (qu + ql) * 0.5;
+      if (A == 3) return qu;
+      return ql;
+    }
+    double r = 0.0;
+    if (!Combine_At_Interface(A, B, qu, ql, r)) {
+      Report_Interface_Class_Error(which, X, A, B, La, k, at_tip);
+      return 0.0;
+    }
+    return r;
+  }
+
+  const double span = D(k) - D(k - 1);
+  if (span <= 0.0) {
+    Report_Zero_Increment(which, X);
+    return 0.0;
+  }
+  return S(k - 1) + (X - D(k - 1)) * (S(k) - S(k - 1)) / span;
+}
+
+// Linear interpolation in a profile array between points k - 1 and k; a segment of zero
+// length is a layer of zero thickness (Input Data Error 60 naming the layer).
+template <class Value>
+double Interpolate_Profile(Value&& S, std::int32_t k, double X) {
+  const double D0 = M.Profile_Depth(k - 1), D1 = M.Profile_Depth(k);
+  if (D1 - D0 == 0.0) {
+    Report_Zero_Thickness_Layer(k / 2, X);
+    return 0.0;
+  }
+  return S(k - 1) + (S(k) - S(k - 1)) / (D1 - D0) * (X - D0);
+}
+
+// Mean of the two values at an interface, a value below 1e-20 on either side ignored
+// (the upper one when both are).
+double Interface_Mean_Ignoring_Zero(double u, double w) {
+  if (u < 1e-20 && w < 1e-20) return u;
+  if (u < 1e-20) return w;
+  if (w < 1e-20) return u;
+  return (u + w) / 2.0;
+}
+
+}  // namespace
+
+int fn_Soil_Class_Of_Layer(std::int32_t L, double strength_at_interface) {
+  const std::string_view c = fn_Layer_Code(L);
+  if (c == "SoftClay" || c == "StfClyBW" || c == "StfClyAW" || c == "StfClyAK" || c == "SoftClyJ")
+    return 1;
+  if (c == "Cem Silt") return strength_at_interface > 0.0 ? 1 : 2;
+  if (c == "Sand" || c == "API Sand" || c == "Liq Sand" || c == "KS Loess" || c == "HyLiqSnd" ||
+      c == "Piedmont")
+    return 2;
+  if (c == "WeakRock" || c == "Vuggy LS" || c == "MassRock") return 3;
+  if (c == "User p-y") return 4;
+  if (c == "Elast SG") return 5;
+  return 0;
+}
+
+double fn_Cu_at_Depth_X(double X) { return Strength_At_Depth(Strength_Array::Cu, X); }
+
+double fn_HB_qu_at_Depth_X(double X) { return Strength_At_Depth(Strength_Array::HB, X); }
+
+double fn_Phi_at_Depth_X(double X) {
+  const std::int32_t n = M.i_Number_of_Profile_Points;
+  auto S = [](std::int32_t k) { return M.Friction_Angle(k); };
+  auto D = [](std::int32_t k) { return M.Profile_Depth(k); };
+  std::int32_t k = 0;
+  for (std::int32_t j = 2; j <= n; ++j) {
+    if (D(j) >= X) {
+      k = j;
+      break;
+    }
+  }
+  if (k == 0) {
+    const bool us = M.IUNITS == 1;
+    const double v = us ? X / 12.0 : X;
+    Text_File& r = Report_File;
+    r.end_line();
+    r.line("**** Input Data Error No. 4 ****");
+    r.end_line();
+    r.line("An error was detected that is related to an incompatibility                 ");
+    r.line("between the input data defining the embedment of the pile and");
+    r.line("the maximum depth of the soil shear strength data.");
+    r.end_line();
+    r.write("(A,F0.3,A)", {"Problem:  The value for a pile station depth is ", v,
+                           us ? " feet." : " meters."});
+    r.line("This depth is below the deepest extent of the input data for");
+    r.line("soil friction angle versus depth.");
+    r.end_line();
+    r.line("Solution:  Please revise the input data by either extending ");
+    r.line("the maximum depth for soil friction angle or shorten the ");
+    r.line("pile to correct this problem.");
+    r.end_line();
+    Text_File& m = Message_File;
+    m.end_line();
+    m.line("**** Input Data Error No. 4 ****");
+    m.end_line();
+    m.line("An error was detected that is related to an incompatibility");
+    m.line("between the input data defining the embedment of the pile and");
+    m.line("the maximum depth of the soil shear strength data.");
+    m.end_line();
+    m.write("(A,F0.3,A)", {"Problem:  The value for a pile station depth is ", v,
+                           us ? " feet" : " meters"});
+    m.line("This depth is below the deepest extent of the input data for");
+    m.line("soil friction angle versus depth.");
+    m.end_line();
+    m.line("Solution:  Please revise the input data by either extending ");
+    m.line("the maximum depth for soil friction angle or shorten the ");
+    m.line("pile to correct this problem.");
+    m.end_line();
+    Record_Error("INP00004", 104);
+    return 0.0;
+  }
+  if (X == D(n)) return S(k);
+  if (X == D(k)) {
+    if (k + 1 <= n && D(k + 1) == D(k)) {
+      if (X == M.Pile_Length) return S(k);
+      return Interface_Mean_Ignoring_Zero(S(k), S(k + 1));
+    }
+    return S(k);
+  }
+  return Interpolate_Profile(S, k, X);
+}
+
+double fn_E50_at_Depth_X(double X) {
+  const std::int32_t n = M.i_Number_of_Profile_Points;
+  auto S = [](std::int32_t k) { return M.Epsilon_50(k); };
+  auto D = [](std::int32_t k) { return M.Profile_Depth(k); };
+  if (n < 1) return 0.0;
+  if (X == D(n)) return S(n);
+  std::int32_t k = 0;
+  for (std::int32_t j = 2; j <= n; ++j) {
+    if (D(j) >= X) {
+      k = j;
+      break;
+    }
+  }
+  // Below the data: the deepest value (the callers have stopped the run by then through
+  // the strength look-up).
+  if (k == 0) return S(n);
+  if (X == D(k)) {
+    if (k + 1 <= n && D(k + 1) == D(k)) {
+      if (X == M.Pile_Length) return S(k);
+      return Interface_Mean_Ignoring_Zero(S(k), S(k + 1));
+    }
+    return S(k);
+  }
+  return Interpolate_Profile(S, k, X);
+}
+
+double fn_Avg_Cu_to_Depth_X(double X) {
+  const double g = M.Ground_Surface_Depth;
+  const double x = X - g;
+  if (g > X) return 0.0;
+  if (x < 1e-6) return fn_Cu_at_Depth_X(X);
+  const std::int32_t n = M.i_Number_of_Profile_Points;
+  auto S = [](std::int32_t k) { return M.Soil_Strength(k); };
+  auto D = [](std::int32_t k) { return M.Profile_Depth(k); };
+  double sum = 0.0;
+  for (std::int32_t k = 2; k <= n; ++k) {
+    if (D(k) <= X) {
+      sum += (S(k - 1) + S(k)) / 2.0 * (D(k) - D(k - 1)) / x;
+    } else {
+      const double span = D(k) - D(k - 1);
+      if (span >= 1e-6) {
+        const double SX = S(k - 1) + (X - D(k - 1)) * (S(k) - S(k - 1)) / span;
+        sum += (S(k - 1) + SX) / 2.0 * (X - D(k - 1)) / x;
+      }
+      return sum;
+    }
+  }
+  const double Dn = n >= 1 ? D(n) : 0.0;
+  if (X <= Dn || X - Dn < 1e-6 * M.Increment_Length) return sum;
+  for (Text_File* f : {&Report_File, &Message_File}) {
+    f->line("**** Input Data Error No. 3 ****");
+    f->end_line();
+    f->line("An error was detected that is related to an incompatibility");
+    f->line("between the input data defining the embedment of the pile and");
+    f->line("the maximum depth of the soil shear strength data.");
+    f->end_line();
+    f->write("(A,ES12.4)", {"Problem:  The value for a pile station depth is ", X});
+    f->write("(A,ES12.4,A)", {"          This depth is ", X - Dn,
+                              " below the deepest extent of the "});
+    f->line("          input data for soil shear strength versus depth.");
+    f->end_line();
+    f->line("Solution: Please revise the input data by either extending the maximum");
+    f->line("          depth for soil shear strength or shorten the pile to correct");
+    f->line("          this problem.");
+    f->end_line();
+  }
+  Record_Error("INP00003", 103);
+  return 0.0;
+}
+
+double fn_Intact_Rock_Modulus_at_Depth_X(std::int32_t L, double X) {
+  const std::int32_t t = 2 * L - 1, b = 2 * L;
+  const double Dt = M.Profile_Depth(t), Db = M.Profile_Depth(b);
+  if (X > Db || Db - Dt <= 0.0) {
+    M.i_Error_Status = 99;
+    return 0.0;
+  }
+  return M.Intact_Rock_Modulus(t) + (X - Dt) * (M.Intact_Rock_Modulus(b) - M.Intact_Rock_Modulus(t)) /
+                                         (Db - Dt);
+}
+
+double fn_k_rm_at_Depth_X(double X, std::int32_t L) {
+  const std::int32_t n = M.i_Number_of_Profile_Points;
+  auto K = [](std::int32_t k) { return M.k_rm(k); };
+  auto D = [](std::int32_t k) { return M.Profile_Depth(k); };
+  if (n < 1) return 0.0;
+  std::int32_t j = n;
+  for (std::int32_t k = 2; k <= n; ++k) {
+    if (D(k - 1) < X && X <= D(k)) {
+      j = k;
+      break;
+    }
+  }
+  if (X == D(n)) return K(n);
+  if (X == D(j)) {
+    if (X == M.Pile_Length) return K(j);
+    if (j + 1 <= n && D(j + 1) == D(j)) return K(j + 1) > 0.0 ? K(j + 1) : K(j);
+    return K(j);
+  }
+  const std::int32_t t = 2 * L - 1, b = 2 * L;
+  if (D(b) - D(t) == 0.0) {
+    Report_Zero_Thickness_Layer(L, X);
+    return 0.0;
+  }
+  return K(t) + (K(b) - K(t)) / (D(b) - D(t)) * (X - D(t));
+}
+
+double fn_Avg_Gamma_to_Depth_X(double X) {
+  const double d = X - M.Ground_Surface_Depth;
+  if (X < M.Ground_Surface_Depth) return 0.0;
+  const std::int32_t n = M.i_Number_of_Unit_Weight_Points;
+  auto D = [](std::int32_t k) { return M.Unit_Weight_Depth(k); };
+  auto G = [](std::int32_t k) { return M.Unit_Weight(k); };
+  if (n >= 2 && d < 1e-6) {
+    for (std::int32_t k = 1; k <= n; ++k) {
+      if (G(k) > 0.0) return G(k);
+    }
+    return G(n);
+  }
+  double sum = 0.0;
+  if (n >= 2) {
+    for (std::int32_t i = 2; i <= n; ++i) {
+      if (X < D(i)) {
+        const double s = D(i) - D(i - 1), t = X - D(i - 1);
+        if (s >= 1e-6) sum += ((G(i) - G(i - 1)) / s * t + 2.0 * G(i - 1)) * 0.5 * t / d;
+        return sum;
+      }
+      sum += (G(i) + G(i - 1)) / 2.0 * (D(i) - D(i - 1)) / d;
+    }
+  }
+  // At or below the deepest point. Without any point the data end above every depth.
+  const bool below = n < 1 || (X > D(n) && std::fabs(X - M.Profile_Depth(n)) >= 1e-6 * M.Increment_Length);
+  if (!below) return sum;
+  const bool us = M.IUNITS == 1;
+  Text_File& m = Message_File;
+  m.end_line();
+  m.line("**** Input Data Error No. 15 ****");
+  m.end_line();
+  m.line("An error was encountered due to an incompatibility between the data ");
+  m.line("defining pile penetration depth and effective unit weights versus depth. ");
+  m.end_line();
+  if (us) {
+    m.write("(A,F0.4,A)", {"Problem:  The value for a pile nodal depth is ", X / 12.0, " feet."});
+  } else if (M.IUNITS == 2) {
+    m.write("(A,F0.4,A)", {"Problem:  The value for a pile nodal depth is ", X, " meters. "});
+  }
+  m.line("          This depth is below the deepest extent of the input data for");
+  m.line("          effective unit weight versus depth.");
+  m.end_line();
+  m.line("Solution: Please revise the input data by either extending the maximum");
+  m.line("          depth for effective unit weight or shorten the length of pile");
+  m.line("          to be within the range of defined soil layers.");
+  m.end_line();
+  Text_File& r = Report_File;
+  r.end_line();
+  r.line("**** Input Data Error No. 15 ****");
+  r.end_line();
+  r.line("An error was encountered due to an incompatibility between the data ");
+  r.line("defining pile penetration depth and effective unit weights versus depth. ");
+  r.end_line();
+  if (us) {
+    r.write("(A,F0.4,A)", {"Problem:  The value for a pile nodal depth is ", X / 12.0, " ft"});
+  } else if (M.IUNITS == 2) {
+    r.write("(A,F0.4,A)", {"Problem:  The value for a pile nodal depth is ", X, " m "});
+  }
+  r.line("          The pile penetration depth is below the deepest extent of the input ");
+  r.line("          data for effective unit weight versus depth.");
+  r.end_line();
+  r.line("Solution: Please revise the input data by either extending the maximum");
+  r.line("          depth for effective unit weight or shorten the length of pile");
+  r.line("          to be within the range of defined soil layers.");
+  r.end_line();
+  Record_Error("INP00015", 115);
+  return sum;
+}
+
+namespace {
+
+// The search of the J and RQD look-ups: the first point from 2 on at or below X, 0 when
+// there is none (fewer than two points, or X below the deepest one).
+std::int32_t Find_Point_At_Or_Below(double X) {
+  const std::int32_t n = M.i_Number_of_Profile_Points;
+  if (n < 2 || X > M.Profile_Depth(n)) return 0;
+  for (std::int32_t i = 2; i <= n; ++i) {
+    if (X <= M.Profile_Depth(i)) return i;
+  }
+  return 0;
+}
+
+}  // namespace
+
+double fn_J_at_Depth_X(double X) {
+  const std::int32_t n = M.i_Number_of_Profile_Points;
+  auto J = [](std::int32_t k) { return M.J_Factor(k); };
+  auto P = [](std::int32_t k) { return M.Profile_Depth(k); };
+  const std::int32_t i = Find_Point_At_Or_Below(X);
+  if (i == 0) return 0.0;
+  if (X == P(n)) return J(i);
+  if (X != P(i)) return Interpolate_Profile(J, i, X);
+  if (i + 1 <= n && P(i + 1) == P(i)) {
+    const double u = J(i), w = J(i + 1);
+    if (X == M.Pile_Length) return u;
+    double v = w;
+    if (u >= 1e-20) v = (u + w) / 2.0;
+    if (w < 1e-20) v = u;
+    return v;
+  }
+  return J(i);
+}
+
+double fn_RQD_at_Depth_X(double X) {
+  const std::int32_t n = M.i_Number_of_Profile_Points;
+  auto R = [](std::int32_t k) { return M.RQD(k); };
+  auto P = [](std::int32_t k) { return M.Profile_Depth(k); };
+  const std::int32_t i = Find_Point_At_Or_Below(X);
+  if (i == 0) {
+    for (Text_File* f : {&Report_File, &Message_File}) {
+      f->line("**** Input Data Error No. 31 ****");
+      f->end_line();
+      f->line("An error was detected that is related to an incompatibility");
+      f->line("between the input data defining the embedment of the pile and");
+      f->line("the maximum depth of the soil shear strength data.");
+      f->end_line();
+      f->write("(A,ES12.4)", {"Problem:  The value for a pile station depth is ", X});
+      f->line("This depth is below the deepest extent of the input data for");
+      f->line("RQD versus depth.");
+      f->end_line();
+      f->line("Solution:  Revise the input data by either extending the ");
+      f->line("maximum depth for RQD or shorten the pile to correct this ");
+      f->line("problem.");
+      f->end_line();
+    }
+    Record_Error("INP00031", 131);
+    return 0.0;
+  }
+  double v;
+  if (X == P(n)) {
+    v = R(i);
+  } else if (X != P(i)) {
+    v = Interpolate_Profile(R, i, X);
+    if (M.i_Error_Status > 0) return 0.0;
+  } else if (i + 1 <= n && P(i + 1) == P(i)) {
+    const double u = R(i), w = R(i + 1);
+    if (w < 1e-20) {
+      v = u;
+    } else if (u < 1e-20) {
+      v = w;
+    } else {
+      v = (u + w) / 2.0;
+    }
+  } else {
+    v = R(i);
+  }
+  if (v < 0.0 || v > 100.0) {
+    for (Text_File* f : {&Message_File, &Report_File}) {
+      f->line("**** Input Data Error No. 49 ****");
+      f->end_line();
+      f->line("Problem:  The interpolated value of RQD used for p-y curves in weak rock ");
+      f->line("was found to be invalid because it was either less than zero or more than ");
+      f->line("100 percent.");
+      f->end_line();
+      f->line("Solution:  Check your input data and revise in the data for RQD.");
+      f->end_line();
+      f->write("(A,ES12.4,A)", {"The interpolated value of RQD = ", v, " %"});
+      f->end_line();
+    }
+    Record_Error("INP00049", 149);
+    return 0.0;
+  }
+  return v;
+}
+
+double fn_Eir_at_Depth_X(std::int32_t L, double X) {
+  const double T = M.Layer_Top(L), B = M.Layer_Bottom(L);
+  if (T != B) return M.Layer_k_Top(L) + (X - T) * (M.Layer_k_Bottom(L) - M.Layer_k_Top(L)) / (B - T);
+  Record_Error("RUN00020", 220);
+  for (Text_File* f : {&Report_File, &Message_File}) {
+    f->line("**** Runtime Error No. 20 ****");
+    f->end_line();
+    f->line("Problem:  The top and bottom elevations for weak rock layer are equal.");
+    f->line("Solution: Correct the input data for elevations defining weak rock layer.");
+    f->end_line();
+  }
+  return 0.0;
+}
+
+double fn_Cone_Tip_Resistance_at_Depth_X(std::int32_t L, std::int32_t /*unit_code*/, double X) {
+  const std::int32_t t = 2 * L - 1, b = 2 * L;
+  M.i_Layer_Top_Point = t;
+  M.i_Layer_Bottom_Point = b;
+  const double Pt = M.Profile_Depth(t), Pb = M.Profile_Depth(b);
+  if (Pb - Pt == 0.0) {
+    // A layer of zero thickness has no gradient to follow.
+    Report_Zero_Thickness_Layer(L, X);
+    M.PY_Cone_Tip_Resistance = 0.0;
+    return 0.0;
+  }
+  const double Q = M.Cone_Tip_Resistance(t) +
+                   (X - Pt) / (Pb - Pt) * (M.Cone_Tip_Resistance(b) - M.Cone_Tip_Resistance(t));
+  M.PY_Cone_Tip_Resistance = Q;
+  return Q;
+}
+
+namespace {
+
+// Group-action multiplier of a stepped table (p- and y-multipliers share the rule).
+template <class Value>
+double Modifier_At_Depth(Value&& V, double X) {
+  const std::int32_t m = M.i_Number_of_Modifiers;
+  auto D = [](std::int32_t k) { return M.Modifier_Depth(k); };
+  if (!M.UsePYModifiers || m < 2 || X < D(1) || X > D(m)) return 1.0;
+  std::int32_t i = m;
+  for (std::int32_t k = 2; k <= m; ++k) {
+    if (D(k) >= X) {
+      i = k;
+      break;
+    }
+  }
+  if (X == D(m)) return V(i);
+  if (X != D(i)) return V(i - 1) + (V(i) - V(i - 1)) / (D(i) - D(i - 1)) * (X - D(i - 1));
+  if (i + 1 <= m && D(i + 1) == D(i)) return V(i + 1);
+  return V(i);
+}
+
+}  // namespace
+
+double fn_pMult_at_Depth_X(double X) {
+  return Modifier_At_Depth([](std::int32_t k) { return M.P_Multiplier(k); }, X);
+}
+
+double fn_yMult_at_Depth_X(double X) {
+  return Modifier_At_Depth([](std::int32_t k) { return M.Y_Multiplier(k); }, X);
+}
+
+double fn_Default_k_Sand(double phi_radians, double gamma, std::int32_t unit_code) {
+  if (unit_code == 3) {
+    for (Text_File* f : {&Report_File, &Message_File}) {
+      f->blank_lines(2);
+      f->line("**** Runtime Error No. 13 ****");
+      f->end_line();
+      f->line("Problem:  Generic units have been selected for use in computations in      ");
+      f->line("combination with default values of k for a layer classified as API sand    ");
+      f->line("criteria. This combination of data cannot be used because Kavro cannot     ");
+      f->line("compute default values of subgrade modulus in generic units.               ");
+      f->end_line();
+      f->line("Solution:  You must select either US customary for SI units for the        ");
+      f->line("units of computation to use a default value for subgrade subgrade modulus  ");
+      f->line("for the API sand criteria or enter an appropriate proper value by entering ");
+      f->line("a non-zero for k.");
+    }
+    Record_Error("RUN00013", 213);
+    return 0.0;
+  }
+  if (M.IUNITS != 1 && M.IUNITS != 2) return 0.0;
+  const double f = phi_radians * 180.0 / 3.141592653589793;
+  const bool si = M.IUNITS == 2;
+  const bool above = si ? gamma > 12.225 : gamma > 0.045;
+  double k;
+  if (!above) {
+    if (f > 45.0) return si ? 62097.79992075618 : 228.76571999999987;
+    if (f < 27.6423) {
+      k = 10.206825192482938 * f / 27.6423;
+    } else {
+      k = 0.0166 * f * f * f - 1.55262 * f * f + 58.42955 * f - 769.18353;
+    }
+  } else {
+    if (f > 45.0) return si ? 107143.7141024514 : 394.71299999999997;
+    if (f < 27.6423) {
+      k = 10.206780684071944 * f / 27.6423;
+    } else {
+      k = 0.4168 * f * f - 8.1254 * f - 83.664;
+    }
+  }
+  return si ? k * 271.4471378 : k;
+}
+
+double fn_As_Stiff_Clay_With_Free_Water(double a) {
+  const double As = 0.2345 + 0.2958796 * a - 0.0786111 * a * a + 0.0068981 * a * a * a;
+  if (a > 3.3 || As > 0.6) return 0.6;
+  return As;
+}
+
+double fn_Ac_Stiff_Clay_With_Free_Water(double a) {
+  const double Ac = 0.2 + 0.153333 * a - 0.075 * a * a + 0.011667 * a * a * a;
+  if (a > 1.5 || Ac > 0.3) return 0.3;
+  return Ac;
+}
+
+void Compute_Sand_Reese_A_B(double x, double b, bool cyclic, double& A, double& B) {
+  const double r = x / b;
+  if (!cyclic) {
+    if (r > 4.5) {
+      A = 0.88;
+      B = 0.5;
+      return;
+    }
+    A = 2.8640755231 - 0.870099479427 * r + 0.074871794968 * r * r + 0.0045936285796 * r * r * r;
+    B = 2.231503527 - 0.81524631159 * r + 0.15396620175 * r * r - 0.024445998838 * r * r * r +
+        0.0025501165889 * r * r * r * r;
+    return;
+  }
+  if (r > 4.5) {
+    A = 0.88;
+    B = 0.55;
+    return;
+  }
+  A = 0.69106991751 + 0.66530380578 * r - 0.39451281907 * r * r + 0.085777777176 * r * r * r -
+      0.006414918343 * r * r * r * r;
+  B = 0.51513983583 + 0.56156876456 * r - 0.25846270511 * r * r + 0.031137529453 * r * r * r -
+      0.00022843825948 * r * r * r * r;
+}
+
+double fn_Ratio_Table_Value(double a, double b, const double Y[10], const double X[10]) {
+  const double x = a / b;
+  if (x > X[9]) return Y[9];
+  int i = 10;
+  for (int k = 2; k <= 10; ++k) {
+    if (x < X[k - 1]) {
+      i = k;
+      break;
+    }
+  }
+  return Y[i - 2] + (x - X[i - 2]) * (Y[i - 1] - Y[i - 2]) / (X[i - 1] - X[i - 2]);
+}
+
+}  // namespace kavro

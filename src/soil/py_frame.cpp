@@ -1,0 +1,191 @@
+#include "soil/py_frame.h"
+
+#include <cmath>
+
+#include "report/files.h"
+#include "report/format.h"
+#include "soil/soil_deps.h"
+
+namespace kavro {
+
+double fn_Min(double a, double b) {
+  double r = a;
+  if (b < r || std::isnan(r)) r = b;
+  return r;
+}
+
+double fn_Max(double a, double b) {
+  double r = a;
+  if (b > r || std::isnan(r)) r = b;
+  return r;
+}
+
+std::string_view fn_Layer_Code(std::int32_t L) {
+  const std::int32_t t = M.i_SoilLayer_py_Type(L);
+  if (t < 1 || t > 20) return {};
+  return M.Soil_Type_Code(t).trimmed();
+}
+
+PY_Point fn_PY_Point(std::int32_t i) {
+  PY_Point pt;
+  pt.i = i;
+  pt.x = M.Node_X(i);
+  pt.z = fn_PY_Print_Mode() ? M.PY_Print_Depth(i) : M.Node_Z(i);
+  pt.zg = pt.z - M.Ground_Surface_Depth;
+  return pt;
+}
+
+double fn_PY_Relative_Deflection(std::int32_t i, double ymult, bool movement_always) {
+  const double ys = (movement_always || fn_Soil_Movement_Used()) ? M.Node_Soil_Movement(i) : 0.0;
+  return std::fabs(M.Node_Y(i) - ys) / ymult;
+}
+
+double fn_PY_Signed_Deflection(const PY_Point& pt) {
+  if (!fn_PY_Print_Mode()) return M.Node_Y(pt.i);
+  const std::int32_t n = M.i_Number_of_Nodes;
+  const double z = pt.z;
+  if (n < 1 || z <= M.Node_Z(1)) return M.Node_Y(1);
+  for (std::int32_t j = 2; j <= n; ++j) {
+    if (M.Node_Z(j) >= z) {
+      return M.Node_Y(j - 1) + (M.Node_Y(j) - M.Node_Y(j - 1)) * (z - M.Node_Z(j - 1)) /
+                                   (M.Node_Z(j) - M.Node_Z(j - 1));
+    }
+  }
+  return M.Node_Y(n);
+}
+
+double fn_PY_Equivalent_Depth(std::int32_t L, const PY_Point& pt, double tolerance) {
+  if (L == 1) return pt.zg;
+  if (M.Layer_Bottom(1) < -tolerance || M.Layer_Bottom(2) < -tolerance) return pt.zg;
+  if (M.i_Rock_Layer_Count != 0) return pt.zg;
+  return pt.z + M.Layer_Equivalent_Depth(L) - M.Layer_Top(L);
+}
+
+void Set_PY_Soil_Movement_Load(const PY_Point& pt) {
+  if (!fn_Soil_Movement_Used()) return;
+  M.Node_Q(pt.i) = M.Node_Soil_Movement(pt.i) * M.Node_Es(pt.i) +
+                   fn_Distributed_Load_at_Depth_X(pt.x, M.i_Distributed_Profile);
+}
+
+void Write_PY_Block_Title(std::string_view title) {
+  Report_File.blank_lines(2);
+  Report_File.line(title);
+  Report_File.end_line();
+}
+
+namespace {
+
+void Finish_Block_Line(std::string_view unit) {
+  const std::string_view u = trim_right(unit);
+  if (!u.empty()) {
+    Report_File.put(" ");
+    Report_File.put(u);
+  }
+  Report_File.end_line();
+}
+
+}  // namespace
+
+void Write_PY_Block_Real(std::string_view label, std::string_view descriptor, double value,
+                         std::string_view unit) {
+  Fmt_Text f;
+  f.n = 0;
+  f.c[f.n++] = '(';
+  for (char c : descriptor) f.c[f.n++] = c;
+  f.c[f.n++] = ')';
+  Report_File.put(label);
+  Report_File.tab_to(56);
+  Report_File.put("= ");
+  Report_File.write(f.view(), {value}, false);
+  Finish_Block_Line(unit);
+}
+
+void Write_PY_Block_Integer(std::string_view label, std::string_view descriptor,
+                            std::int32_t value, std::string_view unit) {
+  Fmt_Text f;
+  f.n = 0;
+  f.c[f.n++] = '(';
+  for (char c : descriptor) f.c[f.n++] = c;
+  f.c[f.n++] = ')';
+  Report_File.put(label);
+  Report_File.tab_to(56);
+  Report_File.put("= ");
+  Report_File.write(f.view(), {static_cast<long long>(value)}, false);
+  Finish_Block_Line(unit);
+}
+
+void Write_PY_Line_7(double depth, std::string_view label, std::int32_t k) {
+  Plot_File.write("(ES15.7,I5,T105,A,I0)", {depth, 17, label, static_cast<long long>(k)});
+}
+
+void Write_PY_Line_8(double y, double p, std::int32_t j, std::string_view label) {
+  Plot_File.write("(2ES15.7,T105,A,I0,A)", {y, p, "Line 8(", static_cast<long long>(j), label});
+}
+
+void Write_PY_Table_Header(std::int32_t unit_system) {
+  if (unit_system == 1) {
+    Report_File.end_line();
+    Report_File.line("   y, inches         p, lbs/in   ");
+  } else if (unit_system == 2) {
+    Report_File.end_line();
+    Report_File.line("   y, meters          p, kN/m    ");
+  }
+  Report_File.line("---------------   ---------------");
+}
+
+namespace {
+
+// One 12-column field of a p-y table row, chosen by the magnitude of the value.
+void Write_PY_Table_Field(double v) {
+  double a = std::fabs(v);
+  if (a < 1e-12) {
+    v = 0.0;
+    a = 0.0;
+  }
+  if (v == 0.0 || a < 1e-25) {
+    Report_File.write("(1X,F11.5)", {0.0}, false);
+  } else if (a > 99999999.99) {
+    Report_File.write("(ES12.5)", {v}, false);
+  } else if (a > 99999.99999) {
+    Report_File.write("(1X,F11.0)", {v}, false);
+  } else if (a > 0.001) {
+    Report_File.write("(1X,F11.5)", {v}, false);
+  } else if (a >= 1e-5) {
+    Report_File.write("(1X,F11.8)", {v}, false);
+  } else if (a < 1e-5) {
+    Report_File.write("(ES12.5)", {v}, false);
+  } else {
+    Report_File.put("Not-a-Number");
+  }
+}
+
+}  // namespace
+
+void Write_PY_Table_Value(double y, double p) {
+  Write_Blanks(2);
+  Write_PY_Table_Field(y);
+  Write_Blanks(6);
+  Write_PY_Table_Field(p);
+  End_Report_Line();
+}
+
+void Report_Zero_Thickness_Layer(std::int32_t L, double X) {
+  for (Text_File* f : {&Report_File, &Message_File}) {
+    f->line("**** Input Data Error No. 60 ****");
+    f->end_line();
+    f->line("An error was found in the strength of soil input data when interpolating ");
+    f->line("to obtain values of soil properties of a layer.");
+    f->end_line();
+    f->write("(A,I0,A)", {"Problem:  The top and bottom depths of soil layer ",
+                          static_cast<long long>(L), " are equal, so no value can be "});
+    f->write("(A,F0.3,1X,A)", {"          interpolated within it. The depth of computation is ", X,
+                               trim_right(M.Label_Length.view())});
+    f->end_line();
+    f->line("Solution: Examine the program output file to find the layer in question");
+    f->line("          and correct the soil layer depth values. ");
+    f->end_line();
+  }
+  Record_Error("INP00060", 160);
+}
+
+}  // namespace kavro

@@ -1,0 +1,99 @@
+// The frame every p-y criterion shares: the loop over the points of a layer, the depths
+// of a point, the deflection that enters the curve, the equivalent depth of the layering
+// correction, the soil-movement load term, and the print-mode report block with its plot
+// records. Each criterion keeps its own order of look-ups and its own small-deflection
+// rule; the frame only supplies the pieces.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "model/model.h"
+#include "soil/soil.h"
+
+namespace kavro {
+
+// Working values of the point being evaluated.
+struct PY_Point {
+  std::int32_t i = 0;  // node (solution mode) or output-depth number (print mode)
+  double x = 0.0;      // distance along the pile from the head (pile properties)
+  double z = 0.0;      // vertical depth below the pile head (soil look-ups)
+  double zg = 0.0;     // depth below the ground surface
+};
+
+// The soil-type code of layer L without trailing blanks (blank for a number outside the
+// catalogue).
+std::string_view fn_Layer_Code(std::int32_t L);
+
+// Print mode is chosen by the run's print switch at the time of the call.
+inline bool fn_PY_Print_Mode() { return M.PrintPYCurves != 0; }
+
+// True when either soil-movement option is on.
+inline bool fn_Soil_Movement_Used() { return M.UseSoilMovement_ONE || M.UseSoilMovement_ALL; }
+
+// The depths of point i: x from Node_X; z from Node_Z in solution mode and from the
+// printed depth in print mode.
+PY_Point fn_PY_Point(std::int32_t i);
+
+// The one loop over the points of the layer being evaluated (i_First_Node_py to
+// i_Last_Node_py, ascending). The body returns false to stop the loop (after an error).
+template <class Body>
+void PY_Point_Loop(Body&& body) {
+  for (std::int32_t i = M.i_First_Node_py; i <= M.i_Last_Node_py; ++i) {
+    if (!body(fn_PY_Point(i))) return;
+  }
+}
+
+// Magnitude of the deflection relative to the soil, scaled by the y-multiplier. With
+// movement_always the soil movement of the node is subtracted whatever the options say
+// (it is 0 at every node when no movement is used); otherwise only when a movement
+// option is on.
+double fn_PY_Relative_Deflection(std::int32_t i, double ymult, bool movement_always);
+
+// Signed deflection at the point: the node's in solution mode; in print mode the
+// converged deflection interpolated in depth at the printed depth.
+double fn_PY_Signed_Deflection(const PY_Point& pt);
+
+// Equivalent depth of the layering correction for the depth terms of layer L: zg in layer
+// 1, below a rock-like layer of this pass, or when layer 1 or 2 ends above the pile head
+// by more than the tolerance; otherwise the point's depth shifted to the layer's
+// equivalent top depth.
+double fn_PY_Equivalent_Depth(std::int32_t L, const PY_Point& pt, double tolerance);
+
+// Lateral load term of a node whose soil moves: movement x modulus + distributed load.
+void Set_PY_Soil_Movement_Load(const PY_Point& pt);
+
+// ---- Print-mode report block -------------------------------------------------------------
+// Title preceded by two empty lines and followed by one.
+void Write_PY_Block_Title(std::string_view title);
+// Key and value line: label from column 1, "= " in column 56, the value by the Fortran
+// edit descriptor given (e.g. "F12.3", "I10"), then one blank and the trimmed unit label
+// when there is one.
+void Write_PY_Block_Real(std::string_view label, std::string_view descriptor, double value,
+                         std::string_view unit = {});
+void Write_PY_Block_Integer(std::string_view label, std::string_view descriptor,
+                            std::int32_t value, std::string_view unit = {});
+
+// Plot records of a printed curve.
+void Write_PY_Line_7(double depth, std::string_view label, std::int32_t k);
+void Write_PY_Line_8(double y, double p, std::int32_t j, std::string_view label);
+
+// The 17-point table of a printed curve: the table head before the first row, then per
+// point one row and one Line 8 record of ymult x y and pmult x p(y).
+template <class Curve>
+void Write_PY_Curve_Points(const double (&y)[17], Curve&& p_of_y, double pmult, double ymult,
+                           std::string_view line8_label) {
+  for (int k = 1; k <= 17; ++k) {
+    if (k == 1) Write_PY_Table_Header(M.IUNITS);
+    const double ys = ymult * y[k - 1];
+    const double ps = pmult * p_of_y(y[k - 1]);
+    Write_PY_Table_Value(ys, ps);
+    Write_PY_Line_8(ys, ps, k, line8_label);
+  }
+}
+
+// Input Data Error 60 for a layer whose two profile depths coincide where a value must be
+// interpolated between them: the block names the layer.
+void Report_Zero_Thickness_Layer(std::int32_t L, double X);
+
+}  // namespace kavro

@@ -1,0 +1,132 @@
+// "User p-y": the curve at a point is interpolated in depth between the user's curves at
+// the top and the bottom of the layer, pair by pair at the same deflection.
+#include <cmath>
+
+#include "model/model.h"
+#include "report/files.h"
+#include "report/format.h"
+#include "soil/py_frame.h"
+#include "soil/soil.h"
+#include "soil/soil_deps.h"
+
+namespace kavro {
+
+double fn_User_PY_p_at_y(double y, std::int32_t j) {
+  const std::int32_t n = M.i_UserPY_Points(j);
+  if (n < 1) return 0.0;
+  auto Y = [j](std::int32_t k) { return M.UserPY_y(k, j); };
+  auto P = [j](std::int32_t k) { return M.UserPY_p(k, j); };
+  if (y == Y(1)) return P(1);
+  if (y > Y(n)) return P(n);  // flat beyond the last pair
+  for (std::int32_t k = 2; k <= n; ++k) {
+    if (Y(k - 1) < y && y <= Y(k)) return P(k - 1) + (y - Y(k - 1)) * (P(k) - P(k - 1)) / (Y(k) - Y(k - 1));
+  }
+  // Below the first pair of a curve that does not start at zero deflection: the first
+  // segment is extended downwards, the natural continuation of the user's own data.
+  if (n >= 2 && Y(2) != Y(1)) return P(1) + (y - Y(1)) * (P(2) - P(1)) / (Y(2) - Y(1));
+  return P(1);
+}
+
+namespace {
+
+// A curve needs two pairs and a non-zero second deflection to give an initial modulus.
+bool User_Curve_Is_Usable(std::int32_t L, std::int32_t j) {
+  if (M.i_UserPY_Points(j) >= 2 && M.UserPY_y(2, j) != 0.0) return true;
+  for (Text_File* f : {&Report_File, &Message_File}) {
+    f->line("**** Input Data Error No. 77 ****");
+    f->end_line();
+    f->write("(A,A,A,I0,A)", {"Problem:  The user-input p-y curve at the ",
+                              j == 2 * L - 1 ? "top" : "bottom", " of soil layer ",
+                              static_cast<long long>(L), " has fewer than two points"});
+    f->line("          or a second deflection of zero, so it defines no initial modulus.");
+    f->end_line();
+    f->line("Solution: Please enter at least two points with increasing deflections for");
+    f->line("          every user-input p-y curve.");
+    f->end_line();
+  }
+  Record_Error("INP00077", 177);
+  return false;
+}
+
+}  // namespace
+
+void Compute_PY_User_Input_Curves(std::int32_t L) {
+  const bool print = fn_PY_Print_Mode();
+  const bool us = M.IUNITS == 1;
+  const std::int32_t jt = 2 * L - 1, jb = 2 * L;
+  PY_Point_Loop([&](const PY_Point& pt) {
+    Compute_Pile_Properties_At_Depth(pt.x);
+    const double b = M.Diameter_at_X;
+    M.PY_Diameter = b;
+    const double pmult = fn_pMult_at_Depth_X(pt.z);
+    if (M.i_Error_Status > 0) return false;
+    const double ymult = fn_yMult_at_Depth_X(pt.z);
+    if (M.i_Error_Status > 0) return false;
+    if (!User_Curve_Is_Usable(L, jt) || !User_Curve_Is_Usable(L, jb)) return false;
+
+    const double Dt = M.UserPY_Depth(jt), Db = M.UserPY_Depth(jb);
+    if (Db == Dt) {
+      Report_Zero_Thickness_Layer(L, pt.x);
+      return false;
+    }
+    // The curves are placed by distance along the pile, so on a battered pile the deepest
+    // points of a layer can lie beyond the bottom curve: they get no resistance.
+    const bool inside = Dt <= pt.x && pt.x <= Db;
+    const double r = (pt.x - Dt) / (Db - Dt);
+    auto p_of_y = [&](double y) {
+      if (!inside) return 0.0;
+      const double p_top = fn_User_PY_p_at_y(y, jt);
+      const double p_bot = fn_User_PY_p_at_y(y, jb);
+      return p_top + (p_bot - p_top) * r;
+    };
+
+    if (!print) {
+      const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
+      if (std::fabs(y) < 1e-14) {
+        const double s_top = M.UserPY_p(2, jt) / M.UserPY_y(2, jt);
+        const double s_bot = M.UserPY_p(2, jb) / M.UserPY_y(2, jb);
+        M.Node_Es(pt.i) = inside ? s_top + (s_bot - s_top) * r : 0.0;
+      } else {
+        M.Node_Es(pt.i) = pmult * p_of_y(y) / (ymult * y);
+      }
+      Set_PY_Soil_Movement_Load(pt);
+      return true;
+    }
+
+    const double ft = us ? 12.0 : 1.0;
+    Write_PY_Block_Title("p-y Curve Computed by Interpolation Between User-input Curves");
+    Write_PY_Block_Integer("Soil Layer Number           ", "I12", L);
+    Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L),
+                                            " below pile head  "}),
+                        "F12.3", M.Layer_Top(L) / ft, M.Label_Depth.view());
+    const std::string_view depth_unit = us ? M.Label_Depth.view() : M.Label_Length.view();
+    Write_PY_Block_Real("Depth of p-y curve below pile head       ", "F12.3", pt.z / ft, depth_unit);
+    Write_PY_Block_Real("Depth of p-y curve below ground surface  ", "F12.3", pt.zg / ft,
+                        depth_unit);
+    if (us) {
+      Write_PY_Block_Real("Pile diameter               ", "F12.3", b, M.Label_Length.view());
+    } else {
+      Write_PY_Block_Real("Pile diameter               ", "F12.3", b * 1000.0,
+                          M.Label_Small_Length.view());
+    }
+    Write_PY_Block_Real("p-multiplier                ", "F12.3", pmult);
+    Write_PY_Block_Real("y-multiplier                ", "F12.3", ymult);
+
+    Write_PY_Line_7(M.PY_Depth(pt.i),
+                    us ? "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. "
+                       : "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. ",
+                    pt.i);
+    static constexpr double kFractions[16] = {0.0002, 0.00125, 0.0025, 0.00375, 0.005, 0.00625,
+                                              0.0075, 0.00875, 0.01,   0.01125, 0.0125, 0.01375,
+                                              0.015,  0.04,    0.075,  0.1};
+    double y[17];
+    y[0] = 0.0;
+    for (int j = 0; j < 16; ++j) y[j + 1] = b * kFractions[j];
+    Write_PY_Curve_Points(y, p_of_y, pmult, ymult,
+                          us ? "): y(in), p(lb/in), for user-input p-y curve"
+                             : "): y(m),  p(kN/m),  for user-input p-y curve");
+    return true;
+  });
+}
+
+}  // namespace kavro

@@ -1,0 +1,104 @@
+// Soil response: the p-y dispatch over the soil layers, the criteria (one routine per
+// soil-type code, each with a solution mode and a print mode), the soil property look-ups
+// they share, the layering correction and the p-y curves reported at specified depths.
+#pragma once
+
+#include <cstdint>
+
+namespace kavro {
+
+// ---- Dispatch -------------------------------------------------------------------------
+
+// One solution-mode pass over every layer that holds nodes; with iteration 1 a secant
+// modulus that is not a number becomes 0 afterwards.
+void Compute_PY_All_Layers(std::int32_t iteration);
+
+// Steps shared by every solution-mode dispatch pass: the count of rock-like layers is
+// reset, each layer that holds nodes gets its criterion, and the rock bookkeeping follows.
+// This is the pass of Compute_PY_All_Layers without the final reset; the load-case loop
+// uses it after every solution. Returns false when a criterion stopped the pass with a
+// positive error status.
+bool Compute_PY_Layer_Pass();
+
+// Criterion of the soil-type code of layer L: 1..17 in dispatch order ("SoftClay" ..
+// "Elast SG"), 0 for a code without criterion.
+int fn_PY_Criterion_Of_Layer(std::int32_t L);
+// Calls the criterion of layer L (the caller has set the node range); false when the
+// layer's code has no criterion.
+bool Call_PY_Criterion(std::int32_t L);
+// Rock bookkeeping after the criterion of layer L returned without error.
+void Update_Rock_Layer_Bookkeeping(std::int32_t L);
+
+// Reports the p-y curves at the specified output depths (print mode of the criteria).
+void Compute_PY_At_Output_Depths();
+
+// ---- Criteria (layer number; node range set by the caller) ------------------------------
+void Compute_PY_Soft_Clay(std::int32_t L);
+void Compute_PY_Soft_Clay_With_J(std::int32_t L);
+void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L);
+void Compute_PY_Stiff_Clay_Without_Free_Water(std::int32_t L);
+void Compute_PY_Stiff_Clay_Without_Free_Water_With_K(std::int32_t L);
+void Compute_PY_Sand_Reese(std::int32_t L);
+void Compute_PY_API_Sand(std::int32_t L);
+void Compute_PY_Liquefied_Sand(std::int32_t L);
+void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L);
+void Compute_PY_Cemented_C_Phi_Soil(std::int32_t L);
+void Compute_PY_User_Input_Curves(std::int32_t L);
+void Compute_PY_Weak_Rock(std::int32_t L);
+void Compute_PY_Vuggy_Limestone(std::int32_t L);
+void Compute_PY_Massive_Rock(std::int32_t L);
+void Compute_PY_Loess(std::int32_t L);
+void Compute_PY_Piedmont_Residual(std::int32_t L);
+void Compute_PY_Elastic_Subgrade(std::int32_t L);
+
+// p on the user curve of profile point j at deflection y.
+double fn_User_PY_p_at_y(double y, std::int32_t j);
+
+// ---- p-y tables ---------------------------------------------------------------------------
+void Write_PY_Table_Header(std::int32_t unit_system);
+void Write_PY_Table_Value(double y, double p);
+
+// ---- Look-ups (depths below the pile head, internal units) -------------------------------
+double fn_Cu_at_Depth_X(double X);
+double fn_HB_qu_at_Depth_X(double X);
+double fn_Phi_at_Depth_X(double X);
+double fn_E50_at_Depth_X(double X);
+double fn_Avg_Cu_to_Depth_X(double X);
+double fn_Intact_Rock_Modulus_at_Depth_X(std::int32_t L, double X);
+double fn_k_rm_at_Depth_X(double X, std::int32_t L);
+double fn_Avg_Gamma_to_Depth_X(double X);
+double fn_J_at_Depth_X(double X);
+double fn_RQD_at_Depth_X(double X);
+double fn_Eir_at_Depth_X(std::int32_t L, double X);
+double fn_Cone_Tip_Resistance_at_Depth_X(std::int32_t L, std::int32_t unit_code, double X);
+double fn_pMult_at_Depth_X(double X);
+double fn_yMult_at_Depth_X(double X);
+double fn_Default_k_Sand(double phi_radians, double gamma, std::int32_t unit_code);
+double fn_As_Stiff_Clay_With_Free_Water(double a);
+double fn_Ac_Stiff_Clay_With_Free_Water(double a);
+void Compute_Sand_Reese_A_B(double x, double b, bool cyclic, double& A, double& B);
+double fn_Ratio_Table_Value(double a, double b, const double Y[10], const double X[10]);
+
+// Soil class of layer L at an interface (1 cohesive, 2 cohesionless, 3 rock, 4 user p-y,
+// 5 elastic subgrade, 0 none); a "Cem Silt" layer is classed by its strength value there.
+int fn_Soil_Class_Of_Layer(std::int32_t L, double strength_at_interface);
+
+// ---- Layering correction -----------------------------------------------------------------
+void Compute_Layering_Correction();
+void Compute_F1(std::int32_t L);
+void Compute_Equivalent_Depth_Sand_Reese(std::int32_t L);
+void Compute_Equivalent_Depth_API_Sand(std::int32_t L);
+void Compute_Equivalent_Depth_Soft_Clay(std::int32_t L);
+void Compute_Equivalent_Depth_Stiff_Clay_With_Free_Water(std::int32_t L);
+void Compute_Equivalent_Depth_Stiff_Clay_Without_Free_Water(std::int32_t L);
+void Compute_Equivalent_Depth_Cemented_C_Phi_Soil(std::int32_t L);
+
+// ---- Minimum and maximum -------------------------------------------------------------------
+// min(a, b) and max(a, b) as the criteria write them: the first operand unless the second
+// compares smaller (larger), and the second when the first is not a number. So a
+// not-a-number operand is passed over (a zero-cohesion clay gets min(NaN, 0) = 0) and only
+// two not-a-number operands give not-a-number.
+double fn_Min(double a, double b);
+double fn_Max(double a, double b);
+
+}  // namespace kavro

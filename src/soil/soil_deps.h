@@ -1,0 +1,7 @@
+// Routines of other subsystems that the soil response models call: error recording, the
+// report writers, pile properties at a depth and the node maps.
+#pragma once
+
+#include "engine/errors.h"
+#include "engine/pile_numerics.h"
+#include "report/report_writers.h"

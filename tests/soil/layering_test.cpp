@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "soil/soil.h"
+#include "soil_fixture.h"
+
+namespace kavro::soil_test {
+namespace {
+
+// Soft clay (cu 5 psi) from 0 to 60 in over a second layer to 240 in; unit weight
+// 0.036 pci throughout; a 240-inch pile of 24-inch diameter.
+class Layering : public Soil_Test {
+ protected:
+  void SetUp() override {
+    Soil_Test::SetUp();
+    Set_Uniform_Pile(240.0, 24.0, 24);
+  }
+  void Profile(std::string_view second, double cu2) {
+    Set_Layer(1, "SoftClay", 0.0, 60.0);
+    Set_Layer(2, second, 60.0, 240.0);
+    for (int k = 1; k <= 4; ++k) M.Unit_Weight(k) = 0.036;
+    M.Soil_Strength(1) = M.Soil_Strength(2) = 5.0;
+    M.Soil_Strength(3) = M.Soil_Strength(4) = cu2;
+  }
+};
+
+TEST_F(Layering, TwoLayerProfileComputedByHand) {
+  Profile("StfClyAW", 10.0);
+  Compute_Layering_Correction();
+  ASSERT_EQ(M.i_Error_Status, 0);
+  // Layer 1 stays below the 9 cu b cap: pu = gamma b z + 3 cu b + 0.5 cu z = 360 + 3.364 z,
+  // so F1 = 360 x 60 + 3.364 x 60^2 / 2 (Simpson's rule is exact on a straight line).
+  const double F0 = 360.0 * 60.0 + 3.364 * 1800.0;
+  EXPECT_NEAR(M.Layer_F1(1), F0, 1e-8 * F0);
+  EXPECT_NEAR(M.Layer_F0(2), F0, 1e-8 * F0);
+  // The stiff clay's own shallow resistance from the ground, 720 + 5.864 z, carries F0 at
+  // the root of 720 z + 2.932 z^2 = F0.
+  const double zeq = (-720.0 + std::sqrt(720.0 * 720.0 + 4.0 * 2.932 * F0)) / (2.0 * 2.932);
+  EXPECT_NEAR(M.Layer_Equivalent_Depth(2), zeq, 1e-3);
+  EXPECT_EQ(M.Layer_Equivalent_Depth(1), 0.0);
+
+  const std::string report = Read("report.txt");
+  EXPECT_NE(report.find("-----  ----------  ----------  ----------  ----------  ----------  ----------\n"
+                        "  1          0.00        0.00      N.A.        No            0.00      27655.\n"
+                        "  2        5.0000      2.8139      No          No          27655.      N.A.  \n"
+                        "\nNotes: The F0 integral"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("           ft          ft         Above    Rock Layer      lbs         lbs   \n"),
+            std::string::npos);
+  EXPECT_NE(Read("messages.txt").find("Starting computations of layering depth corrections\n\n"),
+            std::string::npos);
+}
+
+TEST_F(Layering, SameTypeRockAndPastTheCrossover) {
+  // Two soft clay layers: the second continues the first.
+  Profile("SoftClay", 7.0);
+  Compute_Layering_Correction();
+  EXPECT_DOUBLE_EQ(M.Layer_Equivalent_Depth(2), 60.0);
+  EXPECT_NE(Read("report.txt").find("  2        5.0000      5.0000      Yes         No      "),
+            std::string::npos);
+
+  // A stiff clay so weak that its top already lies past its shallow/deep crossover keeps
+  // its depth below the pile head.
+  Reopen_Files();
+  Profile("StfClyAW", 0.2);
+  M.Ground_Surface_Depth = M.Layer_Top(1) = M.Profile_Depth(1) = M.Unit_Weight_Depth(1) = 12.0;
+  Compute_Layering_Correction();
+  EXPECT_DOUBLE_EQ(M.Layer_Equivalent_Depth(2), 60.0);
+
+  // Weak rock as layer 2 of 3: it and every layer below keep their depths below ground.
+  Reopen_Files();
+  Profile("WeakRock", 500.0);
+  M.Layer_Bottom(2) = 120.0;
+  M.Profile_Depth(4) = 120.0;
+  M.Ground_Surface_Depth = M.Layer_Top(1) = M.Profile_Depth(1) = M.Unit_Weight_Depth(1) = 0.0;
+  Set_Layer(3, "Sand", 120.0, 240.0);
+  Compute_Layering_Correction();
+  EXPECT_DOUBLE_EQ(M.Layer_Equivalent_Depth(2), 60.0);
+  EXPECT_DOUBLE_EQ(M.Layer_Equivalent_Depth(3), 120.0);
+  const std::string report = Read("report.txt");
+  EXPECT_NE(report.find("  2        5.0000      5.0000      No          Yes         N.A.          N.A.    \n"
+                        "  3       10.0000     10.0000      No          Yes         N.A.          N.A.    \n"),
+            std::string::npos)
+      << report;
+}
+
+TEST_F(Layering, OneLayerHasNoReport) {
+  Set_Layer(1, "SoftClay", 0.0, 240.0);
+  M.Layer_Equivalent_Depth(1) = -10000.0;
+  Compute_Layering_Correction();
+  EXPECT_EQ(M.Layer_Equivalent_Depth(1), 0.0);
+  EXPECT_EQ(Read("report.txt"), "");
+}
+
+TEST_F(Layering, SearchThatNeverReachesF0StopsWithAnError) {
+  // Sand with a friction angle of 0 has no shallow resistance at all.
+  Profile("Sand", 0.0);
+  M.Friction_Angle(3) = M.Friction_Angle(4) = 0.0;
+  Compute_Layering_Correction();
+  EXPECT_EQ(M.i_Error_Status, 245);
+  EXPECT_DOUBLE_EQ(M.Layer_Equivalent_Depth(2), 60.0);
+  EXPECT_NE(Read("messages.txt").find("Problem:  The equivalent depth of soil layer 2 for the layering"),
+            std::string::npos);
+}
+
+TEST_F(Layering, ZeroCohesionAboveGivesNoResistanceAndDepthZero) {
+  // A soft clay of zero strength above: min(NaN, 0) is 0 at every point, so F0 of the
+  // next layer is 0 and its equivalent depth is 0.
+  Profile("StfClyAW", 10.0);
+  M.Soil_Strength(1) = M.Soil_Strength(2) = 0.0;
+  Compute_Layering_Correction();
+  EXPECT_EQ(M.Layer_F1(1), 0.0);
+  EXPECT_EQ(M.Layer_Equivalent_Depth(2), 0.0);
+}
+
+}  // namespace
+}  // namespace kavro::soil_test

@@ -1,0 +1,382 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "soil/soil.h"
+#include "soil_fixture.h"
+
+namespace kavro::soil_test {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+using Lookups = Soil_Test;
+
+TEST(Soil_Min_Max, NotANumberOperandIsPassedOver) {
+  struct Case {
+    double a, b, min, max;
+  } cases[] = {
+      {1.0, 2.0, 1.0, 2.0},
+      {2.0, 1.0, 1.0, 2.0},
+      {kNaN, 0.0, 0.0, 0.0},  // zero-cohesion clay: min(NaN, 9 cu b) is 0
+      {0.0, kNaN, 0.0, 0.0},
+      {-3.0, kNaN, -3.0, -3.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fn_Min(c.a, c.b), c.min) << c.a << " " << c.b;
+    EXPECT_EQ(fn_Max(c.a, c.b), c.max) << c.a << " " << c.b;
+  }
+  EXPECT_TRUE(std::isnan(fn_Min(kNaN, kNaN)));
+  EXPECT_TRUE(std::isnan(fn_Max(kNaN, kNaN)));
+}
+
+// Two layers meeting at 120 in: strengths 400 over 800 (constant in each layer), pile
+// tip at 240.
+class Strength_Lookup : public Soil_Test {
+ protected:
+  void Two_Layers(std::string_view upper, double su, std::string_view lower, double sl) {
+    Set_Layer(1, upper, 0.0, 120.0);
+    Set_Layer(2, lower, 120.0, 240.0);
+    M.Soil_Strength(1) = su;
+    M.Soil_Strength(2) = su;
+    M.Soil_Strength(3) = sl;
+    M.Soil_Strength(4) = sl;
+    M.Pile_Length = 240.0;
+    M.Increment_Length = 2.4;
+  }
+};
+
+TEST_F(Strength_Lookup, InsideLayersAndAtTheInterface) {
+  Two_Layers("SoftClay", 400.0, "StfClyAW", 800.0);
+  M.Soil_Strength(2) = 500.0;  // the upper layer rises from 400 to 500
+  struct Case {
+    double X, cu;
+    bool at_node;
+  } cases[] = {
+      {60.0, 450.0, false},      {119.0, 400.0 + 100.0 * 119.0 / 120.0, false},
+      {120.0, 650.0, true},      {120.0000005, 650.0, true},
+      {240.0, 800.0, false},     {240.0 + 1e-7, 800.0, false},
+      {-12.0, 390.0, false},  // above the first point: the first segment extended
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(fn_Cu_at_Depth_X(c.X), c.cu) << c.X;
+    EXPECT_EQ(M.b_AtNode, c.at_node) << c.X;
+  }
+  EXPECT_EQ(M.i_Error_Status, 0);
+}
+
+TEST_F(Strength_Lookup, InterfaceRuleForEveryClassPair) {
+  struct Case {
+    const char* upper;
+    const char* lower;
+    double su, sl, expected;
+    int status;
+  } cases[] = {
+      {"SoftClay", "StfClyBW", 400.0, 800.0, 600.0, 0},    // cohesive over cohesive: mean
+      {"SoftClay", "WeakRock", 500.0, 2000.0, 1500.0, 0},  // (2 x 500 + 2000) / 2
+      {"WeakRock", "SoftClay", 2000.0, 500.0, 1500.0, 0},  // (2000 + 2 x 500) / 2
+      {"WeakRock", "Vuggy LS", 2000.0, 1000.0, 1500.0, 0},
+      {"Sand", "API Sand", 0.0, 0.0, 0.0, 0},
+      {"Sand", "SoftClay", 7.0, 500.0, 500.0, 0},     // the clay's value
+      {"SoftClay", "Sand", 500.0, 7.0, 500.0, 0},
+      {"User p-y", "SoftClay", 9.0, 500.0, 500.0, 0},
+      {"Elast SG", "WeakRock", 9.0, 2000.0, 2000.0, 0},
+      {"MassRock", "Elast SG", 2000.0, 9.0, 2000.0, 0},
+      {"Cem Silt", "SoftClay", 300.0, 500.0, 400.0, 0},  // cemented silt with cohesion
+      {"Cem Silt", "SoftClay", 0.0, 500.0, 500.0, 0},    // without: cohesionless
+      {"SoftClay", "Frz Soil", 500.0, 0.0, 0.0, 230},
+      {"Sand", "User p-y", 0.0, 5.0, 0.0, 230},
+      {"User p-y", "Elast SG", 1.0, 2.0, 0.0, 230},
+  };
+  for (const Case& c : cases) {
+    M.i_Error_Status = 0;
+    Two_Layers(c.upper, c.su, c.lower, c.sl);
+    EXPECT_DOUBLE_EQ(fn_Cu_at_Depth_X(120.0), c.expected) << c.upper << " over " << c.lower;
+    EXPECT_EQ(M.i_Error_Status, c.status) << c.upper << " over " << c.lower;
+  }
+}
+
+TEST_F(Strength_Lookup, InterfaceAtThePileTipTakesTheUpperValue) {
+  Two_Layers("SoftClay", 400.0, "Frz Soil", 0.0);
+  M.Pile_Length = 120.0;
+  EXPECT_DOUBLE_EQ(fn_Cu_at_Depth_X(120.0), 400.0);
+  EXPECT_EQ(M.i_Error_Status, 0);
+}
+
+TEST_F(Strength_Lookup, BelowTheDataAndZeroIncrementAreInputErrors) {
+  Two_Layers("SoftClay", 400.0, "SoftClay", 800.0);
+  EXPECT_EQ(fn_Cu_at_Depth_X(240.0 + 1e-5), 0.0);
+  EXPECT_EQ(M.i_Error_Status, 105);
+  const std::string report = Read("report.txt");
+  EXPECT_NE(report.find("**** Input Data Error No. 5 ****\n\nAn error was detected"), std::string::npos);
+  EXPECT_NE(report.find("Problem:  The value for a pile station depth is 240.0000 in \n"),
+            std::string::npos);
+  EXPECT_NE(report.find("          shear strength of soil versus depth at 240.0000 in \n\n"),
+            std::string::npos);
+  EXPECT_NE(report.find("Kavro ended prematurely due to input error number INP00005"), std::string::npos);
+
+  M.i_Error_Status = 0;
+  Set_Layer(1, "SoftClay", 0.0, 120.0);
+  M.Profile_Depth(2) = 0.0;  // a first layer of zero thickness seen from above its top
+  M.Profile_Depth(3) = 0.0;
+  M.Layer_Top(2) = 0.0;
+  M.Layer_Bottom(1) = 0.0;
+  EXPECT_EQ(fn_Cu_at_Depth_X(-1.0), 0.0);
+  EXPECT_EQ(M.i_Error_Status, 160);
+}
+
+TEST_F(Strength_Lookup, RockStrengthTakesTheCohesiveSideFromShearStrength) {
+  Two_Layers("SoftClay", 500.0, "MassRock", 0.0);
+  M.Intact_Rock_Strength(3) = 2000.0;
+  M.Intact_Rock_Strength(4) = 2000.0;
+  EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(120.0), 1500.0);
+  EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(180.0), 2000.0);
+  Two_Layers("MassRock", 0.0, "Sand", 0.0);
+  M.Intact_Rock_Strength(1) = 3000.0;
+  M.Intact_Rock_Strength(2) = 3000.0;
+  EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(120.0), 3000.0);
+  Two_Layers("MassRock", 0.0, "Frz Soil", 0.0);
+  EXPECT_EQ(fn_HB_qu_at_Depth_X(120.0), 0.0);
+  EXPECT_EQ(M.i_Error_Status, 230);
+}
+
+TEST_F(Lookups, FrictionAngleAndEpsilon50AtInterfaces) {
+  Set_Layer(1, "Sand", 0.0, 100.0);
+  Set_Layer(2, "Sand", 100.0, 200.0);
+  M.Pile_Length = 150.0;
+  struct Case {
+    double upper, lower, phi, e50;
+  } cases[] = {
+      {30.0, 34.0, 32.0, 32.0},
+      {0.0, 32.0, 32.0, 32.0},
+      {32.0, 0.0, 32.0, 32.0},
+      {0.0, 0.0, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    M.Friction_Angle(1) = M.Friction_Angle(2) = c.upper;
+    M.Friction_Angle(3) = M.Friction_Angle(4) = c.lower;
+    M.Epsilon_50(1) = M.Epsilon_50(2) = c.upper;
+    M.Epsilon_50(3) = M.Epsilon_50(4) = c.lower;
+    EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(100.0), c.phi);
+    EXPECT_DOUBLE_EQ(fn_E50_at_Depth_X(100.0), c.e50);
+  }
+  M.Epsilon_50(1) = M.Epsilon_50(2) = 0.01;
+  M.Epsilon_50(3) = M.Epsilon_50(4) = 0.0;
+  EXPECT_DOUBLE_EQ(fn_E50_at_Depth_X(100.0), 0.01);
+  M.Friction_Angle(3) = 40.0;
+  M.Friction_Angle(4) = 20.0;
+  EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(150.0), 30.0);  // inside the lower layer
+  EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(200.0), 20.0);  // deepest point
+  M.Pile_Length = 100.0;
+  M.Friction_Angle(2) = 30.0;
+  EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(100.0), 30.0);  // pile tip: the upper value
+  EXPECT_EQ(M.i_Error_Status, 0);
+
+  EXPECT_EQ(fn_Phi_at_Depth_X(200.5), 0.0);
+  EXPECT_EQ(M.i_Error_Status, 104);
+  const std::string report = Read("report.txt");
+  EXPECT_NE(report.find("\n**** Input Data Error No. 4 ****\n\nAn error was detected that is related "
+                        "to an incompatibility                 \n"),
+            std::string::npos);
+  EXPECT_NE(report.find("Problem:  The value for a pile station depth is 16.708 feet.\n"),
+            std::string::npos);
+}
+
+TEST_F(Lookups, AverageStrengthAndUnitWeightFromTheGround) {
+  Set_Layer(1, "SoftClay", 0.0, 100.0);
+  M.Soil_Strength(1) = 0.0;
+  M.Soil_Strength(2) = 1000.0;
+  M.Increment_Length = 1.0;
+  EXPECT_DOUBLE_EQ(fn_Avg_Cu_to_Depth_X(50.0), 250.0);
+  EXPECT_DOUBLE_EQ(fn_Avg_Cu_to_Depth_X(100.0), 500.0);
+  EXPECT_DOUBLE_EQ(fn_Avg_Cu_to_Depth_X(1e-7), 1e-6);  // the strength there, not an average
+  EXPECT_NEAR(fn_Avg_Cu_to_Depth_X(100.0 + 1e-7), 500.0, 1e-6);  // within the tolerance
+  EXPECT_EQ(M.i_Error_Status, 0);
+
+  M.Unit_Weight(1) = 0.0;
+  M.Unit_Weight(2) = 0.04;
+  EXPECT_DOUBLE_EQ(fn_Avg_Gamma_to_Depth_X(0.0), 0.04);  // the first positive value
+  EXPECT_DOUBLE_EQ(fn_Avg_Gamma_to_Depth_X(50.0), 0.01);
+  EXPECT_DOUBLE_EQ(fn_Avg_Gamma_to_Depth_X(100.0), 0.02);
+  EXPECT_EQ(fn_Avg_Gamma_to_Depth_X(-5.0), 0.0);  // above the ground
+  M.Ground_Surface_Depth = 20.0;
+  M.Unit_Weight_Depth(1) = 20.0;
+  M.Unit_Weight(1) = M.Unit_Weight(2) = 0.03;
+  EXPECT_DOUBLE_EQ(fn_Avg_Gamma_to_Depth_X(60.0), 0.03);
+  M.Ground_Surface_Depth = 0.0;
+  M.Unit_Weight_Depth(1) = 0.0;
+  EXPECT_EQ(M.i_Error_Status, 0);
+
+  EXPECT_DOUBLE_EQ(fn_Avg_Gamma_to_Depth_X(101.0), 0.03 * 100.0 / 101.0);  // the sum, and an error
+  EXPECT_EQ(M.i_Error_Status, 115);
+  M.i_Error_Status = 0;
+  EXPECT_EQ(fn_Avg_Cu_to_Depth_X(101.0), 0.0);
+  EXPECT_EQ(M.i_Error_Status, 103);
+  const std::string messages = Read("messages.txt");
+  EXPECT_NE(messages.find("Problem:  The value for a pile nodal depth is 8.4167 feet.\n"), std::string::npos);
+  EXPECT_NE(messages.find("Problem:  The value for a pile station depth is   1.0100E+02\n"
+                          "          This depth is   1.0000E+00 below the deepest extent of the \n"),
+            std::string::npos);
+}
+
+TEST_F(Lookups, JAndRqdOnLayersAndBoundaries) {
+  Set_Layer(1, "SoftClyJ", 0.0, 120.0);
+  Set_Layer(2, "SoftClyJ", 120.0, 240.0);
+  M.Pile_Length = 200.0;
+  struct Case {
+    double upper, lower, at_boundary;
+  } cases[] = {{0.5, 0.25, 0.375}, {0.0, 0.25, 0.25}, {0.5, 0.0, 0.5}};
+  for (const Case& c : cases) {
+    M.J_Factor(1) = M.J_Factor(2) = c.upper;
+    M.J_Factor(3) = M.J_Factor(4) = c.lower;
+    EXPECT_DOUBLE_EQ(fn_J_at_Depth_X(120.0), c.at_boundary);
+  }
+  M.J_Factor(1) = M.J_Factor(2) = 0.5;
+  M.J_Factor(3) = 0.25;
+  M.J_Factor(4) = 0.75;
+  EXPECT_DOUBLE_EQ(fn_J_at_Depth_X(180.0), 0.5);
+  EXPECT_DOUBLE_EQ(fn_J_at_Depth_X(240.0), 0.75);
+  EXPECT_EQ(fn_J_at_Depth_X(240.0 + 1e-7), 0.0);
+  M.Pile_Length = 120.0;
+  EXPECT_DOUBLE_EQ(fn_J_at_Depth_X(120.0), 0.5);  // pile tip: the upper value
+
+  M.RQD(1) = M.RQD(2) = 40.0;
+  M.RQD(3) = 60.0;
+  M.RQD(4) = 100.0;
+  EXPECT_DOUBLE_EQ(fn_RQD_at_Depth_X(120.0), 50.0);
+  EXPECT_DOUBLE_EQ(fn_RQD_at_Depth_X(240.0), 100.0);
+  EXPECT_EQ(M.i_Error_Status, 0);
+  M.RQD(4) = 100.0001;
+  EXPECT_EQ(fn_RQD_at_Depth_X(240.0), 0.0);
+  EXPECT_EQ(M.i_Error_Status, 149);
+  M.i_Error_Status = 0;
+  EXPECT_EQ(fn_RQD_at_Depth_X(240.0 + 1e-7), 0.0);
+  EXPECT_EQ(M.i_Error_Status, 131);
+}
+
+TEST_F(Lookups, RockModuliAndKrm) {
+  Set_Layer(1, "WeakRock", 0.0, 100.0);
+  Set_Layer(2, "WeakRock", 100.0, 200.0);
+  M.Pile_Length = 150.0;
+  M.Layer_k_Top(2) = 1000.0;
+  M.Layer_k_Bottom(2) = 3000.0;
+  EXPECT_DOUBLE_EQ(fn_Eir_at_Depth_X(2, 150.0), 2000.0);
+  EXPECT_DOUBLE_EQ(fn_Eir_at_Depth_X(2, 250.0), 4000.0);  // no bound on the depth
+  M.k_rm(1) = M.k_rm(2) = 0.0005;
+  M.k_rm(3) = 0.0;
+  M.k_rm(4) = 0.0001;
+  EXPECT_DOUBLE_EQ(fn_k_rm_at_Depth_X(100.0, 1), 0.0005);  // the lower value is 0
+  EXPECT_DOUBLE_EQ(fn_k_rm_at_Depth_X(150.0, 2), 0.00005);
+  M.Intact_Rock_Modulus(3) = 1e6;
+  M.Intact_Rock_Modulus(4) = 2e6;
+  EXPECT_DOUBLE_EQ(fn_Intact_Rock_Modulus_at_Depth_X(2, 125.0), 1.25e6);
+  EXPECT_EQ(M.i_Error_Status, 0);
+
+  // A look-up that succeeds never clears an earlier error.
+  M.i_Error_Status = 115;
+  EXPECT_DOUBLE_EQ(fn_Intact_Rock_Modulus_at_Depth_X(2, 125.0), 1.25e6);
+  EXPECT_EQ(M.i_Error_Status, 115);
+  M.i_Error_Status = 0;
+  EXPECT_EQ(fn_Intact_Rock_Modulus_at_Depth_X(2, 200.5), 0.0);
+  EXPECT_EQ(M.i_Error_Status, 99);
+
+  M.i_Error_Status = 0;
+  M.Layer_Bottom(2) = 100.0;
+  EXPECT_EQ(fn_Eir_at_Depth_X(2, 100.0), 0.0);
+  EXPECT_EQ(M.i_Error_Status, 220);
+}
+
+TEST_F(Lookups, MultipliersOnAStepTable) {
+  M.UsePYModifiers = true;
+  M.i_Number_of_Modifiers = 4;
+  const double depth[4] = {0.0, 120.0, 120.0, 240.0};
+  const double ym[4] = {1.0, 0.8, 0.6, 0.6};
+  const double pm[4] = {0.5, 0.8, 0.6, 0.9};
+  for (int k = 1; k <= 4; ++k) {
+    M.Modifier_Depth(k) = depth[k - 1];
+    M.Y_Multiplier(k) = ym[k - 1];
+    M.P_Multiplier(k) = pm[k - 1];
+  }
+  struct Case {
+    double z, y, p;
+  } cases[] = {
+      {-0.1, 1.0, 1.0},    {0.0, 1.0, 0.5},   {60.0, 0.9, 0.65}, {120.0 - 1e-9, 0.8, 0.8},
+      {120.0, 0.6, 0.6},   {180.0, 0.6, 0.75}, {240.0, 0.6, 0.9}, {240.1, 1.0, 1.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(fn_yMult_at_Depth_X(c.z), c.y, 1e-9) << c.z;
+    EXPECT_NEAR(fn_pMult_at_Depth_X(c.z), c.p, 1e-9) << c.z;
+  }
+  // A repeated last depth takes the first row with that depth.
+  M.i_Number_of_Modifiers = 3;
+  M.Modifier_Depth(2) = 10.0;
+  M.Modifier_Depth(3) = 10.0;
+  EXPECT_DOUBLE_EQ(fn_pMult_at_Depth_X(10.0), 0.8);
+  M.i_Number_of_Modifiers = 1;
+  EXPECT_EQ(fn_pMult_at_Depth_X(5.0), 1.0);
+  M.i_Number_of_Modifiers = 3;
+  M.UsePYModifiers = false;
+  EXPECT_EQ(fn_pMult_at_Depth_X(5.0), 1.0);
+  EXPECT_EQ(fn_yMult_at_Depth_X(5.0), 1.0);
+}
+
+TEST_F(Lookups, DefaultSandModulusAndCoefficientCurves) {
+  const double deg = 3.141592653589793 / 180.0;
+  EXPECT_NEAR(fn_Default_k_Sand(45.0 * deg, 0.03, 1), 228.76572, 1e-5);
+  EXPECT_NEAR(fn_Default_k_Sand(45.0 * deg, 0.07, 1), 394.713, 1e-5);
+  EXPECT_DOUBLE_EQ(fn_Default_k_Sand(50.0 * deg, 0.03, 1), 228.76571999999987);
+  EXPECT_DOUBLE_EQ(fn_Default_k_Sand(50.0 * deg, 0.07, 1), 394.71299999999997);
+  // The straight line meets the polynomial at 27.6423 degrees.
+  const double f = 27.6423;
+  EXPECT_NEAR(fn_Default_k_Sand(f * deg, 0.03, 1), 10.206825192482938, 1e-6);
+  EXPECT_NEAR(fn_Default_k_Sand(20.0 * deg, 0.03, 1), 10.206825192482938 * 20.0 / f, 1e-9);
+  Use_SI_Units();
+  EXPECT_NEAR(fn_Default_k_Sand(30.0 * deg, 18.0, 2),
+              (0.4168 * 900.0 - 8.1254 * 30.0 - 83.664) * 271.4471378, 1e-6);
+  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(fn_Default_k_Sand(30.0 * deg, 18.0, 3), 0.0);
+  EXPECT_EQ(M.i_Error_Status, 213);
+
+  EXPECT_DOUBLE_EQ(fn_As_Stiff_Clay_With_Free_Water(0.0), 0.2345);
+  EXPECT_DOUBLE_EQ(fn_As_Stiff_Clay_With_Free_Water(3.4), 0.6);
+  EXPECT_DOUBLE_EQ(fn_Ac_Stiff_Clay_With_Free_Water(2.0), 0.3);
+  EXPECT_DOUBLE_EQ(fn_Ac_Stiff_Clay_With_Free_Water(0.0), 0.2);
+  double A = 0.0, B = 0.0;
+  Compute_Sand_Reese_A_B(0.0, 24.0, false, A, B);
+  EXPECT_DOUBLE_EQ(A, 2.8640755231);
+  EXPECT_DOUBLE_EQ(B, 2.231503527);
+  Compute_Sand_Reese_A_B(0.0, 24.0, true, A, B);
+  EXPECT_DOUBLE_EQ(A, 0.69106991751);
+  EXPECT_DOUBLE_EQ(B, 0.51513983583);
+  Compute_Sand_Reese_A_B(120.0, 24.0, true, A, B);
+  EXPECT_DOUBLE_EQ(A, 0.88);
+  EXPECT_DOUBLE_EQ(B, 0.55);
+
+  const double X[10] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};
+  const double Y[10] = {2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.9, 0.88, 0.88};
+  EXPECT_DOUBLE_EQ(fn_Ratio_Table_Value(6.0, 4.0, Y, X), 1.76);
+  EXPECT_NEAR(fn_Ratio_Table_Value(7.0, 2.0, Y, X), 0.98, 1e-12);
+  EXPECT_DOUBLE_EQ(fn_Ratio_Table_Value(12.0, 2.0, Y, X), 0.88);
+  EXPECT_DOUBLE_EQ(fn_Ratio_Table_Value(14.0, 2.0, Y, X), 0.88);
+  EXPECT_NEAR(fn_Ratio_Table_Value(-0.5, 1.0, Y, X), 3.18, 1e-12);  // first segment extended
+}
+
+TEST_F(Lookups, ConeTipResistanceAndZeroThicknessLayer) {
+  Set_Layer(1, "KS Loess", 0.0, 100.0);
+  Set_Layer(2, "KS Loess", 100.0, 200.0);
+  M.Cone_Tip_Resistance(3) = 100.0;
+  M.Cone_Tip_Resistance(4) = 300.0;
+  EXPECT_DOUBLE_EQ(fn_Cone_Tip_Resistance_at_Depth_X(2, 1, 150.0), 200.0);
+  EXPECT_EQ(M.i_Layer_Top_Point, 3);
+  EXPECT_EQ(M.i_Layer_Bottom_Point, 4);
+  EXPECT_DOUBLE_EQ(M.PY_Cone_Tip_Resistance, 200.0);
+  M.Profile_Depth(4) = 100.0;
+  EXPECT_EQ(fn_Cone_Tip_Resistance_at_Depth_X(2, 1, 100.0), 0.0);
+  EXPECT_EQ(M.i_Error_Status, 160);
+  const std::string report = Read("report.txt");
+  EXPECT_NE(report.find("Problem:  The top and bottom depths of soil layer 2 are equal"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kavro::soil_test

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "soil/soil.h"
+#include "soil_fixture.h"
+
+namespace kavro::soil_test {
+namespace {
+
+// A 240-inch pile of 24-inch diameter in 24 increments (10-inch node spacing).
+class Criteria : public Soil_Test {
+ protected:
+  void SetUp() override {
+    Soil_Test::SetUp();
+    Set_Uniform_Pile(240.0, 24.0, 24);
+  }
+  static void Range(int first, int last) {
+    M.i_First_Node_py = first;
+    M.i_Last_Node_py = last;
+  }
+  static void Group_Factors(double p, double y) {
+    M.UsePYModifiers = true;
+    M.i_Number_of_Modifiers = 2;
+    M.Modifier_Depth(1) = 0.0;
+    M.Modifier_Depth(2) = 1000.0;
+    M.P_Multiplier(1) = M.P_Multiplier(2) = p;
+    M.Y_Multiplier(1) = M.Y_Multiplier(2) = y;
+  }
+};
+
+TEST_F(Criteria, ElasticSubgradeModulusIsKTimesDiameterWithMultipliers) {
+  Set_Layer(1, "Elast SG", 0.0, 240.0);
+  M.Elastic_Subgrade_Modulus(1) = 100.0;
+  M.Elastic_Subgrade_Modulus(2) = 340.0;  // k = 100 + z pci
+  struct Case {
+    double pmult, ymult;
+  } cases[] = {{1.0, 1.0}, {0.8, 1.0}, {2.0, 0.5}};
+  for (const Case& c : cases) {
+    Group_Factors(c.pmult, c.ymult);
+    for (int j = 1; j <= 25; ++j) M.Node_Y(j) = 0.01 * j;  // any deflection gives the same
+    Range(1, 25);
+    Compute_PY_Elastic_Subgrade(1);
+    for (int j = 1; j <= 25; ++j) {
+      const double k = 100.0 + M.Node_Z(j);
+      EXPECT_DOUBLE_EQ(M.Node_Es(j), c.pmult * k * 24.0 / c.ymult) << j;
+    }
+  }
+  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_DOUBLE_EQ(M.PY_Diameter, 24.0);
+}
+
+TEST_F(Criteria, SoilMovementSetsTheLoadTermOnlyWhenUsed) {
+  Set_Layer(1, "Elast SG", 0.0, 240.0);
+  M.Elastic_Subgrade_Modulus(1) = M.Elastic_Subgrade_Modulus(2) = 50.0;
+  for (int j = 1; j <= 25; ++j) {
+    M.Node_Q(j) = -7.0;
+    M.Node_Soil_Movement(j) = 0.1;
+  }
+  Range(1, 25);
+  Compute_PY_Elastic_Subgrade(1);
+  EXPECT_EQ(M.Node_Q(5), -7.0);
+  M.UseSoilMovement_ALL = true;
+  Compute_PY_Elastic_Subgrade(1);
+  EXPECT_DOUBLE_EQ(M.Node_Q(5), 0.1 * 50.0 * 24.0);  // movement x modulus, no distributed load
+}
+
+TEST_F(Criteria, ElasticSubgradeOfZeroThicknessIsAnInputError) {
+  Set_Layer(1, "Elast SG", 120.0, 120.0);
+  Range(13, 13);
+  Compute_PY_Elastic_Subgrade(1);
+  EXPECT_EQ(M.i_Error_Status, 160);
+}
+
+// User curves at 0 and 240 in: top (0,0) (1,100) (2,150); bottom (0,0) (1,300) (3,600).
+class User_Curves : public Criteria {
+ protected:
+  void SetUp() override {
+    Criteria::SetUp();
+    Set_Layer(1, "User p-y", 0.0, 240.0);
+    Curve(1, 0.0, {{0.0, 0.0}, {1.0, 100.0}, {2.0, 150.0}});
+    Curve(2, 240.0, {{0.0, 0.0}, {1.0, 300.0}, {3.0, 600.0}});
+  }
+  static void Curve(int j, double depth, std::initializer_list<std::pair<double, double>> pairs) {
+    M.UserPY_Depth(j) = depth;
+    int k = 0;
+    for (const auto& [y, p] : pairs) {
+      ++k;
+      M.UserPY_y(k, j) = y;
+      M.UserPY_p(k, j) = p;
+    }
+    M.i_UserPY_Points(j) = k;
+  }
+};
+
+TEST_F(User_Curves, PointOnOneCurve) {
+  struct Case {
+    double y, top, bottom;
+  } cases[] = {
+      {0.0, 0.0, 0.0},   {0.5, 50.0, 150.0}, {1.0, 100.0, 300.0}, {1.5, 125.0, 375.0},
+      {2.0, 150.0, 450.0}, {5.0, 150.0, 600.0},  // flat beyond the last pair
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(fn_User_PY_p_at_y(c.y, 1), c.top) << c.y;
+    EXPECT_DOUBLE_EQ(fn_User_PY_p_at_y(c.y, 2), c.bottom) << c.y;
+  }
+  // A vertical step: the deflection of the step takes the first pair's p.
+  Curve(3, 0.0, {{0.0, 0.0}, {1.0, 100.0}, {1.0, 200.0}, {2.0, 200.0}});
+  EXPECT_DOUBLE_EQ(fn_User_PY_p_at_y(1.0, 3), 100.0);
+  EXPECT_DOUBLE_EQ(fn_User_PY_p_at_y(1.5, 3), 200.0);
+  // A curve that does not start at zero: the first segment extended downwards.
+  Curve(4, 0.0, {{1.0, 100.0}, {2.0, 150.0}, {4.0, 160.0}});
+  EXPECT_DOUBLE_EQ(fn_User_PY_p_at_y(0.0, 4), 50.0);
+  EXPECT_DOUBLE_EQ(fn_User_PY_p_at_y(0.5, 4), 75.0);
+}
+
+TEST_F(User_Curves, ModulusInterpolatedBetweenTopAndBottomCurves) {
+  // Node 7 at 60 in: a quarter of the way down. At y = 1.5: top 125, bottom 375 -> 187.5.
+  M.Node_Y(7) = 1.5;
+  M.Node_Y(13) = -1.0;  // mid-depth, deflected the other way: 200 / 1
+  M.Node_Y(25) = 2.0;   // at the bottom curve alone: 450 / 2
+  M.Node_Y(1) = 1.0;    // at the top curve alone: 100 / 1
+  M.Node_Y(19) = 0.0;   // three quarters down: initial modulus 100 + 0.75 x 200
+  M.Node_Y(10) = 1e-15;
+  Range(1, 25);
+  Compute_PY_User_Input_Curves(1);
+  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_DOUBLE_EQ(M.Node_Es(7), 187.5 / 1.5);
+  EXPECT_DOUBLE_EQ(M.Node_Es(13), 200.0);
+  EXPECT_DOUBLE_EQ(M.Node_Es(25), 225.0);
+  EXPECT_DOUBLE_EQ(M.Node_Es(1), 100.0);
+  EXPECT_DOUBLE_EQ(M.Node_Es(19), 250.0);
+  EXPECT_DOUBLE_EQ(M.Node_Es(10), 100.0 + 200.0 * 90.0 / 240.0);
+
+  // Multipliers scale the secant but not the initial modulus.
+  Group_Factors(0.5, 2.0);
+  Compute_PY_User_Input_Curves(1);
+  // y = 1.5 / 2 = 0.75: top 75, bottom 225, at a quarter 112.5; Es = 0.5 x 112.5 / 1.5.
+  EXPECT_DOUBLE_EQ(M.Node_Es(7), 0.5 * 112.5 / (2.0 * 0.75));
+  EXPECT_DOUBLE_EQ(M.Node_Es(19), 250.0);
+}
+
+TEST_F(User_Curves, PointsBeyondTheBottomCurveGetNoResistance) {
+  // A battered pile: the distance along the pile passes the bottom curve's depth.
+  M.Node_X(25) = 250.0;
+  M.Node_Y(25) = 1.0;
+  M.Node_Y(24) = 0.0;
+  M.Node_X(24) = 245.0;
+  Range(24, 25);
+  Compute_PY_User_Input_Curves(1);
+  EXPECT_EQ(M.Node_Es(25), 0.0);
+  EXPECT_EQ(M.Node_Es(24), 0.0);
+}
+
+TEST_F(User_Curves, CurveWithoutInitialModulusIsAnInputError) {
+  struct Case {
+    int points;
+    double y2;
+  } cases[] = {{1, 1.0}, {3, 0.0}};
+  for (const Case& c : cases) {
+    M.i_Error_Status = 0;
+    M.i_UserPY_Points(2) = c.points;
+    M.UserPY_y(2, 2) = c.y2;
+    Range(1, 25);
+    Compute_PY_User_Input_Curves(1);
+    EXPECT_EQ(M.i_Error_Status, 177);
+  }
+  const std::string report = Read("report.txt");
+  EXPECT_NE(report.find("Problem:  The user-input p-y curve at the bottom of soil layer 1 has fewer"),
+            std::string::npos);
+}
+
+// Dispatch over a profile of four layers with nodes every 10 in.
+class Dispatch : public Criteria {
+ protected:
+  void Layer_Nodes(int L, int top, int bottom) {
+    M.i_TopNodeInLayer(L) = top;
+    M.i_BottomNodeInLayer(L) = bottom;
+  }
+  void Elastic(int L, double k) {
+    M.Elastic_Subgrade_Modulus(2 * L - 1) = M.Elastic_Subgrade_Modulus(2 * L) = k;
+  }
+};
+
+TEST_F(Dispatch, RockBookkeepingAndLayersWithoutNodes) {
+  Set_Layer(1, "Elast SG", 0.0, 60.0);
+  Set_Layer(2, "Frz Soil", 60.0, 120.0);
+  Set_Layer(3, "Elast SG", 120.0, 125.0);  // thinner than the node spacing: no node
+  Set_Layer(4, "Elast SG", 125.0, 240.0);
+  Elastic(1, 10.0);
+  Elastic(3, 30.0);
+  Elastic(4, 40.0);
+  Layer_Nodes(1, 1, 7);
+  Layer_Nodes(2, 8, 13);
+  Layer_Nodes(3, 0, 0);
+  Layer_Nodes(4, 14, 25);
+  for (int j = 1; j <= 25; ++j) M.Node_Es(j) = 50000.0;
+  Compute_PY_All_Layers(1);
+  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_DOUBLE_EQ(M.Node_Es(1), 240.0);
+  EXPECT_EQ(M.Node_Es(10), 50000.0);  // no criterion: the modulus stays
+  EXPECT_DOUBLE_EQ(M.Node_Es(20), 960.0);
+  EXPECT_EQ(M.i_Rock_Layer_Count, 2);  // layers 1 and 4
+  EXPECT_FALSE(M.b_Below_Rock_Layer(1));
+  EXPECT_FALSE(M.b_Below_Rock_Layer(2));
+  EXPECT_FALSE(M.b_Below_Rock_Layer(3));
+  EXPECT_TRUE(M.b_Below_Rock_Layer(4));
+  EXPECT_EQ(M.i_First_Node_py, 14);
+  EXPECT_EQ(M.i_Last_Node_py, 25);
+}
+
+TEST_F(Dispatch, ErrorStopsThePassWithoutTheFinalReset) {
+  Set_Layer(1, "Elast SG", 0.0, 80.0);
+  Set_Layer(2, "SoftClay", 80.0, 160.0);  // not available in this build
+  Set_Layer(3, "Elast SG", 160.0, 240.0);
+  Elastic(1, 10.0);
+  Elastic(3, 30.0);
+  Layer_Nodes(1, 1, 8);
+  Layer_Nodes(2, 9, 16);
+  Layer_Nodes(3, 17, 25);
+  for (int j = 1; j <= 25; ++j) M.Node_Es(j) = std::numeric_limits<double>::quiet_NaN();
+  Compute_PY_All_Layers(1);
+  EXPECT_EQ(M.i_Error_Status, 999);
+  EXPECT_DOUBLE_EQ(M.Node_Es(1), 240.0);
+  EXPECT_TRUE(std::isnan(M.Node_Es(20)));  // no later layer, no reset
+  EXPECT_EQ(M.i_Last_Node_py, 16);
+  EXPECT_NE(Read("messages.txt").find("Compute_PY_Soft_Clay is not available in this build."),
+            std::string::npos);
+}
+
+TEST_F(Dispatch, StatusIsNotTestedAfterUserCurves) {
+  Set_Layer(1, "User p-y", 0.0, 120.0);
+  Set_Layer(2, "Elast SG", 120.0, 240.0);
+  M.i_UserPY_Points(1) = 0;  // unusable curves: the user criterion fails
+  Elastic(2, 20.0);
+  Layer_Nodes(1, 1, 12);
+  Layer_Nodes(2, 13, 25);
+  Compute_PY_All_Layers(1);
+  EXPECT_EQ(M.i_Error_Status, 177);
+  EXPECT_EQ(M.i_First_Node_py, 13);  // the pass went on to the next layer,
+  EXPECT_EQ(M.Node_Es(20), 0.0);     // whose criterion stopped at its first status test
+}
+
+TEST_F(Dispatch, NotANumberModulusBecomesZeroOnlyInTheStartingPass) {
+  Set_Layer(1, "Frz Soil", 0.0, 240.0);
+  Layer_Nodes(1, 1, 25);
+  for (int j = 1; j <= 25; ++j) M.Node_Es(j) = std::numeric_limits<double>::quiet_NaN();
+  ASSERT_TRUE(Compute_PY_Layer_Pass());
+  EXPECT_TRUE(std::isnan(M.Node_Es(3)));
+  Compute_PY_All_Layers(1);
+  for (int j = 1; j <= 25; ++j) EXPECT_EQ(M.Node_Es(j), 0.0) << j;
+}
+
+TEST_F(Dispatch, CriterionOfEveryCode) {
+  const char* codes[] = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",
+                         "API Sand", "Liq Sand", "HyLiqSnd", "Cem Silt", "User p-y", "WeakRock",
+                         "Vuggy LS", "MassRock", "KS Loess", "Piedmont", "Elast SG"};
+  for (int c = 0; c < 17; ++c) {
+    M.i_SoilLayer_py_Type(1) = Code_Number(codes[c]);
+    EXPECT_EQ(fn_PY_Criterion_Of_Layer(1), c + 1) << codes[c];
+  }
+  for (const char* none : {"Frz Soil", "Undefined"}) {
+    M.i_SoilLayer_py_Type(1) = Code_Number(none);
+    EXPECT_EQ(fn_PY_Criterion_Of_Layer(1), 0);
+  }
+  M.i_SoilLayer_py_Type(1) = 0;
+  EXPECT_EQ(fn_PY_Criterion_Of_Layer(1), 0);
+}
+
+}  // namespace
+}  // namespace kavro::soil_test

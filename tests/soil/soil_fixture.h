@@ -1,0 +1,128 @@
+// A small soil profile and pile set up directly in the model, with the three output files
+// opened in a private temporary directory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "model/model.h"
+#include "report/files.h"
+
+namespace kavro::soil_test {
+
+inline constexpr const char* kCodes[20] = {
+    "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
+    "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
+    "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
+
+inline int Code_Number(std::string_view code) {
+  for (int k = 0; k < 20; ++k) {
+    if (code == kCodes[k]) return k + 1;
+  }
+  return 0;
+}
+
+class Soil_Test : public ::testing::Test {
+ protected:
+  std::filesystem::path dir_;
+
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::filesystem::temp_directory_path() /
+           (std::string("kavro_soil_") + info->test_suite_name() + "_" + info->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    Reopen_Files();
+    for (int k = 1; k <= 20; ++k) M.Soil_Type_Code(k) = kCodes[k - 1];
+    Use_US_Units();
+    M.i_Error_Status = 0;
+    M.PY_J_Soft_Clay = 0.5;
+  }
+
+  // Starts the three files anew.
+  void Reopen_Files() {
+    ASSERT_TRUE(Report_File.open((dir_ / "report.txt").c_str()));
+    ASSERT_TRUE(Message_File.open((dir_ / "messages.txt").c_str()));
+    ASSERT_TRUE(Plot_File.open((dir_ / "plot.txt").c_str()));
+  }
+
+  void TearDown() override {
+    Report_File.close();
+    Message_File.close();
+    Plot_File.close();
+    std::filesystem::remove_all(dir_);
+  }
+
+  static void Use_US_Units() {
+    M.IUNITS = 1;
+    M.Label_Depth = "ft";
+    M.Label_Small_Length = "in";
+    M.Label_Length = "in ";
+    M.Label_Unit_Weight_In = "pci  ";
+  }
+  static void Use_SI_Units() {
+    M.IUNITS = 2;
+    M.Label_Depth = "m ";
+    M.Label_Small_Length = "mm";
+    M.Label_Length = "m  ";
+    M.Label_Unit_Weight_In = "kN/m3";
+  }
+
+  // Layer L of the given code from top to bottom (depths below the pile head); its two
+  // profile points and unit-weight points follow the layer.
+  static void Set_Layer(int L, std::string_view code, double top, double bottom) {
+    M.i_SoilLayer_py_Type(L) = Code_Number(code);
+    M.Layer_Top(L) = top;
+    M.Layer_Bottom(L) = bottom;
+    M.Profile_Depth(2 * L - 1) = top;
+    M.Profile_Depth(2 * L) = bottom;
+    M.Unit_Weight_Depth(2 * L - 1) = top;
+    M.Unit_Weight_Depth(2 * L) = bottom;
+    if (L > M.i_Number_of_Layers) M.i_Number_of_Layers = L;
+    M.i_Number_of_Profile_Points = 2 * M.i_Number_of_Layers;
+    M.i_Number_of_Unit_Weight_Points = M.i_Number_of_Profile_Points;
+    if (L == 1) M.Ground_Surface_Depth = top;
+  }
+
+  // A pile of one diameter over its whole length, divided into n increments.
+  static void Set_Uniform_Pile(double length, double diameter, int increments) {
+    M.Pile_Length = length;
+    M.i_Number_of_Property_Points = 2;
+    M.Prop_Depth(1) = 0.0;
+    M.Prop_Depth(2) = length;
+    for (int k = 1; k <= 2; ++k) {
+      M.Prop_Diameter(k) = diameter;
+      M.Prop_Stress_Diameter(k) = diameter;
+      M.Prop_Inertia(k) = 1000.0;
+      M.Prop_Modulus(k) = 29e6;
+      M.Prop_Area(k) = 10.0;
+    }
+    M.NumberPileIncrements = increments;
+    M.i_Number_of_Nodes = increments + 1;
+    M.Increment_Length = length / increments;
+    for (int j = 1; j <= increments + 1; ++j) {
+      M.Node_X(j) = (j - 1) * M.Increment_Length;
+      M.Node_Z(j) = M.Node_X(j);
+    }
+    M.Node_X(increments + 1) = length;
+    M.Node_Z(increments + 1) = length;
+  }
+
+  // Closes the files and returns the text of one of them.
+  std::string Read(std::string_view name) {
+    Report_File.close();
+    Message_File.close();
+    Plot_File.close();
+    std::ifstream in(dir_ / std::string(name));
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+};
+
+}  // namespace kavro::soil_test
