@@ -31,8 +31,10 @@ TEST_F(Layering, TwoLayerProfileComputedByHand) {
   Compute_Layering_Correction();
   ASSERT_EQ(M.i_Error_Status, 0);
   // Layer 1 stays below the 9 cu b cap: pu = gamma b z + 3 cu b + 0.5 cu z = 360 + 3.364 z,
-  // so F1 = 360 x 60 + 3.364 x 60^2 / 2 (Simpson's rule is exact on a straight line).
-  const double F0 = 360.0 * 60.0 + 3.364 * 1800.0;
+  // whose integral is 360 x 60 + 3.364 x 60^2 / 2 (Simpson's rule is exact on a straight
+  // line). The last Simpson point lies on the interface, where the strength is the mean
+  // 7.5 of the two clays: its pu is higher by 2.5 x (3 x 24 + 0.5 x 60), weighted h / 3.
+  const double F0 = 360.0 * 60.0 + 3.364 * 1800.0 + 0.6 / 3.0 * 2.5 * (3.0 * 24.0 + 0.5 * 60.0);
   EXPECT_NEAR(M.Layer_F1(1), F0, 1e-8 * F0);
   EXPECT_NEAR(M.Layer_F0(2), F0, 1e-8 * F0);
   // The stiff clay's own shallow resistance from the ground, 720 + 5.864 z, carries F0 at
@@ -43,8 +45,8 @@ TEST_F(Layering, TwoLayerProfileComputedByHand) {
 
   const std::string report = Read("report.txt");
   EXPECT_NE(report.find("-----  ----------  ----------  ----------  ----------  ----------  ----------\n"
-                        "  1          0.00        0.00      N.A.        No            0.00      27655.\n"
-                        "  2        5.0000      2.8139      No          No          27655.      N.A.  \n"
+                        "  1          0.00        0.00      N.A.        No            0.00      27706.\n"
+                        "  2        5.0000      2.8185      No          No          27706.      N.A.  \n"
                         "\nNotes: The F0 integral"),
             std::string::npos)
       << report;
@@ -96,10 +98,13 @@ TEST_F(Layering, OneLayerHasNoReport) {
 }
 
 TEST_F(Layering, SearchThatNeverReachesF0StopsWithAnError) {
-  // Sand with a friction angle of 0 has no shallow resistance at all.
-  Profile("Sand", 0.0);
-  M.Friction_Angle(3) = M.Friction_Angle(4) = 0.0;
+  // Without unit weight an API sand has no shallow resistance at all, while the clay
+  // above still resists.
+  Profile("API Sand", 0.0);
+  for (int k = 1; k <= 4; ++k) M.Unit_Weight(k) = 0.0;
+  M.Friction_Angle(3) = M.Friction_Angle(4) = 30.0;
   Compute_Layering_Correction();
+  EXPECT_GT(M.Layer_F0(2), 0.0);
   EXPECT_EQ(M.i_Error_Status, 245);
   EXPECT_DOUBLE_EQ(M.Layer_Equivalent_Depth(2), 60.0);
   EXPECT_NE(Read("messages.txt").find("Problem:  The equivalent depth of soil layer 2 for the layering"),
@@ -107,11 +112,14 @@ TEST_F(Layering, SearchThatNeverReachesF0StopsWithAnError) {
 }
 
 TEST_F(Layering, ZeroCohesionAboveGivesNoResistanceAndDepthZero) {
-  // A soft clay of zero strength above: min(NaN, 0) is 0 at every point, so F0 of the
-  // next layer is 0 and its equivalent depth is 0.
-  Profile("StfClyAW", 10.0);
+  // A soft clay of zero strength over sand: min(NaN, 0) is 0 at every point (the
+  // interface takes the clay's value), so F0 of the sand is 0 and so is its equivalent
+  // depth.
+  Profile("API Sand", 0.0);
   M.Soil_Strength(1) = M.Soil_Strength(2) = 0.0;
+  M.Friction_Angle(3) = M.Friction_Angle(4) = 30.0;
   Compute_Layering_Correction();
+  EXPECT_EQ(M.i_Error_Status, 0);
   EXPECT_EQ(M.Layer_F1(1), 0.0);
   EXPECT_EQ(M.Layer_Equivalent_Depth(2), 0.0);
 }

@@ -80,11 +80,11 @@ TEST_F(Printed_Curves, ReportBlocksTableRowsAndPlotLines) {
       Pad_To("p-multiplier", 56) + "=      1.00000\n" +
       Pad_To("y-multiplier", 56) + "=      1.00000\n" +
       "\n   y, inches         p, lbs/in   \n---------------   ---------------\n"
-      "       0.00000         0.00000\n"
-      "       0.30000       720.00000\n"
-      "       0.60000      1440.00000\n";
+      "       0.00000           0.00000\n"
+      "       0.30000         720.00000\n"
+      "       0.60000        1440.00000\n";
   EXPECT_NE(report.find(block), std::string::npos) << report;
-  EXPECT_NE(report.find("       4.80000     11520.00000\n\n\n\n"), std::string::npos);
+  EXPECT_NE(report.find("       4.80000       11520.00000\n\n\n\n"), std::string::npos);
   // The frozen-soil layer holds an output depth: no curve, but its three empty lines.
   EXPECT_NE(report.find("     11520.00000\n\n\n\n\n\n\n\n\np-y Curve for Elastic Subgrade"), std::string::npos);
   EXPECT_NE(report.find(Pad_To("Depth of top of Layer 3 below pile head", 56) + "=       15.000 ft\n"),
