@@ -84,8 +84,9 @@ void Report_Search_Bound(std::int32_t L) {
     f->end_line();
     f->line("**** Runtime Error No. 45 ****");
     f->end_line();
-    f->write("(A,I0,A)", {"Problem:  The equivalent depth of soil layer ", static_cast<long long>(L),
-                          " for the layering correction cannot be found:"});
+    f->write("(A,I0,A)",
+             {"Problem:  The equivalent depth of soil layer ", static_cast<long long>(L),
+              " for the layering correction cannot be found:"});
     f->line("          the ultimate resistance of its soil does not build up the resistance");
     f->line("          of the layers above it within 10 km of depth.");
     f->end_line();
@@ -170,9 +171,8 @@ void Compute_Equivalent_Depth_Stiff_Clay_Without_Free_Water(std::int32_t L) {
     M.Layer_Equivalent_Depth(L) = t;
     return;
   }
-  Search_Equivalent_Depth(L, [&](double z) {
-    return fn_Min((g * z / cu + 3.0 + 0.5 * z / b) * cu * b, 9.0 * cu * b);
-  });
+  Search_Equivalent_Depth(
+      L, [&](double z) { return fn_Min((g * z / cu + 3.0 + 0.5 * z / b) * cu * b, 9.0 * cu * b); });
 }
 
 void Compute_Equivalent_Depth_Stiff_Clay_With_Free_Water(std::int32_t L) {
@@ -216,8 +216,7 @@ void Compute_Equivalent_Depth_API_Sand(std::int32_t L) {
   }
   // The static coefficient serves in cyclic runs too.
   Search_Equivalent_Depth(L, [&](double z) {
-    return fn_Max(0.9, 3.0 - 0.8 * z / b) *
-           fn_Min((w.C1 * z + w.C2 * b) * g * z, w.C3 * b * g * z);
+    return fn_Max(0.9, 3.0 - 0.8 * z / b) * fn_Min((w.C1 * z + w.C2 * b) * g * z, w.C3 * b * g * z);
   });
 }
 
@@ -248,8 +247,9 @@ double Liquefied_Sand_Resistance(std::int32_t L, double bm, double zm, double ga
     z = z * g / 10.0;
   }
   const double z1 = z + 1.0;
-  const double p = fn_Min(15.0, 3e-7 * std::pow(z1, 6.05) *
-                                    std::pow(420.0 * std::pow(z1, 0.11), 2.85 * std::pow(z1, -0.41)));
+  const double p =
+      fn_Min(15.0, 3e-7 * std::pow(z1, 6.05) *
+                       std::pow(420.0 * std::pow(z1, 0.11), 2.85 * std::pow(z1, -0.41)));
   return fd * p;
 }
 
@@ -288,7 +288,8 @@ void Compute_F1(std::int32_t L) {
   X_end = fn_Min(M.Layer_Bottom(L), PL);
   const double h = (X_end - X0) / 100.0;
   if (ground < 0.0 && h < 0.0) {
-    Message_File.line("An error has occurred in the computation of F1 DeltaX in the layering computations");
+    Message_File.line(
+        "An error has occurred in the computation of F1 DeltaX in the layering computations");
   }
 
   const std::string_view code = fn_Layer_Code(L);
@@ -304,7 +305,8 @@ void Compute_F1(std::int32_t L) {
     if (code == "SoftClay" || code == "SoftClyJ") {
       const double cu = fn_Cu_at_Depth_X(X);
       if (M.i_Error_Status != 0) {
-        Message_File.line("An incorrect depth was input to fn_Cu_at_Depth_X for soft clay in Compute_F1");
+        Message_File.line(
+            "An incorrect depth was input to fn_Cu_at_Depth_X for soft clay in Compute_F1");
       }
       const double J = code == "SoftClay" ? 0.5 : fn_J_at_Depth_X(X);
       p = fn_Min(cu * b * (gamma * Xg / cu + 3.0 + J * Xq / b), 9.0 * cu * b);
@@ -348,34 +350,39 @@ void Compute_F1(std::int32_t L) {
         return;
       }
       const std::int32_t t = 2 * L - 1, bt = 2 * L;
-      const double N = M.SPT_Blowcount(t) + (X - top) / (bottom - top) * (M.SPT_Blowcount(bt) - M.SPT_Blowcount(t));
+      const double N = M.SPT_Blowcount(t) +
+                       (X - top) / (bottom - top) * (M.SPT_Blowcount(bt) - M.SPT_Blowcount(t));
       double Sr1, Sr2;
       if (!(M.Residual_Strength(t) > 0.0) && !(M.Residual_Strength(bt) > 0.0)) {
         if (N > 16.0) {
           Sr1 = 5.15614817361111;
           Sr2 = 35.55038871304321;
         } else {
-          const double v = N < 5.0 ? (N / 5.0) * 87.928907
-                                   : 0.083467 * N * N * N + 2.000777 * N * N - 12.642774 * N + 90.689977;
+          const double v =
+              N < 5.0 ? (N / 5.0) * 87.928907
+                      : 0.083467 * N * N * N + 2.000777 * N * N - 12.642774 * N + 90.689977;
           Sr1 = v / 144.0;
           Sr2 = v / 20.8854351212083;
         }
       } else {
-        const double R = M.Residual_Strength(t) +
-                         (Xg - top) / (bottom - top) * (M.Residual_Strength(bt) - M.Residual_Strength(t));
+        const double R =
+            M.Residual_Strength(t) +
+            (Xg - top) / (bottom - top) * (M.Residual_Strength(bt) - M.Residual_Strength(t));
         Sr2 = R / 20.8854351212083;
         Sr1 = us ? R / 144.0 : R * 20.8854351212083 / 144.0;
       }
       fn_E50_at_Depth_X(X);
       if (M.i_Error_Status > 0) return;
-      const double pr = us ? fn_Min(b * Sr1 * (0.5 * Xg / b + 3.0 + gamma * Xg / Sr1), 9.0 * b * Sr1) /
-                                 5.710146660845636
-                           : fn_Min(b * Sr2 * (0.5 * Xg / b + 3.0 + gamma * Xg / Sr2), 9.0 * b * Sr2);
+      const double pr =
+          us ? fn_Min(b * Sr1 * (0.5 * Xg / b + 3.0 + gamma * Xg / Sr1), 9.0 * b * Sr1) /
+                   5.710146660845636
+             : fn_Min(b * Sr2 * (0.5 * Xg / b + 3.0 + gamma * Xg / Sr2), 9.0 * b * Sr2);
       p = fn_Min(pr, Liquefied_Sand_Resistance(L, bm, zm, gamma));
       if (us) p *= 5.710146660845636;
     } else if (code == "Cem Silt") {
       const Wedge w = Wedge_Terms(fn_Phi_at_Depth_X(X));
-      const double A = fn_Ratio_Table_Value(Xq, b, cyclic ? kCPhi_A_Cyclic : kCPhi_A_Static, kCPhi_X);
+      const double A =
+          fn_Ratio_Table_Value(Xq, b, cyclic ? kCPhi_A_Cyclic : kCPhi_A_Static, kCPhi_X);
       p = A * fn_Min(gamma * Xq * (w.C1 * Xq + w.C2 * b), w.C3 * b * gamma * Xg);
     } else if (code == "User p-y") {
       const std::int32_t j1 = 2 * L - 1, j2 = 2 * L;
@@ -406,7 +413,8 @@ void Compute_F1(std::int32_t L) {
 namespace {
 
 bool Is_Rock_Code(std::string_view c) {
-  return c == "WeakRock" || c == "Vuggy LS" || c == "Piedmont" || c == "MassRock" || c == "Frz Soil";
+  return c == "WeakRock" || c == "Vuggy LS" || c == "Piedmont" || c == "MassRock" ||
+         c == "Frz Soil";
 }
 
 void Write_Layering_Report(const bool* rock, const bool* same) {
@@ -478,7 +486,8 @@ void Compute_Layering_Correction() {
     M.Layer_F0(L) = 0.0;
     M.Layer_F1(L) = 0.0;
   }
-  for (std::int32_t L = 2; L <= n; ++L) M.Layer_Equivalent_Depth(L) = M.Layer_Top(L) - M.Ground_Surface_Depth;
+  for (std::int32_t L = 2; L <= n; ++L)
+    M.Layer_Equivalent_Depth(L) = M.Layer_Top(L) - M.Ground_Surface_Depth;
   bool below = false;
   for (std::int32_t L = 1; L <= n; ++L) {
     if (Is_Rock_Code(fn_Layer_Code(L))) below = true;

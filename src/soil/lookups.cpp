@@ -29,8 +29,8 @@ void Free_Line(std::string_view text) {
 enum class Strength_Array { Cu, HB };
 
 // Runtime Error 30: an interface between two soil classes that have no rule.
-void Report_Interface_Class_Error(Strength_Array which, double X, int A, int B,
-                                  std::int32_t La, std::int32_t k, bool at_tip) {
+void Report_Interface_Class_Error(Strength_Array which, double X, int A, int B, std::int32_t La,
+                                  std::int32_t k, bool at_tip) {
   Fmt_Text t;
   const bool cu = which == Strength_Array::Cu;
   Report_File.blank_lines(2);
@@ -54,31 +54,32 @@ void Report_Interface_Class_Error(Strength_Array which, double X, int A, int B,
     Free_Line(" Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)");
   }
   const std::string_view p = cu ? "" : " ";
-  Free_Line(format("(A,A,I0,A,A)",
-                   {p, "Soil type above        = ", A, " = ", fn_Layer_Code(La)}));
-  Free_Line(format("(A,A,I0,A,A)",
-                   {p, "Soil type below        = ", B, " = ", fn_Layer_Code(La + 1)}));
+  Free_Line(format("(A,A,I0,A,A)", {p, "Soil type above        = ", A, " = ", fn_Layer_Code(La)}));
+  Free_Line(
+      format("(A,A,I0,A,A)", {p, "Soil type below        = ", B, " = ", fn_Layer_Code(La + 1)}));
   Free_Line(format("(A,A,I0)", {p, "cohesionless           = ", 2}));
   Free_Line(format("(A,A,I0)", {p, "cohesive               = ", 1}));
   Free_Line(format("(A,A,I0,A)", {p, "JBOT index             = ", static_cast<long long>(k),
                                   " = index number of strength value below depth in question"}));
-  Free_Line(format("(A,A,A,A)", {p, "At tip condition       = ", at_tip ? "T" : "F",
-                                 ", T = true, F = false"}));
+  Free_Line(format("(A,A,A,A)",
+                   {p, "At tip condition       = ", at_tip ? "T" : "F", ", T = true, F = false"}));
   const std::int32_t l1 = k / 2, l2 = k / 2 + 1;
   const long long t1 = (l1 >= 1 && l1 <= 80) ? M.i_SoilLayer_py_Type(l1) : 0;
   const long long t2 = (l2 >= 1 && l2 <= 80) ? M.i_SoilLayer_py_Type(l2) : 0;
-  Free_Line(format("(A,A,I0)", {p, cu ? "i_SoilLayer_py_Type(JBOT/2)   = "
-                                      : "i_SoilLayer_py_Type(JBOT/2)          = ",
-                                t1}));
-  Free_Line(format("(A,A,I0)", {p, cu ? "i_SoilLayer_py_Type(JBOT/2+1) = "
-                                      : "i_SoilLayer_py_Type(JBOT/2+1)        = ",
-                                t2}));
+  Free_Line(format(
+      "(A,A,I0)",
+      {p,
+       cu ? "i_SoilLayer_py_Type(JBOT/2)   = " : "i_SoilLayer_py_Type(JBOT/2)          = ", t1}));
+  Free_Line(format(
+      "(A,A,I0)",
+      {p,
+       cu ? "i_SoilLayer_py_Type(JBOT/2+1) = " : "i_SoilLayer_py_Type(JBOT/2+1)        = ", t2}));
   Record_Error("RUN00030", 230);
 }
 
 // The interface depth matches no layer boundary.
-void Report_Interface_Not_Found(Strength_Array which, double X, bool at_tip,
-                                std::int32_t ktop, std::int32_t kbot) {
+void Report_Interface_Not_Found(Strength_Array which, double X, bool at_tip, std::int32_t ktop,
+                                std::int32_t kbot) {
   const bool cu = which == Strength_Array::Cu;
   Report_File.blank_lines(2);
   Free_Line("Internal error in function C (undrained shear strength)");
@@ -110,11 +111,11 @@ void Report_Cu_Below_Data(double X, double Dn) {
     f->line("the input data defining pile embedment depth and values of shear ");
     f->line("strength of soil versus depth.");
     f->end_line();
-    f->write("(A,F0.4,A,A)", {"Problem:  The value for a pile station depth is ", X, " ",
-                              Length_Label()});
+    f->write("(A,F0.4,A,A)",
+             {"Problem:  The value for a pile station depth is ", X, " ", Length_Label()});
     f->line("          This depth is below the deepest extent of the input curve for ");
-    f->write("(A,F0.4,A,A)", {"          shear strength of soil versus depth at ", Dn, " ",
-                              Length_Label()});
+    f->write("(A,F0.4,A,A)",
+             {"          shear strength of soil versus depth at ", Dn, " ", Length_Label()});
     f->end_line();
     f->line("Solution: Please revise the input data by either extending the ");
     f->line("          maximum depth for shear strength of soil or shorten the ");
@@ -132,11 +133,11 @@ void Report_HB_Below_Data(double X, double Dn) {
   r.line("the input data defining pile embedment depth and values of uniaxial ");
   r.line("compressive strength of rock versus depth.");
   r.end_line();
-  r.write("(A,F0.4,A,A)", {"Problem:  The value for a pile station depth is ", X, " ",
-                           Length_Label()});
+  r.write("(A,F0.4,A,A)",
+          {"Problem:  The value for a pile station depth is ", X, " ", Length_Label()});
   r.line("This depth is below the deepest extent of the input curve for ");
-  r.write("(A,F0.4,A,A)", {"uniaxial compressive strength versus depth at ", Dn, " ",
-                           Length_Label()});
+  r.write("(A,F0.4,A,A)",
+          {"uniaxial compressive strength versus depth at ", Dn, " ", Length_Label()});
   r.end_line();
   r.line("Solution:  Please revise the input data by either extending the ");
   r.line("maximum depth for uniaxial compressive strength or shorten the ");
@@ -149,11 +150,11 @@ void Report_HB_Below_Data(double X, double Dn) {
   m.line("between the input data defining pile embedment depth and rock ");
   m.line("uniaxial compressive strength values versus depth.");
   m.end_line();
-  m.write("(A,F0.4,A,A)", {"Problem:  The value for a pile station depth is ", X, " ",
-                           Length_Label()});
+  m.write("(A,F0.4,A,A)",
+          {"Problem:  The value for a pile station depth is ", X, " ", Length_Label()});
   m.line("This depth is below the deepest extent of the input curve for ");
-  m.write("(A,F0.4,A,A)", {"uniaxial compressive strength versus depth at ", Dn, " ",
-                           Length_Label()});
+  m.write("(A,F0.4,A,A)",
+          {"uniaxial compressive strength versus depth at ", Dn, " ", Length_Label()});
   m.end_line();
   m.line("Solution:  Please revise the input data by either extending ");
   m.line("the maximum depth for uniaxial compressive strength or shorten the ");
@@ -171,8 +172,8 @@ void Report_Zero_Increment(Strength_Array which, double X) {
     f->end_line();
     f->line("Problem:  The depth increment between the upper and lower soil depths in a ");
     if (which == Strength_Array::Cu) {
-      f->write("(A,F0.3,A,A)", {"          layer is zero. The depth of computation is ", X, " ",
-                                Length_Label()});
+      f->write("(A,F0.3,A,A)",
+               {"          layer is zero. The depth of computation is ", X, " ", Length_Label()});
     } else {
       f->write("(A,F0.3)", {"layer is zero. The depth of computation is ", X});
     }
@@ -195,31 +196,63 @@ bool Combine_At_Interface(int A, int B, double Su, double Sl, double& r) {
   switch (A) {
     case 1:
       switch (B) {
-        case 1: r = (Su + Sl) * 0.5; return true;
-        case 2: r = Su; return true;
-        case 3: r = (2.0 * Su + Sl) * 0.5; return true;
-        case 4: case 5: r = Su; return true;
-        default: return false;
+        case 1:
+          r = (Su + Sl) * 0.5;
+          return true;
+        case 2:
+          r = Su;
+          return true;
+        case 3:
+          r = (2.0 * Su + Sl) * 0.5;
+          return true;
+        case 4:
+        case 5:
+          r = Su;
+          return true;
+        default:
+          return false;
       }
     case 2:
       switch (B) {
-        case 1: r = Sl; return true;
-        case 2: r = 0.0; return true;
-        case 3: r = Sl; return true;
-        default: return false;
+        case 1:
+          r = Sl;
+          return true;
+        case 2:
+          r = 0.0;
+          return true;
+        case 3:
+          r = Sl;
+          return true;
+        default:
+          return false;
       }
     case 3:
       switch (B) {
-        case 1: r = (Su + 2.0 * Sl) * 0.5; return true;
-        case 2: r = Su; return true;
-        case 3: r = (Su + Sl) * 0.5; return true;
-        case 4: case 5: r = Su; return true;
-        default: return false;
+        case 1:
+          r = (Su + 2.0 * Sl) * 0.5;
+          return true;
+        case 2:
+          r = Su;
+          return true;
+        case 3:
+          r = (Su + Sl) * 0.5;
+          return true;
+        case 4:
+        case 5:
+          r = Su;
+          return true;
+        default:
+          return false;
       }
-    case 4: case 5:
+    case 4:
+    case 5:
       switch (B) {
-        case 1: case 3: r = Sl; return true;
-        default: return false;
+        case 1:
+        case 3:
+          r = Sl;
+          return true;
+        default:
+          return false;
       }
     default:
       return false;
@@ -378,8 +411,8 @@ double fn_Phi_at_Depth_X(double X) {
     r.line("between the input data defining the embedment of the pile and");
     r.line("the maximum depth of the soil shear strength data.");
     r.end_line();
-    r.write("(A,F0.3,A)", {"Problem:  The value for a pile station depth is ", v,
-                           us ? " feet." : " meters."});
+    r.write("(A,F0.3,A)",
+            {"Problem:  The value for a pile station depth is ", v, us ? " feet." : " meters."});
     r.line("This depth is below the deepest extent of the input data for");
     r.line("soil friction angle versus depth.");
     r.end_line();
@@ -395,8 +428,8 @@ double fn_Phi_at_Depth_X(double X) {
     m.line("between the input data defining the embedment of the pile and");
     m.line("the maximum depth of the soil shear strength data.");
     m.end_line();
-    m.write("(A,F0.3,A)", {"Problem:  The value for a pile station depth is ", v,
-                           us ? " feet" : " meters"});
+    m.write("(A,F0.3,A)",
+            {"Problem:  The value for a pile station depth is ", v, us ? " feet" : " meters"});
     m.line("This depth is below the deepest extent of the input data for");
     m.line("soil friction angle versus depth.");
     m.end_line();
@@ -475,8 +508,8 @@ double fn_Avg_Cu_to_Depth_X(double X) {
     f->line("the maximum depth of the soil shear strength data.");
     f->end_line();
     f->write("(A,ES12.4)", {"Problem:  The value for a pile station depth is ", X});
-    f->write("(A,ES12.4,A)", {"          This depth is ", X - Dn,
-                              " below the deepest extent of the "});
+    f->write("(A,ES12.4,A)",
+             {"          This depth is ", X - Dn, " below the deepest extent of the "});
     f->line("          input data for soil shear strength versus depth.");
     f->end_line();
     f->line("Solution: Please revise the input data by either extending the maximum");
@@ -495,8 +528,8 @@ double fn_Intact_Rock_Modulus_at_Depth_X(std::int32_t L, double X) {
     M.i_Error_Status = 99;
     return 0.0;
   }
-  return M.Intact_Rock_Modulus(t) + (X - Dt) * (M.Intact_Rock_Modulus(b) - M.Intact_Rock_Modulus(t)) /
-                                         (Db - Dt);
+  return M.Intact_Rock_Modulus(t) +
+         (X - Dt) * (M.Intact_Rock_Modulus(b) - M.Intact_Rock_Modulus(t)) / (Db - Dt);
 }
 
 double fn_k_rm_at_Depth_X(double X, std::int32_t L) {
@@ -549,7 +582,8 @@ double fn_Avg_Gamma_to_Depth_X(double X) {
     }
   }
   // At or below the deepest point. Without any point the data end above every depth.
-  const bool below = n < 1 || (X > D(n) && std::fabs(X - M.Profile_Depth(n)) >= 1e-6 * M.Increment_Length);
+  const bool below =
+      n < 1 || (X > D(n) && std::fabs(X - M.Profile_Depth(n)) >= 1e-6 * M.Increment_Length);
   if (!below) return sum;
   const bool us = M.IUNITS == 1;
   Text_File& m = Message_File;
@@ -692,7 +726,8 @@ double fn_RQD_at_Depth_X(double X) {
 
 double fn_Eir_at_Depth_X(std::int32_t L, double X) {
   const double T = M.Layer_Top(L), B = M.Layer_Bottom(L);
-  if (T != B) return M.Layer_k_Top(L) + (X - T) * (M.Layer_k_Bottom(L) - M.Layer_k_Top(L)) / (B - T);
+  if (T != B)
+    return M.Layer_k_Top(L) + (X - T) * (M.Layer_k_Bottom(L) - M.Layer_k_Top(L)) / (B - T);
   Record_Error("RUN00020", 220);
   for (Text_File* f : {&Report_File, &Message_File}) {
     f->line("**** Runtime Error No. 20 ****");

@@ -29,24 +29,59 @@ int fn_PY_Criterion_Of_Layer(std::int32_t L) {
 
 bool Call_PY_Criterion(std::int32_t L) {
   switch (fn_PY_Criterion_Of_Layer(L)) {
-    case 1: Compute_PY_Soft_Clay(L); return true;
-    case 2: Compute_PY_Soft_Clay_With_J(L); return true;
-    case 3: Compute_PY_Stiff_Clay_With_Free_Water(L); return true;
-    case 4: Compute_PY_Stiff_Clay_Without_Free_Water(L); return true;
-    case 5: Compute_PY_Stiff_Clay_Without_Free_Water_With_K(L); return true;
-    case 6: Compute_PY_Sand_Reese(L); return true;
-    case 7: Compute_PY_API_Sand(L); return true;
-    case 8: Compute_PY_Liquefied_Sand(L); return true;
-    case 9: Compute_PY_Hybrid_Liquefied_Sand(L); return true;
-    case 10: Compute_PY_Cemented_C_Phi_Soil(L); return true;
-    case 11: Compute_PY_User_Input_Curves(L); return true;
-    case 12: Compute_PY_Weak_Rock(L); return true;
-    case 13: Compute_PY_Vuggy_Limestone(L); return true;
-    case 14: Compute_PY_Massive_Rock(L); return true;
-    case 15: Compute_PY_Loess(L); return true;
-    case 16: Compute_PY_Piedmont_Residual(L); return true;
-    case 17: Compute_PY_Elastic_Subgrade(L); return true;
-    default: return false;
+    case 1:
+      Compute_PY_Soft_Clay(L);
+      return true;
+    case 2:
+      Compute_PY_Soft_Clay_With_J(L);
+      return true;
+    case 3:
+      Compute_PY_Stiff_Clay_With_Free_Water(L);
+      return true;
+    case 4:
+      Compute_PY_Stiff_Clay_Without_Free_Water(L);
+      return true;
+    case 5:
+      Compute_PY_Stiff_Clay_Without_Free_Water_With_K(L);
+      return true;
+    case 6:
+      Compute_PY_Sand_Reese(L);
+      return true;
+    case 7:
+      Compute_PY_API_Sand(L);
+      return true;
+    case 8:
+      Compute_PY_Liquefied_Sand(L);
+      return true;
+    case 9:
+      Compute_PY_Hybrid_Liquefied_Sand(L);
+      return true;
+    case 10:
+      Compute_PY_Cemented_C_Phi_Soil(L);
+      return true;
+    case 11:
+      Compute_PY_User_Input_Curves(L);
+      return true;
+    case 12:
+      Compute_PY_Weak_Rock(L);
+      return true;
+    case 13:
+      Compute_PY_Vuggy_Limestone(L);
+      return true;
+    case 14:
+      Compute_PY_Massive_Rock(L);
+      return true;
+    case 15:
+      Compute_PY_Loess(L);
+      return true;
+    case 16:
+      Compute_PY_Piedmont_Residual(L);
+      return true;
+    case 17:
+      Compute_PY_Elastic_Subgrade(L);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -56,11 +91,24 @@ void Update_Rock_Layer_Bookkeeping(std::int32_t L) {
       M.i_Rock_Layer_Count += 1;
       M.b_Below_Rock_Layer(L) = true;
       break;
-    case 13: case 14: case 16: case 17:  // other rock-like layers
+    case 13:
+    case 14:
+    case 16:
+    case 17:  // other rock-like layers
       if (M.i_Rock_Layer_Count > 0) M.b_Below_Rock_Layer(L) = true;
       M.i_Rock_Layer_Count += 1;
       break;
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 15:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 15:
       if (M.i_Rock_Layer_Count > 0) M.b_Below_Rock_Layer(L) = true;
       break;
     default:  // user p-y curves and codes without criterion

@@ -52,15 +52,17 @@ void Compute_PY_Elastic_Subgrade(std::int32_t L) {
     Write_PY_Block_Real("p-multiplier", "F12.5", pmult);
     Write_PY_Block_Real("y-multiplier", "F12.5", ymult);
 
-    Write_PY_Line_7(M.PY_Depth(pt.i),
-                    us ? "Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on curve no. "
-                       : "Line 7:  elastic subgrade p-y curve depth (m), no. p-y points on curve no. ",
-                    pt.i);
+    Write_PY_Line_7(
+        M.PY_Depth(pt.i),
+        us ? "Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on curve no. "
+           : "Line 7:  elastic subgrade p-y curve depth (m), no. p-y points on curve no. ",
+        pt.i);
     double y[17];
     for (int j = 1; j <= 17; ++j) y[j - 1] = (j - 1) * 0.0125 * b;
     Write_PY_Curve_Points(
         y, [&](double yj) { return k * b * yj; }, pmult, ymult,
-        us ? "): y(in), p(lb/in), for elastic subgrade" : "): y(m),  p(kN/m),  for elastic subgrade");
+        us ? "): y(in), p(lb/in), for elastic subgrade"
+           : "): y(m),  p(kN/m),  for elastic subgrade");
     return true;
   });
 }

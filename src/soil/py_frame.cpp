@@ -100,8 +100,8 @@ void Write_PY_Block_Real(std::string_view label, std::string_view descriptor, do
   Finish_Block_Line(unit);
 }
 
-void Write_PY_Block_Integer(std::string_view label, std::string_view descriptor,
-                            std::int32_t value, std::string_view unit) {
+void Write_PY_Block_Integer(std::string_view label, std::string_view descriptor, std::int32_t value,
+                            std::string_view unit) {
   Fmt_Text f;
   f.n = 0;
   f.c[f.n++] = '(';

@@ -71,8 +71,8 @@ void Write_PY_Block_Title(std::string_view title);
 // when there is one.
 void Write_PY_Block_Real(std::string_view label, std::string_view descriptor, double value,
                          std::string_view unit = {});
-void Write_PY_Block_Integer(std::string_view label, std::string_view descriptor,
-                            std::int32_t value, std::string_view unit = {});
+void Write_PY_Block_Integer(std::string_view label, std::string_view descriptor, std::int32_t value,
+                            std::string_view unit = {});
 
 // Plot records of a printed curve.
 void Write_PY_Line_7(double depth, std::string_view label, std::int32_t k);

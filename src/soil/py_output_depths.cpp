@@ -27,7 +27,8 @@ void Report_Depth_Above_Ground(std::int32_t k) {
   for (Text_File* f : {&Report_File, &Message_File}) {
     f->line("**** Input Data Error No. 23 (This error is non-fatal) ****");
     f->end_line();
-    f->write("(A,I0)", {"p-y curves cannot be generated at depth number ", static_cast<long long>(k)});
+    f->write("(A,I0)",
+             {"p-y curves cannot be generated at depth number ", static_cast<long long>(k)});
     f->write("(A,F0.3,1X,A)", {"The specified depth for the generated p-y curve is ", M.PY_Depth(k),
                                M.Label_Length.view()});
     f->line("This depth is above the ground surface for this soil profile.");
@@ -36,14 +37,16 @@ void Report_Depth_Above_Ground(std::int32_t k) {
                                  M.Label_Length.view(), " below the top of the pile."});
     f->end_line();
   }
-  Plot_File.write("(ES15.7,I5,T105,A)", {M.PY_Depth(k), 0, "Line 7:  p-y curve depth, no. p-y points"});
+  Plot_File.write("(ES15.7,I5,T105,A)",
+                  {M.PY_Depth(k), 0, "Line 7:  p-y curve depth, no. p-y points"});
 }
 
 }  // namespace
 
 void Compute_PY_At_Output_Depths() {
   const std::int32_t n = M.i_Number_of_PY_Depths;
-  Plot_File.write("(I5,T105,A)", {static_cast<long long>(n), "Line 6 : number of output p-y curves"});
+  Plot_File.write("(I5,T105,A)",
+                  {static_cast<long long>(n), "Line 6 : number of output p-y curves"});
   Message_File.end_line();
   Message_File.line("Computing p-y curves for output at user-specified depths.");
   Write_Section_Heading("p-y Curves Reported for Specified Depths");

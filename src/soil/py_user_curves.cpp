@@ -19,7 +19,8 @@ double fn_User_PY_p_at_y(double y, std::int32_t j) {
   if (y == Y(1)) return P(1);
   if (y > Y(n)) return P(n);  // flat beyond the last pair
   for (std::int32_t k = 2; k <= n; ++k) {
-    if (Y(k - 1) < y && y <= Y(k)) return P(k - 1) + (y - Y(k - 1)) * (P(k) - P(k - 1)) / (Y(k) - Y(k - 1));
+    if (Y(k - 1) < y && y <= Y(k))
+      return P(k - 1) + (y - Y(k - 1)) * (P(k) - P(k - 1)) / (Y(k) - Y(k - 1));
   }
   // Below the first pair of a curve that does not start at zero deflection: the first
   // segment is extended downwards, the natural continuation of the user's own data.
@@ -35,9 +36,9 @@ bool User_Curve_Is_Usable(std::int32_t L, std::int32_t j) {
   for (Text_File* f : {&Report_File, &Message_File}) {
     f->line("**** Input Data Error No. 77 ****");
     f->end_line();
-    f->write("(A,A,A,I0,A)", {"Problem:  The user-input p-y curve at the ",
-                              j == 2 * L - 1 ? "top" : "bottom", " of soil layer ",
-                              static_cast<long long>(L), " has fewer than two points"});
+    f->write("(A,A,A,I0,A)",
+             {"Problem:  The user-input p-y curve at the ", j == 2 * L - 1 ? "top" : "bottom",
+              " of soil layer ", static_cast<long long>(L), " has fewer than two points"});
     f->line("          or a second deflection of zero, so it defines no initial modulus.");
     f->end_line();
     f->line("Solution: Please enter at least two points with increasing deflections for");
@@ -100,7 +101,8 @@ void Compute_PY_User_Input_Curves(std::int32_t L) {
                                             " below pile head  "}),
                         "F12.3", M.Layer_Top(L) / ft, M.Label_Depth.view());
     const std::string_view depth_unit = us ? M.Label_Depth.view() : M.Label_Length.view();
-    Write_PY_Block_Real("Depth of p-y curve below pile head       ", "F12.3", pt.z / ft, depth_unit);
+    Write_PY_Block_Real("Depth of p-y curve below pile head       ", "F12.3", pt.z / ft,
+                        depth_unit);
     Write_PY_Block_Real("Depth of p-y curve below ground surface  ", "F12.3", pt.zg / ft,
                         depth_unit);
     if (us) {
@@ -116,7 +118,7 @@ void Compute_PY_User_Input_Curves(std::int32_t L) {
                     us ? "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. "
                        : "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. ",
                     pt.i);
-    static constexpr double kFractions[16] = {0.0002, 0.00125, 0.0025, 0.00375, 0.005, 0.00625,
+    static constexpr double kFractions[16] = {0.0002, 0.00125, 0.0025, 0.00375, 0.005,  0.00625,
                                               0.0075, 0.00875, 0.01,   0.01125, 0.0125, 0.01375,
                                               0.015,  0.04,    0.075,  0.1};
     double y[17];

@@ -44,13 +44,15 @@ TEST_F(Layering, TwoLayerProfileComputedByHand) {
   EXPECT_EQ(M.Layer_Equivalent_Depth(1), 0.0);
 
   const std::string report = Read("report.txt");
-  EXPECT_NE(report.find("-----  ----------  ----------  ----------  ----------  ----------  ----------\n"
-                        "  1          0.00        0.00      N.A.        No            0.00      27706.\n"
-                        "  2        5.0000      2.8185      No          No          27706.      N.A.  \n"
-                        "\nNotes: The F0 integral"),
-            std::string::npos)
+  EXPECT_NE(
+      report.find("-----  ----------  ----------  ----------  ----------  ----------  ----------\n"
+                  "  1          0.00        0.00      N.A.        No            0.00      27706.\n"
+                  "  2        5.0000      2.8185      No          No          27706.      N.A.  \n"
+                  "\nNotes: The F0 integral"),
+      std::string::npos)
       << report;
-  EXPECT_NE(report.find("           ft          ft         Above    Rock Layer      lbs         lbs   \n"),
+  EXPECT_NE(report.find(
+                "           ft          ft         Above    Rock Layer      lbs         lbs   \n"),
             std::string::npos);
   EXPECT_NE(Read("messages.txt").find("Starting computations of layering depth corrections\n\n"),
             std::string::npos);
@@ -83,9 +85,11 @@ TEST_F(Layering, SameTypeRockAndPastTheCrossover) {
   EXPECT_DOUBLE_EQ(M.Layer_Equivalent_Depth(2), 60.0);
   EXPECT_DOUBLE_EQ(M.Layer_Equivalent_Depth(3), 120.0);
   const std::string report = Read("report.txt");
-  EXPECT_NE(report.find("  2        5.0000      5.0000      No          Yes         N.A.          N.A.    \n"
-                        "  3       10.0000     10.0000      No          Yes         N.A.          N.A.    \n"),
-            std::string::npos)
+  EXPECT_NE(
+      report.find(
+          "  2        5.0000      5.0000      No          Yes         N.A.          N.A.    \n"
+          "  3       10.0000     10.0000      No          Yes         N.A.          N.A.    \n"),
+      std::string::npos)
       << report;
 }
 
@@ -107,8 +111,9 @@ TEST_F(Layering, SearchThatNeverReachesF0StopsWithAnError) {
   EXPECT_GT(M.Layer_F0(2), 0.0);
   EXPECT_EQ(M.i_Error_Status, 245);
   EXPECT_DOUBLE_EQ(M.Layer_Equivalent_Depth(2), 60.0);
-  EXPECT_NE(Read("messages.txt").find("Problem:  The equivalent depth of soil layer 2 for the layering"),
-            std::string::npos);
+  EXPECT_NE(
+      Read("messages.txt").find("Problem:  The equivalent depth of soil layer 2 for the layering"),
+      std::string::npos);
 }
 
 TEST_F(Layering, ZeroCohesionAboveGivesNoResistanceAndDepthZero) {

@@ -17,11 +17,9 @@ TEST(Soil_Min_Max, NotANumberOperandIsPassedOver) {
   struct Case {
     double a, b, min, max;
   } cases[] = {
-      {1.0, 2.0, 1.0, 2.0},
-      {2.0, 1.0, 1.0, 2.0},
+      {1.0, 2.0, 1.0, 2.0},  {2.0, 1.0, 1.0, 2.0},
       {kNaN, 0.0, 0.0, 0.0},  // zero-cohesion clay: min(NaN, 9 cu b) is 0
-      {0.0, kNaN, 0.0, 0.0},
-      {-3.0, kNaN, -3.0, -3.0},
+      {0.0, kNaN, 0.0, 0.0}, {-3.0, kNaN, -3.0, -3.0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(fn_Min(c.a, c.b), c.min) << c.a << " " << c.b;
@@ -54,9 +52,9 @@ TEST_F(Strength_Lookup, InsideLayersAndAtTheInterface) {
     double X, cu;
     bool at_node;
   } cases[] = {
-      {60.0, 450.0, false},      {119.0, 400.0 + 100.0 * 119.0 / 120.0, false},
-      {120.0, 650.0, true},      {120.0000005, 650.0, true},
-      {240.0, 800.0, false},     {240.0 + 1e-7, 800.0, false},
+      {60.0, 450.0, false},  {119.0, 400.0 + 100.0 * 119.0 / 120.0, false},
+      {120.0, 650.0, true},  {120.0000005, 650.0, true},
+      {240.0, 800.0, false}, {240.0 + 1e-7, 800.0, false},
       {-12.0, 390.0, false},  // above the first point: the first segment extended
   };
   for (const Case& c : cases) {
@@ -78,7 +76,7 @@ TEST_F(Strength_Lookup, InterfaceRuleForEveryClassPair) {
       {"WeakRock", "SoftClay", 2000.0, 500.0, 1500.0, 0},  // (2000 + 2 x 500) / 2
       {"WeakRock", "Vuggy LS", 2000.0, 1000.0, 1500.0, 0},
       {"Sand", "API Sand", 0.0, 0.0, 0.0, 0},
-      {"Sand", "SoftClay", 7.0, 500.0, 500.0, 0},     // the clay's value
+      {"Sand", "SoftClay", 7.0, 500.0, 500.0, 0},  // the clay's value
       {"SoftClay", "Sand", 500.0, 7.0, 500.0, 0},
       {"User p-y", "SoftClay", 9.0, 500.0, 500.0, 0},
       {"Elast SG", "WeakRock", 9.0, 2000.0, 2000.0, 0},
@@ -109,12 +107,14 @@ TEST_F(Strength_Lookup, BelowTheDataAndZeroIncrementAreInputErrors) {
   EXPECT_EQ(fn_Cu_at_Depth_X(240.0 + 1e-5), 0.0);
   EXPECT_EQ(M.i_Error_Status, 105);
   const std::string report = Read("report.txt");
-  EXPECT_NE(report.find("**** Input Data Error No. 5 ****\n\nAn error was detected"), std::string::npos);
+  EXPECT_NE(report.find("**** Input Data Error No. 5 ****\n\nAn error was detected"),
+            std::string::npos);
   EXPECT_NE(report.find("Problem:  The value for a pile station depth is 240.0000 in \n"),
             std::string::npos);
   EXPECT_NE(report.find("          shear strength of soil versus depth at 240.0000 in \n\n"),
             std::string::npos);
-  EXPECT_NE(report.find("Kavro ended prematurely due to input error number INP00005"), std::string::npos);
+  EXPECT_NE(report.find("Kavro ended prematurely due to input error number INP00005"),
+            std::string::npos);
 
   M.i_Error_Status = 0;
   Set_Layer(1, "SoftClay", 0.0, 120.0);
@@ -176,9 +176,10 @@ TEST_F(Lookups, FrictionAngleAndEpsilon50AtInterfaces) {
   EXPECT_EQ(fn_Phi_at_Depth_X(200.5), 0.0);
   EXPECT_EQ(M.i_Error_Status, 104);
   const std::string report = Read("report.txt");
-  EXPECT_NE(report.find("\n**** Input Data Error No. 4 ****\n\nAn error was detected that is related "
-                        "to an incompatibility                 \n"),
-            std::string::npos);
+  EXPECT_NE(
+      report.find("\n**** Input Data Error No. 4 ****\n\nAn error was detected that is related "
+                  "to an incompatibility                 \n"),
+      std::string::npos);
   EXPECT_NE(report.find("Problem:  The value for a pile station depth is 16.708 feet.\n"),
             std::string::npos);
 }
@@ -214,10 +215,12 @@ TEST_F(Lookups, AverageStrengthAndUnitWeightFromTheGround) {
   EXPECT_EQ(fn_Avg_Cu_to_Depth_X(101.0), 0.0);
   EXPECT_EQ(M.i_Error_Status, 103);
   const std::string messages = Read("messages.txt");
-  EXPECT_NE(messages.find("Problem:  The value for a pile nodal depth is 8.4167 feet.\n"), std::string::npos);
-  EXPECT_NE(messages.find("Problem:  The value for a pile station depth is   1.0100E+02\n"
-                          "          This depth is   1.0000E+00 below the deepest extent of the \n"),
+  EXPECT_NE(messages.find("Problem:  The value for a pile nodal depth is 8.4167 feet.\n"),
             std::string::npos);
+  EXPECT_NE(
+      messages.find("Problem:  The value for a pile station depth is   1.0100E+02\n"
+                    "          This depth is   1.0000E+00 below the deepest extent of the \n"),
+      std::string::npos);
 }
 
 TEST_F(Lookups, JAndRqdOnLayersAndBoundaries) {
@@ -301,8 +304,8 @@ TEST_F(Lookups, MultipliersOnAStepTable) {
   struct Case {
     double z, y, p;
   } cases[] = {
-      {-0.1, 1.0, 1.0},    {0.0, 1.0, 0.5},   {60.0, 0.9, 0.65}, {120.0 - 1e-9, 0.8, 0.8},
-      {120.0, 0.6, 0.6},   {180.0, 0.6, 0.75}, {240.0, 0.6, 0.9}, {240.1, 1.0, 1.0},
+      {-0.1, 1.0, 1.0},  {0.0, 1.0, 0.5},    {60.0, 0.9, 0.65}, {120.0 - 1e-9, 0.8, 0.8},
+      {120.0, 0.6, 0.6}, {180.0, 0.6, 0.75}, {240.0, 0.6, 0.9}, {240.1, 1.0, 1.0},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(fn_yMult_at_Depth_X(c.z), c.y, 1e-9) << c.z;
@@ -375,7 +378,8 @@ TEST_F(Lookups, ConeTipResistanceAndZeroThicknessLayer) {
   EXPECT_EQ(fn_Cone_Tip_Resistance_at_Depth_X(2, 1, 100.0), 0.0);
   EXPECT_EQ(M.i_Error_Status, 160);
   const std::string report = Read("report.txt");
-  EXPECT_NE(report.find("Problem:  The top and bottom depths of soil layer 2 are equal"), std::string::npos);
+  EXPECT_NE(report.find("Problem:  The top and bottom depths of soil layer 2 are equal"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -98,8 +98,8 @@ TEST_F(User_Curves, PointOnOneCurve) {
   struct Case {
     double y, top, bottom;
   } cases[] = {
-      {0.0, 0.0, 0.0},   {0.5, 50.0, 150.0}, {1.0, 100.0, 300.0}, {1.5, 125.0, 375.0},
-      {2.0, 150.0, 450.0}, {5.0, 150.0, 600.0},  // flat beyond the last pair
+      {0.0, 0.0, 0.0},     {0.5, 50.0, 150.0},  {1.0, 100.0, 300.0},
+      {1.5, 125.0, 375.0}, {2.0, 150.0, 450.0}, {5.0, 150.0, 600.0},  // flat beyond the last pair
   };
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(fn_User_PY_p_at_y(c.y, 1), c.top) << c.y;
@@ -167,8 +167,9 @@ TEST_F(User_Curves, CurveWithoutInitialModulusIsAnInputError) {
     EXPECT_EQ(M.i_Error_Status, 177);
   }
   const std::string report = Read("report.txt");
-  EXPECT_NE(report.find("Problem:  The user-input p-y curve at the bottom of soil layer 1 has fewer"),
-            std::string::npos);
+  EXPECT_NE(
+      report.find("Problem:  The user-input p-y curve at the bottom of soil layer 1 has fewer"),
+      std::string::npos);
 }
 
 // Dispatch over a profile of four layers with nodes every 10 in.

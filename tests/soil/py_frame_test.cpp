@@ -1,6 +1,7 @@
+#include "soil/py_frame.h"
+
 #include <gtest/gtest.h>
 
-#include "soil/py_frame.h"
 #include "soil_fixture.h"
 
 namespace kavro::soil_test {
@@ -19,11 +20,11 @@ TEST_F(Frame, EquivalentDepthOfAPoint) {
     int L, rock_count;
     double bottom1, expected;
   } cases[] = {
-      {1, 0, 60.0, 88.0},    // layer 1: the depth below the ground
-      {2, 0, 60.0, 70.0},    // z - top + equivalent top depth
-      {2, 1, 60.0, 88.0},    // below a rock-like layer of this pass
-      {2, 0, -1e-7, 88.0},   // layer 1 lies above the pile head
-      {2, 0, -1e-9, 70.0},   // within the tolerance
+      {1, 0, 60.0, 88.0},   // layer 1: the depth below the ground
+      {2, 0, 60.0, 70.0},   // z - top + equivalent top depth
+      {2, 1, 60.0, 88.0},   // below a rock-like layer of this pass
+      {2, 0, -1e-7, 88.0},  // layer 1 lies above the pile head
+      {2, 0, -1e-9, 70.0},  // within the tolerance
   };
   for (const Case& c : cases) {
     M.i_Rock_Layer_Count = c.rock_count;

@@ -55,30 +55,29 @@ TEST_F(Printed_Curves, ReportBlocksTableRowsAndPlotLines) {
     double kb;  // k x b
   } curves[] = {{"  6.0000000E+01", 1, 2400.0}, {"  2.0000000E+02", 3, 4800.0}};
   for (const auto& c : curves) {
-    expected += Plot_Record(std::string(c.depth) + "   17",
-                            "Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on curve no. " +
-                                std::to_string(c.k));
+    expected += Plot_Record(
+        std::string(c.depth) + "   17",
+        "Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on curve no. " +
+            std::to_string(c.k));
     // y_j = (j - 1) x 0.0125 x 24 = 0.3 (j - 1); p = k b y.
     for (int j = 1; j <= 17; ++j) {
       char fields[64];
       std::snprintf(fields, sizeof fields, "%15.7E%15.7E", 0.3 * (j - 1), c.kb * 0.3 * (j - 1));
-      expected += Plot_Record(fields, "Line 8(" + std::to_string(j) +
-                                          "): y(in), p(lb/in), for elastic subgrade");
+      expected += Plot_Record(
+          fields, "Line 8(" + std::to_string(j) + "): y(in), p(lb/in), for elastic subgrade");
     }
   }
   EXPECT_EQ(plot, expected);
 
   const std::string report = Read("report.txt");
   const std::string block =
-      "\n\np-y Curve for Elastic Subgrade\n\n" +
-      Pad_To("Soil Layer Number", 56) + "=          1\n" +
-      Pad_To("Depth of top of Layer 1 below pile head", 56) + "=        0.000 ft\n" +
-      Pad_To("Depth of p-y curve below pile head", 56) + "=        5.000 ft\n" +
-      Pad_To("Depth of p-y curve below ground surface", 56) + "=        5.000 ft\n" +
-      Pad_To("Pile diameter", 56) + "=       24.000 in\n" +
-      Pad_To("Elastic subgrade modulus", 56) + "=      100.000 pci\n" +
-      Pad_To("p-multiplier", 56) + "=      1.00000\n" +
-      Pad_To("y-multiplier", 56) + "=      1.00000\n" +
+      "\n\np-y Curve for Elastic Subgrade\n\n" + Pad_To("Soil Layer Number", 56) +
+      "=          1\n" + Pad_To("Depth of top of Layer 1 below pile head", 56) +
+      "=        0.000 ft\n" + Pad_To("Depth of p-y curve below pile head", 56) +
+      "=        5.000 ft\n" + Pad_To("Depth of p-y curve below ground surface", 56) +
+      "=        5.000 ft\n" + Pad_To("Pile diameter", 56) + "=       24.000 in\n" +
+      Pad_To("Elastic subgrade modulus", 56) + "=      100.000 pci\n" + Pad_To("p-multiplier", 56) +
+      "=      1.00000\n" + Pad_To("y-multiplier", 56) + "=      1.00000\n" +
       "\n   y, inches         p, lbs/in   \n---------------   ---------------\n"
       "       0.00000           0.00000\n"
       "       0.30000         720.00000\n"
@@ -86,12 +85,15 @@ TEST_F(Printed_Curves, ReportBlocksTableRowsAndPlotLines) {
   EXPECT_NE(report.find(block), std::string::npos) << report;
   EXPECT_NE(report.find("       4.80000       11520.00000\n\n\n\n"), std::string::npos);
   // The frozen-soil layer holds an output depth: no curve, but its three empty lines.
-  EXPECT_NE(report.find("     11520.00000\n\n\n\n\n\n\n\n\np-y Curve for Elastic Subgrade"), std::string::npos);
-  EXPECT_NE(report.find(Pad_To("Depth of top of Layer 3 below pile head", 56) + "=       15.000 ft\n"),
+  EXPECT_NE(report.find("     11520.00000\n\n\n\n\n\n\n\n\np-y Curve for Elastic Subgrade"),
             std::string::npos);
+  EXPECT_NE(
+      report.find(Pad_To("Depth of top of Layer 3 below pile head", 56) + "=       15.000 ft\n"),
+      std::string::npos);
   EXPECT_NE(report.find("p-y Curves Reported for Specified Depths"), std::string::npos);
-  EXPECT_NE(Read("messages.txt").find("\nComputing p-y curves for output at user-specified depths.\n"),
-            std::string::npos);
+  EXPECT_NE(
+      Read("messages.txt").find("\nComputing p-y curves for output at user-specified depths.\n"),
+      std::string::npos);
 }
 
 TEST_F(Printed_Curves, TableFieldsByMagnitude) {
@@ -99,10 +101,17 @@ TEST_F(Printed_Curves, TableFieldsByMagnitude) {
     double v;
     const char* field;
   } cases[] = {
-      {0.0, "     0.00000"},    {1e-13, "     0.00000"},  {-1e-13, "     0.00000"},
-      {0.001, "  0.00100000"},  {0.0011, "     0.00110"}, {2.5e5, "     250000."},
-      {1.0e9, " 1.00000E+09"},  {2.0e-6, " 2.00000E-06"}, {-3.25, "    -3.25000"},
-      {99999999.0, "   99999999."}, {std::numeric_limits<double>::quiet_NaN(), "Not-a-Number"},
+      {0.0, "     0.00000"},
+      {1e-13, "     0.00000"},
+      {-1e-13, "     0.00000"},
+      {0.001, "  0.00100000"},
+      {0.0011, "     0.00110"},
+      {2.5e5, "     250000."},
+      {1.0e9, " 1.00000E+09"},
+      {2.0e-6, " 2.00000E-06"},
+      {-3.25, "    -3.25000"},
+      {99999999.0, "   99999999."},
+      {std::numeric_limits<double>::quiet_NaN(), "Not-a-Number"},
   };
   std::string expected;
   for (const Case& c : cases) {
@@ -124,14 +133,16 @@ TEST_F(Printed_Curves, DepthAboveTheGroundIsReportedAndTheRunGoesOn) {
   EXPECT_EQ(M.i_Number_of_Nodes, 25);
   EXPECT_DOUBLE_EQ(M.Node_X(25), 240.0);
   const std::string plot = Read("plot.txt");
-  EXPECT_EQ(plot, Plot_Record("    3", "Line 6 : number of output p-y curves") +
-                      Plot_Record("  6.0000000E+01    0", "Line 7:  p-y curve depth, no. p-y points"));
+  EXPECT_EQ(plot,
+            Plot_Record("    3", "Line 6 : number of output p-y curves") +
+                Plot_Record("  6.0000000E+01    0", "Line 7:  p-y curve depth, no. p-y points"));
   const std::string report = Read("report.txt");
-  EXPECT_NE(report.find("**** Input Data Error No. 23 (This error is non-fatal) ****\n\n"
-                        "p-y curves cannot be generated at depth number 1\n"
-                        "The specified depth for the generated p-y curve is 60.000 in \n"
-                        "This depth is above the ground surface for this soil profile.\n\n"
-                        "The elevation of the ground surface is 70.000 in  below the top of the pile.\n\n"),
+  EXPECT_NE(report.find(
+                "**** Input Data Error No. 23 (This error is non-fatal) ****\n\n"
+                "p-y curves cannot be generated at depth number 1\n"
+                "The specified depth for the generated p-y curve is 60.000 in \n"
+                "This depth is above the ground surface for this soil profile.\n\n"
+                "The elevation of the ground surface is 70.000 in  below the top of the pile.\n\n"),
             std::string::npos);
   EXPECT_EQ(report.find("p-y Curve for Elastic Subgrade"), std::string::npos);
 }
