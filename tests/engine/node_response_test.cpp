@@ -102,6 +102,9 @@ TEST(Compute_Moment_Shear_Slope_At_Node, HeadValuesByLoadType) {
   };
   for (const Case& c : cases) {
     Set_Cubic_Pile(c.type);
+    // The slope of type 5 is the head condition's, never the load case's input value.
+    M.i_Current_Load_Case = 1;
+    M.Load_Condition_2(1) = 0.5;
     Compute_Moment_Shear_Slope_At_Node(1);
     EXPECT_NEAR(M.BC_Shear, c.shear, 1e-8 * R) << "type " << c.type;
     EXPECT_NEAR(M.BC_Moment, c.moment, 1e-9 * R) << "type " << c.type;
@@ -245,6 +248,35 @@ TEST(Update_Nodal_EI, MomentBelowTheSecondPointKeepsTheInitialStiffness) {
   EXPECT_EQ(M.Node_EI(1), 1e7);
   EXPECT_NEAR(M.Node_EI(2), 175 / 3e-5, 1e-3);
   for (std::int32_t i = 3; i <= n; ++i) EXPECT_EQ(M.Node_EI(i), 1e7) << "node " << i;
+}
+
+// A node exactly at the boundary of two sections takes the curve of the upper one.
+TEST(Update_Nodal_EI, BoundaryNodeUsesTheUpperSectionsCurve) {
+  Set_Curves(100.0, 200.0);
+  Set_Bent_Pile(3e-5, 1.0e7, 2);
+  M.i_Number_of_Sections = 2;
+  M.Pile_Section(2) = M.Pile_Section(1);
+  M.i_Number_of_Property_Points = 4;
+  M.Prop_Depth(2) = 50.0;
+  M.Prop_Depth(3) = 50.0;
+  M.Prop_Depth(4) = 100.0;
+  for (std::int32_t j = 3; j <= 4; ++j) {
+    M.Prop_Inertia(j) = 1000.0;
+    M.Prop_Modulus(j) = 3.0e3;
+  }
+  for (std::int32_t i = 7; i <= n; ++i) M.i_Node_Section(i) = 2;
+  // Section 2 carries twice the moments of section 1 at the same curvatures.
+  for (std::int32_t t = 1; t <= 2; ++t) {
+    M.i_MC_Points(2, t) = 4;
+    for (std::int32_t p = 1; p <= 4; ++p) {
+      M.MC_Curvature(2, t, p) = M.MC_Curvature(1, t, p);
+      M.MC_Moment(2, t, p) = 2.0 * M.MC_Moment(1, t, p);
+      M.MC_EI(2, t, p) = 2.0 * M.MC_EI(1, t, p);
+    }
+  }
+  Update_Nodal_EI(1, 100.0);
+  EXPECT_NEAR(M.Node_EI(6), 175 / 3e-5, 1e-3);  // at 50: section 1
+  EXPECT_NEAR(M.Node_EI(7), 350 / 3e-5, 1e-3);  // at 60: section 2
 }
 
 TEST(Update_Nodal_EI, NoCurveIsReadWithoutAThrust) {
