@@ -1,0 +1,63 @@
+// The report of input data: the report header, the echo of the input with its checks,
+// and the values derived while echoing (LRFD factored loads and their thrust list, the
+// final list of p-y output depths).
+//
+// Every writer here runs before the unit conversion: pile and soil depths are in feet or
+// meters, every other value in the unit the input reader stored it.
+#pragma once
+
+#include <cstdint>
+
+#include "model/fixed_string.h"
+
+namespace kavro {
+
+// Writes the report header and the echo of the input data to the report, checks the
+// input while echoing and forms the derived values later steps use. Errors of the
+// writers it calls do not stop the echo; the error status (the last error recorded) is
+// tested by the caller afterwards.
+void Write_Input_Data();
+
+// Banner and the list of the four files of the run (report; the file list also to the
+// runtime message file).
+void Write_Report_Header();
+
+// A text of up to 256 characters as one to four report lines of at most 80 characters.
+void Write_Wrapped_Text(const FString<256>& text);
+
+// The date-and-time section, from the local clock.
+void Write_Date_And_Time();
+// The same for a given local time (month 1 to 12; any other month writes the heading only).
+void Write_Date_And_Time(std::int32_t year, std::int32_t month, std::int32_t day,
+                         std::int32_t hour, std::int32_t minute, std::int32_t second);
+
+// A path made absolute against the current directory and cut into its parts, each
+// blank-padded to its length. On this platform the drive is always blank and the
+// directory begins and ends with "/". All parts are blank when the path cannot be made
+// absolute within 256 characters.
+struct Split_Path_Parts {
+  FString<3> Drive;
+  FString<256> Directory;
+  FString<256> Name;      // file name without its extension
+  FString<5> Extension;   // with its leading point
+};
+Split_Path_Parts Split_Path(const FString<256>& path);
+
+// "Program Options and Settings"; resets a convergence tolerance that is not positive.
+void Write_Program_Options();
+
+// Writers of the loading and output-depth sections of the echo.
+void Write_Buckling_Control_Data();
+void Write_Pile_Head_Loading();
+void Write_Tip_Shear_Curve();    // Input Data Error 50
+void Write_PY_Output_Depths();   // Input Data Errors 29 and 30; the final depth list
+
+// The LRFD tables and the factored loads of every combination, with the list of distinct
+// factored axial loads that becomes the list of axial thrusts.
+void Compute_LRFD_Factored_Loads();
+
+// Writers of the pile and soil sections of the echo.
+void Write_Pile_Properties();
+void Write_Soil_Layering();
+
+}  // namespace kavro

@@ -1,0 +1,451 @@
+// The report of input data in its order, the sections it writes itself, and the last
+// checks of the input before any computation.
+//
+// Errors recorded by the writers (and by the cycle check) do not stop the echo: the whole
+// report and the checks still run, and the caller ends the run on the status afterwards,
+// so one run can report several input errors and ends with the last one recorded. Only
+// the checks at the end return at their first failure.
+#include <cstdint>
+#include <string_view>
+
+#include "engine/errors.h"
+#include "model/model.h"
+#include "report/files.h"
+#include "report/format.h"
+#include "report/input_data.h"
+#include "report/report_writers.h"
+
+namespace kavro {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+std::int32_t within(std::int32_t n, long room) {
+  return n < 0 ? 0 : (n > room ? static_cast<std::int32_t>(room) : n);
+}
+
+std::int32_t truncated(double x) {
+  if (!(x == x)) return 0;
+  if (x >= 2147483647.0) return 2147483647;
+  if (x <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<std::int32_t>(x);
+}
+
+// "label", "= " in column 56, then the value by Write_Real_Value of width 12; the caller
+// ends the line with the unit.
+void value_line(std::string_view label, double x) {
+  Report_File.put(label);
+  Report_File.tab_to(56);
+  Report_File.put("= ");
+  Write_Real_Value(x, 12);
+}
+
+void write_stiffness_control() {
+  Text_File& r = Report_File;
+  Write_Section_Heading("Control Data for Pile-head Stiffness Computations");
+  switch (M.Stiffness_Method) {
+    case 0:
+      r.line("  Computation Method 0 - Use loads from Load Case 1");
+      r.end_line();
+      break;
+    case 1:
+      r.line("  Computation Method 1 - Use maximum displacements computed for Load Case 1");
+      r.end_line();
+      break;
+    case 2:
+      r.line("  Computation Method 2 - Use user-specified maximum pile-head displacements");
+      r.end_line();
+      value_line("  - Maximum pile-head displacement", M.Stiffness_Max_Deflection);
+      r.put(" ");
+      r.line(M.Label_Length.trimmed());
+      value_line("  - Maximum pile-head rotation    ", M.Stiffness_Max_Rotation);
+      r.line(" radians");
+      break;
+    default:
+      break;
+  }
+  r.write("(A,T56,'= ',I12)", {"  Number of K-matrix points to generate", M.i_Stiffness_Points});
+  if (M.Stiffness_Distribution == 0) {
+    r.write("(A,T56,A)", {"  Point distribution method", "= logarithmic distribution"});
+  } else if (M.Stiffness_Distribution == 1) {
+    r.write("(A,T56,A)", {"  Point distribution method", "= arithmetic distribution"});
+  }
+  r.blank_lines(3);
+}
+
+void write_pushover_control() {
+  Text_File& r = Report_File;
+  Write_Section_Heading("Control Data for Pushover Analysis");
+  constexpr std::string_view kFixity[3] = {"= free head", "= fixed head",
+                                           "= free and fixed head"};
+  if (M.Pushover_Fixity >= 0 && M.Pushover_Fixity <= 2) {
+    r.write("(A,T56,A)", {"Pile-head fixity condition", kFixity[M.Pushover_Fixity]});
+  }
+  if (M.Pushover_Method < 2) {
+    r.write("(A,T56,'= ',I12)", {"Number of pushover points to generate", M.i_Pushover_Steps});
+    if (M.Pushover_Method == 0) {
+      r.write("(A,T56,A)", {"Pushover point distribution method", "=  logarithmic"});
+      r.end_line();
+    } else if (M.Pushover_Method == 1) {
+      r.write("(A,T56,A)", {"Pushover point distribution method", "=   arithmetic"});
+      r.end_line();
+    }
+    value_line("Minimum pushover pile-head deflection", M.Pushover_Min_Deflection);
+    r.put(" ");
+    r.line(M.Label_Length.view());
+    value_line("Maximum pushover pile-head deflection", M.Pushover_Max_Deflection);
+    r.put(" ");
+    r.line(M.Label_Length.view());
+  } else {
+    r.end_line();
+    r.write("('  Number of user-defined pushover displacement values = ',I0)",
+            {M.i_Pushover_Steps});
+    r.end_line();
+    r.line("     Point          Displacement");
+    r.write("('      No.',T26,A)", {M.Label_Length.trimmed()});
+    r.line("  ------------      ------------");
+    const std::int32_t n = within(M.i_Pushover_Steps, Max_Pushover_Slots);
+    for (std::int32_t i = 1; i <= n; ++i) {
+      r.write("(I9,11X)", {i}, false);
+      Write_Real_Value(M.Pushover_Deflections(i), 12);
+      End_Report_Line();
+    }
+  }
+  r.blank_lines(3);
+}
+
+void write_slope_and_batter() {
+  Text_File& r = Report_File;
+  Write_Section_Heading("Ground Slope and Pile Batter Angles");
+  r.write("(A,T56,'= ',F12.3,' degrees')",
+          {"Ground Slope Angle", 180.0 * M.Ground_Slope_Angle / kPi});
+  r.write("(T56,'= ',F12.3,' radians')", {M.Ground_Slope_Angle});
+  r.end_line();
+  r.write("(A,T56,'= ',F12.3,' degrees')",
+          {"Pile Batter Angle", 180.0 * M.Pile_Batter_Angle / kPi});
+  r.write("(T56,'= ',F12.3,' radians')", {M.Pile_Batter_Angle});
+  r.blank_lines(2);
+}
+
+void write_group_factors() {
+  Text_File& r = Report_File;
+  Write_Section_Heading("p-y Modification Factors for Group Action");
+  r.write("('Distribution of p-y modifiers with depth defined using ',I0,' points')",
+          {M.i_Number_of_Modifiers});
+  r.end_line();
+  r.line("Point      Depth X         p-mult         y-mult");
+  r.write("(' No.          ',A)", {M.Label_Depth.trimmed()});
+  r.line("-----     ----------     ----------     ----------");
+  const std::int32_t n = within(M.i_Number_of_Modifiers, Max_Modifiers);
+  for (std::int32_t j = 1; j <= n; ++j) {
+    r.write("(I3,F17.3,F15.4,F15.4)",
+            {j, M.Modifier_Depth(j), M.P_Multiplier(j), M.Y_Multiplier(j)});
+  }
+  r.blank_lines(3);
+}
+
+void write_movement_rows(std::int32_t profile) {
+  Text_File& r = Report_File;
+  r.line("Point       Depth X     Soil Movement");
+  r.write("(' No.',T16,A,T31,A)", {M.Label_Depth.view(), M.Label_Length.view()});
+  r.line("-----     ----------    -------------");
+  const std::int32_t n = within(M.i_Movement_Points(profile), Max_Movement_Points);
+  for (std::int32_t j = 1; j <= n; ++j) {
+    r.write("(I3,2X,F15.5,F15.5)",
+            {j, M.Movement_Depth(j, profile), M.Soil_Movement(j, profile)});
+  }
+}
+
+void write_soil_movements() {
+  Text_File& r = Report_File;
+  if (M.UseSoilMovement_ONE) {
+    Write_Section_Heading("Lateral Soil Movements Applied to All Load Cases");
+    r.write("('Profile of soil movement with depth defined using ',I0,' points')",
+            {M.i_Movement_Points(0)});
+    r.end_line();
+    write_movement_rows(0);
+    r.blank_lines(3);
+  }
+  if (M.UseSoilMovement_ALL) {
+    Write_Section_Heading("Lateral Soil Movements Applied to Individual Load Cases");
+    const std::int32_t cases = within(M.i_Number_of_Load_Cases, Max_Profiles);
+    for (std::int32_t k = 1; k <= cases; ++k) {
+      r.write("('Profile of soil movement with depth for load case ',I0,' defined using ',I0,"
+              "' points')",
+              {k, M.i_Movement_Points(k)});
+      r.end_line();
+      write_movement_rows(k);
+      r.end_line();
+    }
+    r.end_line();
+  }
+}
+
+void write_cyclic_loading() {
+  Text_File& r = Report_File;
+  const std::int32_t cycles = truncated(M.Number_of_Cycles);
+  Write_Section_Heading("Cyclic Loading Type");
+  r.line("Cyclic loading criteria were used for computation of p-y curves for all analyses.");
+  r.end_line();
+  r.write("('Number of cycles of loading = ',I0)", {cycles});
+  r.end_line();
+  if (M.Number_of_Cycles < 2.0 || M.Number_of_Cycles > 5000.0) {
+    for (Text_File* f : {&Message_File, &Report_File}) {
+      f->blank_lines(2);
+      f->line("**** Input Data Error No. 28 ****");
+      f->end_line();
+      f->line("Problem:  Cyclic loading type was specified and the number of cycles of loading");
+      f->line("are outside the valid range of 2 to 5,000.");
+      f->end_line();
+      f->line("Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.");
+      f->line("or specify static loading.");
+      f->write("('Number of cycles of loading = ',I0)", {cycles});
+      f->blank_lines(2);
+    }
+    Record_Error("INP00028", 128);
+  }
+}
+
+void write_distributed_rows(std::int32_t profile) {
+  Text_File& r = Report_File;
+  r.line("Point           Depth X            Dist. Load");
+  r.write("(' No.',T20,A,T38,A)", {M.Label_Length.trimmed(), M.Label_Line_Load.trimmed()});
+  r.line("-----          ----------          ----------");
+  const std::int32_t n = within(M.i_Distributed_Points(profile), Max_Dist_Points);
+  for (std::int32_t j = 1; j <= n; ++j) {
+    r.write("(I3,F20.3,F20.3)",
+            {j, M.Dist_Load_Depth(j, profile), M.Dist_Load_Intensity(j, profile)});
+  }
+}
+
+void write_distributed_loads() {
+  Text_File& r = Report_File;
+  if (M.UseDistributedLoading_ONE) {
+    Write_Section_Heading("Distributed Lateral Loading Used For All Load Cases");
+    r.write("('Distributed lateral load intensity defined using ',I0,' points')",
+            {M.i_Distributed_Points(0)});
+    r.end_line();
+    write_distributed_rows(0);
+    r.blank_lines(3);
+  }
+  if (M.UseDistributedLoading_ALL) {
+    Write_Section_Heading("Distributed Lateral Loading for Individual Load Cases");
+    const std::int32_t cases = within(M.i_Number_of_Load_Cases, Max_Profiles);
+    for (std::int32_t k = 1; k <= cases; ++k) {
+      r.write("('Distributed lateral load intensity for Load Case ',I0,' defined using ',I0,"
+              "' points')",
+              {k, M.i_Distributed_Points(k)});
+      r.end_line();
+      if (M.i_Distributed_Points(k) > 2) {
+        write_distributed_rows(k);
+        r.blank_lines(2);
+      }
+    }
+    r.blank_lines(2);
+  }
+}
+
+// The checks after the report. Each failing check writes its block to the runtime
+// message file and then to the report, records its error and ends the echo.
+bool check_property_points() {
+  const std::int32_t count = M.i_Number_of_Property_Points;
+  if (count >= 2 && count <= Max_Property_Points) return true;
+  for (Text_File* f : {&Message_File, &Report_File}) {
+    f->blank_lines(2);
+    f->line("**** Input Data Error No. 17 ****");
+    f->end_line();
+    f->write("('The number of points to define the pile properties is 2 to 40, not the input "
+             "value of ',I0)",
+             {count});
+    f->end_line();
+  }
+  if (count == 1) {
+    for (Text_File* f : {&Message_File, &Report_File}) {
+      f->line("The number of input values for pile diameter = 1 ");
+      f->line("Please add the properties for the tip of the pile.");
+      f->end_line();
+    }
+  }
+  Record_Error("INP00017", 117);
+  return false;
+}
+
+// A pile analysis needs a soil profile; the checks below read the last layer.
+bool check_soil_layers_given() {
+  if (M.i_Number_of_Layers >= 1) return true;
+  for (Text_File* f : {&Message_File, &Report_File}) {
+    f->blank_lines(2);
+    f->line("**** Input Data Error No. 32 ****");
+    f->end_line();
+    f->line("Problem:  No soil layers were specified for the analysis of the pile.");
+    f->line("Solution: Specify the soil layers of the soil profile in the input data.");
+    f->end_line();
+  }
+  Record_Error("INP00032", 132);
+  return false;
+}
+
+bool check_soil_below_tip() {
+  const std::int32_t last = within(M.i_Number_of_Layers, Max_Layers);
+  const double bottom = M.Layer_Bottom(last);
+  if (!(bottom < M.Pile_Length)) return true;
+  for (Text_File* f : {&Message_File, &Report_File}) {
+    f->line("**** Input Data Error No. 18 ****");
+    f->end_line();
+    f->write("('Problem: The depth at the bottom of the lowermost soil layer is ',ES12.4)",
+             {bottom});
+    f->write("('         This depth is higher than the tip of the pile at ',ES12.4,'.')",
+             {M.Pile_Length});
+    f->line("Solution: Increase the depth of the soil profile or shorten the pile length.");
+    f->end_line();
+  }
+  Record_Error("INP00018", 118);
+  return false;
+}
+
+bool check_unit_weight_start() {
+  const double first = M.Unit_Weight_Depth(1);
+  if (first > M.Ground_Surface_Depth) {
+    for (Text_File* f : {&Message_File, &Report_File}) {
+      f->line("**** Input Data Error No. 19 ****");
+      f->end_line();
+      f->line("The depth of the first point of the data for effective unit");
+      f->write("('is located at ',F12.4,' below the top of the pile.')", {first});
+      f->write("('The ground surface is located at ',F12.4,'.')", {M.Ground_Surface_Depth});
+      f->line("The first point for the effective unit weight should be located");
+      f->line("at the same elevation as the ground surface.");
+      f->end_line();
+    }
+    Record_Error("INP00019", 119);
+    return false;
+  }
+  if (first != M.Ground_Surface_Depth) {
+    for (Text_File* f : {&Message_File, &Report_File}) {
+      f->line("**** Input Data Error No. 20 ****");
+      f->end_line();
+      f->write("('Problem:  The first depth of the soil profile is located at ',F0.4)", {first});
+      f->line("          below the top of the pile.");
+      f->write("('          The ground surface is elevation is located at ',F0.4,'.')",
+               {M.Ground_Surface_Depth});
+      f->line("Solution: Correct the input data so that the first depth of the soil profile ");
+      f->line("          data is be located at the same elevation as the ground surface.");
+      f->end_line();
+    }
+    Record_Error("INP00020", 120);
+    return false;
+  }
+  return true;
+}
+
+bool check_group_start() {
+  if (!M.UsePYModifiers || !(M.Modifier_Depth(1) < M.Ground_Surface_Depth)) return true;
+  for (Text_File* f : {&Message_File, &Report_File}) {
+    f->line("**** Input Data Error No. 21 ****");
+    f->end_line();
+    f->line("Problem:  The depth for the first data for p-multipliers is ");
+    f->write("('          located at ',ES12.4,' below the top of the pile.')",
+             {M.Modifier_Depth(1)});
+    f->write("('          The ground surface is located at ',ES12.4,'.')",
+             {M.Ground_Surface_Depth});
+    f->line("Solution: Correct the input data so that the first depth for ");
+    f->line("          the p-multiplier data is the same as the elevation as the ");
+    f->line("          ground surface.");
+    f->end_line();
+  }
+  Record_Error("INP00021", 121);
+  return false;
+}
+
+bool check_cycles() {
+  if (!M.Loading_CYCLIC || !(M.Number_of_Cycles < 2.0)) return true;
+  for (Text_File* f : {&Message_File, &Report_File}) {
+    f->line("**** Input Data Error No. 22 ****");
+    f->end_line();
+    f->line("Loading was specified as cyclic, but the number of cycles of ");
+    f->write("('loading was specified as ',I12,' (must range from 2 to 5000).')",
+             {truncated(M.Number_of_Cycles)});
+    f->end_line();
+  }
+  Record_Error("INP00022", 122);
+  return false;
+}
+
+// An LRFD analysis without combinations has no load case to solve.
+bool check_combinations_given() {
+  if (!M.UseLRFD || M.i_Number_of_Combinations >= 1) return true;
+  for (Text_File* f : {&Message_File, &Report_File}) {
+    f->blank_lines(2);
+    f->line("**** Input Data Error No. 33 ****");
+    f->end_line();
+    f->line("Problem:  LRFD analysis was specified, but no load combinations were input.");
+    f->line("Solution: Specify the load factors and load combinations of the LRFD analysis.");
+    f->end_line();
+  }
+  Record_Error("INP00033", 133);
+  return false;
+}
+
+}  // namespace
+
+void Write_Input_Data() {
+  Text_File& r = Report_File;
+  Message_File.line("Output of input data begun");
+  Message_File.end_line();
+
+  M.Pi_Constant = kPi;
+
+  Write_Report_Header();
+  Write_Date_And_Time();
+
+  Write_Section_Heading("Problem Title");
+  for (long k = 1; k <= Title_Lines; ++k) r.line(M.Title_Line(k).view());
+  r.blank_lines(2);
+
+  Write_Program_Options();
+  Write_Pile_Properties();
+
+  const bool pile_analysis = M.i_Analysis_Type != Analysis_Type_EI_Only;
+  if (pile_analysis) {
+    if (M.ComputeKmatrix) write_stiffness_control();
+    if (M.ComputePushover) write_pushover_control();
+    if (M.ComputePileBuckling) Write_Buckling_Control_Data();
+    write_slope_and_batter();
+    Write_Soil_Layering();
+    if (M.UsePYModifiers) write_group_factors();
+    if (M.UseSoilMovement_ONE || M.UseSoilMovement_ALL) write_soil_movements();
+    if (M.Loading_CYCLIC) {
+      write_cyclic_loading();
+    } else {
+      Write_Section_Heading("Static Loading Type");
+      r.line("Static loading criteria were used when computing p-y curves for all analyses.");
+      r.blank_lines(2);
+    }
+    if ((M.UseDistributedLoading_ONE && M.i_Distributed_Points(0) >= 1) ||
+        M.UseDistributedLoading_ALL) {
+      write_distributed_loads();
+    }
+    if (M.UseLRFD) {
+      Compute_LRFD_Factored_Loads();
+    } else {
+      Write_Pile_Head_Loading();
+    }
+    if (M.UseTipShear) Write_Tip_Shear_Curve();
+    if (M.PrintPYCurves == 1) Write_PY_Output_Depths();
+  }
+
+  if (!check_property_points()) return;
+  if (pile_analysis) {
+    if (!check_soil_layers_given()) return;
+    if (!check_soil_below_tip()) return;
+    if (!check_unit_weight_start()) return;
+    if (!check_group_start()) return;
+    if (!check_cycles()) return;
+    if (!check_combinations_given()) return;
+  }
+
+  Message_File.line("Output of input data completed");
+  Message_File.end_line();
+}
+
+}  // namespace kavro

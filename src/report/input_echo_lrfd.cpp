@@ -1,0 +1,327 @@
+// The LRFD loads and combinations: their tables, the factored pile-head loads of every
+// combination (turned for the pile batter), and the list of distinct factored axial loads
+// that becomes the list of axial thrusts of the moment-curvature curves.
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "model/model.h"
+#include "report/files.h"
+#include "report/format.h"
+#include "report/input_data.h"
+#include "report/report_writers.h"
+
+namespace kavro {
+
+namespace {
+
+constexpr std::string_view kLoadLabel[LRFD_Load_Types] = {
+    "Dead Load   (DL)", "Live Load   (LL)", "Earthquake  (EQ)", "Impact Load (IM)",
+    "Wind Load    (W)", "Water Load  (HW)", "Ice Load   (Ice)", "Horiz. Soil (Hs)",
+    "Live Roof   (Lr)", "Rain Load   (Rn)", "Snow Load   (Sn)", "Temperature (Tm)",
+    "Special     (Sp)"};
+constexpr std::string_view kTotalLabel[LRFD_Load_Types] = {
+    "Dead Loads   (DL)", "Live Loads   (LL)", "Earthquake   (EQ)", "Impact Load  (IM)",
+    "Wind Loads    (W)", "Water Loads  (HW)", "Ice Loads   (Ice)", "Horiz. Soil  (Hs)",
+    "Live Roof    (Lr)", "Rain Loads   (Rn)", "Snow Loads   (Sn)", "Temperature  (Tm)",
+    "Special      (Sp)"};
+constexpr std::string_view kTermCode[LRFD_Load_Types] = {
+    "*DL", "*LL", "*EQ", "*IM", "*W ", "*HW", "*Ice", "*Hs", "*Lr", "*Rn", "*Sn", "*Tm", "*Sp"};
+
+// Factored axial loads closer than this are one thrust.
+constexpr double kThrustMergeTolerance = 1e-15;
+
+std::int32_t within(std::int32_t n, long room) {
+  return n < 0 ? 0 : (n > room ? static_cast<std::int32_t>(room) : n);
+}
+
+void dashes(std::int32_t n) {
+  for (std::int32_t i = 0; i < n; ++i) Report_File.put("-");
+  Report_File.end_line();
+}
+
+}  // namespace
+
+void Compute_LRFD_Factored_Loads() {
+  Text_File& r = Report_File;
+  const bool us = M.IUNITS == USCS;
+  const bool wide = !M.PrintNarrowReport;
+  const std::int32_t n = within(M.i_Number_of_LRFD_Loads, Max_LRFD_Loads);
+  const std::int32_t m = within(M.i_Number_of_Combinations, Max_Combinations);
+
+  double total_shear[LRFD_Load_Types + 1] = {};
+  double total_moment[LRFD_Load_Types + 1] = {};
+  double total_axial[LRFD_Load_Types + 1] = {};
+  std::int32_t total_count[LRFD_Load_Types + 1] = {};
+  M.Factored_Shear.fill(0.0);
+  M.Factored_Moment.fill(0.0);
+  M.Factored_Axial.fill(0.0);
+  M.i_LRFD_Thrust_Index.fill(0);
+
+  Write_Section_Heading("Unfactored Loading Groups for LRFD Analysis");
+  r.write("('Number of Loading Groups = ',I0)", {M.i_Number_of_LRFD_Loads});
+  r.end_line();
+  r.line("Load           Load        Horiz. Force    Moment      Axial Force   Number of  ");
+  r.line(us ? "Group          Type            lbs         in-lbs          lbs       Dist. Lds. "
+            : "Group          Type            kN           kN-m           kN        Dist. Lds. ");
+  r.line("-----  -----------------  ------------  ------------  ------------  ------------");
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const std::int32_t t = M.i_LRFD_Load_Type(i);
+    const std::string_view label = (t >= 1 && t <= LRFD_Load_Types) ? kLoadLabel[t - 1] : "";
+    r.write("(I4,4X,A16,3F14.2,I9)", {i, FString<16>(label).view(), M.LRFD_Condition_1(i),
+                                      M.LRFD_Condition_2(i), M.LRFD_Axial_Load(i),
+                                      M.i_LRFD_Dist_Points(i)});
+  }
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const std::int32_t points = within(M.i_LRFD_Dist_Points(i), Max_LRFD_Dist_Points);
+    if (points < 1) continue;
+    r.blank_lines(2);
+    r.write("('Number of Distributed Loading Points Input for Load Group ',I0,' = ',I0)",
+            {i, M.i_LRFD_Dist_Points(i)});
+    r.end_line();
+    r.line("Point           Depth          Distributed Load");
+    r.line(us ? "                  ft               lb/inch   "
+              : "                  m                kN/m      ");
+    r.line("-----     ----------------     ----------------");
+    for (std::int32_t j = 1; j <= points; ++j) {
+      r.write("(I4,2F21.2)", {j, M.LRFD_Dist_Depth(j, i), M.LRFD_Dist_Load(j, i)});
+    }
+  }
+
+  // A load of a type outside the thirteen has no place among the totals.
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const std::int32_t t = M.i_LRFD_Load_Type(i);
+    if (t < 1 || t > LRFD_Load_Types) continue;
+    total_shear[t] += M.LRFD_Condition_1(i);
+    total_moment[t] += M.LRFD_Condition_2(i);
+    total_axial[t] += M.LRFD_Axial_Load(i);
+    total_count[t] += 1;
+  }
+
+  r.blank_lines(2);
+  r.line("Totals of Unfactored Loads by Load Type for LRFD Analyses:");
+  r.line("----------------------------------------------------------");
+  r.end_line();
+  r.write("('Number of Defined Unfactored Load Cases = ',I0)", {M.i_Number_of_LRFD_Loads});
+  r.end_line();
+  r.line("This table presents the sum of unfactored pile-head loads for each load type.");
+  r.end_line();
+  r.line("      Load         Horiz. Force     Moment      Axial Force    Number of ");
+  r.line(us ? "      Type              lbs         in-lbs         lbs           Loads   "
+            : "      Type              kN           kN-M           kN           Loads   ");
+  r.line("-----------------  ------------  ------------  ------------  ------------");
+  for (std::int32_t t = 1; t <= LRFD_Load_Types; ++t) {
+    r.write("(A,3F14.2,I10)", {kTotalLabel[t - 1], total_shear[t], total_moment[t],
+                               total_axial[t], total_count[t]});
+  }
+  r.blank_lines(3);
+
+  dashes(77);
+  r.line("     Load and Resistance Factors by Load Combinations for LRFD Analyses      ");
+  dashes(77);
+  r.end_line();
+  r.write("('Number of Factored Load Combinations = ',I0)", {M.i_Number_of_Combinations});
+  r.end_line();
+
+  if (wide) {
+    r.line("Summary of Load and Resistance Factors:");
+    r.line("---------------------------------------");
+    r.end_line();
+    r.line(" No.    DL     LL     EQ     IM    Wind   Watr    Ice   Soil   Roof   Rain   Snow  "
+           " Temp   Spec   M Rf   V Rf   Name");
+    r.line("----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----  "
+           " ----   ----   ----   ----   ---------------------");
+    for (std::int32_t k = 1; k <= m; ++k) {
+      r.write("(I3,1X)", {k}, false);
+      for (std::int32_t t = 1; t <= LRFD_Load_Types; ++t) {
+        const double f = M.Load_Factor(t, k);
+        if (f > 0.0) {
+          r.write("(F7.2)", {f}, false);
+        } else {
+          r.put("    -- ");
+        }
+      }
+      r.write("(2F7.2,3X,A)", {M.Phi_Moment(k), M.Phi_Shear(k), M.Combination_Name(k).view()});
+    }
+  }
+
+  r.blank_lines(3);
+  dashes(78);
+  r.write("(18X,A)", {"Computed Factored Loads for LRFD Analyses"});
+  dashes(78);
+  r.end_line();
+
+  for (std::int32_t k = 1; k <= m; ++k) {
+    r.write("('Factored Load Combination No. ',I0)", {k});
+    r.line("---------------------------------");
+    r.end_line();
+    r.write("('Load Combination Name = ',A)", {M.Combination_Name(k).view()});
+    r.end_line();
+    // The reader replaces a factor of 0 or less by 0.75; the report shows the same.
+    const double phi_m = M.Phi_Moment(k) > 0.0 ? M.Phi_Moment(k) : 0.75;
+    const double phi_v = M.Phi_Shear(k) > 0.0 ? M.Phi_Shear(k) : 0.75;
+    r.write("('Structural Resistance Factor for Flexure = ',F5.3)", {phi_m});
+    r.write("('Structural Resistance Factor for Shear   = ',F5.3)", {phi_v});
+    r.end_line();
+
+    r.put("Factored Load = ");
+    for (std::int32_t t = 1; t <= LRFD_Load_Types; ++t) {
+      const double f = M.Load_Factor(t, k);
+      if (!(f > 0.0)) continue;
+      if (t != 1) r.put(" +");
+      r.write("(F5.2,A)", {f, kTermCode[t - 1]}, false);
+    }
+    r.line(" ");
+    r.end_line();
+
+    // Every factor enters the sums, whatever its sign.
+    double shear = 0.0;
+    double moment = 0.0;
+    double axial = 0.0;
+    for (std::int32_t t = 1; t <= LRFD_Load_Types; ++t) {
+      const double f = M.Load_Factor(t, k);
+      shear += f * total_shear[t];
+      moment += f * total_moment[t];
+      axial += f * total_axial[t];
+    }
+    M.Factored_Shear(k) = shear;
+    M.Factored_Moment(k) = moment;
+    M.Factored_Axial(k) = axial;
+
+    r.write("('Factored Horizontal Force = ',F24.2,A)", {shear, us ? " lbs" : " kN"});
+    r.write("('Factored Vertical Force   = ',F24.2,A)", {axial, us ? " lbs" : " kN"});
+    r.write("('Factored Moment           = ',F24.2,A)", {moment, us ? " in-lbs" : " kN-m"});
+    r.end_line();
+  }
+
+  r.end_line();
+  r.line("Totals of Factored Loads by Load Combination:");
+  r.line("---------------------------------------------");
+  r.blank_lines(2);
+  if (wide) {
+    r.line("      Load             Factored           Factored           Factored      ");
+    r.line("   Combination       Horiz. Force          Moment           Vert. Force     Load "
+           "Combination Name  ");
+    if (M.IUNITS == USCS) {
+      r.line("     Number               lbs              in-lbs               lbs        ");
+    } else if (M.IUNITS == SI) {
+      r.line("     Number               kN                kN-m                kN         ");
+    }
+    r.line("----------------   ----------------   ----------------   ----------------   "
+           "--------------------------------------------------------------");
+    for (std::int32_t k = 1; k <= m; ++k) {
+      r.write("(I9,7X,3F19.2,3X,A)", {k, M.Factored_Shear(k), M.Factored_Moment(k),
+                                      M.Factored_Axial(k), M.Combination_Name(k).view()});
+    }
+  } else {
+    r.line("      Load             Factored           Factored           Factored    ");
+    r.line("   Combination       Horiz. Force          Moment           Vert. Force  ");
+    if (M.IUNITS == USCS) {
+      r.line("     Number               lbs              in-lbs               lbs      ");
+    } else if (M.IUNITS == SI) {
+      r.line("     Number               kN                kN-m                kN       ");
+    }
+    r.line("----------------   ----------------   ----------------   ----------------");
+    for (std::int32_t k = 1; k <= m; ++k) {
+      r.write("(I9,7X,3F19.2)",
+              {k, M.Factored_Shear(k), M.Factored_Moment(k), M.Factored_Axial(k)});
+    }
+  }
+
+  const double b = M.Pile_Batter_Angle;
+  if (std::fabs(b) > 1e-6) {
+    const double c = std::cos(b);
+    const double s = std::sin(b);
+    r.blank_lines(2);
+    r.line("Factored Loads Transformed for Pile Batter by Load Combination:");
+    r.line("---------------------------------------------------------------");
+    r.end_line();
+    r.line("Horizontal and vertical loads are transformed into transverse shear and axial loads");
+    r.line("using the following:");
+    r.end_line();
+    r.write("('Pile PileBatter = ',F7.3,' degrees')", {b * 180.0 / 3.141592653589793});
+    r.end_line();
+    r.line("Transformation Matrix and Equations:");
+    r.end_line();
+    r.write("('   T(1,1) =  Cos(PileBatter) = ',F8.4,'   T(1,2) = Sin(PileBatter) = ',F8.4)",
+            {c, s});
+    r.end_line();
+    r.write("('   T(2,1) = -Sin(PileBatter) = ',F8.4,'   T(2,2) = Cos(PileBatter) = ',F8.4)",
+            {-s, c});
+    r.blank_lines(2);
+    r.line("   Shear Force = T(1,1) * Horiz. Force + T(1,2) * Vertical Force");
+    r.line("   Axial Force = T(2,1) * Horiz. Force + T(2,2) * Vertical Force");
+    r.blank_lines(2);
+    r.line("      Load             Factored           Factored          Factored");
+    r.line("  Combination         Shear Force          Moment          Axial Force      Load "
+           "Combination Name  ");
+    r.line("----------------   ----------------   ----------------   ----------------   "
+           "--------------------------------------------------------------");
+    for (std::int32_t k = 1; k <= m; ++k) {
+      const double v = M.Factored_Shear(k);
+      const double p = M.Factored_Axial(k);
+      M.Factored_Shear(k) = v * c + p * s;
+      M.Factored_Axial(k) = -v * s + p * c;
+      r.write("(I9,7X,3F19.2,A)", {k, M.Factored_Shear(k), M.Factored_Moment(k),
+                                   M.Factored_Axial(k), M.Combination_Name(k).view()});
+    }
+  }
+
+  // The distinct factored axial loads, ascending. Places behind the count are cleared so
+  // that no thrust of an earlier run stays in the list that the section model receives.
+  M.LRFD_Thrust.fill(0.0);
+  for (std::int32_t k = 1; k <= m; ++k) M.LRFD_Thrust(k) = M.Factored_Axial(k);
+  for (std::int32_t i = 1; i <= m - 1; ++i) {
+    for (std::int32_t j = i + 1; j <= m; ++j) {
+      if (M.LRFD_Thrust(j) < M.LRFD_Thrust(i)) {
+        const double x = M.LRFD_Thrust(i);
+        M.LRFD_Thrust(i) = M.LRFD_Thrust(j);
+        M.LRFD_Thrust(j) = x;
+      }
+    }
+  }
+  std::int32_t count = m;
+  for (std::int32_t i = 1; i <= count; ++i) {
+    std::int32_t j = i + 1;
+    while (j <= count) {
+      if (std::fabs(M.LRFD_Thrust(i) - M.LRFD_Thrust(j)) < kThrustMergeTolerance) {
+        for (std::int32_t q = j; q < count; ++q) M.LRFD_Thrust(q) = M.LRFD_Thrust(q + 1);
+        M.LRFD_Thrust(count) = 0.0;
+        count -= 1;
+      } else {
+        j += 1;
+      }
+    }
+  }
+  M.i_Number_of_LRFD_Thrusts = count;
+
+  r.blank_lines(2);
+  r.line("Sorted Values of Axial Thrust Forces Sorted for LRFD Computations:");
+  r.line("------------------------------------------------------------------");
+  r.end_line();
+  r.write("('Number of Unique Axial Thrust Values = ',I0)", {count});
+  r.end_line();
+  r.line("Number   Factored Axial Thrust");
+  r.line("------   ---------------------");
+  for (std::int32_t t = 1; t <= count; ++t) r.write("(I4,F16.3)", {t, M.LRFD_Thrust(t)});
+
+  if (count >= 1) {
+    // A merged load is not equal to the thrust that absorbed it, only within the merge
+    // tolerance of it: the index is the last thrust within that tolerance.
+    for (std::int32_t k = 1; k <= m; ++k) {
+      std::int32_t index = 0;
+      for (std::int32_t t = 1; t <= count; ++t) {
+        if (std::fabs(M.LRFD_Thrust(t) - M.Factored_Axial(k)) < kThrustMergeTolerance) index = t;
+      }
+      M.i_LRFD_Thrust_Index(k) = index;
+    }
+    if (us) {
+      for (long t = 1; t <= Max_Thrusts; ++t) M.LRFD_Thrust(t) = M.LRFD_Thrust(t) / 1000.0;
+    }
+  }
+
+  for (long t = 1; t <= Max_Thrusts; ++t) M.Axial_Thrust(t) = M.LRFD_Thrust(t);
+  M.i_Number_of_Thrusts = M.i_Number_of_LRFD_Thrusts;
+}
+
+}  // namespace kavro
