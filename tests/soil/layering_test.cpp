@@ -131,3 +131,45 @@ TEST_F(Layering, ZeroCohesionAboveGivesNoResistanceAndDepthZero) {
 
 }  // namespace
 }  // namespace kavro::soil_test
+
+namespace kavro::soil_test {
+namespace {
+
+// F1 of a first layer from the ground at 0 on a 24-inch pile, for resistances whose
+// integral Simpson's rule gives exactly (straight lines).
+TEST_F(Layering, ResistanceIntegralOfTheFirstLayerBySoilType) {
+  struct Case {
+    const char* code;
+    double bottom, expected;
+  } cases[] = {
+      // User curves whose last p is 100 at the top and 300 at the bottom: the mean times
+      // the thickness.
+      {"User p-y", 96.0, 200.0 * 96.0},
+      // Loess with qc = 50 psi and 10 cycles, above 2b = 48 in: pu = 0.409 b qc (X / 2b +
+      // 0.5) / (1 + 0.24 ln 10), whose factor integrates to 40^2 / 96 + 20 over 40 in.
+      {"KS Loess", 40.0,
+       0.409 * 24.0 * 50.0 * (1600.0 / 96.0 + 20.0) / (1.0 + 0.24 * std::log(10.0))},
+      // Stiff clay of 5 psi below the cap: 360 + 3.364 X.
+      {"StfClyAW", 96.0, 360.0 * 96.0 + 3.364 * 96.0 * 96.0 / 2.0},
+  };
+  for (const Case& c : cases) {
+    Set_Layer(1, c.code, 0.0, c.bottom);
+    Set_Layer(2, "Sand", c.bottom, 240.0);
+    M.Pile_Length = 240.0;
+    M.Unit_Weight(1) = M.Unit_Weight(2) = 0.036;
+    M.Soil_Strength(1) = M.Soil_Strength(2) = 5.0;
+    M.Cone_Tip_Resistance(1) = M.Cone_Tip_Resistance(2) = 50.0;
+    M.Number_of_Cycles = -10.0;  // its magnitude counts
+    M.UserPY_Depth(1) = 0.0;
+    M.UserPY_Depth(2) = c.bottom;
+    M.i_UserPY_Points(1) = M.i_UserPY_Points(2) = 2;
+    M.UserPY_p(2, 1) = 100.0;
+    M.UserPY_p(2, 2) = 300.0;
+    Compute_F1(1);
+    EXPECT_NEAR(M.Layer_F1(1), c.expected, 1e-9 * c.expected) << c.code;
+  }
+  EXPECT_EQ(M.i_Error_Status, 0);
+}
+
+}  // namespace
+}  // namespace kavro::soil_test
