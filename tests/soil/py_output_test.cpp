@@ -147,5 +147,70 @@ TEST_F(Printed_Curves, DepthAboveTheGroundIsReportedAndTheRunGoesOn) {
   EXPECT_EQ(report.find("p-y Curve for Elastic Subgrade"), std::string::npos);
 }
 
+// SI run: user curves at 0 and 10 m, top (0, 0) (0.01, 100) (0.1, 200) and bottom
+// (0, 0) (0.01, 300) (0.1, 600); the curve at 5 m is their mean, on a pile of 0.6 m.
+class Printed_User_Curves : public Soil_Test {
+ protected:
+  void SetUp() override {
+    Soil_Test::SetUp();
+    Use_SI_Units();
+    Set_Uniform_Pile(10.0, 0.6, 40);
+    M.i_Number_of_Sections = 1;
+    Set_Layer(1, "User p-y", 0.0, 10.0);
+    const double y[3] = {0.0, 0.01, 0.1}, top[3] = {0.0, 100.0, 200.0},
+                 bottom[3] = {0.0, 300.0, 600.0};
+    M.UserPY_Depth(1) = 0.0;
+    M.UserPY_Depth(2) = 10.0;
+    M.i_UserPY_Points(1) = M.i_UserPY_Points(2) = 3;
+    for (int k = 1; k <= 3; ++k) {
+      M.UserPY_y(k, 1) = M.UserPY_y(k, 2) = y[k - 1];
+      M.UserPY_p(k, 1) = top[k - 1];
+      M.UserPY_p(k, 2) = bottom[k - 1];
+    }
+    M.i_Number_of_PY_Depths = 1;
+    M.PY_Depth(1) = 5.0;
+    M.PrintPYCurves = 1;
+  }
+};
+
+TEST_F(Printed_User_Curves, BlockRowsAndPlotLinesInSIUnits) {
+  Compute_PY_At_Output_Depths();
+  ASSERT_EQ(M.i_Error_Status, 0);
+  // The 17 deflections are fixed fractions of the diameter; p is 20000 y up to 0.01 m and
+  // 200 + (y - 0.01) x 200 / 0.09 beyond.
+  const double fractions[17] = {0.0,     0.0002, 0.00125, 0.0025, 0.00375, 0.005,
+                                0.00625, 0.0075, 0.00875, 0.01,   0.01125, 0.0125,
+                                0.01375, 0.015,  0.04,    0.075,  0.1};
+  std::string expected =
+      Plot_Record("    1", "Line 6 : number of output p-y curves") +
+      Plot_Record("  5.0000000E+00   17",
+                  "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. 1");
+  for (int j = 1; j <= 17; ++j) {
+    const double y = 0.6 * fractions[j - 1];
+    const double p = y <= 0.01 ? 20000.0 * y : 200.0 + (y - 0.01) * 200.0 / 0.09;
+    char fields[64];
+    std::snprintf(fields, sizeof fields, "%15.7E%15.7E", y, p);
+    expected += Plot_Record(
+        fields, "Line 8(" + std::to_string(j) + "): y(m),  p(kN/m),  for user-input p-y curve");
+  }
+  EXPECT_EQ(Read("plot.txt"), expected);
+
+  const std::string report = Read("report.txt");
+  const std::string block =
+      "\n\np-y Curve Computed by Interpolation Between User-input Curves\n\n" +
+      Pad_To("Soil Layer Number", 56) + "=            1\n" +
+      Pad_To("Depth of top of Layer 1 below pile head", 56) + "=        0.000 m\n" +
+      Pad_To("Depth of p-y curve below pile head", 56) + "=        5.000 m\n" +
+      Pad_To("Depth of p-y curve below ground surface", 56) + "=        5.000 m\n" +
+      Pad_To("Pile diameter", 56) + "=      600.000 mm\n" + Pad_To("p-multiplier", 56) +
+      "=        1.000\n" + Pad_To("y-multiplier", 56) + "=        1.000\n" +
+      "\n   y, meters          p, kN/m    \n---------------   ---------------\n"
+      "       0.00000           0.00000\n"
+      "    0.00012000           2.40000\n"
+      "    0.00075000          15.00000\n";
+  EXPECT_NE(report.find(block), std::string::npos) << report;
+  EXPECT_NE(report.find("       0.06000         311.11111\n\n\n\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kavro::soil_test
