@@ -1,0 +1,747 @@
+// The SECTIONS section: pile sections from the head down, each with its type, length and
+// shear capacity and then, by type, its dimensions, concrete, bars or strands, elastic
+// shape values or user-defined moment-curvature curves. The property points and the pile
+// length are built as the sections are read.
+//
+// Units: US customary values are stored as read (dimensions in inches, strengths and
+// moduli of concrete and steel in psi, section lengths in feet until the unit conversion).
+// SI dimensions arrive in millimeters and are stored in meters (areas in square meters,
+// moments of inertia in meters to the fourth power) as soon as the values of a type have
+// been read; strengths, moduli, forces and moments are never scaled here.
+#include "input/sections.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/errors.h"
+#include "input/bar_positions.h"
+#include "input/input.h"
+#include "input/line_reader.h"
+#include "model/model.h"
+#include "report/files.h"
+#include "report/format.h"
+
+namespace kavro {
+
+namespace {
+
+constexpr std::string_view kSection_Name = "SECTIONS";
+
+// The last option line each sub-block read.
+FString<256> Concrete_Option_Line;
+FString<256> Rebar_Option_Line;
+FString<256> Strand_Option_Line;
+
+bool SI_Run() { return M.IUNITS == SI; }
+bool Pile_Analysis() { return M.i_Analysis_Type == Analysis_Type_Pile; }
+Pile_Section& Current() { return M.Pile_Section(M.i_Current_Section); }
+
+// One read of values from one line and its continuation lines.
+bool Read(std::initializer_list<Read_Target> targets) {
+  return Read_Ok(Input_Data_File.read_values(targets), kSection_Name);
+}
+// Every value from its own line, in order.
+bool Read_Each(std::initializer_list<Read_Target> targets) {
+  for (const Read_Target& t : targets) {
+    if (!Read({t})) return false;
+  }
+  return true;
+}
+bool Read_Text(FString<256>& line) {
+  return Read_Ok(Input_Data_File.read_text(line), kSection_Name);
+}
+
+// A value the model cannot use: the Input Error 99 block showing the line just read, with
+// a line saying what is wrong with it.
+void Reject(const Fmt_Text& note) { Write_Input_Error_99(Input_Data_File.line(), note.view()); }
+
+void Write_Both(std::string_view line) {
+  Report_File.line(line);
+  Message_File.line(line);
+}
+
+// The Input Error 99 block showing an option line, to the report and the message file.
+void Option_Line_Error(const FString<256>& shown) { Write_Input_Error_99(shown.view()); }
+
+void Record_Input_Error(std::string_view code, std::int32_t number) { Record_Error(code, number); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Strand table
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+struct Strand_Cell {
+  double diameter;  // inches
+  double area;      // square inches
+  double fpu;       // psi; only grade 5 sets it by size
+};
+
+constexpr int kStrand_Grades = 6;
+constexpr int kStrand_Sizes = 8;
+constexpr Strand_Cell kNo_Cell = {0.0, 0.0, 0.0};
+
+constexpr double kGrade_fpu[kStrand_Grades] = {250000.0, 270000.0, 300000.0,
+                                               145000.0, 160000.0, 0.0};
+constexpr int kGrade_Sizes[kStrand_Grades] = {7, 8, 5, 6, 6, 6};
+
+// Diameter and area by grade and size code; smooth bars of 160 ksi share the sizes of
+// those of 145 ksi, deformed bars carry their own strength per size.
+constexpr Strand_Cell kStrand_Table[kStrand_Grades][kStrand_Sizes] = {
+    {{0.34, 0.058, 0}, {0.25, 0.036, 0}, {0.3125, 0.058, 0}, {0.375, 0.08, 0},
+     {0.4375, 0.108, 0}, {0.5, 0.144, 0}, {0.6, 0.216, 0}, kNo_Cell},
+    {{0.34, 0.058, 0}, {0.375, 0.085, 0}, {0.4375, 0.115, 0}, {0.5, 0.153, 0},
+     {0.5, 0.167, 0}, {0.5625, 0.192, 0}, {0.6, 0.217, 0}, {0.7, 0.294, 0}},
+    {{0.375, 0.085, 0}, {0.438, 0.115, 0}, {0.5, 0.153, 0}, {0.5, 0.167, 0},
+     {0.6, 0.217, 0}, kNo_Cell, kNo_Cell, kNo_Cell},
+    {{0.75, 0.442, 0}, {0.875, 0.601, 0}, {1.0, 0.785, 0}, {1.125, 0.994, 0},
+     {1.25, 1.227, 0}, {1.375, 1.485, 0}, kNo_Cell, kNo_Cell},
+    {{0.75, 0.442, 0}, {0.875, 0.601, 0}, {1.0, 0.785, 0}, {1.125, 0.994, 0},
+     {1.25, 1.227, 0}, {1.375, 1.485, 0}, kNo_Cell, kNo_Cell},
+    {{0.625, 0.28, 157000.0}, {1.0, 0.85, 150000.0}, {1.0, 0.85, 160000.0},
+     {1.25, 1.25, 150000.0}, {1.25, 1.25, 160000.0}, {1.375, 1.58, 150000.0}, kNo_Cell,
+     kNo_Cell},
+};
+
+}  // namespace
+
+bool Strand_Size_Known(std::int32_t grade, std::int32_t size) {
+  return grade >= 0 && grade < kStrand_Grades && size >= 0 && size < kGrade_Sizes[grade];
+}
+
+void Set_Strand_Properties(std::int32_t i, std::int32_t grade, std::int32_t size) {
+  if (grade < 0 || grade >= kStrand_Grades) return;
+  Pile_Section& S = Current();
+  const bool known = Strand_Size_Known(grade, size);
+  if (grade < 5) {
+    S.Strand_fpu = kGrade_fpu[grade];
+  } else if (known) {
+    S.Strand_fpu = kStrand_Table[grade][size].fpu;  // the last strand's size decides
+  }
+  // Strands (grades 0 to 2) and high-strength bars (3 to 5); ksi in US customary runs.
+  if (SI_Run()) {
+    S.Steel_Modulus = grade <= 2 ? 193053204.0 : 199947761.3;
+  } else {
+    S.Steel_Modulus = grade <= 2 ? 28000.0 : 29000.0;
+  }
+  if (!known) return;  // a size outside the grade's row leaves diameter and area alone
+  S.Bar_Diameter(i) = kStrand_Table[grade][size].diameter;
+  S.Bar_Area(i) = kStrand_Table[grade][size].area;
+  if (SI_Run()) {
+    S.Bar_Diameter(i) = S.Bar_Diameter(i) * 0.0254;
+    S.Bar_Area(i) = S.Bar_Area(i) * (0.0254 * 0.0254);
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Sub-blocks
+// ---------------------------------------------------------------------------------------
+
+void Read_Concrete_Properties() {
+  const std::int32_t k = M.i_Current_Section;
+  Pile_Section& S = Current();
+  Message_File.write("(A,I0)", {"Reading concrete property data for Section ", k});
+
+  if (!Read({S.Concrete_fc})) return;
+  if (!Read({S.Aggregate_Size})) return;
+  if (SI_Run()) S.Aggregate_Size = S.Aggregate_Size / 1000.0;
+
+  Concrete_Option_Line.clear();
+  if (!Read_Text(Concrete_Option_Line)) return;
+  if (Concrete_Option_Line == "Use default concrete tensile strength") {
+    S.b_Default_Tensile_Strength = true;
+  } else if (Concrete_Option_Line == "Override concrete tensile strength") {
+    S.b_Default_Tensile_Strength = false;
+    if (!Read({S.Concrete_Tensile_Strength})) return;
+  } else {
+    Report_File.line("");
+    Report_File.line("INPUT ERROR - Unrecognized command for concrete tensile strength option");
+    Option_Line_Error(Concrete_Option_Line);
+    return;
+  }
+
+  Concrete_Option_Line.clear();
+  if (!Read_Text(Concrete_Option_Line)) return;
+  if (Concrete_Option_Line == "Input stress-strain curve for concrete") {
+    S.b_Input_Concrete_Curve = true;
+    std::int32_t n = 0;
+    if (!Read({n})) return;
+    if (!Check_Count(Input_Count::Concrete_Curve_Points, n, kSection_Name)) return;
+    S.i_Concrete_Curve_Points = n;
+    for (std::int32_t i = 1; i <= n; ++i) {
+      std::int32_t j = 0;
+      double strain = 0.0, stress = 0.0;
+      if (!Read({j, strain, stress})) return;
+      if (j != i) {
+        for (Text_File* f : {&Report_File, &Message_File}) {
+          f->line("");
+          f->line("INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve");
+          f->line("");
+          f->write("(A,I0,A,I0,A)", {"Expecting line no. ", i, " but line no. ", j, " was read"});
+          f->line("");
+          f->line("");
+        }
+        Option_Line_Error(Concrete_Option_Line);
+        return;
+      }
+      S.Concrete_Strain(i) = strain;
+      S.Concrete_Stress(i) = stress;
+    }
+  } else if (Concrete_Option_Line == "Use internal stress-strain curve for concrete") {
+    S.b_Input_Concrete_Curve = false;
+  } else {
+    // Both files get the line before the block here (the tensile-strength error above
+    // writes it to the report only).
+    Write_Both("");
+    Write_Both("INPUT ERROR - Unrecognized input for concrete stress-strain option");
+    Option_Line_Error(Concrete_Option_Line);
+  }
+}
+
+void Read_Rebar_Properties() {
+  const std::int32_t k = M.i_Current_Section;
+  Pile_Section& S = Current();
+  Message_File.write("(A,I0)", {"Reading rebar property data for Section ", k});
+
+  Rebar_Option_Line.clear();
+  if (!Read_Text(Rebar_Option_Line)) return;
+  if (Rebar_Option_Line == "No rebar") {
+    S.NumBars = 0;
+    return;
+  }
+  // Either continuation line is followed by the bars themselves: nothing is copied from
+  // the section above.
+  if (!(Rebar_Option_Line == "Rebar Arrangement Same As Section Above") &&
+      !(Rebar_Option_Line == "Rebar Arrangement Not Same As Section Above")) {
+    Report_File.line("");
+    Report_File.line(
+        "INPUT ERROR - Unrecognized command for rebar continuation from section above option");
+    Record_Input_Error("INP00095", 195);
+    return;
+  }
+
+  Rebar_Option_Line.clear();
+  if (!Read_Text(Rebar_Option_Line)) return;
+  if (Rebar_Option_Line == "Rebar in circle") {
+    S.b_Rebar_In_Circle = true;
+    std::int32_t bundles = 0, per_bundle = 0;
+    if (!Read_Each({S.Rebar_Yield_Stress, S.Steel_Modulus, bundles, per_bundle})) return;
+    // The count is the product, formed wide so that no pair of counts can overflow it.
+    const std::int64_t bars = static_cast<std::int64_t>(bundles) * per_bundle;
+    const std::int32_t shown =
+        bars > INT32_MAX ? INT32_MAX : (bars < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(bars));
+    if (!Check_Count(Input_Count::Bars, shown, kSection_Name)) return;
+    S.i_Bar_Bundles = bundles;
+    S.i_Bars_Per_Bundle = per_bundle;
+    S.NumBars = shown;
+    if (!Read_Each({S.Circle_Bar_Diameter, S.Circle_Bar_Area, S.Rebar_Cover, S.Cage_Offset}))
+      return;
+    if (SI_Run()) {
+      S.Circle_Bar_Diameter = S.Circle_Bar_Diameter / 1000.0;
+      S.Rebar_Cover = S.Rebar_Cover / 1000.0;
+      S.Cage_Offset = S.Cage_Offset / 1000.0;
+      S.Circle_Bar_Area = S.Circle_Bar_Area / 1.0e6;
+    }
+    for (std::int32_t i = 1; i <= S.NumBars; ++i) {
+      S.Bar_Diameter(i) = S.Circle_Bar_Diameter;
+      S.Bar_Area(i) = S.Circle_Bar_Area;
+    }
+    // NumBars / bars per bundle is the bundle count; with 0 bars per bundle there is no
+    // quotient, and the bundle count itself takes the circle routine to its Runtime
+    // Error 43.
+    std::int32_t n = per_bundle != 0 ? S.NumBars / per_bundle : bundles;
+    std::int32_t m = per_bundle;
+    bool placed = false;
+    Compute_Bar_Positions_On_Circle(Bar_Position_Row(S.Bar_X), Bar_Position_Row(S.Bar_Y),
+                                    S.Section_Diameter, S.Rebar_Cover, S.Circle_Bar_Diameter,
+                                    n, m, placed);
+    if (placed && S.Cage_Offset != 0.0) {
+      for (std::int32_t i = 1; i <= S.NumBars; ++i) S.Bar_Y(i) = S.Bar_Y(i) + S.Cage_Offset;
+    }
+  } else if (Rebar_Option_Line == "Rebar in noncircular pattern") {
+    S.b_Rebar_In_Circle = false;
+    std::int32_t n = 0;
+    if (!Read_Each({S.Rebar_Yield_Stress, S.Steel_Modulus, n})) return;
+    if (!Check_Count(Input_Count::Bars, n, kSection_Name)) return;
+    S.NumBars = n;
+    for (std::int32_t i = 1; i <= n; ++i) {
+      std::int32_t number = 0;  // the running number is not checked
+      if (!Read({number, S.Bar_Index(i), S.Bar_Diameter(i), S.Bar_Area(i), S.Bar_X(i),
+                 S.Bar_Y(i)}))
+        return;
+      if (SI_Run()) {
+        S.Bar_Diameter(i) = S.Bar_Diameter(i) / 1000.0;
+        S.Bar_X(i) = S.Bar_X(i) / 1000.0;
+        S.Bar_Y(i) = S.Bar_Y(i) / 1000.0;
+        S.Bar_Area(i) = S.Bar_Area(i) / 1.0e6;
+      }
+    }
+  } else {
+    // A pattern line that names no pattern would leave the section with the bars of an
+    // earlier run; it is an input error like every other unknown option line.
+    Report_File.line("");
+    Report_File.line("INPUT ERROR - Unrecognized command for rebar arrangement option");
+    Message_File.line("");
+    Message_File.line("INPUT ERROR - Unrecognized command for rebar arrangement option");
+    Option_Line_Error(Rebar_Option_Line);
+  }
+}
+
+namespace {
+
+// A strand grade outside the table, or a size code outside its grade's row, would leave
+// the strands without diameter and area.
+bool Check_Strand_Grade(std::int32_t grade) {
+  if (grade >= 0 && grade < kStrand_Grades) return true;
+  Reject(format("(A,I0,A)", {"Strand grade ", grade, " is not a known strand grade (0 to 5)."}));
+  return false;
+}
+bool Check_Strand_Size(std::int32_t grade, std::int32_t size) {
+  if (Strand_Size_Known(grade, size)) return true;
+  Reject(format("(A,I0,A,I0,A,I0,A)", {"Strand size code ", size, " is not known for strand grade ",
+                                       grade, " (0 to ", kGrade_Sizes[grade] - 1, ")."}));
+  return false;
+}
+
+}  // namespace
+
+void Read_Prestressing_Strands() {
+  const std::int32_t k = M.i_Current_Section;
+  Pile_Section& S = Current();
+  Message_File.write("(A,I0)", {"Reading prestressing strand data for Section ", k});
+
+  Strand_Option_Line.clear();
+  if (!Read_Text(Strand_Option_Line)) return;
+  if (Strand_Option_Line == "Autoposition strands") {
+    S.b_Strands_Autopositioned = true;
+    std::int32_t grade = 0, size = 0, n = 0, pattern = 0;
+    if (!Read({grade})) return;
+    if (!Check_Strand_Grade(grade)) return;
+    if (!Read({size})) return;
+    if (!Check_Strand_Size(grade, size)) return;
+    if (!Read({n})) return;
+    if (!Check_Count(Input_Count::Strands, n, kSection_Name)) return;
+    S.i_Strand_Grade = grade;
+    S.i_Strand_Size = size;
+    S.i_Number_of_Strands = n;
+    if (!Read_Each({S.Prestress_Force, S.Prestress_Loss_Fraction, S.Strand_Cover})) return;
+    if (SI_Run()) S.Strand_Cover = S.Strand_Cover / 1000.0;
+    if (!Read({pattern})) return;
+    if (pattern < 0 || pattern > 2) {
+      Reject(format("(A,I0,A)", {"Strand pattern ", pattern, " is not a known strand pattern (0 to 2)."}));
+      return;
+    }
+    S.i_Strand_Pattern = pattern;
+    for (std::int32_t i = 1; i <= n; ++i) {
+      S.Strand_Size_Code(i) = size;
+      Set_Strand_Properties(i, grade, S.Strand_Size_Code(i));
+    }
+    S.Strand_Diameter = S.Bar_Diameter(1);
+    S.Strand_Area = S.Bar_Area(1);
+    bool placed = false;
+    const Bar_Position_Row x(S.Bar_X), y(S.Bar_Y);
+    if (pattern == 0) {
+      std::int32_t one = 1;
+      Compute_Bar_Positions_On_Circle(x, y, S.Section_Diameter, S.Strand_Cover,
+                                      S.Strand_Diameter, S.i_Number_of_Strands, one, placed);
+    } else if (pattern == 1) {
+      Autoposition_Strands_Pattern_1(x, y, S.Section_Diameter, S.Strand_Cover,
+                                     S.Strand_Diameter, S.i_Number_of_Strands, placed);
+    } else {
+      Autoposition_Strands_Pattern_2(x, y, S.Section_Diameter, S.Strand_Cover,
+                                     S.Strand_Diameter, S.i_Number_of_Strands, placed);
+    }
+  } else if (Strand_Option_Line == "Manually-positioned strands") {
+    S.b_Strands_Autopositioned = false;
+    std::int32_t grade = 0, n = 0;
+    if (!Read({grade})) return;
+    if (!Check_Strand_Grade(grade)) return;
+    if (!Read({n})) return;
+    if (!Check_Count(Input_Count::Strands, n, kSection_Name)) return;
+    S.i_Strand_Grade = grade;
+    S.i_Number_of_Strands = n;
+    if (!Read_Each({S.Prestress_Force, S.Prestress_Loss_Fraction})) return;
+    for (std::int32_t i = 1; i <= n; ++i) {
+      std::int32_t number = 0, size = 0;
+      double x = 0.0, y = 0.0;
+      if (!Read({number, size, x, y})) return;
+      if (number != i) {
+        Report_File.write("(A,I0)", {"INPUT ERROR - Input lines out-of-order for strand no. ", i});
+        Record_Input_Error("INP00095", 195);
+        return;
+      }
+      if (!Check_Strand_Size(grade, size)) return;
+      S.Strand_Size_Code(i) = size;
+      S.Bar_X(i) = SI_Run() ? x / 1000.0 : x;
+      S.Bar_Y(i) = SI_Run() ? y / 1000.0 : y;
+      Set_Strand_Properties(i, grade, S.Strand_Size_Code(i));
+    }
+  } else {
+    // No strand has been read yet: the message names the first one.
+    Report_File.write("(A,I0)", {"INPUT ERROR - Unrecognized input for strand no. ", 1});
+    Report_File.line("");
+    Record_Input_Error("INP00095", 195);
+  }
+}
+
+namespace {
+
+// Shape values of an elastic (11) or elastic-plastic (12) section, after the elastic
+// modulus and, for type 12, the plastic moments.
+bool Read_Shape_Values(Pile_Section& S, std::int32_t shape) {
+  switch (shape) {
+    case 1:
+      return Read_Each({S.Shape_Width_Top, S.Shape_Width_Bottom, S.Shape_Depth_Top,
+                        S.Shape_Depth_Bottom, S.Shape_Area_Top, S.Shape_Area_Bottom,
+                        S.Shape_Inertia_Top, S.Shape_Inertia_Bottom});
+    case 2:
+      return Read_Each({S.Shape_Width_Top, S.Shape_Width_Bottom, S.Shape_Area_Top,
+                        S.Shape_Area_Bottom, S.Shape_Inertia_Top, S.Shape_Inertia_Bottom});
+    case 3:
+      return Read_Each({S.Shape_Width_Top, S.Shape_Width_Bottom, S.Shape_Depth_Top,
+                        S.Shape_Depth_Bottom, S.Shape_Area_Top, S.Shape_Area_Bottom,
+                        S.Shape_Inertia_Top, S.Shape_Inertia_Bottom});
+    case 4:
+    case 5:
+      if (!Read_Each({S.Shape_Width_Top, S.Shape_Depth_Top, S.Flange_Thickness,
+                      S.Web_Thickness, S.Shape_Area_Top, S.Shape_Inertia_Top}))
+        return false;
+      S.Shape_Depth_Bottom = S.Shape_Depth_Top;
+      S.Shape_Area_Bottom = S.Shape_Area_Top;
+      S.Shape_Inertia_Bottom = S.Shape_Inertia_Top;
+      return true;
+    default:  // 6, embedded pole
+      return Read_Each({S.Shape_Width_Top, S.Shape_Width_Bottom, S.Shape_Area_Top,
+                        S.Shape_Area_Bottom, S.Shape_Inertia_Top, S.Shape_Inertia_Bottom,
+                        S.Section_Diameter});
+  }
+}
+
+// Reads the shape code; an unknown shape has no values and no property points.
+bool Read_Elastic_Shape(Pile_Section& S) {
+  std::int32_t shape = 0;
+  if (!Read({shape})) return false;
+  if (shape < 1 || shape > 6) {
+    Reject(format("(A,I0,A)", {"Elastic section shape ", shape, " is not a known shape (1 to 6)."}));
+    return false;
+  }
+  S.i_Elastic_Shape = shape;
+  return true;
+}
+
+// SI scaling, the taper flag and the property values of both points of an elastic or
+// elastic-plastic section; the depths follow in the pile step.
+void Finish_Elastic_Section(Pile_Section& S) {
+  if (SI_Run()) {
+    S.Section_Diameter = S.Section_Diameter / 1000.0;
+    S.Shape_Depth_Top = S.Shape_Depth_Top / 1000.0;
+    S.Shape_Depth_Bottom = S.Shape_Depth_Bottom / 1000.0;
+    S.Flange_Thickness = S.Flange_Thickness / 1000.0;
+    S.Web_Thickness = S.Web_Thickness / 1000.0;
+    S.Shape_Width_Top = S.Shape_Width_Top / 1000.0;
+    S.Shape_Width_Bottom = S.Shape_Width_Bottom / 1000.0;
+    S.Shape_Area_Top = S.Shape_Area_Top / 1.0e6;
+    S.Shape_Area_Bottom = S.Shape_Area_Bottom / 1.0e6;
+    S.Shape_Inertia_Top = S.Shape_Inertia_Top / 1.0e12;
+    S.Shape_Inertia_Bottom = S.Shape_Inertia_Bottom / 1.0e12;
+  }
+  const std::int32_t shape = S.i_Elastic_Shape;
+  const bool may_taper = shape == 1 || shape == 2 || shape == 3 || shape == 6;
+  S.b_Tapered_Section = may_taper && S.Shape_Inertia_Top != S.Shape_Inertia_Bottom;
+
+  const long top = 2L * M.i_Current_Section - 1, bottom = top + 1;
+  switch (shape) {
+    case 4:  // strong axis: the flange width faces the soil
+      M.Prop_Diameter(top) = S.Shape_Width_Top;
+      M.Prop_Diameter(bottom) = S.Shape_Width_Top;
+      break;
+    case 5:  // weak axis: the section depth faces the soil
+      M.Prop_Diameter(top) = S.Shape_Depth_Top;
+      M.Prop_Diameter(bottom) = S.Shape_Depth_Top;
+      break;
+    case 6:  // the drilled hole faces the soil; the pole carries the stresses
+      M.Prop_Diameter(top) = S.Section_Diameter;
+      M.Prop_Diameter(bottom) = S.Section_Diameter;
+      M.Prop_Stress_Diameter(top) = S.Shape_Width_Top;
+      M.Prop_Stress_Diameter(bottom) = S.Shape_Width_Bottom;
+      break;
+    default:
+      M.Prop_Diameter(top) = S.Shape_Width_Top;
+      M.Prop_Diameter(bottom) = S.Shape_Width_Bottom;
+      break;
+  }
+  M.Prop_Inertia(top) = S.Shape_Inertia_Top;
+  M.Prop_Inertia(bottom) = S.Shape_Inertia_Bottom;
+  M.Prop_Modulus(top) = S.Elastic_Modulus;
+  M.Prop_Modulus(bottom) = S.Elastic_Modulus;
+  M.Prop_Area(top) = S.Shape_Area_Top;
+  M.Prop_Area(bottom) = S.Shape_Area_Bottom;
+}
+
+}  // namespace
+
+void Read_Elastic_Section() {
+  Pile_Section& S = Current();
+  Message_File.write("(A,I0)",
+                     {"Reading elastic section properties for Section ", M.i_Current_Section});
+  if (!Read_Elastic_Shape(S)) return;
+  if (!Read({S.Elastic_Modulus})) return;
+  if (!Read_Shape_Values(S, S.i_Elastic_Shape)) return;
+  Finish_Elastic_Section(S);
+}
+
+void Read_Elastic_Plastic_Section() {
+  Pile_Section& S = Current();
+  Message_File.write("(A,I0)", {"Reading elastic-plastic section properties for Section ",
+                                M.i_Current_Section});
+  if (!Read_Elastic_Shape(S)) return;
+  const std::int32_t shape = S.i_Elastic_Shape;
+  if (shape == 4 || shape == 5) {
+    if (!Read_Each({S.Elastic_Modulus, S.Plastic_Moment_Top})) return;
+    S.Plastic_Moment_Bottom = S.Plastic_Moment_Top;
+  } else {
+    if (!Read_Each({S.Elastic_Modulus, S.Plastic_Moment_Top, S.Plastic_Moment_Bottom})) return;
+  }
+  if (!Read_Shape_Values(S, shape)) return;
+  S.b_Plastic_Moment_Given = S.Plastic_Moment_Top > 0.0;
+  Finish_Elastic_Section(S);
+}
+
+// ---------------------------------------------------------------------------------------
+// The section loop
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+// Adds section k to the pile: its length to the pile length, the depths of its two
+// property points, and the property values that its type sets here.
+void Add_Section_To_Pile(Pile_Section& S, std::int32_t type) {
+  const long top = 2L * M.i_Current_Section - 1, bottom = top + 1;
+  M.Pile_Length = M.Pile_Length + S.Section_Length;
+  M.Prop_Depth(bottom) = M.Pile_Length;
+  M.Prop_Depth(top) = M.Pile_Length - S.Section_Length;
+  if (type == 0 || type == 11 || type == 12) {
+    S.Section_Top = M.Prop_Depth(top);
+    S.Section_Bottom = M.Prop_Depth(bottom);
+  }
+  if (type == 0) {
+    M.Prop_Diameter(top) = S.Rect_Width;
+    M.Prop_Diameter(bottom) = S.Rect_Width;
+  } else if (type <= 10 || type == 13) {
+    M.Prop_Diameter(top) = S.Section_Diameter;
+    M.Prop_Diameter(bottom) = S.Section_Diameter;
+  }
+  if (type == 4) {  // steel pipe: the only concrete-free section with input dimensions
+    const double D = S.Section_Diameter;
+    const double d = D - 2.0 * S.Casing_Wall_Thickness;
+    const double D2 = D * D, d2 = d * d;
+    const double area = (D2 - d2) * 0.7853981633974483;              // pi / 4
+    const double inertia = (D2 * D2 - d2 * d2) * 0.04908738521234052;  // pi / 64
+    M.Prop_Area(top) = area;
+    M.Prop_Area(bottom) = area;
+    M.Prop_Inertia(top) = inertia;
+    M.Prop_Inertia(bottom) = inertia;
+    M.Prop_Modulus(top) = S.Casing_Modulus;
+    M.Prop_Modulus(bottom) = S.Casing_Modulus;
+  }
+}
+
+void Scale_Dimensions(std::initializer_list<double*> values) {
+  if (!SI_Run()) return;
+  for (double* v : values) *v = *v / 1000.0;
+}
+
+bool Read_Shear(Pile_Section& S) {
+  if (!Read({S.Shear_Capacity})) return false;
+  S.b_User_Shear_Capacity = S.Shear_Capacity > 0.0;
+  return true;
+}
+
+// The user-defined moment-curvature curves of a type-13 section; each point is the moment
+// and then, from the next line, its bending stiffness (input 13) or curvature (-13).
+void Read_User_Curves(Pile_Section& S) {
+  std::int32_t curves = 0;
+  if (!Read({curves})) return;
+  if (!Check_Count(Input_Count::MC_Input_Curves, curves, kSection_Name)) return;
+  S.i_MC_Input_Thrusts = curves;
+  for (std::int32_t j = 1; j <= curves; ++j) {
+    if (!Read({S.MC_Input_Thrust(j)})) return;
+    std::int32_t points = 0;
+    if (!Read({points})) return;
+    if (!Check_Count(Input_Count::MC_Input_Points, points, kSection_Name)) return;
+    S.i_MC_Input_Points(j) = points;
+    for (std::int32_t i = 1; i <= points; ++i) {
+      if (!Read({S.MC_Input_Moment(i, j)})) return;
+      const double moment = S.MC_Input_Moment(i, j);
+      // The echo forms the missing column again; a zero divisor gives 0 here rather than
+      // an infinite value.
+      if (S.b_MC_Input_Curvature) {
+        if (!Read({S.MC_Input_Curvature(i, j)})) return;
+        const double phi = S.MC_Input_Curvature(i, j);
+        S.MC_Input_EI(i, j) = phi != 0.0 ? moment / phi : 0.0;
+      } else {
+        if (!Read({S.MC_Input_EI(i, j)})) return;
+        const double ei = S.MC_Input_EI(i, j);
+        S.MC_Input_Curvature(i, j) = ei != 0.0 ? moment / ei : 0.0;
+      }
+    }
+  }
+}
+
+// Section types the pile can be built of; a micropile has no property points and no part
+// in the pile length, so in a pile analysis it would leave its points to an earlier run.
+bool Check_Section_Type(std::int32_t input_type, std::int32_t type) {
+  if (type < 0 || type > 14) {
+    Reject(format("(A,I0,A)", {"Section type ", input_type, " is not a known section type."}));
+    return false;
+  }
+  if (type == 14 && Pile_Analysis()) {
+    Reject(format("(A)", {"A micropile section (type 14) cannot be placed in the pile of a pile analysis."}));
+    return false;
+  }
+  return true;
+}
+
+void Read_One_Section(std::int32_t k) {
+  Message_File.write("(A,I0)", {"Reading section properties for Section ", k});
+
+  std::int32_t number = 0;
+  if (!Read({number})) return;
+  if (number != k) {
+    Report_File.line("SECTION DATA OUT-OF-ORDER");
+    Report_File.line("");
+    Report_File.write("(A,I0,A,I0,A)", {"Expecting section number ", k, ", but section number ",
+                                        number, " was found"});
+    for (Text_File* f : {&Report_File, &Message_File}) {
+      f->line("");
+      f->line("");
+      f->line("***** Input Error No. 99 *****");
+      f->line("");
+      f->line("The input line was unrecognized or is out-of-order");
+      f->line("");
+      f->line("");
+    }
+    Record_Input_Error("INP00099", 199);
+    return;
+  }
+
+  std::int32_t input_type = 0;
+  if (!Read({input_type})) return;
+  const std::int32_t type = input_type == -3 ? 3 : (input_type == -13 ? 13 : input_type);
+  if (!Check_Section_Type(input_type, type)) return;
+  Pile_Section& S = Current();
+  S.i_Section_Type = type;
+  if (input_type == 3 || input_type == -3) S.b_FillCoreWithConcrete = input_type == 3;
+  if (input_type == 13 || input_type == -13) {
+    S.b_User_MC_Curves = true;
+    S.b_MC_Input_EI = input_type == 13;
+    S.b_MC_Input_Curvature = input_type == -13;
+  }
+
+  if (!Read({S.Section_Length})) return;
+  if (Pile_Analysis() && !(S.Section_Length > 0.0)) {
+    Reject(format("(A,I0,A)", {"The length of section ", k, " must be greater than zero."}));
+    return;
+  }
+
+  switch (type) {
+    case 0:
+      if (!Read_Shear(S)) return;
+      if (!Read_Each({S.Rect_Depth, S.Rect_Width})) return;
+      Scale_Dimensions({&S.Rect_Depth, &S.Rect_Width});
+      S.Section_Diameter = S.Rect_Depth;
+      break;
+    case 1:
+    case 5:
+    case 9:
+      if (!Read_Shear(S)) return;
+      if (!Read({S.Section_Diameter})) return;
+      Scale_Dimensions({&S.Section_Diameter});
+      break;
+    case 2:
+    case 3:
+    case 4:
+      if (!Read_Shear(S)) return;
+      if (!Read_Each({S.Section_Diameter, S.Casing_Wall_Thickness, S.Casing_Yield_Stress,
+                      S.Casing_Modulus}))
+        return;
+      if (type == 3 && !Read_Each({S.Core_Diameter, S.Core_Wall_Thickness,
+                                   S.Core_Yield_Stress, S.Core_Modulus}))
+        return;
+      Scale_Dimensions({&S.Section_Diameter, &S.Casing_Wall_Thickness});
+      if (type == 3) Scale_Dimensions({&S.Core_Diameter, &S.Core_Wall_Thickness});
+      break;
+    case 6:
+    case 10:
+      if (!Read_Shear(S)) return;
+      if (!Read_Each({S.Section_Diameter, S.Void_Diameter})) return;
+      Scale_Dimensions({&S.Section_Diameter, &S.Void_Diameter});
+      break;
+    case 7:
+      if (!Read_Shear(S)) return;
+      if (!Read_Each({S.Section_Diameter, S.Corner_Chamfer})) return;
+      Scale_Dimensions({&S.Section_Diameter, &S.Corner_Chamfer});
+      break;
+    case 8:
+      if (!Read_Shear(S)) return;
+      if (!Read_Each({S.Section_Diameter, S.Void_Diameter, S.Corner_Chamfer})) return;
+      Scale_Dimensions({&S.Section_Diameter, &S.Void_Diameter, &S.Corner_Chamfer});
+      break;
+    case 11:
+      Read_Elastic_Section();
+      if (M.i_Error_Status > 0) return;
+      break;
+    case 12:
+      if (!Read_Each({S.Shear_Capacity, S.Shear_Capacity_Bottom})) return;
+      S.b_User_Shear_Capacity = S.Shear_Capacity > 0.0;
+      Read_Elastic_Plastic_Section();
+      if (M.i_Error_Status > 0) return;
+      break;
+    case 13:
+      if (!Read_Shear(S)) return;
+      if (!Read({S.Section_Diameter})) return;
+      Scale_Dimensions({&S.Section_Diameter});
+      Add_Section_To_Pile(S, type);  // before the curves
+      Read_User_Curves(S);
+      return;
+    default:  // 14, micropile: length and shear capacity only, and no place in the pile
+      Read_Shear(S);
+      return;
+  }
+
+  if (type <= 3 || (type >= 5 && type <= 10)) {
+    Read_Concrete_Properties();
+    if (M.i_Error_Status > 0) return;
+    if (type <= 3) {
+      Read_Rebar_Properties();
+    } else {
+      Read_Prestressing_Strands();
+    }
+    if (M.i_Error_Status > 0) return;
+  }
+  Add_Section_To_Pile(S, type);
+}
+
+}  // namespace
+
+void Read_Sections() {
+  std::int32_t n = 0;
+  if (!Read({n})) return;
+  if (!Check_Count(Input_Count::Sections, n, kSection_Name)) return;
+  M.i_Number_of_Sections = n;
+  M.Pile_Length = 0.0;
+  M.Prop_Depth(1) = 0.0;
+  M.i_Number_of_Property_Points = 2 * n;
+  M.i_Current_Section = 1;
+  for (std::int32_t k = 1; k <= n; ++k) {
+    M.i_Current_Section = k;
+    Read_One_Section(k);
+    if (M.i_Error_Status > 0) return;
+  }
+  M.i_Current_Section = n + 1;
+}
+
+}  // namespace kavro

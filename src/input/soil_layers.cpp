@@ -1,0 +1,222 @@
+// The SOIL LAYERS section: the soil profile from the top down. Each layer gives its soil
+// type and depth range, then the parameters of its type at its top and at its bottom
+// (profile points 2L - 1 and 2L). Values are stored as read, in input units; the unit
+// conversion after the report of the input turns US customary depths, strengths and unit
+// weights into internal units.
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <string_view>
+
+#include "engine/errors.h"
+#include "input/input.h"
+#include "input/line_reader.h"
+#include "model/model.h"
+#include "report/files.h"
+#include "report/format.h"
+
+namespace kavro {
+
+namespace {
+
+constexpr std::string_view kSection_Name = "SOIL LAYERS";
+
+// The soil types that have parameter lines (or none, for frozen soil), in the order of
+// the soil-type catalogue; the two "Undefined" codes have no parameters and no criterion.
+enum Soil_Kind {
+  Unknown_Kind = 0,
+  Soft_Clay = 1,
+  Soft_Clay_J,
+  Stiff_Clay_BW,
+  Stiff_Clay_AW,
+  Stiff_Clay_AK,
+  Sand_Reese,
+  API_Sand,
+  Liq_Sand,
+  Hybrid_Liq_Sand,
+  Weak_Rock,
+  Vuggy_Limestone,
+  Piedmont,
+  Massive_Rock,
+  KS_Loess,
+  Cemented_Silt,
+  Elastic_Subgrade,
+  User_PY,
+  Frozen_Soil,
+};
+constexpr std::string_view kSoil_Codes[] = {
+    "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",
+    "API Sand", "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont",
+    "MassRock", "KS Loess", "Cem Silt", "Elast SG", "User p-y", "Frz Soil"};
+
+Soil_Kind Kind_Of_Code(const FString<10>& code) {
+  for (int c = 0; c < static_cast<int>(std::size(kSoil_Codes)); ++c) {
+    if (code == kSoil_Codes[c]) return static_cast<Soil_Kind>(c + 1);
+  }
+  return Unknown_Kind;
+}
+
+bool Read(std::initializer_list<Read_Target> targets) {
+  return Read_Ok(Input_Data_File.read_values(targets), kSection_Name);
+}
+
+void Reject(const Fmt_Text& note) { Write_Input_Error_99(Input_Data_File.line(), note.view()); }
+
+void Write_Error_61(Text_File& f) {
+  f.line("");
+  f.line("**** INPUT ERROR NO. 61 ****");
+  f.line("");
+  f.line("There is an error in the definition of the depth range for the top soil layer.");
+  f.line("Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. ");
+  f.line("          This may cause the algorithm  for layering correction to p-y curves to ");
+  f.line("          generate incorrect p-y curves for layers below the top layer.");
+  f.line("Solution: The top soil layer must extend from the ground surface to below the pile head. ");
+  f.line("          Soil layer 1 must be defined so that the vertical effective stress at the pile ");
+  f.line("          head is correctly generated with the correct vertical thickness for the top layer. ");
+  f.line("          One way to correct the input data is to combine the upper soil layers into a single ");
+  f.line("          layer with an effective unit weight that results in the correct effective stress ");
+  f.line("          at the pile head and to extend the upper layer to just below the top of the pile.");
+  f.line("");
+}
+
+// The input p-y curve of profile point j at depth z: its first line holds the unit weight
+// and the number of pairs, then one line per (y, p) pair.
+bool Read_User_Curve(long j, double z) {
+  M.UserPY_Depth(j) = z;
+  std::int32_t pairs = 0;
+  if (!Read({M.Unit_Weight(j), pairs})) return false;
+  if (!Check_Count(Input_Count::UserPY_Pairs, pairs, kSection_Name)) return false;
+  M.i_UserPY_Points(j) = pairs;
+  for (std::int32_t i = 1; i <= pairs; ++i) {
+    if (!Read({M.UserPY_y(i, j), M.UserPY_p(i, j)})) return false;
+  }
+  return true;
+}
+
+// One parameter line of layer L at profile point j; k is the layer's subgrade modulus
+// (or, for weak rock, the initial modulus of rock) at the same end.
+bool Read_Parameter_Line(Soil_Kind kind, long L, long j, double& k, bool top) {
+  switch (kind) {
+    case Soft_Clay:
+    case Stiff_Clay_AW:
+      return Read({M.Unit_Weight(j), M.Soil_Strength(j), M.Epsilon_50(j)});
+    case Soft_Clay_J:
+      return Read({M.Unit_Weight(j), M.Soil_Strength(j), M.Epsilon_50(j), M.J_Factor(j)});
+    case Stiff_Clay_BW:
+    case Stiff_Clay_AK:
+      return Read({M.Unit_Weight(j), M.Soil_Strength(j), M.Epsilon_50(j), k});
+    case Sand_Reese:
+    case API_Sand:
+      return Read({M.Unit_Weight(j), M.Friction_Angle(j), k});
+    case Liq_Sand:
+      return Read({M.Unit_Weight(j)});
+    case Hybrid_Liq_Sand:
+      return Read({M.Unit_Weight(j), M.SPT_Blowcount(j), M.Residual_Strength(j),
+                   M.Epsilon_50(j)});
+    case Weak_Rock:
+      return Read({M.Unit_Weight(j), M.Soil_Strength(j), k, M.RQD(j), M.k_rm(j)});
+    case Vuggy_Limestone:
+      return Read({M.Unit_Weight(j), M.Soil_Strength(j)});
+    case Piedmont: {
+      // Every line gives all four field-test values, whatever the test.
+      std::int32_t test = 0;
+      if (!Read({M.Unit_Weight(j), test, M.SPT_Blowcount(j), M.Cone_Tip_Resistance(j),
+                 M.Dilatometer_Modulus(j), M.Pressuremeter_Modulus(j)}))
+        return false;
+      if (test < 1 || test > 4) {
+        Reject(format("(A,I0,A,I0,A)", {"Field test type ", test, " of soil layer ", L,
+                                        " is not a known test type (1 to 4)."}));
+        return false;
+      }
+      M.Field_Test_Type(j) = test;
+      return true;
+    }
+    case Massive_Rock: {
+      std::int32_t rock = 0;
+      if (!Read({M.Unit_Weight(j), M.Intact_Rock_Strength(j), rock, M.Poisson_Ratio(j),
+                 M.GSI(j), M.Intact_Rock_Modulus(j), M.Rock_Mass_Modulus(j)}))
+        return false;
+      // The bottom point takes the rock type of the top point, so only the top one must
+      // name a rock of the Hoek-Brown table.
+      if (top && (rock < 1 || rock > 71)) {
+        Reject(format("(A,I0,A,I0,A)", {"Rock type ", rock, " of soil layer ", L,
+                                        " is not a known rock type (1 to 71)."}));
+        return false;
+      }
+      M.Rock_Type(j) = rock;
+      return true;
+    }
+    case KS_Loess:
+      return Read({M.Unit_Weight(j), M.Cone_Tip_Resistance(j)});
+    case Cemented_Silt:
+      return Read({M.Unit_Weight(j), M.Soil_Strength(j), M.Friction_Angle(j), M.Epsilon_50(j),
+                   k});
+    case Elastic_Subgrade:
+      return Read({M.Unit_Weight(j), M.Elastic_Subgrade_Modulus(j)});
+    case User_PY:
+      return Read_User_Curve(j, top ? M.Layer_Top(L) : M.Layer_Bottom(L));
+    case Frozen_Soil:
+    case Unknown_Kind:
+      return true;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Read_Soil_Layers() {
+  Message_File.line("Reading soil layering data");
+
+  std::int32_t n = 0;
+  if (!Read({n})) return;
+  if (!Check_Count(Input_Count::Soil_Layers, n, kSection_Name)) return;
+  M.i_Number_of_Layers = n;
+  long m = 0;  // profile points so far
+
+  for (long L = 1; L <= n; ++L) {
+    std::int32_t type = 0;
+    double top = 0.0, bottom = 0.0;
+    if (!Read({type, top, bottom})) return;
+    M.Layer_Top(L) = top;
+    M.Layer_Bottom(L) = bottom;
+
+    if (L == 1 && top < 0.0 && bottom <= 0.0) {
+      Write_Error_61(Report_File);
+      Write_Error_61(Message_File);
+      M.i_Error_Status = 161;
+      Record_Error("INP00061", 161);
+      return;
+    }
+
+    // A soil-type number must name a code with parameters in the catalogue: any other
+    // layer would have no profile points and leave the layers and points out of step.
+    Soil_Kind kind = Unknown_Kind;
+    if (type >= 1 && type <= Soil_Type_Codes) kind = Kind_Of_Code(M.Soil_Type_Code(type));
+    if (kind == Unknown_Kind) {
+      Reject(format("(A,I0,A,I0,A)", {"Soil type ", type, " of soil layer ", L,
+                                      " is not a known soil type (1 to 18)."}));
+      return;
+    }
+    M.i_SoilLayer_py_Type(L) = type;
+
+    if (!Read_Parameter_Line(kind, L, 2 * L - 1, M.Layer_k_Top(L), true)) return;
+    if (!Read_Parameter_Line(kind, L, 2 * L, M.Layer_k_Bottom(L), false)) return;
+    if (kind == Massive_Rock) {
+      M.Rock_Type(2 * L) = M.Rock_Type(2 * L - 1);
+      M.GSI(2 * L) = M.GSI(2 * L - 1);
+    }
+    m = m + 2;
+
+    M.Profile_Depth(m - 1) = M.Layer_Top(L);
+    M.Unit_Weight_Depth(m - 1) = M.Layer_Top(L);
+    M.Profile_Depth(m) = M.Layer_Bottom(L);
+    M.Unit_Weight_Depth(m) = M.Layer_Bottom(L);
+  }
+
+  M.i_Number_of_Profile_Points = static_cast<std::int32_t>(m);
+  M.i_Number_of_Unit_Weight_Points = static_cast<std::int32_t>(m);
+  M.i_Number_of_Layers = static_cast<std::int32_t>(m / 2);
+  M.Ground_Surface_Depth = M.Layer_Top(1);
+}
+
+}  // namespace kavro
