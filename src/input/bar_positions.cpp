@@ -46,7 +46,9 @@ void Compute_Bar_Positions_On_Circle(Bar_Position_Row x, Bar_Position_Row y, dou
                      "Solution: Correct the pile geometry data.");
     return;
   }
+  bool raised = false;  // one of Runtime Errors 41 to 44
   if (e <= 0.0) {
+    raised = true;
     Bar_Circle_Error(41, "**** Runtime Error No. 41 ****",
                      "Problem:  Clear cover over rebar is less than zero.",
                      "Solution: Correct pile geometry data.");
@@ -58,11 +60,13 @@ void Compute_Bar_Positions_On_Circle(Bar_Position_Row x, Bar_Position_Row y, dou
                     (!bundle_size_known ||
                      static_cast<std::int64_t>(n) * m <= kBar_Position_Room);
   if (!fits) {
+    raised = true;
     Bar_Circle_Error(42, "**** Runtime Error No. 42 ****",
                      "Problem:  Number of bar bundles is less than zero or greater than 300.",
                      "Solution: Correct pile geometry data.");
   }
   if (!bundle_size_known) {
+    raised = true;
     Bar_Circle_Error(43, "**** Runtime Error No. 43 ****",
                      "Problem:  Number of bars per bundle is less than zero or greater than 3.",
                      "Solution: Correct pile geometry data.");
@@ -72,6 +76,7 @@ void Compute_Bar_Positions_On_Circle(Bar_Position_Row x, Bar_Position_Row y, dou
   const double r = (D - d) / 2.0 - e;
   double rho = 0.0;  // angle between the two outer bars of a bundle, seen from the centre
   if (r <= 0.0) {
+    raised = true;
     Bar_Circle_Error(44, "**** RUNTIME ERROR NO. 44 ****",
                      "Problem:  Computed diameter of rebar circle is less than or equal to zero.",
                      "Solution: Correct pile geometry data.");
@@ -103,7 +108,9 @@ void Compute_Bar_Positions_On_Circle(Bar_Position_Row x, Bar_Position_Row y, dou
       }
     }
   }
-  b_Positions_Computed = true;
+  // The bars are placed even after Runtime Errors 41 to 44, but a geometry that raised
+  // one is never reported as a successful placement.
+  b_Positions_Computed = !raised;
 }
 
 namespace {

@@ -36,9 +36,10 @@ class Bar_Position_Row {
 
 // Places n bundles of m bars (m = 1 to 3) evenly on the circle of bar centres of a
 // section of diameter D with clear cover e and bar diameter d. A geometry that cannot hold
-// the bars writes its runtime error block to the report and sets the error status; the
-// flag is false only when the bars were not placed at all (diameters at fault). A bar
-// diameter above 100 in magnitude is taken as 0, also in the caller's variable.
+// the bars writes its runtime error block to the report and sets the error status, and
+// the flag is then false; the bars are still placed unless the diameters are at fault
+// (Runtime Errors 39 and 40). A bar diameter above 100 in magnitude is taken as 0, also
+// in the caller's variable.
 void Compute_Bar_Positions_On_Circle(Bar_Position_Row x, Bar_Position_Row y, double& D,
                                      double& e, double& d, std::int32_t& n, std::int32_t& m,
                                      bool& b_Positions_Computed);

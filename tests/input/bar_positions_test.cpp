@@ -90,37 +90,37 @@ TEST(BarCircle, GeometryErrorsWriteTheirBlockAndSetTheStatus) {
       {-5, 3, -10, 4, 1, 240, false,
        {"**** Runtime Error No. 40 ****", "", "Problem:  Input pile diameter is less than zero.",
         "Solution: Correct the pile geometry data.", ""}},
-      {24, 0, 1, 4, 1, 241, true,
+      {24, 0, 1, 4, 1, 241, false,
        {"**** Runtime Error No. 41 ****", "", "Problem:  Clear cover over rebar is less than zero.",
         "Solution: Correct pile geometry data.", ""}},
-      {24, 3, 1, 0, 1, 242, true,
+      {24, 3, 1, 0, 1, 242, false,
        {"**** Runtime Error No. 42 ****", "",
         "Problem:  Number of bar bundles is less than zero or greater than 300.",
         "Solution: Correct pile geometry data.", ""}},
-      {24, 3, 1, 301, 1, 242, true,
+      {24, 3, 1, 301, 1, 242, false,
        {"**** Runtime Error No. 42 ****", "",
         "Problem:  Number of bar bundles is less than zero or greater than 300.",
         "Solution: Correct pile geometry data.", ""}},
       // 150 bundles of 3 bars need 450 slots of 300
-      {24, 3, 1, 150, 3, 242, true,
+      {24, 3, 1, 150, 3, 242, false,
        {"**** Runtime Error No. 42 ****", "",
         "Problem:  Number of bar bundles is less than zero or greater than 300.",
         "Solution: Correct pile geometry data.", ""}},
-      {24, 3, 1, 4, 0, 243, true,
+      {24, 3, 1, 4, 0, 243, false,
        {"**** Runtime Error No. 43 ****", "",
         "Problem:  Number of bars per bundle is less than zero or greater than 3.",
         "Solution: Correct pile geometry data.", ""}},
-      {24, 3, 1, 4, 4, 243, true,
+      {24, 3, 1, 4, 4, 243, false,
        {"**** Runtime Error No. 43 ****", "",
         "Problem:  Number of bars per bundle is less than zero or greater than 3.",
         "Solution: Correct pile geometry data.", ""}},
       // r = 11.5 - 12 < 0
-      {24, 12, 1, 4, 1, 244, true,
+      {24, 12, 1, 4, 1, 244, false,
        {"**** RUNTIME ERROR NO. 44 ****", "",
         "Problem:  Computed diameter of rebar circle is less than or equal to zero.",
         "Solution: Correct pile geometry data.", ""}},
       // several apply: every block is written, the last status stays
-      {24, 0, 1, 4, 5, 243, true,
+      {24, 0, 1, 4, 5, 243, false,
        {"**** Runtime Error No. 41 ****", "", "Problem:  Clear cover over rebar is less than zero.",
         "Solution: Correct pile geometry data.", "", "**** Runtime Error No. 43 ****", "",
         "Problem:  Number of bars per bundle is less than zero or greater than 3.",
@@ -138,7 +138,7 @@ TEST(BarCircle, GeometryErrorsWriteTheirBlockAndSetTheStatus) {
     EXPECT_EQ(placed, c.placed) << c.status;
     EXPECT_EQ(io.report(), c.report) << c.status;
     EXPECT_TRUE(io.messages().empty()) << c.status;
-    if (!c.placed) {
+    if (c.status == 239 || c.status == 240) {
       EXPECT_EQ(x(1), 9.0) << "nothing is touched when the diameters are at fault";
     }
     if (c.status == 242 || c.status == 243) {
@@ -147,7 +147,7 @@ TEST(BarCircle, GeometryErrorsWriteTheirBlockAndSetTheStatus) {
   }
 }
 
-TEST(BarCircle, ZeroCoverStillPlacesTheBarsOnTheFullRadius) {
+TEST(BarCircle, ZeroCoverStillPlacesTheBarsOnTheFullRadiusButFails) {
   Reader_Fixture io("");
   FArray<double, 1, 300> x, y;
   double D = 24, e = 0, d = 1;
@@ -155,6 +155,7 @@ TEST(BarCircle, ZeroCoverStillPlacesTheBarsOnTheFullRadius) {
   bool placed = false;
   Compute_Bar_Positions_On_Circle(Bar_Position_Row(x), Bar_Position_Row(y), D, e, d, n, m, placed);
   EXPECT_EQ(M.i_Error_Status, 241);
+  EXPECT_FALSE(placed);  // placed, but never reported as a success
   Expect_Positions(x, y, {{11.5, 0}, {0, 11.5}, {-11.5, 0}, {0, -11.5}}, 1e-12, "e = 0");
 }
 
