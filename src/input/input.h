@@ -76,6 +76,14 @@ enum class Input_Count {
   Stiffness_Points,      // FOUNDATION STIFFNESS
   Pushover_Steps,        // PILE PUSHOVER ANALYSIS DATA
   Buckling_Loads,        // PILE BUCKLING ANALYSIS DATA
+  Sections,              // SECTIONS
+  Concrete_Curve_Points, // SECTIONS, input stress-strain curve of the concrete
+  Bars,                  // SECTIONS, reinforcing bars (bundles times bars per bundle)
+  Strands,               // SECTIONS, prestressing strands
+  MC_Input_Curves,       // SECTIONS, user-defined moment-curvature curves
+  MC_Input_Points,       // SECTIONS, points of one user-defined curve
+  Soil_Layers,           // SOIL LAYERS
+  UserPY_Pairs,          // SOIL LAYERS, (y, p) pairs of one input p-y curve
 };
 struct Input_Count_Limit {
   Input_Count kind;

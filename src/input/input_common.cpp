@@ -28,6 +28,21 @@ constexpr Input_Count_Limit kCount_Limits[] = {
     {Input_Count::Stiffness_Points, "Number of points for K matrix", kAny, Max_Analysis_Points},
     {Input_Count::Pushover_Steps, "Number of pushover steps", kAny, Max_Analysis_Points},
     {Input_Count::Buckling_Loads, "Number of pile buckling steps", kAny, Max_Analysis_Points},
+    // 0 sections is left to the check of the property points in the echo.
+    {Input_Count::Sections, "Number of pile sections", 0, Max_Sections},
+    {Input_Count::Concrete_Curve_Points, "Number of points of the concrete stress-strain curve", 0,
+     Max_Concrete_Curve_Points},
+    {Input_Count::Bars, "Number of reinforcing bars", 0, Max_Bars},
+    // Every strand has a size code, and there are fewer size-code slots than positions.
+    {Input_Count::Strands, "Number of prestressing strands", 0,
+     Max_Strand_Codes < Max_Bars ? Max_Strand_Codes : Max_Bars},
+    {Input_Count::MC_Input_Curves, "Number of user-defined moment-curvature curves", 0,
+     Max_MC_Input_Curves},
+    {Input_Count::MC_Input_Points, "Number of points of a user-defined moment-curvature curve", 0,
+     Max_MC_Input_Points},
+    {Input_Count::Soil_Layers, "Number of soil layers", 0, Max_Layers},
+    {Input_Count::UserPY_Pairs, "Number of p-y points of a user-defined p-y curve", 0,
+     Max_UserPY_Pairs},
 };
 
 void write_99_block(Text_File& f, std::string_view shown, std::string_view note) {
