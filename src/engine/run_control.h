@@ -1,5 +1,37 @@
 // Run control: the entry point's road of a run and the services every subsystem uses.
+// The road runs from KGO (include/kavro/kgo.h) to the closing lines of the run.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/errors.h"
 #include "engine/pile_numerics.h"
+
+namespace kavro {
+
+// The agreed input tag: the first value of line 1 of every input data file.
+inline constexpr char kInput_Tag[] = "KAVROP9";
+inline constexpr char kEngine_Version[] = "2016-09.003";
+
+// Wall-clock readings of a run, in seconds of a monotonic clock.
+struct Run_Clock {
+  double t0 = 0.0;          // start of the run
+  double t_EI = 0.0;        // after the section pass
+  bool t_EI_taken = false;  // the section pass ran to its end
+};
+
+double Clock_Seconds();
+
+// The end of every run: closing lines, warning summary, run-time lines, closing the
+// four files. Returns the run status. `files_open` is false when the run stopped
+// before the output files were opened: the closing lines then go to the standard
+// error stream, once.
+std::int32_t End_Of_Run(const Run_Clock& clock, bool files_open);
+
+// The load-case loop: set-up, iteration and results of every load case of a pile
+// analysis. Pile_Length is restored from `saved_pile_length` at the start of every case;
+// `saved_print_py_curves` is the caller's PrintPYCurves, in force only while the p-y
+// curves of load case 1 are reported.
+void Run_Load_Case_Loop(double saved_pile_length, std::int32_t saved_print_py_curves);
+
+}  // namespace kavro

@@ -1,0 +1,13 @@
+// Analyses after the load cases that this build does not have yet.
+#include "analyses/analyses.h"
+#include "engine/placeholder.h"
+
+namespace kavro {
+
+void Write_Pile_Response_Summary() { Not_Available("Write_Pile_Response_Summary"); }
+void Compute_Pile_Head_Stiffness_Matrix() { Not_Available("Compute_Pile_Head_Stiffness_Matrix"); }
+void Write_Stiffness_Matrix_Values() { Not_Available("Write_Stiffness_Matrix_Values"); }
+void Compute_Pushover_Analysis() { Not_Available("Compute_Pushover_Analysis"); }
+void Compute_Buckling_Analysis() { Not_Available("Compute_Buckling_Analysis"); }
+
+}  // namespace kavro

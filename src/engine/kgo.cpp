@@ -1,0 +1,525 @@
+// KGO: one call is one analysis run. The road of a run: interface check, reset, the file
+// list, the four files, the list of M_vs_EI report names, the input test and the reader,
+// the report of input data, then either the section pass alone or the set-up of a pile
+// analysis, its load cases and the analyses after them, and always the end of the run.
+#include <kavro/kgo.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "analyses/analyses.h"
+#include "engine/errors.h"
+#include "engine/pile_numerics.h"
+#include "engine/run_control.h"
+#include "input/input.h"
+#include "input/line_reader.h"
+#include "model/model.h"
+#include "report/files.h"
+#include "report/format.h"
+#include "report/input_data.h"
+#include "report/report_writers.h"
+#include "section/section_model.h"
+#include "soil/soil.h"
+
+namespace kavro {
+
+namespace {
+
+constexpr std::size_t kName_Length = 256;  // file names of NAMES.DAT and the name list
+
+// Result of reading one line of a file list.
+enum class Line_Read { Ok, End, Unreadable };
+
+// Reads one line of a file list into `text` (blank-padded). One trailing carriage return
+// is dropped, and a UTF-8 byte-order mark before the first line is skipped. A line
+// longer than a name can hold is unreadable: cutting it would name another file.
+Line_Read Read_Name_Line(std::FILE* f, FString<kName_Length>& text, bool first_line) {
+  // Room for a whole name, a byte-order mark and a carriage return.
+  char buf[kName_Length + 4];
+  std::size_t n = 0;
+  bool too_long = false;
+  int c = std::fgetc(f);
+  if (c == EOF) return std::ferror(f) ? Line_Read::Unreadable : Line_Read::End;
+  for (; c != EOF && c != '\n'; c = std::fgetc(f)) {
+    if (n < sizeof buf) buf[n++] = static_cast<char>(c);
+    else too_long = true;
+  }
+  if (c == EOF && std::ferror(f)) return Line_Read::Unreadable;
+  std::string_view line(buf, n);
+  if (first_line && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (too_long || line.size() > kName_Length) return Line_Read::Unreadable;
+  text = line;
+  return Line_Read::Ok;
+}
+
+// Two names refer to one file: the same file on disk, or the same path once made
+// absolute (for files that do not exist yet).
+bool Same_File(std::string_view a, std::string_view b) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path pa(a), pb(b);
+  if (fs::equivalent(pa, pb, ec) && !ec) return true;
+  ec.clear();
+  const fs::path ca = fs::weakly_canonical(fs::absolute(pa, ec), ec);
+  if (ec) return trim_right(a) == trim_right(b);
+  const fs::path cb = fs::weakly_canonical(fs::absolute(pb, ec), ec);
+  if (ec) return trim_right(a) == trim_right(b);
+  return ca == cb;
+}
+
+// Runtime Error 17 with the text of the file whose name is at fault (0 input, 1 report,
+// 2 plot, 3 runtime messages).
+void Runtime_Error_17(int which) {
+  static constexpr std::string_view kText[4] = {
+      "Input data filename information corrupted. No analysis was performed.",
+      "Output filename information is corrupted. No analysis was performed.",
+      "Plot output filename information is corrupted. No analysis was performed.",
+      "Run message filename information is corrupted. No analysis performed."};
+  Message_File.line("**** Runtime Error No. 17 ****");
+  Message_File.end_line();
+  Message_File.line(kText[which]);
+  Record_Error("RUN00017", 217);
+}
+
+// Blocks of the file list; k = 2 (NAMES.DAT cannot be opened) or 3 to 6 (line k - 2).
+void File_List_Error(int k) {
+  static constexpr std::string_view kText[5] = {
+      "Contents of file NAMES.DAT is corrupted.",
+      "The name of the input data file is corrupted.",
+      "The name of the output report file is corrupted.",
+      "The name of the plot output file is corrupted.",
+      "Name of runtime message file is corrupted"};
+  Message_File.end_line();
+  Message_File.end_line();
+  Message_File.write("(A,I0,A)", {"**** Runtime Error No. ", k, " ****"});
+  Message_File.end_line();
+  Message_File.line(kText[k - 2]);
+}
+
+void Record_File_List_Error(int k) {
+  static constexpr std::string_view kCode[5] = {"RUN00002", "RUN00003", "RUN00004", "RUN00005",
+                                                "RUN00006"};
+  Record_Error(kCode[k - 2], 200 + k);
+}
+
+// Steps 4 to 6: the four names of NAMES.DAT. False when the run must stop.
+bool Read_File_List() {
+  std::FILE* f = std::fopen("NAMES.DAT", "rb");
+  if (f == nullptr) {
+    File_List_Error(2);
+    Record_File_List_Error(2);
+    return false;
+  }
+  FString<kName_Length>* names[4] = {&M.Input_File_Name, &M.Report_File_Name, &M.Plot_File_Name,
+                                     &M.Message_File_Name};
+  for (int k = 0; k < 4; ++k) {
+    const Line_Read r = Read_Name_Line(f, *names[k], k == 0);
+    if (r == Line_Read::Unreadable) {
+      std::fclose(f);
+      File_List_Error(k + 3);
+      Record_File_List_Error(k + 3);
+      return false;
+    }
+    // The end of the file leaves the remaining names blank (cleared at the start).
+    if (r == Line_Read::End) break;
+  }
+  std::fclose(f);
+  for (int k = 0; k < 4; ++k) {
+    if (names[k]->is_blank()) {
+      Runtime_Error_17(k);
+      return false;
+    }
+  }
+  // An output that would replace the input, or two outputs in one file, would destroy
+  // the user's data or interleave two files: refuse before anything is created.
+  for (int k = 1; k < 4; ++k) {
+    for (int j = 0; j < k; ++j) {
+      if (Same_File(names[k]->trimmed(), names[j]->trimmed())) {
+        Runtime_Error_17(k);
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Step 7: the input data file and the three output files. False when the run must stop.
+bool Open_Run_Files() {
+  char path[kName_Length + 1];
+  const auto c_path = [&path](const FString<kName_Length>& name) {
+    const std::string_view n = name.trimmed();
+    n.copy(path, n.size());
+    path[n.size()] = '\0';
+    return path;
+  };
+  Input_Data_File.close();
+  if (!Input_Data_File.open(c_path(M.Input_File_Name))) {
+    File_List_Error(3);
+    Message_File.write("(2A)", {"The input data file cannot be read: ", M.Input_File_Name.trimmed()});
+    Record_File_List_Error(3);
+    return false;
+  }
+  Text_File* files[3] = {&Report_File, &Plot_File, &Message_File};
+  const FString<kName_Length>* names[3] = {&M.Report_File_Name, &M.Plot_File_Name,
+                                           &M.Message_File_Name};
+  for (int k = 0; k < 3; ++k) {
+    files[k]->close();
+    if (!files[k]->open(c_path(*names[k]))) {
+      // An output file that cannot be created: its Runtime Error 17, on the standard
+      // error stream like the other faults of the file list.
+      for (int j = 0; j <= k; ++j) files[j]->close();
+      Report_File.attach(stderr);
+      Message_File.attach(stderr);
+      Input_Data_File.close();
+      Runtime_Error_17(k + 1);
+      return false;
+    }
+  }
+  const Decimal dec = M.Decimal_Symbol == "COMMA" ? Decimal::Comma : Decimal::Point;
+  Report_File.set_decimal(dec);
+  Message_File.set_decimal(dec);
+  Plot_File.set_decimal(Decimal::Point);
+  return true;
+}
+
+// Step 8: the M_vs_EI report names. A missing list is an empty one; at most 37 names are
+// kept. A name too long to hold is kept blank, so that its report is not written under
+// a cut name and the names after it keep their places.
+void Read_MEI_Report_Names() {
+  M.i_Number_of_MEI_Reports = 0;
+  std::FILE* f = std::fopen("M_vs_EI_report_names.txt", "rb");
+  if (f == nullptr) return;
+  for (int k = 1; k <= Max_MEI_Reports; ++k) {
+    FString<kName_Length>& name = M.MEI_Report_Names(k);
+    const Line_Read r = Read_Name_Line(f, name, k == 1);
+    if (r == Line_Read::End) break;
+    if (r == Line_Read::Unreadable) {
+      name.clear();
+      if (std::ferror(f)) break;
+    }
+    M.i_Number_of_MEI_Reports = k;
+  }
+  std::fclose(f);
+}
+
+void Write_Plot_Line_2() {
+  Plot_File.write("(I5,T105,A)", {M.i_Number_of_Sections, "Line 2 : Total number of sections"});
+}
+
+// The heading of the section pass and the source of its axial thrusts (before section 1).
+void Write_Section_Pass_Heading() {
+  Write_Section_Heading("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
+  if (M.ComputeInteraction)
+    Report_File.line("Axial thrust force values were determined from input values");
+  else if (M.UseLRFD)
+    Report_File.line("Axial thrust force values were determined from LRFD load combinations");
+  else
+    Report_File.line("Axial thrust force values were determined from pile-head loading conditions");
+  Report_File.end_line();
+  Report_File.write("(A,I0)", {"Number of Pile Sections Analyzed = ", M.i_Number_of_Sections});
+  Report_File.end_line();
+}
+
+void Write_Section_Title(int k) {
+  Report_File.write("(A,I0,A)", {"Pile Section No. ", k, ":"});
+  Report_File.line("-------------------");
+}
+
+// Step 14: every layer begins where the one above it ends, the first at the ground.
+void Rebuild_Layer_Boundaries() {
+  for (int L = 1; L <= M.i_Number_of_Layers; ++L) M.Layer_Top(L + 1) = M.Layer_Bottom(L);
+  M.Layer_Top(1) = M.Ground_Surface_Depth;
+}
+
+// Step 17: nonlinear bending properties only.
+void Run_Section_Pass_Only(Run_Clock& clock) {
+  Write_Plot_Line_2();
+  for (int k = 1; k <= M.i_Number_of_Sections; ++k) {
+    M.i_Current_Section = k;
+    Message_File.write("(A,I0)", {"Start computing nonlinear bending stiffness of EI only section ", k});
+    if (k == 1) Write_Section_Pass_Heading();
+    Write_Section_Title(k);
+    Compute_Nonlinear_Bending_Properties();
+    if (M.i_Error_Status > 0) return;
+    Message_File.write("(A,I0)",
+                       {"Completed computing nonlinear bending stiffness of EI only section ", k});
+    Message_File.end_line();
+  }
+  clock.t_EI = Clock_Seconds();
+  clock.t_EI_taken = true;
+}
+
+// An option that no OPTIONS line set keeps its zero of process start; the checks of the
+// OPTIONS reader are made again where the option is used.
+bool Check_Pile_Increments() {
+  if (M.NumberPileIncrements < 40) {
+    Write_Message_Block({"**** Input Data Error No. 55 ****", "",
+                         "Problem:  The number of pile increments is less than 40.", "",
+                         "Solution: Increase the number of pile increments to more than 40, "
+                         "preferably more than 100 increments."});
+    Record_Error("INP00055", 155);
+    return false;
+  }
+  if (M.NumberPileIncrements > 500) {
+    Write_Message_Block({"**** Input Data Error No. 56 ****", "",
+                         "Problem:  The number of pile increments is more than 500.", "",
+                         "Solution: Limit the number of pile increments to 500 or less."});
+    Record_Error("INP00056", 156);
+    return false;
+  }
+  return true;
+}
+
+bool Check_Iterations_Limit() {
+  const std::int32_t n = M.IterationsLimit;
+  if (n >= 30 && n <= 1000) return true;
+  Report_File.line("***** Input Data Error No. 81 *****");
+  Report_File.end_line();
+  if (n < 30)
+    Report_File.write("(A,I0,A)", {"Problem: Input value for iterations limit = ", n,
+                                   " and is less than 30 iteractions"});
+  else
+    Report_File.write("(A,I0,A)", {"Problem: Input value for iterations limit = ", n,
+                                   " and is more than 1,000 iteractions"});
+  Report_File.line("Solution:  Correct input value to be between 30 and 1000 iterations.");
+  Report_File.end_line();
+  Report_File.end_line();
+  Record_Error("INP00081", 181);
+  return false;
+}
+
+// Step 18: the set-up of a pile analysis and its load cases; step 19: the analyses after
+// them. Returns when the run goes on to its end.
+void Run_Pile_Analysis(Run_Clock& clock) {
+  Rebuild_Layer_Boundaries();
+  Write_Plot_Line_2();
+
+  if (!Check_Pile_Increments()) return;
+  M.i_Number_of_Nodes = M.NumberPileIncrements + 1;
+  M.Increment_Length = M.Pile_Length / M.NumberPileIncrements;
+  for (int i = 1; i <= M.i_Number_of_Nodes; ++i) M.Node_X(i) = (i - 1) * M.Increment_Length;
+  M.Node_X(M.i_Number_of_Nodes) = M.Pile_Length;
+
+  if (M.i_Analysis_Type == 3) {
+    Assign_Nodes_To_Sections(M.i_Number_of_Nodes);
+    if (M.i_Error_Status > 0) return;
+    for (int k = 1; k <= M.i_Number_of_Sections; ++k) {
+      M.i_Current_Section = k;
+      if (k == 1) Write_Section_Pass_Heading();
+      Write_Section_Title(k);
+      Message_File.write("(A,I0)", {"Starting computation of nonlinear bending stiffness for section ", k});
+      Message_File.end_line();
+      Compute_Nonlinear_Bending_Properties();
+      if (M.i_Error_Status > 0) return;
+      Message_File.write("(A,I0)", {"Completed computation of nonlinear bending stiffness for section ", k});
+      Message_File.end_line();
+    }
+    clock.t_EI = Clock_Seconds();
+    clock.t_EI_taken = true;
+  }
+
+  const std::int32_t saved_print_py_curves = M.PrintPYCurves;
+  M.PrintPYCurves = 0;
+  M.i_Cases_In_Run = M.UseLRFD ? M.i_Number_of_Combinations : M.i_Number_of_Load_Cases;
+  M.i_Number_of_Load_Cases = M.i_Cases_In_Run;
+
+  // Its status is tested by the first test of load case 1.
+  Compute_Layering_Correction();
+
+  if (M.i_Error_Status <= 0 && !Check_Iterations_Limit()) return;
+  Run_Load_Case_Loop(M.Pile_Length, saved_print_py_curves);
+  if (M.i_Error_Status > 0) return;
+
+  // After a failed stage nothing more is written but the closing lines: no summary of
+  // stale results, no zero records.
+  Write_Pile_Response_Summary();
+  if (M.i_Error_Status > 0) return;
+  Message_File.line("Completed Analysis of All Pile Loading Cases");
+
+  const std::int32_t load_type_1 = M.i_Load_Type(1);
+  if (M.ComputeKmatrix) {
+    const double condition_1 = M.Load_Condition_1(1);
+    const double condition_2 = M.Load_Condition_2(1);
+    const double axial = M.Axial_Thrust_Load(1);
+    M.Stiffness_Ref_Condition_1 = condition_1;
+    M.Stiffness_Ref_Condition_2 = condition_2;
+    M.Stiffness_Ref_Axial = axial;
+    Message_File.end_line();
+    Message_File.line("Computing pile-head stiffness matrix components");
+    Message_File.end_line();
+    M.b_Stiffness_Run = true;
+    Compute_Pile_Head_Stiffness_Matrix();
+    if (M.i_Error_Status <= 0) Write_Stiffness_Matrix_Values();
+    M.b_Stiffness_Run = false;
+    M.Load_Condition_1(1) = condition_1;
+    M.Load_Condition_2(1) = condition_2;
+    M.Axial_Thrust_Load(1) = axial;
+    M.Stiffness_Ref_Condition_1 = condition_1;
+    M.Stiffness_Ref_Condition_2 = condition_2;
+    M.Stiffness_Ref_Axial = axial;
+  }
+  M.i_Load_Type(1) = load_type_1;
+  if (M.i_Error_Status > 0) return;
+
+  if (M.ComputePushover) {
+    Compute_Pushover_Analysis();
+    if (M.i_Error_Status > 0) return;
+  } else {
+    Plot_File.write("(3I5,T105,A)",
+                    {0, 0, 0, "Line 16: Number pushover steps computed, pushover BC type"});
+  }
+  if (M.ComputePileBuckling) {
+    Compute_Buckling_Analysis();
+  } else {
+    Plot_File.write("(I5,2ES15.7,T105,A)",
+                    {0, 0.0, 0.0, "Line 18: Number of buckling points computed, Vtop, Mtop"});
+  }
+}
+
+}  // namespace
+
+double Clock_Seconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+namespace {
+
+void Write_Closing_Line(Text_File& f, std::string_view text, std::int32_t n) {
+  f.end_line();
+  f.write("(A,I0,A)", {text, n, "."});
+  f.end_line();
+}
+
+void Write_Runtime_Line(std::string_view label, double seconds) {
+  Fmt_Text t;
+  fmt_F(t, seconds, 15, 3);  // formatted into text first: always a decimal point
+  Message_File.put(label);
+  Message_File.put(trim_left(trim_right(t.view())));
+  Message_File.put(" seconds");
+  Message_File.end_line();
+}
+
+}  // namespace
+
+std::int32_t End_Of_Run(const Run_Clock& clock, bool files_open) {
+  const std::int32_t status = M.i_Error_Status;
+  if (status >= 100 && status <= 299) {
+    const bool input = status < 200;
+    const std::string_view text = input ? "The analysis ended due to input error No. "
+                                        : "The analysis ended due to runtime error No. ";
+    const std::int32_t n = status - (input ? 100 : 200);
+    Write_Closing_Line(Message_File, text, n);
+    // Before the files are open both destinations are the standard error stream.
+    if (files_open) Write_Closing_Line(Report_File, text, n);
+  }
+
+  bool summary = false;
+  if (M.i_Warnings_Counted > 0) {
+    Message_File.end_line();
+    Message_File.end_line();
+    Message_File.line(
+        "The analysis ended with one or more warning messages. See the output report file for "
+        "more details.");
+    Message_File.end_line();
+    Message_File.end_line();
+    Write_Warning_Summary();
+    summary = true;
+  }
+
+  if (M.i_Error_Status == 0) {
+    for (Text_File* f : {&Message_File, &Report_File}) {
+      f->end_line();
+      f->line("The analysis ended normally. ");
+      f->end_line();
+    }
+  }
+
+  const double now = Clock_Seconds();
+  Write_Runtime_Line("Runtime in moment-curvature computations = ",
+                     clock.t_EI_taken ? clock.t_EI - clock.t0 : 0.0);
+  Write_Runtime_Line("Total runtime for analysis               = ", now - clock.t0);
+
+  Input_Data_File.close();
+  Report_File.close();
+  Plot_File.close();
+  Message_File.close();
+
+  if (M.i_Error_Status > 0) return M.i_Error_Status;
+  return summary ? Warning_Run_Status() : 0;
+}
+
+}  // namespace kavro
+
+extern "C" int32_t KGO(int32_t interface_number, int32_t decimal_mode) {
+  using namespace kavro;
+  Run_Clock clock;
+  clock.t0 = Clock_Seconds();
+  M.Decimal_Symbol = decimal_mode == KAVRO_DECIMAL_COMMA ? "COMMA" : "POINT";
+  M.Engine_Version = kEngine_Version;
+  if (interface_number != KAVRO_INTERFACE_NUMBER) return 99;
+
+  // Also clears the file names: a line missing from this run's lists never stands in
+  // for a name of an earlier run.
+  Reset_Run_Model();
+
+  // Until the files are open, what would go to the report or the runtime message file
+  // goes to the standard error stream; no file is created.
+  Report_File.close();
+  Message_File.close();
+  Plot_File.close();
+  Report_File.attach(stderr);
+  Message_File.attach(stderr);
+  Report_File.set_decimal(M.Decimal_Symbol == "COMMA" ? Decimal::Comma : Decimal::Point);
+  Message_File.set_decimal(Report_File.decimal());
+
+  if (!Read_File_List() || !Open_Run_Files()) return End_Of_Run(clock, false);
+
+  Read_MEI_Report_Names();
+
+  if (Input_Data_File.size_bytes() == 0) {
+    Message_File.end_line();
+    Message_File.end_line();
+    Message_File.line("**** Input Data Error No. 25 ****");
+    Message_File.end_line();
+    Message_File.line("Size of the input data file is 0 bytes. No analysis could be performed.");
+    Message_File.end_line();
+    Record_Error("INP00025", 125);
+    return End_Of_Run(clock, true);
+  }
+
+  // A file that does not begin with the tag is not an input file of this engine: it is
+  // not read, and the run stops rather than going on with the data of an earlier run.
+  FString<7> tag;
+  Input_Data_File.read_first_token(tag);
+  if (!(tag == kInput_Tag)) {
+    Write_Input_Error_99(Input_Data_File.line());  // records Input Error 99
+    return End_Of_Run(clock, true);
+  }
+  Read_Input_File();
+  if (M.i_Error_Status > 0) return End_Of_Run(clock, true);
+
+  Message_File.line("Reading of input data completed");
+  Message_File.end_line();
+  if (M.IUNITS == 1) M.b_Input_Converted = false;
+  else if (M.IUNITS == 2) M.b_Input_Converted = true;
+  Set_Unit_Labels(M.IUNITS);
+
+  Report_File.rewind();
+  Plot_File.write("(3I5)", {M.i_Analysis_Type, M.IUNITS, M.ComputeKmatrix ? 1 : 0});
+  Rebuild_Layer_Boundaries();
+
+  Write_Input_Data();
+  if (M.i_Error_Status > 0) return End_Of_Run(clock, true);
+  if (M.IUNITS == 1) Convert_Input_Units_USCS();
+  else Convert_Input_Units_SI();
+  if (M.i_Error_Status > 0) return End_Of_Run(clock, true);
+
+  if (M.i_Analysis_Type == 2) Run_Section_Pass_Only(clock);
+  else Run_Pile_Analysis(clock);
+  return End_Of_Run(clock, true);
+}

@@ -1,0 +1,127 @@
+// The host stand-in `kavro`: its command line, its exit codes, where the outputs go, and
+// that the user's current directory and the temporary directory are left as they were.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <regex>
+#include <string>
+
+#include "whole_run/whole_run_support.h"
+
+namespace kavro::whole_run {
+namespace {
+
+struct Host_Result {
+  int exit_code = -1;
+  std::string out, err;
+};
+
+class Host : public In_Temp_Dir {
+ protected:
+  void SetUp() override {
+    In_Temp_Dir::SetUp();
+    fs::create_directory(dir_ / "cwd");
+    fs::create_directory(dir_ / "data");
+    fs::create_directory(dir_ / "tmp");
+  }
+  // Runs the host from the directory cwd/ with its own temporary directory tmp/.
+  Host_Result run(const std::string& args) {
+    const std::string cmd = "cd '" + (dir_ / "cwd").string() + "' && TMPDIR='" +
+                            (dir_ / "tmp").string() + "' '" KAVRO_HOST_EXE "' " + args +
+                            " >'" + (dir_ / "out.txt").string() + "' 2>'" +
+                            (dir_ / "err.txt").string() + "'";
+    const int rc = std::system(cmd.c_str());
+    Host_Result r;
+    r.exit_code = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.out = slurp(dir_ / "out.txt");
+    r.err = slurp(dir_ / "err.txt");
+    return r;
+  }
+  bool cwd_and_tmp_untouched() const {
+    return fs::is_empty(dir_ / "cwd") && fs::is_empty(dir_ / "tmp");
+  }
+  std::string data(const std::string& name) const { return (dir_ / "data" / name).string(); }
+};
+
+int printed_status(const std::string& out) {
+  std::smatch m;
+  static const std::regex status("Status: +(-?[0-9]+)");
+  return std::regex_search(out, m, status) ? std::stoi(m[1]) : 123456;
+}
+
+TEST_F(Host, UsageErrorsExitWith2AndWriteNothing) {
+  spit(data("a.kvi"), "");
+  const char* cases[] = {"",
+                         "--bogus ../data/a.kvi",
+                         "../data/a.kvi ../data/a.kvi",
+                         "--report",
+                         "../data/a.kvi --plot",
+                         "--messages '' ../data/a.kvi",
+                         "-x",
+                         "--decimal-comma",
+                         "'../data/a\nb.kvi'"};
+  for (const char* args : cases) {
+    SCOPED_TRACE(args);
+    const Host_Result r = run(args);
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.err.find("usage: kavro"), std::string::npos) << r.err;
+    EXPECT_TRUE(cwd_and_tmp_untouched());
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "data"), fs::directory_iterator()), 1);
+  }
+}
+
+TEST_F(Host, OutputsGoBesideTheInputAndTheStatusSetsTheExitCode) {
+  spit(data("empty.kvi"), "");
+  const Host_Result r = run("../data/empty.kvi");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(printed_status(r.out), 125);
+  for (const char* suffix : {".report.txt", ".plot.txt", ".messages.txt"}) {
+    const std::string name = data(std::string("empty") + suffix);
+    EXPECT_TRUE(fs::exists(name)) << name;
+    EXPECT_NE(r.out.find(name), std::string::npos) << r.out;
+  }
+  EXPECT_NE(slurp(data("empty.messages.txt")).find("**** Input Data Error No. 25 ****"),
+            std::string::npos);
+  EXPECT_TRUE(cwd_and_tmp_untouched());
+}
+
+TEST_F(Host, ExampleRunsWithItsStatusAndDecimalModes) {
+  spit(data("pile.kvi"), example_input());
+  const Host_Result point = run("../data/pile.kvi");
+  const std::string plot = slurp(data("pile.plot.txt"));
+  const Host_Result comma = run("--decimal-comma ../data/pile.kvi");
+  for (const Host_Result* r : {&point, &comma}) {
+    const int status = printed_status(r->out);
+    ASSERT_NE(status, 123456) << r->out << r->err;
+    EXPECT_EQ(r->exit_code, status > 0 ? 1 : 0) << r->out;
+    EXPECT_EQ(r->out.find("warning") != std::string::npos, status < 0) << r->out;
+  }
+  EXPECT_EQ(printed_status(point.out), printed_status(comma.out));
+  EXPECT_EQ(slurp(data("pile.plot.txt")), plot) << "the plot file always has decimal points";
+  EXPECT_TRUE(fs::exists(data("pile.report.txt")));
+  EXPECT_TRUE(cwd_and_tmp_untouched());
+}
+
+TEST_F(Host, GivenOutputNamesAreTakenFromTheCurrentDirectory) {
+  spit(data("in.kvi"), "");
+  const Host_Result r =
+      run("--report r.txt --plot ../data/p.txt --messages sub/../m.txt ../data/in.kvi");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_TRUE(fs::exists(dir_ / "cwd" / "r.txt"));
+  EXPECT_TRUE(fs::exists(dir_ / "data" / "p.txt"));
+  EXPECT_TRUE(fs::exists(dir_ / "cwd" / "m.txt"));
+  EXPECT_FALSE(fs::exists(data("in.report.txt")));
+
+  // An output named like the input never replaces it.
+  spit(data("keep.kvi"), "KAVROP9\nEND\n");
+  const Host_Result same = run("--report ../data/keep.kvi ../data/keep.kvi");
+  EXPECT_EQ(same.exit_code, 1);
+  EXPECT_EQ(printed_status(same.out), 217);
+  EXPECT_NE(same.err.find("Output filename information is corrupted."), std::string::npos);
+  EXPECT_EQ(slurp(data("keep.kvi")), "KAVROP9\nEND\n");
+}
+
+}  // namespace
+}  // namespace kavro::whole_run

@@ -1,0 +1,281 @@
+// Whole runs through KGO: the interface check, the file list and its failures, the empty
+// input file, the tag, and the decimal mode.
+#include <kavro/kgo.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "model/model.h"
+#include "report/files.h"
+#include "whole_run/whole_run_support.h"
+
+namespace kavro::whole_run {
+namespace {
+
+using Kgo_Run = In_Temp_Dir;
+
+// The closing lines of a run stopped by runtime error n before the files were open, as
+// they reach the standard error stream after the error's block.
+Lines closing_on_stderr(int n) {
+  const std::string code = (n < 10 ? "RUN0000" : "RUN000") + std::to_string(n);
+  return {"", "", "Kavro ended prematurely due to runtime error number " + code, "",
+          "The analysis ended due to runtime error No. " + std::to_string(n) + ".", ""};
+}
+
+TEST_F(Kgo_Run, WrongInterfaceNumberReturns99AndTouchesNothing) {
+  names_dat("in.kvi", "out.txt", "plot.txt", "msg.txt");
+  spit(dir_ / "in.kvi", "");
+  const auto before = entries();
+  for (const int32_t number : {0, 1, KAVRO_INTERFACE_NUMBER + 1, -KAVRO_INTERFACE_NUMBER}) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(KGO(number, KAVRO_DECIMAL_POINT), 99) << number;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(entries(), before);
+  }
+  // Only the decimal symbol is stored before the check.
+  KGO(0, KAVRO_DECIMAL_COMMA);
+  EXPECT_TRUE(M.Decimal_Symbol == "COMMA");
+  for (const int32_t mode : {0, 1, 3, -2}) {
+    KGO(0, mode);
+    EXPECT_TRUE(M.Decimal_Symbol == "POINT") << mode;
+  }
+}
+
+// Every fault of the file list stops the run before any file is created, with its block
+// and the closing lines on the standard error stream.
+TEST_F(Kgo_Run, FileListFailuresStopBeforeAnyFileIsCreated) {
+  const std::string long_name(257, 'n');
+  const std::string ok_in = "in.kvi";
+  struct Case {
+    const char* what;
+    std::function<void()> setup;  // in the current directory
+    int32_t status;
+    Lines block;
+  };
+  const auto lines = [](std::vector<std::string> l) {
+    return [l]() {
+      std::string s;
+      for (const std::string& x : l) s += x + "\n";
+      spit("NAMES.DAT", s);
+    };
+  };
+  const Lines block17_in = {"**** Runtime Error No. 17 ****", "",
+                            "Input data filename information corrupted. No analysis was performed."};
+  const Lines block17_report = {"**** Runtime Error No. 17 ****", "",
+                                "Output filename information is corrupted. No analysis was performed."};
+  const Lines block17_plot = {"**** Runtime Error No. 17 ****", "",
+                              "Plot output filename information is corrupted. No analysis was performed."};
+  const Lines block17_msg = {"**** Runtime Error No. 17 ****", "",
+                             "Run message filename information is corrupted. No analysis performed."};
+  const std::vector<Case> cases = {
+      {"no NAMES.DAT", [] {}, 202,
+       {"", "", "**** Runtime Error No. 2 ****", "", "Contents of file NAMES.DAT is corrupted."}},
+      {"line 1 too long", lines({long_name, "r", "p", "m"}), 203,
+       {"", "", "**** Runtime Error No. 3 ****", "", "The name of the input data file is corrupted."}},
+      {"line 2 too long", lines({ok_in, long_name, "p", "m"}), 204,
+       {"", "", "**** Runtime Error No. 4 ****", "", "The name of the output report file is corrupted."}},
+      {"line 3 too long", lines({ok_in, "r", long_name, "m"}), 205,
+       {"", "", "**** Runtime Error No. 5 ****", "", "The name of the plot output file is corrupted."}},
+      {"line 4 too long", lines({ok_in, "r", "p", long_name}), 206,
+       {"", "", "**** Runtime Error No. 6 ****", "", "Name of runtime message file is corrupted"}},
+      {"empty NAMES.DAT", lines({}), 217, block17_in},
+      {"blank input name", lines({"   ", "r", "p", "m"}), 217, block17_in},
+      {"blank report name", lines({ok_in, "", "p", "m"}), 217, block17_report},
+      {"blank plot name", lines({ok_in, "r", "  ", "m"}), 217, block17_plot},
+      {"three lines only", lines({ok_in, "r", "p"}), 217, block17_msg},
+      {"report replaces the input", lines({ok_in, "./in.kvi", "p", "m"}), 217, block17_report},
+      {"report is a link to the input",
+       [&] {
+         fs::create_symlink("in.kvi", "link.kvi");
+         lines({ok_in, "link.kvi", "p", "m"})();
+       },
+       217, block17_report},
+      {"plot into the report", lines({ok_in, "r", "sub/../r", "m"}), 217, block17_plot},
+      {"messages into the plot", lines({ok_in, "r", "p", "p"}), 217, block17_msg},
+      {"messages into the input by a hard link",
+       [&] {
+         fs::create_hard_link("in.kvi", "hard.kvi");
+         lines({ok_in, "r", "p", "hard.kvi"})();
+       },
+       217, block17_msg},
+      {"missing input file", lines({"absent.kvi", "r", "p", "m"}), 203,
+       {"", "", "**** Runtime Error No. 3 ****", "", "The name of the input data file is corrupted.",
+        "The input data file cannot be read: absent.kvi"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+    fs::create_directory(dir_ / "sub");
+    spit(dir_ / "in.kvi", "KAVROP9\nEND\n");
+    c.setup();
+    const auto before = entries();
+
+    ::testing::internal::CaptureStderr();
+    const int32_t status = KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT);
+    const Lines err = split_lines(::testing::internal::GetCapturedStderr());
+
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(slurp(dir_ / "in.kvi"), "KAVROP9\nEND\n");
+    Lines want = c.block;
+    for (const std::string& l : closing_on_stderr(c.status - 200)) want.push_back(l);
+    ASSERT_EQ(err.size(), want.size() + 2) << ::testing::PrintToString(err);
+    EXPECT_EQ(Lines(err.begin(), err.end() - 2), want);
+    EXPECT_TRUE(is_runtime_pair(err, err.size() - 2));
+  }
+}
+
+TEST_F(Kgo_Run, NamesOfExactly256CharactersAreAccepted) {
+  // 256 characters: a directory and a file name below the file system's component limit.
+  const std::string sub(120, 'd');
+  fs::create_directory(dir_ / sub);
+  const std::string report = sub + "/" + std::string(256 - sub.size() - 1, 'r');
+  ASSERT_EQ(report.size(), 256u);
+  spit(dir_ / "in.kvi", "");
+  names_dat("in.kvi", report, "p", "m");
+  EXPECT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), 125);
+  EXPECT_TRUE(fs::exists(dir_ / report));
+}
+
+// A list written on another system: byte-order mark and carriage returns do not become
+// part of the names.
+TEST_F(Kgo_Run, ByteOrderMarkAndCarriageReturnsAreNotPartOfNames) {
+  spit(dir_ / "in.kvi", "");
+  spit(dir_ / "NAMES.DAT", "\xEF\xBB\xBFin.kvi\r\nr.txt\r\np.txt\r\nm.txt\r\n");
+  spit(dir_ / "M_vs_EI_report_names.txt", "\xEF\xBB\xBF" "a.txt\r\nb.txt\r\n");
+  EXPECT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), 125);
+  EXPECT_EQ(entries(), (std::set<std::string>{"NAMES.DAT", "M_vs_EI_report_names.txt", "in.kvi",
+                                              "r.txt", "p.txt", "m.txt"}));
+  EXPECT_EQ(M.i_Number_of_MEI_Reports, 2);
+  EXPECT_TRUE(M.MEI_Report_Names(1) == "a.txt");
+  EXPECT_TRUE(M.MEI_Report_Names(2) == "b.txt");
+}
+
+TEST_F(Kgo_Run, ReportNameListKeepsAtMost37NamesInOrder) {
+  spit(dir_ / "in.kvi", "");
+  names_dat("in.kvi", "r", "p", "m");
+  struct Case {
+    const char* what;
+    int lines;  // -1: no list at all
+    int32_t count;
+  } cases[] = {{"no list", -1, 0}, {"empty list", 0, 0}, {"one", 1, 1}, {"37", 37, 37},
+               {"38", 38, 37}, {"100", 100, 37}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(dir_ / "M_vs_EI_report_names.txt");
+    if (c.lines >= 0) {
+      std::string s;
+      for (int k = 1; k <= c.lines; ++k) s += "mei-" + std::to_string(k) + ".txt\n";
+      spit(dir_ / "M_vs_EI_report_names.txt", s);
+    }
+    EXPECT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), 125);
+    EXPECT_EQ(M.i_Number_of_MEI_Reports, c.count);
+    for (int k = 1; k <= c.count; ++k)
+      EXPECT_TRUE(M.MEI_Report_Names(k) == "mei-" + std::to_string(k) + ".txt") << k;
+  }
+  // A name too long to hold keeps its place, blank, so that no report goes to a cut name.
+  spit(dir_ / "M_vs_EI_report_names.txt", "a\n" + std::string(300, 'x') + "\nc\n");
+  EXPECT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), 125);
+  EXPECT_EQ(M.i_Number_of_MEI_Reports, 3);
+  EXPECT_TRUE(M.MEI_Report_Names(2).is_blank());
+  EXPECT_TRUE(M.MEI_Report_Names(3) == "c");
+  // A shorter list in the next run leaves no name of the earlier one.
+  spit(dir_ / "M_vs_EI_report_names.txt", "z\n");
+  EXPECT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), 125);
+  EXPECT_EQ(M.i_Number_of_MEI_Reports, 1);
+  EXPECT_TRUE(M.MEI_Report_Names(3).is_blank());
+}
+
+TEST_F(Kgo_Run, EmptyInputFileIsInputError25InBothFiles) {
+  spit(dir_ / "in.kvi", "");
+  names_dat("in.kvi", "report.txt", "plot.txt", "messages.txt");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), 125);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+
+  const Lines msg = lines_of("messages.txt");
+  const Lines want_msg = {"", "", "**** Input Data Error No. 25 ****", "",
+                          "Size of the input data file is 0 bytes. No analysis could be performed.",
+                          "", "", "The analysis ended due to input error No. 25.", ""};
+  ASSERT_EQ(msg.size(), want_msg.size() + 2);
+  EXPECT_EQ(Lines(msg.begin(), msg.end() - 2), want_msg);
+  EXPECT_TRUE(is_runtime_pair(msg, msg.size() - 2));
+  // The run-time lines go to the runtime message file only.
+  EXPECT_EQ(lines_of("report.txt"),
+            (Lines{"", "", "Kavro ended prematurely due to input error number INP00025", "",
+                   "**** Input Data Error No. 25 ****", "",
+                   "Length of input file is 0 bytes. No analysis can be performed.", "",
+                   "The analysis ended due to input error No. 25.", ""}));
+  EXPECT_EQ(slurp(dir_ / "plot.txt"), "");
+}
+
+TEST_F(Kgo_Run, InputWithoutTheTagIsNotReadAndStopsWithInputError99) {
+  for (const char* first : {"KAVROP8", "kavrop9", " x KAVROP9", "KAVRO"}) {
+    SCOPED_TRACE(first);
+    spit(dir_ / "in.kvi", std::string(first) + "\nOPTIONS\nUnits SI\nEND OPTIONS\nEND\n");
+    names_dat("in.kvi", "report.txt", "plot.txt", "messages.txt");
+    M.IUNITS = 0;
+    EXPECT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), 199);
+    EXPECT_EQ(M.IUNITS, 0) << "nothing after the tag line is read";
+
+    std::string shown(first);
+    shown.resize(256, ' ');
+    const Lines block = {"", "", "***** Input Error No. 99 *****", "",
+                         "The following line is unrecognized or is out-of-order", "", shown, "", ""};
+    Lines want_report = block;
+    for (const char* l : {"", "", "Kavro ended prematurely due to input error number INP00099", "",
+                          "The analysis ended due to input error No. 99.", ""})
+      want_report.push_back(l);
+    EXPECT_EQ(lines_of("report.txt"), want_report);
+    const Lines msg = lines_of("messages.txt");
+    ASSERT_GE(msg.size(), block.size() + 2);
+    EXPECT_EQ(Lines(msg.begin(), msg.begin() + block.size()), block);
+    EXPECT_TRUE(is_runtime_pair(msg, msg.size() - 2));
+    EXPECT_EQ(slurp(dir_ / "plot.txt"), "");
+  }
+}
+
+// The two decimal modes: the same run, the report and runtime messages with commas where
+// the other has points, the plot file identical, the run-time lines with points.
+TEST_F(Kgo_Run, DecimalCommaChangesOnlyTheNumbersOfReportAndMessages) {
+  spit(dir_ / "in.kvi", example_input());
+  // Output directories whose names differ in digits only, as the report shows the names.
+  fs::create_directory(dir_ / "run1");
+  fs::create_directory(dir_ / "run2");
+  int32_t status[2];
+  const char* sub[2] = {"run1", "run2"};
+  for (int k = 0; k < 2; ++k) {
+    const std::string s = sub[k];
+    names_dat("in.kvi", s + "/report.txt", s + "/plot.txt", s + "/messages.txt");
+    status[k] = KGO(KAVRO_INTERFACE_NUMBER, k == 0 ? KAVRO_DECIMAL_POINT : KAVRO_DECIMAL_COMMA);
+    EXPECT_EQ(Report_File.decimal(), k == 0 ? Decimal::Point : Decimal::Comma);
+    EXPECT_EQ(Message_File.decimal(), k == 0 ? Decimal::Point : Decimal::Comma);
+    EXPECT_EQ(Plot_File.decimal(), Decimal::Point);
+  }
+  EXPECT_EQ(status[0], status[1]);
+  EXPECT_EQ(slurp(dir_ / "run1/plot.txt"), slurp(dir_ / "run2/plot.txt"));
+  EXPECT_FALSE(slurp(dir_ / "run1/plot.txt").empty()) << "Line 1 is written after reading";
+
+  for (const char* file : {"report.txt", "messages.txt"}) {
+    SCOPED_TRACE(file);
+    const Lines p = lines_of(std::string("run1/") + file);
+    const Lines c = lines_of(std::string("run2/") + file);
+    ASSERT_EQ(p.size(), c.size());
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      ASSERT_EQ(p[i].size(), c[i].size()) << i;
+      for (std::size_t j = 0; j < p[i].size(); ++j) {
+        const char a = p[i][j], b = c[i][j];
+        // digits may differ where the report shows the time of the run
+        const bool same = a == b || (a == '.' && b == ',') || (std::isdigit(a) && std::isdigit(b));
+        EXPECT_TRUE(same) << "line " << i + 1 << ": " << p[i] << " | " << c[i];
+      }
+    }
+  }
+  const Lines msg = lines_of("run2/messages.txt");
+  EXPECT_TRUE(is_runtime_pair(msg, msg.size() - 2));
+}
+
+}  // namespace
+}  // namespace kavro::whole_run

@@ -1,0 +1,93 @@
+// Whole runs: every test gets a fresh private directory as its current directory, in
+// which KGO finds NAMES.DAT and writes whatever the run writes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kavro::whole_run {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+inline std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Lines without their line ends; a text ending in a line end has no extra empty line.
+inline Lines split_lines(const std::string& all) {
+  Lines lines;
+  std::size_t start = 0;
+  while (start < all.size()) {
+    const std::size_t end = all.find('\n', start);
+    if (end == std::string::npos) {
+      lines.push_back(all.substr(start));
+      break;
+    }
+    lines.push_back(all.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+inline void spit(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+class In_Temp_Dir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "kavro_run_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+    home_ = fs::current_path();
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(home_);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  // Names of everything in the directory, recursively, relative to it.
+  std::set<std::string> entries() const {
+    std::set<std::string> e;
+    for (const auto& d : fs::recursive_directory_iterator(dir_))
+      e.insert(fs::relative(d.path(), dir_).string());
+    return e;
+  }
+  void names_dat(const std::string& input, const std::string& report, const std::string& plot,
+                 const std::string& messages) {
+    spit(dir_ / "NAMES.DAT", input + "\n" + report + "\n" + plot + "\n" + messages + "\n");
+  }
+  Lines lines_of(const std::string& name) const { return split_lines(slurp(dir_ / name)); }
+
+  fs::path dir_, home_;
+};
+
+// The two run-time lines that close every runtime message: numbers with three decimals
+// and a decimal point, whatever the decimal mode.
+inline bool is_runtime_pair(const Lines& l, std::size_t at) {
+  static const std::regex first("Runtime in moment-curvature computations = [0-9]+\\.[0-9]{3} seconds");
+  static const std::regex total("Total runtime for analysis               = [0-9]+\\.[0-9]{3} seconds");
+  return at + 1 < l.size() && std::regex_match(l[at], first) && std::regex_match(l[at + 1], total);
+}
+
+inline std::string example_input() {
+  return slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "elastic_pile.kvi");
+}
+
+}  // namespace kavro::whole_run
