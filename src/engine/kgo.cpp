@@ -157,7 +157,9 @@ bool Open_Run_Files() {
     return path;
   };
   Input_Data_File.close();
-  if (!Input_Data_File.open(c_path(M.Input_File_Name))) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(c_path(M.Input_File_Name), ec) ||
+      !Input_Data_File.open(c_path(M.Input_File_Name))) {
     File_List_Error(3);
     Message_File.write("(2A)", {"The input data file cannot be read: ", M.Input_File_Name.trimmed()});
     Record_File_List_Error(3);

@@ -103,6 +103,9 @@ TEST_F(Kgo_Run, FileListFailuresStopBeforeAnyFileIsCreated) {
       {"missing input file", lines({"absent.kvi", "r", "p", "m"}), 203,
        {"", "", "**** Runtime Error No. 3 ****", "", "The name of the input data file is corrupted.",
         "The input data file cannot be read: absent.kvi"}},
+      {"input file is a directory", lines({"sub", "r", "p", "m"}), 203,
+       {"", "", "**** Runtime Error No. 3 ****", "", "The name of the input data file is corrupted.",
+        "The input data file cannot be read: sub"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
