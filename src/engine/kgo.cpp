@@ -208,10 +208,6 @@ void Read_MEI_Report_Names() {
   std::fclose(f);
 }
 
-void Write_Plot_Line_2() {
-  Plot_File.write("(I5,T105,A)", {M.i_Number_of_Sections, "Line 2 : Total number of sections"});
-}
-
 // The heading of the section pass and the source of its axial thrusts (before section 1).
 void Write_Section_Pass_Heading() {
   Write_Section_Heading("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
@@ -371,14 +367,12 @@ void Run_Pile_Analysis(Run_Clock& clock) {
     Compute_Pushover_Analysis();
     if (M.i_Error_Status > 0) return;
   } else {
-    Plot_File.write("(3I5,T105,A)",
-                    {0, 0, 0, "Line 16: Number pushover steps computed, pushover BC type"});
+    Write_Plot_Line_16_Zero();
   }
   if (M.ComputePileBuckling) {
     Compute_Buckling_Analysis();
   } else {
-    Plot_File.write("(I5,2ES15.7,T105,A)",
-                    {0, 0.0, 0.0, "Line 18: Number of buckling points computed, Vtop, Mtop"});
+    Write_Plot_Line_18_Zero();
   }
 }
 
@@ -512,7 +506,7 @@ extern "C" int32_t KGO(int32_t interface_number, int32_t decimal_mode) {
   Set_Unit_Labels(M.IUNITS);
 
   Report_File.rewind();
-  Plot_File.write("(3I5)", {M.i_Analysis_Type, M.IUNITS, M.ComputeKmatrix ? 1 : 0});
+  Write_Plot_Line_1();
   Rebuild_Layer_Boundaries();
 
   Write_Input_Data();

@@ -28,6 +28,16 @@ double Clock_Seconds();
 // error stream, once.
 std::int32_t End_Of_Run(const Run_Clock& clock, bool files_open);
 
+// Plot records that run control writes itself. Line 6 (no p-y curves reported) and
+// Line 11 (no length study) are written by the load-case loop for every converged case;
+// Lines 16 and 18 hold zeros when the push-over or the buckling analysis is off.
+void Write_Plot_Line_1();
+void Write_Plot_Line_2();
+void Write_Plot_Line_6_Zero();
+void Write_Plot_Line_11_Zero(std::int32_t load_case);
+void Write_Plot_Line_16_Zero();
+void Write_Plot_Line_18_Zero();
+
 // The load-case loop: set-up, iteration and results of every load case of a pile
 // analysis. Pile_Length is restored from `saved_pile_length` at the start of every case;
 // `saved_print_py_curves` is the caller's PrintPYCurves, in force only while the p-y

@@ -1,0 +1,42 @@
+// The plot records that run control writes itself. Numeric fields from column 1, the
+// label from column 105; Line 1 has no label.
+#include <cstdint>
+
+#include "engine/run_control.h"
+#include "model/model.h"
+#include "report/files.h"
+
+namespace kavro {
+
+void Write_Plot_Line_1() {
+  Plot_File.write("(3I5)", {M.i_Analysis_Type, M.IUNITS, M.ComputeKmatrix ? 1 : 0});
+}
+
+void Write_Plot_Line_2() {
+  Plot_File.write("(I5,T105,A)", {M.i_Number_of_Sections, "Line 2 : Total number of sections"});
+}
+
+// The count is the text "    0", as the host reads it.
+void Write_Plot_Line_6_Zero() {
+  Plot_File.write("(A,T105,A)", {"    0", "Line 6 : number of output p-y curves"});
+}
+
+void Write_Plot_Line_11_Zero(std::int32_t load_case) {
+  Plot_File.write("(A,T105,A,I0)",
+                  {"    0",
+                   M.UseLRFD ? "Line 11: Num. points on Ytop vs. Length curve for LRFD load case "
+                             : "Line 11: Num. points on Ytop vs. Length curve for load case ",
+                   load_case});
+}
+
+void Write_Plot_Line_16_Zero() {
+  Plot_File.write("(3I5,T105,A)",
+                  {0, 0, 0, "Line 16: Number pushover steps computed, pushover BC type"});
+}
+
+void Write_Plot_Line_18_Zero() {
+  Plot_File.write("(I5,2ES15.7,T105,A)",
+                  {0, 0.0, 0.0, "Line 18: Number of buckling points computed, Vtop, Mtop"});
+}
+
+}  // namespace kavro
