@@ -51,7 +51,9 @@ Line_Read Read_Name_Line(std::FILE* f, FString<kName_Length>& text, bool first_l
   std::string_view line(buf, n);
   if (first_line && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  if (too_long || line.size() > kName_Length) return Line_Read::Unreadable;
+  // A NUL would cut the name short when the file is opened: another file than named.
+  if (too_long || line.size() > kName_Length || line.find('\0') != std::string_view::npos)
+    return Line_Read::Unreadable;
   text = line;
   return Line_Read::Ok;
 }

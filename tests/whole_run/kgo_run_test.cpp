@@ -74,6 +74,8 @@ TEST_F(Kgo_Run, FileListFailuresStopBeforeAnyFileIsCreated) {
        {"", "", "**** Runtime Error No. 2 ****", "", "Contents of file NAMES.DAT is corrupted."}},
       {"line 1 too long", lines({long_name, "r", "p", "m"}), 203,
        {"", "", "**** Runtime Error No. 3 ****", "", "The name of the input data file is corrupted."}},
+      {"line 2 holds a NUL", lines({ok_in, std::string("r\0in.kvi", 8), "p", "m"}), 204,
+       {"", "", "**** Runtime Error No. 4 ****", "", "The name of the output report file is corrupted."}},
       {"line 2 too long", lines({ok_in, long_name, "p", "m"}), 204,
        {"", "", "**** Runtime Error No. 4 ****", "", "The name of the output report file is corrupted."}},
       {"line 3 too long", lines({ok_in, "r", long_name, "m"}), 205,
