@@ -245,7 +245,11 @@ TEST_F(Kgo_Run, InputWithoutTheTagIsNotReadAndStopsWithInputError99) {
 // The two decimal modes: the same run, the report and runtime messages with commas where
 // the other has points, the plot file identical, the run-time lines with points.
 TEST_F(Kgo_Run, DecimalCommaChangesOnlyTheNumbersOfReportAndMessages) {
-  spit(dir_ / "in.kvi", example_input());
+  // An input that reads to its end with options only: the run then goes on to the
+  // report of input data, whatever stops it there.
+  spit(dir_ / "in.kvi",
+       "KAVROP9\nOPTIONS\nUnits SI\nComputeEIOnly NO\nNumberPileIncrements\n100\n"
+       "ConvergenceTolerance\n0.000001\nEND OPTIONS\nEND\n");
   // Output directories whose names differ in digits only, as the report shows the names.
   fs::create_directory(dir_ / "run1");
   fs::create_directory(dir_ / "run2");
@@ -261,7 +265,8 @@ TEST_F(Kgo_Run, DecimalCommaChangesOnlyTheNumbersOfReportAndMessages) {
   }
   EXPECT_EQ(status[0], status[1]);
   EXPECT_EQ(slurp(dir_ / "run1/plot.txt"), slurp(dir_ / "run2/plot.txt"));
-  EXPECT_FALSE(slurp(dir_ / "run1/plot.txt").empty()) << "Line 1 is written after reading";
+  EXPECT_EQ(split_lines(slurp(dir_ / "run1/plot.txt")).at(0), "    3    2    0")
+      << "Line 1 is written after reading";
 
   for (const char* file : {"report.txt", "messages.txt"}) {
     SCOPED_TRACE(file);
