@@ -268,21 +268,30 @@ TEST_F(Kgo_Run, DecimalCommaChangesOnlyTheNumbersOfReportAndMessages) {
   EXPECT_EQ(split_lines(slurp(dir_ / "run1/plot.txt")).at(0), "    3    2    0")
       << "Line 1 is written after reading";
 
+  int commas_in_report = 0;
   for (const char* file : {"report.txt", "messages.txt"}) {
     SCOPED_TRACE(file);
     const Lines p = lines_of(std::string("run1/") + file);
-    const Lines c = lines_of(std::string("run2/") + file);
+    Lines c = lines_of(std::string("run2/") + file);
     ASSERT_EQ(p.size(), c.size());
     for (std::size_t i = 0; i < p.size(); ++i) {
+      // The options echo names the decimal symbol in words.
+      const std::size_t w = c[i].find("decimal commas");
+      if (w != std::string::npos) c[i].replace(w, 14, "decimal points");
       ASSERT_EQ(p[i].size(), c[i].size()) << i;
       for (std::size_t j = 0; j < p[i].size(); ++j) {
         const char a = p[i][j], b = c[i][j];
+        if (a == '.' && b == ',') {
+          commas_in_report += std::string(file) == "report.txt";
+          continue;
+        }
         // digits may differ where the report shows the time of the run
-        const bool same = a == b || (a == '.' && b == ',') || (std::isdigit(a) && std::isdigit(b));
+        const bool same = a == b || (std::isdigit(a) && std::isdigit(b));
         EXPECT_TRUE(same) << "line " << i + 1 << ": " << p[i] << " | " << c[i];
       }
     }
   }
+  EXPECT_GT(commas_in_report, 0) << "the report holds numbers of the options echo";
   const Lines msg = lines_of("run2/messages.txt");
   EXPECT_TRUE(is_runtime_pair(msg, msg.size() - 2));
 }
