@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,14 @@ TEST_F(Echo_Test, PileAnalysisEchoesEverySectionInItsOrder) {
   }
   EXPECT_EQ(ours, expected);
   EXPECT_EQ(M.Pi_Constant, 3.141592653589793);
+
+  // The local date and time, by its shape: "Time:" from column 51.
+  const std::vector<std::string> date = section(report(), "Date and Time of Analysis");
+  ASSERT_EQ(date.size(), 3u);
+  EXPECT_TRUE(std::regex_match(date[0], std::regex(" {15}Date:  [A-Z][a-z]+ [0-9]{1,2}, [0-9]{4} +"
+                                                   "Time:  [ 1-2][0-9]:[0-5][0-9]:[0-6][0-9]")))
+      << date[0];
+  EXPECT_EQ(date[0].find("Time:"), 50u);
 
   const std::vector<std::string> m = messages();
   ASSERT_GE(m.size(), 4u);
@@ -483,6 +492,40 @@ TEST_F(Echo_Test, WriterErrorsDoNotStopTheEchoAndALaterCheckReplacesThem) {
   l = report();
   EXPECT_GT(find_line(l, "**** Input Data Error No. 18 ****"),
             find_line(l, "**** Input Data Error No. 30 ****"));
+}
+
+// Counts beyond the room of their tables print the rows there is room for.
+TEST_F(Echo_Test, EveryTableOfTheEchoStaysWithinItsRoom) {
+  consistent_pile();
+  M.ComputePushover = true;
+  M.Pushover_Method = 2;
+  M.i_Pushover_Steps = 100000;
+  M.UsePYModifiers = true;
+  M.i_Number_of_Modifiers = 100000;
+  M.UseSoilMovement_ALL = true;
+  M.i_Number_of_Load_Cases = 100000;
+  M.i_Movement_Points.fill(100000);
+  M.UseDistributedLoading_ALL = true;
+  M.i_Distributed_Points.fill(100000);
+  M.UseTipShear = true;
+  M.i_Tip_Points = 100000;
+  for (long i = 1; i <= Max_Tip_Points; ++i) M.Tip_Displacement(i) = static_cast<double>(i - 1);
+  M.PrintPYCurves = 1;
+  M.i_Number_of_PY_Depths = 100000;
+  M.i_Number_of_Layers = 100000;
+  M.Layer_Bottom(Max_Layers) = 60.0;  // the last layer there is room for
+  M.i_Load_Type.fill(1);
+  Write_Input_Data();
+  const std::vector<std::string> l = report();
+  EXPECT_EQ(section(l, "Shear Resistance Curve at Pile Tip").size(), 3 + Max_Tip_Points + 3);
+  EXPECT_TRUE(contains_line(l, " 80" + right("0.000", 17) + right("0.0000", 15) + right("0.0000", 15)));
+  EXPECT_FALSE(contains_line(l, " 81" + right("0.000", 17) + right("0.0000", 15) + right("0.0000", 15)));
+  EXPECT_TRUE(contains_line(l, "Profile of soil movement with depth for load case 100 defined using "
+                               "100000 points"));
+  EXPECT_FALSE(contains_line(l, "Profile of soil movement with depth for load case 101 defined using "
+                                "100000 points"));
+  EXPECT_TRUE(contains_line(
+      messages(), "Output of input data completed"));  // every loop ended, the checks ran
 }
 
 TEST_F(Echo_Test, LRFDRunEchoesFactoredLoadsInPlaceOfThePileHeadLoading) {
