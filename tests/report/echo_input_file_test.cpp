@@ -35,10 +35,22 @@ class Echo_Of_File : public Echo_Test {
     Set_Unit_Labels(M.IUNITS);
     M.Engine_Version = "2016-09.003";
     M.Input_File_Name = "/p/in.kvi";
+    // A pile of 50 ft, 24 in wide, in soft clay down to 60 ft.
+    M.i_Number_of_Sections = 1;
+    M.Pile_Section(1).i_Section_Type = 11;
+    M.Pile_Section(1).Section_Length = 50.0;
     M.i_Number_of_Property_Points = 2;
+    M.Prop_Depth(2) = 50.0;
+    M.Prop_Diameter(1) = 24.0;
+    M.Prop_Diameter(2) = 24.0;
     M.Pile_Length = 50.0;
     M.i_Number_of_Layers = 1;
+    M.i_SoilLayer_py_Type(1) = 1;
     M.Layer_Bottom(1) = 60.0;
+    M.i_Number_of_Unit_Weight_Points = 2;
+    M.Unit_Weight_Depth(2) = 60.0;
+    M.Unit_Weight(1) = 50.0;
+    M.Unit_Weight(2) = 60.0;
     Write_Input_Data();
     return M.i_Error_Status;
   }

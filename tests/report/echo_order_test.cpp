@@ -41,12 +41,38 @@ void consistent_pile() {
   M.Plot_File_Name = "/p/in.lpp";
   M.Message_File_Name = "/p/in.lpr";
   M.Title_Line(1) = "Test pile";
+  // One elastic section of 24 in diameter.
+  M.i_Number_of_Sections = 1;
+  M.Pile_Section(1).i_Section_Type = 11;
+  M.Pile_Section(1).Section_Length = 50.0;
   M.i_Number_of_Property_Points = 2;
+  for (long i = 1; i <= 2; ++i) {
+    M.Prop_Depth(i) = i == 1 ? 0.0 : 50.0;
+    M.Prop_Diameter(i) = 24.0;
+    M.Prop_Stress_Diameter(i) = 24.0;
+    M.Prop_Inertia(i) = 16286.0;
+    M.Prop_Modulus(i) = 29000000.0;
+    M.Prop_Area(i) = 452.4;
+  }
   M.Pile_Length = 50.0;
   M.Ground_Surface_Depth = 0.0;
+  // Soft clay down to 60 ft.
   M.i_Number_of_Layers = 1;
+  M.i_SoilLayer_py_Type(1) = 1;
+  M.Layer_Top(1) = 0.0;
   M.Layer_Bottom(1) = 60.0;
+  M.i_Number_of_Profile_Points = 2;
+  M.Profile_Depth(1) = 0.0;
+  M.Profile_Depth(2) = 60.0;
+  M.Soil_Strength(1) = 500.0;
+  M.Soil_Strength(2) = 1000.0;
+  M.Epsilon_50(1) = 0.01;
+  M.Epsilon_50(2) = 0.01;
+  M.i_Number_of_Unit_Weight_Points = 2;
   M.Unit_Weight_Depth(1) = 0.0;
+  M.Unit_Weight_Depth(2) = 60.0;
+  M.Unit_Weight(1) = 50.0;
+  M.Unit_Weight(2) = 60.0;
   M.ConvergenceTolerance = 1e-5;
   M.i_Number_of_Load_Cases = 1;
   M.i_Load_Type(1) = 1;
@@ -514,6 +540,7 @@ TEST_F(Echo_Test, EveryTableOfTheEchoStaysWithinItsRoom) {
   M.i_Number_of_PY_Depths = 100000;
   M.i_Number_of_Layers = 100000;
   M.Layer_Bottom(Max_Layers) = 60.0;  // the last layer there is room for
+  M.i_SoilLayer_py_Type.fill(16);     // every layer elastic subgrade
   M.i_Load_Type.fill(1);
   Write_Input_Data();
   const std::vector<std::string> l = report();
