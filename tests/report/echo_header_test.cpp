@@ -10,7 +10,7 @@
 #include "report/input_data.h"
 #include "report/report_writers.h"
 #include "support/temp_files.h"
-#include "report/echo_fixture.h"
+#include "report/input_echo_fixture.h"
 
 namespace kavro {
 namespace {

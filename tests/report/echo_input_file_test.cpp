@@ -7,7 +7,7 @@
 
 #include "input/input_run_fixture.h"
 #include "model/model.h"
-#include "report/echo_fixture.h"
+#include "report/input_echo_fixture.h"
 #include "report/files.h"
 #include "report/input_data.h"
 #include "report/report_writers.h"

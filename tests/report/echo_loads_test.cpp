@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/model.h"
-#include "report/echo_fixture.h"
+#include "report/input_echo_fixture.h"
 #include "report/files.h"
 #include "report/input_data.h"
 #include "report/report_writers.h"

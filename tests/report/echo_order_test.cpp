@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/model.h"
-#include "report/echo_fixture.h"
+#include "report/input_echo_fixture.h"
 #include "report/files.h"
 #include "report/input_data.h"
 
