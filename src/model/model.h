@@ -607,6 +607,14 @@ struct Additional_Analysis_Control {
   double Buckling_Max_Load = 0.0;               // also: Buckling_Max_Thrust
 };
 
+// Columns of the LRFD performance table, chosen by the summary before each use: 15
+// positions holding column numbers 1 to 15, or 16 or 17 for no column.
+struct LRFD_Table_Layout {
+  FArray<std::int32_t, 1, 15> i_LRFD_Table_Column;  // also: column list
+  std::int32_t i_LRFD_Column_Width = 0;             // also: column width W
+  std::int32_t i_LRFD_Column_Gap = 0;               // also: gap G
+};
+
 // Axial thrusts of the moment-curvature curves, ascending and distinct.
 struct Axial_Thrust_Table {
   std::int32_t i_Number_of_Thrusts = 0;
@@ -650,6 +658,7 @@ struct Model : Analysis_Options,
                LRFD_Combinations,
                PY_Output_Depths,
                Additional_Analysis_Control,
+               LRFD_Table_Layout,
                Axial_Thrust_Table {};
 
 extern Model M;

@@ -1,0 +1,66 @@
+// Whole runs of the engine through KGO, as a host makes them: each iteration is one
+// complete run (reading the input, the section pass, every load case, the summary and
+// all four output files) on an input file of bench/cases. Besides the time per run it
+// reports the peak resident memory of the process.
+#include <benchmark/benchmark.h>
+#include <kavro/kgo.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Write_Text(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+double Peak_Resident_MB() {
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  return static_cast<double>(ru.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+void KGO_Run(benchmark::State& state, const char* input) {
+  std::string tmpl = (fs::temp_directory_path() / "kavro_bench_XXXXXX").string();
+  if (::mkdtemp(tmpl.data()) == nullptr) {
+    state.SkipWithError("no temporary directory");
+    return;
+  }
+  const fs::path dir = tmpl;
+  const fs::path home = fs::current_path();
+  fs::copy_file(fs::path(KAVRO_BENCH_CASES) / input, dir / "input.kvi");
+  Write_Text(dir / "NAMES.DAT", "input.kvi\nreport.txt\nplot.txt\nmessages.txt\n");
+  Write_Text(dir / "M_vs_EI_report_names.txt", "");
+  fs::current_path(dir);
+
+  std::int32_t status = 0;
+  for (auto _ : state) {
+    status = KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT);
+    benchmark::DoNotOptimize(status);
+  }
+
+  fs::current_path(home);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  state.counters["peak_MB"] = Peak_Resident_MB();
+  state.counters["status"] = status;
+  // A run that stopped early is not the run this benchmark is about.
+  if (status > 0) state.SkipWithError(("the run ended with status " + std::to_string(status)).c_str());
+}
+
+}  // namespace
+
+// One load case, 100 increments, an elastic pile in an elastic subgrade.
+BENCHMARK_CAPTURE(KGO_Run, small, "small.kvi")->Unit(benchmark::kMillisecond);
+// 100 load cases, 500 increments, a nonlinear (input p-y) soil.
+BENCHMARK_CAPTURE(KGO_Run, large, "large.kvi")->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,511 @@
+// The load-case loop of a pile analysis: the set-up of every load case, the iteration on
+// soil moduli and bending stiffness until the deflections settle, and the results of each
+// converged case.
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "analyses/analyses.h"
+#include "engine/case_results.h"
+#include "engine/errors.h"
+#include "engine/pile_numerics.h"
+#include "engine/run_control.h"
+#include "model/model.h"
+#include "report/files.h"
+#include "soil/soil.h"
+
+namespace kavro {
+
+namespace {
+
+// Initial secant soil modulus of a node at or below the ground surface (internal units).
+constexpr double kInitial_Soil_Modulus = 50000.0;
+
+bool Failed() { return M.i_Error_Status > 0; }
+
+// The soil-type code of layer L; blank for a number outside the catalogue.
+std::string_view Layer_Code(std::int32_t L) {
+  const std::int32_t t = M.i_SoilLayer_py_Type(L);
+  if (t < 1 || t > Soil_Type_Codes) return {};
+  return M.Soil_Type_Code(t).trimmed();
+}
+
+// Sections of types 11 and 12 keep their own stiffness: they need no moment-curvature
+// curve of the axial load.
+bool All_Sections_Elastic() {
+  for (std::int32_t s = 1; s <= M.i_Number_of_Sections; ++s) {
+    const std::int32_t type = M.Pile_Section(s).i_Section_Type;
+    if (type != 11 && type != 12) return false;
+  }
+  return true;
+}
+
+// Axial load in the units of the thrust table (kips in US customary runs).
+double Table_Axial_Load() { return M.IUNITS == USCS ? M.Axial_Load / 1000.0 : M.Axial_Load; }
+
+// Index of the moment-curvature curve for the axial load P: the bracketing lower thrust
+// of the ascending table, the last above it, the first below it; 0 for an empty table or
+// a load that is not a number.
+std::int32_t fn_Thrust_Index(double P) {
+  const std::int32_t n = M.i_Number_of_Thrusts;
+  if (n <= 0) return 0;
+  if (P >= M.Axial_Thrust(n)) return n;
+  for (std::int32_t j = 1; j <= n - 1; ++j) {
+    if (M.Axial_Thrust(j) <= P && P < M.Axial_Thrust(j + 1)) return j;
+  }
+  if (P <= M.Axial_Thrust(1)) return 1;
+  return 0;
+}
+
+// Bending stiffness of the nodes for the case's axial load. No curve can be chosen from an
+// empty thrust table: unless every section keeps its own stiffness that would leave the
+// nodes with stale stiffnesses, so the run stops with a block that says why. An axial
+// load that is not a number is caught by the non-number test after the next solution.
+void Update_Bending_Stiffness(std::int32_t lc) {
+  const double P = Table_Axial_Load();
+  const std::int32_t k = fn_Thrust_Index(P);
+  if (k == 0 && !std::isnan(P) && !All_Sections_Elastic()) {
+    Message_File.end_line();
+    Message_File.end_line();
+    Message_File.line("**** Runtime Error No. 48 ****");
+    Message_File.end_line();
+    Message_File.write("(A,I0,A)", {"No moment-curvature curve can be chosen for load case ", lc, "."});
+    Message_File.line("The list of axial thrusts for the nonlinear bending stiffness is empty.");
+    Message_File.end_line();
+    Report_File.end_line();
+    Report_File.end_line();
+    Report_File.line("**** Runtime Error No. 48 ****");
+    Report_File.end_line();
+    Report_File.write("(A,I0,A)", {"No moment-curvature curve can be chosen for load case ", lc, "."});
+    Report_File.line("The list of axial thrusts for the nonlinear bending stiffness is empty.");
+    Report_File.end_line();
+    Record_Error("RUN00048", 248);
+    return;
+  }
+  Update_Nodal_EI(k, P);
+}
+
+constexpr std::string_view kIteration_Format =
+    "(A,I0,A,T17,A,ES12.4,A,ES12.4,A,I0,A,ES12.4)";
+
+void Write_Iteration_Line(Text_File& f, std::int32_t i, std::string_view y_label) {
+  f.write(kIteration_Format, {"Iteration ", i, ",", y_label, M.Node_Y(1), ", dYmax =",
+                              M.Max_Change_Y, " at node ", M.i_Node_Max_Change,
+                              ", Delta dYmax =", M.Delta_Max_Change_Y});
+}
+
+// Runtime Error 28: a solution that is not a number. The status is set directly.
+void Report_Not_A_Number(std::int32_t i) {
+  Report_File.line("**** Runtime Error No. 28 ****");
+  Report_File.end_line();
+  if (std::isnan(M.Node_Y(1))) {
+    Report_File.line("An error has occured when computing pile-top deflection.");
+    Report_File.write("(A,I0)", {"Top deflection is Not-A-Number after iteration ", i});
+  } else {
+    Report_File.line("An error has occured when computing maximum change in deflections.");
+    Report_File.write("(A,I0)", {"Maximum change in deflection is Not-A-Number after iteration ", i});
+  }
+  for (std::int32_t j = 1; j <= M.i_Number_of_Nodes; ++j) {
+    if (std::isnan(M.Node_Y(j))) {
+      Message_File.write("(A,I0,A,I0)",
+                         {"Iteration ", i, ", computed deflection Y is not-a-number at node ", j});
+    }
+    if (std::isnan(M.Node_Es(j))) {
+      Message_File.write("(A,I0,A,I0)",
+                         {"Iteration ", i, ", computed soil modulus Es is not-a-number at node ", j});
+    }
+    if (std::isnan(M.Node_EI(j))) {
+      Message_File.write("(A,I0,A,I0)",
+                         {"Iteration ", i, ", computed EI is not-a-number at node ", j});
+    }
+  }
+  M.i_Error_Status = 228;
+}
+
+// Runtime Error 9: the pile head has deflected beyond the allowed limit.
+void Report_Deflection_Limit() {
+  const std::string_view unit = M.Label_Length.view();
+  for (Text_File* f : {&Message_File, &Report_File}) {
+    const bool msg = f == &Message_File;
+    f->end_line();
+    f->end_line();
+    f->line("**** Runtime Error No. 9 ****");
+    f->end_line();
+    f->line("An error in the analysis was detected by the program. ");
+    f->end_line();
+    f->line("Problem:  The computed deflection is larger than the specified excess deflection limit.");
+    f->end_line();
+    f->write("(A,ES12.4,1X,A)",
+             {"          The computed deflection of the pile head is ", M.Node_Y(1), unit});
+    f->write("(A,ES12.4,1X,A)",
+             {"          The specified excess deflection limit is    ", M.MaxDeflectionLimit, unit});
+    if (msg) f->end_line();
+    f->line("          This error may be due to overloading the pile or bad input data.");
+    f->end_line();
+    f->line("Solution: Please check input values for pile loading and soil properties for accuracy ");
+    if (msg) f->end_line();
+    f->line("          and/or increase the diameter and/or length of the pile if necessary.");
+    f->end_line();
+  }
+  Record_Error("RUN00009", 209);
+}
+
+// A real value of the convergence report with the length unit, without a line end.
+void Put_Length(double x) {
+  Report_File.write("(ES12.4,1X,A)", {x, M.Label_Length.trimmed()}, false);
+}
+
+void Write_Length_Line(std::string_view label, double x) {
+  Report_File.put(label);
+  Put_Length(x);
+  Report_File.end_line();
+}
+
+void Write_Raise_Tolerance_Advice(std::string_view limit_line, std::string_view last_line) {
+  Report_File.line("The current value for convergence tolerance is less than the recommended upper limit of ");
+  Report_File.line(limit_line);
+  Report_File.put("greater than ");
+  Put_Length(M.Max_Change_Y);
+  Report_File.put(".");
+  Report_File.end_line();
+  Report_File.end_line();
+  Report_File.line(last_line);
+  Report_File.end_line();
+}
+
+constexpr std::string_view kUS_Limit_Line =
+    "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ";
+constexpr std::string_view kSI_Limit_Line =
+    "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value ";
+
+// Advice after a case that did not converge, from an estimate of the iterations needed.
+void Write_Convergence_Advice() {
+  const double tol = M.ConvergenceTolerance;
+  const double dy = M.Max_Change_Y;
+  const std::int32_t limit = M.IterationsLimit;
+  const double E = std::fabs(limit + (dy - tol) / M.Delta_Max_Change_Y);
+
+  // An infinite estimate (no change between the last two iterations) cannot be turned
+  // into a count either: it gets the same advice as one that is not a number.
+  if (!std::isfinite(E)) {
+    Report_File.line("The estimated number of iterations needed to obtain a solution cannot be computed.");
+    Report_File.line("for the current convergence limit values.");
+    Report_File.end_line();
+    if (M.IUNITS == USCS && tol < 0.0001 && limit <= 1000 && dy < 0.0001) {
+      Write_Raise_Tolerance_Advice(kUS_Limit_Line,
+                                   "It is recommended that the convergence tolerance not be raised above 0.0001 inches.");
+    } else if (M.IUNITS == SI && tol < 2.54e-6 && dy < 2.54e-6) {
+      Write_Raise_Tolerance_Advice(kSI_Limit_Line,
+                                   "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.");
+    }
+    return;
+  }
+
+  const std::int64_t Nest = static_cast<std::int64_t>(E);
+  Report_File.line("The estimated number of iterations needed to obtain a solution for the current convergence ");
+  Report_File.write("(A,I0,A)", {"tolerance value is ", Nest, " iterations."});
+  Report_File.end_line();
+
+  double small = 0.0;
+  if (M.IUNITS == USCS) {
+    small = 0.0001;
+    if (tol < 0.0001 && limit <= 1000) {
+      if (Nest < 1000) {
+        Report_File.line("A solution may be possible by increasing the maximum number of iterations to above this value.");
+      } else if (Nest > 1000) {
+        Report_File.line("The estimated number of iterations required to obtain a solution is greater than 1000, so a ");
+        Report_File.line("solution can only be obtained if the convergence tolerance is increased in value.");
+        Report_File.end_line();
+      }
+      if (dy < 0.0001) {
+        Write_Raise_Tolerance_Advice(kUS_Limit_Line,
+                                     "It is recommended that the convergence tolerance not be raised above 0.0001 inches.");
+      }
+    }
+  } else if (M.IUNITS == SI) {
+    small = 2.54e-6;
+    if (tol < 2.54e-6) {
+      if (Nest < 1000) {
+        Report_File.line("A solution may be possible by increasing the maximum number of iterations to above this value.");
+      } else if (Nest > 1000) {
+        Report_File.line("The estimated number of iterations required to obtain a solution is greater than 1,000, so a ");
+        Report_File.line("solution can only be obtained if the convergence tolerance is increased in value.");
+        Report_File.end_line();
+      }
+      if (dy < 2.54e-6) {
+        Write_Raise_Tolerance_Advice(kSI_Limit_Line,
+                                     "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.");
+      }
+    }
+  } else {
+    return;
+  }
+
+  if (dy >= small) {
+    if (Nest < 1000 && limit < 1000) {
+      Report_File.line("The analysis of convergence performance found that it is not likely that a ");
+      Report_File.line("solution can be obtained by changing the solution criteria for this problem. ");
+      Report_File.line("However, the maximum number of iterations is less than 1000, so a solution ");
+      Report_File.line("may be obtained by raising the maximum number of iterations to 1000.");
+      Report_File.end_line();
+    } else if (Nest > 1000 || limit >= 1000) {
+      Report_File.line("The analysis of convergence performance found that it is not possible to obtain a ");
+      Report_File.line("solution by changing the solution criteria for this problem. This indicates that  ");
+      Report_File.line("the pile is loaded above its structural and/or geotechnical capacity.");
+    }
+  }
+}
+
+void Write_Dashes(int n) {
+  for (int k = 0; k < n; ++k) Report_File.put("-");
+  Report_File.end_line();
+}
+
+// Runtime Error 10: the iterations ran out before the deflections settled.
+void Report_No_Convergence() {
+  Report_File.end_line();
+  Report_File.end_line();
+  Write_Dashes(36);
+  Report_File.line("  ****  Runtime Error No. 10  ****  ");
+  Write_Dashes(36);
+  Report_File.end_line();
+  Report_File.write("(A,I0,A)",
+                    {"The analysis failed to converge within the limit of ", M.IterationsLimit, " iterations."});
+  Report_File.end_line();
+  Write_Length_Line("Maximum change in nodal deflections                      = ", M.Max_Change_Y);
+  Report_File.end_line();
+  Write_Length_Line("Maximum change in nodal deflections from prior iteration = ", M.Delta_Max_Change_Y);
+  Report_File.end_line();
+  Write_Length_Line("Minimum change in nodal deflections in all interations   = ", M.Min_Max_Change_Y);
+  Report_File.end_line();
+  Write_Length_Line("Specified convergence tolerance on nodal deflections     = ", M.ConvergenceTolerance);
+  Report_File.end_line();
+  Report_File.end_line();
+  Write_Dashes(77);
+  Report_File.line("         Analysis of Convergence Performance and Recommendations for         ");
+  Report_File.line("         Modification of Iterations Limit and Convergence Tolerance          ");
+  Write_Dashes(77);
+  Report_File.end_line();
+  Report_File.line("The following recommendations are made on the basis of an analysis of ");
+  Report_File.line("convergence performance for the last analysis. ");
+  Report_File.end_line();
+  Write_Convergence_Advice();
+  Record_Error("RUN00010", 210);
+}
+
+// Set-up of load case lc up to the first soil moduli. Returns false when the run ends.
+bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
+  const std::int32_t n = M.i_Number_of_Nodes;
+  M.Pile_Length = saved_pile_length;
+  M.Increment_Length = M.Pile_Length / M.NumberPileIncrements;
+  M.i_Distributed_Profile = M.UseDistributedLoading_ALL ? lc : 0;
+
+  const double cos_batter = std::cos(M.Pile_Batter_Angle);
+  for (std::int32_t j = 1; j <= n; ++j) {
+    // The tip sits at the exact pile length before its properties and load are formed:
+    // a rounded tip depth can fall outside the last load interval and halve its load.
+    M.Node_X(j) = j == n ? M.Pile_Length : (j - 1) * M.Increment_Length;
+    M.Node_Z(j) = M.Node_X(j) * cos_batter;
+    if (!M.UseLRFD) M.Node_Q(j) = fn_Distributed_Load_at_Depth_X(M.Node_X(j), M.i_Distributed_Profile);
+    Compute_Pile_Properties_At_Depth(M.Node_X(j));
+    M.Node_EI(j) = M.EI_at_X;
+    M.Node_EI0(j) = M.EI_at_X;
+  }
+  if (Failed()) return false;
+
+  Assign_Nodes_To_Sections(n);
+  if (Failed()) return false;
+  Assign_Nodes_To_Layers(n);
+  if (Failed()) return false;
+
+  if (M.UseLRFD) Compute_LRFD_Distributed_Loads();
+
+  bool moved = false;
+  if (M.UseSoilMovement_ONE && M.i_Movement_Points(0) > 1) {
+    Compute_Soil_Movements_At_Nodes(n, 0);
+    moved = true;
+  }
+  if (M.UseSoilMovement_ALL && M.i_Movement_Points(lc) > 1) {
+    Compute_Soil_Movements_At_Nodes(n, lc);
+    moved = true;
+  }
+  if (!moved) M.Node_Soil_Movement.fill(0.0);
+  if (Failed()) return false;
+
+  Message_File.write("(A,I0)", {"Computing lateral response of pile for load number ", lc});
+
+  // Warning counts are kept for the whole run, so warnings of every case reach the
+  // summary and the run status.
+  M.Node_Y.fill(0.0);
+
+  if (M.UseLRFD) {
+    M.Node_Q.fill(0.0);
+    for (std::int32_t j = 1; j <= n; ++j) M.Node_Q(j) = fn_LRFD_Load_at_Node(j, lc);
+    if (Failed()) return false;
+  }
+
+  // Initial moduli, then the rock layers' own moduli at zero deflection. The layer pass
+  // follows every node's initial value and its rock count runs on through the nodes.
+  for (std::int32_t j = 1; j <= n; ++j) {
+    M.Node_Es(j) = M.Ground_Surface_Depth <= M.Node_Z(j) ? kInitial_Soil_Modulus : 0.0;
+    for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
+      if (M.i_TopNodeInLayer(L) == 0) continue;
+      M.i_First_Node_py = M.i_TopNodeInLayer(L);
+      M.i_Last_Node_py = M.i_BottomNodeInLayer(L);
+      const std::string_view code = Layer_Code(L);
+      if (code == "Vuggy LS") {
+        Compute_PY_Vuggy_Limestone(L);
+      } else if (code == "MassRock") {
+        Compute_PY_Massive_Rock(L);
+      } else {
+        continue;
+      }
+      if (M.i_Rock_Layer_Count > 0) M.b_Below_Rock_Layer(L) = true;
+      if (Failed()) return false;
+      M.i_Rock_Layer_Count += 1;
+    }
+  }
+
+  M.Tip_Shear_Force = 0.0;
+  if (M.UseLRFD) {
+    M.i_Type_BC = 1;
+    M.Axial_Load = M.Factored_Axial(lc);
+  } else {
+    M.Axial_Load = M.Axial_Thrust_Load(lc);
+    M.i_Type_BC = M.i_Load_Type(lc);
+  }
+  const double c1 = M.Load_Condition_1(lc);
+  const double c2 = M.Load_Condition_2(lc);
+  switch (M.i_Type_BC) {
+    case 1:
+      M.BC_Shear = M.UseLRFD ? M.Factored_Shear(lc) : c1;
+      M.BC_Moment = M.UseLRFD ? M.Factored_Moment(lc) : c2;
+      break;
+    case 2: M.BC_Shear = c1; M.BC_Slope = c2; break;
+    case 3: M.BC_Shear = c1; M.BC_Rot_Stiffness = c2; break;
+    case 4: M.BC_Deflection = c1; M.BC_Moment = c2; break;
+    case 5: M.BC_Deflection = c1; M.BC_Slope = c2; break;
+    default: break;
+  }
+
+  if (M.i_Analysis_Type >= Analysis_Type_Pile) {
+    Update_Bending_Stiffness(lc);
+    if (Failed()) return false;
+  }
+
+  // Tested after the first solution.
+  Compute_PY_All_Layers(1);
+  return true;
+}
+
+// What a converged case writes. Returns false when the run ends.
+bool Finish_Converged_Case(std::int32_t lc, std::int32_t i, std::int32_t saved_print_py_curves) {
+  Message_File.end_line();
+  Message_File.write("(A,I0)", {"The convergence criteria have been met for load case ", lc});
+
+  if (lc == 1) {
+    M.PrintPYCurves = saved_print_py_curves;
+    if (M.PrintPYCurves == 0) {
+      Write_Plot_Line_6_Zero();
+    } else {
+      Compute_PY_At_Output_Depths();
+      if (Failed()) return false;
+      M.PrintPYCurves = 0;
+    }
+  }
+
+  for (std::int32_t s = 1; s <= Max_Sections; ++s) M.Section_Max_Moment(s, lc) = 0.0;
+  Write_Load_Case_Results(lc, i);
+
+  if (!M.UseLRFD) {
+    if (M.b_Top_Y_vs_Length(lc)) {
+      Message_File.end_line();
+      Message_File.write("(A,I0,A)",
+                         {"Computing top deflection vs. pile embedment length for load case ", lc, "."});
+      Compute_Top_Y_Vs_Pile_Length(lc);
+      if (Failed()) return false;
+    } else {
+      Write_Plot_Line_11_Zero(lc);
+    }
+  } else {
+    Write_Plot_Line_11_Zero(lc);
+  }
+
+  Message_File.end_line();
+  Message_File.write("(A,I0)", {"Completed Analysis for Load Case ", lc});
+  Message_File.end_line();
+  return true;
+}
+
+// Iterates load case lc to convergence. Returns the iterations taken, or 0 when the run
+// ends.
+std::int32_t Iterate_Load_Case(std::int32_t lc) {
+  const std::int32_t limit = M.IterationsLimit;
+  for (std::int32_t i = 1; i <= limit; ++i) {
+    M.Max_Moment = 0.0;
+    M.Max_Shear = 0.0;
+    M.Max_Total_Stress = 0.0;
+
+    Solve_Finite_Difference_Equations(i);
+    if (Failed()) return 0;
+
+    if (std::isnan(M.Node_Y(1)) || std::isnan(M.Max_Change_Y)) {
+      Report_Not_A_Number(i);
+      return 0;
+    }
+
+    Write_Iteration_Line(Message_File, i, "Y(top) =");
+    M.Min_Max_Change_Y = i == 1 ? M.Max_Change_Y : std::fmin(M.Min_Max_Change_Y, M.Max_Change_Y);
+
+    if (i > limit - 5) {
+      if (i == limit - 4) {
+        Report_File.end_line();
+        Report_File.end_line();
+        Report_File.write("(A,I0,A,I0,A)", {"Analysis Case ", lc, " has failed to converge within ",
+                                             limit, " iterations."});
+        Report_File.end_line();
+        Report_File.line("The following lines are a few of the results from the last five iterations.");
+        Report_File.end_line();
+      }
+      Write_Iteration_Line(Report_File, i, " Y(top) =");
+    }
+
+    const bool beyond_limit = std::fabs(M.Node_Y(1)) >= M.MaxDeflectionLimit;
+    if (std::fabs(M.Max_Change_Y) <= M.ConvergenceTolerance) {
+      if (i > 5) {
+        // A pile that settles at a deflection beyond the limit has not carried its load.
+        if (beyond_limit) {
+          Report_Deflection_Limit();
+          return 0;
+        }
+        return i;
+      }
+    } else if (i > 10 && beyond_limit) {
+      Report_Deflection_Limit();
+      return 0;
+    }
+
+    if (!Compute_PY_Layer_Pass()) return 0;
+
+    if (M.i_Analysis_Type >= Analysis_Type_Pile) {
+      Update_Bending_Stiffness(lc);
+      if (Failed()) return 0;
+    }
+  }
+  Report_No_Convergence();
+  return 0;
+}
+
+}  // namespace
+
+void Run_Load_Case_Loop(double saved_pile_length, std::int32_t saved_print_py_curves) {
+  for (std::int32_t lc = 1; lc <= M.i_Cases_In_Run; ++lc) {
+    M.i_Current_Load_Case = lc;
+    if (!Set_Up_Load_Case(lc, saved_pile_length)) return;
+    const std::int32_t iterations = Iterate_Load_Case(lc);
+    if (iterations == 0) return;
+    if (!Finish_Converged_Case(lc, iterations, saved_print_py_curves)) return;
+  }
+}
+
+}  // namespace kavro

@@ -1,0 +1,461 @@
+// The load-case loop end to end on an elastic pile in an elastic subgrade: results against
+// the closed form of a beam on an elastic foundation, the iteration rules, the runtime
+// errors of the loop with their blocks, and what the results report and the plot file
+// hold.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "engine/load_case_fixture.h"
+
+namespace kavro::loop_test {
+namespace {
+
+constexpr double kSpring = kSubgrade * kWidth;  // lb/in per inch of pile
+
+struct Closed_Form_Case {
+  const char* name;
+  std::int32_t type;
+  double c1, c2;
+};
+
+// Head values (A, B) of the closed form for the conditions of each load type.
+void Head_Constants(const Beam_On_Foundation& f, const Closed_Form_Case& c, double& A, double& B) {
+  const double b = f.b();
+  const double to_sum = 1.0 / (2.0 * f.EI * b * b * b);  // V -> A + B
+  switch (c.type) {
+    case 1:  // V, M
+      B = -c.c2 / (2.0 * f.EI * b * b);
+      A = c.c1 * to_sum - B;
+      break;
+    case 2: {  // V, S
+      const double sum = c.c1 * to_sum, diff = c.c2 / b;
+      A = (sum - diff) / 2.0;
+      B = (sum + diff) / 2.0;
+      break;
+    }
+    case 3: {  // V, K with M = K S
+      const double sum = c.c1 * to_sum, K = c.c2;
+      B = K * sum / (2.0 * f.EI * b + 2.0 * K);
+      A = sum - B;
+      break;
+    }
+    case 4:  // y, M
+      A = c.c1;
+      B = -c.c2 / (2.0 * f.EI * b * b);
+      break;
+    default:  // y, S
+      A = c.c1;
+      B = A + c.c2 / b;
+      break;
+  }
+}
+
+class Loop_Closed_Form : public Load_Case_Run, public ::testing::WithParamInterface<Closed_Form_Case> {};
+
+TEST_P(Loop_Closed_Form, HeadResponseMatchesBeamOnElasticFoundation) {
+  const Closed_Form_Case& c = GetParam();
+  Only_Load_Case(c.type, c.c1, c.c2);
+  Run();
+  ASSERT_EQ(M.i_Error_Status, 0);
+
+  const Beam_On_Foundation f{kE * kI, kSpring};
+  double A = 0.0, B = 0.0;
+  Head_Constants(f, c, A, B);
+  const double b = f.b();
+  // 80 ft of pile is many characteristic lengths (b L = 9): the tip does not matter. The
+  // finite differences of 4.8 in (b h = 0.046) stay within a few tenths of a percent.
+  const double scale = std::fabs(A) + std::fabs(B);
+  const double tol = 0.004;
+  EXPECT_NEAR(M.Case_Top_Y(1), f.y(A), tol * scale);
+  EXPECT_NEAR(M.Case_Top_Rotation(1), f.slope(A, B), tol * b * scale);
+  EXPECT_NEAR(M.Case_Head_Moment(1), f.moment(B), tol * 2.0 * f.EI * b * b * scale);
+  EXPECT_NEAR(M.Case_Top_Shear(1), f.shear(A, B), tol * 2.0 * f.EI * b * b * b * scale);
+  EXPECT_EQ(M.Case_Head_Y(1), M.Case_Top_Y(1));
+  EXPECT_EQ(M.Case_Head_Slope(1), M.Case_Top_Rotation(1));
+
+  // The report opens the case with its load type.
+  const std::string types[] = {"Shear and Moment (Loading Type 1)",
+                               "Shear and Pile-head Rotation (Loading Type 2)",
+                               "Shear and Rotational Stiffness (Loading Type 3)",
+                               "Displacement and Moment (Loading Type 4)",
+                               "Displacement and Pile-head Rotation (Loading Type 5)"};
+  EXPECT_TRUE(Contains_Line(report, "Pile-head conditions are " + types[c.type - 1]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllLoadTypes, Loop_Closed_Form,
+    ::testing::Values(Closed_Form_Case{"ShearAndMoment", 1, 10000.0, 2.0e6},
+                      Closed_Form_Case{"ShearAndFixedHead", 2, 10000.0, 0.0},
+                      Closed_Form_Case{"ShearAndRotation", 2, 10000.0, -5.0e-4},
+                      Closed_Form_Case{"ShearAndRestraint", 3, 10000.0, 1.0e9},
+                      Closed_Form_Case{"DeflectionAndMoment", 4, 0.05, 1.0e6},
+                      Closed_Form_Case{"DeflectionAndSlope", 5, 0.05, -1.0e-3}),
+    [](const ::testing::TestParamInfo<Closed_Form_Case>& i) { return i.param.name; });
+
+TEST_F(Load_Case_Run, FixedHeadCaseWritesTheZeroSlopeNote) {
+  Only_Load_Case(2, 10000.0, 5.0e-11);
+  Run();
+  ASSERT_EQ(M.i_Error_Status, 0);
+  const std::size_t at = Find_Line(report, "(Zero slope for this load indicates fixed-head conditions)");
+  ASSERT_LT(at, report.size());
+  EXPECT_EQ(report[at - 2], "Axial load at pile head " + std::string(31, ' ') +
+                                "=          0.0 lbs");
+  EXPECT_EQ(report[at - 1], "");
+  EXPECT_EQ(report[at + 1], "");
+}
+
+// An elastic pile settles after its second solution, yet a case needs six iterations.
+TEST_F(Load_Case_Run, ElasticCaseConvergesAtTheSixthIteration) {
+  M.IterationsLimit = 10;
+  Run();
+  ASSERT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(Count_Starting(messages, "Iteration "), 6u);
+  EXPECT_EQ(messages[Find_Line(messages, "Computing lateral response of pile for load number 1") + 2]
+                .substr(0, 25),
+            "Iteration 2,    Y(top) = ");
+  EXPECT_TRUE(Contains_Line(messages, "The convergence criteria have been met for load case 1"));
+  EXPECT_TRUE(Contains_Line(report, "Number of iterations             =              6"));
+  // With a limit of 10 the last five iterations start at 6: announced, then shown,
+  // although the case converges there.
+  const std::size_t at = Find_Line(report, "Analysis Case 1 has failed to converge within 10 iterations.");
+  ASSERT_LT(at, report.size());
+  EXPECT_EQ(report[at + 2], "The following lines are a few of the results from the last five iterations.");
+  EXPECT_EQ(report[at + 4].substr(0, 26), "Iteration 6,     Y(top) = ");
+  EXPECT_EQ(Count_Starting(report, "Iteration "), 1u);
+}
+
+// Deflection limit: beyond it from the eleventh iteration while unconverged, and also
+// when the convergence rule is met, never reported as converged.
+struct Limit_Case {
+  const char* name;
+  double tolerance;
+  double limit;
+  std::int32_t status;
+  std::size_t iterations;
+};
+
+class Loop_Deflection_Limit : public Load_Case_Run, public ::testing::WithParamInterface<Limit_Case> {};
+
+TEST_P(Loop_Deflection_Limit, StopsWithRuntimeError9) {
+  const Limit_Case& c = GetParam();
+  M.ConvergenceTolerance = c.tolerance;  // below 0: never within the tolerance
+  M.MaxDeflectionLimit = c.limit;
+  M.IterationsLimit = 40;
+  Add_Load_Case(1, 10000.0, 0.0, 0.0);
+  Run();
+  EXPECT_EQ(M.i_Error_Status, c.status);
+  EXPECT_EQ(Count_Starting(messages, "Iteration "), c.iterations);
+  if (c.status == 0) return;
+  const std::size_t at = Find_Line(report, "**** Runtime Error No. 9 ****");
+  const Lines expected = {
+      "**** Runtime Error No. 9 ****",
+      "",
+      "An error in the analysis was detected by the program. ",
+      "",
+      "Problem:  The computed deflection is larger than the specified excess deflection limit.",
+      "",
+      "          The computed deflection of the pile head is ",
+      "          The specified excess deflection limit is      5.0000E-02 in ",
+      "          This error may be due to overloading the pile or bad input data.",
+      "",
+      "Solution: Please check input values for pile loading and soil properties for accuracy ",
+      "          and/or increase the diameter and/or length of the pile if necessary.",
+      "",
+      "",
+      "",
+      "Kavro ended prematurely due to runtime error number RUN00009"};
+  ASSERT_LE(at + expected.size(), report.size());
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    if (k == 6) continue;
+    EXPECT_EQ(report[at + k], expected[k]) << k;
+  }
+  // The head deflection in ES12.4 with the three characters of the length label; the
+  // closed form of the case gives 2 V b / k.
+  const std::string& y_line = report[at + 6];
+  ASSERT_EQ(y_line.size(), expected[6].size() + 16);
+  EXPECT_EQ(y_line.substr(0, expected[6].size()), expected[6]);
+  EXPECT_EQ(y_line.substr(y_line.size() - 3), "in ");
+  const double b = std::pow(kSpring / (4.0 * kE * kI), 0.25);
+  EXPECT_NEAR(std::strtod(y_line.c_str() + expected[6].size(), nullptr),
+              2.0 * 10000.0 * b / kSpring, 0.004 * 2.0 * 10000.0 * b / kSpring);
+  EXPECT_EQ(report[at - 1], "");
+  EXPECT_EQ(report[at - 2], "");
+  // The message file has its own spacing and no results follow.
+  const std::size_t m = Find_Line(messages, "**** Runtime Error No. 9 ****");
+  ASSERT_LT(m + 14, messages.size());
+  EXPECT_EQ(messages[m + 8], "");
+  EXPECT_EQ(messages[m + 11], "Solution: Please check input values for pile loading and soil properties for accuracy ");
+  EXPECT_EQ(messages[m + 12], "");
+  EXPECT_FALSE(Contains_Line(messages, "The convergence criteria have been met for load case 1"));
+  EXPECT_FALSE(Contains_Line(messages, "Computing lateral response of pile for load number 2"));
+  EXPECT_TRUE(Line_10_Records(plot).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Loop_Deflection_Limit,
+    ::testing::Values(Limit_Case{"UnconvergedFromIteration11", -1.0, 0.05, 209, 11},
+                      Limit_Case{"ConvergedBeyondLimit", 1.0e-5, 0.05, 209, 6},
+                      Limit_Case{"WithinLimit", 1.0e-5, 0.08, 0, 12}),
+    [](const ::testing::TestParamInfo<Limit_Case>& i) { return i.param.name; });
+
+// Out of iterations: Runtime Error 10 ends the run for every load type, with the last
+// five iterations in the report and advice. An elastic pile stops changing, so the
+// estimate of the iterations needed is infinite: it gets the advice of an estimate that
+// cannot be computed.
+class Loop_No_Convergence : public Load_Case_Run, public ::testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(Loop_No_Convergence, StopsWithRuntimeError10) {
+  M.ConvergenceTolerance = -1.0e-6;
+  M.IterationsLimit = 30;
+  const std::int32_t type = GetParam();
+  Only_Load_Case(type, type >= 4 ? 0.05 : 10000.0, 0.0);
+  Add_Load_Case(type, type >= 4 ? 0.05 : 10000.0, 0.0, 0.0);
+  Run();
+  EXPECT_EQ(M.i_Error_Status, 210);
+  EXPECT_EQ(Count_Starting(messages, "Iteration "), 30u);
+  EXPECT_EQ(Count_Starting(report, "Iteration "), 5u);
+  const std::size_t at = Find_Line(report, "Analysis Case 1 has failed to converge within 30 iterations.");
+  ASSERT_LT(at + 4, report.size());
+  EXPECT_EQ(report[at + 4].substr(0, 26), "Iteration 26,    Y(top) = ");
+
+  const std::size_t e = Find_Line(report, "  ****  Runtime Error No. 10  ****  ");
+  ASSERT_LT(e, report.size());
+  const Lines expected = {
+      std::string(36, '-'),
+      "  ****  Runtime Error No. 10  ****  ",
+      std::string(36, '-'),
+      "",
+      "The analysis failed to converge within the limit of 30 iterations.",
+      "",
+      "Maximum change in nodal deflections                      =   0.0000E+00 in",
+      "",
+      "Maximum change in nodal deflections from prior iteration =   0.0000E+00 in",
+      "",
+      "Minimum change in nodal deflections in all interations   =   0.0000E+00 in",
+      "",
+      "Specified convergence tolerance on nodal deflections     =  -1.0000E-06 in",
+      "",
+      "",
+      std::string(77, '-'),
+      "         Analysis of Convergence Performance and Recommendations for         ",
+      "         Modification of Iterations Limit and Convergence Tolerance          ",
+      std::string(77, '-'),
+      "",
+      "The following recommendations are made on the basis of an analysis of ",
+      "convergence performance for the last analysis. ",
+      "",
+      "The estimated number of iterations needed to obtain a solution cannot be computed.",
+      "for the current convergence limit values.",
+      "",
+      "The current value for convergence tolerance is less than the recommended upper limit of ",
+      "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ",
+      "greater than   0.0000E+00 in.",
+      "",
+      "It is recommended that the convergence tolerance not be raised above 0.0001 inches.",
+      "",
+      "",
+      "",
+      "Kavro ended prematurely due to runtime error number RUN00010"};
+  ASSERT_LE(e - 1 + expected.size(), report.size());
+  for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(report[e - 1 + k], expected[k]) << k;
+  EXPECT_FALSE(Contains_Line(messages, "Computing lateral response of pile for load number 2"));
+  EXPECT_TRUE(Line_10_Records(plot).empty());
+  EXPECT_EQ(Count_Starting(report, "Output Summary for Load Case No."), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadTypes, Loop_No_Convergence, ::testing::Values(1, 4));
+
+// A pile wholly above the ground has no support: the head system is singular.
+TEST_F(Load_Case_Run, UnsupportedPileStopsWithRuntimeError11) {
+  M.Ground_Surface_Depth = 2.0 * M.Pile_Length;
+  Set_Elastic_Subgrade(kSubgrade);
+  Run();
+  EXPECT_EQ(M.i_Error_Status, 211);
+  EXPECT_TRUE(Contains_Line(report, "**** Runtime Error No. 11 ****"));
+  EXPECT_TRUE(Contains_Line(report, "Kavro ended prematurely due to runtime error number RUN00011"));
+  EXPECT_EQ(Count_Starting(messages, "Iteration "), 0u);
+  EXPECT_TRUE(Line_10_Records(plot).empty());
+}
+
+// An axial load that is not a number gives deflections that are not numbers.
+TEST_F(Load_Case_Run, NotANumberStopsWithRuntimeError28) {
+  Only_Load_Case(1, 10000.0, 0.0, std::numeric_limits<double>::quiet_NaN());
+  Run();
+  EXPECT_EQ(M.i_Error_Status, 228);
+  const std::size_t at = Find_Line(report, "**** Runtime Error No. 28 ****");
+  ASSERT_LT(at + 3, report.size());
+  EXPECT_EQ(report[at + 2], "An error has occured when computing pile-top deflection.");
+  EXPECT_EQ(report[at + 3], "Top deflection is Not-A-Number after iteration 1");
+  EXPECT_TRUE(Contains_Line(messages, "Iteration 1, computed deflection Y is not-a-number at node 1"));
+  EXPECT_TRUE(Contains_Line(messages, "Iteration 1, computed deflection Y is not-a-number at node 201"));
+  EXPECT_EQ(Count_Starting(messages, "Iteration 1,    Y(top)"), 0u);
+  // The status is set directly: no closing line of the error recorder.
+  EXPECT_FALSE(Contains_Line(report, "Kavro ended prematurely due to runtime error number RUN00028"));
+}
+
+// Without a list of axial thrusts no moment-curvature curve can be chosen for a section
+// that needs one: the run stops before the first solution and says why.
+TEST_F(Load_Case_Run, EmptyThrustListStopsANonlinearPile) {
+  M.Pile_Section(1).i_Section_Type = 1;
+  M.i_Number_of_Thrusts = 0;
+  Run();
+  EXPECT_EQ(M.i_Error_Status, 248);
+  const std::size_t at = Find_Line(report, "**** Runtime Error No. 48 ****");
+  ASSERT_LT(at + 3, report.size());
+  EXPECT_EQ(report[at + 2], "No moment-curvature curve can be chosen for load case 1.");
+  EXPECT_EQ(report[at + 3], "The list of axial thrusts for the nonlinear bending stiffness is empty.");
+  EXPECT_TRUE(Contains_Line(messages, "**** Runtime Error No. 48 ****"));
+  EXPECT_EQ(Count_Starting(messages, "Iteration "), 0u);
+}
+
+// Node rows printed at the printing increment against one plot record per node; with a
+// summary only, no rows and no case section at all, but every record and result.
+struct Print_Case {
+  const char* name;
+  std::int32_t increments;
+  std::int32_t printing_increment;
+  bool summary_only;
+  std::size_t rows;
+  bool tip_printed;
+};
+
+class Loop_Printing : public Load_Case_Run, public ::testing::WithParamInterface<Print_Case> {};
+
+TEST_P(Loop_Printing, RowsAtThePrintingIncrementAndEveryNodePlotted) {
+  const Print_Case& c = GetParam();
+  Set_Pile(480.0, c.increments);
+  M.Printing_Increment = c.printing_increment;
+  M.PrintSummaryOnly = c.summary_only;
+  Run();
+  ASSERT_EQ(M.i_Error_Status, 0);
+  const std::int32_t n = c.increments + 1;
+
+  const auto records = Line_10_Records(plot);
+  ASSERT_EQ(records.size(), static_cast<std::size_t>(n));
+  EXPECT_EQ(Count_Starting(plot, "    1"), 1u + 0u);  // Line 9: 1 load case, n nodes, US
+  EXPECT_EQ(plot[1].substr(0, 15), "    1" + std::string(5 - std::to_string(n).size(), ' ') +
+                                       std::to_string(n) + "    1");
+  EXPECT_EQ(M.Case_Node_Y(n, 1), M.Node_Y(n));
+
+  // Rows: from the dash line of the table heading to the note on total stress.
+  std::size_t rows = 0;
+  bool tip = false;
+  const std::size_t first = Find_Line(report, std::string(10, '-') + " " + std::string(10, '-') +
+                                                  " " + std::string(10, '-') + " " +
+                                                  std::string(10, '-') + " " + std::string(10, '-') +
+                                                  " " + std::string(10, '-') + " " +
+                                                  std::string(10, '-') + " " + std::string(10, '-') +
+                                                  " " + std::string(10, '-') + " " +
+                                                  std::string(10, '-'));
+  for (std::size_t i = first + 1; i < report.size() && !report[i].empty(); ++i) {
+    ++rows;
+    tip = report[i].substr(0, 10) == "   40.0000";
+  }
+  if (c.summary_only) {
+    EXPECT_EQ(first, report.size());
+    EXPECT_EQ(Count_Starting(report, "Output Summary for Load Case No."), 0u);
+    EXPECT_EQ(Count_Starting(report, "Pile-head conditions are"), 0u);
+  } else {
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(tip, c.tip_printed);
+  }
+  // The summary of pile-head responses is written either way.
+  EXPECT_TRUE(Contains_Line(report, "Definitions of Pile-head Loading Conditions:"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Loop_Printing,
+    ::testing::Values(Print_Case{"EveryFifthOf41", 40, 5, false, 9, true},
+                      Print_Case{"EveryFifthOf42", 41, 5, false, 9, false},
+                      Print_Case{"EveryNode", 40, 1, false, 41, true},
+                      Print_Case{"SummaryOnly", 40, 1, true, 0, false}),
+    [](const ::testing::TestParamInfo<Print_Case>& i) { return i.param.name; });
+
+// The narrow layout: depth, deflection, moment, shear, soil reaction and stiffness in
+// cells of 11 with two blanks after each, and no note on total stress.
+TEST_F(Load_Case_Run, NarrowReportHasSixColumns) {
+  M.PrintNarrowReport = true;
+  Set_Pile(480.0, 40);
+  Run();
+  ASSERT_EQ(M.i_Error_Status, 0);
+  auto row = [](std::initializer_list<const char*> cells) {
+    std::string s;
+    for (const char* c : cells) s += std::string(" ") + c + "  ";
+    return s;
+  };
+  const std::size_t at = Find_Line(report, row({"   Depth  ", " Deflect. ", "  Bending ", "   Shear  ",
+                                                " Soil Res.", "  Bending "}));
+  ASSERT_LT(at + 4, report.size());
+  EXPECT_EQ(report[at + 1], row({"     X    ", "     y    ", "  Moment  ", "   Force  ", "     p    ",
+                                 " Stiffness"}));
+  EXPECT_EQ(report[at + 2], row({"   feet   ", "  inches  ", "  in-lbs  ", "    lbs   ", "  lb/inch ",
+                                 "  in-lb^2 "}));
+  std::string dashes;
+  for (int k = 0; k < 6; ++k) dashes += std::string(11, '-') + "  ";
+  EXPECT_EQ(report[at + 3], dashes);
+  for (std::size_t i = at + 4; i < at + 4 + 41; ++i) EXPECT_EQ(report[i].size(), 78u) << i;
+  EXPECT_EQ(report[at + 4 + 41], "");
+  EXPECT_EQ(Count_Starting(report, "* "), 0u);
+  EXPECT_EQ(report[at + 4 + 42], "Output Summary for Load Case No. 1:");
+}
+
+// The soil reactions of the plot records carry the pile-head loads: sum p dx = -V and
+// sum x p dx = M(0) (from EI y'''' = p with a free tip).
+TEST_F(Load_Case_Run, PlotRecordsOfAConvergedCaseAreInGlobalEquilibrium) {
+  const double V = 10000.0, M0 = 2.0e6;
+  Only_Load_Case(1, V, M0);
+  Run();
+  ASSERT_EQ(M.i_Error_Status, 0);
+  const auto r = Line_10_Records(plot);
+  ASSERT_EQ(r.size(), 201u);
+  const double h = M.Increment_Length;
+  double force = 0.0, moment = 0.0;
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    const double w = (i == 0 || i + 1 == r.size()) ? h / 2.0 : h;
+    force += r[i].p * w;
+    moment += r[i].p * r[i].x * w;
+  }
+  const double b = std::pow(kSpring / (4.0 * kE * kI), 0.25);
+  EXPECT_NEAR(force, -V, 1.0e-3 * V);
+  EXPECT_NEAR(moment, M0, 1.0e-3 * (M0 + V / b));
+  // The head values of the records are the specified loads.
+  EXPECT_NEAR(r[0].shear, V, 1.0e-6 * V);
+  EXPECT_NEAR(r[0].moment, M0, 1.0e-6 * M0);
+  EXPECT_EQ(r[0].x, 0.0);
+  EXPECT_EQ(r.back().x, M.Pile_Length);
+  // The largest moment is the record of largest magnitude, kept with its depth.
+  std::size_t k = 0;
+  for (std::size_t i = 1; i < r.size(); ++i) {
+    if (std::fabs(r[i].moment) > std::fabs(r[k].moment)) k = i;
+  }
+  EXPECT_NEAR(M.Case_Max_Moment(1), r[k].moment, 1.0e-6 * std::fabs(r[k].moment));
+  EXPECT_EQ(M.Case_X_Max_Moment(1), r[k].x);
+  EXPECT_EQ(M.Section_Max_Moment(1, 1), M.Case_Max_Moment(1));
+  EXPECT_EQ(M.i_Section_Max_Moment_Node(1, 1), static_cast<std::int32_t>(k) + 1);
+}
+
+// Every case of a run is solved and reported in turn; the summary lists them all.
+TEST_F(Load_Case_Run, SeveralCasesAreSolvedInTurn) {
+  Add_Load_Case(1, -20000.0, 0.0, 0.0);
+  Add_Load_Case(4, 0.05, 0.0, 0.0);
+  Run();
+  ASSERT_EQ(M.i_Error_Status, 0);
+  for (int lc = 1; lc <= 3; ++lc) {
+    EXPECT_TRUE(Contains_Line(messages, "Completed Analysis for Load Case " + std::to_string(lc)));
+    EXPECT_TRUE(Contains_Line(plot, "    0" + std::string(99, ' ') +
+                                        "Line 11: Num. points on Ytop vs. Length curve for load case " +
+                                        std::to_string(lc)));
+  }
+  EXPECT_EQ(Line_10_Records(plot).size(), 3u * 201u);
+  EXPECT_EQ(Count_Starting(plot, "    0" + std::string(99, ' ') + "Line 6 :"), 1u);
+  // Linear soil: twice the shear in the other direction, twice the deflection the other way.
+  EXPECT_NEAR(M.Case_Top_Y(2), -2.0 * M.Case_Top_Y(1), 1.0e-9);
+  EXPECT_EQ(M.Case_Top_Y(3), 0.05);
+}
+
+}  // namespace
+}  // namespace kavro::loop_test
