@@ -2,6 +2,8 @@
 // responses, the pile-head stiffness matrix, the push-over and the buckling analysis.
 #pragma once
 
+#include <cstdint>
+
 namespace kavro {
 
 // Summary tables of the pile-head responses of all load cases (with the LRFD performance
@@ -18,5 +20,21 @@ void Compute_Pushover_Analysis();
 
 // Buckling analysis with plot Lines 17a/17b and 18.
 void Compute_Buckling_Analysis();
+
+// Nodal resultants of every LRFD load type's distributed load for the current
+// combination (its own tables go to the report).
+void Compute_LRFD_Distributed_Loads();
+
+// Factored lateral load term of node j for LRFD combination lc.
+double fn_LRFD_Load_at_Node(std::int32_t j, std::int32_t lc);
+
+// Pile-head deflection against pile length for load case lc (plot Lines 11a/12 or 11b);
+// restores the pile length, the increment and the number of load cases.
+void Compute_Top_Y_Vs_Pile_Length(std::int32_t lc);
+
+// LRFD performance table in the columns of LRFD_Table_Layout (warning 400 per failing
+// cell), and the governing combinations after it.
+void Check_LRFD_Performance();
+void Write_LRFD_Governing_Case();
 
 }  // namespace kavro

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "engine/load_case_fixture.h"
@@ -21,6 +22,7 @@ struct Closed_Form_Case {
   std::int32_t type;
   double c1, c2;
 };
+void PrintTo(const Closed_Form_Case& c, std::ostream* os) { *os << c.name; }
 
 // Head values (A, B) of the closed form for the conditions of each load type.
 void Head_Constants(const Beam_On_Foundation& f, const Closed_Form_Case& c, double& A, double& B) {
@@ -137,6 +139,7 @@ struct Limit_Case {
   std::int32_t status;
   std::size_t iterations;
 };
+void PrintTo(const Limit_Case& c, std::ostream* os) { *os << c.name; }
 
 class Loop_Deflection_Limit : public Load_Case_Run, public ::testing::WithParamInterface<Limit_Case> {};
 
@@ -322,6 +325,7 @@ struct Print_Case {
   std::size_t rows;
   bool tip_printed;
 };
+void PrintTo(const Print_Case& c, std::ostream* os) { *os << c.name; }
 
 class Loop_Printing : public Load_Case_Run, public ::testing::WithParamInterface<Print_Case> {};
 
