@@ -1,0 +1,43 @@
+// The pile and soil sections of the report of input data, and the small writers of
+// fixed soil-type texts they use.
+//
+// Both sections run before the unit conversion: depths and section lengths are in feet or
+// meters, every other value in the unit the input reader stored it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace kavro {
+
+// "Pile Structural Properties and Geometry": the diameter table and one block per pile
+// section. Completes the missing column of every user-defined bending curve (curvature
+// from moment and EI, or EI from moment and curvature) and keeps it in the section record.
+// Input Data Error 27 (a property diameter of zero or less) and 34 (a completed bending
+// stiffness of zero) are recorded without stopping the echo.
+void Write_Pile_Properties();
+
+// "Soil and Rock Layering Information": every layer with its parameters, notes and
+// warnings, the Hoek-Brown constant of every massive-rock layer (stored in HB_mi), the
+// extent of the profile below the tip, the unit-weight advice and, in the wide report,
+// the summary of input soil properties. Never sets the error status.
+void Write_Soil_Layering();
+
+// The Hoek-Brown material constant of massive-rock layer L from its rock type: one report
+// line naming the rock type, and HB_mi of both points of the layer.
+void Set_Hoek_Brown_Constant(std::int32_t layer);
+
+// The table "Summary of Input Soil Properties" (wide report only; called by
+// Write_Soil_Layering).
+void Write_Soil_Property_Summary();
+
+// Fixed texts written into the current report line (the line stays open).
+void Write_Text_Field(std::string_view text);                // exactly 10 characters
+void Write_Soil_Type_Title_Line1(std::int32_t soil_type);    // 19 characters
+void Write_Soil_Type_Title_Line2(std::int32_t soil_type);    // 19 characters
+void Write_Soil_Type_Name(std::int32_t soil_type);           // 34 characters
+// The text in a field of n characters as one whole line: its first n characters when n
+// is shorter, right-aligned when n is longer.
+void Write_Text_Of_Width(std::string_view text, std::int32_t n);
+
+}  // namespace kavro

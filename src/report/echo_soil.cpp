@@ -1,0 +1,814 @@
+// Report of the soil and rock layering, with the Hoek-Brown constant of massive-rock
+// layers, the unit-weight advice and the summary of input soil properties.
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/errors.h"
+#include "model/model.h"
+#include "report/echo_pile_soil.h"
+#include "report/files.h"
+#include "report/format.h"
+#include "report/report_writers.h"
+
+namespace kavro {
+
+namespace {
+
+// The criteria a layer's code can name, in catalogue order.
+enum Criterion {
+  None = 0,
+  SoftClay,
+  SoftClyJ,
+  StfClyBW,
+  StfClyAW,
+  StfClyAK,
+  Sand,
+  APISand,
+  LiqSand,
+  HyLiqSnd,
+  WeakRock,
+  VuggyLS,
+  Piedmont,
+  MassRock,
+  KSLoess,
+  CemSilt,
+  ElastSG,
+  UserPY
+};
+
+constexpr std::string_view kCriterionCode[] = {
+    "",         "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK",
+    "Sand",     "API Sand", "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS",
+    "Piedmont", "MassRock", "KS Loess", "Cem Silt", "Elast SG", "User p-y"};
+
+// The criterion of layer L: its code compared over eight characters, trailing blanks
+// ignored. Frozen soil and the undefined codes name none.
+Criterion criterion_of(std::int32_t L) {
+  const std::int32_t t = M.i_SoilLayer_py_Type(L);
+  if (t < 1 || t > Soil_Type_Codes) return None;
+  std::string_view code = M.Soil_Type_Code(t).view().substr(0, 8);
+  code = trim_right(code);
+  for (int c = SoftClay; c <= UserPY; ++c)
+    if (code == kCriterionCode[c]) return static_cast<Criterion>(c);
+  return None;
+}
+
+bool is_one_of(Criterion c, std::initializer_list<Criterion> set) {
+  for (Criterion s : set)
+    if (c == s) return true;
+  return false;
+}
+
+// The top of layer L as printed: below the first layer, the bottom of the layer above.
+double printed_top(std::int32_t L) { return L > 1 ? M.Layer_Bottom(L - 1) : M.Layer_Top(1); }
+
+// A number formatted into text (always a decimal point), left-adjusted and trimmed.
+struct Number_Text {
+  Fmt_Text t;
+  std::string_view view() const { return trim_right(trim_left(t.view())); }
+};
+Number_Text number_text(double x, int d) {
+  Number_Text n;
+  n.t = format(d == 3 ? "(F15.3)" : "(F15.4)", {x}, Decimal::Point);
+  return n;
+}
+
+// A suffix after the value of a parameter line: one blank and a unit label trimmed, or a
+// fixed text.
+struct Suffix {
+  char c[24];
+  std::size_t n = 0;
+};
+Suffix unit_suffix(std::string_view label) {
+  Suffix s;
+  s.c[s.n++] = ' ';
+  for (char ch : trim_right(label))
+    if (s.n < sizeof s.c) s.c[s.n++] = ch;
+  return s;
+}
+Suffix text_suffix(std::string_view text) {
+  Suffix s;
+  for (char ch : text)
+    if (s.n < sizeof s.c) s.c[s.n++] = ch;
+  return s;
+}
+
+void parameter_line(std::string_view label, double x, const Suffix& suffix) {
+  Report_File.put(label);
+  Report_File.tab_to(56);
+  Report_File.put("= ");
+  Write_Real_Value(x, 12);
+  Report_File.put(std::string_view(suffix.c, suffix.n));
+  Report_File.end_line();
+}
+
+// The line for the top of the layer and the one for its bottom; the bottom label is the
+// top label with "top of layer" replaced by "bottom of layer" unless it is given.
+void parameter_pair(std::string_view top_label, double top, double bottom, const Suffix& suffix,
+                    std::string_view bottom_label = {}) {
+  parameter_line(top_label, top, suffix);
+  if (!bottom_label.empty()) {
+    parameter_line(bottom_label, bottom, suffix);
+    return;
+  }
+  char buf[96];
+  std::size_t n = 0;
+  constexpr std::string_view kTop = "top of layer";
+  constexpr std::string_view kBottom = "bottom of layer";
+  const std::size_t at = top_label.find(kTop);
+  auto add = [&](std::string_view s) {
+    for (char ch : s)
+      if (n < sizeof buf) buf[n++] = ch;
+  };
+  if (at == std::string_view::npos) {
+    add(top_label);
+  } else {
+    add(top_label.substr(0, at));
+    add(kBottom);
+    add(top_label.substr(at + kTop.size()));
+  }
+  parameter_line(std::string_view(buf, n), bottom, suffix);
+}
+
+// Values of the top and the bottom profile point of layer L.
+template <typename A>
+void profile_pair(std::string_view top_label, const A& values, std::int32_t L, const Suffix& s,
+                  std::string_view bottom_label = {}) {
+  parameter_pair(top_label, values(2 * L - 1), values(2 * L), s, bottom_label);
+}
+
+Suffix blows_suffix() { return text_suffix(M.IUNITS == USCS ? " blows/ft" : " blows/0.3 m"); }
+
+void cohesion_lines(std::int32_t L) {
+  profile_pair("   Undrained cohesion at top of layer", M.Soil_Strength, L,
+               unit_suffix(M.Label_Pressure));
+}
+void epsilon_lines(std::int32_t L) {
+  profile_pair("   Epsilon-50 at top of layer", M.Epsilon_50, L, text_suffix(" "));
+}
+void subgrade_lines(std::int32_t L) {
+  parameter_pair("   Subgrade k at top of layer", M.Layer_k_Top(L), M.Layer_k_Bottom(L),
+                 unit_suffix(M.Label_Unit_Weight_In));
+}
+void friction_lines(std::int32_t L) {
+  profile_pair("   Friction angle at top of layer", M.Friction_Angle, L, text_suffix(" deg."));
+}
+void strength_lines(std::int32_t L, const FArray<double, 1, Max_Profile_Points>& qu) {
+  profile_pair("   Uniaxial compressive strength at top of layer", qu, L,
+               unit_suffix(M.Label_Stress));
+}
+
+void piedmont_lines(std::int32_t L) {
+  switch (M.Field_Test_Type(2 * L - 1)) {
+    case 1:
+      Report_File.line("   The type of field test is the Standard Penetration Test (SPT)");
+      profile_pair("   SPT N60 at top of layer", M.SPT_Blowcount, L, blows_suffix());
+      break;
+    case 2:
+      Report_File.line("   The type of field test is the Cone Penetration Test (CPT)");
+      profile_pair("   Cone tip resistance at top of layer", M.Cone_Tip_Resistance, L,
+                   unit_suffix(M.Label_Stress));
+      break;
+    case 3:
+      Report_File.line("   The type of field test is the Dilatometer Test (DMT)");
+      profile_pair("   Dilatometer modulus at top of layer", M.Dilatometer_Modulus, L,
+                   unit_suffix(M.Label_Stress));
+      break;
+    case 4:
+      Report_File.line("   The type of field test is the Pressuremeter Test (PMT)");
+      profile_pair("   Pressuremeter modulus at top of layer", M.Pressuremeter_Modulus, L,
+                   unit_suffix(M.Label_Stress));
+      break;
+    default:
+      break;
+  }
+}
+
+void mass_rock_lines(std::int32_t L) {
+  const std::int32_t top = 2 * L - 1;
+  strength_lines(L, M.Intact_Rock_Strength);
+  profile_pair("   Poisson's ratio at top of layer", M.Poisson_Ratio, L, text_suffix(""));
+  profile_pair("   Option 1: Intact rock modulus at top of layer", M.Intact_Rock_Modulus, L,
+               unit_suffix(M.Label_Stress), "             Intact rock modulus at bottom of layer");
+  parameter_line("   Option 1: Geologic Strength Index for layer ", M.GSI(top), text_suffix(""));
+  profile_pair("   Option 2: Rock mass modulus at top of layer", M.Rock_Mass_Modulus, L,
+               unit_suffix(M.Label_Stress), "             Rock mass modulus at bottom of layer");
+  if (M.Rock_Mass_Modulus(top) > 0.0) {
+    Report_File.line(
+        "   Option 2 will use the input value of rock mass modulus to compute the p-y curve ");
+  } else {
+    Report_File.line(
+        "   Option 1 will be used to compute values of rock mass modulus for the p-y curve ");
+  }
+  Report_File.line("            in massive rock.");
+  Set_Hoek_Brown_Constant(L);
+}
+
+// The curve of profile point j of a User p-y layer.
+void user_curve_rows(std::int32_t j) {
+  Report_File.line("Point                y                     p     ");
+  if (M.IUNITS == USCS)
+    Report_File.line(" No.              inches                lb/inch  ");
+  else if (M.IUNITS == SI)
+    Report_File.line(" No.              meters                  kN/m   ");
+  Report_File.line("-----          ------------          ------------");
+  std::int32_t n = M.i_UserPY_Points(j);
+  if (n > Max_UserPY_Pairs) n = Max_UserPY_Pairs;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    Report_File.write("(I3,12X)", {i}, false);
+    Write_Real_Value(M.UserPY_y(i, j), 12);
+    Write_Blanks(10);
+    Write_Real_Value(M.UserPY_p(i, j), 12);
+    End_Report_Line();
+  }
+}
+
+void user_curve_tables(std::int32_t L) {
+  const std::int32_t top = 2 * L - 1, bottom = 2 * L;
+  Report_File.blank_lines(2);
+  const Number_Text depth = number_text(M.UserPY_Depth(top), 4);
+  Report_File.write("(A,I0,A,A,1X,A)", {"User-specified p-y curve at top of layer ", L,
+                                        " at depth = ", depth.view(), M.Label_Depth.view()});
+  Report_File.end_line();
+  user_curve_rows(top);
+  Report_File.end_line();
+  Report_File.write("(A,I0,A,F0.4,1X,A)", {"User-specified p-y curve at bottom of layer ", L,
+                                           " at depth = ", M.UserPY_Depth(bottom),
+                                           M.Label_Depth.view()});
+  Report_File.end_line();
+  user_curve_rows(bottom);
+  Report_File.end_line();
+}
+
+void liquefied_sand_warning(std::int32_t L, Criterion c) {
+  const double depth = M.Layer_Bottom(L) - M.Ground_Surface_Depth;
+  const bool deep = (M.IUNITS == USCS && depth > 19.68503937007874) ||
+                    (M.IUNITS == SI && depth > 6.0);
+  if (!deep) return;
+  if (c == HyLiqSnd) {
+    Report_File.line("   Warning: The depth of this layer is deeper than the recommended depth ");
+    Report_File.line("             limit for using the p-y criteria for liquefied sand.");
+    Report_File.end_line();
+    Report_File.line("   Please consult the Kavro Technical Manual for additional background ");
+    Report_File.line("   information regarding limitations on the use of the hybrid liquefied ");
+    Report_File.line("   sand model.");
+  } else if (M.IUNITS == USCS) {
+    Report_File.line(
+        "   Warning : The depth of this layer is deeper than the recommended depth limit ");
+    Report_File.line("             for using the p-y criteria for liquefied sand.");
+    Report_File.end_line();
+    Report_File.line("   Please consult the Kavro Technical Manual for additional background ");
+    Report_File.line(
+        "   information regarding limitations on the use of the liquefied sand criteria.");
+  } else {
+    Report_File.line("   Warning : The depth of this layer is deeper than the recommended depth ");
+    Report_File.line("             limit for using the p-y criteria for liquefied sand.");
+    Report_File.end_line();
+    Report_File.line("   Please consult the Kavro Technical Manual for additional background ");
+    Report_File.line("   information regarding limitations on the use of the liquefied sand ");
+    Report_File.line("   criteria.");
+  }
+  Report_File.end_line();
+  Add_Warning(-354);
+}
+
+void hybrid_sand_notes(std::int32_t L) {
+  const std::int32_t top = 2 * L - 1, bottom = 2 * L;
+  if (M.SPT_Blowcount(top) <= 0.0 && M.SPT_Blowcount(bottom) <= 0.0) {
+    Report_File.line("   Note:  Values of zero were input for SPT (N1)60-cs for this sand layer.");
+    Report_File.line("          so values of residual strength and epsilon-50 will be computed ");
+    Report_File.line("          from the correlations documented in the Kavro Technical Manual. ");
+    Report_File.end_line();
+  }
+  if (M.SPT_Blowcount(top) > 0.0 && M.SPT_Blowcount(bottom) > 0.0 &&
+      M.Residual_Strength(top) > 0.0 && M.Residual_Strength(bottom) > 0.0) {
+    Report_File.line("   Note:  Non-zero values were input for both SPT blowcount and residual ");
+    Report_File.line("          shear strength. In this case, the input values for residual shear ");
+    Report_File.line("          will be used in lieu of the values of SPT blowcount in computation ");
+    Report_File.line("          of the hybrid p-y curves for the liquefied sand. ");
+    Report_File.end_line();
+  }
+  if (M.Epsilon_50(top) > 0.0) {
+    Report_File.line("   Note:  Non-zero values were input for epsilon-50. In this case, the input ");
+    Report_File.line("          values of epsilon-50 will be used in lieu of SPT blowcount when ");
+    Report_File.line("          computing the hybrid p-y curves for liquefied sand. ");
+    Report_File.end_line();
+  }
+}
+
+constexpr std::string_view kTitleText[] = {
+    "",
+    " is soft clay, p-y criteria by Matlock, 1970",
+    " is soft clay with user-defined J, p-y criteria by Matlock, 1970",
+    " is stiff clay with water-induced erosion",
+    " is stiff clay without free water",
+    " is stiff clay with user-defined k-value",
+    " is sand, p-y criteria by Reese et al., 1974",
+    " is sand, p-y criteria by API RP-2A, 1987",
+    " is liquefiable sand, by Rollins et al., 2004",
+    " is hybrid liquefied sand, by Franke & Rollins, 2013",
+    " is weak rock, p-y criteria by Reese, 1997",
+    " is strong rock (vuggy limestone)",
+    " is Piedmont residual soil",
+    " is massive rock, p-y criteria by Liang et al., 2009",
+    " is loess silt",
+    " is cemented silt with cohesion and friction",
+    " is modelled using an elastic subgrade modulus",
+    " is modelled using user-specified p-y curves",
+};
+
+void write_layer_block(std::int32_t L, Criterion c) {
+  const std::int32_t top = 2 * L - 1;
+  Report_File.write("(A,I0,A)", {"Layer ", L, kTitleText[c]});
+  Report_File.end_line();
+  parameter_pair("   Distance from top of pile to top of layer", printed_top(L), M.Layer_Bottom(L),
+                 unit_suffix(M.Label_Depth));
+  profile_pair("   Effective unit weight at top of layer", M.Unit_Weight, L,
+               unit_suffix(M.Label_Unit_Weight));
+
+  switch (c) {
+    case SoftClay:
+    case StfClyAW:
+      cohesion_lines(L);
+      epsilon_lines(L);
+      break;
+    case SoftClyJ:
+      cohesion_lines(L);
+      epsilon_lines(L);
+      profile_pair("   p-y J factor at top of layer", M.J_Factor, L, text_suffix(" "));
+      break;
+    case StfClyBW:
+    case StfClyAK:
+      cohesion_lines(L);
+      epsilon_lines(L);
+      subgrade_lines(L);
+      break;
+    case Sand:
+    case APISand:
+      friction_lines(L);
+      subgrade_lines(L);
+      break;
+    case HyLiqSnd:
+      // A residual strength that is not a number counts as given.
+      if (M.Residual_Strength(top) != 0.0 || M.Residual_Strength(2 * L) != 0.0)
+        profile_pair("   Residual Strength at top of layer", M.Residual_Strength, L,
+                     unit_suffix(M.Label_Pressure));
+      else
+        profile_pair("   SPT (N1)60-cs at top of layer", M.SPT_Blowcount, L, blows_suffix());
+      epsilon_lines(L);
+      break;
+    case WeakRock:
+      strength_lines(L, M.Soil_Strength);
+      parameter_pair("   Initial modulus of rock at top of layer", M.Layer_k_Top(L),
+                     M.Layer_k_Bottom(L), unit_suffix(M.Label_Stress));
+      profile_pair("   RQD of rock at top of layer", M.RQD, L, text_suffix(" %"));
+      profile_pair("   k rm of rock at top of layer", M.k_rm, L, text_suffix(""));
+      break;
+    case VuggyLS:
+      strength_lines(L, M.Soil_Strength);
+      break;
+    case CemSilt:
+      cohesion_lines(L);
+      friction_lines(L);
+      epsilon_lines(L);
+      subgrade_lines(L);
+      break;
+    case KSLoess:
+      profile_pair("   Cone tip resistance at top of layer", M.Cone_Tip_Resistance, L,
+                   unit_suffix(M.Label_Stress));
+      break;
+    case Piedmont:
+      piedmont_lines(L);
+      break;
+    case ElastSG:
+      profile_pair("   Elastic subgrade at top of layer", M.Elastic_Subgrade_Modulus, L,
+                   unit_suffix(M.Label_Unit_Weight_In));
+      break;
+    case MassRock:
+      mass_rock_lines(L);
+      break;
+    default:  // Liq Sand, User p-y: the common lines only
+      break;
+  }
+  Report_File.end_line();
+
+  // Notes and warnings, in this order.
+  const double eps = M.Epsilon_50(top);
+  if (is_one_of(c, {SoftClay, SoftClyJ, StfClyBW, StfClyAW, StfClyAK, CemSilt}) &&
+      (eps <= 1e-10 && eps >= -1e-10)) {
+    Report_File.line("   NOTE: Default values for Epsilon-50 will be computed for this layer.");
+    if (is_one_of(c, {SoftClay, SoftClyJ, StfClyBW})) Report_File.end_line();
+  }
+  const double k1 = M.Layer_k_Top(L), k2 = M.Layer_k_Bottom(L);
+  if (is_one_of(c, {StfClyBW, StfClyAK, Sand, APISand, CemSilt}) &&
+      (k1 <= 1e-10 && k1 >= -1e-10) && (k2 <= 1e-10 && k2 >= -1e-10))
+    Report_File.line("   NOTE: Default values for subgrade k will be computed for this layer.");
+  if (c == LiqSand || c == HyLiqSnd) liquefied_sand_warning(L, c);
+  if (c == HyLiqSnd) hybrid_sand_notes(L);
+  if (c == UserPY) user_curve_tables(L);
+  Report_File.end_line();
+}
+
+void unit_weight_check() {
+  std::int32_t n = M.i_Number_of_Unit_Weight_Points;
+  if (n < 1) n = 1;
+  double lo = M.Unit_Weight(1), hi = M.Unit_Weight(1);
+  for (std::int32_t i = 2; i <= n; ++i) {
+    if (M.Unit_Weight(i) < lo) lo = M.Unit_Weight(i);
+    if (M.Unit_Weight(i) > hi) hi = M.Unit_Weight(i);
+  }
+  auto extremes = [&](bool low, bool high, std::string_view unit) {
+    if (low) {
+      Report_File.write("(A,F0.2,A)", {"The minimum input value for effective unit weight = ", lo, unit});
+      Report_File.end_line();
+    }
+    if (high) {
+      Report_File.write("(A,F0.2,A)", {"The maximum input value for effective unit weight = ", hi, unit});
+      Report_File.end_line();
+    }
+  };
+  if (M.IUNITS == USCS) {
+    const bool low = lo <= 20.0, high = hi >= 140.0;
+    if (!low && !high) return;
+    for (std::string_view s : {"", "**** Warning - Possible Input Data Error ****", "",
+                               "Values entered for effective unit weights of soil were outside the limits of ",
+                               "20 pcf or 140 pcf.", "",
+                               "This data may be erroneous. Please check your data.", ""})
+      Message_File.line(s);
+    for (std::string_view s : {"", "**** Warning - Possible Input Data Error ****", "",
+                               "Values entered for effective unit weights of soil were outside the limits of ",
+                               "20 pcf to 140 pcf.", ""})
+      Report_File.line(s);
+    extremes(low, high, " pcf");
+    Report_File.line("This data may be erroneous. Please check your data.");
+    Report_File.end_line();
+  } else if (M.IUNITS == SI) {
+    const bool low = lo <= 3.15, high = hi >= 22.0;
+    if (!low && !high) return;
+    Write_Message_Block({"", "**** Warning - Possible Input Data Error ****", "",
+                         "Values entered for effective unit weights of soil were outside the limits of ",
+                         "3.15 kN/m3 to 22 kN/m3.",
+                         "The input data may be erroneous. Please check your data.", ""});
+    extremes(low, high, " kN/cu. m");
+  } else if (M.IUNITS == Generic_Units) {
+    Write_Message_Block({"", "**** Warning ****", "",
+                         "Values of effective unit weight cannot be checked because ",
+                         "generic units have been selected.", ""});
+  }
+}
+
+struct Rock_Type_Row {
+  std::string_view rock_class, name;
+  int mi;
+};
+
+constexpr Rock_Type_Row kRockTypeTable[42] = {
+    {"sedimentary", "anhydrite", 12},
+    {"sedimentary", "breccias", 20},
+    {"sedimentary", "chalk", 7},
+    {"sedimentary", "claystones", 4},
+    {"sedimentary", "conglomerates", 21},
+    {"sedimentary", "dolomites", 9},
+    {"sedimentary", "greywackes", 18},
+    {"sedimentary", "gypsum", 10},
+    {"sedimentary", "marls", 7},
+    {"sedimentary", "sandstones", 17},
+    {"sedimentary", "siltstones", 7},
+    {"sedimentary", "shales", 6},
+    {"sedimentary", "crystalline limestones", 12},
+    {"sedimentary", "micritic limestones", 8},
+    {"sedimentary", "sparitic limestones", 10},
+    {"metamorphic", "amphibolites", 26},
+    {"metamorphic", "gneiss", 28},
+    {"metamorphic", "hornfels", 19},
+    {"metamorphic", "marble", 9},
+    {"metamorphic", "metasandstone", 19},
+    {"metamorphic", "migmatite", 29},
+    {"metamorphic", "phyllites", 7},
+    {"metamorphic", "quartzites", 20},
+    {"metamorphic", "schists", 10},
+    {"metamorphic", "slates", 7},
+    {"igneous", "agglomerate", 19},
+    {"igneous", "andesite", 25},
+    {"igneous", "basalt", 25},
+    {"igneous", "breccia", 19},
+    {"igneous", "dacite", 25},
+    {"igneous", "diabase", 15},
+    {"igneous", "diorite", 25},
+    {"igneous", "dolerite", 16},
+    {"igneous", "gabbro", 27},
+    {"igneous", "granite", 32},
+    {"igneous", "granodiorite", 29},
+    {"igneous", "norite", 20},
+    {"igneous", "obsidian", 19},
+    {"igneous", "perioditite", 25},
+    {"igneous", "porphyries", 20},
+    {"igneous", "rhyolite", 25},
+    {"igneous", "tuff", 13},
+};
+
+}  // namespace
+
+void Set_Hoek_Brown_Constant(std::int32_t layer) {
+  const std::int32_t top = 2 * layer - 1;
+  const std::int32_t k = M.Rock_Type(top);
+  if (k >= 1 && k <= 42) {
+    const Rock_Type_Row& r = kRockTypeTable[k - 1];
+    Report_File.write("(5A,I0)", {"   The rock type is (", r.rock_class, ") ", r.name,
+                                  ", Hoek-Brown Material Constant mi = ", r.mi});
+    M.HB_mi(top) = r.mi;
+  } else if (k >= 43 && k <= 71) {
+    Report_File.write(
+        "(A,I0)",
+        {"   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = ",
+         k - 39});
+    M.HB_mi(top) = k - 39;
+  }
+  // A code outside the table chooses nothing: the top point keeps its value.
+  M.HB_mi(2 * layer) = M.HB_mi(top);
+}
+
+void Write_Soil_Layering() {
+  const std::int32_t n = M.i_Number_of_Layers;
+  Report_File.line(
+      "--------------------------------------------------------------------------------");
+  Report_File.line("                       Soil and Rock Layering Information");
+  Report_File.line(
+      "--------------------------------------------------------------------------------");
+  Report_File.end_line();
+  Report_File.write("(A,I0,A)", {"The soil profile is modelled using ", n, " layers"});
+  Report_File.end_line();
+
+  for (std::int32_t L = 1; L <= n; ++L) {
+    const Criterion c = criterion_of(L);
+    if (c != None) write_layer_block(L, c);
+  }
+
+  // Without layers there is no lowest layer to measure, so the line is left out.
+  if (n >= 1) {
+    const Number_Text extent = number_text(M.Layer_Bottom(n) - M.Pile_Length, 3);
+    Report_File.write("(5A)", {" (Depth of the lowest soil layer extends ", extent.view(), " ",
+                               M.Label_Depth.trimmed(), " below the pile tip)"});
+    Report_File.end_line();
+  }
+
+  unit_weight_check();
+  if (!M.PrintNarrowReport) Write_Soil_Property_Summary();
+  Report_File.end_line();
+}
+
+// ---------------------------------------------------------------------------------------
+// Summary of input soil properties
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+enum Column { C1 = 0, C2, C3, C4, C5, C6, C7, C8, C9, C10, C11, C12, C13, C14, C15, Columns };
+
+struct Head_Cells {
+  std::string_view line1, line2, us, si;
+};
+
+constexpr Head_Cells kHead[Columns] = {
+    {" Undrained", " Cohesion ", "    psf   ", "    kPa   "},
+    {" Angle of ", " Friction ", "    deg.  ", "   deg.   "},
+    {" Uniaxial ", "    qu    ", "    psi   ", "    kPa   "},
+    {"          ", "   RQD %  ", "          ", "          "},
+    {"    E50   ", "    or    ", "    krm   ", "    krm   "},
+    {"          ", "     J    ", "  Factor  ", "  Factor  "},
+    {"          ", "    kpy   ", "    pci   ", "   kN/m3  "},
+    {" Rock Mass", "  Modulus ", "    psi   ", "    kPa   "},
+    {" Geologic ", " Strength ", "   Index  ", "   Index  "},
+    {"  In-situ ", "   Test   ", "   Type   ", "   Type   "},
+    {"  In-situ ", "   Test   ", " Property ", " Property "},
+    {"  Elastic ", " Subgrade ", " Mod. pci ", "Mod. kN/m3"},
+    {" Int. Rock", "  Modulus ", "    psi   ", "    kPa   "},
+    {"Hoek-Brown", " Material ", " Index, mi", " Index, mi"},
+    {"          ", " Poisson's", "   Ratio  ", "   Ratio  "},
+};
+
+constexpr std::string_view kDash = "    --    ";
+constexpr std::string_view kDefault = "  default ";
+
+void value_cell(double x) {
+  Write_Real_Value(x, 10);
+  Write_Blanks(3);
+}
+void text_cell(std::string_view text) {
+  Write_Text_Field(text);
+  Write_Blanks(3);
+}
+void value_or_default(double x) {
+  if (x == 0.0)
+    text_cell(kDefault);
+  else
+    value_cell(x);
+}
+
+// One line of layer L's row: line 1 shows the top point, line 2 the bottom point.
+void summary_line(std::int32_t L, Criterion c, int line, const bool (&used)[Columns]) {
+  const std::int32_t p = line == 1 ? 2 * L - 1 : 2 * L;
+  const std::int32_t top = 2 * L - 1;
+  const double k = line == 1 ? M.Layer_k_Top(L) : M.Layer_k_Bottom(L);
+  const std::int32_t type = M.i_SoilLayer_py_Type(L);
+  if (line == 1) {
+    Write_Integer_Value(L, 3);
+    Write_Blanks(5);
+    Write_Soil_Type_Title_Line1(type);
+    Write_Blanks(3);
+    value_cell(printed_top(L));
+  } else {
+    Write_Blanks(8);
+    Write_Soil_Type_Title_Line2(type);
+    Write_Blanks(3);
+    value_cell(M.Layer_Bottom(L));
+  }
+  value_cell(M.Unit_Weight(p));
+
+  if (used[C1]) {
+    if (is_one_of(c, {SoftClay, StfClyBW, StfClyAW, StfClyAK, CemSilt, SoftClyJ}))
+      value_cell(M.Soil_Strength(p));
+    else if (c == HyLiqSnd)
+      value_cell(M.Residual_Strength(p));
+    else
+      text_cell(kDash);
+  }
+  if (used[C2]) {
+    if (is_one_of(c, {Sand, APISand, CemSilt}))
+      value_cell(M.Friction_Angle(p));
+    else
+      text_cell(kDash);
+  }
+  if (used[C3]) {
+    if (c == VuggyLS || c == WeakRock)
+      value_cell(M.Soil_Strength(p));
+    else if (c == MassRock)
+      value_cell(M.Intact_Rock_Strength(p));
+    else
+      text_cell(kDash);
+  }
+  if (used[C4]) {
+    if (c == WeakRock)
+      value_cell(M.RQD(p));
+    else
+      text_cell(kDash);
+  }
+  if (used[C5]) {
+    if (is_one_of(c, {SoftClay, StfClyBW, StfClyAW, StfClyAK, CemSilt, HyLiqSnd}))
+      value_or_default(M.Epsilon_50(p));
+    else if (c == WeakRock)
+      value_cell(M.k_rm(p));
+    else
+      text_cell(kDash);
+  }
+  if (used[C6]) {
+    if (c == SoftClyJ)
+      value_cell(M.J_Factor(p));
+    else
+      text_cell(kDash);
+  }
+  if (used[C7]) {
+    if (is_one_of(c, {Sand, APISand, StfClyBW, StfClyAK, CemSilt}))
+      value_or_default(k);
+    else
+      text_cell(kDash);
+  }
+  if (used[C8]) {
+    if (c == WeakRock) {
+      value_or_default(k);
+    } else if (c == MassRock) {
+      // Only the top value is shown; without it the modulus is computed internally.
+      const bool given = M.Rock_Mass_Modulus(top) > 0.0;
+      if (line == 1) {
+        if (given)
+          value_cell(M.Rock_Mass_Modulus(top));
+        else
+          text_cell("Internally");
+      } else {
+        text_cell(given ? "          " : " Computed ");
+      }
+    } else {
+      text_cell(kDash);
+    }
+  }
+  if (used[C9]) {
+    if (c == MassRock)
+      value_cell(M.GSI(p));
+    else
+      text_cell(kDash);
+  }
+  if (used[C10]) {
+    std::string_view test;
+    double value = 0.0;
+    if (c == Piedmont) {
+      switch (M.Field_Test_Type(p)) {
+        case 1: test = "    SPT   "; value = M.SPT_Blowcount(p); break;
+        case 2: test = "    CPT   "; value = M.Cone_Tip_Resistance(p); break;
+        case 3: test = "    DMT   "; value = M.Dilatometer_Modulus(p); break;
+        case 4: test = "    PMT   "; value = M.Pressuremeter_Modulus(p); break;
+        default: break;
+      }
+    } else if (c == KSLoess) {
+      test = "    CPT   ";
+      value = M.Cone_Tip_Resistance(p);
+    } else if (c == HyLiqSnd) {
+      test = " (N1)60-cs";
+      value = M.SPT_Blowcount(p);
+    } else {
+      text_cell(kDash);
+      text_cell(kDash);
+    }
+    if (!test.empty()) {
+      text_cell(test);
+      value_cell(value);
+    } else if (c == Piedmont) {
+      // A test type outside the table keeps both cells, blank, so the line keeps its
+      // columns.
+      Write_Blanks(26);
+    }
+  }
+  if (used[C12]) {
+    if (c == ElastSG)
+      value_cell(M.Elastic_Subgrade_Modulus(p));
+    else
+      text_cell(kDash);
+  }
+  if (used[C13]) {
+    Write_Real_Value(M.Intact_Rock_Modulus(p), 10);
+    Write_Blanks(3);
+    Write_Real_Value(M.HB_mi(p), 10);
+    Write_Blanks(3);
+    Write_Real_Value(M.Poisson_Ratio(p), 10);
+  }
+  End_Report_Line();
+}
+
+}  // namespace
+
+void Write_Soil_Property_Summary() {
+  const std::int32_t n = M.i_Number_of_Layers;
+  bool used[Columns] = {};
+  for (std::int32_t L = 1; L <= n; ++L) {
+    const Criterion c = criterion_of(L);
+    auto set = [&](std::initializer_list<Column> cols) {
+      for (Column col : cols) used[col] = true;
+    };
+    switch (c) {
+      case SoftClay:
+      case StfClyAW: set({C1, C5}); break;
+      case StfClyBW:
+      case StfClyAK: set({C1, C5, C7}); break;
+      case CemSilt: set({C1, C2, C5, C7}); break;
+      case SoftClyJ: set({C1, C6}); break;
+      case HyLiqSnd: set({C1, C5, C10, C11}); break;
+      case Sand:
+      case APISand: set({C2, C7}); break;
+      case VuggyLS: set({C3}); break;
+      case WeakRock: set({C3, C4, C5, C8}); break;
+      case MassRock: set({C3, C8, C9, C13, C14, C15}); break;
+      case Piedmont:
+      case KSLoess: set({C10, C11}); break;
+      case ElastSG: set({C12}); break;
+      default: break;
+    }
+  }
+
+  if (M.IUNITS == USCS || M.IUNITS == SI) {
+    Report_File.blank_lines(2);
+    Report_File.line(
+        "--------------------------------------------------------------------------------");
+    Report_File.line("                        Summary of Input Soil Properties");
+    Report_File.line(
+        "--------------------------------------------------------------------------------");
+    Report_File.end_line();
+    const bool us = M.IUNITS == USCS;
+    for (int line = 1; line <= 4; ++line) {
+      switch (line) {
+        case 1: Report_File.put("Layer         Soil Type          Layer      Effective   "); break;
+        case 2: Report_File.put("Layer           Name             Depth       Unit Wt.   "); break;
+        case 3:
+          Report_File.put(us ? " Num.     (p-y Curve Type)        ft           pcf      "
+                             : " Num.     (p-y Curve Type)         m          kN/m3     ");
+          break;
+        default: Report_File.put("-----   -------------------   ----------   ----------   "); break;
+      }
+      for (int col = C1; col < Columns; ++col) {
+        if (!used[col]) continue;
+        const Head_Cells& h = kHead[col];
+        text_cell(line == 1 ? h.line1 : line == 2 ? h.line2 : line == 3 ? (us ? h.us : h.si)
+                                                                         : "----------");
+      }
+      End_Report_Line();
+    }
+  }
+
+  for (std::int32_t L = 1; L <= n; ++L) {
+    const Criterion c = criterion_of(L);
+    summary_line(L, c, 1, used);
+    summary_line(L, c, 2, used);
+  }
+}
+
+}  // namespace kavro
