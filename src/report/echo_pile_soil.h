@@ -1,27 +1,21 @@
-// The pile and soil sections of the report of input data, and the small writers of
-// fixed soil-type texts they use.
+// The steps of the pile and soil sections of the report of input data (Write_Pile_Properties
+// and Write_Soil_Layering, declared with the other writers of the echo), and the small
+// writers of fixed soil-type texts they use.
 //
-// Both sections run before the unit conversion: depths and section lengths are in feet or
-// meters, every other value in the unit the input reader stored it.
+// Write_Pile_Properties completes the missing column of every user-defined bending curve
+// (curvature from moment and EI, or EI from moment and curvature) and keeps it in the
+// section record; it records Input Data Error 27 (a property diameter of zero or less) and
+// 34 (a completed bending stiffness of zero) without stopping the echo.
+// Write_Soil_Layering stores the Hoek-Brown constant of every massive-rock layer in HB_mi
+// and never sets the error status.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "report/input_data.h"
+
 namespace kavro {
-
-// "Pile Structural Properties and Geometry": the diameter table and one block per pile
-// section. Completes the missing column of every user-defined bending curve (curvature
-// from moment and EI, or EI from moment and curvature) and keeps it in the section record.
-// Input Data Error 27 (a property diameter of zero or less) and 34 (a completed bending
-// stiffness of zero) are recorded without stopping the echo.
-void Write_Pile_Properties();
-
-// "Soil and Rock Layering Information": every layer with its parameters, notes and
-// warnings, the Hoek-Brown constant of every massive-rock layer (stored in HB_mi), the
-// extent of the profile below the tip, the unit-weight advice and, in the wide report,
-// the summary of input soil properties. Never sets the error status.
-void Write_Soil_Layering();
 
 // The Hoek-Brown material constant of massive-rock layer L from its rock type: one report
 // line naming the rock type, and HB_mi of both points of the layer.

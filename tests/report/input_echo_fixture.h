@@ -90,7 +90,10 @@ inline std::vector<std::string> section(const std::vector<std::string>& lines,
   for (long i = start + 3; i < static_cast<long>(lines.size()); ++i) {
     const auto k = static_cast<std::size_t>(i);
     if (lines[k] == dashes && k + 2 < lines.size() && lines[k + 2] == dashes) {
-      if (!out.empty() && out.back().empty()) out.pop_back();  // the heading's empty line
+      // The heading's empty line; the soil layering heading has none of its own.
+      if (!out.empty() && out.back().empty() && lines[k + 1].find("Soil and Rock Layering") ==
+                                                    std::string::npos)
+        out.pop_back();
       break;
     }
     out.push_back(lines[k]);
