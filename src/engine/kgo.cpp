@@ -235,6 +235,8 @@ void Rebuild_Layer_Boundaries() {
   M.Layer_Top(1) = M.Ground_Surface_Depth;
 }
 
+}  // namespace
+
 // Step 17: nonlinear bending properties only.
 void Run_Section_Pass_Only(Run_Clock& clock) {
   Write_Plot_Line_2();
@@ -253,52 +255,15 @@ void Run_Section_Pass_Only(Run_Clock& clock) {
   clock.t_EI_taken = true;
 }
 
-// An option that no OPTIONS line set keeps its zero of process start; the checks of the
-// OPTIONS reader are made again where the option is used.
-bool Check_Pile_Increments() {
-  if (M.NumberPileIncrements < 40) {
-    Write_Message_Block({"**** Input Data Error No. 55 ****", "",
-                         "Problem:  The number of pile increments is less than 40.", "",
-                         "Solution: Increase the number of pile increments to more than 40, "
-                         "preferably more than 100 increments."});
-    Record_Error("INP00055", 155);
-    return false;
-  }
-  if (M.NumberPileIncrements > 500) {
-    Write_Message_Block({"**** Input Data Error No. 56 ****", "",
-                         "Problem:  The number of pile increments is more than 500.", "",
-                         "Solution: Limit the number of pile increments to 500 or less."});
-    Record_Error("INP00056", 156);
-    return false;
-  }
-  return true;
-}
-
-bool Check_Iterations_Limit() {
-  const std::int32_t n = M.IterationsLimit;
-  if (n >= 30 && n <= 1000) return true;
-  Report_File.line("***** Input Data Error No. 81 *****");
-  Report_File.end_line();
-  if (n < 30)
-    Report_File.write("(A,I0,A)", {"Problem: Input value for iterations limit = ", n,
-                                   " and is less than 30 iteractions"});
-  else
-    Report_File.write("(A,I0,A)", {"Problem: Input value for iterations limit = ", n,
-                                   " and is more than 1,000 iteractions"});
-  Report_File.line("Solution:  Correct input value to be between 30 and 1000 iterations.");
-  Report_File.end_line();
-  Report_File.end_line();
-  Record_Error("INP00081", 181);
-  return false;
-}
-
 // Step 18: the set-up of a pile analysis and its load cases; step 19: the analyses after
 // them. Returns when the run goes on to its end.
 void Run_Pile_Analysis(Run_Clock& clock) {
   Rebuild_Layer_Boundaries();
   Write_Plot_Line_2();
 
-  if (!Check_Pile_Increments()) return;
+  // An option that no OPTIONS line set keeps its zero of process start: the reader's
+  // checks are made again where the option is used, so a zero never divides or loops.
+  if (!Check_Number_Pile_Increments(M.NumberPileIncrements)) return;
   M.i_Number_of_Nodes = M.NumberPileIncrements + 1;
   M.Increment_Length = M.Pile_Length / M.NumberPileIncrements;
   for (int i = 1; i <= M.i_Number_of_Nodes; ++i) M.Node_X(i) = (i - 1) * M.Increment_Length;
@@ -330,7 +295,7 @@ void Run_Pile_Analysis(Run_Clock& clock) {
   // Its status is tested by the first test of load case 1.
   Compute_Layering_Correction();
 
-  if (M.i_Error_Status <= 0 && !Check_Iterations_Limit()) return;
+  if (M.i_Error_Status <= 0 && !Check_Iterations_Limit(M.IterationsLimit)) return;
   Run_Load_Case_Loop(M.Pile_Length, saved_print_py_curves);
   if (M.i_Error_Status > 0) return;
 
@@ -377,8 +342,6 @@ void Run_Pile_Analysis(Run_Clock& clock) {
     Write_Plot_Line_18_Zero();
   }
 }
-
-}  // namespace
 
 double Clock_Seconds() {
   using namespace std::chrono;

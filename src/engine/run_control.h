@@ -22,6 +22,13 @@ struct Run_Clock {
 
 double Clock_Seconds();
 
+// Stages of the road once the input is read, echoed and converted: the section pass of
+// the mode that computes nonlinear bending properties only, or the set-up of a pile
+// analysis with its load cases and the analyses after them. Each returns with the error
+// status positive when the run must end; both leave the end of the run to the caller.
+void Run_Section_Pass_Only(Run_Clock& clock);
+void Run_Pile_Analysis(Run_Clock& clock);
+
 // The end of every run: closing lines, warning summary, run-time lines, closing the
 // four files. Returns the run status. `files_open` is false when the run stopped
 // before the output files were opened: the closing lines then go to the standard

@@ -42,6 +42,12 @@ void Set_Axial_Thrusts_For_Sections();
 void Set_Axial_Thrusts_From_Loading();
 void Set_Axial_Thrusts_From_LRFD_Loads();
 
+// The range checks of two options, with their error blocks (Input Data Errors 55, 56
+// and 81); true when n is accepted. Run control repeats them where the options are used,
+// for a process whose first input left them unset.
+bool Check_Number_Pile_Increments(std::int32_t n);
+bool Check_Iterations_Limit(std::int32_t n);
+
 // Unit conversion after the report of input data.
 void Convert_Input_Units_USCS();
 void Convert_Input_Units_SI();

@@ -84,12 +84,7 @@ bool read_number_of_increments() {
   if (!Read_Ok(Input_Data_File.read_values({n}), "OPTIONS")) return false;
   // Only an accepted value is stored: the option is kept for the next run of the process,
   // and a count beyond the node arrays must never reach it.
-  if (n < 40 || n > 500) {
-    block_55_56(Message_File, n < 40);
-    block_55_56(Report_File, n < 40);
-    record(n < 40 ? "INP00055" : "INP00056", n < 40 ? 155 : 156);
-    return false;
-  }
+  if (!Check_Number_Pile_Increments(n)) return false;
   M.NumberPileIncrements = n;
   return true;
 }
@@ -97,22 +92,7 @@ bool read_number_of_increments() {
 bool read_iterations_limit() {
   std::int32_t n = 0;
   if (!Read_Ok(Input_Data_File.read_values({n}), "OPTIONS")) return false;
-  if (n < 30 || n > 1000) {
-    Report_File.line("***** Input Data Error No. 81 *****");
-    Report_File.line("");
-    if (n < 30) {
-      Report_File.write("(A,I0,A)", {"Problem: Input value for iterations limit = ", n,
-                                     " and is less than 30 iteractions"});
-    } else {
-      Report_File.write("(A,I0,A)", {"Problem: Input value for iterations limit = ", n,
-                                     " and is more than 1,000 iteractions"});
-    }
-    Report_File.line("Solution:  Correct input value to be between 30 and 1000 iterations.");
-    Report_File.line("");
-    Report_File.line("");
-    record("INP00081", 181);
-    return false;
-  }
+  if (!Check_Iterations_Limit(n)) return false;
   M.IterationsLimit = n;
   return true;
 }
@@ -184,6 +164,32 @@ bool read_interaction_code() {
 }
 
 }  // namespace
+
+bool Check_Number_Pile_Increments(std::int32_t n) {
+  if (n >= 40 && n <= 500) return true;
+  block_55_56(Message_File, n < 40);
+  block_55_56(Report_File, n < 40);
+  record(n < 40 ? "INP00055" : "INP00056", n < 40 ? 155 : 156);
+  return false;
+}
+
+bool Check_Iterations_Limit(std::int32_t n) {
+  if (n >= 30 && n <= 1000) return true;
+  Report_File.line("***** Input Data Error No. 81 *****");
+  Report_File.line("");
+  if (n < 30) {
+    Report_File.write("(A,I0,A)", {"Problem: Input value for iterations limit = ", n,
+                                   " and is less than 30 iteractions"});
+  } else {
+    Report_File.write("(A,I0,A)", {"Problem: Input value for iterations limit = ", n,
+                                   " and is more than 1,000 iteractions"});
+  }
+  Report_File.line("Solution:  Correct input value to be between 30 and 1000 iterations.");
+  Report_File.line("");
+  Report_File.line("");
+  record("INP00081", 181);
+  return false;
+}
 
 void Read_Options() {
   Message_File.line("Reading analysis options");
