@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analyses/analyses.h"
@@ -164,6 +165,24 @@ class Load_Case_Run : public ::testing::Test {
     M.Elastic_Subgrade_Modulus(2) = k;
   }
 
+  // One layer of input p-y curves, the same curve at its top and its bottom.
+  void Set_User_PY_Soil(std::initializer_list<std::pair<double, double>> curve) {
+    Set_Elastic_Subgrade(0.0);
+    for (std::int32_t t = 1; t <= Soil_Type_Codes; ++t) {
+      if (M.Soil_Type_Code(t) == "User p-y") M.i_SoilLayer_py_Type(1) = t;
+    }
+    for (std::int32_t j = 1; j <= 2; ++j) {
+      M.UserPY_Depth(j) = M.Profile_Depth(j);
+      M.i_UserPY_Points(j) = static_cast<std::int32_t>(curve.size());
+      std::int32_t k = 0;
+      for (const auto& [y, p] : curve) {
+        ++k;
+        M.UserPY_y(k, j) = y;
+        M.UserPY_p(k, j) = p;
+      }
+    }
+  }
+
   void Add_Load_Case(std::int32_t type, double c1, double c2, double axial) {
     const std::int32_t lc = ++M.i_Number_of_Load_Cases;
     M.i_Load_Type(lc) = type;
@@ -178,7 +197,7 @@ class Load_Case_Run : public ::testing::Test {
 
   // The pile analysis from the division of the pile on: the load cases and, when they
   // all converged, the summary of pile-head responses.
-  void Run() {
+  void Run(std::int32_t print_py_curves = 0) {
     ASSERT_TRUE(Report_File.open((dir_ / "report.txt").c_str()));
     ASSERT_TRUE(Plot_File.open((dir_ / "plot.txt").c_str()));
     ASSERT_TRUE(Message_File.open((dir_ / "messages.txt").c_str()));
@@ -190,7 +209,8 @@ class Load_Case_Run : public ::testing::Test {
     M.Node_X(M.i_Number_of_Nodes) = M.Pile_Length;
     Assign_Nodes_To_Sections(M.i_Number_of_Nodes);
     M.i_Cases_In_Run = M.i_Number_of_Load_Cases;
-    Run_Load_Case_Loop(M.Pile_Length, 0);
+    M.PrintPYCurves = 0;
+    Run_Load_Case_Loop(M.Pile_Length, print_py_curves);
     if (M.i_Error_Status <= 0) Write_Pile_Response_Summary();
     Close_Files();
     report = Read_Lines(dir_ / "report.txt");

@@ -442,6 +442,39 @@ TEST_F(Load_Case_Run, PlotRecordsOfAConvergedCaseAreInGlobalEquilibrium) {
   EXPECT_EQ(M.i_Section_Max_Moment_Node(1, 1), static_cast<std::int32_t>(k) + 1);
 }
 
+// The p-y curves asked for are reported once, after load case 1 has converged and before
+// its results, and the results are those of the pile's own nodes.
+TEST_F(Load_Case_Run, PYCurvesOfCaseOneLeaveItsResultsAsTheyWere) {
+  Add_Load_Case(1, 20000.0, 0.0, 0.0);
+  Run();
+  ASSERT_EQ(M.i_Error_Status, 0);
+  const double y1 = M.Case_Top_Y(1), m1 = M.Case_Max_Moment(1), y2 = M.Case_Top_Y(2);
+  const Lines plain_plot = plot;
+
+  M.i_Number_of_PY_Depths = 2;
+  M.PY_Depth(1) = 60.0;
+  M.PY_Depth(2) = 240.0;
+  Run(1);
+  ASSERT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.PrintPYCurves, 0);
+  EXPECT_EQ(M.Case_Top_Y(1), y1);
+  EXPECT_EQ(M.Case_Max_Moment(1), m1);
+  EXPECT_EQ(M.Case_Top_Y(2), y2);
+  EXPECT_EQ(M.Node_X(M.i_Number_of_Nodes), M.Pile_Length);
+  // Line 6 with the two curves, their records, then Line 9 and the nodes as before.
+  std::size_t line6 = plot.size(), line9 = plot.size();
+  for (std::size_t i = 0; i < plot.size(); ++i) {
+    const std::string label = plot[i].size() > 104 ? plot[i].substr(104) : std::string();
+    if (label.rfind("Line 6 ", 0) == 0 && line6 == plot.size()) line6 = i;
+    if (label.rfind("Line 9:", 0) == 0) line9 = i;
+  }
+  ASSERT_LT(line6, line9);
+  EXPECT_EQ(plot[line6].substr(0, 5), "    2");
+  EXPECT_EQ(Count_Starting(plot, "    0" + std::string(99, ' ') + "Line 6 :"), 0u);
+  EXPECT_GT(line9 - line6, 2u);
+  EXPECT_EQ(Line_10_Records(plot).size(), Line_10_Records(plain_plot).size());
+}
+
 // Every case of a run is solved and reported in turn; the summary lists them all.
 TEST_F(Load_Case_Run, SeveralCasesAreSolvedInTurn) {
   Add_Load_Case(1, -20000.0, 0.0, 0.0);
@@ -460,6 +493,60 @@ TEST_F(Load_Case_Run, SeveralCasesAreSolvedInTurn) {
   EXPECT_NEAR(M.Case_Top_Y(2), -2.0 * M.Case_Top_Y(1), 1.0e-9);
   EXPECT_EQ(M.Case_Top_Y(3), 0.05);
 }
+
+// A soil that softens beyond its peak lets a pile loaded above its capacity run away: the
+// case runs out of iterations with a finite estimate of the iterations it would need.
+struct Advice_Case {
+  const char* name;
+  double tolerance;
+  bool raise_iterations_line;
+};
+void PrintTo(const Advice_Case& c, std::ostream* os) { *os << c.name; }
+
+class Loop_Convergence_Advice : public Load_Case_Run,
+                                public ::testing::WithParamInterface<Advice_Case> {};
+
+TEST_P(Loop_Convergence_Advice, EstimateAndAdviceFollowTheLastChanges) {
+  const Advice_Case& c = GetParam();
+  Set_User_PY_Soil({{0.0, 0.0}, {0.1, 500.0}, {0.5, 50.0}, {100.0, 50.0}});
+  M.IterationsLimit = 30;
+  M.ConvergenceTolerance = c.tolerance;
+  M.MaxDeflectionLimit = 1.0e30;
+  Only_Load_Case(1, 40000.0, 0.0);
+  Run();
+  ASSERT_EQ(M.i_Error_Status, 210);
+  ASSERT_GT(M.Delta_Max_Change_Y, 0.0);
+  const double E =
+      std::fabs(30.0 + (M.Max_Change_Y - c.tolerance) / M.Delta_Max_Change_Y);
+  ASSERT_LT(E, 1000.0);
+  const long long estimate = static_cast<long long>(E);
+
+  Lines expected = {
+      "The estimated number of iterations needed to obtain a solution for the current convergence ",
+      "tolerance value is " + std::to_string(estimate) + " iterations.", ""};
+  if (c.raise_iterations_line) {
+    expected.push_back("A solution may be possible by increasing the maximum number of iterations to above this value.");
+  }
+  for (const char* l : {"The analysis of convergence performance found that it is not likely that a ",
+                        "solution can be obtained by changing the solution criteria for this problem. ",
+                        "However, the maximum number of iterations is less than 1000, so a solution ",
+                        "may be obtained by raising the maximum number of iterations to 1000.", ""}) {
+    expected.push_back(l);
+  }
+  expected.push_back("");
+  expected.push_back("");
+  expected.push_back("Kavro ended prematurely due to runtime error number RUN00010");
+  const std::size_t at = Find_Line(report, "convergence performance for the last analysis. ");
+  ASSERT_LE(at + 2 + expected.size(), report.size());
+  for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(report[at + 2 + k], expected[k]) << k;
+  EXPECT_EQ(at + 2 + expected.size(), report.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tolerances, Loop_Convergence_Advice,
+    ::testing::Values(Advice_Case{"BelowTheRecommendedLimit", 1.0e-5, true},
+                      Advice_Case{"AboveTheRecommendedLimit", 1.0e-3, false}),
+    [](const ::testing::TestParamInfo<Advice_Case>& i) { return i.param.name; });
 
 }  // namespace
 }  // namespace kavro::loop_test
