@@ -298,3 +298,78 @@ TEST_F(Kgo_Run, DecimalCommaChangesOnlyTheNumbersOfReportAndMessages) {
 
 }  // namespace
 }  // namespace kavro::whole_run
+
+namespace kavro::whole_run {
+namespace {
+
+bool has(const Lines& l, const std::string& s) {
+  for (const std::string& x : l)
+    if (x == s) return true;
+  return false;
+}
+
+std::string plot_record(std::string fields, const std::string& label) {
+  fields.resize(104, ' ');
+  return fields + label;
+}
+
+// The example in its two modes, as far as this build takes it: every road ends with the
+// closing lines of its status, and a pile analysis that completes ends its plot file with
+// the zero records of the analyses it does not run.
+TEST_F(Kgo_Run, ExampleRunsInBothModesToTheEndOfTheRun) {
+  std::string eionly = example_input();
+  const std::size_t at = eionly.find("ComputeEIOnly NO");
+  ASSERT_NE(at, std::string::npos);
+  eionly.replace(at, 16, "ComputeEIOnly YES");
+  struct Case {
+    const char* what;
+    std::string input;
+    const char* line_1;
+    const char* progress;  // first line of the section pass in the runtime messages
+  } cases[] = {
+      {"pile analysis", example_input(), "    3    1    0",
+       "Starting computation of nonlinear bending stiffness for section 1"},
+      {"bending properties only", eionly, "    2    1    0",
+       "Start computing nonlinear bending stiffness of EI only section 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    spit(dir_ / "in.kvi", c.input);
+    names_dat("in.kvi", "report.txt", "plot.txt", "messages.txt");
+    const int32_t status = KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT);
+    const Lines plot = lines_of("plot.txt");
+    const Lines msg = lines_of("messages.txt");
+    const Lines report = lines_of("report.txt");
+    ASSERT_GE(plot.size(), 2u);
+    EXPECT_EQ(plot[0], c.line_1);
+    EXPECT_EQ(plot[1], plot_record("    1", "Line 2 : Total number of sections"));
+    EXPECT_TRUE(has(msg, "Reading of input data completed"));
+    EXPECT_TRUE(has(msg, c.progress));
+    EXPECT_TRUE(is_runtime_pair(msg, msg.size() - 2));
+    EXPECT_EQ(report.at(0), std::string(80, '=')) << "the report begins anew after reading";
+    if (status > 0 && status < 300) {
+      const std::string closing =
+          (status < 200 ? "The analysis ended due to input error No. "
+                        : "The analysis ended due to runtime error No. ") +
+          std::to_string(status % 100) + ".";
+      EXPECT_TRUE(has(msg, closing));
+      EXPECT_TRUE(has(report, closing));
+    }
+    if (status <= 0) {
+      EXPECT_TRUE(has(msg, "The analysis ended normally. "));
+      if (std::string(c.what) == "pile analysis") {
+        ASSERT_GE(plot.size(), 4u);
+        EXPECT_EQ(plot[plot.size() - 2],
+                  plot_record("    0    0    0",
+                              "Line 16: Number pushover steps computed, pushover BC type"));
+        EXPECT_EQ(plot.back(), plot_record("    0  0.0000000E+00  0.0000000E+00",
+                                           "Line 18: Number of buckling points computed, Vtop, Mtop"));
+      } else {
+        EXPECT_FALSE(has(msg, "Computing lateral response of pile for load number 1"));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kavro::whole_run
