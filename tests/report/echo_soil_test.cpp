@@ -7,6 +7,7 @@
 #include "engine/errors.h"
 #include "model/model.h"
 #include "report/echo_fixture.h"
+#include "input/input_run_fixture.h"
 #include "report/echo_pile_soil.h"
 
 namespace kavro {
@@ -789,6 +790,63 @@ TEST_F(SoilEcho, SoilTypeTextWriters) {
                           blanks + "x         ", blanks + "x         ", blanks + "x         ",
                           blanks + "x         ", blanks + "x         ", "abc", "ab", "   abc", "",
                           "Internally"});
+}
+
+}  // namespace
+}  // namespace kavro
+
+namespace kavro {
+namespace {
+
+// Sections and soil layers read from an input file by the readers, then echoed.
+class EchoOfReadInput : public kavro::testing::Echo_Files {};
+
+TEST_F(EchoOfReadInput, UserCurveSectionAndMassiveRockProfileInSi) {
+  const std::string body =
+      "OPTIONS\nUnits SI\nComputeEIOnly NO\nEND OPTIONS\n"
+      "SECTIONS\n1\n1\n-13\n30\n0\n600\n1\n-500\n2\n0\n0\n100\n0.002\n"
+      "SOIL LAYERS\n2\n1 0 8\n18 40 0.02\n18.5 60 0.01\n"
+      "13 8 35\n21 5000 35 0.25 50 2e7 0\n21.5 6000 35 0.3 50 3e7 0\n"
+      "END\n";
+  input_test::Input_Run run(body, SI, Analysis_Type_Pile);
+  ASSERT_EQ(run.read(), 0) << ::testing::PrintToString(run.report());
+  ASSERT_TRUE(Report_File.open((dir_ + "/report.txt").c_str()));
+  ASSERT_TRUE(Message_File.open((dir_ + "/message.txt").c_str()));
+  Set_Unit_Labels(M.IUNITS);
+  Write_Pile_Properties();
+  Write_Soil_Layering();
+  EXPECT_EQ(M.i_Error_Status, 0);
+
+  // The first point (0, 0) takes the stiffness of the second, 100 / 0.002.
+  EXPECT_DOUBLE_EQ(M.Pile_Section(1).MC_Input_EI(1, 1), 50000.0);
+  EXPECT_DOUBLE_EQ(M.Pile_Section(1).MC_Input_EI(2, 1), 50000.0);
+  EXPECT_EQ(M.HB_mi(3), 32.0);
+  EXPECT_EQ(M.HB_mi(4), 32.0);
+
+  const std::vector<std::string> r = report();
+  const std::string zero20 = "      0.000000000000";
+  const std::string rows[] = {
+      "      1       " + zero20 + "     " + "              50000." + "     " + zero20,
+      "      2       " + std::string("  100.00000000000000") + "     " + "              50000." +
+          "     " + "    0.00200000000000",
+      kv("   Section diameter", "    0.600000 m"),
+      kv("   Axial Thrust Force No. (1)", " -500.000000 kN"),
+      "Layer 2 is massive rock, p-y criteria by Liang et al., 2009",
+      kv("   Distance from top of pile to top of layer", "    8.000000 m"),
+      kv("   Undrained cohesion at top of layer", "   40.000000 kPa"),
+      "   The rock type is (igneous) granite, Hoek-Brown Material Constant mi = 32",
+      " (Depth of the lowest soil layer extends 5.000 m below the pile tip)",
+  };
+  for (const std::string& l : rows) EXPECT_EQ(std::count(r.begin(), r.end(), l), 1) << l;
+  // The summary row of the rock layer shows its constant.
+  EXPECT_EQ(std::count_if(r.begin(), r.end(),
+                          [](const std::string& l) {
+                            return l.rfind("  2     " + std::string("      Massive      ") + "   " +
+                                               "    8.0000   " + "   21.0000   ",
+                                           0) == 0 &&
+                                   l.find("   32.0000   ") != std::string::npos;
+                          }),
+            1);
 }
 
 }  // namespace
