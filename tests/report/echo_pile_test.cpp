@@ -321,6 +321,86 @@ TEST_F(PileEcho, ElasticShapeOutsideTheTable) {
   expect_lines(block(report(), 1), {"   Section 1 is an elastic pile"});
 }
 
+struct Shape_Case {
+  int type, shape;
+  std::string shape_text;            // after "= " on the shape line
+  std::vector<std::string> labels;   // the value lines that follow, in order
+  std::string modulus_unit;          // the unit of the elastic modulus line
+};
+
+TEST_F(PileEcho, LinesOfEveryElasticShape) {
+  const std::vector<std::string> rect = {
+      "   Length of section", "   Width of top of section", "   Width of bottom of section",
+      "   Top Section Depth", "   Bottom Section Depth", "   Top Area", "   Bottom Area",
+      "   Moment of Inertia at Top", "   Moment of Inertia at Bottom", "   Elastic Modulus"};
+  const std::vector<std::string> circle = {
+      "   Length of section", "   Width of top of section", "   Width of bottom of section",
+      "   Top Area", "   Bottom Area", "   Moment of Inertia at Top",
+      "   Moment of Inertia at Bottom", "   Elastic Modulus"};
+  const std::vector<std::string> pipe = {
+      "   Length of section", "   Width of top of section", "   Width of bottom of section",
+      "   Wall Thickness at Top", "   Wall Thickness at Bottom", "   Top Area", "   Bottom Area",
+      "   Moment of Inertia at Top", "   Moment of Inertia at Bottom", "   Elastic Modulus"};
+  const std::vector<std::string> h_pile = {
+      "   Length of section", "   Flange Width", "   Section Depth", "   Flange Thickness",
+      "   Web Thickness", "   Section Area", "   Moment of Inertia", "   Elastic Modulus"};
+  const std::vector<std::string> pole = {
+      "   Length of section", "   Diameter of drilled hole",
+      "   Diameter of pole at top of section", "   Diameter of pole at bottom of section",
+      "   Area of pole at top of section", "   Area of pole area at bottom of section",
+      "   Moment of inertia of pole at top of section",
+      "   Moment of inertia of pole at bottom of section", "   Elastic modulus of pole",
+      "   Computed EI at top of section", "   Computed EI at bottom of section"};
+  const std::vector<std::string> added = {
+      "   Plastic Moment Capacity at Top", "   Plastic Moment Capacity at Bottom",
+      "   Top Elastic Bending Stiffness", "   Bot Elastic Bending Stiffness"};
+  const std::vector<std::string> h_added = {"   Plastic Moment Capacity",
+                                            "   Top Elastic Bending Stiffness",
+                                            "   Bot Elastic Bending Stiffness"};
+  const std::vector<std::string> pole_added = {"   Plastic moment capacity at top of section",
+                                               "   Plastic moment capacity at bottom of section"};
+  const std::vector<std::string> shear = {"   Shear Capacity at top of section",
+                                          "   Shear Capacity at bottom of section"};
+  auto cat = [](std::vector<std::string> a, const std::vector<std::string>& b,
+                const std::vector<std::string>& c = {}) {
+    a.insert(a.end(), b.begin(), b.end());
+    a.insert(a.end(), c.begin(), c.end());
+    return a;
+  };
+  const Shape_Case cases[] = {
+      {12, 1, "    rectangular", cat(rect, added, shear), "psi"},
+      {11, 2, "  Circular Pile", circle, "psi"},
+      {12, 2, "       Circular", cat(circle, added, shear), "psi"},
+      {11, 3, "  Circular Pipe", pipe, "psi"},
+      {12, 3, "  Circular Pipe", cat(pipe, added, shear), "psi"},
+      {11, 4, "Strong H-Pile", h_pile, "psi"},
+      {11, 5, "  Weak H-Pile", h_pile, "psi"},
+      {12, 5, "    Weak H-Pile", cat(h_pile, h_added, shear), "psi"},
+      {12, 6, "  Embedded Pole", cat(pole, pole_added, shear), "psi"},
+  };
+  for (const Shape_Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " shape " + std::to_string(c.shape));
+    SetUp();
+    units(USCS);
+    Pile_Section& s = one_section(c.type);
+    s.i_Elastic_Shape = c.shape;
+    s.Elastic_Modulus = 29e6;
+    Write_Pile_Properties();
+    const std::vector<std::string> b = block(report(), 1);
+    ASSERT_EQ(b.size(), 2 + c.labels.size());
+    EXPECT_EQ(b[1], kv("   Cross-sectional Shape", c.shape_text));
+    for (std::size_t i = 0; i < c.labels.size(); ++i) {
+      const std::string& line = b[2 + i];
+      EXPECT_EQ(line.substr(0, 57), kv(c.labels[i], "")) << line;
+      if (c.labels[i].find("lastic Modulus") != std::string::npos ||
+          c.labels[i] == "   Elastic modulus of pole") {
+        EXPECT_EQ(line, kv(c.labels[i], "   29000000. " + c.modulus_unit));
+      }
+    }
+    Message_File.close();
+  }
+}
+
 TEST_F(PileEcho, MomentEiCurvesGetTheirCurvatureColumn) {
   units(USCS);
   Pile_Section& s = one_section(13);
