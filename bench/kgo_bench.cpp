@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -28,8 +29,15 @@ double Peak_Resident_MB() {
   return static_cast<double>(ru.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
+// The runs write their four files in a fresh directory below KAVRO_BENCH_DIR, or below the
+// system's temporary directory: the file system there is part of what is measured.
+fs::path Bench_Base() {
+  const char* base = std::getenv("KAVRO_BENCH_DIR");
+  return base != nullptr && *base != '\0' ? fs::path(base) : fs::temp_directory_path();
+}
+
 void KGO_Run(benchmark::State& state, const char* input) {
-  std::string tmpl = (fs::temp_directory_path() / "kavro_bench_XXXXXX").string();
+  std::string tmpl = (Bench_Base() / "kavro_bench_XXXXXX").string();
   if (::mkdtemp(tmpl.data()) == nullptr) {
     state.SkipWithError("no temporary directory");
     return;

@@ -266,6 +266,17 @@ void Track_Node_Maxima(std::int32_t i, std::int32_t lc) {
     M.Section_Max_Shear(s, lc) = shear;
     M.i_Section_Max_Shear_Node(s, lc) = i;
   }
+
+  // Soil reaction; with moving soil the deflection is taken relative to the soil and the
+  // distributed load of the case's profile comes off.
+  const double y = M.Node_Y(i);
+  double p = -M.Node_Es(i) * y;
+  if (M.UseSoilMovement_ONE || M.UseSoilMovement_ALL) {
+    p = -(y - M.Node_Soil_Movement(i)) * M.Node_Es(i) -
+        fn_Distributed_Load_at_Depth_X(M.Node_X(i), M.i_Distributed_Profile);
+  }
+  if (std::isnan(p) && y == 0.0) p = 0.0;
+  M.Soil_Reaction_at_Node = p;
 }
 
 void Verify_Output_Equilibrium(std::int32_t i, std::int32_t /*print_flag*/) {
@@ -318,7 +329,6 @@ void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
   const bool pile = M.i_Analysis_Type == Analysis_Type_Pile;
   const std::int32_t n = M.i_Number_of_Nodes;
   const double h = M.Increment_Length;
-  const bool movement = M.UseSoilMovement_ONE || M.UseSoilMovement_ALL;
 
   if (report) Write_Title(lc);
   if (lc == 1) {
@@ -347,15 +357,8 @@ void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
   for (std::int32_t i = 1; i <= n; ++i) {
     Compute_Moment_Shear_Slope_At_Node(i);
     Track_Node_Maxima(i, lc);
-
     const double yi = M.Node_Y(i);
-    double p = -M.Node_Es(i) * yi;
-    if (movement) {
-      p = -(yi - M.Node_Soil_Movement(i)) * M.Node_Es(i) -
-          fn_Distributed_Load_at_Depth_X(M.Node_X(i), M.i_Distributed_Profile);
-    }
-    if (std::isnan(p) && yi == 0.0) p = 0.0;
-    M.Soil_Reaction_at_Node = p;
+    const double p = M.Soil_Reaction_at_Node;
 
     if (i <= 2) {
       V.M_prev = M.Moment_at_Node;

@@ -18,8 +18,9 @@ void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations);
 // imbalances with their nodes are kept in Node_Response.
 void Verify_Output_Equilibrium(std::int32_t i, std::int32_t print_flag);
 
-// The maxima of one evaluated node i of case lc: pile and section maxima of moment and
-// shear (a strictly greater magnitude replaces, so the upper node wins ties).
+// One evaluated node i of case lc: the pile and section maxima of moment and shear (a
+// strictly greater magnitude replaces, so the upper node wins ties) and the soil reaction
+// of the node in Soil_Reaction_at_Node.
 void Track_Node_Maxima(std::int32_t i, std::int32_t lc);
 
 }  // namespace kavro
