@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/errors.h"
 #include "engine/load_case_fixture.h"
 
 namespace kavro::loop_test {
@@ -473,6 +474,36 @@ TEST_F(Load_Case_Run, PYCurvesOfCaseOneLeaveItsResultsAsTheyWere) {
   EXPECT_EQ(Count_Starting(plot, "    0" + std::string(99, ' ') + "Line 6 :"), 0u);
   EXPECT_GT(line9 - line6, 2u);
   EXPECT_EQ(Line_10_Records(plot).size(), Line_10_Records(plain_plot).size());
+}
+
+// 40 increments of 41.7 ft put 40 x (L / 40) just beyond the pile length L; the tip
+// sits at the pile length itself before its load is formed, so a uniform load over the
+// whole pile is the same load term at every node, the tip's half interval included.
+TEST_F(Load_Case_Run, TipTakesItsWholeShareOfADistributedLoad) {
+  const double L = 41.7 * 12.0;
+  ASSERT_NE(40.0 * (L / 40.0), L);
+  Set_Pile(L, 40);
+  M.UseDistributedLoading_ONE = true;
+  M.i_Distributed_Points(0) = 2;
+  M.Dist_Load_Depth(1, 0) = 0.0;
+  M.Dist_Load_Depth(2, 0) = L;
+  M.Dist_Load_Intensity(1, 0) = 10.0;
+  M.Dist_Load_Intensity(2, 0) = 10.0;
+  Run();
+  ASSERT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.Node_X(41), L);
+  for (const std::int32_t j : {1, 2, 21, 40, 41}) EXPECT_NEAR(M.Node_Q(j), 10.0, 1.0e-9) << j;
+}
+
+// Warnings counted before or between load cases stay counted: the summary and the run
+// status see every warning of the run.
+TEST_F(Load_Case_Run, WarningsOfTheRunSurviveItsLoadCases) {
+  Add_Load_Case(1, 5000.0, 0.0, 0.0);
+  Add_Warning(-356);
+  Run();
+  ASSERT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.Warning_Count(356), 1);
+  EXPECT_EQ(Warning_Run_Status(), -356);
 }
 
 // Every case of a run is solved and reported in turn; the summary lists them all.
