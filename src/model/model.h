@@ -290,7 +290,10 @@ struct Unit_Labels {
 // Pile sections
 // ---------------------------------------------------------------------------------------
 
-// One record per pile section, in the units the SECTIONS reader leaves them.
+// One record per pile section, in the units the SECTIONS reader leaves them. In US
+// customary runs the strengths and moduli of concrete, bars, casing, core and pipe are in
+// psi as read (the section model divides them by 1000); Strand_fpu is in psi and the
+// strand modulus that the strand table sets in Steel_Modulus is in ksi already.
 struct Pile_Section {
   double Section_Length = 0.0;
   double Rect_Width = 0.0;
