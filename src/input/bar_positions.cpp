@@ -30,8 +30,8 @@ void Place(Bar_Position_Row x, Bar_Position_Row y, long i, double radius, double
 
 }  // namespace
 
-void Compute_Bar_Positions_On_Circle(Bar_Position_Row x, Bar_Position_Row y, double& D,
-                                     double& e, double& d, std::int32_t& n, std::int32_t& m,
+void Compute_Bar_Positions_On_Circle(Bar_Position_Row x, Bar_Position_Row y, double& D, double& e,
+                                     double& d, std::int32_t& n, std::int32_t& m,
                                      bool& b_Positions_Computed) {
   b_Positions_Computed = false;
   if (D < d) {
@@ -57,8 +57,7 @@ void Compute_Bar_Positions_On_Circle(Bar_Position_Row x, Bar_Position_Row y, dou
   // The bars of every bundle must find room in the 300 position slots; a count that does
   // not fit places nothing (the status set here stops the run before positions are used).
   const bool fits = n >= 1 && n <= kBar_Position_Room &&
-                    (!bundle_size_known ||
-                     static_cast<std::int64_t>(n) * m <= kBar_Position_Room);
+                    (!bundle_size_known || static_cast<std::int64_t>(n) * m <= kBar_Position_Room);
   if (!fits) {
     raised = true;
     Bar_Circle_Error(42, "**** Runtime Error No. 42 ****",
@@ -90,8 +89,8 @@ void Compute_Bar_Positions_On_Circle(Bar_Position_Row x, Bar_Position_Row y, dou
   }
 
   if (fits && bundle_size_known) {
-    const double delta = 6.283185307179586 / n;     // 2 pi / n
-    const double r3 = r - d * 0.8660254037844386;   // third bar of a bundle, inside the pair
+    const double delta = 6.283185307179586 / n;    // 2 pi / n
+    const double r3 = r - d * 0.8660254037844386;  // third bar of a bundle, inside the pair
     if (m == 1) {
       if (n > 1) {
         for (long j = 1; j <= n; ++j) Place(x, y, j, r, (j - 1) * delta);
@@ -169,16 +168,14 @@ void Place_On_Square(Bar_Position_Row x, Bar_Position_Row y, double b, double e,
 
 }  // namespace
 
-void Autoposition_Strands_Pattern_1(Bar_Position_Row x, Bar_Position_Row y, double& b,
-                                    double& e, double& d, std::int32_t& N,
-                                    bool& b_Positions_Computed) {
+void Autoposition_Strands_Pattern_1(Bar_Position_Row x, Bar_Position_Row y, double& b, double& e,
+                                    double& d, std::int32_t& N, bool& b_Positions_Computed) {
   Place_On_Square(x, y, b, e, d, N, true);
   b_Positions_Computed = true;
 }
 
-void Autoposition_Strands_Pattern_2(Bar_Position_Row x, Bar_Position_Row y, double& b,
-                                    double& e, double& d, std::int32_t& N,
-                                    bool& b_Positions_Computed) {
+void Autoposition_Strands_Pattern_2(Bar_Position_Row x, Bar_Position_Row y, double& b, double& e,
+                                    double& d, std::int32_t& N, bool& b_Positions_Computed) {
   Place_On_Square(x, y, b, e, d, N, false);
   b_Positions_Computed = true;
 }

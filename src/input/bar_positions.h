@@ -40,17 +40,15 @@ class Bar_Position_Row {
 // the flag is then false; the bars are still placed unless the diameters are at fault
 // (Runtime Errors 39 and 40). A bar diameter above 100 in magnitude is taken as 0, also
 // in the caller's variable.
-void Compute_Bar_Positions_On_Circle(Bar_Position_Row x, Bar_Position_Row y, double& D,
-                                     double& e, double& d, std::int32_t& n, std::int32_t& m,
+void Compute_Bar_Positions_On_Circle(Bar_Position_Row x, Bar_Position_Row y, double& D, double& e,
+                                     double& d, std::int32_t& n, std::int32_t& m,
                                      bool& b_Positions_Computed);
 
 // N strands on the square of half-side (b - d) / 2 - e, counterclockwise from the corner
 // (-a, -a); pattern 1 puts the strands beyond 4q into the rows, pattern 2 into the sides.
-void Autoposition_Strands_Pattern_1(Bar_Position_Row x, Bar_Position_Row y, double& b,
-                                    double& e, double& d, std::int32_t& N,
-                                    bool& b_Positions_Computed);
-void Autoposition_Strands_Pattern_2(Bar_Position_Row x, Bar_Position_Row y, double& b,
-                                    double& e, double& d, std::int32_t& N,
-                                    bool& b_Positions_Computed);
+void Autoposition_Strands_Pattern_1(Bar_Position_Row x, Bar_Position_Row y, double& b, double& e,
+                                    double& d, std::int32_t& N, bool& b_Positions_Computed);
+void Autoposition_Strands_Pattern_2(Bar_Position_Row x, Bar_Position_Row y, double& b, double& e,
+                                    double& d, std::int32_t& N, bool& b_Positions_Computed);
 
 }  // namespace kavro

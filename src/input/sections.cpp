@@ -91,18 +91,53 @@ constexpr int kGrade_Sizes[kStrand_Grades] = {7, 8, 5, 6, 6, 6};
 // Diameter and area by grade and size code; smooth bars of 160 ksi share the sizes of
 // those of 145 ksi, deformed bars carry their own strength per size.
 constexpr Strand_Cell kStrand_Table[kStrand_Grades][kStrand_Sizes] = {
-    {{0.34, 0.058, 0}, {0.25, 0.036, 0}, {0.3125, 0.058, 0}, {0.375, 0.08, 0},
-     {0.4375, 0.108, 0}, {0.5, 0.144, 0}, {0.6, 0.216, 0}, kNo_Cell},
-    {{0.34, 0.058, 0}, {0.375, 0.085, 0}, {0.4375, 0.115, 0}, {0.5, 0.153, 0},
-     {0.5, 0.167, 0}, {0.5625, 0.192, 0}, {0.6, 0.217, 0}, {0.7, 0.294, 0}},
-    {{0.375, 0.085, 0}, {0.438, 0.115, 0}, {0.5, 0.153, 0}, {0.5, 0.167, 0},
-     {0.6, 0.217, 0}, kNo_Cell, kNo_Cell, kNo_Cell},
-    {{0.75, 0.442, 0}, {0.875, 0.601, 0}, {1.0, 0.785, 0}, {1.125, 0.994, 0},
-     {1.25, 1.227, 0}, {1.375, 1.485, 0}, kNo_Cell, kNo_Cell},
-    {{0.75, 0.442, 0}, {0.875, 0.601, 0}, {1.0, 0.785, 0}, {1.125, 0.994, 0},
-     {1.25, 1.227, 0}, {1.375, 1.485, 0}, kNo_Cell, kNo_Cell},
-    {{0.625, 0.28, 157000.0}, {1.0, 0.85, 150000.0}, {1.0, 0.85, 160000.0},
-     {1.25, 1.25, 150000.0}, {1.25, 1.25, 160000.0}, {1.375, 1.58, 150000.0}, kNo_Cell,
+    {{0.34, 0.058, 0},
+     {0.25, 0.036, 0},
+     {0.3125, 0.058, 0},
+     {0.375, 0.08, 0},
+     {0.4375, 0.108, 0},
+     {0.5, 0.144, 0},
+     {0.6, 0.216, 0},
+     kNo_Cell},
+    {{0.34, 0.058, 0},
+     {0.375, 0.085, 0},
+     {0.4375, 0.115, 0},
+     {0.5, 0.153, 0},
+     {0.5, 0.167, 0},
+     {0.5625, 0.192, 0},
+     {0.6, 0.217, 0},
+     {0.7, 0.294, 0}},
+    {{0.375, 0.085, 0},
+     {0.438, 0.115, 0},
+     {0.5, 0.153, 0},
+     {0.5, 0.167, 0},
+     {0.6, 0.217, 0},
+     kNo_Cell,
+     kNo_Cell,
+     kNo_Cell},
+    {{0.75, 0.442, 0},
+     {0.875, 0.601, 0},
+     {1.0, 0.785, 0},
+     {1.125, 0.994, 0},
+     {1.25, 1.227, 0},
+     {1.375, 1.485, 0},
+     kNo_Cell,
+     kNo_Cell},
+    {{0.75, 0.442, 0},
+     {0.875, 0.601, 0},
+     {1.0, 0.785, 0},
+     {1.125, 0.994, 0},
+     {1.25, 1.227, 0},
+     {1.375, 1.485, 0},
+     kNo_Cell,
+     kNo_Cell},
+    {{0.625, 0.28, 157000.0},
+     {1.0, 0.85, 150000.0},
+     {1.0, 0.85, 160000.0},
+     {1.25, 1.25, 150000.0},
+     {1.25, 1.25, 160000.0},
+     {1.375, 1.58, 150000.0},
+     kNo_Cell,
      kNo_Cell},
 };
 
@@ -178,7 +213,8 @@ void Read_Concrete_Properties() {
       if (j != i) {
         for (Text_File* f : {&Report_File, &Message_File}) {
           f->line("");
-          f->line("INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve");
+          f->line(
+              "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve");
           f->line("");
           f->write("(A,I0,A,I0,A)", {"Expecting line no. ", i, " but line no. ", j, " was read"});
           f->line("");
@@ -232,7 +268,8 @@ void Read_Rebar_Properties() {
     // The count is the product, formed wide so that no pair of counts can overflow it.
     const std::int64_t bars = static_cast<std::int64_t>(bundles) * per_bundle;
     const std::int32_t shown =
-        bars > INT32_MAX ? INT32_MAX : (bars < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(bars));
+        bars > INT32_MAX ? INT32_MAX
+                         : (bars < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(bars));
     if (!Check_Count(Input_Count::Bars, shown, kSection_Name)) return;
     S.i_Bar_Bundles = bundles;
     S.i_Bars_Per_Bundle = per_bundle;
@@ -256,8 +293,8 @@ void Read_Rebar_Properties() {
     std::int32_t m = per_bundle;
     bool placed = false;
     Compute_Bar_Positions_On_Circle(Bar_Position_Row(S.Bar_X), Bar_Position_Row(S.Bar_Y),
-                                    S.Section_Diameter, S.Rebar_Cover, S.Circle_Bar_Diameter,
-                                    n, m, placed);
+                                    S.Section_Diameter, S.Rebar_Cover, S.Circle_Bar_Diameter, n, m,
+                                    placed);
     if (placed && S.Cage_Offset != 0.0) {
       for (std::int32_t i = 1; i <= S.NumBars; ++i) S.Bar_Y(i) = S.Bar_Y(i) + S.Cage_Offset;
     }
@@ -269,8 +306,7 @@ void Read_Rebar_Properties() {
     S.NumBars = n;
     for (std::int32_t i = 1; i <= n; ++i) {
       std::int32_t number = 0;  // the running number is not checked
-      if (!Read({number, S.Bar_Index(i), S.Bar_Diameter(i), S.Bar_Area(i), S.Bar_X(i),
-                 S.Bar_Y(i)}))
+      if (!Read({number, S.Bar_Index(i), S.Bar_Diameter(i), S.Bar_Area(i), S.Bar_X(i), S.Bar_Y(i)}))
         return;
       if (SI_Run()) {
         S.Bar_Diameter(i) = S.Bar_Diameter(i) / 1000.0;
@@ -331,7 +367,8 @@ void Read_Prestressing_Strands() {
     if (SI_Run()) S.Strand_Cover = S.Strand_Cover / 1000.0;
     if (!Read({pattern})) return;
     if (pattern < 0 || pattern > 2) {
-      Reject(format("(A,I0,A)", {"Strand pattern ", pattern, " is not a known strand pattern (0 to 2)."}));
+      Reject(format("(A,I0,A)",
+                    {"Strand pattern ", pattern, " is not a known strand pattern (0 to 2)."}));
       return;
     }
     S.i_Strand_Pattern = pattern;
@@ -345,14 +382,14 @@ void Read_Prestressing_Strands() {
     const Bar_Position_Row x(S.Bar_X), y(S.Bar_Y);
     if (pattern == 0) {
       std::int32_t one = 1;
-      Compute_Bar_Positions_On_Circle(x, y, S.Section_Diameter, S.Strand_Cover,
-                                      S.Strand_Diameter, S.i_Number_of_Strands, one, placed);
+      Compute_Bar_Positions_On_Circle(x, y, S.Section_Diameter, S.Strand_Cover, S.Strand_Diameter,
+                                      S.i_Number_of_Strands, one, placed);
     } else if (pattern == 1) {
-      Autoposition_Strands_Pattern_1(x, y, S.Section_Diameter, S.Strand_Cover,
-                                     S.Strand_Diameter, S.i_Number_of_Strands, placed);
+      Autoposition_Strands_Pattern_1(x, y, S.Section_Diameter, S.Strand_Cover, S.Strand_Diameter,
+                                     S.i_Number_of_Strands, placed);
     } else {
-      Autoposition_Strands_Pattern_2(x, y, S.Section_Diameter, S.Strand_Cover,
-                                     S.Strand_Diameter, S.i_Number_of_Strands, placed);
+      Autoposition_Strands_Pattern_2(x, y, S.Section_Diameter, S.Strand_Cover, S.Strand_Diameter,
+                                     S.i_Number_of_Strands, placed);
     }
   } else if (Strand_Option_Line == "Manually-positioned strands") {
     S.b_Strands_Autopositioned = false;
@@ -406,8 +443,8 @@ bool Read_Shape_Values(Pile_Section& S, std::int32_t shape) {
                         S.Shape_Inertia_Top, S.Shape_Inertia_Bottom});
     case 4:
     case 5:
-      if (!Read_Each({S.Shape_Width_Top, S.Shape_Depth_Top, S.Flange_Thickness,
-                      S.Web_Thickness, S.Shape_Area_Top, S.Shape_Inertia_Top}))
+      if (!Read_Each({S.Shape_Width_Top, S.Shape_Depth_Top, S.Flange_Thickness, S.Web_Thickness,
+                      S.Shape_Area_Top, S.Shape_Inertia_Top}))
         return false;
       S.Shape_Depth_Bottom = S.Shape_Depth_Top;
       S.Shape_Area_Bottom = S.Shape_Area_Top;
@@ -425,7 +462,8 @@ bool Read_Elastic_Shape(Pile_Section& S) {
   std::int32_t shape = 0;
   if (!Read({shape})) return false;
   if (shape < 1 || shape > 6) {
-    Reject(format("(A,I0,A)", {"Elastic section shape ", shape, " is not a known shape (1 to 6)."}));
+    Reject(
+        format("(A,I0,A)", {"Elastic section shape ", shape, " is not a known shape (1 to 6)."}));
     return false;
   }
   S.i_Elastic_Shape = shape;
@@ -495,8 +533,8 @@ void Read_Elastic_Section() {
 
 void Read_Elastic_Plastic_Section() {
   Pile_Section& S = Current();
-  Message_File.write("(A,I0)", {"Reading elastic-plastic section properties for Section ",
-                                M.i_Current_Section});
+  Message_File.write(
+      "(A,I0)", {"Reading elastic-plastic section properties for Section ", M.i_Current_Section});
   if (!Read_Elastic_Shape(S)) return;
   const std::int32_t shape = S.i_Elastic_Shape;
   if (shape == 4 || shape == 5) {
@@ -538,7 +576,7 @@ void Add_Section_To_Pile(Pile_Section& S, std::int32_t type) {
     const double D = S.Section_Diameter;
     const double d = D - 2.0 * S.Casing_Wall_Thickness;
     const double D2 = D * D, d2 = d * d;
-    const double area = (D2 - d2) * 0.7853981633974483;              // pi / 4
+    const double area = (D2 - d2) * 0.7853981633974483;                // pi / 4
     const double inertia = (D2 * D2 - d2 * d2) * 0.04908738521234052;  // pi / 64
     M.Prop_Area(top) = area;
     M.Prop_Area(bottom) = area;
@@ -599,7 +637,8 @@ bool Check_Section_Type(std::int32_t input_type, std::int32_t type) {
     return false;
   }
   if (type == 14 && Pile_Analysis()) {
-    Reject(format("(A)", {"A micropile section (type 14) cannot be placed in the pile of a pile analysis."}));
+    Reject(format(
+        "(A)", {"A micropile section (type 14) cannot be placed in the pile of a pile analysis."}));
     return false;
   }
   return true;
@@ -668,8 +707,8 @@ void Read_One_Section(std::int32_t k) {
       if (!Read_Each({S.Section_Diameter, S.Casing_Wall_Thickness, S.Casing_Yield_Stress,
                       S.Casing_Modulus}))
         return;
-      if (type == 3 && !Read_Each({S.Core_Diameter, S.Core_Wall_Thickness,
-                                   S.Core_Yield_Stress, S.Core_Modulus}))
+      if (type == 3 &&
+          !Read_Each({S.Core_Diameter, S.Core_Wall_Thickness, S.Core_Yield_Stress, S.Core_Modulus}))
         return;
       Scale_Dimensions({&S.Section_Diameter, &S.Casing_Wall_Thickness});
       if (type == 3) Scale_Dimensions({&S.Core_Diameter, &S.Core_Wall_Thickness});

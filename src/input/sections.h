@@ -6,8 +6,8 @@
 
 namespace kavro {
 
-// The whole section; the keyword loop calls it after the line "SECTIONS".
-void Read_Sections();
+// Read_Sections, the whole section, is declared with the other section readers in
+// input/input.h.
 
 // Sub-blocks of the section i_Current_Section. Each records its own input error and
 // returns; the caller tests the error status after each call.

@@ -70,12 +70,22 @@ void Write_Error_61(Text_File& f) {
   f.line("Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. ");
   f.line("          This may cause the algorithm  for layering correction to p-y curves to ");
   f.line("          generate incorrect p-y curves for layers below the top layer.");
-  f.line("Solution: The top soil layer must extend from the ground surface to below the pile head. ");
-  f.line("          Soil layer 1 must be defined so that the vertical effective stress at the pile ");
-  f.line("          head is correctly generated with the correct vertical thickness for the top layer. ");
-  f.line("          One way to correct the input data is to combine the upper soil layers into a single ");
-  f.line("          layer with an effective unit weight that results in the correct effective stress ");
-  f.line("          at the pile head and to extend the upper layer to just below the top of the pile.");
+  f.line(
+      "Solution: The top soil layer must extend from the ground surface to below the pile head. ");
+  f.line(
+      "          Soil layer 1 must be defined so that the vertical effective stress at the pile ");
+  f.line(
+      "          head is correctly generated with the correct vertical thickness for the top "
+      "layer. ");
+  f.line(
+      "          One way to correct the input data is to combine the upper soil layers into a "
+      "single ");
+  f.line(
+      "          layer with an effective unit weight that results in the correct effective "
+      "stress ");
+  f.line(
+      "          at the pile head and to extend the upper layer to just below the top of the "
+      "pile.");
   f.line("");
 }
 
@@ -111,8 +121,7 @@ bool Read_Parameter_Line(Soil_Kind kind, long L, long j, double& k, bool top) {
     case Liq_Sand:
       return Read({M.Unit_Weight(j)});
     case Hybrid_Liq_Sand:
-      return Read({M.Unit_Weight(j), M.SPT_Blowcount(j), M.Residual_Strength(j),
-                   M.Epsilon_50(j)});
+      return Read({M.Unit_Weight(j), M.SPT_Blowcount(j), M.Residual_Strength(j), M.Epsilon_50(j)});
     case Weak_Rock:
       return Read({M.Unit_Weight(j), M.Soil_Strength(j), k, M.RQD(j), M.k_rm(j)});
     case Vuggy_Limestone:
@@ -133,8 +142,8 @@ bool Read_Parameter_Line(Soil_Kind kind, long L, long j, double& k, bool top) {
     }
     case Massive_Rock: {
       std::int32_t rock = 0;
-      if (!Read({M.Unit_Weight(j), M.Intact_Rock_Strength(j), rock, M.Poisson_Ratio(j),
-                 M.GSI(j), M.Intact_Rock_Modulus(j), M.Rock_Mass_Modulus(j)}))
+      if (!Read({M.Unit_Weight(j), M.Intact_Rock_Strength(j), rock, M.Poisson_Ratio(j), M.GSI(j),
+                 M.Intact_Rock_Modulus(j), M.Rock_Mass_Modulus(j)}))
         return false;
       // The bottom point takes the rock type of the top point, so only the top one must
       // name a rock of the Hoek-Brown table.
@@ -149,8 +158,7 @@ bool Read_Parameter_Line(Soil_Kind kind, long L, long j, double& k, bool top) {
     case KS_Loess:
       return Read({M.Unit_Weight(j), M.Cone_Tip_Resistance(j)});
     case Cemented_Silt:
-      return Read({M.Unit_Weight(j), M.Soil_Strength(j), M.Friction_Angle(j), M.Epsilon_50(j),
-                   k});
+      return Read({M.Unit_Weight(j), M.Soil_Strength(j), M.Friction_Angle(j), M.Epsilon_50(j), k});
     case Elastic_Subgrade:
       return Read({M.Unit_Weight(j), M.Elastic_Subgrade_Modulus(j)});
     case User_PY:
