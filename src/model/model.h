@@ -408,9 +408,111 @@ struct Moment_Curvature_Tables {
   FArray<double, 1, Max_Sections, 1, Max_Thrusts> Nominal_Moment_Capacity;  // in-lb or kN-m
 };
 
-// Working model of the section under analysis; the section model adds its members.
+inline constexpr long Max_Polygon_Vertices = 300;
+inline constexpr long Max_Cores = 1;  // every section type with a core has one, at the centre
+
+// A plane outline or a set of points of a section (vertices, bar centres, core centres),
+// from the section centre: x across the bending direction, y in it. The number of points
+// in use is kept beside each polygon.
+struct Section_Polygon {
+  FArray<double, 1, Max_Polygon_Vertices> x;
+  FArray<double, 1, Max_Polygon_Vertices> y;
+};
+
+// Working model of the section under analysis: one section at a time, overwritten by the
+// next. US customary runs work in kips, ksi and inches here; SI runs in kN, kPa and m.
 struct Section_Slice_Model {
   double Pi_Constant = 0.0;  // stored at the start of every run, before any section
+
+  // Constants set on every section.
+  std::int32_t NumSlices = 0;
+  double rd_NumSlices = 0.0;  // NumSlices as a real, for divisions
+  std::int32_t i_Curve_Points_Max = 0;
+  double rd_Pi = 0.0;
+  bool b_Debug_Section = false;
+  bool b_Prestress_Reported = false;  // the prestress block of the section is written
+
+  std::int32_t i_Unit_Code = 0;  // 1 US customary, 2 SI; kept when IUNITS is neither
+
+  // Codes of the section.
+  std::int32_t i_Section_Kind = 0;
+  std::int32_t i_Geometry_Code = 0;
+  std::int32_t i_Material_Code = 0;  // 1 steel, 2 reinforced concrete, 4 + strand type
+  std::int32_t i_Concrete_Law = 0;
+  std::int32_t i_Core_Concrete_Law = 0;  // 1: the core holds no concrete of its own law
+  std::int32_t i_Model_Section = 0;
+  bool b_Rescale_Bars = false;  // bar positions rescaled at tapered stations
+  double rd_Loading_Angle = 0.0;  // radians
+  double rd_Station = 0.0;
+
+  // Dimensions and materials as set up for the section.
+  double Section_Depth = 0.0;  // depth of a rectangle, otherwise diameter or width
+  double Section_Width = 0.0;
+  std::int32_t i_Outline_Vertices = 0;
+  Section_Polygon Outline_Polygon;
+  std::int32_t i_Num_Cores = 0;
+  Section_Polygon Core_Centres;
+  FArray<double, 1, Max_Cores> Core_Diameter;  // core outside diameter, or the void
+  double Core_Wall_Thickness = 0.0;
+  double rd_Fc = 0.0;
+  double rd_Aggregate_Size = 0.0;
+  bool b_FillCoreWithConcrete = false;
+  double rd_Fc_Core = 0.0;  // 0 when the core is hollow
+  double Casing_Wall_Thickness = 0.0;  // casing, or the wall of a steel pipe
+  double rd_Casing_Fy = 0.0;
+  double rd_Casing_E = 0.0;
+  double rd_Casing_Area = 0.0;
+  double rd_Casing_I = 0.0;
+  double rd_Core_Fy = 0.0;
+  double rd_Core_E = 0.0;
+  double rd_Core_Area = 0.0;
+  double rd_Core_I = 0.0;
+  double rd_Bar_Fy = 0.0;  // bars; fpu of strands
+  double rd_Bar_E = 0.0;
+  double rd_Bar_Cover = 0.0;
+  double rd_Bar_Area = 0.0;  // single-bar area
+  std::int32_t NumBars = 0;  // bars or strands
+  Section_Polygon Bar_Positions;
+  FArray<double, 1, Max_Bars> Bar_Diameter;
+  FArray<double, 1, Max_Bars> Bar_Area;
+  bool b_Rebar_In_Circle = false;
+  double rd_Total_Bar_Area = 0.0;  // of the report
+  double rd_Bar_Spacing = 0.0;     // edge to edge, of bars placed on a circle
+  // Steel pipe: wall area, half diameter, yield stress and modulus as input (psi in US
+  // customary runs; the moment-curvature computation takes them to ksi).
+  double Pipe_Steel_Area = 0.0;
+  double Pipe_Radius = 0.0;
+  double Pipe_Fy = 0.0;
+  double Pipe_E = 0.0;
+  double rd_Initial_Prestress = 0.0;  // pounds or kN
+  double rd_Prestress_Loss = 0.0;     // fraction
+
+  // Capacities and concrete tensile values.
+  double Bar_Area_Sum = 0.0;
+  double Nominal_Compression_Capacity = 0.0;  // positive
+  double Nominal_Tension_Capacity = 0.0;      // negative
+  double Cracking_Tension_Load = 0.0;         // negative; 0 without a cracking rule
+  double rd_Fr = 0.0;  // modulus of rupture, negative
+  double rd_Ec = 0.0;
+  double rd_Eps0 = 0.0;
+  double rd_Eps_Crack = 0.0;  // negative
+};
+
+// Unit names of the section reports, set with the section's unit code.
+struct Section_Unit_Labels {
+  FString<8> Lbl_Length;
+  FString<8> Lbl_Stress;
+  FString<8> Lbl_Force;
+  FString<8> Lbl_Curvature;
+  FString<8> Lbl_Area;
+  FString<8> Lbl_Inertia;
+  FString<8> Lbl_Stiffness;
+};
+
+// The axial thrusts for which the current section's curves are computed.
+struct Section_Thrust_List {
+  std::int32_t i_Section_Thrusts = 0;
+  FArray<double, 1, Max_Thrusts> Section_Thrust;  // kips or kN
 };
 
 // ---------------------------------------------------------------------------------------
@@ -647,6 +749,8 @@ struct Model : Analysis_Options,
                Pile_Property_Profile,
                Moment_Curvature_Tables,
                Section_Slice_Model,
+               Section_Unit_Labels,
+               Section_Thrust_List,
                Soil_Layer_Table,
                Soil_Property_Profile,
                User_PY_Curves,

@@ -1,0 +1,202 @@
+// Elastic and elastic-plastic sections: curves from the shape values of the input alone,
+// the same for every axial thrust.
+//
+// The curves are stored in kip and inch units in US customary runs (bending stiffness and
+// moment divided by 1000, curvature as computed), while the nominal moment capacity is
+// kept in inch-pounds; SI runs store kN and m throughout.
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "model/model.h"
+#include "report/files.h"
+#include "section/section_model.h"
+
+namespace kavro {
+
+namespace {
+
+bool US_Run() { return M.IUNITS == USCS; }
+double Table_Scale() { return US_Run() ? 1000.0 : 1.0; }
+
+// Thrusts of the curves: the factored thrusts in LRFD runs (the echo has copied them into
+// the thrust table, so the counts agree), otherwise the run's thrust list.
+std::int32_t Curve_Thrusts() {
+  const std::int32_t n = M.UseLRFD ? M.i_Number_of_LRFD_Thrusts : M.i_Number_of_Thrusts;
+  return n < 0 ? 0 : (n > Max_Thrusts ? static_cast<std::int32_t>(Max_Thrusts) : n);
+}
+
+// Count record (section 1 only), then per thrust a header record and the curve's points.
+void Write_Curve_Records(std::int32_t s, std::int32_t n, std::string_view count_label,
+                         std::string_view header_label, std::string_view point_label,
+                         std::string_view point_word) {
+  if (s == 1) Plot_File.write("(I5,T105,A)", {M.i_Number_of_Thrusts, count_label});
+  for (std::int32_t t = 1; t <= n; ++t) {
+    Plot_File.write("(I5,10X,2ES15.7,T105,A)", {M.i_MC_Points(s, t), M.Axial_Thrust(t),
+                                                M.MC_Moment(s, t, Max_MC_Points), header_label});
+    for (std::int32_t p = 1; p <= M.i_MC_Points(s, 1); ++p) {
+      Plot_File.write("(3ES15.7,T105,A,I0,A,I0,A,I0)",
+                      {M.MC_Moment(s, t, p), M.MC_EI(s, t, p), M.MC_Curvature(s, t, p),
+                       point_label, s, ", AxLd#=", t, point_word, p});
+    }
+  }
+}
+
+double Zero_If_Tiny(double m) { return std::fabs(m) < 9.9999e-99 ? 0.0 : m; }
+
+// v at distance x along the pile, linear between the section's top and bottom values.
+double Along_Section(double x, double v_top, double v_bot, const Pile_Section& S) {
+  return v_bot + (x - S.Section_Bottom) * (v_bot - v_top) / S.Section_Length;
+}
+
+// Moment capacity at distance x along an elastic-plastic section: the plastic moment
+// where the cross-section keeps its shape, otherwise the stress of the plastic moment at
+// the top on the elastic section modulus at x.
+double Moment_Capacity_At(double x, const Pile_Section& S) {
+  const double Mp = S.Plastic_Moment_Top;
+  const std::int32_t shape = S.i_Elastic_Shape;
+  const double D_top = S.Shape_Width_Top, D_bot = S.Shape_Width_Bottom;  // or width (shape 1)
+  const double h_top = S.Shape_Depth_Top, h_bot = S.Shape_Depth_Bottom;  // or wall (shape 3)
+  bool constant = true;
+  switch (shape) {
+    case 1:
+    case 3: constant = D_top == D_bot && h_top == h_bot; break;
+    case 2:
+    case 6: constant = D_top == D_bot; break;
+    default: break;  // H-piles have one set of values
+  }
+  if (constant) return Mp;
+  const double pi = M.rd_Pi;
+  double e_top = 0.0, e_x = 0.0, I_x = 0.0;
+  if (shape == 1) {
+    const double b = Along_Section(x, D_top, D_bot, S);
+    const double h = Along_Section(x, h_top, h_bot, S);
+    e_top = h_top / 2.0;
+    e_x = h / 2.0;
+    I_x = b * h * h * h / 12.0;
+  } else {
+    const double D = Along_Section(x, D_top, D_bot, S);
+    e_top = D_top / 2.0;
+    e_x = D / 2.0;
+    if (shape == 3) {
+      const double d = D - 2.0 * Along_Section(x, h_top, h_bot, S);
+      I_x = pi * (D * D * D * D - d * d * d * d) / 64.0;
+    } else {
+      I_x = pi * D * D * D * D / 64.0;
+    }
+  }
+  const double sigma = Mp * e_top / S.Shape_Inertia_Top;
+  return sigma * I_x / e_x;
+}
+
+}  // namespace
+
+void Compute_Elastic_Section_Stiffness(std::int32_t& s) {
+  const Pile_Section& S = M.Pile_Section(s);
+  const double EI = S.Elastic_Modulus * S.Shape_Inertia_Top;  // the section at its top
+  const double f = Table_Scale();
+  const std::int32_t n = Curve_Thrusts();
+  for (std::int32_t t = 1; t <= n; ++t) {
+    for (std::int32_t p = 1; p <= Max_MC_Points; ++p) {
+      const double curvature = 10.0 * p;
+      M.MC_Curvature(s, t, p) = curvature;
+      M.MC_EI(s, t, p) = EI / f;
+      M.MC_Moment(s, t, p) = Zero_If_Tiny(curvature * EI) / f;
+    }
+    M.i_MC_Points(s, t) = static_cast<std::int32_t>(Max_MC_Points);
+    M.Nominal_Moment_Capacity(s, t) = M.MC_Moment(s, t, Max_MC_Points) * f;
+  }
+  if (US_Run()) {
+    Write_Curve_Records(
+        s, n, "Line 3e : Number of axial thrusts for elastic section",
+        "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
+        "(in-kips) for linear EI pile at top of section",
+        "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=",
+        ", CurvPnt#=");
+  } else {
+    Write_Curve_Records(
+        s, n, "Line 3e : Number of axial thrusts for elastic section",
+        "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. "
+        "(kN-m) for linear EI pile at top of section",
+        "Line 5e : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
+        ", CurvPnt#=");
+  }
+  Report_File.line("Moment-curvature properties were derived from elastic section properties");
+  Report_File.blank_lines(2);
+}
+
+void Compute_Elastic_Plastic_Section_Stiffness(std::int32_t& s) {
+  Message_File.write("(A,I0)",
+                     {"Start of computing elastic-plastic stiffness and moment capacity of Section ", s});
+  const Pile_Section& S = M.Pile_Section(s);
+  const double E = S.Elastic_Modulus;
+  const double EI_top = E * S.Shape_Inertia_Top;
+  const double Mp = S.Plastic_Moment_Top;
+
+  // Nodes of the section. Only a pile analysis has nodes; with bending properties only
+  // the pile is never divided and no node is touched.
+  if (M.i_Analysis_Type != Analysis_Type_EI_Only) {
+    const double x_top = S.Section_Top, x_bot = S.Section_Bottom;
+    std::int32_t first = M.i_First_Node_Of_Section(s);
+    if (first < 1) first = 1;
+    const std::int32_t last = M.i_Last_Node_Of_Section(s);
+    for (std::int32_t i = first; i <= last; ++i) {
+      const double x_node = M.Node_X(i);
+      if (!(i == 1 || (x_top < x_node && x_node <= x_bot))) continue;
+      // The pile head takes the values at the top of section 1.
+      const double x = i == 1 ? x_top : x_node;
+      M.Node_EI(i) = Along_Section(x, EI_top, E * S.Shape_Inertia_Bottom, S);
+      M.Node_Vcap(i) = S.b_Tapered_Section
+                           ? Along_Section(x, S.Shear_Capacity, S.Shear_Capacity_Bottom, S)
+                           : S.Shear_Capacity;
+      M.Node_Mcap(i) = Moment_Capacity_At(x, S);
+      Message_File.write("(A,I3,A,F15.1,A,ES15.6)", {"Node ", i, "   Mom. Cap. = ", M.Node_Mcap(i),
+                                                     "   EI = ", M.Node_EI(i)});
+    }
+  }
+
+  // Elastic to the yield curvature, then a plateau of slowly rising moment.
+  const double phi_y = Mp / EI_top;
+  const double dphi = phi_y / 100.0;
+  const double f = Table_Scale();
+  const std::int32_t n = Curve_Thrusts();
+  for (std::int32_t t = 1; t <= n; ++t) {
+    for (std::int32_t p = 1; p <= 100; ++p) {
+      const double curvature = p * dphi;
+      M.MC_Curvature(s, t, p) = curvature;
+      M.MC_EI(s, t, p) = EI_top / f;
+      M.MC_Moment(s, t, p) = Zero_If_Tiny(curvature * E * S.Shape_Inertia_Top) / f;
+    }
+    for (std::int32_t p = 101; p <= Max_MC_Points; ++p) {
+      const std::int32_t j = p - 100;
+      const double curvature = phi_y + 20.0 * j * dphi;
+      const double moment = Mp * (1.0 + 2e-8 * j);  // strictly rising moments
+      M.MC_Curvature(s, t, p) = curvature;
+      M.MC_EI(s, t, p) = moment / curvature / f;
+      M.MC_Moment(s, t, p) = moment / f;
+    }
+    M.i_MC_Points(s, t) = static_cast<std::int32_t>(Max_MC_Points);
+    M.Nominal_Moment_Capacity(s, t) = M.MC_Moment(s, t, Max_MC_Points) * f;
+  }
+  if (US_Run()) {
+    Write_Curve_Records(
+        s, n, "Line 3f : Number of axial thrusts for elastic-plastic section",
+        "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kip) "
+        "at top of section",
+        "Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for Sect#=",
+        ", Pnt#=");
+  } else {
+    Write_Curve_Records(
+        s, n, "Line 3f : Number of axial thrusts for elastic-plastic section",
+        "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) at "
+        "top of section",
+        "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
+        ", Pnt#=");
+  }
+  Report_File.line(
+      "Moment-curvature properties were derived from elastic-plastic section properties");
+  Report_File.blank_lines(2);
+  Message_File.write("(A,I0)", {"Completed computing elastic-plastic stiffness of Section ", s});
+}
+
+}  // namespace kavro

@@ -1,0 +1,518 @@
+// The entry of the pile section model: sets up the current section in the section model,
+// writes its dimension and property block with its capacities, and hands it to the
+// bending computation of its type; sections with input moment-curvature curves are
+// converted here.
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/errors.h"
+#include "input/bar_positions.h"
+#include "model/model.h"
+#include "report/files.h"
+#include "section/section_model.h"
+
+namespace kavro {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+bool US_Run() { return M.IUNITS == USCS; }
+
+struct Section_Codes {
+  std::int32_t kind, geometry, material, core_concrete_law;  // 0: not set by the type
+};
+
+// By section type 0 to 10; the strand type sets the material of prestressed sections,
+// and a corner chamfer changes the geometry of square ones.
+constexpr Section_Codes kCodes[11] = {
+    {1, 1, 2, 1}, {2, 3, 2, 1}, {3, 6, 2, 1}, {4, 7, 2, 2}, {5, 9, 1, 1}, {6, 3, 0, 1},
+    {7, 5, 0, 1}, {8, 1, 0, 1}, {9, 2, 0, 1}, {8, 10, 0, 1}, {9, 11, 0, 1},
+};
+
+void Set_Constants() {
+  M.NumSlices = 100;
+  M.rd_NumSlices = 100.0;
+  M.i_Curve_Points_Max = static_cast<std::int32_t>(Max_MC_Points);
+  M.rd_Pi = kPi;
+  M.b_Debug_Section = false;
+  M.b_Prestress_Reported = false;
+}
+
+void Set_Unit_Code_And_Labels() {
+  if (M.IUNITS == USCS || M.IUNITS == SI) M.i_Unit_Code = M.IUNITS;
+  if (M.i_Unit_Code == USCS) {
+    M.Lbl_Length = "in";
+    M.Lbl_Stress = "ksi";
+    M.Lbl_Force = "kips";
+    M.Lbl_Curvature = "rad/in";
+    M.Lbl_Area = "sq. in.";
+    M.Lbl_Inertia = "in^4";
+    M.Lbl_Stiffness = "kip-in^2";
+    M.Label_Force = "lbs";
+    M.Label_Stress = "psi ";
+    M.Label_Moment_Wide = "in-kip";
+  } else if (M.i_Unit_Code == SI) {
+    M.Lbl_Length = "m";
+    M.Lbl_Stress = "kPa";
+    M.Lbl_Force = "kN";
+    M.Lbl_Curvature = "rad/m";
+    M.Lbl_Area = "sq. m";
+    M.Lbl_Inertia = "m^4";
+    M.Lbl_Stiffness = "kN-m^2";
+    M.Label_Force = "kN";
+    M.Label_Stress = "kPa ";
+    M.Label_Moment_Wide = "kN-m";
+  }
+}
+
+// The 8-vertex outline, counter-clockwise from the lower right.
+void Set_Outline(double h, double r) {
+  const double x[8] = {h, r, r, h, -h, -r, -r, -h};
+  const double y[8] = {-r, -h, h, r, r, h, -h, -r};
+  M.i_Outline_Vertices = 8;
+  for (long k = 1; k <= 8; ++k) {
+    M.Outline_Polygon.x(k) = x[k - 1];
+    M.Outline_Polygon.y(k) = y[k - 1];
+  }
+}
+
+// One core or void at the centre of the section, or none.
+void Set_Core(std::int32_t cores, double diameter, double wall) {
+  M.i_Num_Cores = cores;
+  M.Core_Centres.x(1) = 0.0;
+  M.Core_Centres.y(1) = 0.0;
+  M.Core_Diameter(1) = diameter;
+  M.Core_Wall_Thickness = wall;
+}
+
+double Ring_Area(double D, double t) {
+  const double d = D - 2.0 * t;
+  return kPi / 4.0 * (D * D - d * d);
+}
+double Ring_Inertia(double D, double t) {
+  const double d = D - 2.0 * t;
+  return kPi / 64.0 * (D * D * D * D - d * d * d * d);
+}
+
+// Dimensions and materials of types 0 to 10; stresses and moduli in ksi in US customary
+// runs (the section records keep psi as read).
+void Load_Section_Values(const Pile_Section& S, std::int32_t type) {
+  const double f = US_Run() ? 1000.0 : 1.0;
+  const double D = S.Section_Diameter;
+  if (type <= 4) {
+    M.b_Rescale_Bars = false;
+    M.Casing_Wall_Thickness = 0.0;
+    M.rd_Casing_Fy = 0.0;
+    M.rd_Casing_E = 0.0;
+  }
+  if (type != 4) M.rd_Aggregate_Size = S.Aggregate_Size;
+  switch (type) {
+    case 0:
+      M.Section_Depth = S.Rect_Depth;
+      M.Section_Width = S.Rect_Width;
+      break;
+    case 1:
+      M.Section_Depth = D;
+      break;
+    case 2:
+    case 3:
+    case 4:
+      M.Section_Depth = D;
+      M.Casing_Wall_Thickness = S.Casing_Wall_Thickness;
+      M.rd_Casing_Fy = S.Casing_Yield_Stress / f;
+      M.rd_Casing_E = S.Casing_Modulus / f;
+      if (type == 3) {
+        M.rd_Casing_Area = Ring_Area(D, S.Casing_Wall_Thickness);
+        M.rd_Casing_I = Ring_Inertia(D, S.Casing_Wall_Thickness);
+        Set_Core(1, S.Core_Diameter, S.Core_Wall_Thickness);
+        M.rd_Core_Fy = S.Core_Yield_Stress / f;
+        M.rd_Core_E = S.Core_Modulus / f;
+        M.rd_Core_Area = Ring_Area(S.Core_Diameter, S.Core_Wall_Thickness);
+        M.rd_Core_I = Ring_Inertia(S.Core_Diameter, S.Core_Wall_Thickness);
+        M.b_FillCoreWithConcrete = S.b_FillCoreWithConcrete;
+        M.rd_Fc_Core = S.b_FillCoreWithConcrete ? M.rd_Fc : 0.0;
+      }
+      break;
+    default: {  // prestressed, 5 to 10
+      M.Section_Depth = D;
+      if (type >= 7) M.Section_Width = D;
+      const bool hollow = type == 6 || type == 8 || type == 10;
+      Set_Core(hollow ? 1 : 0, hollow ? S.Void_Diameter : 0.0, 0.0);
+      const bool chamfered = (type == 7 || type == 8) && S.Corner_Chamfer > 0.0;
+      if (chamfered) {
+        M.i_Geometry_Code = type == 7 ? 10 : 11;
+        Set_Outline(0.5 * D - S.Corner_Chamfer, 0.5 * D);
+      } else if (type == 9 || type == 10) {
+        // 0.2071 D stands for the half side of the octagon.
+        Set_Outline(0.2071 * D, 0.5 * D);
+      }
+      break;
+    }
+  }
+}
+
+// Bars of types 0 to 3. Returns false when their placement on a circle failed.
+bool Load_Bars(Pile_Section& S, std::int32_t type) {
+  const double f = US_Run() ? 1000.0 : 1.0;
+  M.NumBars = S.NumBars;
+  M.rd_Bar_Area = S.Circle_Bar_Area;
+  M.rd_Bar_Fy = S.Rebar_Yield_Stress / f;
+  M.rd_Bar_E = S.Steel_Modulus / f;
+  M.rd_Bar_Cover = S.Rebar_Cover;
+  M.rd_Bar_Spacing = 0.0;
+  const std::int32_t n = M.NumBars;
+
+  if (!M.b_Rebar_In_Circle) {
+    M.rd_Total_Bar_Area = 0.0;
+    for (long k = 1; k <= n; ++k) {
+      M.Bar_Diameter(k) = S.Bar_Diameter(k);
+      M.Bar_Area(k) = S.Bar_Area(k);
+      M.Bar_Positions.x(k) = S.Bar_X(k);
+      M.Bar_Positions.y(k) = S.Bar_Y(k);
+      M.rd_Total_Bar_Area = M.rd_Total_Bar_Area + M.Bar_Area(k);
+    }
+    return true;
+  }
+
+  for (long k = 1; k <= n; ++k) {
+    M.Bar_Diameter(k) = S.Circle_Bar_Diameter;
+    M.Bar_Area(k) = S.Circle_Bar_Area;
+  }
+  M.rd_Total_Bar_Area = n * S.Circle_Bar_Area;
+  if (type == 0) {
+    // A rectangle is not placed here: it keeps the circle the reader placed on its depth,
+    // offset included.
+    for (long k = 1; k <= n; ++k) {
+      M.Bar_Positions.x(k) = S.Bar_X(k);
+      M.Bar_Positions.y(k) = S.Bar_Y(k);
+    }
+    return true;
+  }
+  // A section without bars has nothing to place (its circle flag may be an earlier one's).
+  if (n < 1) return true;
+
+  // Inside a casing the bars lie on the circle of its inside diameter.
+  double D = type == 1 ? S.Section_Diameter : S.Section_Diameter - 2.0 * S.Casing_Wall_Thickness;
+  double cover = S.Rebar_Cover;
+  double bar = S.Circle_Bar_Diameter;
+  std::int32_t per_bundle = S.i_Bars_Per_Bundle;
+  std::int32_t bundles = per_bundle != 0 ? n / per_bundle : S.i_Bar_Bundles;
+  bool placed = false;
+  Compute_Bar_Positions_On_Circle(Bar_Position_Row(S.Bar_X), Bar_Position_Row(S.Bar_Y), D, cover,
+                                  bar, bundles, per_bundle, placed);
+  if (!placed || M.i_Error_Status > 0) return false;
+  for (long k = 1; k <= n; ++k) {
+    M.Bar_Positions.x(k) = S.Bar_X(k);
+    M.Bar_Positions.y(k) = S.Bar_Y(k) + S.Cage_Offset;
+  }
+  // Edge to edge between neighbouring bundles.
+  long a = 1, b = 2;
+  if (per_bundle == 2) {
+    a = 2;
+    b = 3;
+  } else if (per_bundle == 3) {
+    a = 2;
+    b = 4;
+  }
+  if (b <= n) {
+    const double dx = M.Bar_Positions.x(a) - M.Bar_Positions.x(b);
+    const double dy = M.Bar_Positions.y(a) - M.Bar_Positions.y(b);
+    M.rd_Bar_Spacing = std::sqrt(dx * dx + dy * dy) - S.Circle_Bar_Diameter;
+  }
+  return true;
+}
+
+void Copy_Section_Thrust_List() {
+  if (M.UseLRFD) {
+    for (long k = 1; k <= Max_Thrusts; ++k) M.Section_Thrust(k) = M.LRFD_Thrust(k);
+    M.i_Section_Thrusts = M.i_Number_of_LRFD_Thrusts;
+  } else {
+    for (long k = 1; k <= Max_Thrusts; ++k) M.Section_Thrust(k) = M.Axial_Thrust(k);
+    M.i_Section_Thrusts = M.i_Number_of_Thrusts;
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Input data checks of sections whose curves need more than the input gives
+// ---------------------------------------------------------------------------------------
+
+void Section_Input_Error(std::int32_t number, std::string_view code,
+                         std::initializer_list<std::string_view> problem,
+                         std::string_view solution) {
+  Fmt_Text header = format("(A,I0,A)", {"**** Input Data Error No. ", number, " ****"});
+  for (Text_File* file : {&Message_File, &Report_File}) {
+    file->blank_lines(2);
+    file->line(header);
+    file->end_line();
+    for (std::string_view line : problem) file->line(line);
+    file->end_line();
+    file->line(solution);
+    file->end_line();
+  }
+  Record_Error(code, 100 + number);
+}
+
+// The curve of an elastic-plastic section steps in fractions of the yield curvature
+// Mp / EI: without a positive bending stiffness and plastic moment at its top it has none.
+bool Check_Elastic_Plastic_Section(std::int32_t s) {
+  const Pile_Section& S = M.Pile_Section(s);
+  const double EI = S.Elastic_Modulus * S.Shape_Inertia_Top;
+  if (EI > 0.0 && S.Plastic_Moment_Top > 0.0) return true;
+  Fmt_Text problem = format(
+      "(A,I0,A)", {"Problem:  The elastic-plastic section ", s,
+                   " needs a positive elastic modulus, moment of inertia and plastic moment."});
+  Section_Input_Error(36, "INP00036", {problem.view()},
+                      "Solution: Specify positive values for the top of the section.");
+  return false;
+}
+
+// Thrust (kips in US customary runs) of input curve t of section S.
+double Input_Curve_Thrust(const Pile_Section& S, long t) {
+  return US_Run() ? S.MC_Input_Thrust(t) / 1000.0 : S.MC_Input_Thrust(t);
+}
+
+bool Same_Thrust(double a, double b) {
+  const double scale = std::fmax(std::fabs(a), std::fabs(b));
+  return std::fabs(a - b) <= 1e-9 * scale;
+}
+
+// A section with input curves replaces the run's thrust list with the thrusts of its
+// curves. In a pile analysis the solver brackets each load's thrust in that list and
+// reads every section's curve at the same index, and the LRFD combinations keep indexes
+// into the factored thrusts. So the replacement is accepted when its thrusts rise, and
+// either equal the list that is there or leave no curve behind that was computed for
+// another list: not in LRFD runs, and no earlier section other than elastic and
+// elastic-plastic ones, whose curves do not depend on the thrust (they are extended to
+// the new count). The mode for bending properties only has no solver and no combinations;
+// there the list is replaced as it is.
+bool Reconcile_Input_Curve_Thrusts(std::int32_t s) {
+  if (M.i_Analysis_Type == Analysis_Type_EI_Only) return true;
+  const Pile_Section& S = M.Pile_Section(s);
+  const std::int32_t n = S.i_MC_Input_Thrusts;
+  for (long t = 2; t <= n; ++t) {
+    if (!(Input_Curve_Thrust(S, t) > Input_Curve_Thrust(S, t - 1))) {
+      Fmt_Text problem = format(
+          "(A,I0,A)", {"Problem:  The axial thrusts of the input moment-curvature curves of section ",
+                       s, " do not increase from curve to curve."});
+      Section_Input_Error(35, "INP00035", {problem.view()},
+                          "Solution: Give the curves in order of increasing axial thrust.");
+      return false;
+    }
+  }
+  for (long t = 1; t <= n; ++t) {
+    // The solver reads the first two points of every curve.
+    const std::int32_t m = S.i_MC_Input_Points(t);
+    const std::int32_t work_points = m + (m >= 1 && S.MC_Input_Moment(1, t) != 0.0 ? 1 : 0);
+    if (work_points < 2) {
+      Fmt_Text problem = format(
+          "(A,I0,A,I0,A)", {"Problem:  Input moment-curvature curve ", t, " of section ", s,
+                            " has fewer than two points."});
+      Section_Input_Error(35, "INP00035", {problem.view()},
+                          "Solution: Give at least two points on every curve.");
+      return false;
+    }
+  }
+  bool same = n == M.i_Number_of_Thrusts;
+  for (long t = 1; same && t <= n; ++t) same = Same_Thrust(Input_Curve_Thrust(S, t), M.Axial_Thrust(t));
+  if (same) return true;
+
+  std::int32_t conflict = 0;  // an earlier section whose curves belong to the present list
+  const std::int32_t old_count = M.i_Number_of_Thrusts;
+  for (std::int32_t k = 1; k < s && conflict == 0; ++k) {
+    const std::int32_t type = M.Pile_Section(k).i_Section_Type;
+    const bool thrust_free = (type == 11 || type == 12) && (n <= old_count || old_count >= 1);
+    if (!thrust_free) conflict = k;
+  }
+  if (M.UseLRFD || conflict != 0) {
+    Fmt_Text problem = format(
+        "(A,I0,A)", {"Problem:  The axial thrusts of the input moment-curvature curves of section ", s,
+                     " differ from the axial thrusts"});
+    Fmt_Text other =
+        M.UseLRFD ? format("(A)", {"          of the LRFD load combinations."})
+                  : format("(A,I0,A)", {"          for which the curves of section ", conflict,
+                                        " were computed."});
+    Section_Input_Error(35, "INP00035", {problem.view(), other.view()},
+                        "Solution: Give every section's curves for the same axial thrusts.");
+    return false;
+  }
+  // Earlier elastic and elastic-plastic sections: the same curve at the added indexes.
+  for (std::int32_t k = 1; k < s; ++k) {
+    for (std::int32_t t = old_count + 1; t <= n; ++t) {
+      M.i_MC_Points(k, t) = M.i_MC_Points(k, 1);
+      for (long p = 1; p <= Max_MC_Points; ++p) {
+        M.MC_Curvature(k, t, p) = M.MC_Curvature(k, 1, p);
+        M.MC_EI(k, t, p) = M.MC_EI(k, 1, p);
+        M.MC_Moment(k, t, p) = M.MC_Moment(k, 1, p);
+      }
+      M.Nominal_Moment_Capacity(k, t) = M.Nominal_Moment_Capacity(k, 1);
+    }
+  }
+  return true;
+}
+
+// The input curves of a type-13 section into the tables, refined to up to 150 points by
+// straight lines between the input points; curvature = moment / bending stiffness.
+FArray<double, 1, Max_Thrusts> Largest_Moment;  // of each curve, in table units
+
+void Convert_Input_Curves(std::int32_t s) {
+  const Pile_Section& S = M.Pile_Section(s);
+  std::int32_t n = S.i_MC_Input_Thrusts;
+  if (n < 0) n = 0;
+  if (n > Max_Thrusts) n = static_cast<std::int32_t>(Max_Thrusts);
+  const double f = US_Run() ? 1000.0 : 1.0;
+  if (s == 1) {
+    Plot_File.write("(I5,T105,A)", {n, "Line 3b : Number of axial thrusts for input M-EI section"});
+  }
+  M.i_Number_of_Thrusts = n;
+  for (std::int32_t t = 1; t <= n; ++t) {
+    M.Axial_Thrust(t) = Input_Curve_Thrust(S, t);
+    // The reader holds a curve to 150 points; the tables have room for no more.
+    std::int32_t m = S.i_MC_Input_Points(t);
+    if (m < 0) m = 0;
+    if (m > Max_MC_Points) m = static_cast<std::int32_t>(Max_MC_Points);
+    // Work points: a leading point of zero moment when the curve does not start at zero.
+    double w_moment[Max_MC_Points + 1];
+    double w_ei[Max_MC_Points + 1];
+    const std::int32_t u = m >= 1 && S.MC_Input_Moment(1, t) != 0.0 ? 1 : 0;
+    if (u == 1) {
+      w_moment[0] = 0.0;
+      w_ei[0] = S.MC_Input_EI(1, t) / f;
+    }
+    for (std::int32_t p = 1; p <= m; ++p) {
+      w_moment[u + p - 1] = S.MC_Input_Moment(p, t) / f;
+      w_ei[u + p - 1] = S.MC_Input_EI(p, t) / f;
+    }
+    const std::int32_t Y = u + m - 1;  // intervals
+    const std::int32_t Z = Y > 0 ? (static_cast<std::int32_t>(Max_MC_Points) - m) / Y : 0;
+    auto store = [&](std::int32_t p, double moment, double ei) {
+      M.MC_Moment(s, t, p) = moment;
+      M.MC_EI(s, t, p) = ei;
+      M.MC_Curvature(s, t, p) = moment / ei;
+    };
+    if (Z == 0) {
+      for (std::int32_t p = 1; p <= m; ++p) store(p, w_moment[u + p - 1], w_ei[u + p - 1]);
+      M.i_MC_Points(s, t) = m;
+    } else {
+      std::int32_t p = 0;
+      for (std::int32_t i = 0; i < Y; ++i) {
+        store(++p, w_moment[i], w_ei[i]);
+        const double dm = (w_moment[i + 1] - w_moment[i]) / Z;
+        const double de = (w_ei[i + 1] - w_ei[i]) / Z;
+        double moment = w_moment[i], ei = w_ei[i];
+        for (std::int32_t k = 1; k <= Z - 1; ++k) {
+          moment = moment + dm;
+          ei = ei + de;
+          store(++p, moment, ei);
+        }
+      }
+      store(++p, w_moment[Y], w_ei[Y]);
+      M.i_MC_Points(s, t) = Y * Z + 1;
+    }
+    if (t == 1) {
+      Report_File.write("(A,I0,A)", {"Moment-Curvature properties for Section ", s,
+                                     " were determined from input nonlinear "});
+      Report_File.line("M-EI properties. Bending stiffness values for computations will be determined by ");
+      Report_File.line("interpolation along and in between curves using curvature and axial thrust values. ");
+      Report_File.end_line();
+    }
+    double largest = M.MC_Moment(s, t, 1);
+    for (std::int32_t p = 2; p <= M.i_MC_Points(s, t); ++p) {
+      if (M.MC_Moment(s, t, p) > largest) largest = M.MC_Moment(s, t, p);
+    }
+    Largest_Moment(t) = largest;
+    M.Nominal_Moment_Capacity(s, t) = largest * f;
+  }
+
+  const bool us = M.IUNITS == USCS;
+  const std::string_view header_label =
+      us ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment "
+           "Cap. (in-kips), Section "
+         : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. "
+           "(kN-m), Section ";
+  const std::string_view point_label =
+      us ? "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#="
+         : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=";
+  for (std::int32_t t = 1; t <= n; ++t) {
+    Plot_File.write("(I5,10X,2ES15.7,T105,A,I0)",
+                    {M.i_MC_Points(s, t), M.Axial_Thrust(t), Largest_Moment(t),
+                     header_label, s});
+    for (std::int32_t p = 1; p <= M.i_MC_Points(s, t); ++p) {
+      Plot_File.write("(3ES15.7,T105,A,I0,A,I0,A,I0)",
+                      {M.MC_Moment(s, t, p), M.MC_EI(s, t, p), M.MC_Curvature(s, t, p),
+                       point_label, s, ", AxLd#=", t, ", CurvPnt#=", p});
+    }
+  }
+}
+
+}  // namespace
+
+void Compute_Nonlinear_Bending_Properties() {
+  Set_Constants();
+  if (M.i_Number_of_Sections < 1) M.i_Number_of_Sections = 1;
+  std::int32_t s = M.i_Current_Section;
+  Pile_Section& S = M.Pile_Section(s);
+  const std::int32_t type = S.i_Section_Type;
+
+  if (type >= 0 && type <= 10) {
+    const Section_Codes& c = kCodes[type];
+    M.i_Section_Kind = c.kind;
+    M.i_Geometry_Code = c.geometry;
+    M.i_Core_Concrete_Law = c.core_concrete_law;
+  } else if (type >= 11 && type <= 13) {
+    M.i_Section_Kind = type + 1;
+  }
+  if (type == 4) {
+    const double D = S.Section_Diameter;
+    M.Pipe_Steel_Area = Ring_Area(D, S.Casing_Wall_Thickness);
+    M.Pipe_Radius = D / 2.0;
+    M.Pipe_Fy = S.Casing_Yield_Stress;
+    M.Pipe_E = S.Casing_Modulus;
+  }
+  M.b_Rebar_In_Circle = S.b_Rebar_In_Circle;
+  Set_Unit_Code_And_Labels();
+
+  M.rd_Fc = US_Run() ? S.Concrete_fc / 1000.0 : S.Concrete_fc;
+  M.i_Concrete_Law = 2;
+  S.Axial_Compression_Capacity = 0.0;
+  S.Axial_Tension_Capacity = 0.0;
+  M.i_Model_Section = 1;
+  M.rd_Loading_Angle = 0.0;
+  M.rd_Station = 0.0;
+  if (type >= 0 && type <= 10) {
+    if (kCodes[type].material != 0) M.i_Material_Code = kCodes[type].material;
+    if (type == 4) M.i_Concrete_Law = 1;
+    Load_Section_Values(S, type);
+  }
+  if (type >= 0 && type <= 3 && !Load_Bars(S, type)) return;
+
+  if (type >= 0 && type <= 10) Write_Section_Properties_Block();
+  if (type >= 0 && type <= 4) {
+    Compute_Axial_Structural_Capacities();
+    Compute_Tensile_Capacities();
+    const double f = US_Run() ? 1000.0 : 1.0;  // pounds
+    S.Axial_Compression_Capacity = M.Nominal_Compression_Capacity * f;
+    S.Axial_Tension_Capacity = M.Nominal_Tension_Capacity * f;
+    if (type == 0 && !M.b_Rebar_In_Circle) Write_Rectangular_Bar_Details();
+    if (type >= 1 && type <= 3) Write_Rebar_Dimensions_And_Positions();
+  }
+
+  Copy_Section_Thrust_List();
+
+  if ((type >= 0 && type <= 10) || type == 14) {
+    std::int32_t mode = 1;
+    Compute_Moment_Curvature(mode);
+  } else if (type == 11) {
+    Compute_Elastic_Section_Stiffness(s);
+  } else if (type == 12) {
+    if (!Check_Elastic_Plastic_Section(s)) return;
+    Compute_Elastic_Plastic_Section_Stiffness(s);
+  } else if (type == 13) {
+    if (!Reconcile_Input_Curve_Thrusts(s)) return;
+    Convert_Input_Curves(s);
+  }
+}
+
+}  // namespace kavro
