@@ -157,6 +157,43 @@ TEST_F(Response_Summary, WideTableListsLoadsThenDeflectionRotationShearMoment) {
   EXPECT_EQ(plot[1].substr(0, 15), " -2.5000000E+03");
 }
 
+// LRFD runs: a fixed heading without load-type definitions, the factored head loads of
+// each combination in the wide rows, then the same closing lines.
+TEST_F(Response_Summary, LrfdRowsShowTheFactoredHeadLoads) {
+  M.UseLRFD = true;
+  for (std::int32_t j = 1; j <= 3; ++j) {
+    M.Factored_Shear(j) = 1000.0 * j;
+    M.Factored_Moment(j) = -20000.0 * j;
+    M.Factored_Axial(j) = 300.0 * j;
+  }
+  Write();
+  EXPECT_EQ(report[2], std::string(19, ' ') + "Summary of Pile Responses for LRFD Analyses");
+  EXPECT_EQ(Find("Definitions of Pile-head Loading Conditions:"), report.size());
+  const std::size_t at = Find(
+      "Load     Pile-head       Pile-head        Axial        Pile-head          Moment          Shear          Pile-Head  ");
+  ASSERT_LT(at + 10, report.size());
+  EXPECT_EQ(report[at - 1], std::string(74, ' ') + "Maximum        Maximum                    ");
+  EXPECT_EQ(report[at + 1], "Case       Shear           Moment        Loading       Deflection         in Pile        in Pile         Rotation   ");
+  EXPECT_EQ(report[at + 2], " No.        lbs            in-lbs          lbs           inches            in-lbs          lbs            radians   ");
+  EXPECT_EQ(report[at + 3], "----  --------------  --------------  --------------  --------------  --------------  --------------  --------------");
+  for (std::int32_t j = 1; j <= 3; ++j) {
+    const std::string& row = report[at + 3 + j];
+    const Stored_Case& c = kCases[j - 1];
+    ASSERT_EQ(row.size(), 4u + 7u * 16u) << row;
+    EXPECT_EQ(row.substr(0, 4), "  " + std::to_string(j) + " ");
+    const std::vector<double> v = Numbers(row.substr(4));
+    const std::vector<double> expected = {1000.0 * j, -20000.0 * j, 300.0 * j, c.top_y,
+                                          c.max_moment, c.max_shear, c.rotation};
+    ASSERT_EQ(v.size(), expected.size()) << row;
+    for (std::size_t k = 0; k < v.size(); ++k) {
+      EXPECT_NEAR(v[k], expected[k], 1.0e-3 * std::fabs(expected[k])) << row;
+    }
+  }
+  EXPECT_EQ(report[at + 9], "Maximum pile-head deflection = -0.6000000000 inches");
+  EXPECT_EQ(report[at + 13], std::string(20, ' ') + "LRFD Performance by Load Case Combination");
+  EXPECT_EQ(plot.size(), 3u);
+}
+
 TEST_F(Response_Summary, NarrowTableShowsLoadTypeAndResultsOnly) {
   M.PrintNarrowReport = true;
   M.IUNITS = SI;
