@@ -408,6 +408,78 @@ TEST_F(Load_Case_Run, NarrowReportHasSixColumns) {
   EXPECT_EQ(report[at + 4 + 42], "Output Summary for Load Case No. 1:");
 }
 
+// The unit system decides the condition lines, the unit row of the table, the output
+// summary and the plot labels; generic units have none of the unit-bearing lines.
+struct Units_Case {
+  const char* name;
+  std::int32_t iunits;
+  const char* shear_line;  // "" when none is written
+  const char* unit_row;    // the ten cells joined by '|'; "" when the heading has none
+  const char* deflection_unit;
+  const char* plot_label;
+};
+void PrintTo(const Units_Case& c, std::ostream* os) { *os << c.name; }
+
+class Loop_Units : public Load_Case_Run, public ::testing::WithParamInterface<Units_Case> {};
+
+TEST_P(Loop_Units, LinesOfTheCaseFollowTheUnitSystem) {
+  const Units_Case& c = GetParam();
+  M.IUNITS = c.iunits;
+  Set_Unit_Labels(c.iunits);
+  Set_Pile(480.0, 40);
+  Run();
+  ASSERT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(Contains_Line(report, "Pile-head conditions are Shear and Moment (Loading Type 1)"),
+            *c.shear_line != '\0');
+  if (*c.shear_line != '\0') {
+    EXPECT_TRUE(Contains_Line(report, c.shear_line));
+  }
+
+  const std::size_t h = Find_Line(
+      report, "   Depth    Deflect.    Bending     Shear      Slope      Total     Bending   "
+              "Soil Res.  Soil Spr.  Distrib. ");
+  ASSERT_LT(h + 3, report.size());
+  if (*c.unit_row != '\0') {
+    // Cells of ten characters, one blank between columns.
+    std::string row = c.unit_row;
+    for (char& ch : row) ch = ch == '|' ? ' ' : ch;
+    EXPECT_EQ(report[h + 2], row);
+  } else {
+    EXPECT_EQ(report[h + 2].substr(0, 11), "---------- ");
+  }
+  const std::size_t sum = Find_Line(report, "Output Summary for Load Case No. 1:");
+  ASSERT_LT(sum + 2, report.size());
+  if (*c.deflection_unit != '\0') {
+    const std::string& y = report[sum + 2];
+    ASSERT_GT(y.size(), 49u);
+    EXPECT_EQ(y.substr(0, 35), "Pile-head deflection             = ");
+    EXPECT_EQ(y.substr(49), c.deflection_unit);
+    EXPECT_NEAR(std::strtod(y.c_str() + 35, nullptr), M.Case_Top_Y(1), 1.0e-6 * M.Case_Top_Y(1));
+  } else {
+    EXPECT_EQ(report[sum + 1], "");
+    EXPECT_NE(report[sum + 2].substr(0, 10), "Pile-head ");
+  }
+  ASSERT_GT(plot.size(), 2u);  // Line 6, Line 9, then the nodes
+  EXPECT_EQ(plot[2].substr(104), std::string("Line 10(  1) : ") + c.plot_label);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, Loop_Units,
+    ::testing::Values(
+        Units_Case{"USCustomary", USCS,
+                   "Shear force at pile head                               =      10000.0 lbs",
+                   "   feet   |  inches  |  in-lbs  |    lbs   |  radians |   psi*   |  in-lb^2 |"
+                   "  lb/inch |  lb/inch |  lb/inch ",
+                   " inches", "nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"},
+        Units_Case{"SI", SI,
+                   "Shear force at pile head                               =    10000.000 kN",
+                   "  meters  |  meters  |   kN-m   |    kN    |  radians |   kPa*   |  kN-m^2  |"
+                   "   kN/m   |   kN/m   |   kN/m   ",
+                   " meters", "nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)"},
+        Units_Case{"Generic", Generic_Units, "", "", "",
+                   "nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)"}),
+    [](const ::testing::TestParamInfo<Units_Case>& i) { return i.param.name; });
+
 // The soil reactions of the plot records carry the pile-head loads: sum p dx = -V and
 // sum x p dx = M(0) (from EI y'''' = p with a free tip).
 TEST_F(Load_Case_Run, PlotRecordsOfAConvergedCaseAreInGlobalEquilibrium) {
