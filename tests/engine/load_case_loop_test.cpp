@@ -578,6 +578,19 @@ TEST_F(Load_Case_Run, WarningsOfTheRunSurviveItsLoadCases) {
   EXPECT_EQ(Warning_Run_Status(), -356);
 }
 
+// The segment-by-segment check of the solution finds the converged shape in balance.
+TEST_F(Load_Case_Run, VerificationFindsTheSolutionInEquilibrium) {
+  Only_Load_Case(1, 10000.0, 2.0e6, 50000.0);
+  Run();
+  ASSERT_EQ(M.i_Error_Status, 0);
+  // With an axial load of 50 kips the residuals stay at the level of rounding against a
+  // head shear of 10 kips and a head moment of 2e6 in-lb.
+  EXPECT_LT(std::fabs(M.Max_Force_Imbalance), 1.0e-3);
+  EXPECT_LT(std::fabs(M.Max_Moment_Imbalance), 1.0e-2);
+  EXPECT_GE(M.i_Node_Max_Force_Imbalance, 3);
+  EXPECT_LE(M.i_Node_Max_Force_Imbalance, M.i_Number_of_Nodes - 1);
+}
+
 // Every case of a run is solved and reported in turn; the summary lists them all.
 TEST_F(Load_Case_Run, SeveralCasesAreSolvedInTurn) {
   Add_Load_Case(1, -20000.0, 0.0, 0.0);
