@@ -499,7 +499,7 @@ TEST_F(Load_Case_Run, PlotRecordsOfAConvergedCaseAreInGlobalEquilibrium) {
   const double b = std::pow(kSpring / (4.0 * kE * kI), 0.25);
   EXPECT_NEAR(force, -V, 1.0e-3 * V);
   EXPECT_NEAR(moment, M0, 1.0e-3 * (M0 + V / b));
-  // The head values of the records are the specified loads.
+  // The head values of the records are the loads given for the case.
   EXPECT_NEAR(r[0].shear, V, 1.0e-6 * V);
   EXPECT_NEAR(r[0].moment, M0, 1.0e-6 * M0);
   EXPECT_EQ(r[0].x, 0.0);
