@@ -199,6 +199,51 @@ TEST_F(Section_Reports, CasedShaftBarsLieInsideTheCasingAndFollowTheCage) {
             -1);
 }
 
+// Bars given one by one in an SI run: no cover, spacing or aggregate lines in the block,
+// the table in meters with the user's positions and the spacing in millimeters; an
+// aggregate size of 0 leaves out the ratio.
+TEST_F(Section_Reports, SiShaftWithBarsGivenOneByOne) {
+  Use_Units(SI);
+  Pile_Section& S = M.Pile_Section(1);
+  S.i_Section_Type = 1;
+  S.Section_Length = 10.0;
+  S.Section_Diameter = 0.9;
+  S.Concrete_fc = 28000.0;
+  S.Aggregate_Size = 0.0;
+  S.b_Rebar_In_Circle = false;
+  S.NumBars = 3;
+  S.Cage_Offset = 0.05;  // not for bars given one by one
+  const double xs[3] = {0.0, 0.3, -0.3}, ys[3] = {0.35, 0.0, 0.0};
+  for (int k = 1; k <= 3; ++k) {
+    S.Bar_Diameter(k) = 0.025;
+    S.Bar_Area(k) = 0.0005;
+    S.Bar_X(k) = xs[k - 1];
+    S.Bar_Y(k) = ys[k - 1];
+  }
+  S.Rebar_Yield_Stress = 414000.0;
+  S.Steel_Modulus = 2e8;
+  Compute_Nonlinear_Bending_Properties();
+  const auto rep = report();
+  EXPECT_EQ(find_line(rep, key("Concrete Cover Thickness", "=     0.000000 m")), -1);
+  for (const auto& l : rep) {
+    EXPECT_NE(l.rfind("Edge-to-Edge", 0), 0u);
+    EXPECT_NE(l.rfind("Maximum Concrete Aggregate Size", 0), 0u);
+    EXPECT_NE(l.rfind("Ratio of bar spacing", 0), 0u);
+  }
+  EXPECT_NE(find_line(rep, key("Yield Stress of Reinforcing Bars", "=      414000. kPa")), -1);
+  Expect_Block(rep, {"    Number         meters         sq. m.         meters         meters  ",
+                     "  ----------     ----------     ----------     ----------     ----------",
+                     "      1            0.025000      0.0005000        0.00000       0.350000",
+                     "      2            0.025000      0.0005000       0.300000        0.00000"});
+  const long note = find_line(rep, "NOTE: The positions of the above rebars were input by the user");
+  ASSERT_NE(note, -1);
+  // Bars 1 and 2: sqrt(0.3^2 + 0.35^2) - 0.025 = 0.43598 m.
+  EXPECT_EQ(rep[note + 2], "Minimum spacing between any two bars not equal to zero = 435.98 millimeters");
+  EXPECT_EQ(rep[note + 3], "between bars 1 and 2.");
+  EXPECT_EQ(rep[note + 4], "");
+  EXPECT_EQ(M.Bar_Positions.y(1), 0.35);
+}
+
 // A hollow core: concrete neither in the core nor in its steel ring; no bars (its circle
 // flag left over from elsewhere places none).
 TEST_F(Section_Reports, CasingWithHollowCoreAndNoBars) {
