@@ -5,7 +5,6 @@
 // weights into internal units.
 #include <cstdint>
 #include <initializer_list>
-#include <iterator>
 #include <string_view>
 
 #include "engine/errors.h"
@@ -44,14 +43,10 @@ enum Soil_Kind {
   User_PY,
   Frozen_Soil,
 };
-constexpr std::string_view kSoil_Codes[] = {
-    "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",
-    "API Sand", "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont",
-    "MassRock", "KS Loess", "Cem Silt", "Elast SG", "User p-y", "Frz Soil"};
 
 Soil_Kind Kind_Of_Code(const FString<10>& code) {
-  for (int c = 0; c < static_cast<int>(std::size(kSoil_Codes)); ++c) {
-    if (code == kSoil_Codes[c]) return static_cast<Soil_Kind>(c + 1);
+  for (int c = Soft_Clay; c <= Frozen_Soil; ++c) {
+    if (code == Soil_Type_Code_Texts[c - 1]) return static_cast<Soil_Kind>(c);
   }
   return Unknown_Kind;
 }

@@ -4,18 +4,8 @@ namespace kavro {
 
 Model M;
 
-namespace {
-
-// The soil-type codes by number; a layer's i_SoilLayer_py_Type indexes this list.
-constexpr const char* kSoilTypeCodes[Soil_Type_Codes] = {
-    "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
-    "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
-    "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
-
-}  // namespace
-
 void Reset_Run_Model() {
-  for (long k = 1; k <= Soil_Type_Codes; ++k) M.Soil_Type_Code(k) = kSoilTypeCodes[k - 1];
+  for (long k = 1; k <= Soil_Type_Codes; ++k) M.Soil_Type_Code(k) = Soil_Type_Code_Texts[k - 1];
 
   // What every run starts without, in this order. Everything else (the other options, the
   // title, the load, soil and section records, the moment-curvature tables, the thrust

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "model/fixed_array.h"
 #include "model/fixed_string.h"
@@ -154,6 +155,13 @@ struct Warning_Registry {
   // Room for every number the registry holds, so a flag is never out of range.
   FArray<bool, 1, Max_Warning_Number> b_Warning_Text_Printed;
 };
+
+// The soil-type codes by number: Reset_Run_Model stores code k in Soil_Type_Code(k) from
+// Soil_Type_Code_Texts[k - 1]. Readers, dispatchers and echoes compare against this list.
+inline constexpr std::string_view Soil_Type_Code_Texts[Soil_Type_Codes] = {
+    "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
+    "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
+    "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
 
 // Soil-type codes; a layer stores the number of its code (i_SoilLayer_py_Type).
 struct Soil_Type_Catalog {

@@ -44,11 +44,6 @@ enum Criterion {
   UserPY
 };
 
-constexpr std::string_view kCriterionCode[] = {
-    "",         "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK",
-    "Sand",     "API Sand", "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS",
-    "Piedmont", "MassRock", "KS Loess", "Cem Silt", "Elast SG", "User p-y"};
-
 // The criterion of layer L: its code compared over eight characters, trailing blanks
 // ignored. Frozen soil and the undefined codes name none.
 Criterion criterion_of(std::int32_t L) {
@@ -57,7 +52,7 @@ Criterion criterion_of(std::int32_t L) {
   std::string_view code = M.Soil_Type_Code(t).view().substr(0, 8);
   code = trim_right(code);
   for (int c = SoftClay; c <= UserPY; ++c)
-    if (code == kCriterionCode[c]) return static_cast<Criterion>(c);
+    if (code == Soil_Type_Code_Texts[c - 1]) return static_cast<Criterion>(c);
   return None;
 }
 

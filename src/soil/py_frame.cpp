@@ -22,7 +22,7 @@ double fn_Max(double a, double b) {
 
 std::string_view fn_Layer_Code(std::int32_t L) {
   const std::int32_t t = M.i_SoilLayer_py_Type(L);
-  if (t < 1 || t > 20) return {};
+  if (t < 1 || t > Soil_Type_Codes) return {};
   return M.Soil_Type_Code(t).trimmed();
 }
 
