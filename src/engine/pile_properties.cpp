@@ -9,8 +9,8 @@ namespace kavro {
 
 namespace {
 
-constexpr double kPi_Over_4 = 0.7853981633974483;
-constexpr double kPi_Over_64 = 0.04908738521234052;
+constexpr double kPi_Over_4 = Pi / 4.0;
+constexpr double kPi_Over_64 = Pi / 64.0;
 
 void Set_Properties_Of_Point(std::int32_t j) {
   M.Diameter_at_X = M.Prop_Diameter(j);

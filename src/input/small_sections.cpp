@@ -94,8 +94,8 @@ void Read_Pile_Batter_And_Slope() {
   double slope = 0.0, batter = 0.0;
   if (!Read_Ok(Input_Data_File.read_values({slope}), "PILE BATTER AND SLOPE")) return;
   if (!Read_Ok(Input_Data_File.read_values({batter}), "PILE BATTER AND SLOPE")) return;
-  M.Ground_Slope_Angle = slope * 3.141592653589793 / 180.0;
-  M.Pile_Batter_Angle = batter * 3.141592653589793 / 180.0;
+  M.Ground_Slope_Angle = slope * Pi / 180.0;
+  M.Pile_Batter_Angle = batter * Pi / 180.0;
   M.Effective_Slope_Angle = M.Ground_Slope_Angle - M.Pile_Batter_Angle;
 }
 

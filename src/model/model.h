@@ -79,6 +79,9 @@ inline constexpr std::int32_t USCS = 1;                   // US customary input
 inline constexpr std::int32_t SI = 2;
 inline constexpr std::int32_t Generic_Units = 3;          // known to the unit labels only
 
+// Pi as a double, for angles and circle properties (the run also stores it in Pi_Constant).
+inline constexpr double Pi = 3.141592653589793;
+
 // A switch stored as a number.
 inline constexpr std::int32_t ib_True = -1;
 inline constexpr std::int32_t ib_False = 0;

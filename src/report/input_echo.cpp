@@ -19,8 +19,6 @@ namespace kavro {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 std::int32_t within(std::int32_t n, long room) {
   return n < 0 ? 0 : (n > room ? static_cast<std::int32_t>(room) : n);
 }
@@ -119,11 +117,11 @@ void write_slope_and_batter() {
   Text_File& r = Report_File;
   Write_Section_Heading("Ground Slope and Pile Batter Angles");
   r.write("(A,T56,'= ',F12.3,' degrees')",
-          {"Ground Slope Angle", 180.0 * M.Ground_Slope_Angle / kPi});
+          {"Ground Slope Angle", 180.0 * M.Ground_Slope_Angle / Pi});
   r.write("(T56,'= ',F12.3,' radians')", {M.Ground_Slope_Angle});
   r.end_line();
   r.write("(A,T56,'= ',F12.3,' degrees')",
-          {"Pile Batter Angle", 180.0 * M.Pile_Batter_Angle / kPi});
+          {"Pile Batter Angle", 180.0 * M.Pile_Batter_Angle / Pi});
   r.write("(T56,'= ',F12.3,' radians')", {M.Pile_Batter_Angle});
   r.blank_lines(2);
 }
@@ -393,7 +391,7 @@ void Write_Input_Data() {
   Message_File.line("Output of input data begun");
   Message_File.end_line();
 
-  M.Pi_Constant = kPi;
+  M.Pi_Constant = Pi;
 
   Write_Report_Header();
   Write_Date_And_Time();

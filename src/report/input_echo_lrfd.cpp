@@ -239,7 +239,7 @@ void Compute_LRFD_Factored_Loads() {
     r.line("Horizontal and vertical loads are transformed into transverse shear and axial loads");
     r.line("using the following:");
     r.end_line();
-    r.write("('Pile PileBatter = ',F7.3,' degrees')", {b * 180.0 / 3.141592653589793});
+    r.write("('Pile PileBatter = ',F7.3,' degrees')", {b * 180.0 / Pi});
     r.end_line();
     r.line("Transformation Matrix and Equations:");
     r.end_line();

@@ -15,10 +15,9 @@ namespace kavro {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-double Tand(double d) { return std::tan(d * kPi / 180.0); }
-double Sind(double d) { return std::sin(d * kPi / 180.0); }
-double Cosd(double d) { return std::cos(d * kPi / 180.0); }
+double Tand(double d) { return std::tan(d * Pi / 180.0); }
+double Sind(double d) { return std::sin(d * Pi / 180.0); }
+double Cosd(double d) { return std::cos(d * Pi / 180.0); }
 
 // Coefficient tables of the cemented c-phi soil over x = depth / pile diameter.
 constexpr double kCPhi_X[10] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};
@@ -49,8 +48,8 @@ Wedge Wedge_Terms(double phi) {
                w.K0 * (Sind(w.beta) * Tand(phi) * (1.0 / Cosd(w.alpha) + 1.0) - Tand(w.alpha)));
   w.C2 = w.Kp - w.Ka;
   w.C3 = w.Kp * w.Kp * w.Kp + w.K0 * Tand(phi) * w.Kp * w.Kp - w.Ka;
-  M.PY_Alpha = w.alpha * kPi / 180.0;
-  M.PY_Beta = w.beta * kPi / 180.0;
+  M.PY_Alpha = w.alpha * Pi / 180.0;
+  M.PY_Beta = w.beta * Pi / 180.0;
   M.PY_K0 = w.K0;
   M.PY_Ka = w.Ka;
   M.PY_Kp = w.Kp;

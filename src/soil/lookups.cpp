@@ -807,7 +807,7 @@ double fn_Default_k_Sand(double phi_radians, double gamma, std::int32_t unit_cod
     return 0.0;
   }
   if (M.IUNITS != 1 && M.IUNITS != 2) return 0.0;
-  const double f = phi_radians * 180.0 / 3.141592653589793;
+  const double f = phi_radians * 180.0 / Pi;
   const bool si = M.IUNITS == 2;
   const bool above = si ? gamma > 12.225 : gamma > 0.045;
   double k;
