@@ -181,7 +181,9 @@ void Write_Pile_Head_Conditions(std::int32_t lc) {
   }
 }
 
-bool All_Sections_Elastic() {
+// The note on total stress calls the stresses actual only when every section is elastic
+// (type 11): an elastic-plastic section (type 12) counts as nonlinear here.
+bool All_Sections_Type_11_Elastic() {
   for (std::int32_t s = 1; s <= M.i_Number_of_Sections; ++s) {
     if (M.Pile_Section(s).i_Section_Type != 11) return false;
   }
@@ -189,7 +191,7 @@ bool All_Sections_Elastic() {
 }
 
 void Write_Total_Stress_Note() {
-  if (!All_Sections_Elastic()) {
+  if (!All_Sections_Type_11_Elastic()) {
     Report_File.end_line();
     Report_File.line("* This analysis computed pile response using nonlinear moment-curvature rela-  ");
     Report_File.line("  tionships. Values of total stress due to combined axial and bending stresses ");

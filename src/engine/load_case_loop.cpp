@@ -30,12 +30,11 @@ std::string_view Layer_Code(std::int32_t L) {
   return M.Soil_Type_Code(t).trimmed();
 }
 
-// Sections of types 11 and 12 keep their own stiffness: they need no moment-curvature
-// curve of the axial load.
-bool All_Sections_Elastic() {
+// Elastic and elastic-plastic sections (types 11 and 12) take their stiffness from their
+// own properties: they need no moment-curvature curve of the axial load.
+bool No_Section_Needs_MC_Curve() {
   for (std::int32_t s = 1; s <= M.i_Number_of_Sections; ++s) {
-    const std::int32_t type = M.Pile_Section(s).i_Section_Type;
-    if (type != 11 && type != 12) return false;
+    if (fn_Is_Elastic_Section(s) == 0) return false;
   }
   return true;
 }
@@ -64,7 +63,7 @@ std::int32_t fn_Thrust_Index(double P) {
 void Update_Bending_Stiffness(std::int32_t lc) {
   const double P = Table_Axial_Load();
   const std::int32_t k = fn_Thrust_Index(P);
-  if (k == 0 && !std::isnan(P) && !All_Sections_Elastic()) {
+  if (k == 0 && !std::isnan(P) && !No_Section_Needs_MC_Curve()) {
     Message_File.end_line();
     Message_File.end_line();
     Message_File.line("**** Runtime Error No. 48 ****");

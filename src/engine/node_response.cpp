@@ -27,8 +27,6 @@ double Curvature_At_Node(std::int32_t i) {
   return std::fabs(Y_At(i + 1) - 2.0 * Y_At(i) + Y_At(i - 1)) / h2;
 }
 
-bool Is_Elastic_Type(std::int32_t type) { return type == 11 || type == 12; }
-
 }  // namespace
 
 void Compute_Moment_Shear_Slope_At_Node(std::int32_t i) {
@@ -39,10 +37,10 @@ void Compute_Moment_Shear_Slope_At_Node(std::int32_t i) {
   const double P = M.Axial_Load;
   auto& R = M.Node_EI;
   const std::int32_t section = M.i_Node_Section(i);
-  const std::int32_t type = M.Pile_Section(section).i_Section_Type;
+  const bool elastic = fn_Is_Elastic_Section(section) != 0;
 
   M.Shear_at_Node = M.Tip_Shear_Force;
-  if (i <= 2 && !Is_Elastic_Type(type)) R(2) = R(1);
+  if (i <= 2 && !elastic) R(2) = R(1);
 
   if (i == 1) {
     const double y_m1 = Y_At(-1), y0 = Y_At(0), y1 = Y_At(1), y2 = Y_At(2), y3 = Y_At(3);
@@ -83,7 +81,7 @@ void Compute_Moment_Shear_Slope_At_Node(std::int32_t i) {
 
   M.Total_Stress_at_Node = 0.0;
   if (M.Inertia_at_X != 0.0 && M.Area_at_X != 0.0) {
-    const bool pole = Is_Elastic_Type(type) && M.Pile_Section(section).i_Elastic_Shape == 6;
+    const bool pole = elastic && M.Pile_Section(section).i_Elastic_Shape == 6;
     const double e = (pole ? M.Stress_Diameter_at_X : M.Diameter_at_X) / 2.0;
     M.Total_Stress_at_Node =
         std::fabs(P) / M.Area_at_X + std::fabs(M.Moment_at_Node) * e / M.Inertia_at_X;

@@ -151,8 +151,7 @@ void Solve_Finite_Difference_Equations(std::int32_t iteration) {
   auto& t = W.t;
 
   // 1. Preparation.
-  const std::int32_t type2 = M.Pile_Section(M.i_Node_Section(2)).i_Section_Type;
-  if (type2 != 11 && type2 != 12) R(2) = R(1);
+  if (fn_Is_Elastic_Section(M.i_Node_Section(2)) == 0) R(2) = R(1);
   if (iteration == 1) M.Prev_Max_Change_Y = 0.0;
   const double T = M.UseTipShear ? Tip_Shear_From_Curve(y(n)) : 0.0;
   M.Tip_Shear_Force = T;
