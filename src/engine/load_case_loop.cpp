@@ -64,20 +64,11 @@ void Update_Bending_Stiffness(std::int32_t lc) {
   const double P = Table_Axial_Load();
   const std::int32_t k = fn_Thrust_Index(P);
   if (k == 0 && !std::isnan(P) && !No_Section_Needs_MC_Curve()) {
-    Message_File.end_line();
-    Message_File.end_line();
-    Message_File.line("**** Runtime Error No. 48 ****");
-    Message_File.end_line();
-    Message_File.write("(A,I0,A)", {"No moment-curvature curve can be chosen for load case ", lc, "."});
-    Message_File.line("The list of axial thrusts for the nonlinear bending stiffness is empty.");
-    Message_File.end_line();
-    Report_File.end_line();
-    Report_File.end_line();
-    Report_File.line("**** Runtime Error No. 48 ****");
-    Report_File.end_line();
-    Report_File.write("(A,I0,A)", {"No moment-curvature curve can be chosen for load case ", lc, "."});
-    Report_File.line("The list of axial thrusts for the nonlinear bending stiffness is empty.");
-    Report_File.end_line();
+    const Fmt_Text which =
+        format("(A,I0,A)", {"No moment-curvature curve can be chosen for load case ", lc, "."});
+    Write_Message_Block({"", "", "**** Runtime Error No. 48 ****", "", which.view(),
+                         "The list of axial thrusts for the nonlinear bending stiffness is empty.",
+                         ""});
     Record_Error("RUN00048", 248);
     return;
   }
