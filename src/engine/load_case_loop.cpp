@@ -124,7 +124,8 @@ void Report_Deflection_Limit() {
     f->line("An error in the analysis was detected by the program. ");
     f->end_line();
     f->line("Problem:  The computed deflection is larger than the specified excess deflection limit.");
-    f->end_line();
+    // The runtime message file has its empty line after the two values instead.
+    if (!msg) f->end_line();
     f->write("(A,ES12.4,1X,A)",
              {"          The computed deflection of the pile head is ", M.Node_Y(1), unit});
     f->write("(A,ES12.4,1X,A)",

@@ -188,12 +188,31 @@ TEST_P(Loop_Deflection_Limit, StopsWithRuntimeError9) {
               2.0 * 10000.0 * b / kSpring, 0.004 * 2.0 * 10000.0 * b / kSpring);
   EXPECT_EQ(report[at - 1], "");
   EXPECT_EQ(report[at - 2], "");
-  // The message file has its own spacing and no results follow.
+  // The message file has its own spacing: no empty line between the problem and the two
+  // values, one after them and one inside the solution. No results follow.
   const std::size_t m = Find_Line(messages, "**** Runtime Error No. 9 ****");
-  ASSERT_LT(m + 14, messages.size());
-  EXPECT_EQ(messages[m + 8], "");
-  EXPECT_EQ(messages[m + 11], "Solution: Please check input values for pile loading and soil properties for accuracy ");
-  EXPECT_EQ(messages[m + 12], "");
+  const Lines expected_messages = {
+      "**** Runtime Error No. 9 ****",
+      "",
+      "An error in the analysis was detected by the program. ",
+      "",
+      "Problem:  The computed deflection is larger than the specified excess deflection limit.",
+      report[at + 6],
+      report[at + 7],
+      "",
+      "          This error may be due to overloading the pile or bad input data.",
+      "",
+      "Solution: Please check input values for pile loading and soil properties for accuracy ",
+      "",
+      "          and/or increase the diameter and/or length of the pile if necessary.",
+      ""};
+  ASSERT_GE(m, 2u);
+  ASSERT_LE(m + expected_messages.size(), messages.size());
+  EXPECT_EQ(messages[m - 1], "");
+  EXPECT_EQ(messages[m - 2], "");
+  for (std::size_t k = 0; k < expected_messages.size(); ++k) {
+    EXPECT_EQ(messages[m + k], expected_messages[k]) << k;
+  }
   EXPECT_FALSE(Contains_Line(messages, "The convergence criteria have been met for load case 1"));
   EXPECT_FALSE(Contains_Line(messages, "Computing lateral response of pile for load number 2"));
   EXPECT_TRUE(Line_10_Records(plot).empty());
