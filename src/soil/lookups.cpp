@@ -758,9 +758,14 @@ double fn_Cone_Tip_Resistance_at_Depth_X(std::int32_t L, std::int32_t /*unit_cod
 
 namespace {
 
-// Group-action multiplier of a stepped table (p- and y-multipliers share the rule).
+// Group-action multiplier of a stepped table (p- and y-multipliers share the rule). The two
+// interpolate in their own order of operations: the y-multiplier scales the slope of the
+// segment, the p-multiplier divides the product of rise and distance by the span; the
+// last digits of the moduli follow from it.
+enum class Multiplier_Form { Slope_Times_Distance, Product_Over_Span };
+
 template <class Value>
-double Modifier_At_Depth(Value&& V, double X) {
+double Modifier_At_Depth(Value&& V, double X, Multiplier_Form form) {
   const std::int32_t m = M.i_Number_of_Modifiers;
   auto D = [](std::int32_t k) { return M.Modifier_Depth(k); };
   if (!M.UsePYModifiers || m < 2 || X < D(1) || X > D(m)) return 1.0;
@@ -772,7 +777,11 @@ double Modifier_At_Depth(Value&& V, double X) {
     }
   }
   if (X == D(m)) return V(i);
-  if (X != D(i)) return V(i - 1) + (V(i) - V(i - 1)) / (D(i) - D(i - 1)) * (X - D(i - 1));
+  if (X != D(i)) {
+    if (form == Multiplier_Form::Product_Over_Span)
+      return V(i - 1) + (V(i) - V(i - 1)) * (X - D(i - 1)) / (D(i) - D(i - 1));
+    return V(i - 1) + (V(i) - V(i - 1)) / (D(i) - D(i - 1)) * (X - D(i - 1));
+  }
   if (i + 1 <= m && D(i + 1) == D(i)) return V(i + 1);
   return V(i);
 }
@@ -780,11 +789,13 @@ double Modifier_At_Depth(Value&& V, double X) {
 }  // namespace
 
 double fn_pMult_at_Depth_X(double X) {
-  return Modifier_At_Depth([](std::int32_t k) { return M.P_Multiplier(k); }, X);
+  return Modifier_At_Depth([](std::int32_t k) { return M.P_Multiplier(k); }, X,
+                           Multiplier_Form::Product_Over_Span);
 }
 
 double fn_yMult_at_Depth_X(double X) {
-  return Modifier_At_Depth([](std::int32_t k) { return M.Y_Multiplier(k); }, X);
+  return Modifier_At_Depth([](std::int32_t k) { return M.Y_Multiplier(k); }, X,
+                           Multiplier_Form::Slope_Times_Distance);
 }
 
 double fn_Default_k_Sand(double phi_radians, double gamma, std::int32_t unit_code) {

@@ -324,6 +324,20 @@ TEST_F(Lookups, MultipliersOnAStepTable) {
   EXPECT_EQ(fn_yMult_at_Depth_X(5.0), 1.0);
 }
 
+// Inside a segment the two multipliers round in their own orders of operations:
+// p: P1 + (P2 - P1)(z - D1) / (D2 - D1), y: Y1 + (Y2 - Y1) / (D2 - D1) (z - D1). At 15.5
+// on rows (0, 0.5), (120, 0.8) the two differ in the last bit.
+TEST_F(Lookups, MultipliersInterpolateInTheirOwnOrder) {
+  M.UsePYModifiers = true;
+  M.i_Number_of_Modifiers = 2;
+  M.Modifier_Depth(1) = 0.0;
+  M.Modifier_Depth(2) = 120.0;
+  M.P_Multiplier(1) = M.Y_Multiplier(1) = 0.5;
+  M.P_Multiplier(2) = M.Y_Multiplier(2) = 0.8;
+  EXPECT_EQ(fn_pMult_at_Depth_X(15.5), 0.53874999999999995);
+  EXPECT_EQ(fn_yMult_at_Depth_X(15.5), 0.53875000000000006);
+}
+
 TEST_F(Lookups, DefaultSandModulusAndCoefficientCurves) {
   const double deg = 3.141592653589793 / 180.0;
   EXPECT_NEAR(fn_Default_k_Sand(45.0 * deg, 0.03, 1), 228.76572, 1e-5);
