@@ -73,12 +73,13 @@ void Compute_PY_User_Input_Curves(std::int32_t L) {
     // The curves are placed by distance along the pile, so on a battered pile the deepest
     // points of a layer can lie beyond the bottom curve: they get no resistance.
     const bool inside = Dt <= pt.x && pt.x <= Db;
-    const double r = (pt.x - Dt) / (Db - Dt);
+    // Between the two curves: top + (bottom - top)(x - Dt) / (Db - Dt), in this order.
+    auto between = [&](double top, double bottom) {
+      return top + (bottom - top) * (pt.x - Dt) / (Db - Dt);
+    };
     auto p_of_y = [&](double y) {
       if (!inside) return 0.0;
-      const double p_top = fn_User_PY_p_at_y(y, jt);
-      const double p_bot = fn_User_PY_p_at_y(y, jb);
-      return p_top + (p_bot - p_top) * r;
+      return between(fn_User_PY_p_at_y(y, jt), fn_User_PY_p_at_y(y, jb));
     };
 
     if (!print) {
@@ -86,7 +87,7 @@ void Compute_PY_User_Input_Curves(std::int32_t L) {
       if (std::fabs(y) < 1e-14) {
         const double s_top = M.UserPY_p(2, jt) / M.UserPY_y(2, jt);
         const double s_bot = M.UserPY_p(2, jb) / M.UserPY_y(2, jb);
-        M.Node_Es(pt.i) = inside ? s_top + (s_bot - s_top) * r : 0.0;
+        M.Node_Es(pt.i) = inside ? between(s_top, s_bot) : 0.0;
       } else {
         M.Node_Es(pt.i) = pmult * p_of_y(y) / (ymult * y);
       }

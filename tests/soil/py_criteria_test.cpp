@@ -141,6 +141,20 @@ TEST_F(User_Curves, ModulusInterpolatedBetweenTopAndBottomCurves) {
   EXPECT_DOUBLE_EQ(M.Node_Es(19), 250.0);
 }
 
+// Between the curves p = pt + (pb - pt)(x - Dt) / (Db - Dt) in this order of operations;
+// at 16.6 and 30.1 in it differs in the last bit from pt + (pb - pt) [(x - Dt) / (Db - Dt)].
+TEST_F(User_Curves, DepthInterpolationRoundsInItsOwnOrder) {
+  M.UsePYModifiers = false;
+  M.Node_X(2) = 16.6;
+  M.Node_Y(2) = 1.0;  // top 100, bottom 300
+  M.Node_X(3) = 30.1;
+  M.Node_Y(3) = 0.0;  // initial moduli 100 and 300
+  Range(2, 3);
+  Compute_PY_User_Input_Curves(1);
+  EXPECT_EQ(M.Node_Es(2), 113.83333333333334);
+  EXPECT_EQ(M.Node_Es(3), 125.08333333333333);
+}
+
 TEST_F(User_Curves, PointsBeyondTheBottomCurveGetNoResistance) {
   // A battered pile: the distance along the pile passes the bottom curve's depth.
   M.Node_X(25) = 250.0;
