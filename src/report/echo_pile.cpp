@@ -9,17 +9,12 @@
 #include "report/echo_pile_soil.h"
 #include "report/files.h"
 #include "report/format.h"
+#include "report/input_data.h"
 #include "report/report_writers.h"
 
 namespace kavro {
 
 namespace {
-
-// A count of table rows held to the room of the table: a count beyond it (rejected later
-// by the checks of the echo) never reads past the records.
-std::int32_t within(std::int32_t n, long room) {
-  return n < 0 ? 0 : (n > room ? static_cast<std::int32_t>(room) : n);
-}
 
 // A unit text composed from unit labels (trailing blanks removed) and fixed pieces.
 struct Unit_Text {
@@ -282,9 +277,9 @@ void write_user_curve_section(std::int32_t k, Pile_Section& s, const Section_Uni
   Report_File.write("(A,T56,'= ',I12)", {"   Number of axial thrust force values",
                                          s.i_MC_Input_Thrusts});
 
-  const std::int32_t curves = within(s.i_MC_Input_Thrusts, Max_MC_Input_Curves);
+  const std::int32_t curves = Count_Within(s.i_MC_Input_Thrusts, Max_MC_Input_Curves);
   for (std::int32_t j = 1; j <= curves; ++j) {
-    const std::int32_t n = within(s.i_MC_Input_Points(j), Max_MC_Input_Points);
+    const std::int32_t n = Count_Within(s.i_MC_Input_Points(j), Max_MC_Input_Points);
     Report_File.end_line();
     Report_File.write("(A,I0,A,T56,'= ')", {"   Axial Thrust Force No. (", j, ")"}, false);
     Write_Real_Value(s.MC_Input_Thrust(j), 12);
@@ -376,7 +371,7 @@ void Write_Pile_Properties() {
   else if (M.IUNITS == SI)
     Report_File.line("               meters         millimeters ");
   Report_File.line("-----      -------------     -------------");
-  const std::int32_t points = within(M.i_Number_of_Property_Points, Max_Property_Points);
+  const std::int32_t points = Count_Within(M.i_Number_of_Property_Points, Max_Property_Points);
   for (std::int32_t i = 1; i <= points; ++i) {
     Write_Integer_Value(i, 3);
     Report_File.write("(8X,F10.3,5X)", {M.Prop_Depth(i)}, false);
@@ -391,7 +386,7 @@ void Write_Pile_Properties() {
   Report_File.line("----------------------------------------------");
 
   const Section_Units u = section_units();
-  const std::int32_t sections = within(M.i_Number_of_Sections, Max_Sections);
+  const std::int32_t sections = Count_Within(M.i_Number_of_Sections, Max_Sections);
   for (M.i_Current_Section = 1; M.i_Current_Section <= sections; ++M.i_Current_Section) {
     const std::int32_t k = M.i_Current_Section;
     Pile_Section& s = M.Pile_Section(k);

@@ -10,17 +10,12 @@
 #include "report/echo_pile_soil.h"
 #include "report/files.h"
 #include "report/format.h"
+#include "report/input_data.h"
 #include "report/report_writers.h"
 
 namespace kavro {
 
 namespace {
-
-// A count held to the room of its records (a count beyond it is rejected by the checks of
-// the echo, after the report).
-std::int32_t within(std::int32_t n, long room) {
-  return n < 0 ? 0 : (n > room ? static_cast<std::int32_t>(room) : n);
-}
 
 // The criteria a layer's code can name, in catalogue order.
 enum Criterion {
@@ -215,7 +210,7 @@ void user_curve_rows(std::int32_t j) {
   else if (M.IUNITS == SI)
     Report_File.line(" No.              meters                  kN/m   ");
   Report_File.line("-----          ------------          ------------");
-  const std::int32_t n = within(M.i_UserPY_Points(j), Max_UserPY_Pairs);
+  const std::int32_t n = Count_Within(M.i_UserPY_Points(j), Max_UserPY_Pairs);
   for (std::int32_t i = 1; i <= n; ++i) {
     Report_File.write("(I3,12X)", {i}, false);
     Write_Real_Value(M.UserPY_y(i, j), 12);
@@ -412,7 +407,7 @@ void write_layer_block(std::int32_t L, Criterion c) {
 }
 
 void unit_weight_check() {
-  std::int32_t n = within(M.i_Number_of_Unit_Weight_Points, Max_Profile_Points);
+  std::int32_t n = Count_Within(M.i_Number_of_Unit_Weight_Points, Max_Profile_Points);
   if (n < 1) n = 1;
   double lo = M.Unit_Weight(1), hi = M.Unit_Weight(1);
   for (std::int32_t i = 2; i <= n; ++i) {
@@ -531,7 +526,7 @@ void Set_Hoek_Brown_Constant(std::int32_t layer) {
 }
 
 void Write_Soil_Layering() {
-  const std::int32_t n = within(M.i_Number_of_Layers, Max_Layers);
+  const std::int32_t n = Count_Within(M.i_Number_of_Layers, Max_Layers);
   Report_File.line(
       "--------------------------------------------------------------------------------");
   Report_File.line("                       Soil and Rock Layering Information");
@@ -749,7 +744,7 @@ void summary_line(std::int32_t L, Criterion c, int line, const bool (&used)[Colu
 }  // namespace
 
 void Write_Soil_Property_Summary() {
-  const std::int32_t n = within(M.i_Number_of_Layers, Max_Layers);
+  const std::int32_t n = Count_Within(M.i_Number_of_Layers, Max_Layers);
   bool used[Columns] = {};
   for (std::int32_t L = 1; L <= n; ++L) {
     const Criterion c = criterion_of(L);

@@ -12,6 +12,21 @@
 
 namespace kavro {
 
+// A count of records held to their room (0 to room): a count beyond it, rejected by the
+// checks of the echo after the report, never reads past the records.
+inline std::int32_t Count_Within(std::int32_t n, long room) {
+  return n < 0 ? 0 : (n > room ? static_cast<std::int32_t>(room) : n);
+}
+
+// A real count printed as an integer: truncated toward zero, held within the 32-bit range
+// (the value is an input number of cycles, which can be anything).
+inline std::int32_t Truncated_Count(double x) {
+  if (!(x == x)) return 0;
+  if (x >= 2147483647.0) return 2147483647;
+  if (x <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<std::int32_t>(x);
+}
+
 // Writes the report header and the echo of the input data to the report, checks the
 // input while echoing and forms the derived values later steps use. Errors of the
 // writers it calls do not stop the echo; the error status (the last error recorded) is

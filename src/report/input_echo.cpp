@@ -19,17 +19,6 @@ namespace kavro {
 
 namespace {
 
-std::int32_t within(std::int32_t n, long room) {
-  return n < 0 ? 0 : (n > room ? static_cast<std::int32_t>(room) : n);
-}
-
-std::int32_t truncated(double x) {
-  if (!(x == x)) return 0;
-  if (x >= 2147483647.0) return 2147483647;
-  if (x <= -2147483648.0) return -2147483647 - 1;
-  return static_cast<std::int32_t>(x);
-}
-
 // "label", "= " in column 56, then the value by Write_Real_Value of width 12; the caller
 // ends the line with the unit.
 void value_line(std::string_view label, double x) {
@@ -103,7 +92,7 @@ void write_pushover_control() {
     r.line("     Point          Displacement");
     r.write("('      No.',T26,A)", {M.Label_Length.trimmed()});
     r.line("  ------------      ------------");
-    const std::int32_t n = within(M.i_Pushover_Steps, Max_Pushover_Slots);
+    const std::int32_t n = Count_Within(M.i_Pushover_Steps, Max_Pushover_Slots);
     for (std::int32_t i = 1; i <= n; ++i) {
       r.write("(I9,11X)", {i}, false);
       Write_Real_Value(M.Pushover_Deflections(i), 12);
@@ -135,7 +124,7 @@ void write_group_factors() {
   r.line("Point      Depth X         p-mult         y-mult");
   r.write("(' No.          ',A)", {M.Label_Depth.trimmed()});
   r.line("-----     ----------     ----------     ----------");
-  const std::int32_t n = within(M.i_Number_of_Modifiers, Max_Modifiers);
+  const std::int32_t n = Count_Within(M.i_Number_of_Modifiers, Max_Modifiers);
   for (std::int32_t j = 1; j <= n; ++j) {
     r.write("(I3,F17.3,F15.4,F15.4)",
             {j, M.Modifier_Depth(j), M.P_Multiplier(j), M.Y_Multiplier(j)});
@@ -148,7 +137,7 @@ void write_movement_rows(std::int32_t profile) {
   r.line("Point       Depth X     Soil Movement");
   r.write("(' No.',T16,A,T31,A)", {M.Label_Depth.view(), M.Label_Length.view()});
   r.line("-----     ----------    -------------");
-  const std::int32_t n = within(M.i_Movement_Points(profile), Max_Movement_Points);
+  const std::int32_t n = Count_Within(M.i_Movement_Points(profile), Max_Movement_Points);
   for (std::int32_t j = 1; j <= n; ++j) {
     r.write("(I3,2X,F15.5,F15.5)",
             {j, M.Movement_Depth(j, profile), M.Soil_Movement(j, profile)});
@@ -167,7 +156,7 @@ void write_soil_movements() {
   }
   if (M.UseSoilMovement_ALL) {
     Write_Section_Heading("Lateral Soil Movements Applied to Individual Load Cases");
-    const std::int32_t cases = within(M.i_Number_of_Load_Cases, Max_Profiles);
+    const std::int32_t cases = Count_Within(M.i_Number_of_Load_Cases, Max_Profiles);
     for (std::int32_t k = 1; k <= cases; ++k) {
       r.write("('Profile of soil movement with depth for load case ',I0,' defined using ',I0,"
               "' points')",
@@ -182,7 +171,7 @@ void write_soil_movements() {
 
 void write_cyclic_loading() {
   Text_File& r = Report_File;
-  const std::int32_t cycles = truncated(M.Number_of_Cycles);
+  const std::int32_t cycles = Truncated_Count(M.Number_of_Cycles);
   Write_Section_Heading("Cyclic Loading Type");
   r.line("Cyclic loading criteria were used for computation of p-y curves for all analyses.");
   r.end_line();
@@ -210,7 +199,7 @@ void write_distributed_rows(std::int32_t profile) {
   r.line("Point           Depth X            Dist. Load");
   r.write("(' No.',T20,A,T38,A)", {M.Label_Length.trimmed(), M.Label_Line_Load.trimmed()});
   r.line("-----          ----------          ----------");
-  const std::int32_t n = within(M.i_Distributed_Points(profile), Max_Dist_Points);
+  const std::int32_t n = Count_Within(M.i_Distributed_Points(profile), Max_Dist_Points);
   for (std::int32_t j = 1; j <= n; ++j) {
     r.write("(I3,F20.3,F20.3)",
             {j, M.Dist_Load_Depth(j, profile), M.Dist_Load_Intensity(j, profile)});
@@ -229,7 +218,7 @@ void write_distributed_loads() {
   }
   if (M.UseDistributedLoading_ALL) {
     Write_Section_Heading("Distributed Lateral Loading for Individual Load Cases");
-    const std::int32_t cases = within(M.i_Number_of_Load_Cases, Max_Profiles);
+    const std::int32_t cases = Count_Within(M.i_Number_of_Load_Cases, Max_Profiles);
     for (std::int32_t k = 1; k <= cases; ++k) {
       r.write("('Distributed lateral load intensity for Load Case ',I0,' defined using ',I0,"
               "' points')",
@@ -285,7 +274,7 @@ bool check_soil_layers_given() {
 }
 
 bool check_soil_below_tip() {
-  const std::int32_t last = within(M.i_Number_of_Layers, Max_Layers);
+  const std::int32_t last = Count_Within(M.i_Number_of_Layers, Max_Layers);
   const double bottom = M.Layer_Bottom(last);
   if (!(bottom < M.Pile_Length)) return true;
   for (Text_File* f : {&Message_File, &Report_File}) {
@@ -362,7 +351,7 @@ bool check_cycles() {
     f->end_line();
     f->line("Loading was specified as cyclic, but the number of cycles of ");
     f->write("('loading was specified as ',I12,' (must range from 2 to 5000).')",
-             {truncated(M.Number_of_Cycles)});
+             {Truncated_Count(M.Number_of_Cycles)});
     f->end_line();
   }
   Record_Error("INP00022", 122);

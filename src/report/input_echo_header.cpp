@@ -89,15 +89,6 @@ void write_message_directory(std::string_view label) {
   Message_File.line(parts.Directory.trimmed());
 }
 
-// A real count printed as an integer: truncated toward zero, held within the 32-bit range
-// (the value is an input number of cycles, which can be anything).
-std::int32_t truncated(double x) {
-  if (!(x == x)) return 0;
-  if (x >= 2147483647.0) return 2147483647;
-  if (x <= -2147483648.0) return -2147483647 - 1;
-  return static_cast<std::int32_t>(x);
-}
-
 constexpr std::string_view kMonthNames[12] = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
@@ -261,7 +252,7 @@ void Write_Program_Options() {
     if (M.Loading_CYCLIC) {
       r.line(" - Cyclic loading specified");
       r.write("(A,T56,'= ',I12,' cycles ')",
-              {" - Number of cycles of loading", truncated(M.Number_of_Cycles)});
+              {" - Number of cycles of loading", Truncated_Count(M.Number_of_Cycles)});
     } else {
       r.line(" - Static loading specified");
       r.end_line();

@@ -14,11 +14,6 @@ namespace kavro {
 
 namespace {
 
-// A count of table rows held to the room of the table.
-std::int32_t rows_within(std::int32_t n, long room) {
-  return n < 0 ? 0 : (n > room ? static_cast<std::int32_t>(room) : n);
-}
-
 // " " and the unit, left-justified and blank-padded (or cut) to `width` characters.
 template <std::size_t W>
 void put_unit_field(std::string_view a, std::string_view b = {}, std::string_view c = {}) {
@@ -47,7 +42,7 @@ void Write_PY_Output_Depths() {
   Text_File& r = Report_File;
   Write_Section_Heading("Specified Depths for Output of p-y Curves");
 
-  const std::int32_t n = rows_within(M.i_Number_of_PY_Depths, Max_PY_Depths);
+  const std::int32_t n = Count_Within(M.i_Number_of_PY_Depths, Max_PY_Depths);
   M.PrintPYCurves = 0;
   M.i_Number_of_PY_Depths = 0;
   for (std::int32_t i = 1; i <= n; ++i) {
@@ -117,7 +112,7 @@ void Write_Tip_Shear_Curve() {
   r.write("(' No.',T16,A,T36,A)", {M.Label_Length.trimmed(), M.Label_Force.trimmed()});
   r.line("-----     ------------     ---------------");
 
-  const std::int32_t n = rows_within(M.i_Tip_Points, Max_Tip_Points);
+  const std::int32_t n = Count_Within(M.i_Tip_Points, Max_Tip_Points);
   if (n == 0) r.end_line();
   for (std::int32_t i = 1; i <= n; ++i) {
     r.write("(I4,5X,F10.3,10X,F10.3)", {i, M.Tip_Displacement(i), M.Tip_Shear(i)});
@@ -182,7 +177,7 @@ void Write_Pile_Head_Loading() {
   const std::string_view length = M.Label_Length.trimmed();
   const std::string_view dash = M.Label_Dash.view();
   const std::string_view slash = M.Label_Slash.view();
-  const std::int32_t n = rows_within(M.i_Number_of_Load_Cases, Max_Load_Slots);
+  const std::int32_t n = Count_Within(M.i_Number_of_Load_Cases, Max_Load_Slots);
   for (std::int32_t i = 1; i <= n; ++i) {
     const std::int32_t type = M.i_Load_Type(i);
     if (type < 1 || type > 5) continue;

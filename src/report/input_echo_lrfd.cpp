@@ -31,10 +31,6 @@ constexpr std::string_view kTermCode[LRFD_Load_Types] = {
 // Factored axial loads closer than this are one thrust.
 constexpr double kThrustMergeTolerance = 1e-15;
 
-std::int32_t within(std::int32_t n, long room) {
-  return n < 0 ? 0 : (n > room ? static_cast<std::int32_t>(room) : n);
-}
-
 void dashes(std::int32_t n) {
   for (std::int32_t i = 0; i < n; ++i) Report_File.put("-");
   Report_File.end_line();
@@ -46,8 +42,8 @@ void Compute_LRFD_Factored_Loads() {
   Text_File& r = Report_File;
   const bool us = M.IUNITS == USCS;
   const bool wide = !M.PrintNarrowReport;
-  const std::int32_t n = within(M.i_Number_of_LRFD_Loads, Max_LRFD_Loads);
-  const std::int32_t m = within(M.i_Number_of_Combinations, Max_Combinations);
+  const std::int32_t n = Count_Within(M.i_Number_of_LRFD_Loads, Max_LRFD_Loads);
+  const std::int32_t m = Count_Within(M.i_Number_of_Combinations, Max_Combinations);
 
   double total_shear[LRFD_Load_Types + 1] = {};
   double total_moment[LRFD_Load_Types + 1] = {};
@@ -73,7 +69,7 @@ void Compute_LRFD_Factored_Loads() {
                                       M.i_LRFD_Dist_Points(i)});
   }
   for (std::int32_t i = 1; i <= n; ++i) {
-    const std::int32_t points = within(M.i_LRFD_Dist_Points(i), Max_LRFD_Dist_Points);
+    const std::int32_t points = Count_Within(M.i_LRFD_Dist_Points(i), Max_LRFD_Dist_Points);
     if (points < 1) continue;
     r.blank_lines(2);
     r.write("('Number of Distributed Loading Points Input for Load Group ',I0,' = ',I0)",
