@@ -69,7 +69,7 @@ void Read_Axial_Thrust_Loads() {
   for (std::int32_t t = 1; t <= 100; ++t) M.Axial_Thrust(t) = 0.0;
   i_Section_Thrusts = 0;
   std::int32_t n = 0;
-  if (!Read_Ok(Input_Data_File.read_values({n}), "AXIAL THRUST LOADS")) return;
+  if (!Read_Values({n}, "AXIAL THRUST LOADS")) return;
   if (!Check_Count(Input_Count::Axial_Thrusts, n, "AXIAL THRUST LOADS")) return;
   if (n < 1) {
     M.i_Number_of_Load_Cases = 1;
@@ -80,7 +80,7 @@ void Read_Axial_Thrust_Loads() {
   for (std::int32_t i = 1; i <= n; ++i) {
     std::int32_t k = 0;
     double thrust = 0.0;
-    if (!Read_Ok(Input_Data_File.read_values({k, thrust}), "AXIAL THRUST LOADS")) return;
+    if (!Read_Values({k, thrust}, "AXIAL THRUST LOADS")) return;
     M.Axial_Thrust_Load(i) = thrust;
   }
   sort_ascending(M.Axial_Thrust_Load, n);

@@ -7,10 +7,12 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "input/line_reader.h"
 #include "model/fixed_string.h"
+#include "report/format.h"
 
 namespace kavro {
 
@@ -66,8 +68,15 @@ void Write_Input_Error_99(std::string_view shown, std::string_view note = {});
 // Handles a read that did not return Ok: a read error shows the line at fault; the end
 // of the file shows a line naming `section` (e.g. "SOIL LAYERS"). Both are Input Error 99.
 // Returns true when the read was Ok, so a reader writes
-//   if (!Read_Ok(Input_Data_File.read_values({n}), "TIP SHEAR")) return;
+//   if (!Read_Ok(Input_Data_File.read_text(line), "TITLE")) return;
 bool Read_Ok(Read_Status s, std::string_view section);
+
+// One read of values from the next line and its continuation lines, handled by Read_Ok.
+bool Read_Values(std::initializer_list<Read_Target> targets, std::string_view section);
+
+// A value the model cannot use: the Input Error 99 block showing the line just read, with
+// a line saying what is wrong with it.
+void Reject_Line(const Fmt_Text& note);
 
 // The room the model has for every count the input gives, in one table. Check_Count
 // stops the run with Input Error 99 (the count line as read and a line naming the count

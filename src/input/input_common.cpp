@@ -79,6 +79,14 @@ bool Read_Ok(Read_Status s, std::string_view section) {
   return false;
 }
 
+bool Read_Values(std::initializer_list<Read_Target> targets, std::string_view section) {
+  return Read_Ok(Input_Data_File.read_values(targets), section);
+}
+
+void Reject_Line(const Fmt_Text& note) {
+  Write_Input_Error_99(Input_Data_File.line(), note.view());
+}
+
 const Input_Count_Limit& Count_Limit(Input_Count kind) {
   for (const Input_Count_Limit& c : kCount_Limits) {
     if (c.kind == kind) return c;
@@ -98,7 +106,7 @@ bool Check_Count(Input_Count kind, std::int32_t n, std::string_view section) {
                                                " and is outside the valid range of ", c.lo,
                                                " to ", c.hi, "."});
   }
-  Write_Input_Error_99(Input_Data_File.line(), note.view());
+  Reject_Line(note);
   return false;
 }
 

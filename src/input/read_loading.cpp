@@ -11,8 +11,6 @@ namespace kavro {
 
 namespace {
 
-void record(const char* code, std::int32_t number) { Record_Error(code, number); }
-
 void block_head(const char* heading) {
   Report_File.line("");
   Report_File.line("");
@@ -24,7 +22,7 @@ bool read_distributed_profile(std::int32_t i, std::int32_t m) {
   for (std::int32_t j = 1; j <= m; ++j) {
     std::int32_t k = 0;
     double depth = 0.0, w = 0.0;
-    if (!Read_Ok(Input_Data_File.read_values({k, depth, w}), "LOADING")) return false;
+    if (!Read_Values({k, depth, w}, "LOADING")) return false;
     M.Dist_Load_Depth(j, i) = depth;
     M.Dist_Load_Intensity(j, i) = w;
   }
@@ -37,7 +35,7 @@ bool read_distributed_profile(std::int32_t i, std::int32_t m) {
 
 // Reads the count of profile i, checked against its room.
 bool read_profile_count(std::int32_t& m) {
-  if (!Read_Ok(Input_Data_File.read_values({m}), "LOADING")) return false;
+  if (!Read_Values({m}, "LOADING")) return false;
   return Check_Count(Input_Count::Distributed_Points, m, "LOADING");
 }
 
@@ -46,18 +44,18 @@ bool read_profile_count(std::int32_t& m) {
 void Read_Loading() {
   Message_File.line("Reading pile head loading data");
   std::int32_t n = 0;
-  if (!Read_Ok(Input_Data_File.read_values({n}), "LOADING")) return;
+  if (!Read_Values({n}, "LOADING")) return;
   if (!Check_Count(Input_Count::Load_Cases, n, "LOADING")) return;
   M.i_Number_of_Load_Cases = n;
   for (std::int32_t i = 1; i <= n; ++i) {
     std::int32_t k = 0, type = 0, flag = 0;
     double c1 = 0.0, c2 = 0.0, axial = 0.0;
-    if (!Read_Ok(Input_Data_File.read_values({k, type, c1, c2, axial, flag}), "LOADING")) return;
+    if (!Read_Values({k, type, c1, c2, axial, flag}, "LOADING")) return;
     // A case without one of the five head conditions would have no boundary condition.
     if (type < 1 || type > 5) {
       const Fmt_Text note = format("(A,I0,A,I0,A)", {"The load type of load case ", i, " is ", type,
                                                      "; the valid load types are 1 to 5."});
-      Write_Input_Error_99(Input_Data_File.line(), note.view());
+      Reject_Line(note);
       return;
     }
     M.i_Load_Type(i) = type;
@@ -102,7 +100,7 @@ void Read_Loading() {
 void Read_LRFD_Loads() {
   Message_File.line("Reading LRFD unfactored load data");
   std::int32_t n = 0;
-  if (!Read_Ok(Input_Data_File.read_values({n}), "LRFD LOADS")) return;
+  if (!Read_Values({n}, "LRFD LOADS")) return;
   if (n < 1 || n > Max_LRFD_Loads) {
     block_head("***** Input Data Error No. 98 *****");
     Report_File.line("");
@@ -110,14 +108,14 @@ void Read_LRFD_Loads() {
     Report_File.line("This is outside of the valid range to 1 to 100");
     Report_File.line("");
     Report_File.line("");
-    record("INP00098", 198);
+    Record_Error("INP00098", 198);
     return;
   }
   M.i_Number_of_LRFD_Loads = n;
   for (std::int32_t i = 1; i <= n; ++i) {
     std::int32_t k = 0, type = 0, m = 0;
     double shear = 0.0, moment = 0.0, axial = 0.0;
-    if (!Read_Ok(Input_Data_File.read_values({k, type, shear, moment, axial, m}), "LRFD LOADS")) {
+    if (!Read_Values({k, type, shear, moment, axial, m}, "LRFD LOADS")) {
       return;
     }
     if (k != i) {
@@ -128,14 +126,14 @@ void Read_LRFD_Loads() {
                         {"Input load number is ", k, " and the expected load number is ", i});
       Report_File.line("");
       Report_File.line("");
-      record("INP00097", 197);
+      Record_Error("INP00097", 197);
       return;
     }
     // The type selects one of the thirteen load factors of every combination.
     if (type < 1 || type > 13) {
       const Fmt_Text note = format("(A,I0,A,I0,A)", {"The load type of LRFD load ", i, " is ", type,
                                                      "; the valid load types are 1 to 13."});
-      Write_Input_Error_99(Input_Data_File.line(), note.view());
+      Reject_Line(note);
       return;
     }
     if (m != 0 && (m < 2 || m > Max_LRFD_Dist_Points)) {
@@ -145,7 +143,7 @@ void Read_LRFD_Loads() {
       Report_File.write("(A,I0)", {"The input number of distributed load points is ", m});
       Report_File.line("");
       Report_File.line("");
-      record("INP00095", 195);
+      Record_Error("INP00095", 195);
       return;
     }
     M.i_LRFD_Load_Type(i) = type;
@@ -156,7 +154,7 @@ void Read_LRFD_Loads() {
     for (std::int32_t j = 1; j <= m; ++j) {
       std::int32_t point = 0;
       double depth = 0.0, load = 0.0;
-      if (!Read_Ok(Input_Data_File.read_values({point, depth, load}), "LRFD LOADS")) return;
+      if (!Read_Values({point, depth, load}, "LRFD LOADS")) return;
       if (point != j) {
         block_head("***** Input Data Error No. 96 *****");
         Report_File.line("");
@@ -165,7 +163,7 @@ void Read_LRFD_Loads() {
         Report_File.write("(A,I0)", {" and the expected point number is ", j});
         Report_File.line("");
         Report_File.line("");
-        record("INP00096", 196);
+        Record_Error("INP00096", 196);
         return;
       }
       M.LRFD_Dist_Depth(j, i) = depth;
@@ -177,7 +175,7 @@ void Read_LRFD_Loads() {
 void Read_LRFD_Factors_And_Cases() {
   Message_File.line("Reading LRFD load and resistance factor data ");
   std::int32_t n = 0;
-  if (!Read_Ok(Input_Data_File.read_values({n}), "LRFD FACTORS AND CASES")) return;
+  if (!Read_Values({n}, "LRFD FACTORS AND CASES")) return;
   if (n < 1 || n > Max_Combinations) {
     block_head("***** Input Data Error No. 94 *****");
     Report_File.line("");
@@ -186,7 +184,7 @@ void Read_LRFD_Factors_And_Cases() {
     Report_File.write("(A,I0)", {"Number of LRFD load combinations input is ", n});
     Report_File.line("");
     Report_File.line("");
-    record("INP00094", 194);
+    Record_Error("INP00094", 194);
     return;
   }
   M.i_Number_of_Combinations = n;
@@ -221,7 +219,7 @@ void Check_LRFD_Combination(std::int32_t i) {
   Report_File.write("(A,I0)", {"The number of the LRFD load combination in error is ", i});
   Report_File.line("");
   Report_File.line("");
-  record("INP00072", 172);
+  Record_Error("INP00072", 172);
 }
 
 }  // namespace kavro

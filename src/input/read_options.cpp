@@ -17,8 +17,6 @@ namespace {
 constexpr double kMin_Tolerance_Inches = 1e-10;
 constexpr double kMin_Tolerance_Meters = 2.54e-12;
 
-void record(const char* code, std::int32_t number) { Record_Error(code, number); }
-
 void block_55_56(Text_File& f, bool low) {
   if (low) {
     f.line("**** Input Data Error No. 55 ****");
@@ -81,7 +79,7 @@ void block_tolerance(Text_File& f, int number) {
 // Returns false when the reading must stop.
 bool read_number_of_increments() {
   std::int32_t n = 0;
-  if (!Read_Ok(Input_Data_File.read_values({n}), "OPTIONS")) return false;
+  if (!Read_Values({n}, "OPTIONS")) return false;
   // Only an accepted value is stored: the option is kept for the next run of the process,
   // and a count beyond the node arrays must never reach it.
   if (!Check_Number_Pile_Increments(n)) return false;
@@ -91,7 +89,7 @@ bool read_number_of_increments() {
 
 bool read_iterations_limit() {
   std::int32_t n = 0;
-  if (!Read_Ok(Input_Data_File.read_values({n}), "OPTIONS")) return false;
+  if (!Read_Values({n}, "OPTIONS")) return false;
   if (!Check_Iterations_Limit(n)) return false;
   M.IterationsLimit = n;
   return true;
@@ -99,11 +97,11 @@ bool read_iterations_limit() {
 
 bool read_max_deflection() {
   double v = 0.0;
-  if (!Read_Ok(Input_Data_File.read_values({v}), "OPTIONS")) return false;
+  if (!Read_Values({v}, "OPTIONS")) return false;
   if (!(v > 0.0)) {
     block_75(Report_File);
     block_75(Message_File);
-    record("INP00075", 175);
+    Record_Error("INP00075", 175);
     return false;
   }
   M.MaxDeflectionLimit = v;
@@ -112,7 +110,7 @@ bool read_max_deflection() {
 
 bool read_tolerance() {
   double v = 0.0;
-  if (!Read_Ok(Input_Data_File.read_values({v}), "OPTIONS")) return false;
+  if (!Read_Values({v}, "OPTIONS")) return false;
   int number = 0;
   if (M.IUNITS == 1) {
     if (v < kMin_Tolerance_Inches) number = 65;
@@ -128,18 +126,18 @@ bool read_tolerance() {
   block_tolerance(Message_File, number);
   block_tolerance(Report_File, number);
   static const char* const kCodes[] = {"INP00065", "INP00066", "INP00067", "INP00068"};
-  record(kCodes[number - 65], 100 + number);
+  Record_Error(kCodes[number - 65], 100 + number);
   return false;
 }
 
 bool read_printing_increment() {
   std::int32_t n = 0;
-  if (!Read_Ok(Input_Data_File.read_values({n}), "OPTIONS")) return false;
+  if (!Read_Values({n}, "OPTIONS")) return false;
   // Every n-th node is printed: an increment below 1 would never advance.
   if (n < 1) {
     const Fmt_Text note =
         format("(A,I0,A)", {"The printing increment is ", n, " and must be 1 or more."});
-    Write_Input_Error_99(Input_Data_File.line(), note.view());
+    Reject_Line(note);
     return false;
   }
   M.Printing_Increment = n;
@@ -169,7 +167,7 @@ bool Check_Number_Pile_Increments(std::int32_t n) {
   if (n >= 40 && n <= 500) return true;
   block_55_56(Message_File, n < 40);
   block_55_56(Report_File, n < 40);
-  record(n < 40 ? "INP00055" : "INP00056", n < 40 ? 155 : 156);
+  Record_Error(n < 40 ? "INP00055" : "INP00056", n < 40 ? 155 : 156);
   return false;
 }
 
@@ -187,7 +185,7 @@ bool Check_Iterations_Limit(std::int32_t n) {
   Report_File.line("Solution:  Correct input value to be between 30 and 1000 iterations.");
   Report_File.line("");
   Report_File.line("");
-  record("INP00081", 181);
+  Record_Error("INP00081", 181);
   return false;
 }
 
@@ -219,7 +217,7 @@ void Read_Options() {
       M.Loading_CYCLIC = false;
     } else if (l == "Loading CYCLIC") {
       M.Loading_CYCLIC = true;
-      ok = Read_Ok(Input_Data_File.read_values({M.Number_of_Cycles}), "OPTIONS");
+      ok = Read_Values({M.Number_of_Cycles}, "OPTIONS");
     } else if (l == "UsePYModifiers YES") {
       M.UsePYModifiers = true;
       M.i_Number_of_Modifiers = 1;

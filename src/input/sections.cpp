@@ -37,24 +37,16 @@ bool SI_Run() { return M.IUNITS == SI; }
 bool Pile_Analysis() { return M.i_Analysis_Type == Analysis_Type_Pile; }
 Pile_Section& Current() { return M.Pile_Section(M.i_Current_Section); }
 
-// One read of values from one line and its continuation lines.
-bool Read(std::initializer_list<Read_Target> targets) {
-  return Read_Ok(Input_Data_File.read_values(targets), kSection_Name);
-}
 // Every value from its own line, in order.
 bool Read_Each(std::initializer_list<Read_Target> targets) {
   for (const Read_Target& t : targets) {
-    if (!Read({t})) return false;
+    if (!Read_Values({t}, kSection_Name)) return false;
   }
   return true;
 }
 bool Read_Text(FString<256>& line) {
   return Read_Ok(Input_Data_File.read_text(line), kSection_Name);
 }
-
-// A value the model cannot use: the Input Error 99 block showing the line just read, with
-// a line saying what is wrong with it.
-void Reject(const Fmt_Text& note) { Write_Input_Error_99(Input_Data_File.line(), note.view()); }
 
 void Write_Both(std::string_view line) {
   Report_File.line(line);
@@ -180,8 +172,8 @@ void Read_Concrete_Properties() {
   Pile_Section& S = Current();
   Message_File.write("(A,I0)", {"Reading concrete property data for Section ", k});
 
-  if (!Read({S.Concrete_fc})) return;
-  if (!Read({S.Aggregate_Size})) return;
+  if (!Read_Values({S.Concrete_fc}, kSection_Name)) return;
+  if (!Read_Values({S.Aggregate_Size}, kSection_Name)) return;
   if (SI_Run()) S.Aggregate_Size = S.Aggregate_Size / 1000.0;
 
   Concrete_Option_Line.clear();
@@ -190,7 +182,7 @@ void Read_Concrete_Properties() {
     S.b_Default_Tensile_Strength = true;
   } else if (Concrete_Option_Line == "Override concrete tensile strength") {
     S.b_Default_Tensile_Strength = false;
-    if (!Read({S.Concrete_Tensile_Strength})) return;
+    if (!Read_Values({S.Concrete_Tensile_Strength}, kSection_Name)) return;
   } else {
     Report_File.line("");
     Report_File.line("INPUT ERROR - Unrecognized command for concrete tensile strength option");
@@ -203,13 +195,13 @@ void Read_Concrete_Properties() {
   if (Concrete_Option_Line == "Input stress-strain curve for concrete") {
     S.b_Input_Concrete_Curve = true;
     std::int32_t n = 0;
-    if (!Read({n})) return;
+    if (!Read_Values({n}, kSection_Name)) return;
     if (!Check_Count(Input_Count::Concrete_Curve_Points, n, kSection_Name)) return;
     S.i_Concrete_Curve_Points = n;
     for (std::int32_t i = 1; i <= n; ++i) {
       std::int32_t j = 0;
       double strain = 0.0, stress = 0.0;
-      if (!Read({j, strain, stress})) return;
+      if (!Read_Values({j, strain, stress}, kSection_Name)) return;
       if (j != i) {
         for (Text_File* f : {&Report_File, &Message_File}) {
           f->line("");
@@ -306,7 +298,9 @@ void Read_Rebar_Properties() {
     S.NumBars = n;
     for (std::int32_t i = 1; i <= n; ++i) {
       std::int32_t number = 0;  // the running number is not checked
-      if (!Read({number, S.Bar_Index(i), S.Bar_Diameter(i), S.Bar_Area(i), S.Bar_X(i), S.Bar_Y(i)}))
+      if (!Read_Values(
+              {number, S.Bar_Index(i), S.Bar_Diameter(i), S.Bar_Area(i), S.Bar_X(i), S.Bar_Y(i)},
+              kSection_Name))
         return;
       if (SI_Run()) {
         S.Bar_Diameter(i) = S.Bar_Diameter(i) / 1000.0;
@@ -332,13 +326,15 @@ namespace {
 // the strands without diameter and area.
 bool Check_Strand_Grade(std::int32_t grade) {
   if (grade >= 0 && grade < kStrand_Grades) return true;
-  Reject(format("(A,I0,A)", {"Strand grade ", grade, " is not a known strand grade (0 to 5)."}));
+  Reject_Line(
+      format("(A,I0,A)", {"Strand grade ", grade, " is not a known strand grade (0 to 5)."}));
   return false;
 }
 bool Check_Strand_Size(std::int32_t grade, std::int32_t size) {
   if (Strand_Size_Known(grade, size)) return true;
-  Reject(format("(A,I0,A,I0,A,I0,A)", {"Strand size code ", size, " is not known for strand grade ",
-                                       grade, " (0 to ", kGrade_Sizes[grade] - 1, ")."}));
+  Reject_Line(
+      format("(A,I0,A,I0,A,I0,A)", {"Strand size code ", size, " is not known for strand grade ",
+                                    grade, " (0 to ", kGrade_Sizes[grade] - 1, ")."}));
   return false;
 }
 
@@ -354,21 +350,21 @@ void Read_Prestressing_Strands() {
   if (Strand_Option_Line == "Autoposition strands") {
     S.b_Strands_Autopositioned = true;
     std::int32_t grade = 0, size = 0, n = 0, pattern = 0;
-    if (!Read({grade})) return;
+    if (!Read_Values({grade}, kSection_Name)) return;
     if (!Check_Strand_Grade(grade)) return;
-    if (!Read({size})) return;
+    if (!Read_Values({size}, kSection_Name)) return;
     if (!Check_Strand_Size(grade, size)) return;
-    if (!Read({n})) return;
+    if (!Read_Values({n}, kSection_Name)) return;
     if (!Check_Count(Input_Count::Strands, n, kSection_Name)) return;
     S.i_Strand_Grade = grade;
     S.i_Strand_Size = size;
     S.i_Number_of_Strands = n;
     if (!Read_Each({S.Prestress_Force, S.Prestress_Loss_Fraction, S.Strand_Cover})) return;
     if (SI_Run()) S.Strand_Cover = S.Strand_Cover / 1000.0;
-    if (!Read({pattern})) return;
+    if (!Read_Values({pattern}, kSection_Name)) return;
     if (pattern < 0 || pattern > 2) {
-      Reject(format("(A,I0,A)",
-                    {"Strand pattern ", pattern, " is not a known strand pattern (0 to 2)."}));
+      Reject_Line(format("(A,I0,A)",
+                         {"Strand pattern ", pattern, " is not a known strand pattern (0 to 2)."}));
       return;
     }
     S.i_Strand_Pattern = pattern;
@@ -394,9 +390,9 @@ void Read_Prestressing_Strands() {
   } else if (Strand_Option_Line == "Manually-positioned strands") {
     S.b_Strands_Autopositioned = false;
     std::int32_t grade = 0, n = 0;
-    if (!Read({grade})) return;
+    if (!Read_Values({grade}, kSection_Name)) return;
     if (!Check_Strand_Grade(grade)) return;
-    if (!Read({n})) return;
+    if (!Read_Values({n}, kSection_Name)) return;
     if (!Check_Count(Input_Count::Strands, n, kSection_Name)) return;
     S.i_Strand_Grade = grade;
     S.i_Number_of_Strands = n;
@@ -404,7 +400,7 @@ void Read_Prestressing_Strands() {
     for (std::int32_t i = 1; i <= n; ++i) {
       std::int32_t number = 0, size = 0;
       double x = 0.0, y = 0.0;
-      if (!Read({number, size, x, y})) return;
+      if (!Read_Values({number, size, x, y}, kSection_Name)) return;
       if (number != i) {
         Report_File.write("(A,I0)", {"INPUT ERROR - Input lines out-of-order for strand no. ", i});
         Record_Input_Error("INP00095", 195);
@@ -460,9 +456,9 @@ bool Read_Shape_Values(Pile_Section& S, std::int32_t shape) {
 // Reads the shape code; an unknown shape has no values and no property points.
 bool Read_Elastic_Shape(Pile_Section& S) {
   std::int32_t shape = 0;
-  if (!Read({shape})) return false;
+  if (!Read_Values({shape}, kSection_Name)) return false;
   if (shape < 1 || shape > 6) {
-    Reject(
+    Reject_Line(
         format("(A,I0,A)", {"Elastic section shape ", shape, " is not a known shape (1 to 6)."}));
     return false;
   }
@@ -526,7 +522,7 @@ void Read_Elastic_Section() {
   Message_File.write("(A,I0)",
                      {"Reading elastic section properties for Section ", M.i_Current_Section});
   if (!Read_Elastic_Shape(S)) return;
-  if (!Read({S.Elastic_Modulus})) return;
+  if (!Read_Values({S.Elastic_Modulus}, kSection_Name)) return;
   if (!Read_Shape_Values(S, S.i_Elastic_Shape)) return;
   Finish_Elastic_Section(S);
 }
@@ -593,7 +589,7 @@ void Scale_Dimensions(std::initializer_list<double*> values) {
 }
 
 bool Read_Shear(Pile_Section& S) {
-  if (!Read({S.Shear_Capacity})) return false;
+  if (!Read_Values({S.Shear_Capacity}, kSection_Name)) return false;
   S.b_User_Shear_Capacity = S.Shear_Capacity > 0.0;
   return true;
 }
@@ -602,26 +598,26 @@ bool Read_Shear(Pile_Section& S) {
 // and then, from the next line, its bending stiffness (input 13) or curvature (-13).
 void Read_User_Curves(Pile_Section& S) {
   std::int32_t curves = 0;
-  if (!Read({curves})) return;
+  if (!Read_Values({curves}, kSection_Name)) return;
   if (!Check_Count(Input_Count::MC_Input_Curves, curves, kSection_Name)) return;
   S.i_MC_Input_Thrusts = curves;
   for (std::int32_t j = 1; j <= curves; ++j) {
-    if (!Read({S.MC_Input_Thrust(j)})) return;
+    if (!Read_Values({S.MC_Input_Thrust(j)}, kSection_Name)) return;
     std::int32_t points = 0;
-    if (!Read({points})) return;
+    if (!Read_Values({points}, kSection_Name)) return;
     if (!Check_Count(Input_Count::MC_Input_Points, points, kSection_Name)) return;
     S.i_MC_Input_Points(j) = points;
     for (std::int32_t i = 1; i <= points; ++i) {
-      if (!Read({S.MC_Input_Moment(i, j)})) return;
+      if (!Read_Values({S.MC_Input_Moment(i, j)}, kSection_Name)) return;
       const double moment = S.MC_Input_Moment(i, j);
       // The echo forms the missing column again; a zero divisor gives 0 here rather than
       // an infinite value.
       if (S.b_MC_Input_Curvature) {
-        if (!Read({S.MC_Input_Curvature(i, j)})) return;
+        if (!Read_Values({S.MC_Input_Curvature(i, j)}, kSection_Name)) return;
         const double phi = S.MC_Input_Curvature(i, j);
         S.MC_Input_EI(i, j) = phi != 0.0 ? moment / phi : 0.0;
       } else {
-        if (!Read({S.MC_Input_EI(i, j)})) return;
+        if (!Read_Values({S.MC_Input_EI(i, j)}, kSection_Name)) return;
         const double ei = S.MC_Input_EI(i, j);
         S.MC_Input_Curvature(i, j) = ei != 0.0 ? moment / ei : 0.0;
       }
@@ -633,11 +629,11 @@ void Read_User_Curves(Pile_Section& S) {
 // in the pile length, so in a pile analysis it would leave its points to an earlier run.
 bool Check_Section_Type(std::int32_t input_type, std::int32_t type) {
   if (type < 0 || type > 14) {
-    Reject(format("(A,I0,A)", {"Section type ", input_type, " is not a known section type."}));
+    Reject_Line(format("(A,I0,A)", {"Section type ", input_type, " is not a known section type."}));
     return false;
   }
   if (type == 14 && Pile_Analysis()) {
-    Reject(format(
+    Reject_Line(format(
         "(A)", {"A micropile section (type 14) cannot be placed in the pile of a pile analysis."}));
     return false;
   }
@@ -648,7 +644,7 @@ void Read_One_Section(std::int32_t k) {
   Message_File.write("(A,I0)", {"Reading section properties for Section ", k});
 
   std::int32_t number = 0;
-  if (!Read({number})) return;
+  if (!Read_Values({number}, kSection_Name)) return;
   if (number != k) {
     Report_File.line("SECTION DATA OUT-OF-ORDER");
     Report_File.line("");
@@ -668,7 +664,7 @@ void Read_One_Section(std::int32_t k) {
   }
 
   std::int32_t input_type = 0;
-  if (!Read({input_type})) return;
+  if (!Read_Values({input_type}, kSection_Name)) return;
   const std::int32_t type = input_type == -3 ? 3 : (input_type == -13 ? 13 : input_type);
   if (!Check_Section_Type(input_type, type)) return;
   Pile_Section& S = Current();
@@ -680,9 +676,9 @@ void Read_One_Section(std::int32_t k) {
     S.b_MC_Input_Curvature = input_type == -13;
   }
 
-  if (!Read({S.Section_Length})) return;
+  if (!Read_Values({S.Section_Length}, kSection_Name)) return;
   if (Pile_Analysis() && !(S.Section_Length > 0.0)) {
-    Reject(format("(A,I0,A)", {"The length of section ", k, " must be greater than zero."}));
+    Reject_Line(format("(A,I0,A)", {"The length of section ", k, " must be greater than zero."}));
     return;
   }
 
@@ -697,7 +693,7 @@ void Read_One_Section(std::int32_t k) {
     case 5:
     case 9:
       if (!Read_Shear(S)) return;
-      if (!Read({S.Section_Diameter})) return;
+      if (!Read_Values({S.Section_Diameter}, kSection_Name)) return;
       Scale_Dimensions({&S.Section_Diameter});
       break;
     case 2:
@@ -741,7 +737,7 @@ void Read_One_Section(std::int32_t k) {
       break;
     case 13:
       if (!Read_Shear(S)) return;
-      if (!Read({S.Section_Diameter})) return;
+      if (!Read_Values({S.Section_Diameter}, kSection_Name)) return;
       Scale_Dimensions({&S.Section_Diameter});
       Add_Section_To_Pile(S, type);  // before the curves
       Read_User_Curves(S);
@@ -768,7 +764,7 @@ void Read_One_Section(std::int32_t k) {
 
 void Read_Sections() {
   std::int32_t n = 0;
-  if (!Read({n})) return;
+  if (!Read_Values({n}, kSection_Name)) return;
   if (!Check_Count(Input_Count::Sections, n, kSection_Name)) return;
   M.i_Number_of_Sections = n;
   M.Pile_Length = 0.0;

@@ -48,7 +48,7 @@ void block_53(Text_File& f, std::int32_t m) {
 // Reads one soil-movement profile: its count and its point lines.
 bool read_movement_profile(std::int32_t p) {
   std::int32_t m = 0;
-  if (!Read_Ok(Input_Data_File.read_values({m}), "SOIL MOVEMENTS")) return false;
+  if (!Read_Values({m}, "SOIL MOVEMENTS")) return false;
   if (m < 2 || m > Max_Movement_Points) {
     block_53(Message_File, m);
     block_53(Report_File, m);
@@ -60,7 +60,7 @@ bool read_movement_profile(std::int32_t p) {
   for (std::int32_t j = 1; j <= m; ++j) {
     std::int32_t k = 0;
     double depth = 0.0, movement = 0.0;
-    if (!Read_Ok(Input_Data_File.read_values({k, depth, movement}), "SOIL MOVEMENTS")) return false;
+    if (!Read_Values({k, depth, movement}, "SOIL MOVEMENTS")) return false;
     M.Movement_Depth(j, p) = depth;
     M.Soil_Movement(j, p) = movement;
   }
@@ -75,7 +75,7 @@ bool read_movement_profile(std::int32_t p) {
 
 void Read_Tip_Shear() {
   std::int32_t n = 0;
-  if (!Read_Ok(Input_Data_File.read_values({n}), "TIP SHEAR")) return;
+  if (!Read_Values({n}, "TIP SHEAR")) return;
   if (!Check_Count(Input_Count::Tip_Shear_Points, n, "TIP SHEAR")) return;
   M.i_Tip_Points = n;
   if (n < 1) return;
@@ -83,7 +83,7 @@ void Read_Tip_Shear() {
   for (std::int32_t j = 1; j <= n; ++j) {
     std::int32_t k = 0;
     double y = 0.0, v = 0.0;
-    if (!Read_Ok(Input_Data_File.read_values({k, y, v}), "TIP SHEAR")) return;
+    if (!Read_Values({k, y, v}, "TIP SHEAR")) return;
     M.Tip_Displacement(j) = y;
     M.Tip_Shear(j) = v;
   }
@@ -92,8 +92,8 @@ void Read_Tip_Shear() {
 void Read_Pile_Batter_And_Slope() {
   Message_File.line("Reading pile batter and ground slope angles");
   double slope = 0.0, batter = 0.0;
-  if (!Read_Ok(Input_Data_File.read_values({slope}), "PILE BATTER AND SLOPE")) return;
-  if (!Read_Ok(Input_Data_File.read_values({batter}), "PILE BATTER AND SLOPE")) return;
+  if (!Read_Values({slope}, "PILE BATTER AND SLOPE")) return;
+  if (!Read_Values({batter}, "PILE BATTER AND SLOPE")) return;
   M.Ground_Slope_Angle = slope * Pi / 180.0;
   M.Pile_Batter_Angle = batter * Pi / 180.0;
   M.Effective_Slope_Angle = M.Ground_Slope_Angle - M.Pile_Batter_Angle;
@@ -102,7 +102,7 @@ void Read_Pile_Batter_And_Slope() {
 void Read_Group_Effect_Factors() {
   std::int32_t n = 0;
   const char* section = "GROUP EFFECT FACTORS";
-  if (!Read_Ok(Input_Data_File.read_values({n}), section)) return;
+  if (!Read_Values({n}, section)) return;
   if (!Check_Count(Input_Count::Modifier_Rows, n, section)) return;
   M.i_Number_of_Modifiers = n;
   if (!M.UsePYModifiers) return;  // the row lines are left to the keyword loop
@@ -110,7 +110,7 @@ void Read_Group_Effect_Factors() {
   for (std::int32_t j = 1; j <= n; ++j) {
     std::int32_t k = 0;
     double depth = 0.0, p = 0.0, y = 0.0;
-    if (!Read_Ok(Input_Data_File.read_values({k, depth, p, y}), section)) return;
+    if (!Read_Values({k, depth, p, y}, section)) return;
     M.Modifier_Depth(j) = depth;
     M.P_Multiplier(j) = p;
     M.Y_Multiplier(j) = y;
@@ -139,13 +139,13 @@ void Read_Depths_Of_Printed_PY_Curves() {
   if (M.PrintPYCurves >= 1) {
     Message_File.line("Reading p-y output depths and optional y-values data");
     std::int32_t n = 0;
-    if (!Read_Ok(Input_Data_File.read_values({n}), section)) return;
+    if (!Read_Values({n}, section)) return;
     if (!Check_Count(Input_Count::PY_Output_Depths, n, section)) return;
     M.i_Number_of_PY_Depths = n;
     for (std::int32_t r = 1; r <= n; ++r) {
       std::int32_t k = 0;
       double depth = 0.0;
-      if (!Read_Ok(Input_Data_File.read_values({k, depth}), section)) return;
+      if (!Read_Values({k, depth}, section)) return;
       M.PY_Depth(r) = depth;
     }
   }
@@ -178,19 +178,19 @@ void Read_Depths_Of_Printed_PY_Curves() {
 void Read_Foundation_Stiffness() {
   const char* section = "FOUNDATION STIFFNESS";
   std::int32_t method = 0, points = 0, distribution = 0;
-  if (!Read_Ok(Input_Data_File.read_values({method}), section)) return;
+  if (!Read_Values({method}, section)) return;
   M.Stiffness_Method = method;
-  if (!Read_Ok(Input_Data_File.read_values({points}), section)) return;
+  if (!Read_Values({points}, section)) return;
   if (!check_analysis_count(Input_Count::Stiffness_Points, points,
                             "Problem:  The number of point for K matrix  = ", false)) {
     return;
   }
   M.i_Stiffness_Points = points;
-  if (!Read_Ok(Input_Data_File.read_values({distribution}), section)) return;
+  if (!Read_Values({distribution}, section)) return;
   M.Stiffness_Distribution = distribution;
   if (method == 2) {
-    if (!Read_Ok(Input_Data_File.read_values({M.Stiffness_Max_Deflection}), section)) return;
-    if (!Read_Ok(Input_Data_File.read_values({M.Stiffness_Max_Rotation}), section)) return;
+    if (!Read_Values({M.Stiffness_Max_Deflection}, section)) return;
+    if (!Read_Values({M.Stiffness_Max_Rotation}, section)) return;
   }
 }
 
@@ -198,34 +198,34 @@ void Read_Pile_Pushover_Analysis_Data() {
   if (!M.ComputePushover) return;
   const char* section = "PILE PUSHOVER ANALYSIS DATA";
   std::int32_t fixity = 0, method = 0, steps = 0;
-  if (!Read_Ok(Input_Data_File.read_values({fixity}), section)) return;
+  if (!Read_Values({fixity}, section)) return;
   M.Pushover_Fixity = fixity;
-  if (!Read_Ok(Input_Data_File.read_values({method}), section)) return;
+  if (!Read_Values({method}, section)) return;
   M.Pushover_Method = method;
-  if (!Read_Ok(Input_Data_File.read_values({steps}), section)) return;
+  if (!Read_Values({steps}, section)) return;
   if (!check_analysis_count(Input_Count::Pushover_Steps, steps,
                             "Problem:  The number of pushover steps = ", true)) {
     return;
   }
   M.i_Pushover_Steps = steps;
   if (method == 0 || method == 1) {
-    if (!Read_Ok(Input_Data_File.read_values({M.Pushover_Min_Deflection}), section)) return;
-    if (!Read_Ok(Input_Data_File.read_values({M.Pushover_Max_Deflection}), section)) return;
+    if (!Read_Values({M.Pushover_Min_Deflection}, section)) return;
+    if (!Read_Values({M.Pushover_Max_Deflection}, section)) return;
   } else if (method == 2 && steps >= 1) {
     for (std::int32_t i = 1; i <= steps; ++i) {
-      if (!Read_Ok(Input_Data_File.read_values({M.Pushover_Deflections(i)}), section)) return;
+      if (!Read_Values({M.Pushover_Deflections(i)}, section)) return;
     }
   }
-  Read_Ok(Input_Data_File.read_values({M.Pushover_Axial_Load}), section);
+  Read_Values({M.Pushover_Axial_Load}, section);
 }
 
 void Read_Pile_Buckling_Analysis_Data() {
   if (!M.ComputePileBuckling) return;
   const char* section = "PILE BUCKLING ANALYSIS DATA";
   std::int32_t head = 0, loads = 0;
-  if (!Read_Ok(Input_Data_File.read_values({head}), section)) return;
+  if (!Read_Values({head}, section)) return;
   M.Buckling_Head_Condition = head;
-  if (!Read_Ok(Input_Data_File.read_values({loads}), section)) return;
+  if (!Read_Values({loads}, section)) return;
   if (!check_analysis_count(Input_Count::Buckling_Loads, loads,
                             "Problem:  The number of pile buckling steps = ", true)) {
     return;
@@ -233,7 +233,7 @@ void Read_Pile_Buckling_Analysis_Data() {
   M.i_Buckling_Loads = loads;
   for (double* v : {&M.Buckling_Shear, &M.Buckling_Moment, &M.Buckling_Slope,
                     &M.Buckling_Rot_Stiffness, &M.Buckling_Max_Load}) {
-    if (!Read_Ok(Input_Data_File.read_values({*v}), section)) return;
+    if (!Read_Values({*v}, section)) return;
   }
 }
 

@@ -51,12 +51,6 @@ Soil_Kind Kind_Of_Code(const FString<10>& code) {
   return Unknown_Kind;
 }
 
-bool Read(std::initializer_list<Read_Target> targets) {
-  return Read_Ok(Input_Data_File.read_values(targets), kSection_Name);
-}
-
-void Reject(const Fmt_Text& note) { Write_Input_Error_99(Input_Data_File.line(), note.view()); }
-
 void Write_Error_61(Text_File& f) {
   f.line("");
   f.line("**** INPUT ERROR NO. 61 ****");
@@ -89,11 +83,11 @@ void Write_Error_61(Text_File& f) {
 bool Read_User_Curve(long j, double z) {
   M.UserPY_Depth(j) = z;
   std::int32_t pairs = 0;
-  if (!Read({M.Unit_Weight(j), pairs})) return false;
+  if (!Read_Values({M.Unit_Weight(j), pairs}, kSection_Name)) return false;
   if (!Check_Count(Input_Count::UserPY_Pairs, pairs, kSection_Name)) return false;
   M.i_UserPY_Points(j) = pairs;
   for (std::int32_t i = 1; i <= pairs; ++i) {
-    if (!Read({M.UserPY_y(i, j), M.UserPY_p(i, j)})) return false;
+    if (!Read_Values({M.UserPY_y(i, j), M.UserPY_p(i, j)}, kSection_Name)) return false;
   }
   return true;
 }
@@ -104,32 +98,37 @@ bool Read_Parameter_Line(Soil_Kind kind, long L, long j, double& k, bool top) {
   switch (kind) {
     case Soft_Clay:
     case Stiff_Clay_AW:
-      return Read({M.Unit_Weight(j), M.Soil_Strength(j), M.Epsilon_50(j)});
+      return Read_Values({M.Unit_Weight(j), M.Soil_Strength(j), M.Epsilon_50(j)}, kSection_Name);
     case Soft_Clay_J:
-      return Read({M.Unit_Weight(j), M.Soil_Strength(j), M.Epsilon_50(j), M.J_Factor(j)});
+      return Read_Values({M.Unit_Weight(j), M.Soil_Strength(j), M.Epsilon_50(j), M.J_Factor(j)},
+                         kSection_Name);
     case Stiff_Clay_BW:
     case Stiff_Clay_AK:
-      return Read({M.Unit_Weight(j), M.Soil_Strength(j), M.Epsilon_50(j), k});
+      return Read_Values({M.Unit_Weight(j), M.Soil_Strength(j), M.Epsilon_50(j), k}, kSection_Name);
     case Sand_Reese:
     case API_Sand:
-      return Read({M.Unit_Weight(j), M.Friction_Angle(j), k});
+      return Read_Values({M.Unit_Weight(j), M.Friction_Angle(j), k}, kSection_Name);
     case Liq_Sand:
-      return Read({M.Unit_Weight(j)});
+      return Read_Values({M.Unit_Weight(j)}, kSection_Name);
     case Hybrid_Liq_Sand:
-      return Read({M.Unit_Weight(j), M.SPT_Blowcount(j), M.Residual_Strength(j), M.Epsilon_50(j)});
+      return Read_Values(
+          {M.Unit_Weight(j), M.SPT_Blowcount(j), M.Residual_Strength(j), M.Epsilon_50(j)},
+          kSection_Name);
     case Weak_Rock:
-      return Read({M.Unit_Weight(j), M.Soil_Strength(j), k, M.RQD(j), M.k_rm(j)});
+      return Read_Values({M.Unit_Weight(j), M.Soil_Strength(j), k, M.RQD(j), M.k_rm(j)},
+                         kSection_Name);
     case Vuggy_Limestone:
-      return Read({M.Unit_Weight(j), M.Soil_Strength(j)});
+      return Read_Values({M.Unit_Weight(j), M.Soil_Strength(j)}, kSection_Name);
     case Piedmont: {
       // Every line gives all four field-test values, whatever the test.
       std::int32_t test = 0;
-      if (!Read({M.Unit_Weight(j), test, M.SPT_Blowcount(j), M.Cone_Tip_Resistance(j),
-                 M.Dilatometer_Modulus(j), M.Pressuremeter_Modulus(j)}))
+      if (!Read_Values({M.Unit_Weight(j), test, M.SPT_Blowcount(j), M.Cone_Tip_Resistance(j),
+                        M.Dilatometer_Modulus(j), M.Pressuremeter_Modulus(j)},
+                       kSection_Name))
         return false;
       if (test < 1 || test > 4) {
-        Reject(format("(A,I0,A,I0,A)", {"Field test type ", test, " of soil layer ", L,
-                                        " is not a known test type (1 to 4)."}));
+        Reject_Line(format("(A,I0,A,I0,A)", {"Field test type ", test, " of soil layer ", L,
+                                             " is not a known test type (1 to 4)."}));
         return false;
       }
       M.Field_Test_Type(j) = test;
@@ -137,25 +136,28 @@ bool Read_Parameter_Line(Soil_Kind kind, long L, long j, double& k, bool top) {
     }
     case Massive_Rock: {
       std::int32_t rock = 0;
-      if (!Read({M.Unit_Weight(j), M.Intact_Rock_Strength(j), rock, M.Poisson_Ratio(j), M.GSI(j),
-                 M.Intact_Rock_Modulus(j), M.Rock_Mass_Modulus(j)}))
+      if (!Read_Values({M.Unit_Weight(j), M.Intact_Rock_Strength(j), rock, M.Poisson_Ratio(j),
+                        M.GSI(j), M.Intact_Rock_Modulus(j), M.Rock_Mass_Modulus(j)},
+                       kSection_Name))
         return false;
       // The bottom point takes the rock type of the top point, so only the top one must
       // name a rock of the Hoek-Brown table.
       if (top && (rock < 1 || rock > 71)) {
-        Reject(format("(A,I0,A,I0,A)", {"Rock type ", rock, " of soil layer ", L,
-                                        " is not a known rock type (1 to 71)."}));
+        Reject_Line(format("(A,I0,A,I0,A)", {"Rock type ", rock, " of soil layer ", L,
+                                             " is not a known rock type (1 to 71)."}));
         return false;
       }
       M.Rock_Type(j) = rock;
       return true;
     }
     case KS_Loess:
-      return Read({M.Unit_Weight(j), M.Cone_Tip_Resistance(j)});
+      return Read_Values({M.Unit_Weight(j), M.Cone_Tip_Resistance(j)}, kSection_Name);
     case Cemented_Silt:
-      return Read({M.Unit_Weight(j), M.Soil_Strength(j), M.Friction_Angle(j), M.Epsilon_50(j), k});
+      return Read_Values(
+          {M.Unit_Weight(j), M.Soil_Strength(j), M.Friction_Angle(j), M.Epsilon_50(j), k},
+          kSection_Name);
     case Elastic_Subgrade:
-      return Read({M.Unit_Weight(j), M.Elastic_Subgrade_Modulus(j)});
+      return Read_Values({M.Unit_Weight(j), M.Elastic_Subgrade_Modulus(j)}, kSection_Name);
     case User_PY:
       return Read_User_Curve(j, top ? M.Layer_Top(L) : M.Layer_Bottom(L));
     case Frozen_Soil:
@@ -171,7 +173,7 @@ void Read_Soil_Layers() {
   Message_File.line("Reading soil layering data");
 
   std::int32_t n = 0;
-  if (!Read({n})) return;
+  if (!Read_Values({n}, kSection_Name)) return;
   if (!Check_Count(Input_Count::Soil_Layers, n, kSection_Name)) return;
   M.i_Number_of_Layers = n;
   long m = 0;  // profile points so far
@@ -179,7 +181,7 @@ void Read_Soil_Layers() {
   for (long L = 1; L <= n; ++L) {
     std::int32_t type = 0;
     double top = 0.0, bottom = 0.0;
-    if (!Read({type, top, bottom})) return;
+    if (!Read_Values({type, top, bottom}, kSection_Name)) return;
     M.Layer_Top(L) = top;
     M.Layer_Bottom(L) = bottom;
 
@@ -196,8 +198,8 @@ void Read_Soil_Layers() {
     Soil_Kind kind = Unknown_Kind;
     if (type >= 1 && type <= Soil_Type_Codes) kind = Kind_Of_Code(M.Soil_Type_Code(type));
     if (kind == Unknown_Kind) {
-      Reject(format("(A,I0,A,I0,A)", {"Soil type ", type, " of soil layer ", L,
-                                      " is not a known soil type (1 to 18)."}));
+      Reject_Line(format("(A,I0,A,I0,A)", {"Soil type ", type, " of soil layer ", L,
+                                           " is not a known soil type (1 to 18)."}));
       return;
     }
     M.i_SoilLayer_py_Type(L) = type;
