@@ -2,6 +2,7 @@
 #include "input/input.h"
 #include "model/model.h"
 #include "report/files.h"
+#include "report/format.h"
 
 namespace kavro {
 
@@ -55,6 +56,26 @@ bool Required_Options_Set() {
   return true;
 }
 
+// AXIAL THRUST LOADS sets the number of load cases without giving them a pile-head
+// condition. A pile analysis solves its cases with their load types (an LRFD run forms its
+// own), and a case without one would "converge" with nothing applied at the head.
+bool Load_Cases_Have_Head_Conditions() {
+  if (M.i_Analysis_Type != Analysis_Type_Pile || M.UseLRFD) return true;
+  const std::int32_t n =
+      M.i_Number_of_Load_Cases < Max_Load_Cases ? M.i_Number_of_Load_Cases : Max_Load_Cases;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const std::int32_t type = M.i_Load_Type(i);
+    if (type >= 1 && type <= 5) continue;
+    const Fmt_Text t = format("(A,I0,A,I0,A)",
+                              {"Load case ", i, " has load type ", type,
+                               ": every load case of a pile analysis needs a pile-head load "
+                               "type of 1 to 5 from the LOADING section."});
+    Write_Input_Error_99(t.view());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void Read_Input_File() {
@@ -82,6 +103,7 @@ void Read_Input_File() {
   }
 
   if (!Required_Options_Set()) return;
+  if (!Load_Cases_Have_Head_Conditions()) return;
   Set_Axial_Thrusts_For_Sections();
 }
 

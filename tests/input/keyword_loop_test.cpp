@@ -143,6 +143,38 @@ TEST(KeywordLoop, UnitSystemAndAnalysisTypeMustBeSet) {
   }
 }
 
+// AXIAL THRUST LOADS sets the number of load cases but gives them no pile-head condition;
+// a pile analysis must not solve such cases as if they were loaded.
+TEST(KeywordLoop, PileAnalysisCasesNeedAHeadLoadType) {
+  const char* shown =
+      "Load case 2 has load type 0: every load case of a pile analysis needs a pile-head load "
+      "type of 1 to 5 from the LOADING section.";
+  struct Case {
+    std::int32_t analysis;
+    bool lrfd;
+    const char* body;
+    std::int32_t status;
+  } cases[] = {
+      {3, false, "LOADING\n1\n1 1 100 0 0 1\nAXIAL THRUST LOADS\n2\n1 0\n2 5\nEND\n", 199},
+      {3, false, "AXIAL THRUST LOADS\n2\n1 0\n2 5\nLOADING\n2\n1 1 100 0 0 1\n2 4 0.1 0 0 1\nEND\n",
+       0},
+      {3, false, "LOADING\n1\n1 1 100 0 0 1\nAXIAL THRUST LOADS\n1\n1 5\nEND\n", 0},
+      // Runs whose cases take no pile-head condition from LOADING.
+      {2, false, "AXIAL THRUST LOADS\n2\n1 0\n2 5\nEND\n", 0},
+      {3, true, "AXIAL THRUST LOADS\n2\n1 0\n2 5\nEND\n", 0},
+  };
+  for (const Case& c : cases) {
+    Input_Run run(c.body, 1, c.analysis);
+    M.UseLRFD = c.lrfd;
+    EXPECT_EQ(run.read(), c.status) << c.body;
+    if (c.status != 0) {
+      EXPECT_TRUE(contains_block(run.report(), block_99(shown))) << c.body;
+      EXPECT_TRUE(contains_block(run.messages(), block_99(shown))) << c.body;
+    }
+  }
+  M.UseLRFD = false;  // options persist in the process
+}
+
 TEST(KeywordLoop, EveryKeywordReachesItsSection) {
   // One file with every section of this reader; each stores what it reads.
   const std::string body =
