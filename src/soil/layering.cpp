@@ -47,7 +47,8 @@ Wedge Wedge_Terms(double phi) {
   w.C1 = tb * (w.Kp * Tand(w.alpha) +
                w.K0 * (Sind(w.beta) * Tand(phi) * (1.0 / Cosd(w.alpha) + 1.0) - Tand(w.alpha)));
   w.C2 = w.Kp - w.Ka;
-  w.C3 = w.Kp * w.Kp * w.Kp + w.K0 * Tand(phi) * w.Kp * w.Kp - w.Ka;
+  // Powers are formed before their factors multiply them.
+  w.C3 = w.Kp * w.Kp * w.Kp + w.K0 * Tand(phi) * (w.Kp * w.Kp) - w.Ka;
   M.PY_Alpha = w.alpha * Pi / 180.0;
   M.PY_Beta = w.beta * Pi / 180.0;
   M.PY_K0 = w.K0;
@@ -68,7 +69,7 @@ double Sand_Pst(const Wedge& w, double gamma, double b, double zg, double zq) {
 
 double Sand_Psd(const Wedge& w, double gamma, double b, double z) {
   const double tb = Tand(w.beta);
-  const double tb4 = tb * tb * tb * tb;
+  const double tb2 = tb * tb, tb4 = tb2 * tb2;  // tan^4 as the square of tan^2
   return w.Ka * b * gamma * z * (tb4 * tb4 - 1.0) + w.K0 * b * gamma * z * Tand(w.phi) * tb4;
 }
 
@@ -327,7 +328,7 @@ void Compute_F1(std::int32_t L) {
       }
       const Wedge w = Wedge_Terms(fn_Phi_at_Depth_X(X));
       const double tb = Tand(w.beta);
-      const double tb4 = tb * tb * tb * tb;
+      const double tb2 = tb * tb, tb4 = tb2 * tb2;
       const double pst = Sand_Pst(w, gamma, b, Xg, Xq);
       const double psd = (w.K0 * Tand(w.phi) * tb4 + (tb4 * tb4 - 1.0) * w.Ka) * Xg * gamma * b;
       double A = 0.0, B = 0.0;
@@ -359,7 +360,7 @@ void Compute_F1(std::int32_t L) {
         } else {
           const double v =
               N < 5.0 ? (N / 5.0) * 87.928907
-                      : 0.083467 * N * N * N + 2.000777 * N * N - 12.642774 * N + 90.689977;
+                      : 0.083467 * (N * N * N) + 2.000777 * (N * N) - 12.642774 * N + 90.689977;
           Sr1 = v / 144.0;
           Sr2 = v / 20.8854351212083;
         }

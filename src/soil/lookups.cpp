@@ -819,6 +819,7 @@ double fn_Default_k_Sand(double phi_radians, double gamma, std::int32_t unit_cod
   }
   if (M.IUNITS != 1 && M.IUNITS != 2) return 0.0;
   const double f = phi_radians * 180.0 / Pi;
+  // In the fits below each power of f is formed before its coefficient multiplies it.
   const bool si = M.IUNITS == 2;
   const bool above = si ? gamma > 12.225 : gamma > 0.045;
   double k;
@@ -827,42 +828,44 @@ double fn_Default_k_Sand(double phi_radians, double gamma, std::int32_t unit_cod
     if (f < 27.6423) {
       k = 10.206825192482938 * f / 27.6423;
     } else {
-      k = 0.0166 * f * f * f - 1.55262 * f * f + 58.42955 * f - 769.18353;
+      k = 0.0166 * (f * f * f) - 1.55262 * (f * f) + 58.42955 * f - 769.18353;
     }
   } else {
     if (f > 45.0) return si ? 107143.7141024514 : 394.71299999999997;
     if (f < 27.6423) {
       k = 10.206780684071944 * f / 27.6423;
     } else {
-      k = 0.4168 * f * f - 8.1254 * f - 83.664;
+      k = 0.4168 * (f * f) - 8.1254 * f - 83.664;
     }
   }
   return si ? k * 271.4471378 : k;
 }
 
 double fn_As_Stiff_Clay_With_Free_Water(double a) {
-  const double As = 0.2345 + 0.2958796 * a - 0.0786111 * a * a + 0.0068981 * a * a * a;
+  const double As = 0.2345 + 0.2958796 * a - 0.0786111 * (a * a) + 0.0068981 * (a * a * a);
   if (a > 3.3 || As > 0.6) return 0.6;
   return As;
 }
 
 double fn_Ac_Stiff_Clay_With_Free_Water(double a) {
-  const double Ac = 0.2 + 0.153333 * a - 0.075 * a * a + 0.011667 * a * a * a;
+  const double Ac = 0.2 + 0.153333 * a - 0.075 * (a * a) + 0.011667 * (a * a * a);
   if (a > 1.5 || Ac > 0.3) return 0.3;
   return Ac;
 }
 
 void Compute_Sand_Reese_A_B(double x, double b, bool cyclic, double& A, double& B) {
   const double r = x / b;
+  // Each power is formed before its coefficient multiplies it (r^4 as the square of r^2).
+  const double r2 = r * r, r3 = r2 * r, r4 = r2 * r2;
   if (!cyclic) {
     if (r > 4.5) {
       A = 0.88;
       B = 0.5;
       return;
     }
-    A = 2.8640755231 - 0.870099479427 * r + 0.074871794968 * r * r + 0.0045936285796 * r * r * r;
-    B = 2.231503527 - 0.81524631159 * r + 0.15396620175 * r * r - 0.024445998838 * r * r * r +
-        0.0025501165889 * r * r * r * r;
+    A = 2.8640755231 - 0.870099479427 * r + 0.074871794968 * r2 + 0.0045936285796 * r3;
+    B = 2.231503527 - 0.81524631159 * r + 0.15396620175 * r2 - 0.024445998838 * r3 +
+        0.0025501165889 * r4;
     return;
   }
   if (r > 4.5) {
@@ -870,10 +873,10 @@ void Compute_Sand_Reese_A_B(double x, double b, bool cyclic, double& A, double& 
     B = 0.55;
     return;
   }
-  A = 0.69106991751 + 0.66530380578 * r - 0.39451281907 * r * r + 0.085777777176 * r * r * r -
-      0.006414918343 * r * r * r * r;
-  B = 0.51513983583 + 0.56156876456 * r - 0.25846270511 * r * r + 0.031137529453 * r * r * r -
-      0.00022843825948 * r * r * r * r;
+  A = 0.69106991751 + 0.66530380578 * r - 0.39451281907 * r2 + 0.085777777176 * r3 -
+      0.006414918343 * r4;
+  B = 0.51513983583 + 0.56156876456 * r - 0.25846270511 * r2 + 0.031137529453 * r3 -
+      0.00022843825948 * r4;
 }
 
 double fn_Ratio_Table_Value(double a, double b, const double Y[10], const double X[10]) {

@@ -338,6 +338,29 @@ TEST_F(Lookups, MultipliersInterpolateInTheirOwnOrder) {
   EXPECT_EQ(fn_yMult_at_Depth_X(15.5), 0.53875000000000006);
 }
 
+// The fitted curves take each power before its coefficient (c x^3 is c (x x x), x^4 is
+// (x x)(x x)); the expected values are those sums in that order, which differ in the last
+// bits from multiplying the coefficient in one factor at a time.
+TEST_F(Lookups, FittedCurvesFormThePowersFirst) {
+  M.IUNITS = 1;
+  const double phi = 0.48881610893530392;
+  EXPECT_EQ(fn_Default_k_Sand(phi, 0.03, 1), 14.067716843071253);
+  EXPECT_EQ(fn_Default_k_Sand(phi, 0.07, 1), 15.704050350888096);
+  EXPECT_EQ(fn_As_Stiff_Clay_With_Free_Water(256 * 0.001), 0.30520905146408961);
+  EXPECT_EQ(fn_Ac_Stiff_Clay_With_Free_Water(74 * 0.001), 0.21094066974840803);
+  struct Case {
+    bool cyclic;
+    double A, B;
+  } cases[] = {{false, 1.0930122132242037, 0.7558028033769052},
+               {true, 0.94369321288692665, 0.71893560332406614}};
+  for (const Case& c : cases) {
+    double A = 0.0, B = 0.0;
+    Compute_Sand_Reese_A_B(279 * 0.37, 36.0, c.cyclic, A, B);
+    EXPECT_EQ(A, c.A) << c.cyclic;
+    EXPECT_EQ(B, c.B) << c.cyclic;
+  }
+}
+
 TEST_F(Lookups, DefaultSandModulusAndCoefficientCurves) {
   const double deg = 3.141592653589793 / 180.0;
   EXPECT_NEAR(fn_Default_k_Sand(45.0 * deg, 0.03, 1), 228.76572, 1e-5);
