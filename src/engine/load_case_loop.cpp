@@ -66,10 +66,10 @@ void Update_Bending_Stiffness(std::int32_t lc) {
   if (k == 0 && !std::isnan(P) && !No_Section_Needs_MC_Curve()) {
     const Fmt_Text which =
         format("(A,I0,A)", {"No moment-curvature curve can be chosen for load case ", lc, "."});
-    Write_Message_Block({"", "", "**** Runtime Error No. 48 ****", "", which.view(),
+    Write_Message_Block({"", "", "**** Runtime Error No. 49 ****", "", which.view(),
                          "The list of axial thrusts for the nonlinear bending stiffness is empty.",
                          ""});
-    Record_Error("RUN00048", 248);
+    Record_Error("RUN00049", 249);
     return;
   }
   Update_Nodal_EI(k, P);

@@ -321,17 +321,19 @@ TEST_F(Load_Case_Run, NotANumberStopsWithRuntimeError28) {
 }
 
 // Without a list of axial thrusts no moment-curvature curve can be chosen for a section
-// that needs one: the run stops before the first solution and says why.
+// that needs one: the run stops before the first solution and says why, with a number of
+// its own (248 is the push-over analysis's status).
 TEST_F(Load_Case_Run, EmptyThrustListStopsANonlinearPile) {
   M.Pile_Section(1).i_Section_Type = 1;
   M.i_Number_of_Thrusts = 0;
   Run();
-  EXPECT_EQ(M.i_Error_Status, 248);
-  const std::size_t at = Find_Line(report, "**** Runtime Error No. 48 ****");
+  EXPECT_EQ(M.i_Error_Status, 249);
+  EXPECT_TRUE(Contains_Line(report, "Kavro ended prematurely due to runtime error number RUN00049"));
+  const std::size_t at = Find_Line(report, "**** Runtime Error No. 49 ****");
   ASSERT_LT(at + 3, report.size());
   EXPECT_EQ(report[at + 2], "No moment-curvature curve can be chosen for load case 1.");
   EXPECT_EQ(report[at + 3], "The list of axial thrusts for the nonlinear bending stiffness is empty.");
-  EXPECT_TRUE(Contains_Line(messages, "**** Runtime Error No. 48 ****"));
+  EXPECT_TRUE(Contains_Line(messages, "**** Runtime Error No. 49 ****"));
   EXPECT_EQ(Count_Starting(messages, "Iteration "), 0u);
 }
 
