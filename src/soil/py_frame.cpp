@@ -61,6 +61,13 @@ double fn_PY_Equivalent_Depth(std::int32_t L, const PY_Point& pt, double toleran
   return pt.z + M.Layer_Equivalent_Depth(L) - M.Layer_Top(L);
 }
 
+double fn_PY_Equivalent_Depth_From_Top(std::int32_t L, const PY_Point& pt, double tolerance) {
+  if (L == 1) return pt.zg;
+  if (M.Layer_Bottom(1) < -tolerance || M.Layer_Bottom(2) < -tolerance) return pt.zg;
+  if (M.i_Rock_Layer_Count != 0) return pt.zg;
+  return pt.z - M.Layer_Top(L) + M.Layer_Equivalent_Depth(L);
+}
+
 void Set_PY_Soil_Movement_Load(const PY_Point& pt) {
   if (!fn_Soil_Movement_Used()) return;
   M.Node_Q(pt.i) = M.Node_Soil_Movement(pt.i) * M.Node_Es(pt.i) +

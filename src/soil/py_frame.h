@@ -59,6 +59,10 @@ double fn_PY_Signed_Deflection(const PY_Point& pt);
 // by more than the tolerance; otherwise the point's depth shifted to the layer's
 // equivalent top depth.
 double fn_PY_Equivalent_Depth(std::int32_t L, const PY_Point& pt, double tolerance);
+// The same rule with the shift formed from the layer top first, (z - top) + equivalent top
+// depth, the order of the soft-clay, stiff-clay-with-free-water, Reese-sand and cemented
+// c-phi criteria; fn_PY_Equivalent_Depth forms (z + equivalent top depth) - top.
+double fn_PY_Equivalent_Depth_From_Top(std::int32_t L, const PY_Point& pt, double tolerance);
 
 // Lateral load term of a node whose soil moves: movement x modulus + distributed load.
 void Set_PY_Soil_Movement_Load(const PY_Point& pt);
