@@ -443,6 +443,84 @@ TEST_F(Section_Reports, BarCircleThatCannotHoldTheBarsStopsBeforeTheBlock) {
   EXPECT_EQ(M.i_Section_Thrusts, 0);  // no step after the placement
 }
 
+// A key and value line, as the fixture's key() writes it.
+std::string Key(const std::string& label, const std::string& rest) {
+  std::string s = label;
+  if (s.size() < 55) s.resize(55, ' ');
+  return s + rest;
+}
+
+// The dimension lines of the prestressed shapes that have their own texts: the length in
+// 12 columns (round shapes) or 10 (square and octagonal ones), the fixed F10.3 lines with
+// their labels' own blanks and the empty lines some of them end with; a strand type
+// outside the table writes neither its type nor its strength.
+struct Prestressed_Case {
+  const char* name;
+  std::int32_t type, iunits, grade;
+  double length, width, chamfer, void_diameter;
+  std::vector<std::string> lines;  // from the title to the first line of the strand counts
+};
+
+class Prestressed_Blocks : public Section_Test,
+                           public ::testing::WithParamInterface<Prestressed_Case> {};
+
+TEST_P(Prestressed_Blocks, DimensionLinesThenStrandDetails) {
+  const Prestressed_Case& c = GetParam();
+  M.i_Error_Status = 0;
+  Use_Units(c.iunits);
+  Pile_Section& S = M.Pile_Section(1);
+  S.i_Section_Type = c.type;
+  S.Section_Length = c.length;
+  S.Section_Diameter = c.width;
+  S.Corner_Chamfer = c.chamfer;
+  S.Void_Diameter = c.void_diameter;
+  S.Concrete_fc = c.iunits == SI ? 41000.0 : 6000.0;
+  S.i_Strand_Grade = c.grade;
+  S.Strand_fpu = 270000.0;
+  S.Steel_Modulus = 28000.0;
+  S.i_Number_of_Strands = 0;
+  Compute_Nonlinear_Bending_Properties();
+  std::vector<std::string> expected = c.lines;
+  expected.insert(expected.begin() + 1, Dashes(expected[0].size()));
+  Expect_Block(report(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, Prestressed_Blocks,
+    ::testing::Values(
+        Prestressed_Case{"Round", 5, USCS, 1, 480.0, 18.0, 0.0, 0.0,
+                         {"Dimensions and Properties of Circular Prestressed Pile:", "",
+                          Key("Length of Section", "=    40.000000 ft"),
+                          Key("Diameter", "=    18.000000 in"), "",
+                          "Prestressing Strand Details:", Dashes(28), "",
+                          Key("Strand Type", "=    PCI 270"),
+                          Key("Yield Stress, fpu", "=       270. ksi")}},
+        Prestressed_Case{"HollowRoundSi", 6, SI, 0, 12.0, 0.9, 0.0, 0.6,
+                         {"Dimensions and Properties of Hollow Core Circular Prestressed Pile:", "",
+                          Key("Length of Section", "=    12.000000 m"),
+                          Key("Outside Diameter", "=      0.900 m"),
+                          Key("Inside Diameter ", "=      0.600 m"), "", "",
+                          "Prestressing Strand Details:", Dashes(28), "",
+                          Key("Strand Type", "=    PCI 250")}},
+        Prestressed_Case{"SquareUnknownStrandType", 7, USCS, 7, 480.0, 24.0, 0.75, 0.0,
+                         {"Dimensions of Square Prestressed Pile Section:", "",
+                          Key("Length of Section", "=    40.0000 ft"),
+                          Key("Pile Width    ", "=     24.000 in"),
+                          Key("Corner Chamfer", "=      0.750 in"), "", "",
+                          "Prestressing Strand Details:", Dashes(28), "",
+                          Key("Number of Reinforcing Strands", "=          0")}},
+        Prestressed_Case{"HollowOctagon", 10, USCS, 5, 600.0, 24.0, 0.0, 12.0,
+                         {"Dimensions and Properties of Octagonal Prestressed Pile Section with "
+                          "Hollow Core:",
+                          "", Key("Length of Section", "=    50.0000 ft"),
+                          Key("Pile Width", "=     24.000 in"),
+                          Key("Inside Void Diameter", "=     12.000 in"), "",
+                          "Prestressing Strand Details:", Dashes(28), "",
+                          Key("Strand Type", "= Deformed bars (150-160 ksi)"),
+                          Key("Yield Stress, fpu", "=       270. ksi"),
+                          Key("Number of Reinforcing Strands", "=          0")}}),
+    [](const ::testing::TestParamInfo<Prestressed_Case>& info) { return info.param.name; });
+
 struct Spacing_Case {
   const char* name;
   std::vector<double> x, y, d;
