@@ -12,8 +12,8 @@ namespace {
 // The thrusts of the AXIAL THRUST LOADS section of this run, as read. A run with
 // ComputeInteraction takes its list from them; LOADING may overwrite the load cases into
 // which the section also stores them, so they are kept apart here.
-FArray<double, 1, 100> Section_Thrusts;
-std::int32_t i_Section_Thrusts = 0;  // 0: no AXIAL THRUST LOADS values in this run
+FArray<double, 1, Max_Thrusts> Input_Thrusts;
+std::int32_t i_Input_Thrusts = 0;  // 0: no AXIAL THRUST LOADS values in this run
 
 // Ascending by exchange: for each i and each later j, swap when the one at j is smaller.
 template <typename A>
@@ -34,9 +34,9 @@ void sort_ascending(A& a, std::int32_t n) {
 template <typename Get>
 void build_thrust_list(std::int32_t n, Get value) {
   M.i_Number_of_Thrusts = 0;
-  for (std::int32_t t = 1; t <= 100; ++t) M.Axial_Thrust(t) = 0.0;
+  for (std::int32_t t = 1; t <= Max_Thrusts; ++t) M.Axial_Thrust(t) = 0.0;
   if (n < 0) n = 0;
-  if (n > 100) n = 100;  // the counts are checked when read; the list has 100 places
+  if (n > Max_Thrusts) n = Max_Thrusts;  // the counts are checked when read
   M.i_Number_of_Thrusts = n;
   for (std::int32_t t = 1; t <= n; ++t) {
     M.Axial_Thrust(t) = value(t);
@@ -63,11 +63,11 @@ void build_thrust_list(std::int32_t n, Get value) {
 
 }  // namespace
 
-void Reset_Axial_Thrust_Input() { i_Section_Thrusts = 0; }
+void Reset_Axial_Thrust_Input() { i_Input_Thrusts = 0; }
 
 void Read_Axial_Thrust_Loads() {
-  for (std::int32_t t = 1; t <= 100; ++t) M.Axial_Thrust(t) = 0.0;
-  i_Section_Thrusts = 0;
+  for (std::int32_t t = 1; t <= Max_Thrusts; ++t) M.Axial_Thrust(t) = 0.0;
+  i_Input_Thrusts = 0;
   std::int32_t n = 0;
   if (!Read_Values({n}, "AXIAL THRUST LOADS")) return;
   if (!Check_Count(Input_Count::Axial_Thrusts, n, "AXIAL THRUST LOADS")) return;
@@ -84,8 +84,8 @@ void Read_Axial_Thrust_Loads() {
     M.Axial_Thrust_Load(i) = thrust;
   }
   sort_ascending(M.Axial_Thrust_Load, n);
-  for (std::int32_t i = 1; i <= n; ++i) Section_Thrusts(i) = M.Axial_Thrust_Load(i);
-  i_Section_Thrusts = n;
+  for (std::int32_t i = 1; i <= n; ++i) Input_Thrusts(i) = M.Axial_Thrust_Load(i);
+  i_Input_Thrusts = n;
 }
 
 void Set_Axial_Thrusts_For_Sections() {
@@ -93,7 +93,7 @@ void Set_Axial_Thrusts_For_Sections() {
   if (M.ComputeInteraction) {
     // The list is the input's own thrusts, not those of the load cases; without an AXIAL
     // THRUST LOADS section in this run it is empty rather than a previous run's list.
-    build_thrust_list(i_Section_Thrusts, [](std::int32_t t) { return Section_Thrusts(t); });
+    build_thrust_list(i_Input_Thrusts, [](std::int32_t t) { return Input_Thrusts(t); });
     return;
   }
   // Every section gets the same list, so one build serves them all.

@@ -39,6 +39,10 @@ void Read_Foundation_Stiffness();
 void Read_Pile_Pushover_Analysis_Data();
 void Read_Pile_Buckling_Analysis_Data();
 
+// Forgets the AXIAL THRUST LOADS values of an earlier run: called when a run's keyword
+// loop starts, so that a run without that section builds no list from them.
+void Reset_Axial_Thrust_Input();
+
 // The list of axial thrusts for the moment-curvature curves, built after "END".
 void Set_Axial_Thrusts_For_Sections();
 void Set_Axial_Thrusts_From_Loading();

@@ -6,8 +6,6 @@
 
 namespace kavro {
 
-void Reset_Axial_Thrust_Input();  // axial_thrusts.cpp: no AXIAL THRUST LOADS read yet
-
 namespace {
 
 using Section_Reader = void (*)();

@@ -70,8 +70,8 @@ void Read_Loading() {
     if (!read_profile_count(m)) return;
     M.i_Distributed_Points(0) = m;
     if (m < 1) {
-      for (std::int32_t p = 0; p <= 100; ++p) {
-        for (std::int32_t j = 1; j <= 50; ++j) {
+      for (std::int32_t p = 0; p <= Max_Profiles; ++p) {
+        for (std::int32_t j = 1; j <= Max_Dist_Points; ++j) {
           M.Dist_Load_Depth(j, p) = 0.0;
           M.Dist_Load_Intensity(j, p) = 0.0;
         }
