@@ -1,6 +1,7 @@
 #include "soil/py_frame.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "report/files.h"
 #include "report/format.h"
@@ -91,15 +92,21 @@ void Finish_Block_Line(std::string_view unit) {
   Report_File.end_line();
 }
 
-}  // namespace
-
-void Write_PY_Block_Real(std::string_view label, std::string_view descriptor, double value,
-                         std::string_view unit) {
+// "(descriptor)" as a format. The writers pass short fixed descriptors; a longer one is
+// cut to the room of the text rather than written past it.
+Fmt_Text Descriptor_Format(std::string_view descriptor) {
   Fmt_Text f;
-  f.n = 0;
+  const std::size_t room = Fmt_Text::kCap - 2;
+  const std::size_t n = descriptor.size() < room ? descriptor.size() : room;
   f.c[f.n++] = '(';
-  for (char c : descriptor) f.c[f.n++] = c;
+  for (std::size_t k = 0; k < n; ++k) f.c[f.n++] = descriptor[k];
   f.c[f.n++] = ')';
+  return f;
+}
+
+void Write_PY_Block_Value(std::string_view label, std::string_view descriptor,
+                          const Fmt_Arg& value, std::string_view unit) {
+  const Fmt_Text f = Descriptor_Format(descriptor);
   Report_File.put(label);
   Report_File.tab_to(56);
   Report_File.put("= ");
@@ -107,18 +114,16 @@ void Write_PY_Block_Real(std::string_view label, std::string_view descriptor, do
   Finish_Block_Line(unit);
 }
 
+}  // namespace
+
+void Write_PY_Block_Real(std::string_view label, std::string_view descriptor, double value,
+                         std::string_view unit) {
+  Write_PY_Block_Value(label, descriptor, value, unit);
+}
+
 void Write_PY_Block_Integer(std::string_view label, std::string_view descriptor, std::int32_t value,
                             std::string_view unit) {
-  Fmt_Text f;
-  f.n = 0;
-  f.c[f.n++] = '(';
-  for (char c : descriptor) f.c[f.n++] = c;
-  f.c[f.n++] = ')';
-  Report_File.put(label);
-  Report_File.tab_to(56);
-  Report_File.put("= ");
-  Report_File.write(f.view(), {static_cast<long long>(value)}, false);
-  Finish_Block_Line(unit);
+  Write_PY_Block_Value(label, descriptor, static_cast<long long>(value), unit);
 }
 
 void Write_PY_Line_7(double depth, std::string_view label, std::int32_t k) {
