@@ -51,10 +51,7 @@ Section_Units section_units() {
 
 // Label from column 1, "= " in column 56, the value in 12 characters, a blank and the unit.
 void value_line(std::string_view label, double x, const Unit_Text& u) {
-  Report_File.put(label);
-  Report_File.tab_to(56);
-  Report_File.put("= ");
-  Write_Real_Value(x, 12);
+  Write_Labelled_Real(label, x);
   Report_File.put(" ");
   Report_File.put(u.view());
   Report_File.end_line();

@@ -92,10 +92,7 @@ Suffix text_suffix(std::string_view text) {
 }
 
 void parameter_line(std::string_view label, double x, const Suffix& suffix) {
-  Report_File.put(label);
-  Report_File.tab_to(56);
-  Report_File.put("= ");
-  Write_Real_Value(x, 12);
+  Write_Labelled_Real(label, x);
   Report_File.put(std::string_view(suffix.c, suffix.n));
   Report_File.end_line();
 }

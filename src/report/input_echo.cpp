@@ -19,15 +19,6 @@ namespace kavro {
 
 namespace {
 
-// "label", "= " in column 56, then the value by Write_Real_Value of width 12; the caller
-// ends the line with the unit.
-void value_line(std::string_view label, double x) {
-  Report_File.put(label);
-  Report_File.tab_to(56);
-  Report_File.put("= ");
-  Write_Real_Value(x, 12);
-}
-
 void write_stiffness_control() {
   Text_File& r = Report_File;
   Write_Section_Heading("Control Data for Pile-head Stiffness Computations");
@@ -43,10 +34,10 @@ void write_stiffness_control() {
     case 2:
       r.line("  Computation Method 2 - Use user-specified maximum pile-head displacements");
       r.end_line();
-      value_line("  - Maximum pile-head displacement", M.Stiffness_Max_Deflection);
+      Write_Labelled_Real("  - Maximum pile-head displacement", M.Stiffness_Max_Deflection);
       r.put(" ");
       r.line(M.Label_Length.trimmed());
-      value_line("  - Maximum pile-head rotation    ", M.Stiffness_Max_Rotation);
+      Write_Labelled_Real("  - Maximum pile-head rotation    ", M.Stiffness_Max_Rotation);
       r.line(" radians");
       break;
     default:
@@ -78,10 +69,10 @@ void write_pushover_control() {
       r.write("(A,T56,A)", {"Pushover point distribution method", "=   arithmetic"});
       r.end_line();
     }
-    value_line("Minimum pushover pile-head deflection", M.Pushover_Min_Deflection);
+    Write_Labelled_Real("Minimum pushover pile-head deflection", M.Pushover_Min_Deflection);
     r.put(" ");
     r.line(M.Label_Length.view());
-    value_line("Maximum pushover pile-head deflection", M.Pushover_Max_Deflection);
+    Write_Labelled_Real("Maximum pushover pile-head deflection", M.Pushover_Max_Deflection);
     r.put(" ");
     r.line(M.Label_Length.view());
   } else {

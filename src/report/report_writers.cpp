@@ -226,13 +226,21 @@ void Write_Blanks(std::int32_t n) {
   }
 }
 
+void Write_Value_Label(std::string_view label) {
+  Report_File.put(label);
+  Report_File.tab_to(56);
+  Report_File.put("= ");
+}
+
+void Write_Labelled_Real(std::string_view label, double x) {
+  Write_Value_Label(label);
+  Write_Real_Value(x, 12);
+}
+
 void Write_Value_With_Units(std::string_view label, double x, std::string_view u1,
                             std::string_view u2, std::string_view u3, std::string_view u4,
                             std::string_view u5) {
-  Report_File.put(trim_right(label));
-  Report_File.tab_to(56);
-  Report_File.put("= ");
-  Write_Real_Value(x, 12);
+  Write_Labelled_Real(trim_right(label), x);
   Report_File.put(" ");
   for (std::string_view u : {u1, u2, u3, u4, u5}) Report_File.put(trim_right(u));
   Report_File.end_line();

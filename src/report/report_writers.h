@@ -56,6 +56,13 @@ void Write_Heading_Cell(std::string_view text, std::int32_t w);
 // n blanks (none when n <= 0).
 void Write_Blanks(std::int32_t n);
 
+// The head of a key and value line: the label as given, then "= " from column 56 (a
+// longer label is overwritten from there). The line stays open for the value.
+void Write_Value_Label(std::string_view label);
+
+// The head, then x by Write_Real_Value of width 12; the line stays open for the unit.
+void Write_Labelled_Real(std::string_view label, double x);
+
 // A key and value line: the label trimmed, "= " from column 56, x by Write_Real_Value
 // of width 12, one blank and the five unit pieces trimmed and joined; ends the line.
 void Write_Value_With_Units(std::string_view label, double x, std::string_view u1,

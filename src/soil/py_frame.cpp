@@ -5,6 +5,7 @@
 
 #include "report/files.h"
 #include "report/format.h"
+#include "report/report_writers.h"
 #include "soil/soil_deps.h"
 
 namespace kavro {
@@ -107,9 +108,7 @@ Fmt_Text Descriptor_Format(std::string_view descriptor) {
 void Write_PY_Block_Value(std::string_view label, std::string_view descriptor,
                           const Fmt_Arg& value, std::string_view unit) {
   const Fmt_Text f = Descriptor_Format(descriptor);
-  Report_File.put(label);
-  Report_File.tab_to(56);
-  Report_File.put("= ");
+  Write_Value_Label(label);
   Report_File.write(f.view(), {value}, false);
   Finish_Block_Line(unit);
 }
