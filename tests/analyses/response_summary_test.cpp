@@ -17,6 +17,7 @@
 #include "model/model.h"
 #include "report/files.h"
 #include "report/report_writers.h"
+#include "support/temp_files.h"
 
 namespace kavro {
 namespace {
@@ -24,12 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
-Lines Read_Lines(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  Lines lines;
-  for (std::string s; std::getline(in, s);) lines.push_back(s);
-  return lines;
-}
+Lines Read_Lines(const fs::path& p) { return kavro::testing::read_lines(p.string()); }
 
 std::vector<double> Numbers(const std::string& s) {
   std::vector<double> v;

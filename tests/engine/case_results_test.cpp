@@ -41,8 +41,8 @@ class Case_Results : public Load_Case_Run {
     ASSERT_TRUE(Message_File.open((dir_ / "again_messages.txt").c_str()));
     Write_Load_Case_Results(1, 6);
     Close_Files();
-    report = Read_Lines(dir_ / "again.txt");
-    plot = Read_Lines(dir_ / "again_plot.txt");
+    report = kavro::testing::read_lines((dir_ / "again.txt").string());
+    plot = kavro::testing::read_lines((dir_ / "again_plot.txt").string());
   }
 };
 

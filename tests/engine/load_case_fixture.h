@@ -22,30 +22,12 @@
 #include "model/model.h"
 #include "report/files.h"
 #include "report/report_writers.h"
+#include "support/temp_files.h"
 
 namespace kavro::loop_test {
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
-
-inline Lines Read_Lines(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  const std::string all = s.str();
-  Lines lines;
-  std::size_t start = 0;
-  while (start < all.size()) {
-    const std::size_t end = all.find('\n', start);
-    if (end == std::string::npos) {
-      lines.push_back(all.substr(start));
-      break;
-    }
-    lines.push_back(all.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
 
 inline std::size_t Count_Starting(const Lines& l, const std::string& prefix) {
   std::size_t n = 0;
@@ -213,9 +195,9 @@ class Load_Case_Run : public ::testing::Test {
     Run_Load_Case_Loop(M.Pile_Length, print_py_curves);
     if (M.i_Error_Status <= 0) Write_Pile_Response_Summary();
     Close_Files();
-    report = Read_Lines(dir_ / "report.txt");
-    plot = Read_Lines(dir_ / "plot.txt");
-    messages = Read_Lines(dir_ / "messages.txt");
+    report = kavro::testing::read_lines((dir_ / "report.txt").string());
+    plot = kavro::testing::read_lines((dir_ / "plot.txt").string());
+    messages = kavro::testing::read_lines((dir_ / "messages.txt").string());
   }
 
   void Close_Files() {

@@ -16,6 +16,7 @@
 #include "input/line_reader.h"
 #include "model/model.h"
 #include "report/files.h"
+#include "support/temp_files.h"
 
 namespace kavro::input_test {
 
@@ -62,27 +63,8 @@ class Input_Run {
     return M.i_Error_Status;
   }
 
-  std::vector<std::string> report() const { return lines(dir_ + "/report.txt"); }
-  std::vector<std::string> messages() const { return lines(dir_ + "/messages.txt"); }
-
-  static std::vector<std::string> lines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    const std::string all = s.str();
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start < all.size()) {
-      const std::size_t end = all.find('\n', start);
-      if (end == std::string::npos) {
-        out.push_back(all.substr(start));
-        break;
-      }
-      out.push_back(all.substr(start, end - start));
-      start = end + 1;
-    }
-    return out;
-  }
+  std::vector<std::string> report() const { return kavro::testing::read_lines(dir_ + "/report.txt"); }
+  std::vector<std::string> messages() const { return kavro::testing::read_lines(dir_ + "/messages.txt"); }
 
  private:
   void close_all() {

@@ -27,9 +27,9 @@ inline std::string read_file(const std::string& path) {
   return s.str();
 }
 
-// Lines of a file without their line ends (a last line without one is kept too).
-inline std::vector<std::string> read_lines(const std::string& path) {
-  const std::string all = read_file(path);
+// Lines of a text without their line ends (a last line without one is kept too; a text
+// ending in a line end has no extra empty line).
+inline std::vector<std::string> split_lines(const std::string& all) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < all.size()) {
@@ -42,6 +42,11 @@ inline std::vector<std::string> read_lines(const std::string& path) {
     start = end + 1;
   }
   return lines;
+}
+
+// Lines of a file, as split_lines gives them.
+inline std::vector<std::string> read_lines(const std::string& path) {
+  return split_lines(read_file(path));
 }
 
 }  // namespace kavro::testing

@@ -15,33 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_files.h"
+
 namespace kavro::whole_run {
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
-inline std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Lines without their line ends; a text ending in a line end has no extra empty line.
-inline Lines split_lines(const std::string& all) {
-  Lines lines;
-  std::size_t start = 0;
-  while (start < all.size()) {
-    const std::size_t end = all.find('\n', start);
-    if (end == std::string::npos) {
-      lines.push_back(all.substr(start));
-      break;
-    }
-    lines.push_back(all.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
+inline std::string slurp(const fs::path& p) { return kavro::testing::read_file(p.string()); }
+using kavro::testing::split_lines;
 
 inline void spit(const fs::path& p, const std::string& text) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
