@@ -12,6 +12,7 @@
 #include "engine/run_control.h"
 #include "model/model.h"
 #include "report/files.h"
+#include "soil/py_frame.h"
 #include "soil/soil.h"
 
 namespace kavro {
@@ -22,13 +23,6 @@ namespace {
 constexpr double kInitial_Soil_Modulus = 50000.0;
 
 bool Failed() { return M.i_Error_Status > 0; }
-
-// The soil-type code of layer L; blank for a number outside the catalogue.
-std::string_view Layer_Code(std::int32_t L) {
-  const std::int32_t t = M.i_SoilLayer_py_Type(L);
-  if (t < 1 || t > Soil_Type_Codes) return {};
-  return M.Soil_Type_Code(t).trimmed();
-}
 
 // Elastic and elastic-plastic sections (types 11 and 12) take their stiffness from their
 // own properties: they need no moment-curvature curve of the axial load.
@@ -345,7 +339,7 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
       if (M.i_TopNodeInLayer(L) == 0) continue;
       M.i_First_Node_py = M.i_TopNodeInLayer(L);
       M.i_Last_Node_py = M.i_BottomNodeInLayer(L);
-      const std::string_view code = Layer_Code(L);
+      const std::string_view code = fn_Layer_Code(L);
       if (code == "Vuggy LS") {
         Compute_PY_Vuggy_Limestone(L);
       } else if (code == "MassRock") {
