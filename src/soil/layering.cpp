@@ -82,7 +82,7 @@ double Stiff_Clay_Free_Water_Factor(double a) {
 void Report_Search_Bound(std::int32_t L) {
   for (Text_File* f : {&Report_File, &Message_File}) {
     f->end_line();
-    f->line("**** Runtime Error No. 45 ****");
+    f->line("**** Runtime Error No. 50 ****");
     f->end_line();
     f->write("(A,I0,A)",
              {"Problem:  The equivalent depth of soil layer ", static_cast<long long>(L),
@@ -93,7 +93,7 @@ void Report_Search_Bound(std::int32_t L) {
     f->line("Solution: Please check the strength and friction angle input of this layer.");
     f->end_line();
   }
-  Record_Error("RUN00045", 245);
+  Record_Error("RUN00050", 250);
 }
 
 // The common search: from the ground surface down, the integral of the layer's own

@@ -109,7 +109,7 @@ TEST_F(Layering, SearchThatNeverReachesF0StopsWithAnError) {
   M.Friction_Angle(3) = M.Friction_Angle(4) = 30.0;
   Compute_Layering_Correction();
   EXPECT_GT(M.Layer_F0(2), 0.0);
-  EXPECT_EQ(M.i_Error_Status, 245);
+  EXPECT_EQ(M.i_Error_Status, 250);
   EXPECT_DOUBLE_EQ(M.Layer_Equivalent_Depth(2), 60.0);
   EXPECT_NE(
       Read("messages.txt").find("Problem:  The equivalent depth of soil layer 2 for the layering"),
