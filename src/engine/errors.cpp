@@ -322,6 +322,8 @@ void Record_Error(std::string_view code_text, std::int32_t error_number) {
   M.i_Error_Status = error_number;
 }
 
+void Record_Error(const Added_Error& e) { Record_Error(e.code, e.status); }
+
 void Add_Warning(std::int32_t code) {
   const std::int64_t n = code < 0 ? -static_cast<std::int64_t>(code) : code;
   if (!is_registry_number(n)) return;

@@ -26,6 +26,47 @@ namespace kavro {
 // ignored: nothing is written and the status is left as it is.
 void Record_Error(std::string_view code_text, std::int32_t error_number);
 
+// An error number this engine adds to the documented catalogue: the number N of its
+// "**** Input Data Error No. N ****" or "**** Runtime Error No. N ****" block, the code
+// text that Record_Error prints and the status it leaves (100 + N or 200 + N).
+struct Added_Error {
+  std::int32_t number;
+  std::string_view code;
+  std::int32_t status;
+  std::string_view meaning;  // one line, as the README's table of added errors has it
+};
+
+// Every added number, in one place so that none is given twice and none takes a number
+// or a status the documented catalogue uses. The README's table of added errors lists the
+// same rows (a test compares them). Call sites use the named entries.
+namespace added {
+inline constexpr Added_Error No_Soil_Layers{32, "INP00032", 132,
+                                            "pile analysis without soil layers"};
+inline constexpr Added_Error No_Combinations{33, "INP00033", 133,
+                                             "LRFD analysis without load combinations"};
+inline constexpr Added_Error Zero_Curve_Stiffness{
+    34, "INP00034", 134, "user bending curve point completed to a bending stiffness of 0"};
+inline constexpr Added_Error Input_Curve_Thrusts{
+    35, "INP00035", 135, "thrusts of user bending curves unusable for the run's thrust list"};
+inline constexpr Added_Error Elastic_Plastic_Values{
+    36, "INP00036", 136, "elastic-plastic section with bending stiffness or plastic moment <= 0"};
+inline constexpr Added_Error Short_User_PY_Curve{
+    77, "INP00077", 177, "user p-y curve with fewer than two pairs or second deflection 0"};
+inline constexpr Added_Error No_Thrust_For_Case{
+    49, "RUN00049", 249, "no moment-curvature curve can be chosen: empty thrust list"};
+inline constexpr Added_Error Equivalent_Depth_Bound{
+    50, "RUN00050", 250, "equivalent depth of the layering correction not found within 10 km"};
+}  // namespace added
+
+inline constexpr Added_Error Added_Errors[] = {
+    added::No_Soil_Layers,     added::No_Combinations,        added::Zero_Curve_Stiffness,
+    added::Input_Curve_Thrusts, added::Elastic_Plastic_Values, added::Short_User_PY_Curve,
+    added::No_Thrust_For_Case, added::Equivalent_Depth_Bound,
+};
+
+// Records an added error: Record_Error with its code text and status.
+void Record_Error(const Added_Error& e);
+
 // Counts one occurrence of warning number |code| (the caller passes minus the number).
 // Counts stop at 10000; a number outside 1 to 10000 is ignored.
 void Add_Warning(std::int32_t code);

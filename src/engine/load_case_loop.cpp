@@ -63,7 +63,7 @@ void Update_Bending_Stiffness(std::int32_t lc) {
     Write_Message_Block({"", "", "**** Runtime Error No. 49 ****", "", which.view(),
                          "The list of axial thrusts for the nonlinear bending stiffness is empty.",
                          ""});
-    Record_Error("RUN00049", 249);
+    Record_Error(added::No_Thrust_For_Case);
     return;
   }
   Update_Nodal_EI(k, P);

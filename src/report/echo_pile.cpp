@@ -260,7 +260,7 @@ void zero_stiffness_error(std::int32_t section, std::int32_t curve, std::int32_t
                        "          after its missing column was computed.", "",
                        "Solution: Correct the moment-curvature or moment-EI data of",
                        "          this curve.", ""});
-  Record_Error("INP00034", 134);
+  Record_Error(added::Zero_Curve_Stiffness);
 }
 
 // Type 13: user-defined nonlinear bending properties. Forms the missing column of every

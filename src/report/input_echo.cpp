@@ -260,7 +260,7 @@ bool check_soil_layers_given() {
     f->line("Solution: Specify the soil layers of the soil profile in the input data.");
     f->end_line();
   }
-  Record_Error("INP00032", 132);
+  Record_Error(added::No_Soil_Layers);
   return false;
 }
 
@@ -360,7 +360,7 @@ bool check_combinations_given() {
     f->line("Solution: Specify the load factors and load combinations of the LRFD analysis.");
     f->end_line();
   }
-  Record_Error("INP00033", 133);
+  Record_Error(added::No_Combinations);
   return false;
 }
 

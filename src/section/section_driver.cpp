@@ -239,10 +239,10 @@ void Copy_Section_Thrust_List() {
 // Input data checks of sections whose curves need more than the input gives
 // ---------------------------------------------------------------------------------------
 
-void Section_Input_Error(std::int32_t number, std::string_view code,
+void Section_Input_Error(const Added_Error& e,
                          std::initializer_list<std::string_view> problem,
                          std::string_view solution) {
-  Fmt_Text header = format("(A,I0,A)", {"**** Input Data Error No. ", number, " ****"});
+  Fmt_Text header = format("(A,I0,A)", {"**** Input Data Error No. ", e.number, " ****"});
   for (Text_File* file : {&Message_File, &Report_File}) {
     file->blank_lines(2);
     file->line(header);
@@ -252,7 +252,7 @@ void Section_Input_Error(std::int32_t number, std::string_view code,
     file->line(solution);
     file->end_line();
   }
-  Record_Error(code, 100 + number);
+  Record_Error(e);
 }
 
 // The curve of an elastic-plastic section steps in fractions of the yield curvature
@@ -264,7 +264,7 @@ bool Check_Elastic_Plastic_Section(std::int32_t s) {
   Fmt_Text problem = format(
       "(A,I0,A)", {"Problem:  The elastic-plastic section ", s,
                    " needs a positive elastic modulus, moment of inertia and plastic moment."});
-  Section_Input_Error(36, "INP00036", {problem.view()},
+  Section_Input_Error(added::Elastic_Plastic_Values, {problem.view()},
                       "Solution: Specify positive values for the top of the section.");
   return false;
 }
@@ -297,7 +297,7 @@ bool Reconcile_Input_Curve_Thrusts(std::int32_t s) {
       Fmt_Text problem = format(
           "(A,I0,A)", {"Problem:  The axial thrusts of the input moment-curvature curves of section ",
                        s, " do not increase from curve to curve."});
-      Section_Input_Error(35, "INP00035", {problem.view()},
+      Section_Input_Error(added::Input_Curve_Thrusts, {problem.view()},
                           "Solution: Give the curves in order of increasing axial thrust.");
       return false;
     }
@@ -310,7 +310,7 @@ bool Reconcile_Input_Curve_Thrusts(std::int32_t s) {
       Fmt_Text problem = format(
           "(A,I0,A,I0,A)", {"Problem:  Input moment-curvature curve ", t, " of section ", s,
                             " has fewer than two points."});
-      Section_Input_Error(35, "INP00035", {problem.view()},
+      Section_Input_Error(added::Input_Curve_Thrusts, {problem.view()},
                           "Solution: Give at least two points on every curve.");
       return false;
     }
@@ -334,7 +334,7 @@ bool Reconcile_Input_Curve_Thrusts(std::int32_t s) {
         M.UseLRFD ? format("(A)", {"          of the LRFD load combinations."})
                   : format("(A,I0,A)", {"          for which the curves of section ", conflict,
                                         " were computed."});
-    Section_Input_Error(35, "INP00035", {problem.view(), other.view()},
+    Section_Input_Error(added::Input_Curve_Thrusts, {problem.view(), other.view()},
                         "Solution: Give every section's curves for the same axial thrusts.");
     return false;
   }

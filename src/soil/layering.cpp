@@ -93,7 +93,7 @@ void Report_Search_Bound(std::int32_t L) {
     f->line("Solution: Please check the strength and friction angle input of this layer.");
     f->end_line();
   }
-  Record_Error("RUN00050", 250);
+  Record_Error(added::Equivalent_Depth_Bound);
 }
 
 // The common search: from the ground surface down, the integral of the layer's own

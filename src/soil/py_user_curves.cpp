@@ -45,7 +45,7 @@ bool User_Curve_Is_Usable(std::int32_t L, std::int32_t j) {
     f->line("          every user-input p-y curve.");
     f->end_line();
   }
-  Record_Error("INP00077", 177);
+  Record_Error(added::Short_User_PY_Curve);
   return false;
 }
 

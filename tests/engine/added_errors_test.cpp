@@ -1,0 +1,64 @@
+// The table of error numbers the engine adds: one row per number, none reusing a number or
+// a status of the documented catalogue, and the README's table lists exactly these rows.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/errors.h"
+
+namespace kavro {
+namespace {
+
+// Numbers the documented catalogue gives its own input data and runtime errors.
+const std::set<int> kDocumentedInputErrors = {
+    1,  2,  3,  4,  5,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 27,
+    28, 29, 30, 31, 48, 49, 50, 53, 55, 56, 60, 61, 62, 63, 65, 66, 67, 68, 70, 71, 72, 75, 81,
+    82, 83, 84, 85, 86, 87, 88, 89, 94, 95, 96, 97, 98, 99};
+const std::set<int> kDocumentedRuntimeErrors = {
+    2,  3,  4,  5,  6,  9,  10, 11, 13, 14, 15, 16, 17, 20, 22, 23, 24, 25, 26, 27, 28, 29,
+    30, 31, 32, 33, 34, 35, 36, 37, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48};
+
+bool is_input_error(const Added_Error& e) { return e.code.substr(0, 3) == "INP"; }
+
+TEST(AddedErrors, EachNumberIsNewAndItsCodeAndStatusAgree) {
+  std::set<int> statuses;
+  for (const Added_Error& e : Added_Errors) {
+    SCOPED_TRACE(std::string(e.code));
+    const bool input = is_input_error(e);
+    ASSERT_TRUE(input || e.code.substr(0, 3) == "RUN");
+    char code[16];
+    std::snprintf(code, sizeof code, "%s%05d", input ? "INP" : "RUN", e.number);
+    EXPECT_EQ(e.code, code);
+    EXPECT_EQ(e.status, (input ? 100 : 200) + e.number);
+    EXPECT_GT(e.number, 0);
+    EXPECT_LT(e.number, 100);
+    EXPECT_EQ((input ? kDocumentedInputErrors : kDocumentedRuntimeErrors).count(e.number), 0u);
+    EXPECT_TRUE(statuses.insert(e.status).second) << "status given twice";
+  }
+}
+
+TEST(AddedErrors, TheReadmeListsTheSameRows) {
+  std::ifstream in(std::string(KAVRO_SOURCE_DIR) + "/README.md");
+  ASSERT_TRUE(in);
+  std::vector<std::string> rows;
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("| Input Data Error |", 0) == 0 || line.rfind("| Runtime Error |", 0) == 0)
+      rows.push_back(line);
+  std::vector<std::string> expected;
+  for (const Added_Error& e : Added_Errors) {
+    std::ostringstream r;
+    r << "| " << (is_input_error(e) ? "Input Data Error" : "Runtime Error") << " | " << e.number
+      << " | " << e.code << " | " << e.status << " | " << e.meaning << " |";
+    expected.push_back(r.str());
+  }
+  EXPECT_EQ(rows, expected);
+}
+
+}  // namespace
+}  // namespace kavro
