@@ -21,11 +21,13 @@ void Compute_Pushover_Analysis();
 // Buckling analysis with plot Lines 17a/17b and 18.
 void Compute_Buckling_Analysis();
 
-// Nodal resultants of every LRFD load type's distributed load for the current
-// combination (its own tables go to the report).
+// Per node and LRFD load type the unfactored distributed lateral load of the load groups
+// as a mean intensity over the node's tributary length (Factored_Dist_Load), for the node
+// layout current at the call; one report block per load type that reaches a node.
 void Compute_LRFD_Distributed_Loads();
 
-// Factored lateral load term of node j for LRFD combination lc.
+// Factored lateral load term of node j for LRFD combination lc (force per length): the
+// combination's load factors applied to the intensities of the last call above.
 double fn_LRFD_Load_at_Node(std::int32_t j, std::int32_t lc);
 
 // Pile-head deflection against pile length for load case lc (plot Lines 11a/12 or 11b);
@@ -33,7 +35,8 @@ double fn_LRFD_Load_at_Node(std::int32_t j, std::int32_t lc);
 void Compute_Top_Y_Vs_Pile_Length(std::int32_t lc);
 
 // LRFD performance table in the columns of LRFD_Table_Layout (warning 400 per failing
-// cell), and the governing combinations after it.
+// cell; LRFD_Performance_Tables keeps the values and the governing pairs), and the
+// governing combinations after it.
 void Check_LRFD_Performance();
 void Write_LRFD_Governing_Case();
 

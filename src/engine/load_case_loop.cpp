@@ -325,10 +325,7 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
 
   if (M.UseLRFD) {
     M.Node_Q.fill(0.0);
-    for (std::int32_t j = 1; j <= n; ++j) {
-      M.Node_Q(j) = fn_LRFD_Load_at_Node(j, lc);
-      if (Failed()) return false;
-    }
+    for (std::int32_t j = 1; j <= n; ++j) M.Node_Q(j) = fn_LRFD_Load_at_Node(j, lc);
   }
 
   // Initial moduli, then the rock layers' own moduli at zero deflection. The layer pass

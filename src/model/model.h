@@ -685,6 +685,8 @@ struct LRFD_Combinations {
   // load factors.
   FArray<double, 1, Max_Node_Slots, 1, LRFD_Load_Types>
       Factored_Dist_Load;  // also: LRFD_Type_Load_At_Node
+  // Names of the load types of the distributed-load tables, 30 characters each.
+  FArray<FString<30>, 1, LRFD_Load_Types> LRFD_Load_Type_Names;
 };
 
 // Depths of reported p-y curves, sorted; record k is PY_Depth(k), PY_Y_Count(k) and the
@@ -729,6 +731,27 @@ struct LRFD_Table_Layout {
   FArray<std::int32_t, 1, 15> i_LRFD_Table_Column;  // also: column list
   std::int32_t i_LRFD_Column_Width = 0;             // also: column width W
   std::int32_t i_LRFD_Column_Gap = 0;               // also: gap G
+};
+
+// Factored capacities, developed values and fractions of capacity per section and LRFD
+// combination (section, combination), with the governing pairs; written by the performance
+// table, read by the governing blocks after it. Moments in in-lb or kN-m, shears in lb or kN.
+struct LRFD_Performance_Tables {
+  FArray<double, 1, Max_Sections, 1, Max_Combinations> LRFD_Moment_Capacity;
+  FArray<double, 1, Max_Sections, 1, Max_Combinations> LRFD_Developed_Moment;
+  FArray<double, 1, Max_Sections, 1, Max_Combinations> LRFD_Moment_Fraction;
+  FArray<double, 1, Max_Sections, 1, Max_Combinations> LRFD_Shear_Capacity;
+  FArray<double, 1, Max_Sections, 1, Max_Combinations> LRFD_Developed_Shear;
+  FArray<double, 1, Max_Sections, 1, Max_Combinations> LRFD_Shear_Fraction;
+  // Nodes chosen by the node scans of tapered elastic-plastic sections: 0 (moment) and 1
+  // (shear) when no scan chose one.
+  FArray<std::int32_t, 1, Max_Sections, 1, Max_Combinations> Governing_Moment_Node;
+  FArray<std::int32_t, 1, Max_Sections, 1, Max_Combinations> Governing_Shear_Node;
+  std::int32_t i_Governing_Moment_Case = 0;
+  std::int32_t i_Governing_Moment_Section = 0;
+  std::int32_t i_Governing_Shear_Case = 0;
+  std::int32_t i_Governing_Shear_Section = 0;
+  std::int32_t i_LRFD_Fail_Count = 0;  // FAIL cells written by the current table
 };
 
 // Axial thrusts of the moment-curvature curves, ascending and distinct.
@@ -777,6 +800,7 @@ struct Model : Analysis_Options,
                PY_Output_Depths,
                Additional_Analysis_Control,
                LRFD_Table_Layout,
+               LRFD_Performance_Tables,
                Axial_Thrust_Table {};
 
 extern Model M;
