@@ -1,0 +1,313 @@
+// Whole LRFD runs through KGO on small input files: an elastic-plastic pipe and a pile of
+// input bending curves in an elastic subgrade, their moments and head deflections against
+// the closed form of a beam-column on an elastic foundation, the verdicts of the
+// performance table with its warning and status, the narrow report with a shear check in
+// a decimal-comma run, and distributed loads carried by the soil.
+#include <kavro/kgo.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/beam_closed_form.h"
+#include "whole_run/whole_run_support.h"
+
+namespace kavro::whole_run {
+namespace {
+
+// The pipe of the example: E I = 29e6 x 2549.3534 lb-in^2, 24 in wide, in a subgrade of
+// 100 pci (a spring of 2400 lb/in per inch of pile); 80 ft in 4.8-inch increments.
+constexpr double kEI = 29.0e6 * 2549.3534;
+constexpr double kSpring = 100.0 * 24.0;
+constexpr double kH = 4.8;
+
+const std::string kPipe_Shape =
+    "3\n29000000.0\n10000000.0\n10000000.0\n24.0\n24.0\n0.5\n0.5\n36.913714\n36.913714\n"
+    "2549.3534\n2549.3534\n";
+
+// An elastic-plastic pipe (plastic moment 1e7 in-lb) with the given shear capacity.
+std::string Elastic_Plastic_Pipe(double shear_capacity) {
+  const std::string v = std::to_string(shear_capacity);
+  return "1\n1\n12\n80.0\n" + v + "\n" + v + "\n" + kPipe_Shape;
+}
+
+// A pile of input bending curves: the pipe's stiffness at the thrusts 0 and 50 kips, up to
+// the moments 5e6 and 6e6 in-lb.
+std::string Input_Curve_Pile() {
+  const std::string ei = std::to_string(kEI) + "\n";
+  return "1\n1\n13\n80.0\n0.0\n24.0\n2\n0.0\n2\n2500000.0\n" + ei + "5000000.0\n" + ei +
+         "50000.0\n2\n3000000.0\n" + ei + "6000000.0\n" + ei;
+}
+
+struct LRFD_Input {
+  std::string sections;
+  std::string loads;         // LRFD LOADS
+  std::string combinations;  // LRFD FACTORS AND CASES
+  bool narrow = false;
+};
+
+std::string Input_File(const LRFD_Input& in) {
+  return "KAVROP9\nTITLE\nLRFD run of a pipe pile in an elastic subgrade\n\n\n\n\n"
+         "OPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD YES\nLoading STATIC\n"
+         "UsePYModifiers NO\nUseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement NO\n"
+         "ComputeKmatrix NO\nComputePushover NO\nComputePileBuckling NO\n"
+         "ComputeShearCapacity NO\nComputeInteraction NO\n"
+         "NumberPileIncrements\n200\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
+         "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\nPrintSummaryOnly YES\n1\n"
+         "PrintNarrowReport " +
+         std::string(in.narrow ? "YES" : "NO") +
+         "\nEND OPTIONS\n"
+         "SECTIONS\n" +
+         in.sections + "SOIL LAYERS\n1\n16 0.0 120.0\n110.0 100.0\n110.0 100.0\n" +
+         "LRFD LOADS\n" + in.loads + "LRFD FACTORS AND CASES\n" + in.combinations + "END\n";
+}
+
+struct Run_Result {
+  int32_t status;
+  Lines report, plot, messages;
+};
+
+std::vector<std::vector<double>> Records(const Lines& plot, const std::string& label) {
+  std::vector<std::vector<double>> r;
+  for (const auto& s : plot) {
+    if (s.size() <= 104 || s.compare(104, label.size(), label) != 0) continue;
+    std::vector<double> f;
+    for (std::size_t k = 0; k + 15 <= 104 && s.substr(k, 15) != std::string(15, ' '); k += 15) {
+      f.push_back(std::strtod(s.substr(k, 15).c_str(), nullptr));
+    }
+    r.push_back(f);
+  }
+  return r;
+}
+
+std::size_t Find(const Lines& l, const std::string& line, std::size_t from = 0) {
+  for (std::size_t i = from; i < l.size(); ++i) {
+    if (l[i] == line) return i;
+  }
+  return l.size();
+}
+
+std::size_t Count(const Lines& l, const std::string& line) {
+  std::size_t n = 0;
+  for (const auto& s : l) n += s == line;
+  return n;
+}
+
+// The numbers of a performance-table row, its text cells left out.
+std::vector<double> Row_Numbers(const std::string& row) {
+  std::vector<double> v;
+  const char* p = row.c_str();
+  char* end = nullptr;
+  for (;;) {
+    const double x = std::strtod(p, &end);
+    if (end == p) {
+      while (*p == ' ') ++p;
+      if (*p == '\0') break;
+      while (*p != '\0' && *p != ' ') ++p;  // a word
+      continue;
+    }
+    v.push_back(x);
+    p = end;
+  }
+  return v;
+}
+
+class LRFD_Runs : public In_Temp_Dir {
+ protected:
+  Run_Result Run(const LRFD_Input& in, int32_t decimal_mode = KAVRO_DECIMAL_POINT) {
+    names_dat("pile.kvi", "pile.out", "pile.plot", "pile.msg");
+    spit(dir_ / "M_vs_EI_report_names.txt", "");
+    spit(dir_ / "pile.kvi", Input_File(in));
+    Run_Result r;
+    r.status = KGO(KAVRO_INTERFACE_NUMBER, decimal_mode);
+    r.report = lines_of("pile.out");
+    r.plot = lines_of("pile.plot");
+    r.messages = lines_of("pile.msg");
+    return r;
+  }
+};
+
+// Largest bending moment magnitude R y'' of the closed form along the first 600 inches.
+double Closed_Form_Max_Moment(const test::Beam_On_Foundation& b) {
+  double m = 0.0;
+  for (double x = 0.0; x <= 600.0; x += 0.01) m = std::fmax(m, std::fabs(kEI * b.derivative(2, x)));
+  return m;
+}
+
+// Live loads of 40 and 100 kips at the free head, both below the plastic moment: 0.3224 V
+// / beta = 1.36e6 and 3.40e6 in-lb. Against 0.9 x 1e7 the first passes; against 0.3 x 1e7
+// the second fails. Elastic-plastic nodes below their plastic moment stay elastic, so the
+// closed form of the elastic beam holds, within (beta h)^2 of the peak.
+TEST_F(LRFD_Runs, ElasticPlasticPipePassesOneCombinationAndFailsTheOther) {
+  LRFD_Input in;
+  in.sections = Elastic_Plastic_Pipe(0.0);
+  in.loads = "1\n1 2 40000.0 0.0 0.0 0\n";
+  in.combinations =
+      "2\n1 0 1.0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nService\n"
+      "2 0 2.5 0 0 0 0 0 0 0 0 0 0 0 0.3 0.9\nOverload\n";
+  const Run_Result r = Run(in);
+  EXPECT_EQ(r.status, -400);
+
+  const double beta = std::pow(kSpring / (4.0 * kEI), 0.25);
+  const double tolerance = (beta * kH) * (beta * kH);
+  const auto line13 = Records(r.plot, "Line 13:");
+  ASSERT_EQ(line13.size(), 2u);
+  const double shears[2] = {40000.0, 100000.0};
+  double moments[2];
+  for (int j = 0; j < 2; ++j) {
+    const double V = shears[j];
+    moments[j] = 0.3224 * V / beta;
+    const test::Beam_On_Foundation b(kEI, kSpring, 0.0, {1, V, 0.0});
+    EXPECT_NEAR(Closed_Form_Max_Moment(b), moments[j], 1e-4 * moments[j]);
+    // top shear, top deflection, max moment, max shear, rotation
+    EXPECT_NEAR(line13[j][1], b.y(0.0), tolerance * b.y(0.0)) << j;
+    EXPECT_NEAR(std::fabs(line13[j][2]), moments[j], tolerance * moments[j]) << j;
+  }
+
+  const std::size_t head = Find(r.report, std::string(20, ' ') + "LRFD Performance by Load Case Combination");
+  ASSERT_LT(head + 12, r.report.size());
+  const std::vector<double> pass = Row_Numbers(r.report[head + 9]);
+  const std::vector<double> fail = Row_Numbers(r.report[head + 10]);
+  // Combination, section, factor, capacity, moment, fraction, shear, deflection, rotation.
+  ASSERT_EQ(pass.size(), 9u) << r.report[head + 9];
+  ASSERT_EQ(fail.size(), 9u) << r.report[head + 10];
+  EXPECT_EQ(pass[3], 9.0e6);
+  EXPECT_EQ(fail[3], 3.0e6);
+  EXPECT_NEAR(std::fabs(pass[4]), moments[0], tolerance * moments[0]);
+  EXPECT_NEAR(pass[5], moments[0] / 9.0e6, 1e-5 + tolerance * moments[0] / 9.0e6);
+  EXPECT_NEAR(fail[5], moments[1] / 3.0e6, 1e-5 + tolerance * moments[1] / 3.0e6);
+  EXPECT_NE(r.report[head + 9].find(" Pass "), std::string::npos);
+  EXPECT_NE(r.report[head + 10].find(" FAIL "), std::string::npos);
+  EXPECT_NE(r.report[head + 10].find("Overload"), std::string::npos);
+  EXPECT_EQ(r.report[head + 12], "1 LRFD load combinations have failed.");
+  // The governing pair is the failing combination; no shear block without a capacity.
+  EXPECT_EQ(r.report[head + 18], "LRFD Load Case No.                    = 2");
+  EXPECT_EQ(r.report[head + 19], "Pile Section No.                      = 1");
+  EXPECT_EQ(Count(r.report, "The load case and pile section with the greatest level of developed shear "), 0u);
+
+  EXPECT_EQ(Count(r.report, "The following warning was reported 1 times"), 1u);
+  EXPECT_EQ(Count(r.report, "**** Warning - Failure for One or More LRFD Load Cases ****"), 1u);
+  // Warnings do not stop a run: it ends normally, and the runtime messages point to them.
+  EXPECT_EQ(Count(r.report, "The analysis ended normally. "), 1u);
+  EXPECT_EQ(Count(r.messages,
+                  "The analysis ended with one or more warning messages. See the output report "
+                  "file for more details."),
+            1u);
+}
+
+// The curves at the factored thrusts 0 and 50 kips give the two combinations their own
+// nominal capacities (5e6 and 6e6 in-lb). The axial load of the second adds its share to
+// the moment, as the closed form of the beam-column has it.
+TEST_F(LRFD_Runs, InputCurvesGiveEachThrustItsCapacity) {
+  LRFD_Input in;
+  in.sections = Input_Curve_Pile();
+  in.loads = "2\n1 1 0.0 0.0 50000.0 0\n2 2 40000.0 0.0 0.0 0\n";
+  in.combinations =
+      "2\n1 0 1.0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nLive\n"
+      "2 1.0 1.0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nDead and live\n";
+  const Run_Result r = Run(in);
+  EXPECT_EQ(r.status, 0);
+
+  const double beta = std::pow(kSpring / (4.0 * kEI), 0.25);
+  const double tolerance = (beta * kH) * (beta * kH);
+  const std::size_t head = Find(r.report, std::string(20, ' ') + "LRFD Performance by Load Case Combination");
+  ASSERT_LT(head + 12, r.report.size());
+  const double axial[2] = {0.0, 50000.0};
+  const double capacity[2] = {4.5e6, 5.4e6};
+  double moment[2];
+  for (int j = 0; j < 2; ++j) {
+    moment[j] = Closed_Form_Max_Moment(test::Beam_On_Foundation(kEI, kSpring, axial[j], {1, 40000.0, 0.0}));
+    const std::vector<double> v = Row_Numbers(r.report[head + 9 + j]);
+    ASSERT_EQ(v.size(), 9u) << r.report[head + 9 + j];
+    EXPECT_EQ(v[3], capacity[j]);
+    EXPECT_NEAR(std::fabs(v[4]), moment[j], tolerance * moment[j]) << j;
+    EXPECT_NE(r.report[head + 9 + j].find(" Pass "), std::string::npos);
+  }
+  EXPECT_GT(moment[1], 1.001 * moment[0]);
+  EXPECT_EQ(r.report[head + 12], "All LRFD load combinations have passed for all pile sections.");
+  EXPECT_EQ(Count(r.report, "The analysis ended normally. "), 1u);
+}
+
+// A narrow report of a section with a shear capacity in a decimal-comma run: the moment
+// table, an empty line, the shear table, then the governing blocks. Numbers written into
+// the report take the comma; the resistance factors and the numbers of the governing
+// blocks are text and keep their point.
+TEST_F(LRFD_Runs, NarrowReportWithShearCheckInADecimalCommaRun) {
+  LRFD_Input in;
+  in.sections = Elastic_Plastic_Pipe(50000.0);
+  in.loads = "1\n1 2 40000.0 0.0 0.0 0\n";
+  in.combinations = "1\n1 0 1.0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nService\n";
+  in.narrow = true;
+  const Run_Result r = Run(in, KAVRO_DECIMAL_COMMA);
+  EXPECT_EQ(r.status, -400);  // 40 kips of shear against 0.75 x 50 kips
+
+  const std::size_t head = Find(r.report, std::string(20, ' ') + "LRFD Performance by Load Case Combination");
+  ASSERT_LT(head + 40, r.report.size());
+  // Cells of 4, 7 and 12 columns with gaps of 4: the factor from column 20, the capacity
+  // from column 36, the verdict from column 68.
+  const std::string gap(4, ' ');
+  EXPECT_EQ(r.report[head + 5], "Case    Section       Factor         Capacity        Developed        Moment   ");
+  const std::string& moment_row = r.report[head + 9];
+  ASSERT_EQ(moment_row.size(), 79u);
+  EXPECT_EQ(moment_row.substr(0, 35), "  1 " + gap + "   1   " + gap + "    0.90    " + gap);
+  EXPECT_EQ(moment_row.substr(35, 12), "    9000000,");
+  EXPECT_EQ(moment_row.substr(67), "    Pass    ");
+  EXPECT_EQ(r.report[head + 11], "All LRFD load combinations have passed for all pile sections.");
+  EXPECT_EQ(r.report[head + 12], "");
+  EXPECT_EQ(r.report[head + 15], "Case    Section       Factor         Capacity        Developed         Shear   ");
+  const std::string& shear_row = r.report[head + 19];
+  ASSERT_EQ(shear_row.size(), 79u);
+  EXPECT_EQ(shear_row.substr(0, 47), "  1 " + gap + "   1   " + gap + "    0.75    " + gap + "      37500,");
+  EXPECT_EQ(shear_row.substr(67), "    FAIL    ");
+  EXPECT_EQ(r.report[head + 21], "1 LRFD load combinations have failed.");
+  // The head carries the largest shear: the governing shear block at node 1.
+  EXPECT_EQ(r.report[head + 36], "Node Number of Maximum Shear Force    = 1");
+  EXPECT_EQ(r.report[head + 37], "Depth of Maximum Developed Shear      = 0.00 ft");
+  EXPECT_EQ(r.report[head + 38].substr(0, 40), "Maximum Developed Shear Force         = ");
+  EXPECT_NEAR(std::strtod(r.report[head + 38].c_str() + 40, nullptr), 40000.0, 1.0);
+  EXPECT_EQ(r.report[head + 39], "Factored Shear Capacity at Node       = 37500.00 lbs");
+  EXPECT_EQ(r.report[head + 40].substr(0, 42), "Fraction of Allowable Shear Capacity  = 1.");
+  EXPECT_EQ(Count(r.report, "The following warning was reported 1 times"), 1u);
+}
+
+// A wind load of 20 lb/in over the top 10 ft, the only load of its combination: its
+// block in every combination's set-up, and the soil reactions carry it.
+TEST_F(LRFD_Runs, DistributedLoadIsCarriedByTheSoil) {
+  LRFD_Input in;
+  in.sections = Elastic_Plastic_Pipe(0.0);
+  in.loads = "2\n1 5 0.0 0.0 0.0 2\n1 0.0 20.0\n2 10.0 20.0\n2 2 0.0 0.0 0.0 0\n";
+  in.combinations =
+      "2\n1 0 0 0 0 1.0 0 0 0 0 0 0 0 0 0.9 0.9\nWind\n"
+      "2 0 1.0 0 0 1.5 0 0 0 0 0 0 0 0 0.9 0.9\nWind and live\n";
+  const Run_Result r = Run(in);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(Count(r.report, "Sums of Distributed Lateral Load Per Unit Length due to Wind Loads                    "), 2u);
+  // Nodes at 0, 4.8, ..., 120 in: 26 rows, the last node with half its interval loaded.
+  const std::size_t block = Find(r.report, "----------   ----------------");
+  ASSERT_LT(block + 27, r.report.size());
+  EXPECT_EQ(r.report[block + 1], "      0.00        20.00");
+  EXPECT_EQ(r.report[block + 26], "    120.00        10.00");
+  EXPECT_EQ(r.report[block + 27], "");
+
+  const auto line10 = Records(r.plot, "Line 10(");
+  ASSERT_EQ(line10.size(), 2u * 201u);
+  const double factor[2] = {1.0, 1.5};
+  for (int j = 0; j < 2; ++j) {
+    double force = 0.0, moment = 0.0;
+    for (std::size_t i = 0; i < 201; ++i) {
+      const auto& f = line10[201 * j + i];
+      const double w = (i == 0 || i == 200) ? kH / 2.0 : kH;
+      force += f[4] * w;
+      moment += f[4] * f[0] * w;
+    }
+    const double load = 20.0 * 120.0 * factor[j];
+    EXPECT_NEAR(force, -load, 1e-3 * load) << j;
+    EXPECT_NEAR(moment, -load * 60.0, 0.01 * load * 60.0) << j;
+  }
+}
+
+}  // namespace
+}  // namespace kavro::whole_run
