@@ -70,5 +70,8 @@ void KGO_Run(benchmark::State& state, const char* input) {
 BENCHMARK_CAPTURE(KGO_Run, small, "small.kvi")->Unit(benchmark::kMillisecond);
 // 100 load cases, 500 increments, a nonlinear (input p-y) soil.
 BENCHMARK_CAPTURE(KGO_Run, large, "large.kvi")->Unit(benchmark::kMillisecond);
+// 100 LRFD combinations with 100-point distributed loads, 500 increments, an elastic-plastic
+// pile in the same soil, the performance table with a shear check.
+BENCHMARK_CAPTURE(KGO_Run, lrfd, "lrfd.kvi")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

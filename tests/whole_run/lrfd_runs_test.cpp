@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -307,6 +309,28 @@ TEST_F(LRFD_Runs, DistributedLoadIsCarriedByTheSoil) {
     EXPECT_NEAR(force, -load, 1e-3 * load) << j;
     EXPECT_NEAR(moment, -load * 60.0, 0.01 * load * 60.0) << j;
   }
+}
+
+// The LRFD example through the host stand-in: both combinations pass in moment and shear.
+TEST_F(LRFD_Runs, ExampleRunsThroughTheHost) {
+  spit(dir_ / "lrfd.kvi", slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "lrfd_pile.kvi"));
+  fs::create_directory(dir_ / "tmp");
+  const std::string cmd = "cd '" + dir_.string() + "' && TMPDIR='" + (dir_ / "tmp").string() +
+                          "' '" KAVRO_HOST_EXE "' lrfd.kvi >out.txt 2>err.txt";
+  const int rc = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(rc));
+  EXPECT_EQ(WEXITSTATUS(rc), 0) << slurp(dir_ / "err.txt");
+  EXPECT_NE(slurp(dir_ / "out.txt").find("Status:   0"), std::string::npos);
+  const Lines report = lines_of("lrfd.report.txt");
+  const std::size_t head = Find(report, std::string(20, ' ') + "LRFD Performance by Load Case Combination");
+  ASSERT_LT(head + 12, report.size());
+  for (std::size_t j = 0; j < 2; ++j) {
+    const std::string& row = report[head + 9 + j];
+    EXPECT_EQ(row.substr(0, 4), "  " + std::to_string(j + 1) + " ");
+    EXPECT_EQ(row.find(" FAIL "), std::string::npos) << row;
+  }
+  EXPECT_EQ(report[head + 12], "All LRFD load combinations have passed for all pile sections.");
+  EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
 }
 
 }  // namespace
