@@ -8,6 +8,7 @@
 #include "model/model.h"
 #include "report/files.h"
 #include "report/format.h"
+#include "report/input_data.h"
 
 namespace kavro {
 
@@ -98,10 +99,6 @@ bool Integrate(const Profile& p, double lo, double hi, Search& s, double& integr
   return true;
 }
 
-std::int32_t Within(std::int32_t n, long room) {
-  return n < 0 ? 0 : (n > room ? static_cast<std::int32_t>(room) : n);
-}
-
 void Write_Load_Type_Block(std::int32_t k, std::int32_t N) {
   Text_File& r = Report_File;
   r.blank_lines(2);
@@ -130,16 +127,16 @@ void Compute_LRFD_Distributed_Loads() {
   }
   M.Factored_Dist_Load.fill(0.0);
 
-  const std::int32_t N = Within(M.i_Number_of_Nodes, Max_Node_Slots);
+  const std::int32_t N = Count_Within(M.i_Number_of_Nodes, Max_Node_Slots);
   const double h = M.Increment_Length;
   const double L = M.Pile_Length;
-  const std::int32_t loads = Within(M.i_Number_of_LRFD_Loads, Max_LRFD_Loads);
+  const std::int32_t loads = Count_Within(M.i_Number_of_LRFD_Loads, Max_LRFD_Loads);
 
   Profile p;
   for (std::int32_t k = 1; k <= LRFD_Load_Types; ++k) {
     for (std::int32_t g = 1; g <= loads; ++g) {
       if (M.i_LRFD_Load_Type(g) != k) continue;
-      p.n = Within(M.i_LRFD_Dist_Points(g), Max_LRFD_Dist_Points);
+      p.n = Count_Within(M.i_LRFD_Dist_Points(g), Max_LRFD_Dist_Points);
       if (p.n < 1) continue;
       for (std::int32_t j = 1; j <= p.n; ++j) {
         p.D(j) = M.LRFD_Dist_Depth(j, g);

@@ -10,6 +10,7 @@
 #include "model/model.h"
 #include "report/files.h"
 #include "report/format.h"
+#include "report/input_data.h"
 #include "report/report_writers.h"
 
 namespace kavro {
@@ -85,15 +86,35 @@ void Write_Heading_Row(std::int32_t row) {
 // undefined fraction fail.
 bool Passes(double fraction) { return std::fabs(fraction) < 1.0; }
 
-void Write_Verdict(double fraction) {
-  const std::int32_t W = M.i_LRFD_Column_Width;
-  if (Passes(fraction)) {
-    Write_Heading_Cell("   Pass   ", W);
-    return;
+// The capacity, fraction and verdict cells; an elastic section has no capacity and no
+// verdict, and counts neither way.
+void Write_Capacity(bool elastic, double capacity) {
+  if (elastic) {
+    Write_Heading_Cell(" Infinite ", M.i_LRFD_Column_Width);
+  } else {
+    Write_Real_Value(capacity, M.i_LRFD_Column_Width);
   }
-  Write_Heading_Cell("   FAIL   ", W);
-  M.i_LRFD_Fail_Count += 1;
-  Add_Warning(-400);
+}
+
+void Write_Fraction(bool elastic, double fraction) {
+  if (elastic) {
+    Write_Heading_Cell("    N/A   ", M.i_LRFD_Column_Width);
+  } else {
+    Write_Real_Value(fraction, M.i_LRFD_Column_Width);
+  }
+}
+
+void Write_Verdict(bool elastic, double fraction) {
+  const std::int32_t W = M.i_LRFD_Column_Width;
+  if (elastic) {
+    Write_Heading_Cell("    N/A   ", W);
+  } else if (Passes(fraction)) {
+    Write_Heading_Cell("   Pass   ", W);
+  } else {
+    Write_Heading_Cell("   FAIL   ", W);
+    M.i_LRFD_Fail_Count += 1;
+    Add_Warning(-400);
+  }
 }
 
 // A resistance factor as a text cell: formatted first, so it keeps its decimal point in
@@ -120,61 +141,21 @@ void Write_Row(std::int32_t j, std::int32_t s) {
         break;
       case 2: Report_File.write("(I4,3X)", {s}, false); break;
       case 3: Write_Factor(M.Phi_Moment(j)); break;
-      case 4:
-        if (elastic) {
-          Write_Heading_Cell(" Infinite ", W);
-        } else {
-          Write_Real_Value(M.LRFD_Moment_Capacity(s, j), W);
-        }
-        break;
+      case 4: Write_Capacity(elastic, M.LRFD_Moment_Capacity(s, j)); break;
       case 5: Write_Real_Value(M.LRFD_Developed_Moment(s, j), W); break;
-      case 6:
-        if (elastic) {
-          Write_Heading_Cell("    N/A   ", W);
-        } else {
-          Write_Real_Value(M.LRFD_Moment_Fraction(s, j), W);
-        }
-        break;
-      case 7:
-        if (elastic) {
-          Write_Heading_Cell("    N/A   ", W);
-        } else {
-          Write_Verdict(M.LRFD_Moment_Fraction(s, j));
-        }
-        break;
+      case 6: Write_Fraction(elastic, M.LRFD_Moment_Fraction(s, j)); break;
+      case 7: Write_Verdict(elastic, M.LRFD_Moment_Fraction(s, j)); break;
       case 8: Write_Real_Value(M.LRFD_Developed_Shear(s, j), W); break;
       case 9: Write_Real_Value(M.Case_Top_Y(j), W); break;
       case 10: Write_Real_Value(M.Case_Top_Rotation(j), W); break;
       case 11: Report_File.write("(A45)", {M.Combination_Name(j).view()}, false); break;
       case 12: Write_Factor(M.Phi_Shear(j)); break;
-      case 13:
-        if (elastic) {
-          Write_Heading_Cell(" Infinite ", W);
-        } else {
-          Write_Real_Value(M.LRFD_Shear_Capacity(s, j), W);
-        }
-        break;
-      case 14:
-        if (elastic) {
-          Write_Heading_Cell("    N/A   ", W);
-        } else {
-          Write_Real_Value(M.LRFD_Shear_Fraction(s, j), W);
-        }
-        break;
-      default:  // 15
-        if (elastic) {
-          Write_Heading_Cell("    N/A   ", W);
-        } else {
-          Write_Verdict(M.LRFD_Shear_Fraction(s, j));
-        }
-        break;
+      case 13: Write_Capacity(elastic, M.LRFD_Shear_Capacity(s, j)); break;
+      case 14: Write_Fraction(elastic, M.LRFD_Shear_Fraction(s, j)); break;
+      default: Write_Verdict(elastic, M.LRFD_Shear_Fraction(s, j)); break;  // 15
     }
   }
   End_Report_Line();
-}
-
-std::int32_t Within(std::int32_t n, long room) {
-  return n < 0 ? 0 : (n > room ? static_cast<std::int32_t>(room) : n);
 }
 
 // The nodes of section s that the table reads: none when the section holds no node (first
@@ -315,8 +296,8 @@ void Find_Governing_Pair(const FArray<double, 1, Max_Sections, 1, Max_Combinatio
 
 void Check_LRFD_Performance() {
   static_assert(Max_Combinations <= Max_Load_Cases, "every combination has its case results");
-  const std::int32_t n = Within(M.i_Number_of_Load_Cases, Max_Combinations);
-  const std::int32_t sections = Within(M.i_Number_of_Sections, Max_Sections);
+  const std::int32_t n = Count_Within(M.i_Number_of_Load_Cases, Max_Combinations);
+  const std::int32_t sections = Count_Within(M.i_Number_of_Sections, Max_Sections);
   M.i_LRFD_Fail_Count = 0;
 
   for (std::int32_t row = 1; row <= 6; ++row) Write_Heading_Row(row);

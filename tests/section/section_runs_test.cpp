@@ -55,37 +55,9 @@ std::string Input_File(const std::string& sections, bool ei_only, const std::str
 
 const char* const kShearOf10Kips = "1\n1 1 10000.0 0.0 0.0 1\n";
 
-struct Run_Result {
-  int32_t status;
-  Lines report, plot, messages;
-};
-
-// Fields of the plot records whose label starts with `label`.
-std::vector<std::vector<double>> Records(const Lines& plot, const std::string& label) {
-  std::vector<std::vector<double>> r;
-  for (const auto& s : plot) {
-    if (s.size() <= 104 || s.compare(104, label.size(), label) != 0) continue;
-    std::vector<double> f;
-    for (std::size_t k = 0; k + 15 <= 104 && s.substr(k, 15) != std::string(15, ' '); k += 15)
-      f.push_back(std::strtod(s.substr(k, 15).c_str(), nullptr));
-    r.push_back(f);
-  }
-  return r;
-}
-
 class Section_Runs : public In_Temp_Dir {
  protected:
-  Run_Result Run(const std::string& input) {
-    names_dat("pile.kvi", "pile.out", "pile.plot", "pile.msg");
-    spit(dir_ / "M_vs_EI_report_names.txt", "");
-    spit(dir_ / "pile.kvi", input);
-    Run_Result r;
-    r.status = KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT);
-    r.report = lines_of("pile.out");
-    r.plot = lines_of("pile.plot");
-    r.messages = lines_of("pile.msg");
-    return r;
-  }
+  Run_Result Run(const std::string& input) { return run_input(input); }
 };
 
 bool Has(const Lines& lines, const std::string& s) {

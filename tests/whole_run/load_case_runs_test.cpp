@@ -54,25 +54,6 @@ std::string Input_File(const Input_Options& o) {
          "SOIL LAYERS\n" + o.soil + "LOADING\n" + o.loading + "END\n";
 }
 
-struct Run_Result {
-  int32_t status;
-  Lines report, plot, messages;
-};
-
-// Plot records whose label starts with `label`, split into their numeric fields.
-std::vector<std::vector<double>> Records(const Lines& plot, const std::string& label) {
-  std::vector<std::vector<double>> r;
-  for (const auto& s : plot) {
-    if (s.size() <= 104 || s.compare(104, label.size(), label) != 0) continue;
-    std::vector<double> f;
-    for (std::size_t k = 0; k + 15 <= 104 && s.substr(k, 15) != std::string(15, ' '); k += 15) {
-      f.push_back(std::strtod(s.substr(k, 15).c_str(), nullptr));
-    }
-    r.push_back(f);
-  }
-  return r;
-}
-
 std::size_t Count_Starting(const Lines& l, const std::string& prefix) {
   std::size_t n = 0;
   for (const auto& s : l) n += s.rfind(prefix, 0) == 0;
@@ -81,17 +62,7 @@ std::size_t Count_Starting(const Lines& l, const std::string& prefix) {
 
 class Pile_Runs : public Load_Case_Runs {
  protected:
-  Run_Result Run(const Input_Options& o) {
-    names_dat("pile.kvi", "pile.out", "pile.plot", "pile.msg");
-    spit(dir_ / "M_vs_EI_report_names.txt", "");
-    spit(dir_ / "pile.kvi", Input_File(o));
-    Run_Result r;
-    r.status = KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT);
-    r.report = lines_of("pile.out");
-    r.plot = lines_of("pile.plot");
-    r.messages = lines_of("pile.msg");
-    return r;
-  }
+  Run_Result Run(const Input_Options& o) { return run_input(Input_File(o)); }
 };
 
 // Semi-infinite beam: y = exp(-bx) (A cos bx + B sin bx), b = (k / 4EI)^(1/4); at the head

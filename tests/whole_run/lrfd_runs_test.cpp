@@ -67,24 +67,6 @@ std::string Input_File(const LRFD_Input& in) {
          "LRFD LOADS\n" + in.loads + "LRFD FACTORS AND CASES\n" + in.combinations + "END\n";
 }
 
-struct Run_Result {
-  int32_t status;
-  Lines report, plot, messages;
-};
-
-std::vector<std::vector<double>> Records(const Lines& plot, const std::string& label) {
-  std::vector<std::vector<double>> r;
-  for (const auto& s : plot) {
-    if (s.size() <= 104 || s.compare(104, label.size(), label) != 0) continue;
-    std::vector<double> f;
-    for (std::size_t k = 0; k + 15 <= 104 && s.substr(k, 15) != std::string(15, ' '); k += 15) {
-      f.push_back(std::strtod(s.substr(k, 15).c_str(), nullptr));
-    }
-    r.push_back(f);
-  }
-  return r;
-}
-
 std::size_t Find(const Lines& l, const std::string& line, std::size_t from = 0) {
   for (std::size_t i = from; i < l.size(); ++i) {
     if (l[i] == line) return i;
@@ -120,15 +102,7 @@ std::vector<double> Row_Numbers(const std::string& row) {
 class LRFD_Runs : public In_Temp_Dir {
  protected:
   Run_Result Run(const LRFD_Input& in, int32_t decimal_mode = KAVRO_DECIMAL_POINT) {
-    names_dat("pile.kvi", "pile.out", "pile.plot", "pile.msg");
-    spit(dir_ / "M_vs_EI_report_names.txt", "");
-    spit(dir_ / "pile.kvi", Input_File(in));
-    Run_Result r;
-    r.status = KGO(KAVRO_INTERFACE_NUMBER, decimal_mode);
-    r.report = lines_of("pile.out");
-    r.plot = lines_of("pile.plot");
-    r.messages = lines_of("pile.msg");
-    return r;
+    return run_input(Input_File(in), decimal_mode);
   }
 };
 

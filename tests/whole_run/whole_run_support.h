@@ -3,9 +3,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <kavro/kgo.h>
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +31,12 @@ inline void spit(const fs::path& p, const std::string& text) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out << text;
 }
+
+// What a whole run leaves: its status and the lines of its three text files.
+struct Run_Result {
+  int32_t status;
+  Lines report, plot, messages;
+};
 
 class In_Temp_Dir : public ::testing::Test {
  protected:
@@ -56,6 +64,18 @@ class In_Temp_Dir : public ::testing::Test {
     spit(dir_ / "NAMES.DAT", input + "\n" + report + "\n" + plot + "\n" + messages + "\n");
   }
   Lines lines_of(const std::string& name) const { return split_lines(slurp(dir_ / name)); }
+  // One run of `input` as pile.kvi, its outputs pile.out, pile.plot and pile.msg.
+  Run_Result run_input(const std::string& input, int32_t decimal_mode = KAVRO_DECIMAL_POINT) {
+    names_dat("pile.kvi", "pile.out", "pile.plot", "pile.msg");
+    spit(dir_ / "M_vs_EI_report_names.txt", "");
+    spit(dir_ / "pile.kvi", input);
+    Run_Result r;
+    r.status = KGO(KAVRO_INTERFACE_NUMBER, decimal_mode);
+    r.report = lines_of("pile.out");
+    r.plot = lines_of("pile.plot");
+    r.messages = lines_of("pile.msg");
+    return r;
+  }
 
   fs::path dir_, home_;
 };
@@ -66,6 +86,21 @@ inline bool is_runtime_pair(const Lines& l, std::size_t at) {
   static const std::regex first("Runtime in moment-curvature computations = [0-9]+\\.[0-9]{3} seconds");
   static const std::regex total("Total runtime for analysis               = [0-9]+\\.[0-9]{3} seconds");
   return at + 1 < l.size() && std::regex_match(l[at], first) && std::regex_match(l[at + 1], total);
+}
+
+// Plot records whose label (from column 105) starts with `label`, split into their
+// numeric fields of 15 columns.
+inline std::vector<std::vector<double>> Records(const Lines& plot, const std::string& label) {
+  std::vector<std::vector<double>> r;
+  for (const auto& s : plot) {
+    if (s.size() <= 104 || s.compare(104, label.size(), label) != 0) continue;
+    std::vector<double> f;
+    for (std::size_t k = 0; k + 15 <= 104 && s.substr(k, 15) != std::string(15, ' '); k += 15) {
+      f.push_back(std::strtod(s.substr(k, 15).c_str(), nullptr));
+    }
+    r.push_back(f);
+  }
+  return r;
 }
 
 inline std::string example_input() {
