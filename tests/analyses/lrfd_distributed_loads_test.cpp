@@ -73,6 +73,7 @@ class LRFD_Loads : public ::testing::Test {
     M.IUNITS = USCS;
     Set_Unit_Labels(USCS);
     Clear_LRFD_Loads();
+    Report_File.set_decimal(Decimal::Point);  // a run before may have chosen the comma
     M.Factored_Dist_Load.fill(0.0);
     Set_Nodes(480.0, 80);  // 40 ft in 6-inch increments
   }

@@ -78,6 +78,7 @@ class LRFD_Table : public ::testing::Test {
     M.IUNITS = USCS;
     Set_Unit_Labels(USCS);
     M.UseLRFD = true;
+    Report_File.set_decimal(Decimal::Point);  // a run before may have chosen the comma
     M.i_Number_of_Load_Cases = 0;
     M.i_Number_of_Sections = 0;
     for (std::int32_t s = 1; s <= 4; ++s) Reset_Section(s);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/beam_closed_form.h"
+#include "report/files.h"
 #include "whole_run/whole_run_support.h"
 
 namespace kavro::whole_run {
@@ -101,6 +102,12 @@ std::vector<double> Row_Numbers(const std::string& row) {
 
 class LRFD_Runs : public In_Temp_Dir {
  protected:
+  // A run keeps its decimal mode on the report and the runtime message file.
+  void TearDown() override {
+    Report_File.set_decimal(Decimal::Point);
+    Message_File.set_decimal(Decimal::Point);
+    In_Temp_Dir::TearDown();
+  }
   Run_Result Run(const LRFD_Input& in, int32_t decimal_mode = KAVRO_DECIMAL_POINT) {
     return run_input(Input_File(in), decimal_mode);
   }
