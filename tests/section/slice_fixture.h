@@ -47,6 +47,7 @@ class Slice_Test : public Section_Test {
 
   // Everything these tests read, as a section driver leaves it for a fresh section.
   static void Reset_Slice_Model() {
+    M.i_Error_Status = 0;
     M.NumSlices = 100;
     M.rd_NumSlices = 100.0;
     M.rd_Pi = kPi;
