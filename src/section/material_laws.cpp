@@ -40,6 +40,31 @@ double Compression_Stress(double e) {
   return M.rd_Fc - 0.15 * M.rd_Fc * (e - M.rd_Eps0) / (0.0038 - M.rd_Eps0);
 }
 
+// The concrete law over the slices from the compression edge down, starting cracked or
+// not: once a slice cracks (its tension beyond the rupture stress, or any tension of a
+// fully cracked section), it and every later slice on the tension side carry nothing.
+// Returns whether the concrete ends cracked.
+bool Concrete_Slice_Stresses(bool cracked, bool fully_cracked,
+                             FArray<double, 1, Max_Slices>& stress) {
+  for (long i = 1; i <= kN; ++i) {
+    const double e = M.SliceStrain(i);
+    double s = 0.0;
+    if (e <= 0.0) {
+      if (!cracked) {
+        s = Tension_Parabola(e);
+        if (s < M.rd_Fr || fully_cracked) {
+          cracked = true;
+          s = 0.0;
+        }
+      }
+    } else {
+      s = Compression_Stress(e);
+    }
+    stress(i) = s;
+  }
+  return cracked;
+}
+
 // Elastic steel limited to +-fy; a cut raises the yield flag when `flag` allows.
 double Elastic_Plastic(double E, double fy, double e, bool flag) {
   double s = E * e;
@@ -140,54 +165,19 @@ void Compute_Concrete_Stresses() {
   if (M.i_Concrete_Law != 2) return;
   const double et = Edge_Strain();
   M.rd_Tens_Strain(M.i_Current_Thrust, M.i_curve) = et;
-  // Cracking spreads from the compression edge: once a slice cracks, every slice below
-  // it on the tension side carries nothing in this evaluation.
-  bool cracked = et < M.rd_Eps_Crack;
-  for (long i = 1; i <= kN; ++i) {
-    const double e = M.SliceStrain(i);
-    double s = 0.0;
-    if (e <= 0.0) {
-      if (!cracked) {
-        s = Tension_Parabola(e);
-        if (s < M.rd_Fr || M.b_Fully_Cracked) {
-          cracked = true;
-          s = 0.0;
-        }
-      }
-    } else {
-      s = Compression_Stress(e);
-    }
-    M.Concrete_Slice_Stress(i) = s;
-  }
-  M.b_Section_Cracked = cracked;
+  M.b_Section_Cracked =
+      Concrete_Slice_Stresses(et < M.rd_Eps_Crack, M.b_Fully_Cracked, M.Concrete_Slice_Stress);
 }
 
 void Compute_Concrete_Stresses_Inside_Core() {
   if (M.i_Core_Concrete_Law != 2) return;
   if (Edge_Strain() < M.rd_Eps_Crack) M.b_Section_Cracked = true;
   // Starts from what the section's concrete left; b_Fully_Cracked acts only through it.
-  bool cracked = M.b_Section_Cracked;
-  for (long i = 1; i <= kN; ++i) {
-    const double e = M.SliceStrain(i);
-    double s = 0.0;
-    if (e <= 0.0) {
-      if (!cracked) {
-        s = Tension_Parabola(e);
-        if (s < M.rd_Fr) {
-          cracked = true;
-          M.b_Section_Cracked = true;
-          s = 0.0;
-        }
-      }
-    } else {
-      s = Compression_Stress(e);
-    }
-    M.Inner_Concrete_Slice_Stress(i) = s;
-  }
+  M.b_Section_Cracked =
+      Concrete_Slice_Stresses(M.b_Section_Cracked, false, M.Inner_Concrete_Slice_Stress);
 }
 
 void Compute_Rebar_Stresses() {
-  M.Rebar_Slice_Stress.fill(0.0);
   const std::int32_t material = M.i_Material_Code;
   if (material == 2) {
     // Every slice is limited; only a section that has bars can report them yielded.
@@ -201,6 +191,8 @@ void Compute_Rebar_Stresses() {
       const double s = Strand_Stress_Ksi(material, M.SliceStrain(i) + M.Prestress_Steel_Strain);
       M.Rebar_Slice_Stress(i) = us ? s : s * kKPa_Per_Ksi;
     }
+  } else {
+    M.Rebar_Slice_Stress.fill(0.0);  // a steel pipe has no bars
   }
 }
 

@@ -20,7 +20,8 @@ void Area_Error(std::int32_t number, std::string_view part, double value) {
   Report_File.write("(A,I0,A)", {"**** Runtime Error No. ", number, " ****"});
   Report_File.end_line();
   Report_File.line("An error occurred in the computation of stresses due to prestressing.");
-  Report_File.write("(A,A,A)", {"The computed area of ", part, " in the section is less than 0.0."});
+  Report_File.write("(A,A,A)",
+                    {"The computed area of ", part, " in the section is less than 0.0."});
   Report_File.write("(A,F0.5)", {"The computed value is ", value});
   const std::string_view code = number == 14 ? "RUN00014" : "RUN00015";
   Record_Error(code, 200 + number);
@@ -86,9 +87,10 @@ void Write_Prestress_Block(const Prestress_Values& v, bool us) {
                     {"Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag", "= ", v.Pn, F});
   Report_File.write("(A,T56,A,F12.3,1X,A)",
                     {"Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag", "= ", v.N, F});
-  Report_File.write("(A,T56,A,F12.3,1X,A)", {"Axial Capacity in Tension, Nt = As fpu", "= ", v.Nt, F});
-  Report_File.write("(A,A,T56,A,F12.3,1X,A)", {"Nom. Moment Capacity, ", v.label, "= ", v.Mn,
-                                                M.Label_Moment_Wide.trimmed()});
+  Report_File.write("(A,T56,A,F12.3,1X,A)",
+                    {"Axial Capacity in Tension, Nt = As fpu", "= ", v.Nt, F});
+  Report_File.write("(A,A,T56,A,F12.3,1X,A)",
+                    {"Nom. Moment Capacity, ", v.label, "= ", v.Mn, M.Label_Moment_Wide.trimmed()});
   Report_File.end_line();
   Report_File.line("Note:  The estimate of nominal moment capacity is based on equations that    ");
   Report_File.line("assume compressive strength of concrete is 6,000 psi (41.4 MPa), the value   ");

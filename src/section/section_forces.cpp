@@ -12,50 +12,84 @@ namespace {
 
 constexpr long kN = Max_Slices;
 
+using Slice_Row = FArray<double, 1, Max_Slices>;
+
 double Lever_Arm(long i) { return M.rd_Depth / 2.0 - M.SliceCentroidDepth(i); }
 
-void Sum_Concrete_Force() {
+// Sum of area x stress over all slices.
+double Force_Of(const Slice_Row& area, const Slice_Row& stress) {
   double sum = 0.0;
-  for (long i = 1; i <= kN; ++i) sum = sum + M.Concrete_Slice_Area(i) * M.Concrete_Slice_Stress(i);
-  M.Concrete_Force = sum;
+  for (long i = 1; i <= kN; ++i) sum = sum + area(i) * stress(i);
+  return sum;
 }
 
-void Sum_Inner_Concrete_Force() {
+// Slice forces area x stress over slices first..last, and their sum.
+double Slice_Forces(const Slice_Row& area, const Slice_Row& stress, Slice_Row& force, long first,
+                    long last) {
   double sum = 0.0;
-  for (long i = 1; i <= kN; ++i) {
-    sum = sum + M.Inner_Concrete_Slice_Area(i) * M.Inner_Concrete_Slice_Stress(i);
+  for (long i = first; i <= last; ++i) {
+    force(i) = area(i) * stress(i);
+    sum = sum + force(i);
   }
-  M.Inner_Concrete_Force = sum;
+  return sum;
 }
 
+// Moments about the middle of the depth: of stress x area, or of slice forces.
+double Moment_Of(const Slice_Row& stress, const Slice_Row& area) {
+  double sum = 0.0;
+  for (long i = 1; i <= kN; ++i) sum = sum + stress(i) * area(i) * Lever_Arm(i);
+  return sum;
+}
+double Moment_Of_Forces(const Slice_Row& force, long first, long last) {
+  double sum = 0.0;
+  for (long i = first; i <= last; ++i) sum = sum + force(i) * Lever_Arm(i);
+  return sum;
+}
+
+void Sum_Concrete_Force() {
+  M.Concrete_Force = Force_Of(M.Concrete_Slice_Area, M.Concrete_Slice_Stress);
+}
+void Sum_Inner_Concrete_Force() {
+  M.Inner_Concrete_Force = Force_Of(M.Inner_Concrete_Slice_Area, M.Inner_Concrete_Slice_Stress);
+}
 // Over the core's own slices only.
 void Sum_Core_Force() {
-  double sum = 0.0;
-  for (long i = M.Core_Top_Slice; i <= M.Core_Bottom_Slice; ++i) {
-    M.Core_Slice_Force(i) = M.Core_Slice_Area(i) * M.Core_Slice_Stress(i);
-    sum = sum + M.Core_Slice_Force(i);
-  }
-  M.Core_Force = sum;
+  M.Core_Force = Slice_Forces(M.Core_Slice_Area, M.Core_Slice_Stress, M.Core_Slice_Force,
+                              M.Core_Top_Slice, M.Core_Bottom_Slice);
+}
+
+// A part's stresses, then its force.
+void Concrete_Part() {
+  Compute_Concrete_Stresses();
+  Sum_Concrete_Force();
+}
+void Rebar_Part() {
+  Compute_Rebar_Stresses();
+  Compute_Rebar_Force();
+}
+void Casing_Part() {
+  Compute_Casing_Stresses();
+  Compute_Casing_Force();
+}
+void Core_Part() {
+  Compute_Core_Stresses();
+  Sum_Core_Force();
+}
+void Inner_Concrete_Part() {
+  Compute_Concrete_Stresses_Inside_Core();
+  Sum_Inner_Concrete_Force();
 }
 
 }  // namespace
 
 void Compute_Rebar_Force() {
-  double sum = 0.0;
-  for (long i = 1; i <= kN; ++i) {
-    M.Rebar_Slice_Force(i) = M.Rebar_Slice_Area(i) * M.Rebar_Slice_Stress(i);
-    sum = sum + M.Rebar_Slice_Force(i);
-  }
-  M.Rebar_Force = sum;
+  M.Rebar_Force =
+      Slice_Forces(M.Rebar_Slice_Area, M.Rebar_Slice_Stress, M.Rebar_Slice_Force, 1, kN);
 }
 
 void Compute_Casing_Force() {
-  double sum = 0.0;
-  for (long i = 1; i <= kN; ++i) {
-    M.Casing_Slice_Force(i) = M.Casing_Slice_Area(i) * M.Casing_Slice_Stress(i);
-    sum = sum + M.Casing_Slice_Force(i);
-  }
-  M.Casing_Force = sum;
+  M.Casing_Force =
+      Slice_Forces(M.Casing_Slice_Area, M.Casing_Slice_Stress, M.Casing_Slice_Force, 1, kN);
 }
 
 void Compute_Axial_Thrust_Force(double dn) {
@@ -80,49 +114,35 @@ void Compute_Axial_Thrust_Force(double dn) {
       M.Total_Axial_Force = M.Concrete_Force + M.Rebar_Force + M.Core_Force;
       break;
     case 5:
-      Compute_Concrete_Stresses();
-      Sum_Concrete_Force();
-      Compute_Rebar_Stresses();
-      Compute_Rebar_Force();
-      Compute_Core_Stresses();
-      Sum_Core_Force();
-      Compute_Concrete_Stresses_Inside_Core();
-      Sum_Inner_Concrete_Force();
-      M.Total_Axial_Force = M.Concrete_Force + M.Rebar_Force + M.Core_Force + M.Inner_Concrete_Force;
+      Concrete_Part();
+      Rebar_Part();
+      Core_Part();
+      Inner_Concrete_Part();
+      M.Total_Axial_Force =
+          M.Concrete_Force + M.Rebar_Force + M.Core_Force + M.Inner_Concrete_Force;
       break;
     case 6:
-      Compute_Concrete_Stresses();
-      Sum_Concrete_Force();
-      Compute_Casing_Stresses();
-      Compute_Casing_Force();
-      Compute_Rebar_Stresses();
-      Compute_Rebar_Force();
+      Concrete_Part();
+      Casing_Part();
+      Rebar_Part();
       M.Total_Axial_Force = M.Concrete_Force + M.Casing_Force + M.Rebar_Force;
       break;
     case 7:
-      Compute_Concrete_Stresses();
-      Sum_Concrete_Force();
-      Compute_Casing_Stresses();
-      Compute_Casing_Force();
-      Compute_Rebar_Stresses();
-      Compute_Rebar_Force();
-      Compute_Core_Stresses();
-      Sum_Core_Force();
-      Compute_Concrete_Stresses_Inside_Core();
-      Sum_Inner_Concrete_Force();
-      M.Total_Axial_Force = M.Rebar_Force + M.Core_Force + M.Inner_Concrete_Force +
-                            M.Concrete_Force + M.Casing_Force;
+      Concrete_Part();
+      Casing_Part();
+      Rebar_Part();
+      Core_Part();
+      Inner_Concrete_Part();
+      M.Total_Axial_Force =
+          M.Rebar_Force + M.Core_Force + M.Inner_Concrete_Force + M.Concrete_Force + M.Casing_Force;
       break;
     case 9:
-      Compute_Casing_Stresses();
-      Compute_Casing_Force();
+      Casing_Part();
       M.Total_Axial_Force = M.Casing_Force;
       break;
     case 11:
-      Compute_Concrete_Stresses();
-      Sum_Concrete_Force();
-      Compute_Rebar_Stresses();
-      Compute_Rebar_Force();
+      Concrete_Part();
+      Rebar_Part();
       M.Total_Axial_Force = M.Concrete_Force + M.Rebar_Force;
       break;
     default:
@@ -131,40 +151,20 @@ void Compute_Axial_Thrust_Force(double dn) {
 }
 
 void Compute_Concrete_Moment() {
-  double sum = 0.0;
-  for (long i = 1; i <= kN; ++i) {
-    sum = sum + M.Concrete_Slice_Stress(i) * M.Concrete_Slice_Area(i) * Lever_Arm(i);
-  }
-  M.Concrete_Moment = sum;
+  M.Concrete_Moment = Moment_Of(M.Concrete_Slice_Stress, M.Concrete_Slice_Area);
 }
 
 void Compute_Concrete_Moment_Inside_Core() {
-  double sum = 0.0;
-  for (long i = 1; i <= kN; ++i) {
-    sum = sum + M.Inner_Concrete_Slice_Stress(i) * M.Inner_Concrete_Slice_Area(i) * Lever_Arm(i);
-  }
-  M.Inner_Concrete_Moment = sum;
+  M.Inner_Concrete_Moment = Moment_Of(M.Inner_Concrete_Slice_Stress, M.Inner_Concrete_Slice_Area);
 }
 
-void Compute_Rebar_Moment() {
-  double sum = 0.0;
-  for (long i = 1; i <= kN; ++i) sum = sum + M.Rebar_Slice_Force(i) * Lever_Arm(i);
-  M.Rebar_Moment = sum;
-}
+void Compute_Rebar_Moment() { M.Rebar_Moment = Moment_Of_Forces(M.Rebar_Slice_Force, 1, kN); }
 
 void Compute_Core_Moment() {
-  double sum = 0.0;
-  for (long i = M.Core_Top_Slice; i <= M.Core_Bottom_Slice; ++i) {
-    sum = sum + M.Core_Slice_Force(i) * Lever_Arm(i);
-  }
-  M.Core_Moment = sum;
+  M.Core_Moment = Moment_Of_Forces(M.Core_Slice_Force, M.Core_Top_Slice, M.Core_Bottom_Slice);
 }
 
-void Compute_Casing_Moment() {
-  double sum = 0.0;
-  for (long i = 1; i <= kN; ++i) sum = sum + M.Casing_Slice_Force(i) * Lever_Arm(i);
-  M.Casing_Moment = sum;
-}
+void Compute_Casing_Moment() { M.Casing_Moment = Moment_Of_Forces(M.Casing_Slice_Force, 1, kN); }
 
 // The wall of a steel pipe is its casing.
 void Compute_Steel_Pipe_Moment() { Compute_Casing_Moment(); }

@@ -101,8 +101,8 @@ double fn_Polygon_Area_Below_Level(const Section_Polygon& polygon, std::int32_t 
   return 0.5 * sum;
 }
 
-double fn_Polygon_Area_Between_Levels(const Section_Polygon& polygon, std::int32_t n,
-                                      double lower, double upper) {
+double fn_Polygon_Area_Between_Levels(const Section_Polygon& polygon, std::int32_t n, double lower,
+                                      double upper) {
   const double above = fn_Polygon_Area_Below_Level(polygon, n, upper);
   const double below = fn_Polygon_Area_Below_Level(polygon, n, lower);
   return above - below;

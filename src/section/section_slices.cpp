@@ -17,9 +17,7 @@ constexpr long kN = Max_Slices;
 using Slice_Row = FArray<double, 1, Max_Slices>;
 
 bool Polygon_Geometry(std::int32_t g) { return g == 1 || g == 2 || g == 10 || g == 11; }
-bool Circular_Geometry(std::int32_t g) {
-  return g == 3 || g == 5 || g == 6 || g == 7 || g == 9;
-}
+bool Circular_Geometry(std::int32_t g) { return g == 3 || g == 5 || g == 6 || g == 7 || g == 9; }
 
 double Circle_Area(double D) { return M.rd_Pi * D * D / 4.0; }
 
@@ -32,7 +30,8 @@ void Circle_Slice_Parts(double De, double yt, std::int32_t it, std::int32_t ib, 
     parts(it) = A;
     return;
   }
-  for (std::int32_t i = it; i <= ib - 1; ++i) parts(i) = fn_Circular_Segment_Area(De, yt - M.SliceY(i));
+  for (std::int32_t i = it; i <= ib - 1; ++i)
+    parts(i) = fn_Circular_Segment_Area(De, yt - M.SliceY(i));
   parts(ib) = A;
   for (std::int32_t i = ib; i >= it + 1; --i) parts(i) = parts(i) - parts(i - 1);
 }
@@ -209,7 +208,8 @@ void Compute_Rebar_Slice_Areas() {
     const double yb = yt - d;
     std::int32_t it = 0, ib = 0;
     Circle_Parts_Between(De, yt, yb, A, Parts, it, ib);
-    for (std::int32_t i = it; i <= ib; ++i) M.Rebar_Slice_Area(i) = M.Rebar_Slice_Area(i) + Parts(i);
+    for (std::int32_t i = it; i <= ib; ++i)
+      M.Rebar_Slice_Area(i) = M.Rebar_Slice_Area(i) + Parts(i);
   }
   Subtract_From_Concrete(M.Rebar_Slice_Area);
 }
@@ -226,7 +226,8 @@ void Compute_Casing_Slice_Areas() {
   const double Di = D - 2.0 * t;
   std::int32_t it = 0, ib = 0;
   Circle_Parts_Between(Di, D / 2.0 - t, t - D / 2.0, Circle_Area(Di), Parts, it, ib);
-  for (std::int32_t i = it; i <= ib; ++i) M.Casing_Slice_Area(i) = M.Casing_Slice_Area(i) - Parts(i);
+  for (std::int32_t i = it; i <= ib; ++i)
+    M.Casing_Slice_Area(i) = M.Casing_Slice_Area(i) - Parts(i);
 
   if (M.i_Geometry_Code != 9) Subtract_From_Concrete(M.Casing_Slice_Area);
 }

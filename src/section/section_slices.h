@@ -44,8 +44,8 @@ void Find_Polygon_Y_Range(const Section_Polygon& polygon, std::int32_t n, double
 // Signed area of the part of the polygon with y <= L (counter-clockwise: positive).
 double fn_Polygon_Area_Below_Level(const Section_Polygon& polygon, std::int32_t n, double L);
 // Area below `upper` minus area below `lower`.
-double fn_Polygon_Area_Between_Levels(const Section_Polygon& polygon, std::int32_t n,
-                                      double lower, double upper);
+double fn_Polygon_Area_Between_Levels(const Section_Polygon& polygon, std::int32_t n, double lower,
+                                      double upper);
 // One edge step of the level clip: the edge from vertex s to vertex e appends 0, 1 or 2
 // points to `clipped` and advances its count m.
 void Clip_Polygon_Edge(const Section_Polygon& polygon, Clipped_Polygon& clipped, std::int32_t s,

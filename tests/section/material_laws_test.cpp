@@ -17,9 +17,7 @@ namespace {
 // tension parabola reaches the rupture stress.
 const double kEc_psi = 57000.0 * std::sqrt(4000.0);
 const double kEps0 = 1.7 * 4000.0 / kEc_psi;
-double Crack_Strain(double Fr_psi) {
-  return -kEps0 * (1.0 - std::sqrt(1.0 + Fr_psi / 4000.0));
-}
+double Crack_Strain(double Fr_psi) { return -kEps0 * (1.0 - std::sqrt(1.0 + Fr_psi / 4000.0)); }
 
 struct Parameter_Case {
   const char* name;
@@ -115,20 +113,21 @@ TEST_P(Concrete_Law, StressAtAStrain) {
 // then the residual; the tension parabola up to the rupture stress, 0 beyond.
 INSTANTIATE_TEST_SUITE_P(
     Strains, Concrete_Law,
-    ::testing::Values(
-        Stress_Case{"ResidualBeyond0038", 0.0038 + 1e-6, 0.001, false},
-        Stress_Case{"EightyFivePercentAt0038", 0.0038, 3.4, false},
-        Stress_Case{"LineBelow0038", 0.0038 - 1e-6, 3.4003135239963176, false},
-        Stress_Case{"LineAbovePeak", 0.0018862708850127174 * (1.0 + 1e-6), 3.999999408608814, false},
-        Stress_Case{"PeakStrain", 0.0018862708850127174, 4.0, false},
-        Stress_Case{"ParabolaBelowPeak", 0.0018862708850127174 * (1.0 - 1e-6), 3.999999999996,
-                    false},
-        Stress_Case{"Parabola", 0.001, 3.116950937997453, false},
-        Stress_Case{"Zero", 0.0, 0.0, false},
-        Stress_Case{"SmallTension", -5e-5, -0.20924806593101453, false},
-        Stress_Case{"TensionJustBeforeRupture", -0.00011537031245258208 * 0.999,
-                    -0.47388225614741963, false},
-        Stress_Case{"TensionPastRupture", -0.00011537031245258208 * 1.001, 0.0, true}),
+    ::testing::Values(Stress_Case{"ResidualBeyond0038", 0.0038 + 1e-6, 0.001, false},
+                      Stress_Case{"EightyFivePercentAt0038", 0.0038, 3.4, false},
+                      Stress_Case{"LineBelow0038", 0.0038 - 1e-6, 3.4003135239963176, false},
+                      Stress_Case{"LineAbovePeak", 0.0018862708850127174 * (1.0 + 1e-6),
+                                  3.999999408608814, false},
+                      Stress_Case{"PeakStrain", 0.0018862708850127174, 4.0, false},
+                      Stress_Case{"ParabolaBelowPeak", 0.0018862708850127174 * (1.0 - 1e-6),
+                                  3.999999999996, false},
+                      Stress_Case{"Parabola", 0.001, 3.116950937997453, false},
+                      Stress_Case{"Zero", 0.0, 0.0, false},
+                      Stress_Case{"SmallTension", -5e-5, -0.20924806593101453, false},
+                      Stress_Case{"TensionJustBeforeRupture", -0.00011537031245258208 * 0.999,
+                                  -0.47388225614741963, false},
+                      Stress_Case{"TensionPastRupture", -0.00011537031245258208 * 1.001, 0.0,
+                                  true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Concrete_Cracking : public Slice_Test {
@@ -249,8 +248,8 @@ TEST_F(Slice_Test, ReinforcingBarsYieldAtTheirYieldStress) {
   struct Case {
     double strain, stress;
     bool yielded;
-  } cases[] = {{0.001, 29.0, false}, {0.003, 60.0, true}, {-0.003, -60.0, true},
-               {-0.002, -58.0, false}};
+  } cases[] = {
+      {0.001, 29.0, false}, {0.003, 60.0, true}, {-0.003, -60.0, true}, {-0.002, -58.0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.strain);
     for (std::int32_t bars : {0, 4}) {

@@ -72,8 +72,7 @@ class Prestress : public Slice_Test {
             std::string(61, '-'),
             "",
             key("Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag", "=     2220.551 kips    "),
-            key("Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag",
-                              "=      856.745 kips    "),
+            key("Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag", "=      856.745 kips    "),
             key("Axial Capacity in Tension, Nt = As fpu", "=     -330.480 kips    "),
             key("Nom. Moment Capacity, Mn = 0.32 D As fpu", "=     2538.086 in-kip"),
             "",
@@ -87,7 +86,8 @@ class Prestress : public Slice_Test {
   }
 };
 
-void Expect_Block_At(const std::vector<std::string>& report, const std::vector<std::string>& block) {
+void Expect_Block_At(const std::vector<std::string>& report,
+                     const std::vector<std::string>& block) {
   const long start = find_line(report, block[0]);
   ASSERT_GE(start, 1) << ::testing::PrintToString(report);
   EXPECT_EQ(report[start - 1], "");
@@ -130,15 +130,15 @@ TEST_F(Prestress, RoundPileInSI) {
   EXPECT_NEAR(M.Nominal_Tension_Capacity, -330.48 * force, 1e-6);
   EXPECT_NEAR(M.Cracking_Tension_Load, -266.4664842267453 * force, 1e-6);
   const auto rep = report();
-  for (const std::string& line : {
-           key("Initial Prestressing Force", "=      800.680 kN      "),
-           key("Effective Prestressing Force After Losses", "=      640.544 kN      "),
-           key("Area of Concrete, Ac      ", "=     0.291074 sq.m       "),
-           key("Area of Steel, As         ", "=     0.000790 sq.m       "),
-           key("Stress in Concrete After Losses, f_pc", "=     2200.623 kPa"),
-           key("Tensile Strain in Steel After Losses", "=   -0.0042017"),
-           key("Axial Capacity in Tension, Nt = As fpu", "=    -1470.048 kN      "),
-           key("Nom. Moment Capacity, Mn = 0.32 D As fpu", "=      286.765 kN-m")}) {
+  for (const std::string& line :
+       {key("Initial Prestressing Force", "=      800.680 kN      "),
+        key("Effective Prestressing Force After Losses", "=      640.544 kN      "),
+        key("Area of Concrete, Ac      ", "=     0.291074 sq.m       "),
+        key("Area of Steel, As         ", "=     0.000790 sq.m       "),
+        key("Stress in Concrete After Losses, f_pc", "=     2200.623 kPa"),
+        key("Tensile Strain in Steel After Losses", "=   -0.0042017"),
+        key("Axial Capacity in Tension, Nt = As fpu", "=    -1470.048 kN      "),
+        key("Nom. Moment Capacity, Mn = 0.32 D As fpu", "=      286.765 kN-m")}) {
     EXPECT_NE(find_line(rep, line), -1) << line << "\n" << ::testing::PrintToString(rep);
   }
 }
@@ -178,14 +178,20 @@ TEST_F(Prestress, AreaErrors) {
     std::int32_t strands, status;
     std::vector<std::string> lines;
   } cases[] = {
-      {"no strands", 0.0, 0, 215,
+      {"no strands",
+       0.0,
+       0,
+       215,
        {"**** Runtime Error No. 15 ****", "",
         "An error occurred in the computation of stresses due to prestressing.",
         "The computed area of steel in the section is less than 0.0.",
         "The computed value is 0.00000", "", "",
         "Kavro ended prematurely due to runtime error number RUN00015"}},
       // pi/4 (24^2 - 30^2) - 1.224 = -255.69300
-      {"void wider than the pile", 30.0, 8, 214,
+      {"void wider than the pile",
+       30.0,
+       8,
+       214,
        {"**** Runtime Error No. 14 ****", "",
         "An error occurred in the computation of stresses due to prestressing.",
         "The computed area of concrete in the section is less than 0.0.",

@@ -154,10 +154,10 @@ TEST_F(Forces, CasingBarsCoreAndConcreteInsideIt) {
     EXPECT_NEAR(M.Rebar_Force, 29000.0 * e * bars, 1e-6);
     EXPECT_NEAR(M.Concrete_Force, Line_Stress(e) * concrete, 1e-5);
     EXPECT_NEAR(M.Inner_Concrete_Force, Line_Stress(e) * inner, 1e-5);
-    EXPECT_NEAR(M.Total_Axial_Force,
-                M.Rebar_Force + M.Core_Force + M.Inner_Concrete_Force + M.Concrete_Force +
-                    M.Casing_Force,
-                1e-9);
+    EXPECT_NEAR(
+        M.Total_Axial_Force,
+        M.Rebar_Force + M.Core_Force + M.Inner_Concrete_Force + M.Concrete_Force + M.Casing_Force,
+        1e-9);
     EXPECT_TRUE(M.b_Steel_Yielded);
 
     Evaluate(1e-6, 24.0);

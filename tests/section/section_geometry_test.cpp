@@ -18,7 +18,7 @@ namespace {
 
 struct Segment_Case {
   const char* name;
-  double h_over_D;  // height as a fraction of the diameter
+  double h_over_D;              // height as a fraction of the diameter
   double expected_over_circle;  // area as a fraction of the circle; < 0: the textbook formula
 };
 
@@ -35,18 +35,17 @@ TEST_P(Circular_Segment, AreaWithinHeightOfTheTop) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Heights, Circular_Segment,
-    ::testing::Values(Segment_Case{"ZeroHeight", 0.0, 0.0},
-                      Segment_Case{"NegativeHeight", -0.3, 0.0},
-                      Segment_Case{"OneHundredth", 0.01, -1.0},
-                      Segment_Case{"Quarter", 0.25, -1.0},
-                      Segment_Case{"Half", 0.5, 0.5},
-                      Segment_Case{"ThreeQuarters", 0.75, -1.0},
-                      Segment_Case{"NinetyNineHundredths", 0.99, -1.0},
-                      Segment_Case{"WholeDiameter", 1.0, 1.0},
-                      Segment_Case{"BeyondTheBottom", 1.7, 1.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Heights, Circular_Segment,
+                         ::testing::Values(Segment_Case{"ZeroHeight", 0.0, 0.0},
+                                           Segment_Case{"NegativeHeight", -0.3, 0.0},
+                                           Segment_Case{"OneHundredth", 0.01, -1.0},
+                                           Segment_Case{"Quarter", 0.25, -1.0},
+                                           Segment_Case{"Half", 0.5, 0.5},
+                                           Segment_Case{"ThreeQuarters", 0.75, -1.0},
+                                           Segment_Case{"NinetyNineHundredths", 0.99, -1.0},
+                                           Segment_Case{"WholeDiameter", 1.0, 1.0},
+                                           Segment_Case{"BeyondTheBottom", 1.7, 1.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Heights a hair beyond the circle must not leave the arccosine's domain.
 TEST(CircularSegment, RoundingBeyondTheEdgesStaysFinite) {
@@ -114,8 +113,14 @@ TEST(PolygonArea, OctagonAndChamferedSquare) {
   for (const Case& k : {Case{"octagon", h, r, 4.0 * r * r - 2.0 * (r - h) * (r - h)},
                         Case{"chamfered square", r - c, r, b * b - 2.0 * c * c}}) {
     SCOPED_TRACE(k.what);
-    const Section_Polygon p = Polygon({{k.h, -k.r}, {k.r, -k.h}, {k.r, k.h}, {k.h, k.r},
-                                       {-k.h, k.r}, {-k.r, k.h}, {-k.r, -k.h}, {-k.h, -k.r}});
+    const Section_Polygon p = Polygon({{k.h, -k.r},
+                                       {k.r, -k.h},
+                                       {k.r, k.h},
+                                       {k.h, k.r},
+                                       {-k.h, k.r},
+                                       {-k.r, k.h},
+                                       {-k.r, -k.h},
+                                       {-k.h, -k.r}});
     EXPECT_NEAR(fn_Polygon_Area_Below_Level(p, 8, k.r), k.area, 1e-9);
     EXPECT_NEAR(fn_Polygon_Area_Below_Level(p, 8, 100.0), k.area, 1e-9);
     // A level through the centre cuts all of it in half; below the bottom nothing.
@@ -163,7 +168,7 @@ TEST(ClipPolygonEdge, AppendsByTheSidesOfItsEnds) {
     const char* what;
     std::int32_t s, e, m0;
     double L;
-    std::int32_t m;  // count after the step
+    std::int32_t m;         // count after the step
     double x1, y1, x2, y2;  // the points appended (last two)
   } cases[] = {
       {"both inside, first edge", 1, 2, 0, 3.0, 2, 0, 0, 4, 2},

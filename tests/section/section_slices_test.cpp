@@ -1,5 +1,7 @@
 // Slice layout and part areas of the section geometries, against closed forms of
 // circles, rings, rectangles and octagons.
+#include "section/section_slices.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "model/model.h"
-#include "section/section_slices.h"
 #include "section/slice_fixture.h"
 
 namespace kavro::test {
@@ -100,8 +101,8 @@ TEST_F(Slices, RectangleHasEqualStrips) {
   M.Bar_Diameter(1) = M.Bar_Diameter(2) = 0.2;
   M.Bar_Area(1) = 0.03;
   M.Bar_Area(2) = 0.05;
-  M.Bar_Positions.y(1) = 12.0 - 4.5 * 0.24;    // middle of strip 5
-  M.Bar_Positions.y(2) = 12.0 - 95.5 * 0.24;   // middle of strip 96
+  M.Bar_Positions.y(1) = 12.0 - 4.5 * 0.24;   // middle of strip 5
+  M.Bar_Positions.y(2) = 12.0 - 95.5 * 0.24;  // middle of strip 96
   Initialize_EI_Vars(0.0, 0.0);
   EXPECT_EQ(M.Rebar_Slice_Area(5), 0.03);
   EXPECT_EQ(M.Rebar_Slice_Area(96), 0.05);
@@ -267,15 +268,15 @@ TEST_P(Find_Slice, OfAnOrdinate) {
   EXPECT_EQ(fn_FindSliceY(y), c.slice);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ordinates, Find_Slice,
-    ::testing::Values(Find_Case{"Top", 1000.0, 1}, Find_Case{"AboveTheTop", 18.5, 1},
-                      Find_Case{"JustBelowTheTop", 17.9, 1},
-                      Find_Case{"UpperBoundaryOfSlice2", 1001.0, 2},
-                      Find_Case{"InsideSlice50", 0.1, 50},
-                      Find_Case{"Bottom", 1100.0, 100},
-                      Find_Case{"BelowTheBottom", -30.0, 100}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ordinates, Find_Slice,
+                         ::testing::Values(Find_Case{"Top", 1000.0, 1},
+                                           Find_Case{"AboveTheTop", 18.5, 1},
+                                           Find_Case{"JustBelowTheTop", 17.9, 1},
+                                           Find_Case{"UpperBoundaryOfSlice2", 1001.0, 2},
+                                           Find_Case{"InsideSlice50", 0.1, 50},
+                                           Find_Case{"Bottom", 1100.0, 100},
+                                           Find_Case{"BelowTheBottom", -30.0, 100}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // More bars than a section holds: the line in the report, and the 300 it holds sliced.
 TEST_F(Slices, MoreThan300BarsAreReported) {
@@ -288,8 +289,9 @@ TEST_F(Slices, MoreThan300BarsAreReported) {
   M.NumBars = 301;
   Initialize_EI_Vars(0.0, 0.0);
   EXPECT_NEAR(Sum(M.Rebar_Slice_Area), 3.0, 1e-12);
-  EXPECT_NE(find_line(report(), "  Error in Compute_Rebar_Slice_Areas - NumBars out of valid range "
-                                "= 301 (more than 300 bars)"),
+  EXPECT_NE(find_line(report(),
+                      "  Error in Compute_Rebar_Slice_Areas - NumBars out of valid range "
+                      "= 301 (more than 300 bars)"),
             -1);
 }
 
