@@ -173,6 +173,13 @@ void Read_Concrete_Properties() {
   Message_File.write("(A,I0)", {"Reading concrete property data for Section ", k});
 
   if (!Read_Values({S.Concrete_fc}, kSection_Name)) return;
+  // The concrete law's peak strain is 1.7 f'c over a modulus that grows with sqrt(f'c):
+  // without a positive strength it has none, and every concrete stress is not a number.
+  if (!(S.Concrete_fc > 0.0)) {
+    Reject_Line(format("(A,I0,A,F0.3,A)", {"The concrete strength f'c of section ", k, " is ",
+                                           S.Concrete_fc, " and must be greater than zero."}));
+    return;
+  }
   if (!Read_Values({S.Aggregate_Size}, kSection_Name)) return;
   if (SI_Run()) S.Aggregate_Size = S.Aggregate_Size / 1000.0;
 
@@ -412,6 +419,9 @@ void Read_Prestressing_Strands() {
       S.Bar_Y(i) = SI_Run() ? y / 1000.0 : y;
       Set_Strand_Properties(i, grade, S.Strand_Size_Code(i));
     }
+    // The last strand's size decides the strength of deformed bars (as it does fpu): the
+    // law of the bars reads it from the size code, which must not be an earlier one's.
+    if (n >= 1) S.i_Strand_Size = S.Strand_Size_Code(n);
   } else {
     // No strand has been read yet: the message names the first one.
     Report_File.write("(A,I0)", {"INPUT ERROR - Unrecognized input for strand no. ", 1});
@@ -625,6 +635,35 @@ void Read_User_Curves(Pile_Section& S) {
   }
 }
 
+// Diameter, wall, yield stress and modulus of a steel pipe, each checked as it is read:
+// its curves divide by the modulus and the wall area, and without a yield stress they
+// have no first curvature.
+bool Read_Pipe_Values(Pile_Section& S, std::int32_t k) {
+  if (!Read_Each({S.Section_Diameter, S.Casing_Wall_Thickness})) return false;
+  const double D = S.Section_Diameter, t = S.Casing_Wall_Thickness;
+  if (!(t > 0.0 && t <= D / 2.0)) {
+    Reject_Line(format("(A,I0,A,F0.3,A,F0.3,A)",
+                       {"The wall thickness of the steel pipe of section ", k, " is ", t,
+                        " and must be above 0 and at most half the diameter ", D, "."}));
+    return false;
+  }
+  if (!Read_Values({S.Casing_Yield_Stress}, kSection_Name)) return false;
+  if (!(S.Casing_Yield_Stress > 0.0)) {
+    Reject_Line(format("(A,I0,A,F0.3,A)", {"The yield stress of the steel pipe of section ", k,
+                                           " is ", S.Casing_Yield_Stress,
+                                           " and must be greater than zero."}));
+    return false;
+  }
+  if (!Read_Values({S.Casing_Modulus}, kSection_Name)) return false;
+  if (!(S.Casing_Modulus > 0.0)) {
+    Reject_Line(format("(A,I0,A,F0.3,A)", {"The modulus of elasticity of the steel pipe of section ",
+                                           k, " is ", S.Casing_Modulus,
+                                           " and must be greater than zero."}));
+    return false;
+  }
+  return true;
+}
+
 // Section types the pile can be built of; a micropile has no property points and no part
 // in the pile length, so in a pile analysis it would leave its points to an earlier run.
 bool Check_Section_Type(std::int32_t input_type, std::int32_t type) {
@@ -698,7 +737,6 @@ void Read_One_Section(std::int32_t k) {
       break;
     case 2:
     case 3:
-    case 4:
       if (!Read_Shear(S)) return;
       if (!Read_Each({S.Section_Diameter, S.Casing_Wall_Thickness, S.Casing_Yield_Stress,
                       S.Casing_Modulus}))
@@ -708,6 +746,11 @@ void Read_One_Section(std::int32_t k) {
         return;
       Scale_Dimensions({&S.Section_Diameter, &S.Casing_Wall_Thickness});
       if (type == 3) Scale_Dimensions({&S.Core_Diameter, &S.Core_Wall_Thickness});
+      break;
+    case 4:
+      if (!Read_Shear(S)) return;
+      if (!Read_Pipe_Values(S, k)) return;
+      Scale_Dimensions({&S.Section_Diameter, &S.Casing_Wall_Thickness});
       break;
     case 6:
     case 10:

@@ -421,6 +421,7 @@ struct Moment_Curvature_Tables {
 
 inline constexpr long Max_Polygon_Vertices = 300;
 inline constexpr long Max_Cores = 1;  // every section type with a core has one, at the centre
+inline constexpr long Max_Slices = 100;  // NumSlices: every section is cut into 100 slices
 
 // A plane outline or a set of points of a section (vertices, bar centres, core centres),
 // from the section centre: x across the bending direction, y in it. The number of points
@@ -507,6 +508,86 @@ struct Section_Slice_Model {
   double rd_Ec = 0.0;
   double rd_Eps0 = 0.0;
   double rd_Eps_Crack = 0.0;  // negative
+
+  // Slice layout, formed anew by every Initialize_EI_Vars. Slice i lies between SliceY(i)
+  // (its lower boundary) and SliceY(i - 1); SliceY(0) is the top of the section.
+  double rd_Depth = 0.0;  // depth across the bending direction
+  double rd_Width = 0.0;
+  double rd_Ymin = 0.0;  // extent of the outline (polygon geometries)
+  double rd_Ymax = 0.0;
+  double SliceThickness = 0.0;
+  FArray<double, 0, Max_Slices> SliceY;
+  FArray<double, 1, Max_Slices> SliceCentroidDepth;  // below the top: the lever-arm coordinate
+  std::int32_t Core_Top_Slice = 0;  // slices holding the top and bottom of the core's circle
+  std::int32_t Core_Bottom_Slice = 0;
+
+  // Part areas per slice.
+  FArray<double, 1, Max_Slices> Concrete_Slice_Area;  // net of bars, casing and cores
+  FArray<double, 1, Max_Slices> Rebar_Slice_Area;     // bars or strands
+  FArray<double, 1, Max_Slices> Casing_Slice_Area;    // casing ring, or the pipe wall
+  FArray<double, 1, Max_Slices> Core_Slice_Area;      // core steel ring, or a void's circle
+  FArray<double, 1, Max_Slices> Inner_Concrete_Slice_Area;
+  double Total_Concrete_Area = 0.0;
+  double Total_Rebar_Area = 0.0;
+
+  // One force evaluation at a trial neutral-axis depth: strains, stresses and forces
+  // (compression positive), and the component moments about the middle of the depth.
+  FArray<double, 1, Max_Slices> SliceStrain;
+  FArray<double, 1, Max_Slices> Concrete_Slice_Stress;
+  FArray<double, 1, Max_Slices> Inner_Concrete_Slice_Stress;
+  FArray<double, 1, Max_Slices> Rebar_Slice_Stress;
+  FArray<double, 1, Max_Slices> Core_Slice_Stress;
+  FArray<double, 1, Max_Slices> Casing_Slice_Stress;
+  FArray<double, 1, Max_Slices> Rebar_Slice_Force;
+  FArray<double, 1, Max_Slices> Casing_Slice_Force;
+  FArray<double, 1, Max_Slices> Core_Slice_Force;
+  double Concrete_Force = 0.0;
+  double Rebar_Force = 0.0;
+  double Casing_Force = 0.0;
+  double Core_Force = 0.0;
+  double Inner_Concrete_Force = 0.0;
+  double Total_Axial_Force = 0.0;
+  double Concrete_Moment = 0.0;
+  double Rebar_Moment = 0.0;
+  double Casing_Moment = 0.0;  // also the wall of a steel pipe
+  double Core_Moment = 0.0;
+  double Inner_Concrete_Moment = 0.0;
+
+  // Prestress after losses (0 for sections without strands).
+  double Prestress_Steel_Area = 0.0;        // strand area of the slices
+  double Prestress_Concrete_Strain = 0.0;   // positive
+  double Prestress_Steel_Strain = 0.0;      // negative: tension
+
+  // Run flags of the current curve point, and the neutral-axis search.
+  bool b_Section_Cracked = false;
+  bool b_Fully_Cracked = false;  // tensile thrust beyond the cracking load
+  bool b_Steel_Yielded = false;
+  bool b_Stop_Curve = false;
+  double rd_NA_Trial = 0.0;  // trial depth from the compression edge
+  double rd_NA_Start = 0.0;  // start of the next search
+};
+
+// The moment-curvature curves of the section under analysis, by thrust j and point i,
+// overwritten for every section; i_Current_Thrust and i_curve name the point under
+// computation for the force, stress and moment routines.
+struct Section_Curve_Tables {
+  FArray<double, 1, Max_Thrusts, 1, Max_MC_Points> rd_Curvature;
+  FArray<double, 1, Max_Thrusts, 1, Max_MC_Points> rd_NA_Depth;  // from the compression edge
+  FArray<double, 1, Max_Thrusts, 1, Max_MC_Points> rd_Moment;
+  FArray<double, 1, Max_Thrusts, 1, Max_MC_Points> rd_EI;
+  FArray<double, 1, Max_Thrusts, 1, Max_MC_Points> rd_Comp_Strain;
+  FArray<double, 1, Max_Thrusts, 1, Max_MC_Points> rd_Tens_Strain;  // negative in tension
+  FArray<double, 1, Max_Thrusts, 1, Max_MC_Points> rd_Max_Concrete_Stress;
+  FArray<double, 1, Max_Thrusts, 1, Max_MC_Points> rd_Max_Steel_Stress;
+  FArray<double, 1, Max_Thrusts, 1, Max_MC_Points> rd_Max_Casing_Stress;
+  FArray<double, 1, Max_Thrusts, 1, Max_MC_Points> rd_Max_Core_Stress;
+  FArray<double, 1, Max_Thrusts, 1, Max_MC_Points> rd_Rebar_Strain;
+  FArray<FString<3>, 1, Max_Thrusts, 1, Max_MC_Points> Run_Message;
+  FArray<std::int32_t, 1, Max_Thrusts> i_Curve_Points;
+  FArray<double, 1, Max_Thrusts> rd_Mcap;
+  FArray<double, 1, Max_Thrusts> rd_Mcap_Strain;
+  std::int32_t i_Current_Thrust = 0;
+  std::int32_t i_curve = 0;
 };
 
 // Unit names of the section reports, set with the section's unit code.
@@ -783,6 +864,7 @@ struct Model : Analysis_Options,
                Pile_Property_Profile,
                Moment_Curvature_Tables,
                Section_Slice_Model,
+               Section_Curve_Tables,
                Section_Unit_Labels,
                Section_Thrust_List,
                Soil_Layer_Table,

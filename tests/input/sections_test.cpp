@@ -575,6 +575,56 @@ TEST(ReadSectionsErrors, CountsBeyondTheirRoom) {
   });
 }
 
+// Values the moment-curvature curves cannot use: no concrete strength (no peak strain),
+// a pipe wall outside 0 < t <= D/2, a pipe without yield stress or modulus. The block
+// shows the offending line and names the section and the value.
+TEST(ReadSectionsErrors, ValuesTheCurvesCannotUse) {
+  const std::string pipe = "1\n1\n4\n50\n0\n24\n";
+  Run_Error_Cases({
+      {"zero concrete strength", "1\n1\n" + kShaft + "0\n", 199,
+       {"***** Input Error No. 99 *****", "0",
+        "The concrete strength f'c of section 1 is 0.000 and must be greater than zero.",
+        "Kavro ended prematurely due to input error number INP00099"},
+       {"The concrete strength f'c of section 1 is 0.000 and must be greater than zero."}},
+      {"negative strength of a prestressed pile", "1\n1\n5\n10\n0\n24\n-4000\n", 199,
+       {"-4000", "The concrete strength f'c of section 1 is -4000.000 and must be greater than zero."},
+       {}},
+      {"pipe without wall", pipe + "0\n", 199,
+       {"The wall thickness of the steel pipe of section 1 is 0.000 and must be above 0 and at "
+        "most half the diameter 24.000."},
+       {}},
+      {"pipe wall beyond the centre", pipe + "12.5\n", 199,
+       {"12.5", "The wall thickness of the steel pipe of section 1 is 12.500 and must be above 0 "
+        "and at most half the diameter 24.000."},
+       {}},
+      {"pipe without yield stress", pipe + "0.5\n0\n", 199,
+       {"The yield stress of the steel pipe of section 1 is 0.000 and must be greater than zero."},
+       {}},
+      {"pipe of negative modulus", pipe + "0.5\n36000\n-29000000\n", 199,
+       {"-29000000", "The modulus of elasticity of the steel pipe of section 1 is -29000000.000 and "
+        "must be greater than zero."},
+       {}},
+  });
+}
+
+// A solid bar (wall of half the diameter) is still a pipe the curves can use.
+TEST(ReadSections, PipeWallOfHalfTheDiameter) {
+  Run_Cases({{"type 4, solid", kUS, kPile, "1\n1\n4\n50\n0\n24\n12\n36000\n29000000\n",
+              [] { EXPECT_EQ(Sec(1).Casing_Wall_Thickness, 12.0); }}});
+}
+
+// Strands placed one by one keep the size code of the last one, which sets the strength
+// of deformed bars: never a size code an earlier section or run left.
+TEST(ReadSections, ManualStrandsKeepTheLastSizeCode) {
+  Reader_Fixture io("1\n1\n5\n10\n0\n24\n" + kConcrete_US +
+                    "Manually-positioned strands\n5\n2\n1000\n0.2\n1 3 5 0\n2 0 -5 0\n");
+  Sec(1).i_Strand_Size = 4;
+  Read_Sections();
+  ASSERT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(Sec(1).i_Strand_Size, 0);
+  EXPECT_EQ(Sec(1).Strand_fpu, 157000.0);
+}
+
 TEST(ReadSectionsErrors, CodesAndLengths) {
   Run_Error_Cases({
       {"section type 15", "1\n1\n15\n", 199, {"15"}, {"15"}},

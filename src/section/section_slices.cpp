@@ -1,0 +1,263 @@
+// Set-up of the section under analysis for its moment-curvature curves: depth, width,
+// outline and slice layout, and the area of every part of the section in every slice.
+#include "section/section_slices.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "model/model.h"
+#include "report/files.h"
+
+namespace kavro {
+
+namespace {
+
+constexpr long kN = Max_Slices;
+
+using Slice_Row = FArray<double, 1, Max_Slices>;
+
+bool Polygon_Geometry(std::int32_t g) { return g == 1 || g == 2 || g == 10 || g == 11; }
+bool Circular_Geometry(std::int32_t g) { return g == 3 || g == 5 || g == 6 || g == 7 || g == 9; }
+
+double Circle_Area(double D) { return M.rd_Pi * D * D / 4.0; }
+
+// Parts of a circle of diameter De whose top lies at yt, over slices it..ib, the last
+// holding the whole area A: segment areas measured from the top, then their differences.
+// A circle within one slice puts A there. Slices outside it..ib are left untouched.
+void Circle_Slice_Parts(double De, double yt, std::int32_t it, std::int32_t ib, double A,
+                        Slice_Row& parts) {
+  if (it == ib) {
+    parts(it) = A;
+    return;
+  }
+  for (std::int32_t i = it; i <= ib - 1; ++i)
+    parts(i) = fn_Circular_Segment_Area(De, yt - M.SliceY(i));
+  parts(ib) = A;
+  for (std::int32_t i = ib; i >= it + 1; --i) parts(i) = parts(i) - parts(i - 1);
+}
+
+// The same for a circle given by its top and bottom ordinates, which fix its slices.
+void Circle_Parts_Between(double De, double yt, double yb, double A, Slice_Row& parts,
+                          std::int32_t& it, std::int32_t& ib) {
+  it = fn_FindSliceY(yt);
+  ib = fn_FindSliceY(yb);
+  Circle_Slice_Parts(De, yt, it, ib, A, parts);
+}
+
+Slice_Row Parts;  // scratch of the part routines
+
+void Subtract_From_Concrete(const Slice_Row& area) {
+  for (long i = 1; i <= kN; ++i) M.Concrete_Slice_Area(i) = M.Concrete_Slice_Area(i) - area(i);
+}
+
+// The rectangle of a square section, counter-clockwise from the lower left.
+void Set_Rectangle_Outline(double w, double d) {
+  const double x[4] = {-w / 2.0, w / 2.0, w / 2.0, -w / 2.0};
+  const double y[4] = {-d / 2.0, -d / 2.0, d / 2.0, d / 2.0};
+  M.i_Outline_Vertices = 4;
+  for (long k = 1; k <= 4; ++k) {
+    M.Outline_Polygon.x(k) = x[k - 1];
+    M.Outline_Polygon.y(k) = y[k - 1];
+  }
+}
+
+}  // namespace
+
+void Initialize_EI_Vars(double /*loading_angle*/, double /*station*/) {
+  const std::int32_t g = M.i_Geometry_Code;
+  const double N = M.rd_NumSlices;
+  M.rd_Depth = M.Section_Depth;
+  M.rd_Width = (g == 1 || g == 2) ? M.Section_Width : M.rd_Depth;
+
+  if (g == 1 || g == 2) Set_Rectangle_Outline(M.rd_Width, M.rd_Depth);
+  if (Polygon_Geometry(g)) {
+    Find_Polygon_Y_Range(M.Outline_Polygon, M.i_Outline_Vertices, M.rd_Ymin, M.rd_Ymax);
+    M.rd_Depth = M.rd_Ymax - M.rd_Ymin;
+    const double h = std::fabs(M.rd_Depth) / N;
+    M.SliceThickness = h;
+    for (long i = 0; i <= kN; ++i) M.SliceY(i) = M.rd_Ymax - static_cast<double>(i) * h;
+  } else if (Circular_Geometry(g)) {
+    const double h = M.rd_Depth / N;
+    M.SliceThickness = h;
+    const double top = M.rd_Depth / 2.0;
+    for (long i = 0; i <= kN; ++i) M.SliceY(i) = top - static_cast<double>(i) * h;
+  }
+
+  Compute_Section_Slice_Areas();
+  Compute_Slice_Centroids();
+  Compute_Confined_Concrete_Parameters(M.i_Concrete_Law);
+  if (M.i_Material_Code >= 3) {
+    Calc_Bending_Strains_Due_To_Prestressing();
+  } else {
+    // Only strands prestress a section: nothing an earlier section left may act here.
+    M.Prestress_Steel_Area = 0.0;
+    M.Prestress_Concrete_Strain = 0.0;
+    M.Prestress_Steel_Strain = 0.0;
+  }
+}
+
+void Compute_Section_Slice_Areas() {
+  const std::int32_t g = M.i_Geometry_Code;
+  const double N = M.rd_NumSlices;
+  const double h = M.SliceThickness;
+
+  // A part the geometry does not hold has no area, whatever the previous section left.
+  M.Concrete_Slice_Area.fill(0.0);
+  M.Rebar_Slice_Area.fill(0.0);
+  M.Casing_Slice_Area.fill(0.0);
+  M.Core_Slice_Area.fill(0.0);
+  M.Inner_Concrete_Slice_Area.fill(0.0);
+  M.Total_Concrete_Area = 0.0;
+  M.Total_Rebar_Area = 0.0;
+  M.Core_Top_Slice = 1;  // no core: an empty range
+  M.Core_Bottom_Slice = 0;
+
+  if (g == 3 || g == 5 || g == 6 || g == 7) {
+    const double D = M.rd_Depth;
+    Slice_Row& G = Parts;
+    for (long i = 1; i <= kN; ++i) G(i) = fn_Circular_Segment_Area(D, static_cast<double>(i) * h);
+    for (long i = kN; i >= 2; --i) M.Concrete_Slice_Area(i) = G(i) - G(i - 1);
+    M.Concrete_Slice_Area(1) = G(1);
+  } else if (g == 10 || g == 11) {
+    double upper = M.rd_Ymax + h;
+    double lower = M.rd_Ymax;
+    for (long i = 1; i <= kN; ++i) {
+      upper = upper - h;
+      lower = lower - h;
+      M.Concrete_Slice_Area(i) =
+          fn_Polygon_Area_Between_Levels(M.Outline_Polygon, M.i_Outline_Vertices, lower, upper);
+    }
+  } else if (g == 1 || g == 2) {
+    const double area = M.rd_Depth * M.rd_Width / N;
+    for (long i = 1; i <= kN; ++i) M.Concrete_Slice_Area(i) = area;
+  }
+
+  switch (g) {
+    case 1:
+    case 3:
+    case 10:
+      Compute_Rebar_Slice_Areas();
+      break;
+    case 2:
+    case 5:
+      Compute_Rebar_Slice_Areas();
+      Compute_Core_Slice_Areas(1);
+      break;
+    case 6:
+      Compute_Casing_Slice_Areas();
+      Compute_Rebar_Slice_Areas();
+      break;
+    case 7:
+      Compute_Casing_Slice_Areas();
+      Compute_Rebar_Slice_Areas();
+      Compute_Core_Slice_Areas(1);
+      break;
+    case 9:
+      Compute_Casing_Slice_Areas();
+      return;  // the pipe wall alone: no concrete, no totals
+    case 11:
+      Compute_Rebar_Slice_Areas();
+      if (M.i_Num_Cores == 1) Compute_Core_Slice_Areas(1);
+      break;
+    default:
+      return;  // no section type has another geometry code
+  }
+
+  for (long i = 1; i <= kN; ++i) {
+    M.Total_Concrete_Area = M.Total_Concrete_Area + M.Concrete_Slice_Area(i);
+    M.Total_Rebar_Area = M.Total_Rebar_Area + M.Rebar_Slice_Area(i);
+  }
+}
+
+void Compute_Slice_Centroids() {
+  if (M.i_Geometry_Code < 1 || M.i_Geometry_Code > 11) return;
+  const double N = M.rd_NumSlices;
+  M.SliceCentroidDepth(1) = M.rd_Depth / (2.0 * N);
+  for (long i = 2; i <= kN; ++i) {
+    M.SliceCentroidDepth(i) = M.SliceCentroidDepth(i - 1) + M.rd_Depth / N;
+  }
+}
+
+std::int32_t fn_FindSliceY(double y) {
+  // Above the top is the top slice: a bar reaching above the section (a cage offset
+  // beyond the cover) keeps its area in the slices it overlaps.
+  if (y > M.SliceY(0)) return 1;
+  for (std::int32_t r = 1; r <= kN; ++r) {
+    if (M.SliceY(r) < y && y <= M.SliceY(r - 1)) return r;
+  }
+  return static_cast<std::int32_t>(kN);
+}
+
+void Compute_Rebar_Slice_Areas() {
+  M.Rebar_Slice_Area.fill(0.0);
+  std::int32_t n = M.NumBars;
+  if (n > Max_Bars) {
+    Report_File.write("(TR2,A,I0,A,I0,A)",
+                      {"Error in Compute_Rebar_Slice_Areas - NumBars out of valid range = ", n,
+                       " (more than ", static_cast<std::int32_t>(Max_Bars), " bars)"});
+    // The section holds 300 bars: those are the ones it has.
+    n = static_cast<std::int32_t>(Max_Bars);
+  }
+  for (long k = 1; k <= n; ++k) {
+    const double A = M.Bar_Area(k);
+    const double d = M.Bar_Diameter(k);
+    const double y = M.Bar_Positions.y(k);
+    // A circle of the bar's area, placed from the bar's top, over its nominal extent.
+    const double De = std::sqrt(4.0 * A / M.rd_Pi);
+    const double yt = y + d / 2.0;
+    const double yb = yt - d;
+    std::int32_t it = 0, ib = 0;
+    Circle_Parts_Between(De, yt, yb, A, Parts, it, ib);
+    for (std::int32_t i = it; i <= ib; ++i)
+      M.Rebar_Slice_Area(i) = M.Rebar_Slice_Area(i) + Parts(i);
+  }
+  Subtract_From_Concrete(M.Rebar_Slice_Area);
+}
+
+void Compute_Casing_Slice_Areas() {
+  M.Casing_Slice_Area.fill(0.0);
+  const double D = M.rd_Depth;
+  const double t = M.Casing_Wall_Thickness;
+  if (!(t > 0.0)) return;  // no casing: the concrete keeps the full circle
+
+  Circle_Slice_Parts(D, D / 2.0, 1, static_cast<std::int32_t>(kN), Circle_Area(D), Parts);
+  for (long i = 1; i <= kN; ++i) M.Casing_Slice_Area(i) = Parts(i);
+
+  const double Di = D - 2.0 * t;
+  std::int32_t it = 0, ib = 0;
+  Circle_Parts_Between(Di, D / 2.0 - t, t - D / 2.0, Circle_Area(Di), Parts, it, ib);
+  for (std::int32_t i = it; i <= ib; ++i)
+    M.Casing_Slice_Area(i) = M.Casing_Slice_Area(i) - Parts(i);
+
+  if (M.i_Geometry_Code != 9) Subtract_From_Concrete(M.Casing_Slice_Area);
+}
+
+void Compute_Core_Slice_Areas(std::int32_t k) {
+  M.Core_Slice_Area.fill(0.0);
+  M.Inner_Concrete_Slice_Area.fill(0.0);
+  const double Do = M.Core_Diameter(k);
+  const double yc = M.Core_Centres.y(k);
+  const double tw = M.Core_Wall_Thickness;
+
+  const double top = yc + Do / 2.0;
+  std::int32_t it = 0, ib = 0;
+  Circle_Parts_Between(Do, top, top - Do, Circle_Area(Do), Parts, it, ib);
+  M.Core_Top_Slice = it;
+  M.Core_Bottom_Slice = ib;
+  for (std::int32_t i = it; i <= ib; ++i) M.Core_Slice_Area(i) = Parts(i);
+  // The concrete loses everything within the core's outer diameter.
+  Subtract_From_Concrete(M.Core_Slice_Area);
+
+  // A void keeps its whole circle as core area; it has no steel to carry stress.
+  if (tw <= 0.0 && !M.b_FillCoreWithConcrete) return;
+
+  const double Di = Do - 2.0 * tw;
+  Circle_Parts_Between(Di, yc + Do / 2.0 - tw, yc - Do / 2.0 + tw, Circle_Area(Di), Parts, it, ib);
+  for (std::int32_t i = it; i <= ib; ++i) M.Core_Slice_Area(i) = M.Core_Slice_Area(i) - Parts(i);
+  // Concrete inside the core only when it is filled and its concrete has a law.
+  if (M.i_Core_Concrete_Law != 1 && M.b_FillCoreWithConcrete) {
+    for (std::int32_t i = it; i <= ib; ++i) M.Inner_Concrete_Slice_Area(i) = Parts(i);
+  }
+}
+
+}  // namespace kavro

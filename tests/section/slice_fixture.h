@@ -1,0 +1,214 @@
+// Test support for the sliced section model: sections set up in the section model as the
+// section driver leaves them (codes, dimensions, materials in ksi or kPa), without the
+// driver's reports, and closed forms of circles and rings to compare with.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "input/bar_positions.h"
+#include "model/model.h"
+#include "section/section_fixture.h"
+#include "section/section_slices.h"
+
+namespace kavro::test {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kKPa = 6894.757291;  // kPa per ksi
+
+// Area of the part of a circle of diameter D within h of its top, by the textbook formula.
+inline double Segment(double D, double h) {
+  const double r = D / 2.0;
+  if (h <= 0.0) return 0.0;
+  if (h >= D) return kPi * r * r;
+  return r * r * std::acos((r - h) / r) - (r - h) * std::sqrt(2.0 * r * h - h * h);
+}
+inline double Circle(double D) { return kPi * D * D / 4.0; }
+inline double Ring(double D, double t) { return Circle(D) - Circle(D - 2.0 * t); }
+inline double Ring_Inertia(double D, double t) {
+  const double d = D - 2.0 * t;
+  return kPi / 64.0 * (D * D * D * D - d * d * d * d);
+}
+
+inline double Sum(const FArray<double, 1, Max_Slices>& a) {
+  double s = 0.0;
+  for (long i = 1; i <= Max_Slices; ++i) s += a(i);
+  return s;
+}
+
+class Slice_Test : public Section_Test {
+ protected:
+  void SetUp() override {
+    Section_Test::SetUp();
+    Reset_Slice_Model();
+  }
+
+  // Everything these tests read, as a section driver leaves it for a fresh section.
+  static void Reset_Slice_Model() {
+    M.i_Error_Status = 0;
+    M.NumSlices = 100;
+    M.rd_NumSlices = 100.0;
+    M.rd_Pi = kPi;
+    M.i_Unit_Code = USCS;
+    M.b_Prestress_Reported = false;
+    M.i_Section_Kind = 0;
+    M.i_Geometry_Code = 0;
+    M.i_Material_Code = 2;
+    M.i_Concrete_Law = 2;
+    M.i_Core_Concrete_Law = 1;
+    M.Section_Depth = 0.0;
+    M.Section_Width = 0.0;
+    M.i_Outline_Vertices = 0;
+    M.i_Num_Cores = 0;
+    M.Core_Centres.x(1) = 0.0;
+    M.Core_Centres.y(1) = 0.0;
+    M.Core_Diameter(1) = 0.0;
+    M.Core_Wall_Thickness = 0.0;
+    M.b_FillCoreWithConcrete = false;
+    M.Casing_Wall_Thickness = 0.0;
+    M.rd_Casing_Fy = M.rd_Casing_E = 0.0;
+    M.rd_Core_Fy = M.rd_Core_E = 0.0;
+    M.rd_Fc = 4.0;
+    M.rd_Bar_Fy = 60.0;
+    M.rd_Bar_E = 29000.0;
+    M.NumBars = 0;
+    M.rd_Initial_Prestress = 0.0;
+    M.rd_Prestress_Loss = 0.0;
+    M.Prestress_Steel_Area = 0.0;
+    M.Prestress_Concrete_Strain = 0.0;
+    M.Prestress_Steel_Strain = 0.0;
+    M.b_Section_Cracked = M.b_Fully_Cracked = M.b_Steel_Yielded = M.b_Stop_Curve = false;
+    M.i_Current_Thrust = 1;
+    M.i_curve = 1;
+    M.rd_Curvature(1, 1) = 0.0;
+    M.rd_Tens_Strain(1, 1) = 0.0;
+    M.rd_NA_Trial = 0.0;
+    M.Pile_Section(1).i_Section_Type = 0;
+    M.Pile_Section(1).i_Strand_Size = 0;
+  }
+
+  // Type 1, a round reinforced shaft of diameter D.
+  static void Round_Shaft(double D) {
+    M.i_Section_Kind = 2;
+    M.i_Geometry_Code = 3;
+    M.Section_Depth = D;
+    M.Pile_Section(1).i_Section_Type = 1;
+  }
+  // Type 4, a steel pipe (ksi).
+  static void Steel_Pipe(double D, double t, double Fy, double E) {
+    M.i_Section_Kind = 5;
+    M.i_Geometry_Code = 9;
+    M.i_Material_Code = 1;
+    M.i_Concrete_Law = 1;
+    M.Section_Depth = D;
+    M.Casing_Wall_Thickness = t;
+    M.rd_Casing_Fy = Fy;
+    M.rd_Casing_E = E;
+    M.Pile_Section(1).i_Section_Type = 4;
+  }
+  // Type 0, a rectangle d deep and w wide.
+  static void Rectangle(double d, double w) {
+    M.i_Section_Kind = 1;
+    M.i_Geometry_Code = 1;
+    M.Section_Depth = d;
+    M.Section_Width = w;
+  }
+  // Types 2 and 3: a shaft in a casing, with a core of diameter Do and wall tw (none for
+  // Do = 0), filled with concrete or hollow.
+  static void Cased_Shaft(double D, double t, double Do, double tw, bool filled) {
+    M.i_Section_Kind = Do > 0.0 ? 4 : 3;
+    M.i_Geometry_Code = Do > 0.0 ? 7 : 6;
+    M.i_Core_Concrete_Law = Do > 0.0 ? 2 : 1;
+    M.Section_Depth = D;
+    M.Casing_Wall_Thickness = t;
+    M.rd_Casing_Fy = 36.0;
+    M.rd_Casing_E = 29000.0;
+    if (Do > 0.0) {
+      M.i_Num_Cores = 1;
+      M.Core_Diameter(1) = Do;
+      M.Core_Wall_Thickness = tw;
+      M.b_FillCoreWithConcrete = filled;
+      M.rd_Core_Fy = 50.0;
+      M.rd_Core_E = 29000.0;
+    }
+    M.Pile_Section(1).i_Section_Type = Do > 0.0 ? 3 : 2;
+  }
+  // The 8-vertex outline counter-clockwise from the lower right, as the driver builds it.
+  static void Outline(double h, double r) {
+    const double x[8] = {h, r, r, h, -h, -r, -r, -h};
+    const double y[8] = {-r, -h, h, r, r, h, -h, -r};
+    M.i_Outline_Vertices = 8;
+    for (long k = 1; k <= 8; ++k) {
+      M.Outline_Polygon.x(k) = x[k - 1];
+      M.Outline_Polygon.y(k) = y[k - 1];
+    }
+  }
+  // Types 9 and 10: an octagonal prestressed pile of width b, with a void of diameter Dv.
+  static void Octagon(double b, double Dv) {
+    M.i_Section_Kind = Dv > 0.0 ? 9 : 8;
+    M.i_Geometry_Code = Dv > 0.0 ? 11 : 10;
+    M.i_Material_Code = 5;
+    M.Section_Depth = b;
+    M.Section_Width = b;
+    Outline(0.2071 * b, 0.5 * b);
+    M.i_Num_Cores = Dv > 0.0 ? 1 : 0;
+    M.Core_Diameter(1) = Dv;
+    M.Pile_Section(1).i_Section_Type = Dv > 0.0 ? 10 : 9;
+  }
+  // Type 7 with a corner chamfer c.
+  static void Chamfered_Square(double b, double c) {
+    M.i_Section_Kind = 8;
+    M.i_Geometry_Code = 10;
+    M.i_Material_Code = 5;
+    M.Section_Depth = b;
+    M.Section_Width = b;
+    Outline(0.5 * b - c, 0.5 * b);
+    M.Pile_Section(1).i_Section_Type = 7;
+  }
+  // Types 5 and 6: a round prestressed pile, hollow with a void of diameter Dv.
+  static void Round_Prestressed(double D, double Dv) {
+    M.i_Section_Kind = Dv > 0.0 ? 7 : 6;
+    M.i_Geometry_Code = Dv > 0.0 ? 5 : 3;
+    M.i_Material_Code = 5;
+    M.Section_Depth = D;
+    M.i_Num_Cores = Dv > 0.0 ? 1 : 0;
+    M.Core_Diameter(1) = Dv;
+    M.Pile_Section(1).i_Section_Type = Dv > 0.0 ? 6 : 5;
+  }
+
+  // n equal bars of diameter d and area A evenly on the circle of a section of diameter D
+  // with cover e, from angle 0, shifted up by `offset`.
+  static void Bars_On_Circle(std::int32_t n, double d, double A, double D, double e,
+                             double offset = 0.0) {
+    FArray<double, 1, Max_Bars> x, y;
+    std::int32_t one = 1;
+    bool placed = false;
+    Compute_Bar_Positions_On_Circle(Bar_Position_Row(x), Bar_Position_Row(y), D, e, d, n, one,
+                                    placed);
+    ASSERT_TRUE(placed);
+    M.NumBars = n;
+    for (long k = 1; k <= n; ++k) {
+      M.Bar_Diameter(k) = d;
+      M.Bar_Area(k) = A;
+      M.Bar_Positions.x(k) = x(k);
+      M.Bar_Positions.y(k) = y(k) + offset;
+    }
+  }
+  static void One_Bar(double d, double A, double y) {
+    M.NumBars = 1;
+    M.Bar_Diameter(1) = d;
+    M.Bar_Area(1) = A;
+    M.Bar_Positions.x(1) = 0.0;
+    M.Bar_Positions.y(1) = y;
+  }
+
+  // The point under computation: curvature phi, trial depth dn.
+  static void At_Point(double phi, double dn) {
+    M.rd_Curvature(M.i_Current_Thrust, M.i_curve) = phi;
+    M.rd_NA_Trial = dn;
+  }
+};
+
+}  // namespace kavro::test
