@@ -70,5 +70,8 @@ void KGO_Run(benchmark::State& state, const char* input) {
 BENCHMARK_CAPTURE(KGO_Run, small, "small.kvi")->Unit(benchmark::kMillisecond);
 // 100 load cases, 500 increments, a nonlinear (input p-y) soil.
 BENCHMARK_CAPTURE(KGO_Run, large, "large.kvi")->Unit(benchmark::kMillisecond);
+// One load case, 500 increments, the input p-y soil; then a stiffness matrix of 101 points
+// and a push-over of 101 steps with a free and a fixed head: 404 driven solutions.
+BENCHMARK_CAPTURE(KGO_Run, analyses, "analyses.kvi")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
