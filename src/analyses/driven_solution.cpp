@@ -35,8 +35,8 @@ void Update_Bending_Stiffness() {
   Update_Nodal_EI(fn_Driven_Thrust_Index(P), P);
 }
 
-// Set-up step 2: the node layout, the bending stiffness of the pile properties and, where
-// the variant says so, the distributed load.
+// The node layout, the bending stiffness of the pile properties and, where the variant says
+// so, the distributed load.
 void Lay_Out_Nodes(const Driven_Solution_Variant& v) {
   const std::int32_t n = M.i_Number_of_Nodes;
   if (v.increment_from_length) M.Increment_Length = M.Pile_Length / M.NumberPileIncrements;
@@ -56,7 +56,7 @@ void Lay_Out_Nodes(const Driven_Solution_Variant& v) {
   }
 }
 
-// Set-up step 5. Movements take effect only in runs with soil movements: without them the
+// Soil movements at the nodes. They take effect only in runs with soil movements: without them the
 // load cases have cleared the node movements, and a profile kept from an earlier run in
 // the process must not bring them back. A profile of one point or none keeps the node
 // movements last set up.
@@ -73,7 +73,7 @@ void Set_Soil_Movements(const Driven_Solution_Variant& v, std::int32_t load_case
   }
 }
 
-// Set-up step 7: the initial moduli, each node followed by a pass over the vuggy limestone
+// The initial moduli, each node followed by a pass over the vuggy limestone
 // layers at zero deflection. The rock count runs on from where the last pass left it.
 bool Set_Initial_Soil_Moduli() {
   M.Node_Y.fill(0.0);
@@ -92,7 +92,7 @@ bool Set_Initial_Soil_Moduli() {
   return true;
 }
 
-// Set-up step 9: the pile-head condition by load type.
+// The pile-head condition by load type.
 void Set_Head_Condition(const Driven_Head_Loading& head) {
   M.Tip_Shear_Force = 0.0;
   M.i_Type_BC = head.type;
@@ -107,7 +107,8 @@ void Set_Head_Condition(const Driven_Head_Loading& head) {
   M.Axial_Load = head.axial;
 }
 
-// Set-up steps 1 to 10. False when a called routine set a positive error status.
+// The set-up of a solution up to its first bending stiffness. False when a called routine
+// set a positive error status.
 bool Set_Up_Solution(const Driven_Solution_Variant& v, const Driven_Head_Loading& head,
                      std::int32_t number, std::int32_t trial) {
   const std::int32_t n = M.i_Number_of_Nodes;

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "analyses/analyses.h"
-#include "analyses/driven_solution.h"
 #include "analyses/analysis_steps.h"
+#include "analyses/driven_solution.h"
 #include "engine/errors.h"
 #include "engine/pile_numerics.h"
 #include "model/model.h"

@@ -19,9 +19,9 @@ namespace kavro {
 
 namespace {
 
-// Control codes without a rule would leave the analyses with loading steps of nothing in
-// particular: the code is refused with its section, item and value. The echo goes on and
-// the run stops after it.
+// A control code without a rule generates no loading steps: the analysis would solve
+// whatever the load-case slots hold. Such a code is refused with its section, item and
+// value; the echo goes on and the run stops after it.
 struct Control_Code {
   std::string_view item;     // named in the problem line
   std::int32_t value;

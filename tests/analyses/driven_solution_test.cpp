@@ -199,6 +199,81 @@ TEST_F(Analyses_Run, LengthStudyAndBucklingSetTheDistributedLoad) {
   Finish();
 }
 
+// In LRFD runs every solution has the LRFD distributed loads formed for its node layout
+// (their tables in the report), before its progress line; the analyses that keep the load
+// terms do not apply them. Until those loads are built, their placeholder stops the
+// solution in its set-up.
+TEST_F(Analyses_Run, LRFDRunsFormTheDistributedLoadsInEverySolution) {
+  M.UseLRFD = true;
+  M.i_Number_of_LRFD_Loads = 1;
+  M.i_LRFD_Load_Type(1) = 1;
+  M.i_LRFD_Dist_Points(1) = 2;
+  M.LRFD_Dist_Depth(1, 1) = 0.0;
+  M.LRFD_Dist_Depth(2, 1) = 20.0;
+  M.LRFD_Dist_Load(1, 1) = 5.0;
+  M.LRFD_Dist_Load(2, 1) = 5.0;
+  M.i_Number_of_Combinations = 1;
+  M.Load_Factor(1, 1) = 1.0;
+  Open();
+  M.Node_Q.fill(3.0);
+  const Driven_Result first = Run_Driven_Solution(Stiffness_Matrix_Solution, kFree_Head_Shear, 1);
+  const Driven_Result second =
+      first.outcome == Driven_Outcome::Failed
+          ? first
+          : Run_Driven_Solution(Stiffness_Matrix_Solution, kFree_Head_Shear, 2);
+  Finish();
+  if (Find_Line(messages, "Compute_LRFD_Distributed_Loads is not available in this build.") <
+      messages.size()) {
+    EXPECT_EQ(first.outcome, Driven_Outcome::Failed);
+    EXPECT_EQ(Count_Starting(messages, "Computing pile response"), 0u);
+    return;
+  }
+  EXPECT_EQ(first.outcome, Driven_Outcome::Accepted);
+  EXPECT_EQ(second.outcome, Driven_Outcome::Accepted);
+  EXPECT_EQ(Count_Starting(report, "Distributed Lateral Loads for LRFD:"), 2u);
+  EXPECT_EQ(M.Node_Q(1), 3.0);
+  EXPECT_EQ(M.Node_Q(M.i_Number_of_Nodes), 3.0);
+}
+
+// Before the first solution every node is followed by a pass over the vuggy limestone
+// layers, and the count of rock layers runs on from where it was: one layer, N nodes, N
+// more. Massive rock takes no part in it. Until the rock criteria are built, the vuggy
+// limestone placeholder stops the set-up at its first call.
+TEST_F(Analyses_Run, VuggyLimestoneAloneJoinsThePassAtZeroDeflection) {
+  M.IterationsLimit = 0;  // the set-up alone
+  M.i_Number_of_Unit_Weight_Points = 2;
+  M.Unit_Weight_Depth(1) = 0.0;
+  M.Unit_Weight_Depth(2) = 2.0 * M.Pile_Length;
+  M.Unit_Weight(1) = M.Unit_Weight(2) = 0.04;
+  M.Soil_Strength(1) = M.Soil_Strength(2) = 1500.0;
+  Open();
+  for (const char* code : {"MassRock", "Vuggy LS"}) {
+    SCOPED_TRACE(code);
+    for (std::int32_t t = 1; t <= Soil_Type_Codes; ++t) {
+      if (M.Soil_Type_Code(t) == code) M.i_SoilLayer_py_Type(1) = t;
+    }
+    M.i_Rock_Layer_Count = 5;
+    M.b_Below_Rock_Layer(1) = false;
+    const Driven_Result r = Run_Driven_Solution(Pushover_Solution, kFree_Head_Shear, 1);
+    if (std::string(code) == "MassRock") {
+      EXPECT_EQ(r.outcome, Driven_Outcome::Iteration_Limit);
+      EXPECT_EQ(M.i_Rock_Layer_Count, 5);
+      EXPECT_FALSE(M.b_Below_Rock_Layer(1));
+      continue;
+    }
+    EXPECT_TRUE(M.b_Below_Rock_Layer(1));
+    if (M.i_Error_Status == 999) {
+      EXPECT_EQ(r.outcome, Driven_Outcome::Failed);
+      EXPECT_EQ(r.iteration, 0);
+      EXPECT_EQ(M.i_Rock_Layer_Count, 5);
+    } else {
+      EXPECT_EQ(r.outcome, Driven_Outcome::Iteration_Limit);
+      EXPECT_EQ(M.i_Rock_Layer_Count, 5 + M.i_Number_of_Nodes);
+    }
+  }
+  Finish();
+}
+
 // Soil movements at the nodes after the set-up: 0.5 in from the profile for all load cases,
 // 0.25 in from load case 2's own, 7 where the node movements are kept. Values by variant:
 // length study, stiffness matrix, push-over, buckling.
