@@ -15,8 +15,10 @@ void Write_Pile_Response_Summary();
 void Compute_Pile_Head_Stiffness_Matrix();
 void Write_Stiffness_Matrix_Values();
 
-// Push-over analysis with plot Lines 16 and 17.
+// Push-over analysis; its results (report section, plot Lines 16 and 17) are written by
+// Write_Pushover_Results once every step has converged.
 void Compute_Pushover_Analysis();
+void Write_Pushover_Results();
 
 // Buckling analysis with plot Lines 17a/17b and 18.
 void Compute_Buckling_Analysis();

@@ -4,9 +4,6 @@
 
 namespace kavro {
 
-void Compute_Pile_Head_Stiffness_Matrix() { Not_Available("Compute_Pile_Head_Stiffness_Matrix"); }
-void Write_Stiffness_Matrix_Values() { Not_Available("Write_Stiffness_Matrix_Values"); }
-void Compute_Pushover_Analysis() { Not_Available("Compute_Pushover_Analysis"); }
 void Compute_Buckling_Analysis() { Not_Available("Compute_Buckling_Analysis"); }
 
 void Compute_Top_Y_Vs_Pile_Length(std::int32_t /*lc*/) {

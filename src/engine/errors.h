@@ -50,6 +50,11 @@ inline constexpr Added_Error Input_Curve_Thrusts{
     35, "INP00035", 135, "thrusts of user bending curves unusable for the run's thrust list"};
 inline constexpr Added_Error Elastic_Plastic_Values{
     36, "INP00036", 136, "elastic-plastic section with bending stiffness or plastic moment <= 0"};
+inline constexpr Added_Error Stiffness_Control_Code{
+    45, "INP00045", 145,
+    "stiffness-matrix control data with a method not 0 to 2 or a distribution not 0 or 1"};
+inline constexpr Added_Error Pushover_Control_Code{
+    46, "INP00046", 146, "push-over control data with a fixity or a method not 0 to 2"};
 inline constexpr Added_Error Short_User_PY_Curve{
     77, "INP00077", 177, "user p-y curve with fewer than two pairs or second deflection 0"};
 inline constexpr Added_Error No_Thrust_For_Case{
@@ -60,8 +65,9 @@ inline constexpr Added_Error Equivalent_Depth_Bound{
 
 inline constexpr Added_Error Added_Errors[] = {
     added::No_Soil_Layers,     added::No_Combinations,        added::Zero_Curve_Stiffness,
-    added::Input_Curve_Thrusts, added::Elastic_Plastic_Values, added::Short_User_PY_Curve,
-    added::No_Thrust_For_Case, added::Equivalent_Depth_Bound,
+    added::Input_Curve_Thrusts, added::Elastic_Plastic_Values, added::Stiffness_Control_Code,
+    added::Pushover_Control_Code, added::Short_User_PY_Curve, added::No_Thrust_For_Case,
+    added::Equivalent_Depth_Bound,
 };
 
 // Records an added error: Record_Error with its code text and status.

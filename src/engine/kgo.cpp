@@ -305,6 +305,12 @@ void Run_Pile_Analysis(Run_Clock& clock) {
   if (M.i_Error_Status > 0) return;
   Message_File.line("Completed Analysis of All Pile Loading Cases");
 
+  Run_Additional_Analyses();
+}
+
+// Step 19 after the summary: the stiffness matrix with load case 1 saved and restored,
+// then the push-over and the buckling analysis, or their zero records.
+void Run_Additional_Analyses() {
   const std::int32_t load_type_1 = M.i_Load_Type(1);
   if (M.ComputeKmatrix) {
     const double condition_1 = M.Load_Condition_1(1);

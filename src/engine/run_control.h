@@ -29,6 +29,11 @@ double Clock_Seconds();
 void Run_Section_Pass_Only(Run_Clock& clock);
 void Run_Pile_Analysis(Run_Clock& clock);
 
+// The analyses after the summary of the load cases: the stiffness matrix (load case 1
+// saved and restored around it), the push-over and the buckling analysis as selected,
+// the zero plot records of those not selected. A failed analysis ends the road.
+void Run_Additional_Analyses();
+
 // The end of every run: closing lines, warning summary, run-time lines, closing the
 // four files. Returns the run status. `files_open` is false when the run stopped
 // before the output files were opened: the closing lines then go to the standard

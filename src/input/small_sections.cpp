@@ -211,7 +211,13 @@ void Read_Pile_Pushover_Analysis_Data() {
   if (method == 0 || method == 1) {
     if (!Read_Values({M.Pushover_Min_Deflection}, section)) return;
     if (!Read_Values({M.Pushover_Max_Deflection}, section)) return;
-  } else if (method == 2 && steps >= 1) {
+  } else {
+    // The results report the range also for a list: a range of an earlier run in the
+    // process must not stand in for the one this input does not give.
+    M.Pushover_Min_Deflection = 0.0;
+    M.Pushover_Max_Deflection = 0.0;
+  }
+  if (method == 2 && steps >= 1) {
     for (std::int32_t i = 1; i <= steps; ++i) {
       if (!Read_Values({M.Pushover_Deflections(i)}, section)) return;
     }

@@ -806,6 +806,20 @@ struct Additional_Analysis_Control {
   double Buckling_Max_Load = 0.0;               // also: Buckling_Max_Thrust
 };
 
+// Results of the additional analyses, per step or trial, in internal units.
+struct Additional_Analysis_Results {
+  // Push-over analysis, per step: pile-head deflection and shear, the largest moment and
+  // shear magnitudes over the nodes and the distances along the pile where they occur.
+  FArray<double, 1, Max_Pushover_Slots> PO_Top_Y;
+  FArray<double, 1, Max_Pushover_Slots> PO_Head_Shear;
+  FArray<double, 1, Max_Pushover_Slots> PO_Max_Moment;
+  FArray<double, 1, Max_Pushover_Slots> PO_Max_Shear;
+  FArray<double, 1, Max_Pushover_Slots> PO_Depth_Max_Moment;
+  FArray<double, 1, Max_Pushover_Slots> PO_Depth_Max_Shear;
+  std::int32_t i_Free_Head_Points = 0;   // converged steps of load type 4
+  std::int32_t i_Fixed_Head_Points = 0;  // converged steps of load type 5
+};
+
 // Columns of the LRFD performance table, chosen by the summary before each use: 15
 // positions holding column numbers 1 to 15, or 16 or 17 for no column.
 struct LRFD_Table_Layout {
@@ -881,6 +895,7 @@ struct Model : Analysis_Options,
                LRFD_Combinations,
                PY_Output_Depths,
                Additional_Analysis_Control,
+               Additional_Analysis_Results,
                LRFD_Table_Layout,
                LRFD_Performance_Tables,
                Axial_Thrust_Table {};

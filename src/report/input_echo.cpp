@@ -19,6 +19,42 @@ namespace kavro {
 
 namespace {
 
+// A control code without a rule generates no loading steps: the analysis would solve
+// whatever the load-case slots hold. Such a code is refused with its section, item and
+// value; the echo goes on and the run stops after it.
+struct Control_Code {
+  std::string_view item;     // named in the problem line
+  std::int32_t value;
+  std::string_view allowed;  // the line that says what the code may be
+  bool valid;
+};
+
+void check_control_codes(const Added_Error& error, std::string_view section,
+                         std::string_view solution, const Control_Code (&codes)[2]) {
+  if (codes[0].valid && codes[1].valid) return;
+  const Fmt_Text header = format("(A,I0,A)", {"**** Input Data Error No. ", error.number, " ****"});
+  Fmt_Text problem[2];
+  for (int k = 0; k < 2; ++k) {
+    if (codes[k].valid) continue;
+    problem[k] = format("(A,A,A,A,A,I0,A)", {"Problem:  In ", section, " the ", codes[k].item,
+                                             " is ", codes[k].value, "."});
+  }
+  for (Text_File* f : {&Message_File, &Report_File}) {
+    f->blank_lines(2);
+    f->line(header.view());
+    f->end_line();
+    for (int k = 0; k < 2; ++k) {
+      if (codes[k].valid) continue;
+      f->line(problem[k].view());
+      f->line(codes[k].allowed);
+    }
+    f->end_line();
+    f->line(solution);
+    f->end_line();
+  }
+  Record_Error(error);
+}
+
 void write_stiffness_control() {
   Text_File& r = Report_File;
   Write_Section_Heading("Control Data for Pile-head Stiffness Computations");
@@ -50,6 +86,15 @@ void write_stiffness_control() {
     r.write("(A,T56,A)", {"  Point distribution method", "= arithmetic distribution"});
   }
   r.blank_lines(3);
+  const std::int32_t method = M.Stiffness_Method, distribution = M.Stiffness_Distribution;
+  check_control_codes(
+      added::Stiffness_Control_Code, "FOUNDATION STIFFNESS",
+      "Solution: Correct the control data of the pile-head stiffness matrix in the input data.",
+      {{"computation method", method, "          The method must be 0, 1 or 2.",
+        method >= 0 && method <= 2},
+       {"point distribution method", distribution,
+        "          The distribution must be 0 (logarithmic) or 1 (arithmetic).",
+        distribution == 0 || distribution == 1}});
 }
 
 void write_pushover_control() {
@@ -91,6 +136,16 @@ void write_pushover_control() {
     }
   }
   r.blank_lines(3);
+  const std::int32_t fixity = M.Pushover_Fixity, method = M.Pushover_Method;
+  check_control_codes(
+      added::Pushover_Control_Code, "PILE PUSHOVER ANALYSIS DATA",
+      "Solution: Correct the control data of the push-over analysis in the input data.",
+      {{"pile-head fixity condition", fixity,
+        "          The condition must be 0 (free head), 1 (fixed head) or 2 (both).",
+        fixity >= 0 && fixity <= 2},
+       {"distribution method of the pile-head deflections", method,
+        "          The method must be 0 (logarithmic), 1 (arithmetic) or 2 (user-defined).",
+        method >= 0 && method <= 2}});
 }
 
 void write_slope_and_batter() {

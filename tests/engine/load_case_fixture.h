@@ -194,11 +194,15 @@ class Load_Case_Run : public ::testing::Test {
     M.PrintPYCurves = 0;
     Run_Load_Case_Loop(M.Pile_Length, print_py_curves);
     if (M.i_Error_Status <= 0) Write_Pile_Response_Summary();
+    if (M.i_Error_Status <= 0) After_Load_Cases();
     Close_Files();
     report = kavro::testing::read_lines((dir_ / "report.txt").string());
     plot = kavro::testing::read_lines((dir_ / "plot.txt").string());
     messages = kavro::testing::read_lines((dir_ / "messages.txt").string());
   }
+
+  // What runs after the summary while the files are still open.
+  virtual void After_Load_Cases() {}
 
   void Close_Files() {
     Report_File.close();

@@ -351,6 +351,84 @@ TEST_F(Echo_Test, PushoverRangeAndStiffnessMethodZero) {
   EXPECT_EQ(section(l, "Control Data for Pushover Analysis"), pushover);
 }
 
+// Control codes of the stiffness matrix and the push-over analysis without a rule: one
+// error per section naming each faulty item with its value, written where the section is
+// echoed; the echo and its checks go on, and the run ends with the error.
+TEST_F(Echo_Test, ControlCodesWithoutARuleAreInputErrors) {
+  struct Case {
+    const char* what;
+    std::int32_t stiffness_method, distribution, fixity, pushover_method;
+    std::int32_t status;
+    std::vector<std::string> problem;  // the lines between the header and the solution
+  };
+  const std::string stiffness = "Solution: Correct the control data of the pile-head stiffness "
+                                "matrix in the input data.";
+  const std::string pushover = "Solution: Correct the control data of the push-over analysis in "
+                               "the input data.";
+  const Case cases[] = {
+      {"stiffness method 3", 3, 0, 0, 0, 145,
+       {"Problem:  In FOUNDATION STIFFNESS the computation method is 3.",
+        "          The method must be 0, 1 or 2."}},
+      {"stiffness distribution 2", 0, 2, 0, 0, 145,
+       {"Problem:  In FOUNDATION STIFFNESS the point distribution method is 2.",
+        "          The distribution must be 0 (logarithmic) or 1 (arithmetic)."}},
+      {"both stiffness codes", -1, -1, 0, 0, 145,
+       {"Problem:  In FOUNDATION STIFFNESS the computation method is -1.",
+        "          The method must be 0, 1 or 2.",
+        "Problem:  In FOUNDATION STIFFNESS the point distribution method is -1.",
+        "          The distribution must be 0 (logarithmic) or 1 (arithmetic)."}},
+      {"push-over fixity 3", 2, 1, 3, 2, 146,
+       {"Problem:  In PILE PUSHOVER ANALYSIS DATA the pile-head fixity condition is 3.",
+        "          The condition must be 0 (free head), 1 (fixed head) or 2 (both)."}},
+      {"push-over method -1", 1, 0, 1, -1, 146,
+       {"Problem:  In PILE PUSHOVER ANALYSIS DATA the distribution method of the pile-head "
+        "deflections is -1.",
+        "          The method must be 0 (logarithmic), 1 (arithmetic) or 2 (user-defined)."}},
+      {"every code with its rule", 2, 1, 2, 2, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    consistent_pile();
+    M.ComputeKmatrix = true;
+    M.Stiffness_Method = c.stiffness_method;
+    M.i_Stiffness_Points = 2;
+    M.Stiffness_Distribution = c.distribution;
+    M.ComputePushover = true;
+    M.Pushover_Fixity = c.fixity;
+    M.Pushover_Method = c.pushover_method;
+    M.i_Pushover_Steps = 2;
+    Write_Input_Data();
+    EXPECT_EQ(M.i_Error_Status, c.status);
+    const std::vector<std::string> r = report(), m = messages();
+    EXPECT_TRUE(contains_line(m, "Output of input data completed"));
+    if (c.status == 0) {
+      EXPECT_EQ(find_line(r, "**** Input Data Error No. 45 ****"), -1);
+      EXPECT_EQ(find_line(r, "**** Input Data Error No. 46 ****"), -1);
+      continue;
+    }
+    const std::string number = std::to_string(c.status - 100);
+    std::vector<std::string> block = {"", "", "**** Input Data Error No. " + number + " ****", ""};
+    block.insert(block.end(), c.problem.begin(), c.problem.end());
+    block.insert(block.end(), {"", c.status == 145 ? stiffness : pushover, ""});
+    for (const std::vector<std::string>* f : {&r, &m}) {
+      const long at = find_line(*f, block[2]);
+      ASSERT_GE(at, 2);
+      const std::vector<std::string> got(f->begin() + at - 2,
+                                         f->begin() + std::min<long>(at - 2 + static_cast<long>(block.size()),
+                                                                     static_cast<long>(f->size())));
+      EXPECT_EQ(got, block);
+    }
+    // Right after its section, before the next one.
+    const char* section_title = c.status == 145 ? "Control Data for Pile-head Stiffness Computations"
+                                                : "Control Data for Pushover Analysis";
+    const long at = find_line(r, block[2]);
+    EXPECT_LT(find_heading(r, section_title), at);
+    EXPECT_GT(find_heading(r, "Ground Slope and Pile Batter Angles"), at);
+    EXPECT_EQ(find_line(r, "**** Input Data Error No. " + std::to_string(c.status == 145 ? 46 : 45) + " ****"), -1);
+  }
+}
+
 // Each check: what breaks it, its status, and the first lines of its block.
 TEST_F(Echo_Test, EachCheckStopsTheEchoWithItsError) {
   struct Case {

@@ -104,6 +104,19 @@ TEST_F(Host, ExampleRunsWithItsStatusAndDecimalModes) {
   EXPECT_TRUE(cwd_and_tmp_untouched());
 }
 
+// The example with the stiffness matrix and the push-over analysis after its load case.
+TEST_F(Host, ExampleWithTheAnalysesAfterTheLoadCasesEndsNormally) {
+  spit(data("analyses.kvi"),
+       slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "elastic_pile_analyses.kvi"));
+  const Host_Result r = run("../data/analyses.kvi");
+  EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+  EXPECT_EQ(printed_status(r.out), 0);
+  const std::string plot = slurp(data("analyses.plot.txt"));
+  EXPECT_NE(plot.find("Line 14: Number of stiffness matrix K-values computed"), std::string::npos);
+  EXPECT_NE(plot.find("Line 16: # free-head pushover steps computed"), std::string::npos);
+  EXPECT_TRUE(cwd_and_tmp_untouched());
+}
+
 TEST_F(Host, GivenOutputNamesAreTakenFromTheCurrentDirectory) {
   spit(data("in.kvi"), "");
   const Host_Result r =

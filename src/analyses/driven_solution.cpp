@@ -1,0 +1,217 @@
+// The driven solution: set-up and iteration of one solution of an analysis that solves
+// the pile itself. Every call into the solver and the soil criteria happens in the order
+// of the load-case loop's building blocks; what differs between the analyses is the
+// variant.
+#include "analyses/driven_solution.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "analyses/analyses.h"
+#include "engine/pile_numerics.h"
+#include "model/model.h"
+#include "report/files.h"
+#include "soil/py_frame.h"
+#include "soil/soil.h"
+
+namespace kavro {
+
+namespace {
+
+// Initial secant soil modulus of a node at or below the ground surface (internal units,
+// the same value in both unit systems).
+constexpr double kInitial_Soil_Modulus = 50000.0;
+
+bool Failed() { return M.i_Error_Status > 0; }
+
+// Axial load in the units of the thrust table (kips in US customary runs).
+double Table_Axial_Load() { return M.IUNITS == USCS ? M.Axial_Load / 1000.0 : M.Axial_Load; }
+
+// Bending stiffness of the nodes for the axial load. Only a pile analysis has the curves
+// of its sections (the load-case loop makes the same test).
+void Update_Bending_Stiffness() {
+  if (M.i_Analysis_Type < Analysis_Type_Pile) return;
+  const double P = Table_Axial_Load();
+  Update_Nodal_EI(fn_Driven_Thrust_Index(P), P);
+}
+
+// The node layout, the bending stiffness of the pile properties and, where the variant says
+// so, the distributed load.
+void Lay_Out_Nodes(const Driven_Solution_Variant& v) {
+  const std::int32_t n = M.i_Number_of_Nodes;
+  if (v.increment_from_length) M.Increment_Length = M.Pile_Length / M.NumberPileIncrements;
+  if (v.distributed_load) M.Node_Q.fill(0.0);
+  const double cos_batter = std::cos(M.Pile_Batter_Angle);
+  for (std::int32_t i = 1; i <= n; ++i) {
+    // The tip sits at the exact pile length before its properties and load are formed: a
+    // rounded tip depth can fall outside the last load interval and halve its load.
+    M.Node_X(i) = i == n ? M.Pile_Length : (i - 1) * M.Increment_Length;
+    M.Node_Z(i) = M.Node_X(i) * cos_batter;
+    Compute_Pile_Properties_At_Depth(M.Node_X(i));
+    // The elastic bending stiffness (Node_EI0) keeps the values of the load cases.
+    M.Node_EI(i) = M.EI_at_X;
+    if (v.distributed_load && !M.UseLRFD) {
+      M.Node_Q(i) = fn_Distributed_Load_at_Depth_X(M.Node_X(i), M.i_Distributed_Profile);
+    }
+  }
+}
+
+// Soil movements at the nodes. They take effect only in runs with soil movements: without them the
+// load cases have cleared the node movements, and a profile kept from an earlier run in
+// the process must not bring them back. A profile of one point or none keeps the node
+// movements last set up.
+void Set_Soil_Movements(const Driven_Solution_Variant& v, std::int32_t load_case) {
+  std::int32_t profile = -1;
+  if (v.movements_of_case) {
+    if (M.UseSoilMovement_ALL) profile = load_case;
+    else if (M.UseSoilMovement_ONE) profile = 0;
+  } else if (M.UseSoilMovement_ONE || M.UseSoilMovement_ALL) {
+    profile = 0;
+  }
+  if (profile >= 0 && M.i_Movement_Points(profile) > 1) {
+    Compute_Soil_Movements_At_Nodes(M.i_Number_of_Nodes, profile);
+  }
+}
+
+// The initial moduli, each node followed by a pass over the vuggy limestone
+// layers at zero deflection. The rock count runs on from where the last pass left it.
+bool Set_Initial_Soil_Moduli() {
+  M.Node_Y.fill(0.0);
+  for (std::int32_t i = 1; i <= M.i_Number_of_Nodes; ++i) {
+    M.Node_Es(i) = M.Node_Z(i) >= M.Ground_Surface_Depth ? kInitial_Soil_Modulus : 0.0;
+    for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
+      if (M.i_TopNodeInLayer(L) == 0 || fn_Layer_Code(L) != "Vuggy LS") continue;
+      M.i_First_Node_py = M.i_TopNodeInLayer(L);
+      M.i_Last_Node_py = M.i_BottomNodeInLayer(L);
+      Compute_PY_Vuggy_Limestone(L);
+      if (M.i_Rock_Layer_Count > 0) M.b_Below_Rock_Layer(L) = true;
+      if (Failed()) return false;
+      M.i_Rock_Layer_Count += 1;
+    }
+  }
+  return true;
+}
+
+// The pile-head condition by load type.
+void Set_Head_Condition(const Driven_Head_Loading& head) {
+  M.Tip_Shear_Force = 0.0;
+  M.i_Type_BC = head.type;
+  switch (head.type) {
+    case 1: M.BC_Shear = head.condition_1; M.BC_Moment = head.condition_2; break;
+    case 2: M.BC_Shear = head.condition_1; M.BC_Slope = head.condition_2; break;
+    case 3: M.BC_Shear = head.condition_1; M.BC_Rot_Stiffness = head.condition_2; break;
+    case 4: M.BC_Deflection = head.condition_1; M.BC_Moment = head.condition_2; break;
+    case 5: M.BC_Deflection = head.condition_1; M.BC_Slope = head.condition_2; break;
+    default: break;
+  }
+  M.Axial_Load = head.axial;
+}
+
+// The set-up of a solution up to its first bending stiffness. False when a called routine
+// set a positive error status.
+bool Set_Up_Solution(const Driven_Solution_Variant& v, const Driven_Head_Loading& head,
+                     std::int32_t number, std::int32_t trial) {
+  const std::int32_t n = M.i_Number_of_Nodes;
+  M.Node_Y.fill(0.0);
+  // The imaginary nodes above the head belong to the deflected shape: the first stiffness
+  // update reads them, and a solution must not start from the previous one's head.
+  M.Y_Above_Head.fill(0.0);
+  M.Tip_Shear_Force = 0.0;
+  M.Max_Moment = 0.0;
+  M.X_Max_Moment = 0.0;
+  M.Max_Shear = 0.0;
+  M.X_Max_Shear = 0.0;
+  M.Max_Total_Stress = 0.0;
+
+  Lay_Out_Nodes(v);
+  if (Failed()) return false;
+  Assign_Nodes_To_Sections(n);
+  if (Failed()) return false;
+  Assign_Nodes_To_Layers(n);
+  if (Failed()) return false;
+
+  // Its tables are written for every solution; the analyses do not apply its loads.
+  if (M.UseLRFD) {
+    Compute_LRFD_Distributed_Loads();
+    if (Failed()) return false;
+  }
+
+  Set_Soil_Movements(v, number);
+  if (Failed()) return false;
+
+  if (v.progress_trial.empty()) {
+    Message_File.write("(A,I0)", {v.progress, number});
+  } else {
+    Message_File.write("(A,I0,A,I0)", {v.progress, number, v.progress_trial, trial});
+  }
+
+  if (!Set_Initial_Soil_Moduli()) return false;
+
+  if (v.initial_py_pass) {
+    Compute_PY_All_Layers(1);
+    if (Failed()) return false;
+  }
+
+  Set_Head_Condition(head);
+  Update_Bending_Stiffness();
+  return !Failed();
+}
+
+}  // namespace
+
+std::int32_t fn_Driven_Thrust_Index(double P) {
+  const std::int32_t n = M.i_Number_of_Thrusts;
+  if (n <= 0) return 0;
+  for (std::int32_t t = 1; t <= n - 1; ++t) {
+    if (M.Axial_Thrust(t) <= P && P < M.Axial_Thrust(t + 1)) return t;
+  }
+  return P >= M.Axial_Thrust(n) ? n : 1;
+}
+
+double fn_Log_Spaced_Value(double first, double last, std::int32_t i, std::int32_t n) {
+  if (i <= 1) return first;
+  // The product before the division, so that point n is `last` up to rounding.
+  return first + (std::log10(static_cast<double>(i)) * (last - first)) /
+                     std::log10(static_cast<double>(n));
+}
+
+Driven_Result Run_Driven_Solution(const Driven_Solution_Variant& v, const Driven_Head_Loading& head,
+                                  std::int32_t number, std::int32_t trial) {
+  if (!Set_Up_Solution(v, head, number, trial)) return {Driven_Outcome::Failed, 0};
+
+  const std::int32_t limit = M.IterationsLimit;
+  const double tolerance = M.ConvergenceTolerance;
+  for (std::int32_t i = 1; i <= limit; ++i) {
+    Solve_Finite_Difference_Equations(i);
+    if (Failed()) return {Driven_Outcome::Failed, i};
+
+    const double y_top = M.Node_Y(1);
+    const double change = M.Max_Change_Y;
+    if (v.not_a_number_test && (std::isnan(y_top) || std::isnan(change))) {
+      return {Driven_Outcome::Not_A_Number, i};
+    }
+
+    // A change that is not a number meets neither test and iterates on.
+    if (change <= tolerance) {
+      if (i > 5) {
+        if (!v.strict_acceptance ||
+            (std::fabs(y_top) <= M.MaxDeflectionLimit && change < tolerance)) {
+          return {Driven_Outcome::Accepted, i};
+        }
+        return {Driven_Outcome::Rejected, i};
+      }
+    } else if (change > tolerance && i > v.excess_after &&
+               std::fabs(y_top) >= M.MaxDeflectionLimit) {
+      return {Driven_Outcome::Excess_Deflection, i};
+    }
+
+    // The dispatch of every iteration; a user p-y layer's error is tested after the
+    // stiffness update.
+    if (!Compute_PY_Layer_Pass()) return {Driven_Outcome::Failed, i};
+    Update_Bending_Stiffness();
+    if (Failed()) return {Driven_Outcome::Failed, i};
+  }
+  return {Driven_Outcome::Iteration_Limit, limit >= 1 ? limit + 1 : 1};
+}
+
+}  // namespace kavro

@@ -1,0 +1,281 @@
+// The pile-head stiffness matrix: n lateral steps with the head rotation held and n
+// rotational steps with the head deflection held, each a driven solution; then the
+// stiffnesses K[2,2], K[3,2], K[2,3] and K[3,3] of every step in the report and the plot
+// file.
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "analyses/analyses.h"
+#include "analyses/analysis_steps.h"
+#include "analyses/driven_solution.h"
+#include "engine/errors.h"
+#include "engine/pile_numerics.h"
+#include "model/model.h"
+#include "report/files.h"
+#include "report/report_writers.h"
+
+namespace kavro {
+
+namespace {
+
+// Full quantities of method 0 that stand in for a zero load of load case 1: 10 lb and
+// 1 in-lb, or the same in kN and kN-m.
+constexpr double kLeast_Value = 1e-7;
+constexpr double kUS_Shear = 10.0;
+constexpr double kUS_Moment = 1.0;
+constexpr double kSI_Shear = 0.0444822;
+constexpr double kSI_Moment = 0.0001129848;
+
+// Step i of n from the full quantity X.
+double Step_Value(double X, std::int32_t i, std::int32_t n, std::int32_t distribution) {
+  if (distribution == 0) return fn_Log_Spaced_Value(X / n, X, i, n);
+  return i * X / n;
+}
+
+bool Failed() { return M.i_Error_Status > 0; }
+
+void Write_Dash_Line() {
+  Write_Dashes_And_Blanks(80, 0);
+  End_Report_Line();
+}
+
+void Report_Not_A_Number(std::int32_t iteration) {
+  Text_File& r = Report_File;
+  r.line("**** Runtime Error No. 28 ****");
+  r.end_line();
+  r.line("An error has occured in computing pile-head stiffness matrix.");
+  r.line("Either top deflection or the maximum change in deflection is not-a-number ");
+  r.write("(A,I0,A)", {"after iteration ", iteration, " in the pile-head stiffness computations."});
+  M.i_Error_Status = 228;
+}
+
+// Excess deflection or the iteration limit at step s. True when the run goes on (the
+// analysis then ends without an error status).
+bool Report_Unsolved_Step(std::int32_t s, std::int32_t iteration) {
+  Text_File& r = Report_File;
+  r.blank_lines(3);
+  r.line("A computational error occurred when computing the pile-head stiffness matrix");
+  r.end_line();
+  r.write("(A,I0)", {"Loading step = ", s});
+  r.write("(A,I0)", {"Iteration Count = ", iteration});
+  r.end_line();
+  if (iteration >= M.IterationsLimit) {
+    r.line("The analysis has reached the iterations limit. Please increase the maximum iterations "
+           "allowed and repeat the analysis.");
+    Record_Error("RUN00045", 245);
+    return false;
+  }
+  r.write("(A,F15.2)", {"Shear Force = ", M.Load_Condition_1(s)});
+  r.write("(A,F15.2)", {"Moment      = ", M.Load_Condition_2(s)});
+  r.end_line();
+  return true;
+}
+
+// The head values of a converged step into its result slot, and to the message file.
+void Store_Step_Result(std::int32_t s) {
+  Compute_Moment_Shear_Slope_At_Node(1);
+  M.Case_Head_Y(s) = M.Node_Y(1);
+  M.Case_Head_Slope(s) = M.Head_Slope;
+  M.Case_Head_Moment(s) = M.Moment_at_Node;
+  M.Case_Head_Shear(s) = M.Shear_at_Node;
+  Text_File& f = Message_File;
+  f.write("(A,I12)", {"   i_Type_BC             = ", M.i_Type_BC});
+  f.write("(A,ES12.3)", {"   Pile-head deflection  = ", M.Case_Head_Y(s)});
+  f.write("(A,ES12.3)", {"   Pile-head moment      = ", M.Case_Head_Moment(s)});
+  f.write("(A,ES12.3)", {"   Pile-head shear force = ", M.Case_Head_Shear(s)});
+  f.write("(A,ES12.3)", {"   Pile-head rotation    = ", M.Case_Head_Slope(s)});
+}
+
+// The four heading lines of a stiffness table.
+void Write_Table_Heading(std::string_view row_1, std::string_view row_2, std::string_view row_3) {
+  Report_File.line(row_1);
+  Report_File.line(row_2);
+  Report_File.line(row_3);
+  Report_File.line("  -----------  -----------  -----------  -----------  -----------  -----------");
+}
+
+void Write_Table_Row(std::int32_t s, double K_first, double K_second) {
+  Write_Real_Value(M.Case_Head_Y(s), 13);
+  Write_Real_Value(std::fabs(M.Case_Head_Slope(s)), 13);
+  Write_Real_Value(std::fabs(M.Case_Head_Shear(s)), 13);
+  Write_Real_Value(std::fabs(M.Case_Head_Moment(s)), 13);
+  Write_Real_Value(K_first, 13);
+  Write_Real_Value(K_second, 13);
+  End_Report_Line();
+}
+
+}  // namespace
+
+void Set_Stiffness_Matrix_Steps() {
+  const std::int32_t n = M.i_Stiffness_Points;
+  const std::int32_t distribution = M.Stiffness_Distribution;
+  const bool si = M.IUNITS == SI;
+  double X = 0.0, R = 0.0;
+  std::int32_t lateral_type = 5, rotational_type = 5;
+  switch (M.Stiffness_Method) {
+    case 0:
+      // Load case 1's two values whatever its type.
+      if (std::fabs(M.Stiffness_Ref_Condition_1) < kLeast_Value) {
+        M.Stiffness_Ref_Condition_1 = si ? kSI_Shear : kUS_Shear;
+      }
+      X = M.Stiffness_Ref_Condition_1;
+      R = M.Stiffness_Ref_Condition_2;
+      if (std::fabs(R) < kLeast_Value) R = si ? kSI_Moment : kUS_Moment;
+      lateral_type = 2;
+      rotational_type = 4;
+      break;
+    case 1:
+      X = M.Case_Top_Y(1);
+      R = M.Case_Top_Rotation(1);
+      break;
+    case 2:
+      X = M.Stiffness_Max_Deflection;
+      R = M.Stiffness_Max_Rotation;
+      break;
+    default:
+      return;  // refused when the input is echoed
+  }
+  if (distribution != 0 && distribution != 1) return;  // refused when the input is echoed
+  for (std::int32_t i = 1; i <= n; ++i) {
+    // Lateral step: shear (type 2) or deflection (type 5), the head slope held at 0.
+    M.i_Load_Type(i) = lateral_type;
+    M.Load_Condition_1(i) = Step_Value(X, i, n, distribution);
+    M.Load_Condition_2(i) = 0.0;
+    M.Axial_Thrust_Load(i) = M.Stiffness_Ref_Axial;
+    // Rotational step: the head deflection held at 0, moment (type 4) or slope (type 5).
+    M.i_Load_Type(n + i) = rotational_type;
+    M.Load_Condition_1(n + i) = 0.0;
+    M.Load_Condition_2(n + i) = Step_Value(R, i, n, distribution);
+    M.Axial_Thrust_Load(n + i) = M.Stiffness_Ref_Axial;
+  }
+}
+
+void Compute_Pile_Head_Stiffness_Matrix() {
+  if (!M.ComputeKmatrix || Failed()) return;
+  const std::int32_t n = M.i_Stiffness_Points;
+  Set_Stiffness_Matrix_Steps();
+  const std::int32_t saved_cases = M.i_Number_of_Load_Cases;
+  M.i_Number_of_Load_Cases = 2 * n;
+  // A step left unsolved shows zeros, never a load case's or an earlier run's values.
+  for (std::int32_t s = 1; s <= 2 * n; ++s) {
+    M.Case_Head_Y(s) = 0.0;
+    M.Case_Head_Slope(s) = 0.0;
+    M.Case_Head_Moment(s) = 0.0;
+    M.Case_Head_Shear(s) = 0.0;
+  }
+
+  for (std::int32_t s = 1; s <= 2 * n; ++s) {
+    M.i_Stiffness_Step = s;
+    const Driven_Result r = Run_Driven_Solution(
+        Stiffness_Matrix_Solution,
+        {M.i_Load_Type(s), M.Load_Condition_1(s), M.Load_Condition_2(s), M.Axial_Thrust_Load(s)}, s);
+    switch (r.outcome) {
+      case Driven_Outcome::Accepted:
+      case Driven_Outcome::Rejected:  // never: every converged step is accepted
+        Store_Step_Result(s);
+        break;
+      case Driven_Outcome::Not_A_Number:
+        Report_Not_A_Number(r.iteration);
+        return;
+      case Driven_Outcome::Excess_Deflection:
+      case Driven_Outcome::Iteration_Limit:
+        if (Report_Unsolved_Step(s, r.iteration)) M.i_Number_of_Load_Cases = saved_cases;
+        return;
+      case Driven_Outcome::Failed:
+        return;
+    }
+  }
+  M.i_Number_of_Load_Cases = saved_cases;
+}
+
+void Write_Stiffness_Matrix_Values() {
+  if (!M.ComputeKmatrix) return;
+  Text_File& r = Report_File;
+  const std::int32_t n = M.i_Stiffness_Points;
+  const std::int32_t method = M.Stiffness_Method;
+  const bool us = M.IUNITS == USCS;
+  auto y = [](std::int32_t s) { return M.Case_Head_Y(s); };
+  auto theta = [](std::int32_t s) { return M.Case_Head_Slope(s); };
+  auto V = [](std::int32_t s) { return M.Case_Head_Shear(s); };
+  auto Mo = [](std::int32_t s) { return M.Case_Head_Moment(s); };
+  auto K22 = [&](std::int32_t s) { return std::fabs(V(s) / y(s)); };
+  auto K32 = [&](std::int32_t s) { return std::fabs(Mo(s) / y(s)); };
+  auto K23 = [&](std::int32_t s) { return std::fabs(V(s) / theta(s)); };
+  auto K33 = [&](std::int32_t s) { return std::fabs(Mo(s) / theta(s)); };
+
+  r.blank_lines(2);
+  Write_Dash_Line();
+  r.line("                   Computed Pile-head Stiffness Matrix Values");
+  r.line("                  K[2,2], K[2,3], K[3,2], K[3,3] for Pile Head");
+  Write_Dash_Line();
+  r.end_line();
+  constexpr std::string_view kType_5_Lines[2] = {
+      "The K[2,2] and K[3,2] stiffnesses are computed using the specified deflection ",
+      "and rotation (Type 5) pile-head condition. "};
+  switch (method) {
+    case 0:
+      r.line("Computations are based on the pile-head loads defined in Load Case 1");
+      r.blank_lines(2);
+      r.line("The K[2,2] and K[3,2] stiffnesses are computed using the specified pile-head ");
+      r.line("shear force and rotation (Type 2) pile-head condition. ");
+      break;
+    case 1:
+      r.line("Computations are based on the maximum displacements computed in Load Case 1");
+      r.blank_lines(2);
+      r.line(kType_5_Lines[0]);
+      r.line(kType_5_Lines[1]);
+      break;
+    case 2:
+      r.line("Computations are based on input pile-head deflection and rotation values.");
+      r.blank_lines(2);
+      r.line(kType_5_Lines[0]);
+      r.line(kType_5_Lines[1]);
+      break;
+    default:
+      break;
+  }
+
+  Plot_File.write("(I5,T105,A)", {n, "Line 14: Number of stiffness matrix K-values computed"});
+  for (std::int32_t i = 1; i <= n; ++i) {
+    Plot_File.write("(8ES15.7,A)",
+                    {std::fabs(V(i)), std::fabs(Mo(n + i)), K22(i), K23(n + i), K32(i), K33(n + i),
+                     std::fabs(y(i)), std::fabs(theta(n + i)),
+                     "  Line 15: V, M, K22, K23, K32, K33, ytop, theta"});
+  }
+
+  r.end_line();
+  r.line("  K[2,2] = abs(Shear Reaction/Top y)       K[3,2] = abs(Moment Reaction/Top y)");
+  r.end_line();
+  Write_Table_Heading(
+      "    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,2]       K[3,2]  ",
+      "   Deflection    Rotation   Shear Reac.   Mom. Reac.      V/y          M/y    ",
+      us ? "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "
+         : "     meters       radians       kN          kN-m          kN/m        kN-m/m  ");
+  for (std::int32_t s = 1; s <= n; ++s) Write_Table_Row(s, K22(s), K32(s));
+
+  if (method == 0) {
+    r.end_line();
+    r.line("The K[2,3] and K[3,3] stiffnesses are computed using the specified deflection ");
+    r.line("and moment (Type 4) pile-head condition. ");
+  } else if (method == 1 || method == 2) {
+    r.end_line();
+    r.line("The K[2,3] and K[3,3] stiffnesses are computed using the specified deflection ");
+    r.line("and rotation (Type 5) pile-head condition. ");
+  }
+
+  r.end_line();
+  r.line("  K[2,3] = abs(Shear Force/Top Rotation)     K[3,3] = abs(Moment/Top Rotation)");
+  r.end_line();
+  Write_Table_Heading(
+      "    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,3]       K[3,3]  ",
+      us ? "   Deflection    Rotation   Shear Reac.   Mom. Reac.     V/rot.       M/rot.  "
+         : "   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  ",
+      us ? "     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad "
+         : "     meters       radians       kN           kN-m        kN/rad      kN-m/rad ");
+  for (std::int32_t s = n + 1; s <= 2 * n; ++s) Write_Table_Row(s, K23(s), K33(s));
+
+  r.end_line();
+}
+
+}  // namespace kavro

@@ -1,0 +1,329 @@
+// The driven solution of the four analyses that solve the pile themselves: its outcomes
+// under the iteration rules of each analysis, its progress line, and what its set-up
+// leaves in the model (first soil moduli, soil movements, lateral load terms).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "analyses/analyses_fixture.h"
+#include "analyses/driven_solution.h"
+#include "model/model.h"
+
+namespace kavro {
+
+// Outcomes by name in the messages of failed expectations.
+void PrintTo(Driven_Outcome o, std::ostream* os) {
+  static const char* const kNames[] = {"Accepted",        "Rejected",     "Excess_Deflection",
+                                       "Iteration_Limit", "Not_A_Number", "Failed"};
+  *os << kNames[static_cast<int>(o)];
+}
+
+namespace analyses_test {
+namespace {
+
+struct Variant {
+  const char* name;
+  const Driven_Solution_Variant* v;
+};
+const Variant kVariants[] = {{"LengthStudy", &Length_Study_Solution},
+                             {"StiffnessMatrix", &Stiffness_Matrix_Solution},
+                             {"Pushover", &Pushover_Solution},
+                             {"Buckling", &Buckling_Solution}};
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// 10 kips at a free head: about 0.08 in of head deflection.
+constexpr Driven_Head_Loading kFree_Head_Shear{1, 10000.0, 0.0, 0.0};
+
+// Iteration rules. The elastic pile takes its final shape at the second solution, so from
+// the third on the largest change is exactly 0: a tolerance of 0 is met but not beaten, a
+// negative one is never met. Outcomes by variant: length study, stiffness matrix,
+// push-over, buckling.
+struct Rule_Case {
+  const char* name;
+  double tolerance;
+  double deflection_limit;
+  std::int32_t iterations;
+  double axial;
+  Driven_Result expected[4];
+};
+void PrintTo(const Rule_Case& c, std::ostream* os) { *os << c.name; }
+
+constexpr Driven_Outcome A = Driven_Outcome::Accepted, R = Driven_Outcome::Rejected,
+                         X = Driven_Outcome::Excess_Deflection, L = Driven_Outcome::Iteration_Limit,
+                         N = Driven_Outcome::Not_A_Number;
+
+const Rule_Case kRule_Cases[] = {
+    // The tolerance is met from the third solution, yet six are made.
+    {"ConvergesAtTheSixthIteration", 1e-5, 100.0, 100, 0.0, {{A, 6}, {A, 6}, {A, 6}, {A, 6}}},
+    // No excess-deflection test at convergence; the length study and buckling refuse a
+    // head beyond the limit.
+    {"ConvergedBeyondTheLimit", 1e-5, 0.001, 100, 0.0, {{R, 6}, {A, 6}, {A, 6}, {R, 6}}},
+    // Converged (0 <= 0), but not strictly within the tolerance.
+    {"ConvergedAtTheTolerance", 0.0, 100.0, 100, 0.0, {{R, 6}, {A, 6}, {A, 6}, {R, 6}}},
+    // The stiffness matrix tests the deflection after the fifth iteration, the others
+    // after the tenth.
+    {"ExcessDeflection", -1.0, 0.001, 100, 0.0, {{X, 11}, {X, 6}, {X, 11}, {X, 11}}},
+    {"IterationsRunOut", -1.0, 100.0, 30, 0.0, {{L, 31}, {L, 31}, {L, 31}, {L, 31}}},
+    // A solution that is not a number meets neither test where nothing looks for it.
+    {"NotANumber", 1e-5, 100.0, 8, kNaN, {{L, 9}, {N, 1}, {N, 1}, {L, 9}}},
+};
+
+class Driven_Rules : public Analyses_Run, public ::testing::WithParamInterface<Rule_Case> {};
+
+TEST_P(Driven_Rules, EndEachSolutionAsItsAnalysisRequires) {
+  const Rule_Case& c = GetParam();
+  M.ConvergenceTolerance = c.tolerance;
+  M.MaxDeflectionLimit = c.deflection_limit;
+  M.IterationsLimit = c.iterations;
+  Open();
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(kVariants[k].name);
+    Driven_Head_Loading head = kFree_Head_Shear;
+    head.axial = c.axial;
+    const Driven_Result r = Run_Driven_Solution(*kVariants[k].v, head, 1, 1);
+    EXPECT_EQ(r.outcome, c.expected[k].outcome);
+    EXPECT_EQ(r.iteration, c.expected[k].iteration);
+    EXPECT_EQ(M.i_Error_Status, 0);
+  }
+  Finish();
+  // No iteration lines: one progress line per solution.
+  EXPECT_EQ(Count_Starting(messages, "Iteration"), 0u);
+  EXPECT_EQ(messages.size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, Driven_Rules, ::testing::ValuesIn(kRule_Cases),
+                         [](const ::testing::TestParamInfo<Rule_Case>& i) { return i.param.name; });
+
+TEST_F(Analyses_Run, EachAnalysisNamesItsSolutionInOneProgressLine) {
+  Open();
+  Run_Driven_Solution(Length_Study_Solution, kFree_Head_Shear, 2, 7);
+  Run_Driven_Solution(Stiffness_Matrix_Solution, kFree_Head_Shear, 3);
+  Run_Driven_Solution(Pushover_Solution, kFree_Head_Shear, 12);
+  Run_Driven_Solution(Buckling_Solution, kFree_Head_Shear, 5);
+  Finish();
+  const Lines expected = {"Computing lateral response of pile for load case number 2, trial length 7",
+                          "Computing pile response for pile-head stiffness matrix case 3",
+                          "Computing pile response for pushover case 12",
+                          "Computing lateral response of pile buckling trial 5"};
+  EXPECT_EQ(messages, expected);
+}
+
+// The length study and buckling evaluate the criteria at zero deflection before the first
+// solution: that solution already has the subgrade's moduli, the others start from the
+// initial modulus of 50000 and come out much stiffer.
+TEST_F(Analyses_Run, OnlyLengthStudyAndBucklingStartFromTheCriteria) {
+  Open();
+  ASSERT_EQ(Run_Driven_Solution(Pushover_Solution, kFree_Head_Shear, 1).outcome,
+            Driven_Outcome::Accepted);
+  const double converged = M.Node_Y(1);
+  M.IterationsLimit = 1;
+  for (const Variant& v : kVariants) {
+    SCOPED_TRACE(v.name);
+    const Driven_Result r = Run_Driven_Solution(*v.v, kFree_Head_Shear, 1, 1);
+    EXPECT_EQ(r.outcome, Driven_Outcome::Iteration_Limit);
+    if (v.v->initial_py_pass) {
+      EXPECT_EQ(M.Node_Y(1), converged);
+    } else {
+      EXPECT_LT(M.Node_Y(1), 0.5 * converged);
+    }
+  }
+  Finish();
+}
+
+// A solution starts from nothing of the one before it: not its deflections, not the
+// imaginary nodes above the head, not its maxima.
+TEST_F(Analyses_Run, ASolutionDoesNotDependOnTheOneBeforeIt) {
+  Open();
+  ASSERT_EQ(Run_Driven_Solution(Stiffness_Matrix_Solution, kFree_Head_Shear, 1).outcome,
+            Driven_Outcome::Accepted);
+  const double y1 = M.Node_Y(1), y40 = M.Node_Y(40);
+  M.Node_Y.fill(3.0);
+  M.Y_Above_Head.fill(-2.0);
+  M.Max_Moment = 1.0e9;
+  M.X_Max_Moment = 77.0;
+  M.Max_Shear = 1.0e9;
+  M.Tip_Shear_Force = 500.0;
+  ASSERT_EQ(Run_Driven_Solution(Stiffness_Matrix_Solution, kFree_Head_Shear, 2).outcome,
+            Driven_Outcome::Accepted);
+  EXPECT_EQ(M.Node_Y(1), y1);
+  EXPECT_EQ(M.Node_Y(40), y40);
+  EXPECT_EQ(M.Max_Moment, 0.0);
+  EXPECT_EQ(M.X_Max_Moment, 0.0);
+  EXPECT_EQ(M.Max_Shear, 0.0);
+  Finish();
+}
+
+// Lateral load terms: the length study and buckling clear them and, in conventional runs,
+// set the distributed load of the case's profile, the tip at the exact pile length; the
+// stiffness matrix and the push-over keep what the last load case left. None refreshes
+// the elastic bending stiffness.
+TEST_F(Analyses_Run, LengthStudyAndBucklingSetTheDistributedLoad) {
+  // 300 increments of 333 in: 300 x (333 / 300) rounds above 333.
+  Set_Pile(333.0, 300);
+  Set_Elastic_Subgrade(kSubgrade);
+  ASSERT_GT(300 * (333.0 / 300), 333.0);
+  M.UseDistributedLoading_ONE = true;
+  M.i_Distributed_Profile = 0;
+  M.i_Distributed_Points(0) = 2;
+  M.Dist_Load_Depth(1, 0) = 0.0;
+  M.Dist_Load_Depth(2, 0) = 333.0;
+  M.Dist_Load_Intensity(1, 0) = 10.0;
+  M.Dist_Load_Intensity(2, 0) = 10.0;
+  M.IterationsLimit = 1;
+  Open();
+  const std::int32_t n = M.i_Number_of_Nodes;
+  for (const Variant& v : kVariants) {
+    SCOPED_TRACE(v.name);
+    M.Node_Q.fill(3.0);
+    M.Node_EI0.fill(123.0);
+    Run_Driven_Solution(*v.v, kFree_Head_Shear, 1, 1);
+    ASSERT_EQ(M.i_Error_Status, 0);
+    EXPECT_EQ(M.Node_X(n), 333.0);
+    EXPECT_EQ(M.Node_EI0(n), 123.0);
+    if (v.v->distributed_load) {
+      EXPECT_NEAR(M.Node_Q(1), 10.0, 1e-9);
+      EXPECT_NEAR(M.Node_Q(150), 10.0, 1e-9);
+      EXPECT_NEAR(M.Node_Q(n), 10.0, 1e-9);  // not half of it
+      EXPECT_EQ(M.Node_Q(n + 1), 0.0);
+      EXPECT_EQ(M.Node_Q(Max_Node_Slots), 0.0);
+    } else {
+      EXPECT_EQ(M.Node_Q(1), 3.0);
+      EXPECT_EQ(M.Node_Q(n), 3.0);
+      EXPECT_EQ(M.Node_Q(Max_Node_Slots), 3.0);
+    }
+  }
+  Finish();
+}
+
+// In LRFD runs every solution has the LRFD distributed loads formed for its node layout
+// (their tables in the report), before its progress line; the analyses that keep the load
+// terms do not apply them. Until those loads are built, their placeholder stops the
+// solution in its set-up.
+TEST_F(Analyses_Run, LRFDRunsFormTheDistributedLoadsInEverySolution) {
+  M.UseLRFD = true;
+  M.i_Number_of_LRFD_Loads = 1;
+  M.i_LRFD_Load_Type(1) = 1;
+  M.i_LRFD_Dist_Points(1) = 2;
+  M.LRFD_Dist_Depth(1, 1) = 0.0;
+  M.LRFD_Dist_Depth(2, 1) = 20.0;
+  M.LRFD_Dist_Load(1, 1) = 5.0;
+  M.LRFD_Dist_Load(2, 1) = 5.0;
+  M.i_Number_of_Combinations = 1;
+  M.Load_Factor(1, 1) = 1.0;
+  Open();
+  M.Node_Q.fill(3.0);
+  const Driven_Result first = Run_Driven_Solution(Stiffness_Matrix_Solution, kFree_Head_Shear, 1);
+  const Driven_Result second =
+      first.outcome == Driven_Outcome::Failed
+          ? first
+          : Run_Driven_Solution(Stiffness_Matrix_Solution, kFree_Head_Shear, 2);
+  Finish();
+  if (Find_Line(messages, "Compute_LRFD_Distributed_Loads is not available in this build.") <
+      messages.size()) {
+    EXPECT_EQ(first.outcome, Driven_Outcome::Failed);
+    EXPECT_EQ(Count_Starting(messages, "Computing pile response"), 0u);
+    return;
+  }
+  EXPECT_EQ(first.outcome, Driven_Outcome::Accepted);
+  EXPECT_EQ(second.outcome, Driven_Outcome::Accepted);
+  EXPECT_EQ(Count_Starting(report, "Distributed Lateral Loads for LRFD:"), 2u);
+  EXPECT_EQ(M.Node_Q(1), 3.0);
+  EXPECT_EQ(M.Node_Q(M.i_Number_of_Nodes), 3.0);
+}
+
+// Before the first solution every node is followed by a pass over the vuggy limestone
+// layers, and the count of rock layers runs on from where it was: one layer, N nodes, N
+// more. Massive rock takes no part in it. Until the rock criteria are built, the vuggy
+// limestone placeholder stops the set-up at its first call.
+TEST_F(Analyses_Run, VuggyLimestoneAloneJoinsThePassAtZeroDeflection) {
+  M.IterationsLimit = 0;  // the set-up alone
+  M.i_Number_of_Unit_Weight_Points = 2;
+  M.Unit_Weight_Depth(1) = 0.0;
+  M.Unit_Weight_Depth(2) = 2.0 * M.Pile_Length;
+  M.Unit_Weight(1) = M.Unit_Weight(2) = 0.04;
+  M.Soil_Strength(1) = M.Soil_Strength(2) = 1500.0;
+  Open();
+  for (const char* code : {"MassRock", "Vuggy LS"}) {
+    SCOPED_TRACE(code);
+    for (std::int32_t t = 1; t <= Soil_Type_Codes; ++t) {
+      if (M.Soil_Type_Code(t) == code) M.i_SoilLayer_py_Type(1) = t;
+    }
+    M.i_Rock_Layer_Count = 5;
+    M.b_Below_Rock_Layer(1) = false;
+    const Driven_Result r = Run_Driven_Solution(Pushover_Solution, kFree_Head_Shear, 1);
+    if (std::string(code) == "MassRock") {
+      EXPECT_EQ(r.outcome, Driven_Outcome::Iteration_Limit);
+      EXPECT_EQ(M.i_Rock_Layer_Count, 5);
+      EXPECT_FALSE(M.b_Below_Rock_Layer(1));
+      continue;
+    }
+    EXPECT_TRUE(M.b_Below_Rock_Layer(1));
+    if (M.i_Error_Status == 999) {
+      EXPECT_EQ(r.outcome, Driven_Outcome::Failed);
+      EXPECT_EQ(r.iteration, 0);
+      EXPECT_EQ(M.i_Rock_Layer_Count, 5);
+    } else {
+      EXPECT_EQ(r.outcome, Driven_Outcome::Iteration_Limit);
+      EXPECT_EQ(M.i_Rock_Layer_Count, 5 + M.i_Number_of_Nodes);
+    }
+  }
+  Finish();
+}
+
+// Soil movements at the nodes after the set-up: 0.5 in from the profile for all load cases,
+// 0.25 in from load case 2's own, 7 where the node movements are kept. Values by variant:
+// length study, stiffness matrix, push-over, buckling.
+struct Movement_Case {
+  const char* name;
+  bool one, all;
+  std::int32_t profile_0_points;
+  double expected[4];
+};
+void PrintTo(const Movement_Case& c, std::ostream* os) { *os << c.name; }
+
+class Driven_Movements : public Analyses_Run,
+                         public ::testing::WithParamInterface<Movement_Case> {};
+
+TEST_P(Driven_Movements, ComeFromTheProfileOfTheAnalysis) {
+  const Movement_Case& c = GetParam();
+  M.UseSoilMovement_ONE = c.one;
+  M.UseSoilMovement_ALL = c.all;
+  for (std::int32_t p : {0, 2}) {
+    M.i_Movement_Points(p) = p == 0 ? c.profile_0_points : 2;
+    M.Movement_Depth(1, p) = 0.0;
+    M.Movement_Depth(2, p) = 2.0 * M.Pile_Length;
+    M.Soil_Movement(1, p) = M.Soil_Movement(2, p) = p == 0 ? 0.5 : 0.25;
+  }
+  M.IterationsLimit = 1;
+  Open();
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(kVariants[k].name);
+    M.Node_Soil_Movement.fill(7.0);
+    Run_Driven_Solution(*kVariants[k].v, kFree_Head_Shear, 2, 1);
+    ASSERT_EQ(M.i_Error_Status, 0);
+    EXPECT_EQ(M.Node_Soil_Movement(1), c.expected[k]);
+    EXPECT_EQ(M.Node_Soil_Movement(M.i_Number_of_Nodes), c.expected[k]);
+  }
+  Finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, Driven_Movements,
+    ::testing::Values(Movement_Case{"OneProfile", true, false, 2, {0.5, 0.5, 0.5, 0.5}},
+                      Movement_Case{"OnePointKeepsThem", true, false, 1, {7.0, 7.0, 7.0, 7.0}},
+                      // The length study takes its case's own profile, the others the profile
+                      // for all load cases.
+                      Movement_Case{"ProfilePerCase", false, true, 2, {0.25, 0.5, 0.5, 0.5}},
+                      Movement_Case{"ProfilePerCaseWithoutProfileZero", false, true, 0,
+                                    {0.25, 7.0, 7.0, 7.0}},
+                      // A run without soil movements never takes them from a profile.
+                      Movement_Case{"NoSoilMovements", false, false, 2, {7.0, 7.0, 7.0, 7.0}}),
+    [](const ::testing::TestParamInfo<Movement_Case>& i) { return i.param.name; });
+
+}  // namespace
+}  // namespace analyses_test
+}  // namespace kavro

@@ -1,0 +1,167 @@
+// Whole runs through KGO with the analyses after the load cases: the example with the
+// pile-head stiffness matrix and the push-over analysis against the closed form of a long
+// beam on an elastic foundation, the order of the plot records, control codes refused at
+// input, and a second run in the process that gives what its own input says.
+#include <kavro/kgo.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "whole_run/whole_run_support.h"
+
+namespace kavro::whole_run {
+namespace {
+
+using Analyses_Runs = In_Temp_Dir;
+
+// The pipe of the example: E I = 29e6 x 2549.3534 lb-in^2, 24 in wide in a subgrade of
+// 100 pci (a spring of 2400 lb/in per inch of pile), 80 ft long (b L = 9).
+constexpr double kEI = 29.0e6 * 2549.3534;
+constexpr double kSpring = 100.0 * 24.0;
+const double kBeta = std::pow(kSpring / (4.0 * kEI), 0.25);
+
+std::string Example() {
+  return slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "elastic_pile_analyses.kvi");
+}
+
+// The input with the first `from` after `after` replaced by `to`.
+std::string Replaced(std::string input, const std::string& after, const std::string& from,
+                     const std::string& to) {
+  const std::size_t at = input.find(from, input.find(after));
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) input.replace(at, from.size(), to);
+  return input;
+}
+
+struct Run_Output {
+  int32_t status;
+  Lines report, plot, messages;
+};
+
+Run_Output Run_KGO(const std::string& input) {
+  spit("in.kvi", input);
+  spit("NAMES.DAT", "in.kvi\nreport.txt\nplot.txt\nmessages.txt\n");
+  Run_Output r;
+  r.status = KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT);
+  r.report = split_lines(slurp("report.txt"));
+  r.plot = split_lines(slurp("plot.txt"));
+  r.messages = split_lines(slurp("messages.txt"));
+  return r;
+}
+
+// The record type of a plot line: its label up to the colon or parenthesis ("Line 15"
+// stands after the eighth field, in column 123).
+std::string Label(const std::string& l) {
+  std::size_t at = l.size() > 122 && l.compare(122, 7, "Line 15") == 0 ? 122 : 104;
+  if (l.size() <= at || l.compare(at, 5, "Line ") != 0) return "";
+  const std::size_t end = l.find_first_of(":(", at);
+  std::string s = l.substr(at, end - at);
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+std::vector<double> Fields(const std::string& l, int count, std::size_t first = 0) {
+  std::vector<double> f;
+  for (int k = 0; k < count; ++k) f.push_back(std::strtod(l.substr(first + 15 * k, 15).c_str(), nullptr));
+  return f;
+}
+
+double Rel(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
+
+TEST_F(Analyses_Runs, ExampleWithStiffnessMatrixAndPushoverEndsNormally) {
+  const Run_Output r = Run_KGO(Example());
+  ASSERT_EQ(r.status, 0);
+  EXPECT_TRUE(is_runtime_pair(r.messages, r.messages.size() - 2));
+  EXPECT_EQ(r.messages[r.messages.size() - 4], "The analysis ended normally. ");
+
+  // After the load case: its summary record, the stiffness values, the push-over points,
+  // the zero record of the buckling analysis.
+  std::vector<std::string> tail;
+  bool after_case = false;
+  for (const std::string& l : r.plot) {
+    const std::string label = Label(l);
+    if (label == "Line 11") after_case = true;
+    else if (after_case && !label.empty()) tail.push_back(label);
+  }
+  std::vector<std::string> expected = {"Line 13", "Line 14"};
+  expected.insert(expected.end(), 5, "Line 15");
+  expected.push_back("Line 16");
+  expected.insert(expected.end(), 10, "Line 17");
+  expected.push_back("Line 18");
+  EXPECT_EQ(tail, expected);
+
+  const double b = kBeta;
+  for (const std::string& l : r.plot) {
+    if (Label(l) == "Line 15") {
+      const std::vector<double> f = Fields(l, 8);  // V, M, K22, K23, K32, K33, y, theta
+      EXPECT_LT(Rel(f[2], 4.0 * kEI * b * b * b), 2e-3);
+      EXPECT_LT(Rel(f[3], 2.0 * kEI * b * b), 2e-3);
+      EXPECT_LT(Rel(f[4], 2.0 * kEI * b * b), 2e-3);
+      EXPECT_LT(Rel(f[5], 2.0 * kEI * b), 2e-3);
+    } else if (Label(l) == "Line 16") {
+      EXPECT_EQ(l.substr(0, 15), "    5    5    2");
+    } else if (Label(l) == "Line 17") {
+      const int point = std::atoi(l.substr(0, 5).c_str());
+      const int type = std::atoi(l.substr(5, 5).c_str());
+      const std::vector<double> f = Fields(l, 6, 10);  // y, V, Mmax, Vmax, x(Mmax), x(Vmax)
+      EXPECT_EQ(type, point <= 5 ? 4 : 5);
+      EXPECT_DOUBLE_EQ(f[0], 0.05 + ((point - 1) % 5) * 0.1125);
+      EXPECT_LT(Rel(f[1] / f[0], (point <= 5 ? 2.0 : 4.0) * kEI * b * b * b), 3e-3);
+    }
+  }
+}
+
+// A control code without a rule stops the run after the echo, before any load case.
+TEST_F(Analyses_Runs, ControlCodesWithoutARuleStopTheRunAfterTheEcho) {
+  const struct {
+    const char* what;
+    std::string input;
+    int32_t status;
+  } cases[] = {
+      {"stiffness method", Replaced(Example(), "FOUNDATION STIFFNESS", "\n0\n5\n", "\n3\n5\n"), 145},
+      {"stiffness distribution", Replaced(Example(), "FOUNDATION STIFFNESS", "\n5\n0\n", "\n5\n4\n"),
+       145},
+      {"push-over fixity", Replaced(Example(), "PILE PUSHOVER", "\n2\n1\n5\n", "\n5\n1\n5\n"), 146},
+      // A method without a rule reads neither a range nor a list.
+      {"push-over method",
+       Replaced(Example(), "PILE PUSHOVER", "\n2\n1\n5\n0.05\n0.5\n", "\n2\n-1\n5\n"), 146},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Run_Output r = Run_KGO(c.input);
+    EXPECT_EQ(r.status, c.status);
+    const std::string closing =
+        "The analysis ended due to input error No. " + std::to_string(c.status - 100) + ".";
+    bool closed = false, solved = false;
+    for (const std::string& l : r.messages) {
+      closed = closed || l == closing;
+      solved = solved || l.rfind("Computing lateral response of pile", 0) == 0;
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(solved);
+  }
+}
+
+// A list of deflections gives no range: the range of an earlier run in the process does not
+// stand in for it.
+TEST_F(Analyses_Runs, AUserListAfterARangeReportsNoRange) {
+  ASSERT_EQ(Run_KGO(Example()).status, 0);
+  const std::string list = Replaced(Example(), "PILE PUSHOVER", "\n2\n1\n5\n0.05\n0.5\n",
+                                    "\n0\n2\n2\n0.2\n0.4\n");
+  const Run_Output r = Run_KGO(list);
+  ASSERT_EQ(r.status, 0);
+  const std::string pad(55 - 27, ' ');
+  std::size_t found = 0;
+  for (const std::string& l : r.report) {
+    found += l == "Minimum pushover deflection" + pad + "=       0.0000 in";
+    found += l == "Maximum pushover deflection" + pad + "=       0.0000 in";
+  }
+  EXPECT_EQ(found, 2u);
+}
+
+}  // namespace
+}  // namespace kavro::whole_run
