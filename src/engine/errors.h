@@ -50,6 +50,12 @@ inline constexpr Added_Error Input_Curve_Thrusts{
     35, "INP00035", 135, "thrusts of user bending curves unusable for the run's thrust list"};
 inline constexpr Added_Error Elastic_Plastic_Values{
     36, "INP00036", 136, "elastic-plastic section with bending stiffness or plastic moment <= 0"};
+inline constexpr Added_Error Weak_Rock_Curve_Quotient{
+    40, "INP00040", 140, "weak rock: pur / (2 yrm^0.25) / Kni is 0 or less or infinite"};
+inline constexpr Added_Error Massive_Rock_Strength{41, "INP00041", 141,
+                                                   "massive rock: qu <= 0 at a point"};
+inline constexpr Added_Error Vuggy_Limestone_Strength{42, "INP00042", 142,
+                                                      "vuggy limestone: qu <= 0"};
 inline constexpr Added_Error Short_User_PY_Curve{
     77, "INP00077", 177, "user p-y curve with fewer than two pairs or second deflection 0"};
 inline constexpr Added_Error No_Thrust_For_Case{
@@ -59,9 +65,10 @@ inline constexpr Added_Error Equivalent_Depth_Bound{
 }  // namespace added
 
 inline constexpr Added_Error Added_Errors[] = {
-    added::No_Soil_Layers,     added::No_Combinations,        added::Zero_Curve_Stiffness,
-    added::Input_Curve_Thrusts, added::Elastic_Plastic_Values, added::Short_User_PY_Curve,
-    added::No_Thrust_For_Case, added::Equivalent_Depth_Bound,
+    added::No_Soil_Layers,        added::No_Combinations,          added::Zero_Curve_Stiffness,
+    added::Input_Curve_Thrusts,   added::Elastic_Plastic_Values,   added::Weak_Rock_Curve_Quotient,
+    added::Massive_Rock_Strength, added::Vuggy_Limestone_Strength, added::Short_User_PY_Curve,
+    added::No_Thrust_For_Case,    added::Equivalent_Depth_Bound,
 };
 
 // Records an added error: Record_Error with its code text and status.
