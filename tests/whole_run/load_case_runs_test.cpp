@@ -59,26 +59,6 @@ struct Run_Result {
   Lines report, plot, messages;
 };
 
-// Plot records whose label starts with `label`, split into their numeric fields.
-std::vector<std::vector<double>> Records(const Lines& plot, const std::string& label) {
-  std::vector<std::vector<double>> r;
-  for (const auto& s : plot) {
-    if (s.size() <= 104 || s.compare(104, label.size(), label) != 0) continue;
-    std::vector<double> f;
-    for (std::size_t k = 0; k + 15 <= 104 && s.substr(k, 15) != std::string(15, ' '); k += 15) {
-      f.push_back(std::strtod(s.substr(k, 15).c_str(), nullptr));
-    }
-    r.push_back(f);
-  }
-  return r;
-}
-
-std::size_t Count_Starting(const Lines& l, const std::string& prefix) {
-  std::size_t n = 0;
-  for (const auto& s : l) n += s.rfind(prefix, 0) == 0;
-  return n;
-}
-
 class Pile_Runs : public Load_Case_Runs {
  protected:
   Run_Result Run(const Input_Options& o) {
