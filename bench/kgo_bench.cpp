@@ -70,5 +70,8 @@ void KGO_Run(benchmark::State& state, const char* input) {
 BENCHMARK_CAPTURE(KGO_Run, small, "small.kvi")->Unit(benchmark::kMillisecond);
 // 100 load cases, 500 increments, a nonlinear (input p-y) soil.
 BENCHMARK_CAPTURE(KGO_Run, large, "large.kvi")->Unit(benchmark::kMillisecond);
+// 100 load cases, 500 increments, the five rock and field-test criteria under an elastic
+// subgrade (the rock pre-pass in every case).
+BENCHMARK_CAPTURE(KGO_Run, rock, "rock.kvi")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
