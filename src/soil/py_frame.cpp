@@ -37,6 +37,18 @@ PY_Point fn_PY_Point(std::int32_t i) {
   return pt;
 }
 
+bool PY_Multipliers_And_Diameter(const PY_Point& pt, double& pmult, double& ymult, double& b) {
+  pmult = fn_pMult_at_Depth_X(pt.z);
+  if (M.i_Error_Status > 0) return false;
+  ymult = fn_yMult_at_Depth_X(pt.z);
+  if (M.i_Error_Status > 0) return false;
+  Compute_Pile_Properties_At_Depth(pt.x);
+  if (M.i_Error_Status > 0) return false;
+  b = M.Diameter_at_X;
+  M.PY_Diameter = b;
+  return true;
+}
+
 double fn_PY_Relative_Deflection(std::int32_t i, double ymult, bool movement_always) {
   const double ys = (movement_always || fn_Soil_Movement_Used()) ? M.Node_Soil_Movement(i) : 0.0;
   return std::fabs(M.Node_Y(i) - ys) / ymult;

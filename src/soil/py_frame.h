@@ -45,6 +45,11 @@ void PY_Point_Loop(Body&& body) {
   }
 }
 
+// The look-ups a point begins with in most criteria, in this order and each followed by
+// the status test: the p- and y-multipliers at z, then the pile properties at x, whose
+// diameter becomes the point's (PY_Diameter). False when one of them failed.
+bool PY_Multipliers_And_Diameter(const PY_Point& pt, double& pmult, double& ymult, double& b);
+
 // Magnitude of the deflection relative to the soil, scaled by the y-multiplier. With
 // movement_always the soil movement of the node is subtracted whatever the options say
 // (it is 0 at every node when no movement is used); otherwise only when a movement

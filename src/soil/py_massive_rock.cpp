@@ -144,21 +144,30 @@ double fn_Print_Depth_EI(double z, double EI) {
   return node >= 1 ? M.Node_EI0(node) : EI;
 }
 
-}  // namespace
-
-double fn_Poisson_Ratio_at_Depth_X(double X, std::int32_t L) {
+// Profile value V of layer L at X, linear between the layer's two points, after the depth
+// checks whose Input Errors are `first` (X outside the layer's depths) and first + 1 (the
+// depths do not increase). False when one of them stopped the look-up.
+bool Interpolate_In_Layer(const FArray<double, 1, Max_Profile_Points>& V, std::int32_t L, double X,
+                          std::int32_t first, std::string_view what, double& v) {
   const std::int32_t t = 2 * L - 1, b = 2 * L;
   const double D1 = M.Profile_Depth(t), D2 = M.Profile_Depth(b);
   if (X < D1 || X > D2) {
-    Report_Depth_Out_Of_Range(83, "Poisson's ratio", L, D1, D2, X);
-    return 0.0;
+    Report_Depth_Out_Of_Range(first, what, L, D1, D2, X);
+    return false;
   }
   if (D2 - D1 <= 0.0) {
-    Report_Depth_Range(84, "Poisson's ratio", L, D1, D2);
-    return 0.0;
+    Report_Depth_Range(first + 1, what, L, D1, D2);
+    return false;
   }
-  const double nu =
-      M.Poisson_Ratio(t) + (M.Poisson_Ratio(b) - M.Poisson_Ratio(t)) * (X - D1) / (D2 - D1);
+  v = V(t) + (V(b) - V(t)) * (X - D1) / (D2 - D1);
+  return true;
+}
+
+}  // namespace
+
+double fn_Poisson_Ratio_at_Depth_X(double X, std::int32_t L) {
+  double nu = 0.0;
+  if (!Interpolate_In_Layer(M.Poisson_Ratio, L, X, 83, "Poisson's ratio", nu)) return 0.0;
   if (nu <= 0.0) {
     Report_Value_Out_Of_Range(
         85, "The interpolated value for Poisson's ratio is less than or equal to zero for layer ",
@@ -179,18 +188,8 @@ double fn_HB_mi_of_Layer(std::int32_t L) { return M.HB_mi(2 * L - 1); }
 double fn_GSI_of_Layer(std::int32_t L) { return M.GSI(2 * L - 1); }
 
 double fn_Rock_Mass_Modulus_at_Depth_X(double X, std::int32_t L) {
-  const std::int32_t t = 2 * L - 1, b = 2 * L;
-  const double D1 = M.Profile_Depth(t), D2 = M.Profile_Depth(b);
-  if (X < D1 || X > D2) {
-    Report_Depth_Out_Of_Range(87, "rock mass modulus", L, D1, D2, X);
-    return 0.0;
-  }
-  if (D2 - D1 <= 0.0) {
-    Report_Depth_Range(88, "rock mass modulus", L, D1, D2);
-    return 0.0;
-  }
-  const double Em = M.Rock_Mass_Modulus(t) +
-                    (M.Rock_Mass_Modulus(b) - M.Rock_Mass_Modulus(t)) * (X - D1) / (D2 - D1);
+  double Em = 0.0;
+  if (!Interpolate_In_Layer(M.Rock_Mass_Modulus, L, X, 87, "rock mass modulus", Em)) return 0.0;
   if (Em < 0.0) {
     Report_Value_Out_Of_Range(
         89, "The interpolated value for rock mass modulus is less than zero for layer ", L,
@@ -209,14 +208,8 @@ void Compute_PY_Massive_Rock(std::int32_t L) {
   double EI = 0.0;
 
   PY_Point_Loop([&](const PY_Point& pt) {
-    const double pmult = fn_pMult_at_Depth_X(pt.z);
-    if (Failed()) return false;
-    const double ymult = fn_yMult_at_Depth_X(pt.z);
-    if (Failed()) return false;
-    Compute_Pile_Properties_At_Depth(pt.x);
-    if (Failed()) return false;
-    const double b = M.Diameter_at_X;
-    M.PY_Diameter = b;
+    double pmult, ymult, b;
+    if (!PY_Multipliers_And_Diameter(pt, pmult, ymult, b)) return false;
     if (print) {
       EI = fn_Print_Depth_EI(pt.z, EI);
     } else if (!std::isnan(M.Node_EI0(pt.i))) {

@@ -24,14 +24,8 @@ void Compute_PY_Vuggy_Limestone(std::int32_t L) {
   const bool us = M.IUNITS == 1;
 
   PY_Point_Loop([&](const PY_Point& pt) {
-    const double pmult = fn_pMult_at_Depth_X(pt.z);
-    if (Failed()) return false;
-    const double ymult = fn_yMult_at_Depth_X(pt.z);
-    if (Failed()) return false;
-    Compute_Pile_Properties_At_Depth(pt.x);
-    if (Failed()) return false;
-    const double b = M.Diameter_at_X;
-    M.PY_Diameter = b;
+    double pmult, ymult, b;
+    if (!PY_Multipliers_And_Diameter(pt, pmult, ymult, b)) return false;
     const double qu = fn_Cu_at_Depth_X(pt.z);
     if (Failed()) return false;
     const double gamma = fn_Avg_Gamma_to_Depth_X(pt.z);

@@ -24,25 +24,18 @@ class Massive_Rock : public Rock_Test {
     Layer(1, "MassRock", 0.0, kLength);
     Rock_Values(2000.0, 5e5, 0.0);
   }
-  static void Rock_Values(double qu, double Ei, double Em) {
-    Both(M.Intact_Rock_Strength, 1, qu);
-    Both(M.Intact_Rock_Modulus, 1, Ei);
-    Both(M.Rock_Mass_Modulus, 1, Em);
-    Both(M.HB_mi, 1, 17.0);
-    Both(M.GSI, 1, 50.0);
-    Both(M.Poisson_Ratio, 1, 0.25);
-  }
+  static void Rock_Values(double qu, double Ei, double Em) { Massive_Rock_Values(1, qu, Ei, Em); }
   static double Es(int j, double y) { return Modulus_At(Compute_PY_Massive_Rock, 1, j, y); }
 };
 
 TEST_F(Massive_Rock, PrintedCurveAndItsSteps) {
   const Printed_Curve c = Print_At(Compute_PY_Massive_Rock, 1, 120.0);
   ASSERT_EQ(M.i_Error_Status, 0) << report_;
-  EXPECT_EQ(report_.rfind(
-                "\n\np-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., "
-                "2009\n\n",
-                0),
-            0u);
+  EXPECT_EQ(
+      report_.rfind("\n\np-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., "
+                    "2009\n\n",
+                    0),
+      0u);
   EXPECT_EQ(c.texts.at("Soil Layer Number"), "         1");
   EXPECT_EQ(c.texts.at("Bending Stiffness of pile"), "  5.8630E+10 lb-in^2");
   EXPECT_EQ(c.texts.at("Average Effective Unit Weight"), "     130.000 pcf");
@@ -73,8 +66,8 @@ TEST_F(Massive_Rock, PrintedCurveAndItsSteps) {
   EXPECT_NEAR(c.rows[8].second, kPus * 4.0 / 5.0, 2e-5);
   EXPECT_NEAR(c.rows[16].first, 0.90904, 6e-6);
   EXPECT_NEAR(c.rows[16].second, kPus * 28.8 / 29.8, 2e-5);
-  EXPECT_TRUE(Has(plot_,
-                  "Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(
+      Has(plot_, "Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. 1\n"));
   EXPECT_TRUE(Has(plot_, "Line 8(3): y (in), p (lb/in), for Massive Rock\n"));
 }
 
@@ -136,8 +129,9 @@ TEST_F(Massive_Rock, InputRockMassModulus) {
   const Printed_Curve c = Print_At(Compute_PY_Massive_Rock, 1, 120.0);
   ASSERT_EQ(M.i_Error_Status, 0);
   EXPECT_NEAR(c.values.at("Rock Mass Modulus (from input)"), 3e5, 0.5);
-  EXPECT_TRUE(Has(report_, "Computation Option 2: Input value for rock mass modulus used in "
-                           "computations.\n"));
+  EXPECT_TRUE(Has(report_,
+                  "Computation Option 2: Input value for rock mass modulus used in "
+                  "computations.\n"));
   EXPECT_NEAR(Es(13, 0.0), 313131.627, 1e-3);
   const double pu = c.values.count("p_u (shallow conditions control)")
                         ? c.values.at("p_u (shallow conditions control)")
@@ -160,7 +154,8 @@ TEST_F(Massive_Rock, SIRunAgreesButForTheShallowWedge) {
   // C1 adds the socket length to a stress, so p_us is not the US value converted.
   EXPECT_NEAR(c.values.at("p_us"), 1220.369, 0.0005);
   EXPECT_EQ(c.texts.at("Bending Stiffness of pile"), "     168256. kN-m^2");
-  EXPECT_TRUE(Has(plot_, "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(
+      Has(plot_, "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. 1\n"));
   EXPECT_TRUE(Has(plot_, "Line 8(1): y (m),  p (kN/m),  for Massive Rock\n"));
 }
 
@@ -168,9 +163,9 @@ TEST_F(Massive_Rock, RatioWarningsAtEveryEvaluation) {
   struct Case {
     double Ei_ratio, Em_ratio;  // moduli as multiples of qu
     int warning;
-  } cases[] = {{250.0, 0.0, 0},   {75.0, 0.0, 0},    {74.0, 0.0, 331}, {350.0, 0.0, 0},
-               {351.0, 0.0, 331}, {250.0, 200.0, 0}, {250.0, 10.0, 0}, {250.0, 9.9, 330},
-               {250.0, 2000.0, 330}, {0.0, 350.0, 0}, {0.0, 351.0, 330}};
+  } cases[] = {{250.0, 0.0, 0},      {75.0, 0.0, 0},    {74.0, 0.0, 331}, {350.0, 0.0, 0},
+               {351.0, 0.0, 331},    {250.0, 200.0, 0}, {250.0, 10.0, 0}, {250.0, 9.9, 330},
+               {250.0, 2000.0, 330}, {0.0, 350.0, 0},   {0.0, 351.0, 330}};
   for (const Case& c : cases) {
     M.Warning_Count.fill(0);
     Rock_Values(2000.0, 2000.0 * c.Ei_ratio, 2000.0 * c.Em_ratio);
@@ -192,7 +187,8 @@ struct Error_Case {
   bool recorded;
 };
 
-class Massive_Rock_Errors : public Massive_Rock, public ::testing::WithParamInterface<Error_Case> {};
+class Massive_Rock_Errors : public Massive_Rock,
+                            public ::testing::WithParamInterface<Error_Case> {};
 
 TEST_P(Massive_Rock_Errors, StopTheCriterionWithTheirBlock) {
   const Error_Case& c = GetParam();
@@ -210,14 +206,14 @@ TEST_P(Massive_Rock_Errors, StopTheCriterionWithTheirBlock) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, Massive_Rock_Errors,
     ::testing::Values(
-        Error_Case{"PointAboveThePoissonRatioData", [] { M.Profile_Depth(1) = 130.0; }, 183,
-                   "\n\n***** Input Error No. 83 *****\n\nThe nodal point depth is out-of-range "
-                   "for Poisson's ratio for layer 1.\n\nTop depth of layer         = ,130.000 in\n"
-                   "Bottom depth of layer      = ,480.000 in\nNodal point depth of layer = ,120.000 "
-                   "in\nPlease revise the input data for this layer.\n\n",
-                   false},
-        Error_Case{"NoDepthRange",
-                   [] { M.Profile_Depth(1) = M.Profile_Depth(2) = 120.0; }, 184,
+        Error_Case{
+            "PointAboveThePoissonRatioData", [] { M.Profile_Depth(1) = 130.0; }, 183,
+            "\n\n***** Input Error No. 83 *****\n\nThe nodal point depth is out-of-range "
+            "for Poisson's ratio for layer 1.\n\nTop depth of layer         = ,130.000 in\n"
+            "Bottom depth of layer      = ,480.000 in\nNodal point depth of layer = ,120.000 "
+            "in\nPlease revise the input data for this layer.\n\n",
+            false},
+        Error_Case{"NoDepthRange", [] { M.Profile_Depth(1) = M.Profile_Depth(2) = 120.0; }, 184,
                    "\n\n***** Input Error No. 84 *****\n\nThe depth range for Poisson's ratio is "
                    "less than or equal to zero for layer 1.\n\nTop depth of layer         = "
                    ",120.000 in\nBottom depth of layer      = ,120.000 in\n\nPlease revise the "
@@ -232,8 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "for Poisson's ratio is greater than or equal to 0.5 for layer 1.\n\n"
                    "Interpolated value of Poisson's ratio =  5.000E-01\n",
                    false},
-        Error_Case{"NegativeRockMassModulus",
-                   [] { Rock_Test::Both(M.Rock_Mass_Modulus, 1, -1.0); }, 189,
+        Error_Case{"NegativeRockMassModulus", [] { Rock_Test::Both(M.Rock_Mass_Modulus, 1, -1.0); },
+                   189,
                    "\n\n***** Input Error No. 89 *****\n\nThe interpolated value for rock mass "
                    "modulus is less than zero for layer 1.\n\nInterpolated value of rock mass "
                    "modulus = -1.000E+00\n",
@@ -260,8 +256,9 @@ TEST_F(Massive_Rock, BothModuliZeroAfterItsWarning) {
                   "Rock Modulus and Rock Mass Modulus \n          for massive rock properties are "
                   "both equal to zero.\n\nSolution: Correct the input data so that the input data "
                   "for either Option \n          1 or 2 input is valid.\n"));
-  EXPECT_TRUE(Has(messages_, "Problem:  The input values for Intact Rock Modulus, and Rock Mass "
-                             "Modulus \n"));
+  EXPECT_TRUE(Has(messages_,
+                  "Problem:  The input values for Intact Rock Modulus, and Rock Mass "
+                  "Modulus \n"));
 }
 
 TEST_F(Massive_Rock, PoissonRatioJustBelowOneHalfPasses) {
@@ -280,10 +277,12 @@ TEST_F(Massive_Rock, RockMassModulusLookUpChecksItsDepths) {
   EXPECT_EQ(fn_Rock_Mass_Modulus_at_Depth_X(120.0, 1), 0.0);
   EXPECT_EQ(M.i_Error_Status, 188);
   Read_Files();
-  EXPECT_TRUE(Has(report_, "The nodal point depth is out-of-range for rock mass modulus for layer "
-                           "1.\n\nTop depth of layer         = ,0.000 in\n"));
-  EXPECT_TRUE(Has(messages_, "The depth range for rock mass modulus is less than or equal to zero "
-                             "for layer 1.\n"));
+  EXPECT_TRUE(Has(report_,
+                  "The nodal point depth is out-of-range for rock mass modulus for layer "
+                  "1.\n\nTop depth of layer         = ,0.000 in\n"));
+  EXPECT_TRUE(Has(messages_,
+                  "The depth range for rock mass modulus is less than or equal to zero "
+                  "for layer 1.\n"));
   // Inside the layer: linear between the two points.
   M.i_Error_Status = 0;
   M.Profile_Depth(1) = 0.0;

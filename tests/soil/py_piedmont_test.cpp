@@ -27,23 +27,23 @@ class Piedmont : public Rock_Test {
 TEST_F(Piedmont, PrintedCurveOfAStandardPenetrationTest) {
   const Printed_Curve c = Print_At(Compute_PY_Piedmont_Residual, 1, 120.0);
   ASSERT_EQ(M.i_Error_Status, 0);
-  EXPECT_EQ(report_.rfind("\n\np-y Curve Computed Using the Piedmont Residual Soil Criteria\n\n", 0),
-            0u);
+  EXPECT_EQ(
+      report_.rfind("\n\np-y Curve Computed Using the Piedmont Residual Soil Criteria\n\n", 0), 0u);
   EXPECT_EQ(c.texts.at("Soil Layer Number"), "         1");
   EXPECT_EQ(c.texts.at("Type of Field Test"), "Standard Penetration Test");
   EXPECT_EQ(c.texts.at("SPT  N60-value"), "      20.000  blows/ft");
   EXPECT_EQ(c.texts.at("Initial p-y Modulus from Field Tests"), "     440.000 psi/in");
   ASSERT_EQ(c.rows.size(), 17u);
-  const double expected[6][3] = {{1, 0.024, 253.44},           {2, 0.0865714, 660.57230},
-                                 {8, 0.462, 1758.52000},        {14, 0.8374286, 2050.12550},
-                                 {15, 0.9, 2055.91248},         {16, 0.945, 2055.91248}};
+  const double expected[6][3] = {{1, 0.024, 253.44},     {2, 0.0865714, 660.57230},
+                                 {8, 0.462, 1758.52000}, {14, 0.8374286, 2050.12550},
+                                 {15, 0.9, 2055.91248},  {16, 0.945, 2055.91248}};
   for (const auto& e : expected) {
     const auto& row = c.rows[static_cast<std::size_t>(e[0])];
     EXPECT_NEAR(row.first, e[1], 6e-6) << e[0];
     EXPECT_NEAR(row.second, e[2], 6e-5) << e[0];
   }
-  EXPECT_TRUE(Has(plot_,
-                  "Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Has(
+      plot_, "Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. 1\n"));
   EXPECT_TRUE(Has(plot_, "Line 8(16): y(in), p(lb/in), for Piedmont residual soil\n"));
 }
 
@@ -66,9 +66,7 @@ TEST_F(Piedmont, FieldValueFollowsTheDepthBelowThePileHead) {
   M.SPT_Blowcount(1) = 10.0;
   M.SPT_Blowcount(2) = 30.0;
   M.Field_Test_Type(2) = 3;  // the bottom point's code has no effect
-  const struct {
-    double z, v;
-  } cases[] = {{60.0, 10.0}, {270.0, 20.0}, {480.0, 30.0}};
+  const struct { double z, v; } cases[] = {{60.0, 10.0}, {270.0, 20.0}, {480.0, 30.0}};
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(fn_Initial_PY_Modulus_at_Depth_X(1, 1, c.z), 22.0 * c.v) << c.z;
     EXPECT_DOUBLE_EQ(M.PY_Cone_Tip_Resistance, c.v) << c.z;

@@ -23,11 +23,7 @@ class Pre_Pass : public Rock_Test {
     Layer(2, "Vuggy LS", 60.0, 120.0);
     Both(M.Soil_Strength, 2, 800.0);
     Layer(3, "MassRock", 120.0, 240.0);
-    Both(M.Intact_Rock_Strength, 3, 2000.0);
-    Both(M.Intact_Rock_Modulus, 3, 20000.0);
-    Both(M.HB_mi, 3, 17.0);
-    Both(M.GSI, 3, 50.0);
-    Both(M.Poisson_Ratio, 3, 0.25);
+    Massive_Rock_Values(3, 2000.0, 20000.0, 0.0);
     Layer(4, "Elast SG", 240.0, 300.0);
     Both(M.Elastic_Subgrade_Modulus, 4, 100.0);
     Layer(5, "Vuggy LS", 300.0, kLength);
@@ -161,7 +157,8 @@ TEST_F(Pre_Pass, ErrorOfACriterionStopsItAsTheNestedLoopDoes) {
     Start(count, 0);
     const State nested = Capture(Nested_Loop(true));
     Start(count, 0);
-    const State pass = Capture(Set_Initial_Soil_Moduli(Rock_Pre_Pass_Codes::Vuggy_Limestone_And_Massive_Rock));
+    const State pass =
+        Capture(Set_Initial_Soil_Moduli(Rock_Pre_Pass_Codes::Vuggy_Limestone_And_Massive_Rock));
     EXPECT_FALSE(pass.ok);
     EXPECT_EQ(pass.status, 141);
     // The node moduli after an error are of no further use; the rest is the same.
@@ -192,22 +189,14 @@ TEST_F(Pre_Pass, WithoutRockLayersOnlyTheInitialModuli) {
 // Of the five criteria only weak rock writes the lateral load term with soil movement; a
 // node that moves with the soil gets each criterion's small-deflection modulus.
 TEST_F(Rock_Test, OnlyWeakRockSetsTheLoadTermOfAMovingSoil) {
-  Layer(1, "WeakRock", 0.0, 96.0);
-  Both(M.Soil_Strength, 1, 500.0);
-  M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = 50000.0;
-  Both(M.RQD, 1, 50.0);
-  Both(M.k_rm, 1, 0.0002);
+  Weak_Rock_Layer(1, 0.0, 96.0);
   Layer(2, "Vuggy LS", 96.0, 192.0);
   Both(M.Soil_Strength, 2, 1500.0);
   Layer(3, "Piedmont", 192.0, 288.0);
   Both(M.Field_Test_Type, 3, 1);
   Both(M.SPT_Blowcount, 3, 20.0);
   Layer(4, "MassRock", 288.0, 384.0);
-  Both(M.Intact_Rock_Strength, 4, 2000.0);
-  Both(M.Intact_Rock_Modulus, 4, 5e5);
-  Both(M.HB_mi, 4, 17.0);
-  Both(M.GSI, 4, 50.0);
-  Both(M.Poisson_Ratio, 4, 0.25);
+  Massive_Rock_Values(4, 2000.0, 5e5, 0.0);
   Layer(5, "KS Loess", 384.0, kLength);
   Both(M.Cone_Tip_Resistance, 5, 1000.0);
   M.UseSoilMovement_ALL = true;
@@ -228,11 +217,7 @@ TEST_F(Rock_Test, OnlyWeakRockSetsTheLoadTermOfAMovingSoil) {
 TEST_F(Rock_Test, LoessCountsOneCycleOnceWeakRockHasBeenEvaluated) {
   Layer(1, "KS Loess", 0.0, 240.0);
   Both(M.Cone_Tip_Resistance, 1, 1000.0);
-  Layer(2, "WeakRock", 240.0, kLength);
-  Both(M.Soil_Strength, 2, 500.0);
-  M.Layer_k_Top(2) = M.Layer_k_Bottom(2) = 50000.0;
-  Both(M.RQD, 2, 50.0);
-  Both(M.k_rm, 2, 0.0002);
+  Weak_Rock_Layer(2, 240.0, kLength);
   EXPECT_EQ(Print_At(Compute_PY_Loess, 1, 120.0).texts.at("Number of Cycles of Loading"),
             "          0. cycles");
   ASSERT_TRUE(Compute_PY_Layer_Pass());

@@ -30,9 +30,11 @@ TEST_F(Vuggy_Limestone, PrintedCurveEndsAtTheCapacityOfTheRock) {
   EXPECT_EQ(c.texts.at("p-multiplier"), "     1.00000");
   ASSERT_EQ(c.rows.size(), 17u);
   // 0, ya, then 15 equal steps to yu; the residual branch is not printed.
-  const double expected[5][3] = {
-      {0, 0.0, 0.0}, {1, 0.0096, 14400.0}, {2, 0.0128, 14640.0}, {15, 0.0544, 17760.0},
-      {16, 0.0576, 18000.0}};
+  const double expected[5][3] = {{0, 0.0, 0.0},
+                                 {1, 0.0096, 14400.0},
+                                 {2, 0.0128, 14640.0},
+                                 {15, 0.0544, 17760.0},
+                                 {16, 0.0576, 18000.0}};
   for (const auto& e : expected) {
     const auto& row = c.rows[static_cast<std::size_t>(e[0])];
     EXPECT_NEAR(row.first, e[1], 6e-6) << e[0];
@@ -42,8 +44,8 @@ TEST_F(Vuggy_Limestone, PrintedCurveEndsAtTheCapacityOfTheRock) {
   const std::string last_row = "      18000.00000\n";
   ASSERT_GT(report_.size(), last_row.size());
   EXPECT_EQ(report_.substr(report_.size() - last_row.size()), last_row);
-  EXPECT_TRUE(Has(plot_,
-                  "Line 7:  Vuggy limestone p-y curve depth (in), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(
+      Has(plot_, "Line 7:  Vuggy limestone p-y curve depth (in), no. p-y points on curve no. 1\n"));
   EXPECT_TRUE(Has(plot_, "  5.7600000E-02  1.8000000E+04"));
   EXPECT_TRUE(Has(plot_, "Line 8(17): y(in), p(lb/in), for vuggy limestone rock\n"));
 }
@@ -77,8 +79,8 @@ TEST_F(Vuggy_Limestone, StrengthWarningBelowTheLayerTopAtEveryEvaluation) {
     std::int32_t units;
     double qu;
     int count;
-  } cases[] = {{1, 999.0, 1},     {1, 1000.0, 0},    {1, 2500.0, 0}, {1, 2501.0, 1},
-               {2, 6894.75, 1},   {2, 6894.76, 0},   {2, 17236.89, 0}, {2, 17237.0, 1}};
+  } cases[] = {{1, 999.0, 1},   {1, 1000.0, 0},  {1, 2500.0, 0},   {1, 2501.0, 1},
+               {2, 6894.75, 1}, {2, 6894.76, 0}, {2, 17236.89, 0}, {2, 17237.0, 1}};
   for (const Case& c : cases) {
     M.Warning_Count.fill(0);
     Use_Units(c.units);
@@ -120,7 +122,8 @@ TEST_F(Vuggy_Limestone, StrengthOfZeroIsAnInputErrorAfterTheWarning) {
       "vuggy limestone of soil layer 1\n          is  -1.0000E+01 psi at depth 120.000 in, less "
       "than or equal to zero.\n\nSolution: Correct the input data so that the uniaxial "
       "compressive strength\n          of every vuggy limestone layer is greater than zero.\n\n";
-  EXPECT_TRUE(Has(report_, block + "\n\nKavro ended prematurely due to input error number INP00042"))
+  EXPECT_TRUE(
+      Has(report_, block + "\n\nKavro ended prematurely due to input error number INP00042"))
       << report_;
   EXPECT_TRUE(Has(messages_, block));
 }

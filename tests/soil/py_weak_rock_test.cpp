@@ -13,13 +13,7 @@ namespace {
 class Weak_Rock : public Rock_Test {
  public:
   // Weak rock as layer L from top to bottom.
-  static void Rock(int L, double top, double bottom) {
-    Layer(L, "WeakRock", top, bottom);
-    Both(M.Soil_Strength, L, 500.0);
-    M.Layer_k_Top(L) = M.Layer_k_Bottom(L) = 50000.0;
-    Both(M.RQD, L, 50.0);
-    Both(M.k_rm, L, 0.0002);
-  }
+  static void Rock(int L, double top, double bottom) { Weak_Rock_Layer(L, top, bottom); }
   static double Es(int L, int j, double y) { return Modulus_At(Compute_PY_Weak_Rock, L, j, y); }
 };
 
@@ -79,16 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
                         Weak_Rock::Rock(2, 60.0, kLength);
                         return 2;
                       },
-                      96.0, 36.0, 24800.0, 1.5e7, 0.00046082, 6902.29203, 0.01572865,
-                      16683.38834},
+                      96.0, 36.0, 24800.0, 1.5e7, 0.00046082, 6902.29203, 0.01572865, 16683.38834},
         Geometry_Case{"BelowVuggyLimestone",
                       [] {
                         Rock_Test::Layer(1, "Vuggy LS", 0.0, 60.0);
                         Weak_Rock::Rock(2, 60.0, kLength);
                         return 2;
                       },
-                      96.0, 96.0, 41600.0, 2.5e7, 0.00046478, 11602.87767, 0.01573183,
-                      27986.45013},
+                      96.0, 96.0, 41600.0, 2.5e7, 0.00046478, 11602.87767, 0.01573183, 27986.45013},
         // Only the two rock layers directly above count, not the sand above them.
         Geometry_Case{"BelowTwoRockLayersUnderSand",
                       [] {
@@ -98,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Weak_Rock::Rock(4, 72.0, kLength);
                         return 4;
                       },
-                      84.0, 36.0, 24800.0, 1.5e7, 0.00046082, 6902.29203, 0.01572865,
-                      16683.38834},
+                      84.0, 36.0, 24800.0, 1.5e7, 0.00046082, 6902.29203, 0.01572865, 16683.38834},
         // RQD 35 at 10 ft: alpha_r = 0.7666667, pur = 47840.
         Geometry_Case{"RQDRisingWithDepth",
                       [] {
@@ -140,7 +131,8 @@ TEST_F(Weak_Rock, PrintedBlockTableAndPlotRecords) {
   // The table ends with one empty line.
   EXPECT_TRUE(Has(report_, "      41600.00000\n\n"));
   EXPECT_TRUE(Has(plot_, "  1.2000000E+02   17"));
-  EXPECT_TRUE(Has(plot_, "Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(
+      Has(plot_, "Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. 1\n"));
   EXPECT_TRUE(Has(plot_, "  4.6478355E-04  1.1602878E+04"));
   EXPECT_TRUE(Has(plot_, "Line 8(17): y(in), p(lb/in), for weak rock\n"));
 }
@@ -200,7 +192,8 @@ TEST_F(Weak_Rock, SIValuesAreTheConvertedOnesButForTheExponent) {
   EXPECT_TRUE(Near_Rel(c.values.at("Y_A"), 1.18163e-5, 1e-5));
   EXPECT_EQ(c.texts.at("Pile diameter"), "     609.600 mm");
   EXPECT_EQ(c.texts.at("Depth of p-y curve below pile head"), "       3.048 m");
-  EXPECT_TRUE(Has(plot_, "Line 7:  Weak rock p-y curve depth (m), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(
+      Has(plot_, "Line 7:  Weak rock p-y curve depth (m), no. p-y points on curve no. 1\n"));
   EXPECT_TRUE(Has(plot_, "Line 8(1): y(m),  p(kN/m),  for weak rock\n"));
 }
 
@@ -208,8 +201,8 @@ TEST_F(Weak_Rock, SIValuesAreTheConvertedOnesButForTheExponent) {
 struct Check_Case {
   const char* name;
   std::function<void()> change;
-  int status;       // error status afterwards
-  int warning;      // warning number counted once, or 0
+  int status;        // error status afterwards
+  int warning;       // warning number counted once, or 0
   const char* text;  // a line of the error block, or ""
 };
 
@@ -268,8 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "of soil layer 1 cannot be formed at depth 120.000 in\n          because pur / "
                    "(2 yrm^0.25) / Kni =     Infinity is zero, negative or not finite.\n"},
         // A negative Eir: the quotient is negative.
-        Check_Case{"EirNegative", [] { M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = -50000.0; },
-                   140, 0, "(2 yrm^0.25) / Kni =  -3.1609E-03 is zero, negative or not finite."},
+        Check_Case{"EirNegative", [] { M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = -50000.0; }, 140, 0,
+                   "(2 yrm^0.25) / Kni =  -3.1609E-03 is zero, negative or not finite."},
         // No diameter: yrm = 0.
         Check_Case{"NoDiameter", [] { M.Prop_Diameter(1) = M.Prop_Diameter(2) = 0.0; }, 222, 0,
                    "Problem:  The input value for k_rm is less than or equal to zero. \n"
@@ -327,7 +320,8 @@ TEST_F(Weak_Rock, ZeroStrengthAfterTheFirstPointIsInputDataError16) {
       "was \n           input as negative or zero (0).\n\nSolution:  Check the depth values for "
       "soil layering and soil shear strength \n           values and correct the input data.\n\n";
   EXPECT_TRUE(Has(messages_, block));
-  EXPECT_TRUE(Has(report_, block + "\n\nKavro ended prematurely due to input error number INP00016"));
+  EXPECT_TRUE(
+      Has(report_, block + "\n\nKavro ended prematurely due to input error number INP00016"));
 }
 
 TEST_F(Weak_Rock, InitialLineThatVanishesGivesTheErrorThreeLine) {

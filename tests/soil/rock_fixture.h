@@ -28,7 +28,7 @@ inline constexpr double kDiameter = 24.0;
 inline constexpr double kLength = 480.0;
 inline constexpr double kModulus = 3.6e6;
 inline const double kInertia = Pi * std::pow(kDiameter, 4) / 64.0;
-inline const double kEI = kModulus * kInertia;  // 5.86297e10 lb-in^2
+inline const double kEI = kModulus * kInertia;    // 5.86297e10 lb-in^2
 inline constexpr double kGamma = 130.0 / 1728.0;  // pci
 
 // The printed curve of one output depth: the key and value lines of its block by label,
@@ -93,12 +93,27 @@ class Rock_Test : public Soil_Test {
     M.i_Number_of_Profile_Points = 0;
     M.i_Number_of_Unit_Weight_Points = 0;
     M.Ground_Surface_Depth = 0.0;
-    for (auto* a : {&M.Profile_Depth, &M.Soil_Strength, &M.RQD, &M.k_rm, &M.SPT_Blowcount,
-                    &M.Cone_Tip_Resistance, &M.Dilatometer_Modulus, &M.Pressuremeter_Modulus,
-                    &M.Elastic_Subgrade_Modulus, &M.Intact_Rock_Strength, &M.HB_mi, &M.GSI,
-                    &M.Poisson_Ratio, &M.Rock_Mass_Modulus, &M.Intact_Rock_Modulus,
-                    &M.Unit_Weight_Depth, &M.Unit_Weight, &M.Friction_Angle, &M.Epsilon_50,
-                    &M.J_Factor, &M.Residual_Strength})
+    for (auto* a : {&M.Profile_Depth,
+                    &M.Soil_Strength,
+                    &M.RQD,
+                    &M.k_rm,
+                    &M.SPT_Blowcount,
+                    &M.Cone_Tip_Resistance,
+                    &M.Dilatometer_Modulus,
+                    &M.Pressuremeter_Modulus,
+                    &M.Elastic_Subgrade_Modulus,
+                    &M.Intact_Rock_Strength,
+                    &M.HB_mi,
+                    &M.GSI,
+                    &M.Poisson_Ratio,
+                    &M.Rock_Mass_Modulus,
+                    &M.Intact_Rock_Modulus,
+                    &M.Unit_Weight_Depth,
+                    &M.Unit_Weight,
+                    &M.Friction_Angle,
+                    &M.Epsilon_50,
+                    &M.J_Factor,
+                    &M.Residual_Strength})
       a->fill(0.0);
     M.Field_Test_Type.fill(0);
     M.Rock_Type.fill(0);
@@ -142,6 +157,26 @@ class Rock_Test : public Soil_Test {
   template <class A>
   static void Both(A& a, int L, double v) {
     a(2 * L - 1) = a(2 * L) = v;
+  }
+
+  // Weak rock of the hand calculations: qu 500 psi, Eir 50000 psi, RQD 50, k_rm 0.0002.
+  static void Weak_Rock_Layer(int L, double top, double bottom) {
+    Layer(L, "WeakRock", top, bottom);
+    Both(M.Soil_Strength, L, 500.0);
+    M.Layer_k_Top(L) = M.Layer_k_Bottom(L) = 50000.0;
+    Both(M.RQD, L, 50.0);
+    Both(M.k_rm, L, 0.0002);
+  }
+
+  // Massive rock of strength qu, intact modulus Ei and input rock mass modulus Em, with
+  // mi 17, GSI 50 and Poisson's ratio 0.25.
+  static void Massive_Rock_Values(int L, double qu, double Ei, double Em) {
+    Both(M.Intact_Rock_Strength, L, qu);
+    Both(M.Intact_Rock_Modulus, L, Ei);
+    Both(M.Rock_Mass_Modulus, L, Em);
+    Both(M.HB_mi, L, 17.0);
+    Both(M.GSI, L, 50.0);
+    Both(M.Poisson_Ratio, L, 0.25);
   }
 
   static void Group_Factors(double p, double y) {
@@ -200,7 +235,8 @@ class Rock_Test : public Soil_Test {
 
 // Relative closeness for values given to a number of significant digits.
 inline ::testing::AssertionResult Near_Rel(double actual, double expected, double rel) {
-  if (std::fabs(actual - expected) <= rel * std::fabs(expected)) return ::testing::AssertionSuccess();
+  if (std::fabs(actual - expected) <= rel * std::fabs(expected))
+    return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << actual << " is not within " << rel << " of " << expected;
 }
 

@@ -3,9 +3,8 @@
 // p-y curves printed at specified depths. The printed curves are compared with hand
 // calculations of the criteria; where the soil stays on its initial line the head
 // deflection is compared with the closed form of a long beam on an elastic foundation.
-#include <kavro/kgo.h>
-
 #include <gtest/gtest.h>
+#include <kavro/kgo.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -18,10 +17,10 @@ namespace kavro::whole_run {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kArea = kPi * 144.0;                // in^2
-constexpr double kInertia = kPi * 331776.0 / 64.0;   // in^4
-constexpr double kE = 3.6e6;                         // psi
-constexpr double kEI = kE * kInertia;                // 5.86297e10 lb-in^2
+constexpr double kArea = kPi * 144.0;               // in^2
+constexpr double kInertia = kPi * 331776.0 / 64.0;  // in^4
+constexpr double kE = 3.6e6;                        // psi
+constexpr double kEI = kE * kInertia;               // 5.86297e10 lb-in^2
 constexpr double kPsi_To_kPa = 6.894757293168;
 constexpr double kPcf_To_kN_per_m3 = 0.157087463844;
 
@@ -35,12 +34,12 @@ std::string Num(double v) {
 // case, p-y curves printed at the depths given (ft or m).
 std::string Input_File(bool si, const std::string& soil, const std::string& depths,
                        int increments) {
-  const std::string pile =
-      si ? "12.192\n2\n" + Num(kE * kPsi_To_kPa) + "\n609.6\n609.6\n" + Num(kArea * 645.16) +
-               "\n" + Num(kArea * 645.16) + "\n" + Num(kInertia * 416231.4256) + "\n" +
-               Num(kInertia * 416231.4256) + "\n"
-         : "40.0\n2\n" + Num(kE) + "\n24.0\n24.0\n" + Num(kArea) + "\n" + Num(kArea) + "\n" +
-               Num(kInertia) + "\n" + Num(kInertia) + "\n";
+  const std::string pile = si ? "12.192\n2\n" + Num(kE * kPsi_To_kPa) + "\n609.6\n609.6\n" +
+                                    Num(kArea * 645.16) + "\n" + Num(kArea * 645.16) + "\n" +
+                                    Num(kInertia * 416231.4256) + "\n" +
+                                    Num(kInertia * 416231.4256) + "\n"
+                              : "40.0\n2\n" + Num(kE) + "\n24.0\n24.0\n" + Num(kArea) + "\n" +
+                                    Num(kArea) + "\n" + Num(kInertia) + "\n" + Num(kInertia) + "\n";
   return std::string("KAVROP9\nTITLE\nPile in rock\n\n\n\n\nOPTIONS\n") +
          (si ? "Units SI\n" : "Units USCS\n") +
          "ComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\n"
@@ -127,7 +126,8 @@ double Head_Deflection_Closed_Form(double V, double k, double EI) {
 // Vuggy limestone of 1500 psi: the pile stays on the initial line k = 2000 su = 1.5e6 psi
 // (y below 0.0004 b), so it is a beam on an elastic foundation.
 TEST_F(Rock_Runs, VuggyLimestoneIsABeamOnItsInitialModulus) {
-  const Run_Result r = Run(false, "1\n11 0.0 50.0\n130.0 1500.0\n130.0 1500.0\n", "1\n1 10.0\n", 500);
+  const Run_Result r =
+      Run(false, "1\n11 0.0 50.0\n130.0 1500.0\n130.0 1500.0\n", "1\n1 10.0\n", 500);
   Expect_Normal_End(r);
   const double y0 = Head_Deflection_Closed_Form(10000.0, 1.5e6, kEI);
   EXPECT_NEAR(Head_Deflection(r), y0, 0.005 * y0);
@@ -144,9 +144,8 @@ TEST_F(Rock_Runs, VuggyLimestoneIsABeamOnItsInitialModulus) {
 // kPa/m, so p = b Esi y below 0.001 b: a beam on a foundation of modulus b Esi.
 TEST_F(Rock_Runs, PiedmontResidualSoilInSIUnits) {
   const std::string g = Num(130.0 * kPcf_To_kN_per_m3);
-  const Run_Result r =
-      Run(true, "1\n12 0.0 15.24\n" + g + " 1 20 0 0 0\n" + g + " 1 20 0 0 0\n", "1\n1 3.048\n",
-          500);
+  const Run_Result r = Run(true, "1\n12 0.0 15.24\n" + g + " 1 20 0 0 0\n" + g + " 1 20 0 0 0\n",
+                           "1\n1 3.048\n", 500);
   Expect_Normal_End(r);
   const double b = 0.6096, Esi = 151.684660449696 * 20.0 / 0.0254;
   const double EI = kEI * 4.4482216152605e-3 * 0.0254 * 0.0254;  // kN-m^2
