@@ -76,5 +76,8 @@ BENCHMARK_CAPTURE(KGO_Run, lrfd, "lrfd.kvi")->Unit(benchmark::kMillisecond);
 // One load case, 500 increments, the input p-y soil; then a stiffness matrix of 101 points
 // and a push-over of 101 steps with a free and a fixed head: 404 driven solutions.
 BENCHMARK_CAPTURE(KGO_Run, analyses, "analyses.kvi")->Unit(benchmark::kMillisecond);
+// 100 load cases, 500 increments, the five rock and field-test criteria under an elastic
+// subgrade (the rock pre-pass in every case).
+BENCHMARK_CAPTURE(KGO_Run, rock, "rock.kvi")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

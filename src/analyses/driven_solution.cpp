@@ -18,10 +18,6 @@ namespace kavro {
 
 namespace {
 
-// Initial secant soil modulus of a node at or below the ground surface (internal units,
-// the same value in both unit systems).
-constexpr double kInitial_Soil_Modulus = 50000.0;
-
 bool Failed() { return M.i_Error_Status > 0; }
 
 // Axial load in the units of the thrust table (kips in US customary runs).
@@ -73,23 +69,11 @@ void Set_Soil_Movements(const Driven_Solution_Variant& v, std::int32_t load_case
   }
 }
 
-// The initial moduli, each node followed by a pass over the vuggy limestone
-// layers at zero deflection. The rock count runs on from where the last pass left it.
+// The initial moduli and the rock pre-pass of a driven solution: only vuggy limestone
+// layers take part, and the rock count runs on from where the last pass left it.
 bool Set_Initial_Soil_Moduli() {
   M.Node_Y.fill(0.0);
-  for (std::int32_t i = 1; i <= M.i_Number_of_Nodes; ++i) {
-    M.Node_Es(i) = M.Node_Z(i) >= M.Ground_Surface_Depth ? kInitial_Soil_Modulus : 0.0;
-    for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
-      if (M.i_TopNodeInLayer(L) == 0 || fn_Layer_Code(L) != "Vuggy LS") continue;
-      M.i_First_Node_py = M.i_TopNodeInLayer(L);
-      M.i_Last_Node_py = M.i_BottomNodeInLayer(L);
-      Compute_PY_Vuggy_Limestone(L);
-      if (M.i_Rock_Layer_Count > 0) M.b_Below_Rock_Layer(L) = true;
-      if (Failed()) return false;
-      M.i_Rock_Layer_Count += 1;
-    }
-  }
-  return true;
+  return Set_Initial_Soil_Moduli(Rock_Pre_Pass_Codes::Vuggy_Limestone);
 }
 
 // The pile-head condition by load type.

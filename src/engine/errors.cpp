@@ -328,6 +328,7 @@ void Add_Warning(std::int32_t code) {
   const std::int64_t n = code < 0 ? -static_cast<std::int64_t>(code) : code;
   if (!is_registry_number(n)) return;
   const std::int32_t m = M.Warning_Count(n);
+  M.i_Last_Warning_Number = static_cast<std::int32_t>(n);
   if (m < Max_Warning_Count) {
     M.Warning_Count(n) = m + 1;
     M.i_Warnings_Counted = m + 1;

@@ -50,6 +50,12 @@ inline constexpr Added_Error Input_Curve_Thrusts{
     35, "INP00035", 135, "thrusts of user bending curves unusable for the run's thrust list"};
 inline constexpr Added_Error Elastic_Plastic_Values{
     36, "INP00036", 136, "elastic-plastic section with bending stiffness or plastic moment <= 0"};
+inline constexpr Added_Error Weak_Rock_Curve_Quotient{
+    40, "INP00040", 140, "weak rock: pur / (2 yrm^0.25) / Kni is 0 or less or infinite"};
+inline constexpr Added_Error Massive_Rock_Strength{41, "INP00041", 141,
+                                                   "massive rock: qu <= 0 at a point"};
+inline constexpr Added_Error Vuggy_Limestone_Strength{42, "INP00042", 142,
+                                                      "vuggy limestone: qu <= 0"};
 inline constexpr Added_Error Stiffness_Control_Code{
     45, "INP00045", 145,
     "stiffness-matrix control data with a method not 0 to 2 or a distribution not 0 or 1"};
@@ -64,9 +70,18 @@ inline constexpr Added_Error Equivalent_Depth_Bound{
 }  // namespace added
 
 inline constexpr Added_Error Added_Errors[] = {
-    added::No_Soil_Layers,     added::No_Combinations,        added::Zero_Curve_Stiffness,
-    added::Input_Curve_Thrusts, added::Elastic_Plastic_Values, added::Stiffness_Control_Code,
-    added::Pushover_Control_Code, added::Short_User_PY_Curve, added::No_Thrust_For_Case,
+    added::No_Soil_Layers,
+    added::No_Combinations,
+    added::Zero_Curve_Stiffness,
+    added::Input_Curve_Thrusts,
+    added::Elastic_Plastic_Values,
+    added::Weak_Rock_Curve_Quotient,
+    added::Massive_Rock_Strength,
+    added::Vuggy_Limestone_Strength,
+    added::Stiffness_Control_Code,
+    added::Pushover_Control_Code,
+    added::Short_User_PY_Curve,
+    added::No_Thrust_For_Case,
     added::Equivalent_Depth_Bound,
 };
 

@@ -12,15 +12,11 @@
 #include "engine/run_control.h"
 #include "model/model.h"
 #include "report/files.h"
-#include "soil/py_frame.h"
 #include "soil/soil.h"
 
 namespace kavro {
 
 namespace {
-
-// Initial secant soil modulus of a node at or below the ground surface (internal units).
-constexpr double kInitial_Soil_Modulus = 50000.0;
 
 bool Failed() { return M.i_Error_Status > 0; }
 
@@ -328,26 +324,9 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
     for (std::int32_t j = 1; j <= n; ++j) M.Node_Q(j) = fn_LRFD_Load_at_Node(j, lc);
   }
 
-  // Initial moduli, then the rock layers' own moduli at zero deflection. The layer pass
-  // follows every node's initial value and its rock count runs on through the nodes.
-  for (std::int32_t j = 1; j <= n; ++j) {
-    M.Node_Es(j) = M.Ground_Surface_Depth <= M.Node_Z(j) ? kInitial_Soil_Modulus : 0.0;
-    for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
-      if (M.i_TopNodeInLayer(L) == 0) continue;
-      M.i_First_Node_py = M.i_TopNodeInLayer(L);
-      M.i_Last_Node_py = M.i_BottomNodeInLayer(L);
-      const std::string_view code = fn_Layer_Code(L);
-      if (code == "Vuggy LS") {
-        Compute_PY_Vuggy_Limestone(L);
-      } else if (code == "MassRock") {
-        Compute_PY_Massive_Rock(L);
-      } else {
-        continue;
-      }
-      if (M.i_Rock_Layer_Count > 0) M.b_Below_Rock_Layer(L) = true;
-      if (Failed()) return false;
-      M.i_Rock_Layer_Count += 1;
-    }
+  // Initial moduli, then the rock layers' own moduli at zero deflection.
+  if (!Set_Initial_Soil_Moduli(Rock_Pre_Pass_Codes::Vuggy_Limestone_And_Massive_Rock)) {
+    return false;
   }
 
   M.Tip_Shear_Force = 0.0;

@@ -155,6 +155,7 @@ struct Run_State {
 struct Warning_Registry {
   FArray<std::int32_t, 1, Max_Warning_Number> Warning_Count;  // capped at 10000
   std::int32_t i_Warnings_Counted = 0;
+  std::int32_t i_Last_Warning_Number = 0;  // the number registered last
   // Room for every number the registry holds, so a flag is never out of range.
   FArray<bool, 1, Max_Warning_Number> b_Warning_Text_Printed;
 };

@@ -27,12 +27,5 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t /*L*/) {
 void Compute_PY_Cemented_C_Phi_Soil(std::int32_t /*L*/) {
   Not_Available("Compute_PY_Cemented_C_Phi_Soil");
 }
-void Compute_PY_Weak_Rock(std::int32_t /*L*/) { Not_Available("Compute_PY_Weak_Rock"); }
-void Compute_PY_Vuggy_Limestone(std::int32_t /*L*/) { Not_Available("Compute_PY_Vuggy_Limestone"); }
-void Compute_PY_Massive_Rock(std::int32_t /*L*/) { Not_Available("Compute_PY_Massive_Rock"); }
-void Compute_PY_Loess(std::int32_t /*L*/) { Not_Available("Compute_PY_Loess"); }
-void Compute_PY_Piedmont_Residual(std::int32_t /*L*/) {
-  Not_Available("Compute_PY_Piedmont_Residual");
-}
 
 }  // namespace kavro

@@ -37,6 +37,18 @@ PY_Point fn_PY_Point(std::int32_t i) {
   return pt;
 }
 
+bool PY_Multipliers_And_Diameter(const PY_Point& pt, double& pmult, double& ymult, double& b) {
+  pmult = fn_pMult_at_Depth_X(pt.z);
+  if (M.i_Error_Status > 0) return false;
+  ymult = fn_yMult_at_Depth_X(pt.z);
+  if (M.i_Error_Status > 0) return false;
+  Compute_Pile_Properties_At_Depth(pt.x);
+  if (M.i_Error_Status > 0) return false;
+  b = M.Diameter_at_X;
+  M.PY_Diameter = b;
+  return true;
+}
+
 double fn_PY_Relative_Deflection(std::int32_t i, double ymult, bool movement_always) {
   const double ys = (movement_always || fn_Soil_Movement_Used()) ? M.Node_Soil_Movement(i) : 0.0;
   return std::fabs(M.Node_Y(i) - ys) / ymult;
@@ -125,6 +137,27 @@ void Write_PY_Block_Integer(std::string_view label, std::string_view descriptor,
   Write_PY_Block_Value(label, descriptor, static_cast<long long>(value), unit);
 }
 
+void Write_PY_Block_Location(std::int32_t L, const PY_Point& pt, double b) {
+  const bool us = M.IUNITS == 1;
+  const double ft = us ? 12.0 : 1.0;
+  Write_PY_Block_Real(
+      format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L), " below pile head"}),
+      "F12.3", M.Layer_Top(L) / ft, M.Label_Depth.view());
+  const std::string_view depth_unit = us ? M.Label_Depth.view() : M.Label_Length.view();
+  Write_PY_Block_Real("Depth of p-y curve below pile head", "F12.3", pt.z / ft, depth_unit);
+  Write_PY_Block_Real("Depth of p-y curve below ground surface", "F12.3", pt.zg / ft, depth_unit);
+  if (us) {
+    Write_PY_Block_Real("Pile diameter", "F12.3", b, M.Label_Length.view());
+  } else {
+    Write_PY_Block_Real("Pile diameter", "F12.3", b * 1000.0, M.Label_Small_Length.view());
+  }
+}
+
+void Write_PY_Block_Multipliers(double pmult, double ymult) {
+  Write_PY_Block_Real("p-multiplier", "F12.5", pmult);
+  Write_PY_Block_Real("y-multiplier", "F12.5", ymult);
+}
+
 void Write_PY_Line_7(double depth, std::string_view label, std::int32_t k) {
   Plot_File.write("(ES15.7,I5,T105,A,I0)", {depth, 17, label, static_cast<long long>(k)});
 }
@@ -178,6 +211,30 @@ void Write_PY_Table_Value(double y, double p) {
   Write_Blanks(6);
   Write_PY_Table_Field(p);
   End_Report_Line();
+}
+
+void Report_Rock_Strength_Not_Positive(const Added_Error& error, std::string_view rock,
+                                       std::int32_t L, double z, double qu) {
+  const Fmt_Text header = format("(A,I0,A)", {"**** Input Data Error No. ", error.number, " ****"});
+  const Fmt_Text problem =
+      format("(A,A,A,I0)", {"Problem:  The uniaxial compressive strength of the ", rock,
+                            " of soil layer ", static_cast<long long>(L)});
+  const Fmt_Text value = format("(A,ES12.4,1X,A,A,F0.3,1X,A,A)",
+                                {"          is ", qu, M.Label_Stress.trimmed(), " at depth ", z,
+                                 M.Label_Length.trimmed(), ", less than or equal to zero."});
+  const Fmt_Text solution =
+      format("(A,A,A)", {"          of every ", rock, " layer is greater than zero."});
+  for (Text_File* f : {&Report_File, &Message_File}) {
+    f->line(header);
+    f->end_line();
+    f->line(problem);
+    f->line(value);
+    f->end_line();
+    f->line("Solution: Correct the input data so that the uniaxial compressive strength");
+    f->line(solution);
+    f->end_line();
+  }
+  Record_Error(error);
 }
 
 void Report_Zero_Thickness_Layer(std::int32_t L, double X) {

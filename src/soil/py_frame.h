@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/errors.h"
 #include "model/model.h"
 #include "soil/soil.h"
 
@@ -44,6 +45,11 @@ void PY_Point_Loop(Body&& body) {
   }
 }
 
+// The look-ups a point begins with in most criteria, in this order and each followed by
+// the status test: the p- and y-multipliers at z, then the pile properties at x, whose
+// diameter becomes the point's (PY_Diameter). False when one of them failed.
+bool PY_Multipliers_And_Diameter(const PY_Point& pt, double& pmult, double& ymult, double& b);
+
 // Magnitude of the deflection relative to the soil, scaled by the y-multiplier. With
 // movement_always the soil movement of the node is subtracted whatever the options say
 // (it is 0 at every node when no movement is used); otherwise only when a movement
@@ -78,6 +84,13 @@ void Write_PY_Block_Real(std::string_view label, std::string_view descriptor, do
 void Write_PY_Block_Integer(std::string_view label, std::string_view descriptor, std::int32_t value,
                             std::string_view unit = {});
 
+// The lines that place a printed curve, as most criteria write them: the depth of the
+// layer top, the depths of the curve below the pile head and below the ground surface (in
+// feet in US customary runs), and the pile diameter (in millimetres in SI runs).
+void Write_PY_Block_Location(std::int32_t L, const PY_Point& pt, double b);
+// The p-multiplier and y-multiplier lines (F12.5).
+void Write_PY_Block_Multipliers(double pmult, double ymult);
+
 // Plot records of a printed curve.
 void Write_PY_Line_7(double depth, std::string_view label, std::int32_t k);
 void Write_PY_Line_8(double y, double p, std::int32_t j, std::string_view label);
@@ -95,6 +108,12 @@ void Write_PY_Curve_Points(const double (&y)[17], Curve&& p_of_y, double pmult, 
     Write_PY_Line_8(ys, ps, k, line8_label);
   }
 }
+
+// An added input data error for a rock layer whose uniaxial compressive strength qu is 0
+// or less at depth z, where its curve would have no meaning: the block names the rock,
+// the layer, the depth and the value.
+void Report_Rock_Strength_Not_Positive(const Added_Error& error, std::string_view rock,
+                                       std::int32_t L, double z, double qu);
 
 // Input Data Error 60 for a layer whose two profile depths coincide where a value must be
 // interpolated between them: the block names the layer.

@@ -29,6 +29,19 @@ bool Call_PY_Criterion(std::int32_t L);
 // Rock bookkeeping after the criterion of layer L returned without error.
 void Update_Rock_Layer_Bookkeeping(std::int32_t L);
 
+// Which criteria the rock pre-pass of a solution's set-up evaluates: the load cases take
+// vuggy limestone and massive rock, the solutions driven by the additional analyses
+// vuggy limestone only.
+enum class Rock_Pre_Pass_Codes { Vuggy_Limestone_And_Massive_Rock, Vuggy_Limestone };
+
+// The starting soil moduli of a solution: 50000 at and below the ground surface and 0
+// above it at every node; then every layer of the codes that holds nodes is evaluated at
+// the current (zero) deflections, so that its nodes start with their criterion's modulus,
+// and flagged as below rock as the node-by-node set-up leaves it (the count of rock-like
+// layers runs on from the last pass; the warnings of the evaluation count once per node).
+// Returns false when a criterion stopped with a positive error status.
+bool Set_Initial_Soil_Moduli(Rock_Pre_Pass_Codes codes);
+
 // Reports the p-y curves at the specified output depths (print mode of the criteria).
 void Compute_PY_At_Output_Depths();
 
@@ -50,6 +63,18 @@ void Compute_PY_Massive_Rock(std::int32_t L);
 void Compute_PY_Loess(std::int32_t L);
 void Compute_PY_Piedmont_Residual(std::int32_t L);
 void Compute_PY_Elastic_Subgrade(std::int32_t L);
+
+// Per-layer look-ups of the Piedmont and massive-rock criteria (depths below the pile
+// head). The initial p-y modulus of Piedmont layer L from its field test, which also
+// stores the field value in PY_Cone_Tip_Resistance; 0 for an unknown test or unit system.
+double fn_Initial_PY_Modulus_at_Depth_X(std::int32_t L, std::int32_t unit_system, double z);
+// Poisson's ratio and the input rock mass modulus of massive-rock layer L, linear between
+// its two profile points; their input errors set the status directly.
+double fn_Poisson_Ratio_at_Depth_X(double X, std::int32_t L);
+double fn_Rock_Mass_Modulus_at_Depth_X(double X, std::int32_t L);
+// The Hoek-Brown constant mi and the geological strength index of layer L (top point).
+double fn_HB_mi_of_Layer(std::int32_t L);
+double fn_GSI_of_Layer(std::int32_t L);
 
 // p on the user curve of profile point j at deflection y.
 double fn_User_PY_p_at_y(double y, std::int32_t j);

@@ -54,12 +54,6 @@ std::string Input_File(const Input_Options& o) {
          "SOIL LAYERS\n" + o.soil + "LOADING\n" + o.loading + "END\n";
 }
 
-std::size_t Count_Starting(const Lines& l, const std::string& prefix) {
-  std::size_t n = 0;
-  for (const auto& s : l) n += s.rfind(prefix, 0) == 0;
-  return n;
-}
-
 class Pile_Runs : public Load_Case_Runs {
  protected:
   Run_Result Run(const Input_Options& o) { return run_input(Input_File(o)); }

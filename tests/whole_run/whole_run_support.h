@@ -103,6 +103,12 @@ inline std::vector<std::vector<double>> Records(const Lines& plot, const std::st
   return r;
 }
 
+inline std::size_t Count_Starting(const Lines& l, const std::string& prefix) {
+  std::size_t n = 0;
+  for (const auto& s : l) n += s.rfind(prefix, 0) == 0;
+  return n;
+}
+
 inline std::string example_input() {
   return slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "elastic_pile.kvi");
 }

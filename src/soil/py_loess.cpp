@@ -1,0 +1,111 @@
+// "KS Loess": a curve of hyperbolic form whose ultimate resistance comes from the cone tip
+// resistance and is reduced for the number of load cycles. Soil movement enters the
+// deflection but the lateral load term is never written.
+#include <cmath>
+
+#include "model/model.h"
+#include "report/files.h"
+#include "report/format.h"
+#include "soil/py_frame.h"
+#include "soil/soil.h"
+#include "soil/soil_deps.h"
+
+namespace kavro {
+
+namespace {
+
+bool Failed() { return M.i_Error_Status > 0; }
+
+// Input Data Error 70: the curve holds for 1 to 10 cycles of loading.
+void Report_Too_Many_Cycles(std::int32_t L) {
+  Report_File.blank_lines(2);
+  Report_File.line("**** Input Data Error No. 70 ****");
+  Report_File.end_line();
+  Report_File.write("(A,I0,A,F12.1)",
+                    {"Problem: Soil layer ", static_cast<long long>(L),
+                     " is a loess and the input value for the number of cycles of loading = ",
+                     M.Number_of_Cycles});
+  Report_File.line(
+      "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles "
+      "of loading. ");
+  Report_File.line(
+      "Solution: Revise the input data so that the number of cycles of loading is in the range of "
+      "1 to 10.");
+  Report_File.end_line();
+  // The code text as the criterion has always given it.
+  Record_Error("INP00170", 170);
+}
+
+}  // namespace
+
+void Compute_PY_Loess(std::int32_t L) {
+  // 10.1, not 10: a value a little above ten is accepted.
+  if (std::fabs(M.Number_of_Cycles) > 10.1) {
+    Report_Too_Many_Cycles(L);
+    return;
+  }
+  const double N = std::fabs(M.Number_of_Cycles);
+  const double Nc = N >= 1.0 ? N : 1.0;  // a run that never set the cycles uses one
+  const bool print = fn_PY_Print_Mode();
+  const bool us = M.IUNITS == 1;
+  const double yr = us ? 0.117 : 0.0029718;  // reference deflection, 0.117 in
+
+  PY_Point_Loop([&](const PY_Point& pt) {
+    Compute_Pile_Properties_At_Depth(pt.x);
+    if (Failed()) return false;
+    const double b = M.Diameter_at_X;
+    M.PY_Diameter = b;
+    const double pmult = fn_pMult_at_Depth_X(pt.z);
+    if (Failed()) return false;
+    const double ymult = fn_yMult_at_Depth_X(pt.z);
+    if (Failed()) return false;
+    const double qc = fn_Cone_Tip_Resistance_at_Depth_X(L, M.IUNITS, pt.z);
+    if (Failed()) return false;
+
+    // Near the head the resistance is reduced by the distance along the pile; the
+    // adjustment rises to 1.5 just above 2 b and is 1 from 2 b on.
+    const bool near_head = pt.x < 2.0 * b;
+    const double qa = near_head ? qc * (pt.x / (2.0 * b) + 0.5) : qc;
+    const double pu0 = 0.409 * qa;
+    const double pu = b * pu0 / (1.0 + 0.24 * std::log(Nc));
+    const double Ei = pu / yr;
+    auto p_of_y = [&](double y) {
+      return Ei * y / (1.0 + (1.0 + 0.1 * std::exp(-y / yr)) * y / yr);
+    };
+
+    if (!print) {
+      // No small-deflection rule: at zero deflection the modulus is not a number, which
+      // the pass that starts a load case turns into 0.
+      const double y = fn_PY_Relative_Deflection(pt.i, ymult, true);
+      M.Node_Es(pt.i) = pmult / ymult * p_of_y(y) / y;
+      return true;
+    }
+
+    const std::string_view stress = M.Label_Stress.view();
+    Write_PY_Block_Title("p-y Curve for Loess");
+    Write_PY_Block_Integer("Soil Layer Number", "I10", L);
+    Write_PY_Block_Location(L, pt, b);
+    Write_PY_Block_Real(near_head ? "Depth Adj. Cone tip resistance" : "Cone tip resistance",
+                        "F12.3", qa, stress);
+    Write_PY_Block_Real("Initial Modulus, Ei", "F12.3", Ei, stress);
+    Write_PY_Block_Real("p_u0", "F12.3", pu0, stress);
+    Write_PY_Block_Real("p_u", "F12.3", pu, M.Label_Line_Load.view());
+    Write_PY_Block_Real("Number of Cycles of Loading", "F12.0", std::trunc(M.Number_of_Cycles),
+                        "cycles");
+    Write_PY_Block_Multipliers(pmult, ymult);
+
+    Write_PY_Line_7(M.PY_Depth(pt.i),
+                    us ? "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. "
+                       : "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. ",
+                    pt.i);
+    static constexpr double kMultiples[17] = {0.0, 0.25, 0.5,  0.75, 1.0,  1.5,  2.0,  3.0, 4.0,
+                                              6.0, 8.0,  12.0, 16.0, 23.0, 30.0, 40.0, 50.0};
+    double y[17];
+    for (int j = 0; j < 17; ++j) y[j] = yr * kMultiples[j];
+    Write_PY_Curve_Points(y, p_of_y, pmult, ymult,
+                          us ? "): y(in), p(lb/in), for Loess" : "): y(m),  p(kN/m),  for Loess");
+    return true;
+  });
+}
+
+}  // namespace kavro

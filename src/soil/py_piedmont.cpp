@@ -1,0 +1,137 @@
+// "Piedmont": residual soil whose curve follows from an initial modulus taken from one
+// in-situ field test. Linear up to 0.001 b, then softening by a logarithmic law, and flat
+// from 0.0375 b on. The lateral load term is never written.
+#include <cmath>
+#include <string_view>
+
+#include "model/model.h"
+#include "report/files.h"
+#include "report/format.h"
+#include "soil/py_frame.h"
+#include "soil/soil.h"
+#include "soil/soil_deps.h"
+
+namespace kavro {
+
+namespace {
+
+bool Failed() { return M.i_Error_Status > 0; }
+
+// The field test of a layer: its profile values and its lines in the printed block.
+struct Field_Test {
+  const FArray<double, 1, Max_Profile_Points>* values;
+  std::string_view name;
+  std::string_view value_label;
+  std::string_view us_unit, si_unit;
+};
+
+const Field_Test* fn_Field_Test(std::int32_t code) {
+  static const Field_Test kTests[4] = {
+      {&M.SPT_Blowcount, "Standard Penetration Test", "SPT  N60-value", " blows/ft",
+       " blows/0.3 m"},
+      {&M.Cone_Tip_Resistance, "Cone Penetration Test", "CPT qc", " psi", " kPa"},
+      {&M.Dilatometer_Modulus, "Dilatometer Test", "DMT Edmt", " psi", " kPa"},
+      {&M.Pressuremeter_Modulus, "Pressuremeter Test", "DMT Epmt    ", " psi", " kPa"},
+  };
+  if (code < 1 || code > 4) return nullptr;
+  return &kTests[code - 1];
+}
+
+}  // namespace
+
+double fn_Initial_PY_Modulus_at_Depth_X(std::int32_t L, std::int32_t unit_system, double z) {
+  const std::int32_t t = 2 * L - 1, b = 2 * L;
+  const std::int32_t code = M.Field_Test_Type(t);  // the top point's test holds for the layer
+  const Field_Test* test = fn_Field_Test(code);
+  if (test == nullptr || (unit_system != 1 && unit_system != 2)) return 0.0;
+  const double D1 = M.Profile_Depth(t), D2 = M.Profile_Depth(b);
+  if (D2 == D1) {
+    // A layer of zero thickness has no gradient to follow.
+    Report_Zero_Thickness_Layer(L, z);
+    return 0.0;
+  }
+  const auto& V = *test->values;
+  const double v = V(t) + (z - D1) * (V(b) - V(t)) / (D2 - D1);
+  M.PY_Cone_Tip_Resistance = v;
+  if (unit_system == 1) {
+    switch (code) {
+      case 1:
+        return 22.0 * v;
+      case 2:
+        return 0.813581360593824 * v;
+      case 3:
+        return 0.076 * v;
+      default:
+        return 0.235 * v;
+    }
+  }
+  switch (code) {
+    case 1:
+      return 151.684660449696 * v / 0.0254;
+    case 2:
+      return 0.813581360593824 * v / 0.0254;
+    case 3:
+      return (v / 6.894757293168) * 0.52400155404 / 0.0254;
+    default:
+      return (v / 6.894757293168) * 1.6202679631499999 / 0.0254;
+  }
+}
+
+void Compute_PY_Piedmont_Residual(std::int32_t L) {
+  const bool print = fn_PY_Print_Mode();
+  const bool us = M.IUNITS == 1;
+
+  PY_Point_Loop([&](const PY_Point& pt) {
+    double pmult, ymult, b;
+    if (!PY_Multipliers_And_Diameter(pt, pmult, ymult, b)) return false;
+    const double Esi = fn_Initial_PY_Modulus_at_Depth_X(L, M.IUNITS, pt.z);
+    if (Failed()) return false;
+
+    const double y1 = 0.001 * b, y2 = 0.0375 * b;
+    auto p_of_y = [&](double y) {
+      if (y < y1) return b * Esi * y;
+      // 0.21624703162973105 = 1 / (1 + ln 37.5)
+      if (y < y2) return b * Esi * y * (1.0 - 0.21624703162973105 * std::log(1000.0 * y / b));
+      // The plateau is its own constant, slightly above the end of the logarithmic branch.
+      return 0.00811202840151955 * (b * b) * Esi;
+    };
+
+    if (!print) {
+      const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
+      M.Node_Es(pt.i) = y < 1e-14 ? b * Esi / ymult : pmult * p_of_y(y) / (ymult * y);
+      return true;
+    }
+
+    Write_PY_Block_Title("p-y Curve Computed Using the Piedmont Residual Soil Criteria");
+    Write_PY_Block_Integer("Soil Layer Number", "I10", L);
+    Write_PY_Block_Location(L, pt, b);
+    if (const Field_Test* test = fn_Field_Test(M.Field_Test_Type(2 * L - 1))) {
+      Write_Value_Label("Type of Field Test");
+      Report_File.line(test->name);
+      Write_PY_Block_Real(test->value_label, "F12.3", M.PY_Cone_Tip_Resistance,
+                          us ? test->us_unit : test->si_unit);
+    }
+    Write_Value_Label("Initial p-y Modulus from Field Tests");
+    Report_File.write("(F12.3,1X,3A)",
+                      {Esi, M.Label_Stress.trimmed(), "/", M.Label_Length.trimmed()});
+    Write_PY_Block_Multipliers(pmult, ymult);
+
+    Write_PY_Line_7(
+        M.PY_Depth(pt.i),
+        us ? "Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. "
+           : "Line 7:  Piedmont residual p-y curve depth (m), no. p-y points on curve no. ",
+        pt.i);
+    double y[17];
+    y[0] = 0.0;
+    y[1] = y1;
+    for (int j = 1; j <= 13; ++j) y[j + 1] = y1 + j * (y2 - y1) / 14.0;
+    y[15] = y2;
+    y[16] = 1.05 * y2;
+    Write_PY_Curve_Points(y, p_of_y, pmult, ymult,
+                          us ? "): y(in), p(lb/in), for Piedmont residual soil"
+                             : "): y(m),  p(kN/m),  for Piedmont residual soil");
+    return true;
+  });
+}
+
+}  // namespace kavro

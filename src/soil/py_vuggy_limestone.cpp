@@ -1,0 +1,91 @@
+// "Vuggy LS": strong rock described by its uniaxial compressive strength. The curve is
+// bi-linear up to the capacity b su of the rock and falls to a small residual resistance
+// beyond it. The pile's own deflection enters the curve (not its deflection relative to a
+// moving soil), and the lateral load term is never written.
+#include <cmath>
+
+#include "model/model.h"
+#include "report/files.h"
+#include "report/format.h"
+#include "soil/py_frame.h"
+#include "soil/soil.h"
+#include "soil/soil_deps.h"
+
+namespace kavro {
+
+namespace {
+
+bool Failed() { return M.i_Error_Status > 0; }
+
+}  // namespace
+
+void Compute_PY_Vuggy_Limestone(std::int32_t L) {
+  const bool print = fn_PY_Print_Mode();
+  const bool us = M.IUNITS == 1;
+
+  PY_Point_Loop([&](const PY_Point& pt) {
+    double pmult, ymult, b;
+    if (!PY_Multipliers_And_Diameter(pt, pmult, ymult, b)) return false;
+    const double qu = fn_Cu_at_Depth_X(pt.z);
+    if (Failed()) return false;
+    const double gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
+    if (Failed()) return false;
+    M.PY_Avg_Unit_Weight = gamma;
+    const double su = qu / 2.0;
+    M.PY_Cohesion = su;
+
+    // The top of the layer may take a blend of two layers' strengths: not checked there.
+    if (pt.z > M.Layer_Top(L)) {
+      if ((M.IUNITS == 1 && (qu < 1000.0 || qu > 2500.0)) ||
+          (M.IUNITS == 2 && (qu < 6894.76 || qu > 17236.89)))
+        Add_Warning(-308);
+    }
+    // A strength of zero or less leaves the curve without an end (yu = 0 / 0) or with
+    // negative moduli.
+    if (qu <= 0.0) {
+      Report_Rock_Strength_Not_Positive(added::Vuggy_Limestone_Strength, "vuggy limestone", L, pt.z,
+                                        qu);
+      return false;
+    }
+
+    const double ya = 0.0004 * b;
+    const double pa = 0.8 * b * su;
+    const double yu = ya + (b * su - pa) / (100.0 * su);
+    const double k = 2000.0 * su;
+    auto p_of_y = [&](double y) {
+      if (y < ya) return k * y;
+      if (y <= yu) return pa + 100.0 * su * (y - ya);
+      return 0.5 * gamma * b * pt.zg;  // the rock has broken
+    };
+
+    if (!print) {
+      const double y = std::fabs(M.Node_Y(pt.i)) / ymult;
+      M.Node_Es(pt.i) = y < 1e-14 ? k / ymult : pmult * p_of_y(y) / (ymult * y);
+      return true;
+    }
+
+    Write_PY_Block_Title("p-y Curve for Vuggy Limestone (Strong Rock) Criteria");
+    Write_PY_Block_Integer("Soil Layer Number", "I12", L);
+    Write_PY_Block_Location(L, pt, b);
+    Write_PY_Block_Real("Uniaxial compressive strength", "F12.3", qu, M.Label_Stress.view());
+    Write_PY_Block_Multipliers(pmult, ymult);
+
+    Write_PY_Line_7(
+        M.PY_Depth(pt.i),
+        us ? "Line 7:  Vuggy limestone p-y curve depth (in), no. p-y points on curve no. "
+           : "Line 7:  Vuggy limestone p-y curve depth (m), no. p-y points on curve no. ",
+        pt.i);
+    // The residual branch beyond yu is not printed.
+    double y[17];
+    y[0] = 0.0;
+    y[1] = ya;
+    for (int j = 1; j <= 14; ++j) y[j + 1] = ya + j * (yu - ya) / 15.0;
+    y[16] = yu;
+    Write_PY_Curve_Points(y, p_of_y, pmult, ymult,
+                          us ? "): y(in), p(lb/in), for vuggy limestone rock"
+                             : "): y(m),  p(kN/m),  for vuggy limestone rock");
+    return true;
+  });
+}
+
+}  // namespace kavro

@@ -1,0 +1,255 @@
+// "WeakRock": an initial straight line of slope Kni up to the deflection ya, then a rise
+// with the fourth root of the deflection to the ultimate resistance pur, reached at 16
+// times the reference deflection yrm. The strength is governed by the depth below the top
+// of the rock, measured through the rock layers directly above.
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "model/model.h"
+#include "report/files.h"
+#include "report/format.h"
+#include "soil/py_frame.h"
+#include "soil/soil.h"
+#include "soil/soil_deps.h"
+
+namespace kavro {
+
+namespace {
+
+bool Failed() { return M.i_Error_Status > 0; }
+
+// Input Data Error 62: a compressive strength of zero or less away from an interface.
+void Report_Zero_Strength_62(std::int32_t L) {
+  const Fmt_Text solution =
+      format("(A,I0)", {"Solution:  Check the input values for layer ", static_cast<long long>(L)});
+  Write_Message_Block({"**** Input Data Error No. 62 ****", "",
+                       "Problem:   The input value for compressive strength is less than or "
+                       "equal to zero.",
+                       "", solution.view()});
+  Record_Error("INP00062", 162);
+}
+
+// Input Data Error 16: a strength of (nearly) zero after the first point of the call.
+void Report_Zero_Strength_16() {
+  Write_Message_Block(
+      {"**** Input Data Error No. 16 ****", "",
+       "An error was detected when computing the p-y curve for weak rock.",
+       "Problem:   The input value for the compressive strength of a weak rock was ",
+       "           input as negative or zero (0).", "",
+       "Solution:  Check the depth values for soil layering and soil shear strength ",
+       "           values and correct the input data.", ""});
+  Record_Error("INP00016", 116);
+}
+
+// Input Data Error 63: k_rm outside (0, 0.01]; the report also lists the profile's values.
+void Report_k_rm_Out_Of_Range(std::int32_t L, double z) {
+  for (Text_File* f : {&Message_File, &Report_File}) {
+    f->line("**** Input Data Error No. 63 ****");
+    f->end_line();
+    f->line("Problem:  The input value for k_rm for weak rock is less than or equal to zero ");
+    f->write("(A,F0.3,1X,A)",
+             {"          or greater than 0.01 at depth = ", z, M.Label_Length.view()});
+  }
+  Report_File.write("(A,I0,/,/,A,/)", {"Solution: Check the input values for layer ",
+                                       static_cast<long long>(L), "The input data are:"});
+  Report_File.line("   Depth        k_rm   ");
+  Report_File.write("(T4,A)", {M.Label_Length.view()});
+  Report_File.line("----------   ----------");
+  for (std::int32_t k = 1; k <= M.i_Number_of_Profile_Points; ++k) {
+    Write_Real_Value(M.Profile_Depth(k), 10);
+    Write_Blanks(3);
+    Write_Real_Value(M.k_rm(k), 10);
+    End_Report_Line();
+  }
+  End_Report_Line();
+  Record_Error("INP00063", 163);
+}
+
+// Runtime Error 22: a reference deflection yrm of zero or less.
+void Report_Reference_Deflection(std::int32_t L) {
+  for (Text_File* f : {&Report_File, &Message_File}) {
+    f->line("**** Runtime Error No. 22 ****");
+    f->end_line();
+    f->line("An error was detected when computing the p-y curve for weak rock. ");
+    f->line("Problem:  The input value for k_rm is less than or equal to zero. ");
+    f->write("(A,I0,/)",
+             {"Solution: Check the input values for weak rock properties in soil layer ",
+              static_cast<long long>(L)});
+  }
+  Record_Error("RUN00022", 222);
+}
+
+// The quotient that ya is the 1.333rd power of must be a positive finite number: with a
+// negative initial modulus it is negative, with an initial modulus of 0 infinite (or not a
+// number at zero strength), and either would leave every later modulus of the layer
+// without meaning.
+void Report_Curve_Quotient(std::int32_t L, double z, double q) {
+  const Fmt_Text problem =
+      format("(A,I0,A,F0.3,1X,A)",
+             {"Problem:  The p-y curve for weak rock of soil layer ", static_cast<long long>(L),
+              " cannot be formed at depth ", z, M.Label_Length.trimmed()});
+  const Fmt_Text value = format("(A,ES12.4,A)", {"          because pur / (2 yrm^0.25) / Kni = ", q,
+                                                 " is zero, negative or not finite."});
+  Write_Message_Block({"**** Input Data Error No. 40 ****", "", problem.view(), value.view(), "",
+                       "Solution: Check the compressive strength and the initial modulus of rock "
+                       "Eir of",
+                       "          this layer: both must be greater than zero.", ""});
+  Record_Error(added::Weak_Rock_Curve_Quotient);
+}
+
+// Depth below the top of the rock: from the top of layer L, through every layer of weak
+// rock, vuggy limestone or massive rock directly above it.
+double fn_Depth_Below_Rock_Top(std::int32_t L, double z) {
+  double xr = z + 1e-8 - M.Layer_Top(L);
+  for (std::int32_t j = L - 1; j >= 1; --j) {
+    const std::string_view c = fn_Layer_Code(j);
+    if (c != "WeakRock" && c != "Vuggy LS" && c != "MassRock") break;
+    xr += M.Layer_Bottom(j) - M.Layer_Top(j);
+  }
+  return xr;
+}
+
+}  // namespace
+
+void Compute_PY_Weak_Rock(std::int32_t L) {
+  // A run without a number of cycles counts one from here on.
+  if (M.Number_of_Cycles <= 0.0) M.Number_of_Cycles = 1.0;
+  const bool print = fn_PY_Print_Mode();
+  const bool us = M.IUNITS == 1;
+
+  PY_Point_Loop([&](const PY_Point& pt) {
+    double pmult, ymult, b;
+    if (!PY_Multipliers_And_Diameter(pt, pmult, ymult, b)) return false;
+    const double qu = fn_Cu_at_Depth_X(pt.z);
+    if (Failed()) return false;
+
+    // The strength at an interface is a blend of two layers: it is not checked.
+    if (!M.b_AtNode) {
+      if (M.IUNITS == 1) {
+        if (qu < 100.0) Add_Warning(-3071);
+        if (qu > 1000.0) Add_Warning(-3072);
+      }
+      if (qu <= 0.0) {
+        Report_Zero_Strength_62(L);
+        return false;
+      }
+      if (M.IUNITS == 2) {
+        if (qu < 689.5) Add_Warning(-3073);
+        if (qu > 6895.0) Add_Warning(-3074);
+      }
+    }
+
+    const double RQD = fn_RQD_at_Depth_X(pt.z);
+    if (Failed()) return false;
+    const double Eir = fn_Eir_at_Depth_X(L, pt.z);
+    if (Failed()) return false;
+    const double alpha_r = 1.0 - 0.006666666667 * RQD;
+
+    if (qu < 1e-10 && pt.i > M.i_First_Node_py) {
+      Report_Zero_Strength_16();
+      return false;
+    }
+
+    const double gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
+    if (Failed()) return false;
+    M.PY_Avg_Unit_Weight = gamma;
+
+    const double k_rm = fn_k_rm_at_Depth_X(pt.z, L);
+    if (Failed()) return false;
+    if (k_rm <= 0.0 || k_rm > 0.01) {
+      Report_k_rm_Out_Of_Range(L, pt.z);
+      return false;
+    }
+    if (k_rm < 0.00005) Add_Warning(-316);
+    if (k_rm > 0.0005) Add_Warning(-317);
+
+    const double xr = fn_Depth_Below_Rock_Top(L, pt.z);
+    double pur, Kni;
+    if (xr > 3.0 * b) {
+      pur = 5.2 * alpha_r * qu * b;
+      Kni = 500.0 * Eir;
+    } else {
+      pur = alpha_r * qu * b * (1.0 + 1.4 * xr / b);
+      Kni = (100.0 + 400.0 * xr / (3.0 * b)) * Eir;
+    }
+
+    const double yrm = k_rm * b;
+    if (yrm <= 0.0) {
+      Report_Reference_Deflection(L);
+      return false;
+    }
+    const double root_yrm = std::pow(yrm, 0.25);
+    const double quotient = pur / (2.0 * root_yrm) / Kni;
+    if (quotient <= 0.0) Message_File.line(" ERROR 2 BEFORE EQN 11");
+    if (!(quotient > 0.0 && quotient < std::numeric_limits<double>::infinity())) {
+      Report_Curve_Quotient(L, pt.z, quotient);
+      return false;
+    }
+    // 1.333, not 4/3: the last digits of the curve depend on it.
+    const double ya = std::pow(pur / (2.0 * root_yrm * Kni), 1.333);
+
+    auto p_of_y = [&](double y) {
+      if (y < ya) return Kni * y;
+      const double r = y / yrm;
+      if (r <= 0.0) Message_File.write("(1X,A,1X,ES22.15)", {"ERROR 3", r});
+      return fn_Min(pur, 0.5 * pur * std::pow(r, 0.25));
+    };
+
+    if (!print) {
+      const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
+      const double p = p_of_y(y);
+      // The initial line carries no multipliers.
+      M.Node_Es(pt.i) = y < ya ? Kni : pmult * p / (y * ymult);
+      Set_PY_Soil_Movement_Load(pt);
+      return true;
+    }
+
+    Write_PY_Block_Title("p-y Curve Computed Using Weak Rock Criteria");
+    Write_PY_Block_Integer("Soil Layer Number", "I12", L);
+    Write_PY_Block_Location(L, pt, b);
+    if (us) {
+      Write_PY_Block_Real("Average effective unit weight", "F12.3", gamma * 1728.0,
+                          M.Label_Unit_Weight.view());
+    } else {
+      Write_PY_Block_Real("Average effective unit weight", "F12.5", gamma,
+                          M.Label_Unit_Weight_In.view());
+    }
+    const std::string_view stress = M.Label_Stress.view();
+    const std::string_view length = M.Label_Length.view();
+    const std::string_view line_load = M.Label_Line_Load.view();
+    Write_PY_Block_Real("Unconfined compressive strength", "F12.3", qu, stress);
+    Write_PY_Block_Real("Eir", "F12.0", Eir, stress);
+    Write_PY_Block_Real("RQD", "F12.3", RQD, "%");
+    Write_PY_Block_Real("k_rm", "F12.5", k_rm);
+    Write_PY_Block_Real("Alpha_r", "F12.3", alpha_r);
+    Write_PY_Block_Real("Xr", "F12.3", xr, length);
+    Write_PY_Block_Real("K_ir", "ES12.5", Kni, line_load);
+    Write_PY_Block_Real("Yu", "F12.5", 3.0 * b / 80.0, length);
+    Write_PY_Block_Real("Yrm", "F12.5", yrm, length);
+    Write_PY_Block_Real("Y_A", "ES12.5", ya, length);
+    Write_PY_Block_Real("Pu", "F12.3", pur, line_load);
+    Write_PY_Block_Multipliers(pmult, ymult);
+
+    Write_PY_Line_7(M.PY_Depth(pt.i),
+                    us ? "Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. "
+                       : "Line 7:  Weak rock p-y curve depth (m), no. p-y points on curve no. ",
+                    pt.i);
+    static constexpr double kFractions[13] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3,
+                                              0.4,  0.5,  0.6,  0.7,  0.8, 0.9};
+    const double span = 16.0 * yrm - ya;
+    double y[17];
+    y[0] = 0.0;
+    y[1] = ya;  // on the fourth-root branch
+    for (int k = 0; k < 13; ++k) y[k + 2] = ya + kFractions[k] * span;
+    y[15] = 16.0 * yrm;
+    y[16] = 20.0 * yrm;
+    Write_PY_Curve_Points(
+        y, p_of_y, pmult, ymult,
+        us ? "): y(in), p(lb/in), for weak rock" : "): y(m),  p(kN/m),  for weak rock");
+    End_Report_Line();
+    return true;
+  });
+}
+
+}  // namespace kavro

@@ -1,0 +1,146 @@
+// The loess criterion against hand calculations: qc 1000 psi on the 24 in pile; below
+// x = 2 b = 48 in pu = b 0.409 qc / (1 + 0.24 ln Nc) = 9816 lb/in for one cycle, Ei = pu /
+// 0.117 in, and p = Ei y / (1 + (1 + 0.1 exp(-y / yr)) y / yr).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "rock_fixture.h"
+
+namespace kavro::soil_test {
+namespace {
+
+class Loess : public Rock_Test {
+ protected:
+  void SetUp() override {
+    Rock_Test::SetUp();
+    Layer(1, "KS Loess", 0.0, kLength);
+    Both(M.Cone_Tip_Resistance, 1, 1000.0);
+  }
+  static double Es(int j, double y) { return Modulus_At(Compute_PY_Loess, 1, j, y); }
+};
+
+TEST_F(Loess, PrintedCurveForOneCycle) {
+  const Printed_Curve c = Print_At(Compute_PY_Loess, 1, 120.0);
+  ASSERT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(report_.rfind("\n\np-y Curve for Loess\n\n", 0), 0u);
+  EXPECT_EQ(c.texts.at("Soil Layer Number"), "         1");
+  EXPECT_EQ(c.texts.at("Cone tip resistance"), "    1000.000 psi");
+  EXPECT_EQ(c.texts.at("Initial Modulus, Ei"), "   83897.436 psi");
+  EXPECT_EQ(c.texts.at("p_u0"), "     409.000 psi");
+  EXPECT_EQ(c.texts.at("p_u"), "    9816.000 lb/in");
+  EXPECT_EQ(c.texts.at("Number of Cycles of Loading"), "          0. cycles");
+  ASSERT_EQ(c.rows.size(), 17u);
+  EXPECT_EQ(c.rows[0].second, 0.0);
+  EXPECT_NEAR(c.rows[4].first, 0.117, 6e-6);
+  EXPECT_NEAR(c.rows[4].second, 4819.35296, 6e-6);  // Ei yr / (2 + 0.1 / e)
+  EXPECT_NEAR(c.rows[9].first, 0.702, 6e-6);
+  EXPECT_NEAR(c.rows[9].second, 8411.92705, 6e-6);
+  EXPECT_NEAR(c.rows[16].first, 5.85, 6e-6);
+  EXPECT_TRUE(Has(plot_, "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Has(plot_, "Line 8(5): y(in), p(lb/in), for Loess\n"));
+}
+
+TEST_F(Loess, NearTheHeadTheResistanceFollowsTheDistanceAlongThePile) {
+  // qa / qc = x / 2b + 0.5 above x = 2 b, then 1: not continuous at 2 b.
+  const struct {
+    double x, ratio;
+    const char* label;
+  } cases[] = {{0.0, 0.5, "Depth Adj. Cone tip resistance"},
+               {24.0, 1.0, "Depth Adj. Cone tip resistance"},
+               {36.0, 1.25, "Depth Adj. Cone tip resistance"},
+               {47.9, 47.9 / 48.0 + 0.5, "Depth Adj. Cone tip resistance"},
+               {48.0, 1.0, "Cone tip resistance"}};
+  for (const auto& c : cases) {
+    const Printed_Curve p = Print_At(Compute_PY_Loess, 1, c.x);
+    ASSERT_EQ(p.values.count(c.label), 1u) << c.x;
+    EXPECT_NEAR(p.values.at(c.label), 1000.0 * c.ratio, 0.0005) << c.x;
+    EXPECT_NEAR(p.values.at("p_u"), 24.0 * 0.409 * 1000.0 * c.ratio, 0.0005) << c.x;
+  }
+  // At 3 ft: pu = 12270 lb/in and p(yr) = 6024.1912.
+  const Printed_Curve p = Print_At(Compute_PY_Loess, 1, 36.0);
+  EXPECT_NEAR(p.rows.at(4).second, 6024.19120, 6e-6);
+}
+
+TEST_F(Loess, CyclesReduceTheUltimateResistance) {
+  for (double n : {10.0, -10.0}) {
+    M.Number_of_Cycles = n;
+    const Printed_Curve c = Print_At(Compute_PY_Loess, 1, 120.0);
+    ASSERT_EQ(M.i_Error_Status, 0);
+    EXPECT_NEAR(c.values.at("p_u"), 6322.21492, 0.0005) << n;  // 9816 / (1 + 0.24 ln 10)
+    EXPECT_NEAR(c.rows.at(4).second, 3104.01234, 6e-6) << n;
+  }
+  EXPECT_EQ(Print_At(Compute_PY_Loess, 1, 120.0).texts.at("Number of Cycles of Loading"),
+            "        -10. cycles");
+  // Fewer than one cycle count as one.
+  M.Number_of_Cycles = 0.4;
+  EXPECT_NEAR(Print_At(Compute_PY_Loess, 1, 120.0).values.at("p_u"), 9816.0, 0.0005);
+}
+
+TEST_F(Loess, SecantWithoutSmallDeflectionRule) {
+  EXPECT_NEAR(Es(13, 0.05), 57652.6035, 1e-4);
+  EXPECT_NEAR(Es(13, -0.05), 57652.6035, 1e-4);
+  EXPECT_TRUE(std::isnan(Es(13, 0.0)));
+  Group_Factors(2.0, 0.5);
+  EXPECT_NEAR(Es(13, 0.025), 4.0 * 57652.6035, 4e-4);
+  // The deflection is taken relative to the moving soil; the load term is left alone.
+  Group_Factors(1.0, 1.0);
+  M.UseSoilMovement_ONE = true;
+  M.Node_Soil_Movement(13) = 0.01;
+  M.Node_Q(13) = -7.0;
+  EXPECT_NEAR(Es(13, 0.06), 57652.6035, 1e-4);
+  EXPECT_EQ(M.Node_Q(13), -7.0);
+  EXPECT_EQ(M.i_Error_Status, 0);
+}
+
+TEST_F(Loess, MoreThanTenCyclesIsInputDataError70AtEveryCall) {
+  M.Number_of_Cycles = 10.05;
+  Es(13, 0.05);
+  EXPECT_EQ(M.i_Error_Status, 0);
+  struct Case {
+    double cycles;
+    bool cyclic;
+  } cases[] = {{10.2, true}, {-10.2, true}, {10.2, false}};
+  for (const Case& c : cases) {
+    M.i_Error_Status = 0;
+    M.Number_of_Cycles = c.cycles;
+    M.Loading_CYCLIC = c.cyclic;
+    M.Node_Es(13) = 5.0;
+    Es(13, 0.05);
+    EXPECT_EQ(M.i_Error_Status, 170) << c.cycles;
+    EXPECT_EQ(M.Node_Es(13), 5.0);  // no point evaluated
+  }
+  Read_Files();
+  EXPECT_TRUE(Has(report_,
+                  "\n\n**** Input Data Error No. 70 ****\n\nProblem: Soil layer 1 is a loess and "
+                  "the input value for the number of cycles of loading =         10.2\nThis value "
+                  "is greater than 10. The soil model for loess is valid only for 1 to 10 cycles "
+                  "of loading. \nSolution: Revise the input data so that the number of cycles of "
+                  "loading is in the range of 1 to 10.\n\n\n\nKavro ended prematurely due to "
+                  "input error number INP00170\n"))
+      << report_;
+  EXPECT_FALSE(Has(messages_, "Input Data Error No. 70"));
+}
+
+TEST_F(Loess, LayerOfZeroThicknessIsInputDataError60) {
+  Layer(1, "KS Loess", 120.0, 120.0);
+  Es(13, 0.01);
+  EXPECT_EQ(M.i_Error_Status, 160);
+}
+
+TEST_F(Loess, SIUltimateResistance) {
+  Use_Units(2);
+  Set_Uniform_Pile(12.192, 0.6096, 48);
+  Layer(1, "KS Loess", 0.0, 12.192);
+  Both(M.Cone_Tip_Resistance, 1, 1000.0 * 6.894757293168);
+  const Printed_Curve c = Print_At(Compute_PY_Loess, 1, 3.048);
+  ASSERT_EQ(M.i_Error_Status, 0);
+  EXPECT_NEAR(c.values.at("p_u"), 1719.045, 0.0005);  // 9816 lb/in
+  EXPECT_NEAR(c.rows.at(4).first, 0.0029718, 6e-6);
+  EXPECT_TRUE(Has(plot_, "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Has(plot_, "Line 8(17): y(m),  p(kN/m),  for Loess\n"));
+}
+
+}  // namespace
+}  // namespace kavro::soil_test

@@ -1,0 +1,300 @@
+// The massive-rock criterion against a hand calculation of its steps: qu 2000 psi, mi 17,
+// GSI 50, Poisson's ratio 0.25, intact modulus 5e5 psi, no input rock mass modulus, on the
+// 24 in pile of EI 5.86297e10 lb-in^2 at 10 ft. There mb = 17 exp(-50/28), s = exp(-50/9),
+// a = 0.5, the confining stresses are 130/1728 x 40 and 130/1728 x 120 psi, and the steps
+// give p_us = 2743.1410, p_ud = 8924.5604 lb/in and Ki = 86907.342 psi.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "rock_fixture.h"
+
+namespace kavro::soil_test {
+namespace {
+
+constexpr double kPus = 2743.140953, kPud = 8924.560360, kKi = 86907.341804;
+constexpr double kLb_Per_In_To_kN_Per_m = 4.4482216152605e-3 / 0.0254;
+
+class Massive_Rock : public Rock_Test {
+ public:
+  void SetUp() override {
+    Rock_Test::SetUp();
+    Layer(1, "MassRock", 0.0, kLength);
+    Rock_Values(2000.0, 5e5, 0.0);
+  }
+  static void Rock_Values(double qu, double Ei, double Em) { Massive_Rock_Values(1, qu, Ei, Em); }
+  static double Es(int j, double y) { return Modulus_At(Compute_PY_Massive_Rock, 1, j, y); }
+};
+
+TEST_F(Massive_Rock, PrintedCurveAndItsSteps) {
+  const Printed_Curve c = Print_At(Compute_PY_Massive_Rock, 1, 120.0);
+  ASSERT_EQ(M.i_Error_Status, 0) << report_;
+  EXPECT_EQ(
+      report_.rfind("\n\np-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., "
+                    "2009\n\n",
+                    0),
+      0u);
+  EXPECT_EQ(c.texts.at("Soil Layer Number"), "         1");
+  EXPECT_EQ(c.texts.at("Bending Stiffness of pile"), "  5.8630E+10 lb-in^2");
+  EXPECT_EQ(c.texts.at("Average Effective Unit Weight"), "     130.000 pcf");
+  EXPECT_EQ(c.texts.at("Poisson's Ratio"), "      0.2500");
+  EXPECT_EQ(c.texts.at("Hoek-Brown Material Index, mi"), "        17");
+  EXPECT_EQ(c.texts.at("H_socket"), "     120.000 in");
+  EXPECT_NEAR(c.values.at("m_b"), 17.0 * std::exp(-50.0 / 28.0), 0.0005);
+  EXPECT_NEAR(c.values.at("s"), std::exp(-50.0 / 9.0), 1e-7);
+  EXPECT_NEAR(c.values.at("Rock Mass Modulus (computed)"), 5000.0 * std::exp(50.0 / 21.7), 0.5);
+  EXPECT_NEAR(c.values.at("Sigma at H_socket/3 for p_us"), kGamma * 40.0, 0.0005);
+  EXPECT_NEAR(c.values.at("Sigma_3 used for p_ud"), kGamma * 120.0, 0.0005);
+  EXPECT_NEAR(c.values.at("Maximum interface shear stress, Tau_max"), 5.4194 * std::sqrt(2000.0),
+              0.0005);
+  EXPECT_NEAR(c.values.at("p_us"), kPus, 0.0005);
+  EXPECT_NEAR(c.values.at("p_ud"), kPud, 0.0005);
+  EXPECT_NEAR(c.values.at("p_u (shallow conditions control)"), kPus, 0.0005);
+  EXPECT_NEAR(c.values.at("K_i"), kKi, 0.0005);
+  EXPECT_TRUE(Has(report_,
+                  "     1.00000\n\nComputation Option 1: Rock mass modulus value computed "
+                  "internally.\n\n   y, inches         p, lbs/in   \n"));
+  ASSERT_EQ(c.rows.size(), 17u);
+  // yk = pu / Ki; at yk / 9 the curve gives pu / 10, at yk pu / 2, at 28.8 yk 28.8 pu / 29.8.
+  const double yk = kPus / kKi;
+  EXPECT_NEAR(c.rows[1].first, yk / 9.0, 6e-6);
+  EXPECT_NEAR(c.rows[1].second, kPus / 10.0, 6e-6);
+  EXPECT_NEAR(c.rows[5].second, kPus / 2.0, 6e-6);
+  EXPECT_NEAR(c.rows[8].first, 0.12626, 6e-6);
+  EXPECT_NEAR(c.rows[8].second, kPus * 4.0 / 5.0, 2e-5);
+  EXPECT_NEAR(c.rows[16].first, 0.90904, 6e-6);
+  EXPECT_NEAR(c.rows[16].second, kPus * 28.8 / 29.8, 2e-5);
+  EXPECT_TRUE(
+      Has(plot_, "Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Has(plot_, "Line 8(3): y (in), p (lb/in), for Massive Rock\n"));
+}
+
+TEST_F(Massive_Rock, SecantOfTheHyperbola) {
+  EXPECT_NEAR(Es(13, 0.0), kKi, 1e-5);
+  EXPECT_NEAR(Es(13, kPus / kKi), kKi / 2.0, 1e-5);
+  EXPECT_NEAR(Es(13, -kPus / kKi), kKi / 2.0, 1e-5);
+  Group_Factors(2.0, 0.5);
+  EXPECT_NEAR(Es(13, 0.0), kKi / 0.5, 1e-5);
+  EXPECT_TRUE(Near_Rel(Es(13, 0.5 * kPus / kKi), 2.0 / 0.5 * kKi / 2.0, 1e-9));
+  Group_Factors(1.0, 1.0);
+  // Soil movement enters the deflection; the load term is left alone.
+  M.UseSoilMovement_ALL = true;
+  M.Node_Soil_Movement(13) = 0.01;
+  M.Node_Q(13) = -7.0;
+  EXPECT_NEAR(Es(13, 0.01 + kPus / kKi), kKi / 2.0, 1e-5);
+  EXPECT_EQ(M.Node_Q(13), -7.0);
+  EXPECT_EQ(M.i_Error_Status, 0);
+}
+
+TEST_F(Massive_Rock, BendingStiffnessOfEachPoint) {
+  // A node without a stiffness of its own takes that of the point before it in the call;
+  // before the first point there is none. Ki grows with EI^0.284.
+  M.Node_EI0(12) = 2.0 * kEI;
+  M.Node_EI0(13) = std::nan("");
+  M.i_First_Node_py = 12;
+  M.i_Last_Node_py = 13;
+  Compute_PY_Massive_Rock(1);
+  EXPECT_NEAR(M.Node_Es(13), kKi * std::pow(2.0, 0.284), 1e-5);
+  EXPECT_EQ(Es(13, 0.0), 0.0);
+
+  // Printed curves take the stiffness of the first node of the first section that reaches
+  // the depth; below every section (here the property points end above the layer's
+  // bottom), the last one's.
+  M.i_Number_of_Sections = 2;
+  M.i_Number_of_Property_Points = 4;
+  M.Prop_Depth(2) = M.Prop_Depth(3) = 100.0;
+  M.Prop_Depth(4) = 470.0;
+  for (int k = 3; k <= 4; ++k) {
+    M.Prop_Diameter(k) = M.Prop_Stress_Diameter(k) = kDiameter;
+    M.Prop_Inertia(k) = kInertia;
+    M.Prop_Modulus(k) = kModulus;
+  }
+  M.i_First_Node_Of_Section(2) = 12;
+  M.Node_EI0(1) = 3.0 * kEI;
+  M.Node_EI0(12) = kEI;
+  const struct {
+    double z, EI;
+  } cases[] = {{90.0, 3.0 * kEI}, {100.0, 3.0 * kEI}, {120.0, kEI}, {475.0, kEI}};
+  for (const auto& c : cases) {
+    const Printed_Curve p = Print_At(Compute_PY_Massive_Rock, 1, c.z);
+    EXPECT_TRUE(Near_Rel(p.values.at("Bending Stiffness of pile"), c.EI, 1e-4)) << c.z;
+  }
+}
+
+TEST_F(Massive_Rock, InputRockMassModulus) {
+  Both(M.GSI, 1, 75.0);
+  Both(M.Rock_Mass_Modulus, 1, 3e5);
+  const Printed_Curve c = Print_At(Compute_PY_Massive_Rock, 1, 120.0);
+  ASSERT_EQ(M.i_Error_Status, 0);
+  EXPECT_NEAR(c.values.at("Rock Mass Modulus (from input)"), 3e5, 0.5);
+  EXPECT_TRUE(Has(report_,
+                  "Computation Option 2: Input value for rock mass modulus used in "
+                  "computations.\n"));
+  EXPECT_NEAR(Es(13, 0.0), 313131.627, 1e-3);
+  const double pu = c.values.count("p_u (shallow conditions control)")
+                        ? c.values.at("p_u (shallow conditions control)")
+                        : c.values.at("p_u (deep conditions control)");
+  EXPECT_NEAR(pu, 7481.571, 0.0005);
+}
+
+TEST_F(Massive_Rock, SIRunAgreesButForTheShallowWedge) {
+  Use_Units(2);
+  Set_Uniform_Pile(12.192, 0.6096, 48);
+  const double EI_SI = kEI * 4.4482216152605e-3 * 0.0254 * 0.0254;  // kN-m^2
+  for (int j = 1; j <= 49; ++j) M.Node_EI0(j) = EI_SI;
+  Layer(1, "MassRock", 0.0, 12.192, 130.0 * 0.157087463844);
+  Rock_Values(2000.0 * 6.894757293168, 5e5 * 6.894757293168, 0.0);
+  // Ki is a stress: the US value in kPa.
+  EXPECT_TRUE(Near_Rel(Es(13, 0.0), kKi * 6.894757293168, 1e-9));
+  const Printed_Curve c = Print_At(Compute_PY_Massive_Rock, 1, 3.048);
+  ASSERT_EQ(M.i_Error_Status, 0);
+  EXPECT_TRUE(Near_Rel(c.values.at("p_ud"), kPud * kLb_Per_In_To_kN_Per_m, 3e-6));
+  // C1 adds the socket length to a stress, so p_us is not the US value converted.
+  EXPECT_NEAR(c.values.at("p_us"), 1220.369, 0.0005);
+  EXPECT_EQ(c.texts.at("Bending Stiffness of pile"), "     168256. kN-m^2");
+  EXPECT_TRUE(
+      Has(plot_, "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Has(plot_, "Line 8(1): y (m),  p (kN/m),  for Massive Rock\n"));
+}
+
+TEST_F(Massive_Rock, RatioWarningsAtEveryEvaluation) {
+  struct Case {
+    double Ei_ratio, Em_ratio;  // moduli as multiples of qu
+    int warning;
+  } cases[] = {{250.0, 0.0, 0},      {75.0, 0.0, 0},    {74.0, 0.0, 331}, {350.0, 0.0, 0},
+               {351.0, 0.0, 331},    {250.0, 200.0, 0}, {250.0, 10.0, 0}, {250.0, 9.9, 330},
+               {250.0, 2000.0, 330}, {0.0, 350.0, 0},   {0.0, 351.0, 330}};
+  for (const Case& c : cases) {
+    M.Warning_Count.fill(0);
+    Rock_Values(2000.0, 2000.0 * c.Ei_ratio, 2000.0 * c.Em_ratio);
+    Es(13, 0.01);
+    Es(13, 0.02);
+    ASSERT_EQ(M.i_Error_Status, 0);
+    EXPECT_EQ(M.Warning_Count(330), c.warning == 330 ? 2 : 0) << c.Ei_ratio << " " << c.Em_ratio;
+    EXPECT_EQ(M.Warning_Count(331), c.warning == 331 ? 2 : 0) << c.Ei_ratio << " " << c.Em_ratio;
+  }
+}
+
+// Input errors of the criterion, each with the status it sets (directly, without the line of
+// the error recorder, except the added error of a strength of zero or less).
+struct Error_Case {
+  const char* name;
+  std::function<void()> change;
+  int status;
+  const char* block;  // in both files
+  bool recorded;
+};
+
+class Massive_Rock_Errors : public Massive_Rock,
+                            public ::testing::WithParamInterface<Error_Case> {};
+
+TEST_P(Massive_Rock_Errors, StopTheCriterionWithTheirBlock) {
+  const Error_Case& c = GetParam();
+  c.change();
+  M.Node_Es(13) = 5.0;
+  Es(13, 0.01);
+  EXPECT_EQ(M.i_Error_Status, c.status);
+  EXPECT_EQ(M.Node_Es(13), 5.0);
+  Read_Files();
+  EXPECT_TRUE(Has(report_, c.block)) << report_;
+  EXPECT_TRUE(Has(messages_, c.block)) << messages_;
+  EXPECT_EQ(Has(report_, "Kavro ended prematurely"), c.recorded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Massive_Rock_Errors,
+    ::testing::Values(
+        Error_Case{
+            "PointAboveThePoissonRatioData", [] { M.Profile_Depth(1) = 130.0; }, 183,
+            "\n\n***** Input Error No. 83 *****\n\nThe nodal point depth is out-of-range "
+            "for Poisson's ratio for layer 1.\n\nTop depth of layer         = ,130.000 in\n"
+            "Bottom depth of layer      = ,480.000 in\nNodal point depth of layer = ,120.000 "
+            "in\nPlease revise the input data for this layer.\n\n",
+            false},
+        Error_Case{"NoDepthRange", [] { M.Profile_Depth(1) = M.Profile_Depth(2) = 120.0; }, 184,
+                   "\n\n***** Input Error No. 84 *****\n\nThe depth range for Poisson's ratio is "
+                   "less than or equal to zero for layer 1.\n\nTop depth of layer         = "
+                   ",120.000 in\nBottom depth of layer      = ,120.000 in\n\nPlease revise the "
+                   "input data for this layer.\n\n",
+                   false},
+        Error_Case{"PoissonRatioZero", [] { Rock_Test::Both(M.Poisson_Ratio, 1, 0.0); }, 185,
+                   "\n\n***** Input Error No. 85 *****\n\nThe interpolated value for Poisson's "
+                   "ratio is less than or equal to zero for layer 1.\n\nInterpolated value of "
+                   "Poisson's ratio =  0.000E+00\nPlease revise the input data for this layer.\n\n",
+                   false},
+        Error_Case{"PoissonRatioOneHalf", [] { Rock_Test::Both(M.Poisson_Ratio, 1, 0.5); }, 186,
+                   "for Poisson's ratio is greater than or equal to 0.5 for layer 1.\n\n"
+                   "Interpolated value of Poisson's ratio =  5.000E-01\n",
+                   false},
+        Error_Case{"NegativeRockMassModulus", [] { Rock_Test::Both(M.Rock_Mass_Modulus, 1, -1.0); },
+                   189,
+                   "\n\n***** Input Error No. 89 *****\n\nThe interpolated value for rock mass "
+                   "modulus is less than zero for layer 1.\n\nInterpolated value of rock mass "
+                   "modulus = -1.000E+00\n",
+                   false},
+        Error_Case{"NoModulusAtAll", [] { Rock_Test::Both(M.Intact_Rock_Modulus, 1, 0.0); }, 182,
+                   "**** Input Data Error No. 82 ****\n\n", false},
+        Error_Case{"StrengthZero", [] { Rock_Test::Both(M.Intact_Rock_Strength, 1, 0.0); }, 141,
+                   "**** Input Data Error No. 41 ****\n\nProblem:  The uniaxial compressive "
+                   "strength of the massive rock of soil layer 1\n          is   0.0000E+00 psi at "
+                   "depth 120.000 in, less than or equal to zero.\n\nSolution: Correct the input "
+                   "data so that the uniaxial compressive strength\n          of every massive "
+                   "rock layer is greater than zero.\n\n",
+                   true}),
+    [](const ::testing::TestParamInfo<Error_Case>& i) { return std::string(i.param.name); });
+
+TEST_F(Massive_Rock, BothModuliZeroAfterItsWarning) {
+  Both(M.Intact_Rock_Modulus, 1, 0.0);
+  Es(13, 0.01);
+  EXPECT_EQ(M.i_Error_Status, 182);
+  EXPECT_EQ(M.Warning_Count(331), 1);
+  Read_Files();
+  EXPECT_TRUE(Has(report_,
+                  "**** Input Data Error No. 82 ****\n\nProblem:  The input values for Intact "
+                  "Rock Modulus and Rock Mass Modulus \n          for massive rock properties are "
+                  "both equal to zero.\n\nSolution: Correct the input data so that the input data "
+                  "for either Option \n          1 or 2 input is valid.\n"));
+  EXPECT_TRUE(Has(messages_,
+                  "Problem:  The input values for Intact Rock Modulus, and Rock Mass "
+                  "Modulus \n"));
+}
+
+TEST_F(Massive_Rock, PoissonRatioJustBelowOneHalfPasses) {
+  Both(M.Poisson_Ratio, 1, 0.49);
+  Es(13, 0.01);
+  EXPECT_EQ(M.i_Error_Status, 0);
+}
+
+TEST_F(Massive_Rock, RockMassModulusLookUpChecksItsDepths) {
+  // The criterion meets the same depth errors first in Poisson's ratio: the look-up is
+  // called alone here.
+  EXPECT_EQ(fn_Rock_Mass_Modulus_at_Depth_X(481.0, 1), 0.0);
+  EXPECT_EQ(M.i_Error_Status, 187);
+  M.i_Error_Status = 0;
+  M.Profile_Depth(1) = M.Profile_Depth(2) = 120.0;
+  EXPECT_EQ(fn_Rock_Mass_Modulus_at_Depth_X(120.0, 1), 0.0);
+  EXPECT_EQ(M.i_Error_Status, 188);
+  Read_Files();
+  EXPECT_TRUE(Has(report_,
+                  "The nodal point depth is out-of-range for rock mass modulus for layer "
+                  "1.\n\nTop depth of layer         = ,0.000 in\n"));
+  EXPECT_TRUE(Has(messages_,
+                  "The depth range for rock mass modulus is less than or equal to zero "
+                  "for layer 1.\n"));
+  // Inside the layer: linear between the two points.
+  M.i_Error_Status = 0;
+  M.Profile_Depth(1) = 0.0;
+  M.Profile_Depth(2) = kLength;
+  M.Rock_Mass_Modulus(1) = 1000.0;
+  M.Rock_Mass_Modulus(2) = 5800.0;
+  EXPECT_DOUBLE_EQ(fn_Rock_Mass_Modulus_at_Depth_X(120.0, 1), 2200.0);
+  M.Poisson_Ratio(1) = 0.2;
+  M.Poisson_Ratio(2) = 0.4;
+  EXPECT_DOUBLE_EQ(fn_Poisson_Ratio_at_Depth_X(240.0, 1), 0.3);
+  EXPECT_EQ(M.i_Error_Status, 0);
+}
+
+}  // namespace
+}  // namespace kavro::soil_test

@@ -1,0 +1,223 @@
+// Whole pile analyses through KGO in rock and field-test soils: a 24 in elastic pile
+// (E 3.6e6 psi) 40 ft long, free head at the ground surface, 10 kips of lateral shear, with
+// p-y curves printed at specified depths. The printed curves are compared with hand
+// calculations of the criteria; where the soil stays on its initial line the head
+// deflection is compared with the closed form of a long beam on an elastic foundation.
+#include <gtest/gtest.h>
+#include <kavro/kgo.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "whole_run/whole_run_support.h"
+
+namespace kavro::whole_run {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kArea = kPi * 144.0;               // in^2
+constexpr double kInertia = kPi * 331776.0 / 64.0;  // in^4
+constexpr double kE = 3.6e6;                        // psi
+constexpr double kEI = kE * kInertia;               // 5.86297e10 lb-in^2
+constexpr double kPsi_To_kPa = 6.894757293168;
+constexpr double kPcf_To_kN_per_m3 = 0.157087463844;
+
+std::string Num(double v) {
+  char b[40];
+  std::snprintf(b, sizeof b, "%.10g", v);
+  return b;
+}
+
+// The input file: the pile in US customary or SI units, the soil layers as given, one load
+// case, p-y curves printed at the depths given (ft or m).
+std::string Input_File(bool si, const std::string& soil, const std::string& depths,
+                       int increments) {
+  const std::string pile = si ? "12.192\n2\n" + Num(kE * kPsi_To_kPa) + "\n609.6\n609.6\n" +
+                                    Num(kArea * 645.16) + "\n" + Num(kArea * 645.16) + "\n" +
+                                    Num(kInertia * 416231.4256) + "\n" +
+                                    Num(kInertia * 416231.4256) + "\n"
+                              : "40.0\n2\n" + Num(kE) + "\n24.0\n24.0\n" + Num(kArea) + "\n" +
+                                    Num(kArea) + "\n" + Num(kInertia) + "\n" + Num(kInertia) + "\n";
+  return std::string("KAVROP9\nTITLE\nPile in rock\n\n\n\n\nOPTIONS\n") +
+         (si ? "Units SI\n" : "Units USCS\n") +
+         "ComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\n"
+         "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
+         "ComputePileBuckling NO\nComputeShearCapacity NO\nComputeInteraction NO\n"
+         "NumberPileIncrements\n" +
+         std::to_string(increments) +
+         "\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\nConvergenceTolerance\n" +
+         (si ? "0.0000001" : "0.00001") +
+         "\nPrintPYCurves YES\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\nEND OPTIONS\n"
+         "SECTIONS\n1\n1\n11\n" +
+         pile + "SOIL LAYERS\n" + soil + "LOADING\n1\n1 1 " + (si ? "10.0" : "10000.0") +
+         " 0.0 0.0 1\nDEPTHS OF PRINTED P-Y CURVES\n" + depths + "END\n";
+}
+
+struct Run_Result {
+  std::int32_t status;
+  Lines report, plot, messages;
+};
+
+// The printed curves in order: the key and value lines of each block and its 17 rows.
+struct Curve {
+  std::map<std::string, double> values;
+  std::vector<std::pair<double, double>> rows;
+};
+
+std::vector<Curve> Printed_Curves(const Lines& report) {
+  std::vector<Curve> curves;
+  for (std::size_t i = 0; i < report.size(); ++i) {
+    const std::string& s = report[i];
+    if (s.rfind("p-y Curve", 0) == 0) curves.emplace_back();
+    if (curves.empty()) continue;
+    if (s.size() > 57 && s.compare(55, 2, "= ") == 0) {
+      std::string label = s.substr(0, 55);
+      label.erase(label.find_last_not_of(' ') + 1);
+      curves.back().values[label] = std::strtod(s.c_str() + 57, nullptr);
+    }
+    if (s == "---------------   ---------------") {
+      for (std::size_t k = i + 1; k <= i + 17 && k < report.size(); ++k) {
+        char* end = nullptr;
+        const double y = std::strtod(report[k].c_str(), &end);
+        curves.back().rows.emplace_back(y, std::strtod(end, nullptr));
+      }
+    }
+  }
+  return curves;
+}
+
+class Rock_Runs : public In_Temp_Dir {
+ protected:
+  Run_Result Run(bool si, const std::string& soil, const std::string& depths,
+                 int increments = 100) {
+    names_dat("rock.kvi", "rock.out", "rock.plot", "rock.msg");
+    spit(dir_ / "M_vs_EI_report_names.txt", "");
+    spit(dir_ / "rock.kvi", Input_File(si, soil, depths, increments));
+    Run_Result r;
+    r.status = KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT);
+    r.report = lines_of("rock.out");
+    r.plot = lines_of("rock.plot");
+    r.messages = lines_of("rock.msg");
+    return r;
+  }
+  static void Expect_Normal_End(const Run_Result& r) {
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(Count_Starting(r.messages, "The convergence criteria have been met for load case 1"),
+              1u);
+    EXPECT_EQ(Count_Starting(r.report, "The analysis ended normally."), 1u);
+  }
+  // Head deflection of the load case (plot record Line 13).
+  static double Head_Deflection(const Run_Result& r) {
+    const auto line13 = Records(r.plot, "Line 13:");
+    EXPECT_EQ(line13.size(), 1u);
+    return line13.empty() || line13[0].size() < 2 ? 0.0 : line13[0][1];
+  }
+};
+
+// Long beam on an elastic foundation under a head shear V: y0 = 2 V beta / k with
+// beta = (k / 4 EI)^(1/4).
+double Head_Deflection_Closed_Form(double V, double k, double EI) {
+  const double beta = std::pow(k / (4.0 * EI), 0.25);
+  return 2.0 * V * beta / k;
+}
+
+// Vuggy limestone of 1500 psi: the pile stays on the initial line k = 2000 su = 1.5e6 psi
+// (y below 0.0004 b), so it is a beam on an elastic foundation.
+TEST_F(Rock_Runs, VuggyLimestoneIsABeamOnItsInitialModulus) {
+  const Run_Result r =
+      Run(false, "1\n11 0.0 50.0\n130.0 1500.0\n130.0 1500.0\n", "1\n1 10.0\n", 500);
+  Expect_Normal_End(r);
+  const double y0 = Head_Deflection_Closed_Form(10000.0, 1.5e6, kEI);
+  EXPECT_NEAR(Head_Deflection(r), y0, 0.005 * y0);
+  EXPECT_LT(y0, 0.0096);
+  const auto curves = Printed_Curves(r.report);
+  ASSERT_EQ(curves.size(), 1u);
+  ASSERT_EQ(curves[0].rows.size(), 17u);
+  EXPECT_NEAR(curves[0].rows[2].second, 14640.0, 6e-6);
+  EXPECT_NEAR(curves[0].rows[16].second, 18000.0, 6e-6);
+  EXPECT_EQ(Records(r.plot, "Line 8(").size(), 17u);
+}
+
+// Piedmont residual soil with an SPT N60 of 20, in SI units: Esi = 151.68466 x 20 / 0.0254
+// kPa/m, so p = b Esi y below 0.001 b: a beam on a foundation of modulus b Esi.
+TEST_F(Rock_Runs, PiedmontResidualSoilInSIUnits) {
+  const std::string g = Num(130.0 * kPcf_To_kN_per_m3);
+  const Run_Result r = Run(true, "1\n12 0.0 15.24\n" + g + " 1 20 0 0 0\n" + g + " 1 20 0 0 0\n",
+                           "1\n1 3.048\n", 500);
+  Expect_Normal_End(r);
+  const double b = 0.6096, Esi = 151.684660449696 * 20.0 / 0.0254;
+  const double EI = kEI * 4.4482216152605e-3 * 0.0254 * 0.0254;  // kN-m^2
+  const double y0 = Head_Deflection_Closed_Form(10.0, b * Esi, EI);
+  EXPECT_NEAR(Head_Deflection(r), y0, 0.005 * y0);
+  EXPECT_LT(y0, 0.001 * b);
+  const auto curves = Printed_Curves(r.report);
+  ASSERT_EQ(curves.size(), 1u);
+  EXPECT_NEAR(curves[0].rows.at(16).second, 360.04545, 6e-6);  // 2055.9125 lb/in
+}
+
+// Weak rock: at 10 ft xr > 3 b, so pur = 5.2 (2/3) 500 x 24 = 41600 lb/in and Kni = 500 Eir.
+TEST_F(Rock_Runs, WeakRock) {
+  const Run_Result r = Run(
+      false, "1\n10 0.0 50.0\n130.0 500.0 50000.0 50.0 0.0002\n130.0 500.0 50000.0 50.0 0.0002\n",
+      "1\n1 10.0\n");
+  Expect_Normal_End(r);
+  const auto curves = Printed_Curves(r.report);
+  ASSERT_EQ(curves.size(), 1u);
+  EXPECT_NEAR(curves[0].values.at("Pu"), 41600.0, 0.0005);
+  EXPECT_NEAR(curves[0].values.at("K_ir"), 2.5e7, 1.0);
+  EXPECT_NEAR(curves[0].rows.at(1).second, 11602.87767, 6e-6);
+}
+
+// A shaft socketed into weak rock below 5 ft of vuggy limestone: the rock's depth is
+// measured from the top of the limestone, so at 8 ft xr = 96 in and pur = 41600 lb/in.
+TEST_F(Rock_Runs, SocketedIntoWeakRockBelowVuggyLimestone) {
+  const Run_Result r = Run(false,
+                           "2\n11 0.0 5.0\n130.0 1500.0\n130.0 1500.0\n"
+                           "10 5.0 50.0\n130.0 500.0 50000.0 50.0 0.0002\n"
+                           "130.0 500.0 50000.0 50.0 0.0002\n",
+                           "2\n1 2.0\n2 8.0\n");
+  Expect_Normal_End(r);
+  const auto curves = Printed_Curves(r.report);
+  ASSERT_EQ(curves.size(), 2u);
+  EXPECT_NEAR(curves[0].values.at("Uniaxial compressive strength"), 1500.0, 0.0005);
+  EXPECT_NEAR(curves[0].rows.at(16).second, 18000.0, 6e-6);
+  EXPECT_NEAR(curves[1].values.at("Xr"), 96.0, 0.0005);
+  EXPECT_NEAR(curves[1].values.at("Pu"), 41600.0, 0.0005);
+  EXPECT_NEAR(curves[1].rows.at(1).second, 11602.87767, 6e-6);
+}
+
+// Massive rock of the hand calculation (rock type 10: mi 17).
+TEST_F(Rock_Runs, MassiveRock) {
+  const Run_Result r = Run(false,
+                           "1\n13 0.0 50.0\n130.0 2000.0 10 0.25 50 500000.0 0.0\n"
+                           "130.0 2000.0 10 0.25 50 500000.0 0.0\n",
+                           "1\n1 10.0\n");
+  Expect_Normal_End(r);
+  const auto curves = Printed_Curves(r.report);
+  ASSERT_EQ(curves.size(), 1u);
+  EXPECT_NEAR(curves[0].values.at("p_us"), 2743.141, 0.0005);
+  EXPECT_NEAR(curves[0].values.at("p_ud"), 8924.560, 0.0005);
+  EXPECT_NEAR(curves[0].values.at("K_i"), 86907.342, 0.0005);
+  EXPECT_NEAR(curves[0].rows.at(16).second, 2651.08924, 2e-5);
+}
+
+// Loess over weak rock in a static run: the weak rock sets the number of cycles to 1, and
+// the loess curve above it is printed with that count.
+TEST_F(Rock_Runs, LoessOverWeakRock) {
+  const Run_Result r = Run(false,
+                           "2\n14 0.0 20.0\n130.0 1000.0\n130.0 1000.0\n"
+                           "10 20.0 50.0\n130.0 500.0 50000.0 50.0 0.0002\n"
+                           "130.0 500.0 50000.0 50.0 0.0002\n",
+                           "1\n1 10.0\n");
+  Expect_Normal_End(r);
+  const auto curves = Printed_Curves(r.report);
+  ASSERT_EQ(curves.size(), 1u);
+  EXPECT_NEAR(curves[0].values.at("p_u"), 9816.0, 0.0005);
+  EXPECT_EQ(curves[0].values.at("Number of Cycles of Loading"), 1.0);
+  EXPECT_NEAR(curves[0].rows.at(4).second, 4819.35296, 6e-6);
+}
+
+}  // namespace
+}  // namespace kavro::whole_run
