@@ -50,6 +50,8 @@ inline constexpr Added_Error Input_Curve_Thrusts{
     35, "INP00035", 135, "thrusts of user bending curves unusable for the run's thrust list"};
 inline constexpr Added_Error Elastic_Plastic_Values{
     36, "INP00036", 136, "elastic-plastic section with bending stiffness or plastic moment <= 0"};
+inline constexpr Added_Error Clay_Slope_Angle{
+    38, "INP00038", 138, "effective slope angle of 45 degrees or more on a clay p-y layer"};
 inline constexpr Added_Error Short_User_PY_Curve{
     77, "INP00077", 177, "user p-y curve with fewer than two pairs or second deflection 0"};
 inline constexpr Added_Error No_Thrust_For_Case{
@@ -60,7 +62,8 @@ inline constexpr Added_Error Equivalent_Depth_Bound{
 
 inline constexpr Added_Error Added_Errors[] = {
     added::No_Soil_Layers,     added::No_Combinations,        added::Zero_Curve_Stiffness,
-    added::Input_Curve_Thrusts, added::Elastic_Plastic_Values, added::Short_User_PY_Curve,
+    added::Input_Curve_Thrusts, added::Elastic_Plastic_Values, added::Clay_Slope_Angle,
+    added::Short_User_PY_Curve,
     added::No_Thrust_For_Case, added::Equivalent_Depth_Bound,
 };
 
