@@ -133,5 +133,60 @@ TEST_P(Clay_Initial_Modulus, AtZeroDeflection) {
 INSTANTIATE_TEST_SUITE_P(Moduli, Clay_Initial_Modulus, ::testing::ValuesIn(kModuli),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct Depth_Case {
+  const char* name;
+  const char* code;
+  Clay_Soil soil;
+  int units;
+  int node;  // 15, 19, 21: 140, 180, 200 in
+  double equivalent_top;
+  int rock_layers_above;
+  double layer_1_bottom;
+  double Y, P;  // P = |Es x Y|, the ultimate resistance at these deflections
+};
+
+// Layer 2 from 120 in of the same soil. Soft clay at 180 in with the layer top at an
+// equivalent 60 in: xe = 120, Np = 3 + 1.875 + 2.5, pu = 491.667; at xe = zg = 180 (below a
+// rock layer, or layer 1 ending above the pile head by more than the tolerance): 575; at 200
+// in, below xr = 192 in, xe = zg and pu = 9 cu b = 600. With J: 408.333 (xe) or 450 (zg).
+// "StfClyAW"/"StfClyAK": Pct = 750 + 300 + 625 = 1675 (at zg: 1987.5). "StfClyBW" at 140 in with an
+// equivalent top of 0: xe = 20, As = 0.43047, pct = pc = 1206.25, pu = 84.081; at zg: 241.129.
+const Depth_Case kDepths[] = {
+    {"SoftClay", "SoftClay", kSoft, 1, 19, 60, 0, 120, 12, 491.6666666666666},
+    {"SoftClayBelowRock", "SoftClay", kSoft, 1, 19, 60, 1, 120, 12, 575.0},
+    {"SoftClayBelowTransitionDepth", "SoftClay", kSoft, 1, 21, 60, 0, 120, 12, 600.0},
+    {"SoftClayLayerOneEndsWithinTolerance", "SoftClay", kSoft, 1, 19, 60, 0, -5e-9, 12,
+     491.6666666666666},
+    {"SoftClayLayerOneAboveThePileHead", "SoftClay", kSoft, 1, 19, 60, 0, -2e-8, 12, 575.0},
+    {"SoftClaySITolerance", "SoftClay", kSoft, 2, 19, 60, 0, -5e-9, 12, 575.0},
+    {"SoftClayJ", "SoftClyJ", kSoft, 1, 19, 60, 0, 120, 12, 408.33333333333326},
+    {"SoftClayJBelowRock", "SoftClyJ", kSoft, 1, 19, 60, 1, 120, 12, 450.0},
+    {"SoftClayJSITolerance", "SoftClyJ", kSoft, 2, 19, 60, 0, -5e-9, 12, 450.0},
+    {"StiffDry", "StfClyAW", kStiff_Dry, 1, 19, 60, 0, 120, 10, 1675.0},
+    {"StiffDryBelowRock", "StfClyAW", kStiff_Dry, 1, 19, 60, 1, 120, 10, 1987.5},
+    {"StiffDrySITolerance", "StfClyAW", kStiff_Dry, 2, 19, 60, 0, -5e-9, 10, 1675.0},
+    {"StiffDryK", "StfClyAK", kStiff_Dry, 1, 19, 60, 0, 120, 10, 1675.0},
+    {"StiffWet", "StfClyBW", kStiff_Wet, 1, 15, 0, 0, 120, 2, 84.0813058701834},
+    {"StiffWetBelowRock", "StfClyBW", kStiff_Wet, 1, 15, 0, 1, 120, 2, 241.12906963891305},
+};
+
+class Clay_Equivalent_Depth : public Clay_Test, public ::testing::WithParamInterface<Depth_Case> {};
+
+TEST_P(Clay_Equivalent_Depth, BelowTheFirstLayer) {
+  const Depth_Case& c = GetParam();
+  Use_Units(c.units);
+  Clay_Layer(1, c.code, 0.0, 120.0, c.soil);
+  Clay_Layer(2, c.code, 120.0, 480.0, c.soil);
+  M.Layer_Equivalent_Depth(2) = c.equivalent_top;
+  M.i_Rock_Layer_Count = c.rock_layers_above;
+  M.Layer_Bottom(1) = c.layer_1_bottom;
+  const double Es = Es_At(2, c.node, c.Y);
+  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_TRUE(Close(Es * c.Y, c.P));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, Clay_Equivalent_Depth, ::testing::ValuesIn(kDepths),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace kavro::soil_test
