@@ -505,6 +505,42 @@ TEST_P(Default_Value, PrintedInTheBlock) {
 INSTANTIATE_TEST_SUITE_P(Tables, Default_Value, ::testing::ValuesIn(kDefaults),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A node that moves with the soil is at rest relative to it: the initial modulus, and with a
+// movement option the load term movement x modulus. Without the option soft clay and stiff
+// clay with free water take the pile's own deflection, the other three still subtract the
+// movement (0 at every node in a run without movements).
+TEST_F(Clay_Checks, SoilMovement) {
+  struct Case {
+    const char* code;
+    Clay_Soil soil;
+    double initial;  // modulus at rest
+    bool subtracts_always;
+  } cases[] = {
+      {"SoftClay", kSoft, 134652.1681269927, false},
+      {"SoftClyJ", kSoft, 109716.58143680889, true},
+      {"StfClyAW", kStiff_Dry, 301652.7659331763, true},
+      {"StfClyAK", kStiff_Dry, 60000.0, true},
+      {"StfClyBW", kStiff_Wet, 60000.0, false},
+  };
+  for (const Case& c : cases) {
+    for (bool option : {false, true}) {
+      SCOPED_TRACE(std::string(c.code) + (option ? " with movements" : " without"));
+      Clay_Layer(1, c.code, 0.0, 480.0, c.soil);
+      M.UseSoilMovement_ALL = option;
+      M.Node_Soil_Movement(13) = 0.5;
+      M.Node_Q(13) = -7.0;
+      const double Es = Es_At(1, 13, 0.5);
+      EXPECT_EQ(M.i_Error_Status, 0);
+      if (option || c.subtracts_always) {
+        EXPECT_TRUE(Close(Es, c.initial));
+      } else {
+        EXPECT_LT(Es, c.initial / 10.0);  // the secant at 0.5 in
+      }
+      EXPECT_EQ(M.Node_Q(13), option ? 0.5 * Es : -7.0);
+    }
+  }
+}
+
 // ---- What the criteria leave in the model ----------------------------------------------------
 
 TEST_F(Clay_Checks, StiffDryClaysCorrectTheNumberOfCycles) {

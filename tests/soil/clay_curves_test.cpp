@@ -133,6 +133,18 @@ TEST_P(Clay_Initial_Modulus, AtZeroDeflection) {
 INSTANTIATE_TEST_SUITE_P(Moduli, Clay_Initial_Modulus, ::testing::ValuesIn(kModuli),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The published worked example (14HP89, flange 14.7 in, in stiff clay above the water table,
+// cu 2016 psf, gamma' 119.232 pcf, e50 0.007) prints at 60 in the points (0.2744, 558.061)
+// and (1.0976, 789.217) with Pu = 1098.258.
+TEST_F(Clay_Test, PublishedPointsOfStiffClayWithoutFreeWater) {
+  Set_Uniform_Pile(300.0, 14.7, 120);  // node 25 at 60 in
+  Clay_Layer(1, "StfClyAW", 0.0, 360.0, {119.232, 2016.0, 0.007, 0.0, 0.0});
+  EXPECT_NEAR(Es_At(1, 25, 0.2744) * 0.2744, 558.061, 5e-4);
+  EXPECT_NEAR(Es_At(1, 25, 1.0976) * 1.0976, 789.217, 5e-4);
+  EXPECT_NEAR(Es_At(1, 25, 10.0) * 10.0, 1098.258, 5e-4);
+  EXPECT_EQ(M.i_Error_Status, 0);
+}
+
 struct Depth_Case {
   const char* name;
   const char* code;
