@@ -70,5 +70,7 @@ void KGO_Run(benchmark::State& state, const char* input) {
 BENCHMARK_CAPTURE(KGO_Run, small, "small.kvi")->Unit(benchmark::kMillisecond);
 // 100 load cases, 500 increments, a nonlinear (input p-y) soil.
 BENCHMARK_CAPTURE(KGO_Run, large, "large.kvi")->Unit(benchmark::kMillisecond);
+// 100 load cases, 500 increments, the five clay p-y criteria (one layer each).
+BENCHMARK_CAPTURE(KGO_Run, clays, "clays.kvi")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
