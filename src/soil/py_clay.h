@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "soil/py_frame.h"
+
 namespace kavro {
 
 // The wedge factor of sloping ground, cos t x 0.7071 / cos(45 degrees + t), divides by zero
@@ -43,6 +45,21 @@ int fn_Strength_Class(double cu, const double (&bounds)[N]) {
   }
   return c;
 }
+
+// ---- The soft clays --------------------------------------------------------------------
+struct Soft_Clay_Point {
+  double b = 0.0;      // pile diameter
+  double cu = 0.0;     // undrained shear strength
+  double gamma = 0.0;  // average effective unit weight
+  double J = 0.0;
+  double pmult = 1.0, ymult = 1.0;
+  double e50 = 0.0;  // as looked up, before its default
+};
+// The look-ups of a point of the soft clays in their order, each followed by the status
+// test: pile properties, cu, gamma', J (the input J of the point when input_J, else the J in
+// use), pmult, ymult, e50; then the strength warnings of both (3041, 3042), none at a layer
+// interface. False when a look-up set the error status.
+bool fn_Soft_Clay_Point(const PY_Point& pt, bool input_J, Soft_Clay_Point& v);
 
 // A soil modulus of a soft clay that is not a number at node i: the header line, an empty
 // line, the text with the node number, an empty line and the usual cause, to the report

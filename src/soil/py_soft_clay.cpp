@@ -15,8 +15,6 @@ namespace kavro {
 
 namespace {
 
-bool Failed() { return M.i_Error_Status > 0; }
-
 // Default epsilon-50 by the undrained shear strength (psi; kPa): 500, 1000 and 4000 psf.
 constexpr double kE50_Bounds_US[3] = {3.4722222222222223, 6.944444444444445, 27.77777777777778};
 constexpr double kE50_Bounds_SI[3] = {23.94012949016667, 47.88025898033334, 191.52103592133335};
@@ -56,24 +54,13 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
   const Slope_Factors f = fn_Slope_Factors(0.70710678119);
 
   PY_Point_Loop([&](const PY_Point& pt) {
-    Compute_Pile_Properties_At_Depth(pt.x);
-    if (Failed()) return false;
-    const double b = M.Diameter_at_X;
-    M.PY_Diameter = b;
-    const double cu = fn_Cu_at_Depth_X(pt.z);
-    if (Failed()) return false;
-    const bool at_interface = M.b_AtNode;
-    M.PY_Cohesion = cu;
-    const double gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
-    if (Failed()) return false;
-    M.PY_Avg_Unit_Weight = gamma;
-    const double pmult = fn_pMult_at_Depth_X(pt.z);
-    if (Failed()) return false;
-    const double ymult = fn_yMult_at_Depth_X(pt.z);
-    if (Failed()) return false;
-    double e50 = fn_E50_at_Depth_X(pt.z);
-    if (Failed()) return false;
-
+    // The shared look-ups count the strength warnings before the default epsilon-50 is
+    // taken; a point without a default (generic units, a strength that is not a number)
+    // raises no warning either way.
+    Soft_Clay_Point v;
+    if (!fn_Soft_Clay_Point(pt, false, v)) return false;
+    const double b = v.b, cu = v.cu, gamma = v.gamma, pmult = v.pmult, ymult = v.ymult;
+    double e50 = v.e50;
     if (e50 <= 0.0) {
       int c = 0;
       if (M.IUNITS == 1) c = fn_Strength_Class(cu, kE50_Bounds_US);
@@ -83,10 +70,6 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
         return false;
       }
       e50 = kE50_Default[c - 1];
-    }
-    if (!at_interface) {
-      if (M.IUNITS == 1 && cu > 8.680555555555555) Add_Warning(-3041);
-      if (M.IUNITS == 2 && cu > 59.850323725416665) Add_Warning(-3042);
     }
     if (pt.i > M.i_First_Node_py && cu < 1e-10) {
       Report_Zero_Cohesion();

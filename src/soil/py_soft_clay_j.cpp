@@ -15,8 +15,6 @@ namespace kavro {
 
 namespace {
 
-bool Failed() { return M.i_Error_Status > 0; }
-
 // Default epsilon-50 by the undrained shear strength (psi; kPa); a strength that is not a
 // number falls to the last row ("otherwise").
 constexpr double kE50_Bounds_US[4] = {3.4722222222222223, 6.944444444444445, 13.88888888888889,
@@ -53,31 +51,10 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
   const Slope_Factors f = fn_Slope_Factors(0.70710678119);
 
   PY_Point_Loop([&](const PY_Point& pt) {
-    Compute_Pile_Properties_At_Depth(pt.x);
-    if (Failed()) return false;
-    const double b = M.Diameter_at_X;
-    M.PY_Diameter = b;
-    const double cu = fn_Cu_at_Depth_X(pt.z);
-    if (Failed()) return false;
-    const bool at_interface = M.b_AtNode;
-    M.PY_Cohesion = cu;
-    const double gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
-    if (Failed()) return false;
-    M.PY_Avg_Unit_Weight = gamma;
-    const double J = fn_J_at_Depth_X(pt.z);
-    if (Failed()) return false;
-    M.PY_J_Input = J;
-    const double pmult = fn_pMult_at_Depth_X(pt.z);
-    if (Failed()) return false;
-    const double ymult = fn_yMult_at_Depth_X(pt.z);
-    if (Failed()) return false;
-    double e50 = fn_E50_at_Depth_X(pt.z);
-    if (Failed()) return false;
-
-    if (!at_interface) {
-      if (M.IUNITS == 1 && cu > 8.680555555555555) Add_Warning(-3041);
-      if (M.IUNITS == 2 && cu > 59.850323725416665) Add_Warning(-3042);
-    }
+    Soft_Clay_Point v;
+    if (!fn_Soft_Clay_Point(pt, true, v)) return false;
+    const double b = v.b, cu = v.cu, gamma = v.gamma, J = v.J, pmult = v.pmult, ymult = v.ymult;
+    double e50 = v.e50;
     if (pt.i > M.i_First_Node_py && cu < 1e-10) {
       Report_Zero_Cohesion();
       return false;

@@ -77,12 +77,14 @@ void Dry_Stiff_Clay_Deflections(double y50, double (&y)[17]) {
   y[16] = 1.25 * range * y50;
 }
 
-void Correct_Dry_Stiff_Clay_Cycles(Dry_Stiff_Clay variant) {
+bool fn_Start_Dry_Stiff_Clay(std::int32_t L, Dry_Stiff_Clay variant) {
+  if (M.i_Last_Node_py < M.i_First_Node_py) return false;
   if (variant == Dry_Stiff_Clay::Plain) {
     M.Number_of_Cycles = fn_Max(1.0, M.Number_of_Cycles);
   } else if (M.Number_of_Cycles == 0.0) {
     M.Number_of_Cycles = 1.0;
   }
+  return fn_Clay_Slope_Angle_Usable(L);
 }
 
 bool fn_Dry_Stiff_Clay_Point(std::int32_t L, const PY_Point& pt, Dry_Stiff_Clay variant,
@@ -140,81 +142,76 @@ bool fn_Dry_Stiff_Clay_Point(std::int32_t L, const PY_Point& pt, Dry_Stiff_Clay 
 }
 
 void Compute_PY_Stiff_Clay_Without_Free_Water(std::int32_t L) {
-  if (M.i_Last_Node_py < M.i_First_Node_py) return;
-  Correct_Dry_Stiff_Clay_Cycles(Dry_Stiff_Clay::Plain);
-  if (!fn_Clay_Slope_Angle_Usable(L)) return;
   const bool print = fn_PY_Print_Mode();
   const bool us = M.IUNITS == 1;
   const bool cyclic = M.Loading_CYCLIC;
-  const double N = M.Number_of_Cycles;
-  double cu_previous = 0.0;
+  Dry_Stiff_Clay_Loop(
+      L, Dry_Stiff_Clay::Plain, [&](const PY_Point& pt, const Dry_Stiff_Clay_Point& v) {
+        const double N = M.Number_of_Cycles;  // as corrected at the start of the call
+        const double Pu = v.Pu, y50 = v.y50;
+        const double y50_cyclic = (1.0 + 0.6 * std::log10(N)) * y50;
+        auto p_of_y = [&](double y) {
+          if (cyclic) return fn_Min(Pu, 0.5 * Pu * std::pow(y / y50_cyclic, 0.25));
+          return y <= 16.0 * y50 ? 0.5 * Pu * std::pow(y / y50, 0.25) : Pu;
+        };
 
-  PY_Point_Loop([&](const PY_Point& pt) {
-    Dry_Stiff_Clay_Point v;
-    if (!fn_Dry_Stiff_Clay_Point(L, pt, Dry_Stiff_Clay::Plain, cu_previous, v)) return false;
-    const double Pu = v.Pu, y50 = v.y50;
-    const double y50_cyclic = (1.0 + 0.6 * std::log10(N)) * y50;
-    auto p_of_y = [&](double y) {
-      if (cyclic) return fn_Min(Pu, 0.5 * Pu * std::pow(y / y50_cyclic, 0.25));
-      return y <= 16.0 * y50 ? 0.5 * Pu * std::pow(y / y50, 0.25) : Pu;
-    };
+        if (!print) {
+          const double ys = 2e-5 * v.b;
+          const double y = fn_PY_Relative_Deflection(pt.i, v.ymult, true);
+          if (y < ys) {
+            // The secant of the static curve at ys, with the multipliers.
+            M.Node_Es(pt.i) = 0.5 * Pu * std::pow(y50 / ys, 0.75) / y50 * v.pmult / v.ymult;
+          } else {
+            M.Node_Es(pt.i) = v.pmult / v.ymult * p_of_y(y) / std::fabs(y);
+          }
+          Set_PY_Soil_Movement_Load(pt);
+          return true;
+        }
 
-    if (!print) {
-      const double ys = 2e-5 * v.b;
-      const double y = fn_PY_Relative_Deflection(pt.i, v.ymult, true);
-      if (y < ys) {
-        // The secant of the static curve at ys, with the multipliers.
-        M.Node_Es(pt.i) = 0.5 * Pu * std::pow(y50 / ys, 0.75) / y50 * v.pmult / v.ymult;
-      } else {
-        M.Node_Es(pt.i) = v.pmult / v.ymult * p_of_y(y) / std::fabs(y);
-      }
-      Set_PY_Soil_Movement_Load(pt);
-      return true;
-    }
+        // At the cap the printed equivalent depth is the true depth.
+        const double zeq = Pu == v.Pcd ? pt.zg : v.zeq;
+        Write_PY_Block_Title(
+            cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
+                   : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
+        Write_PY_Block_Integer("Soil Layer Number", "I12", L);
+        Write_Block_Depth_Line("Depth of p-y curve below pile head", pt.z);
+        Write_Block_Depth_Line("Depth of p-y curve below ground surface", pt.zg);
+        Write_Layer_Top_Line("Depth of top of layer ", L);
+        Write_Block_Depth_Line("Equiv. depth of p-y curve below ground surface", zeq);
+        Write_Pile_Diameter_Line("Pile diameter", v.b);
+        Write_Slope_Angle_Lines();
+        Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu, M.Label_Stress.view());
+        if (us) {
+          Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu * 144.0, M.Label_Pressure.view());
+        }
+        Write_PY_Block_Real("Average effective unit weight", "F12.5", v.gamma,
+                            M.Label_Unit_Weight_In.view());
+        if (us) {
+          Write_PY_Block_Real("Average effective unit weight", "F12.3", v.gamma * 1728.0,
+                              M.Label_Unit_Weight.view());
+        }
+        Write_PY_Block_Real("Epsilon-50", "F12.5", v.e50);
+        Write_PY_Block_Real("Pct", "F12.3", v.Pct, M.Label_Line_Load.view());
+        Write_PY_Block_Real("Pcd", "F12.3", v.Pcd, M.Label_Line_Load.view());
+        Write_PY_Block_Real("Pu", "F12.3", Pu, M.Label_Line_Load.view());
+        Write_PY_Block_Real("y50", "F12.5", y50, M.Label_Length.view());
+        Write_PY_Block_Real("p-multiplier", "F12.5", v.pmult);
+        Write_PY_Block_Real("y-multiplier", "F12.5", v.ymult);
+        if (cyclic) Write_PY_Block_Real("Number of cycles of loading ", "F12.0", N, "cycles");
 
-    // At the cap the printed equivalent depth is the true depth.
-    const double zeq = Pu == v.Pcd ? pt.zg : v.zeq;
-    Write_PY_Block_Title(
-        cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
-               : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
-    Write_PY_Block_Integer("Soil Layer Number", "I12", L);
-    Write_Block_Depth_Line("Depth of p-y curve below pile head", pt.z);
-    Write_Block_Depth_Line("Depth of p-y curve below ground surface", pt.zg);
-    Write_Layer_Top_Line("Depth of top of layer ", L);
-    Write_Block_Depth_Line("Equiv. depth of p-y curve below ground surface", zeq);
-    Write_Pile_Diameter_Line("Pile diameter", v.b);
-    Write_Slope_Angle_Lines();
-    Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu, M.Label_Stress.view());
-    if (us) {
-      Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu * 144.0, M.Label_Pressure.view());
-    }
-    Write_PY_Block_Real("Average effective unit weight", "F12.5", v.gamma,
-                        M.Label_Unit_Weight_In.view());
-    if (us) {
-      Write_PY_Block_Real("Average effective unit weight", "F12.3", v.gamma * 1728.0,
-                          M.Label_Unit_Weight.view());
-    }
-    Write_PY_Block_Real("Epsilon-50", "F12.5", v.e50);
-    Write_PY_Block_Real("Pct", "F12.3", v.Pct, M.Label_Line_Load.view());
-    Write_PY_Block_Real("Pcd", "F12.3", v.Pcd, M.Label_Line_Load.view());
-    Write_PY_Block_Real("Pu", "F12.3", Pu, M.Label_Line_Load.view());
-    Write_PY_Block_Real("y50", "F12.5", y50, M.Label_Length.view());
-    Write_PY_Block_Real("p-multiplier", "F12.5", v.pmult);
-    Write_PY_Block_Real("y-multiplier", "F12.5", v.ymult);
-    if (cyclic) Write_PY_Block_Real("Number of cycles of loading ", "F12.0", N, "cycles");
-
-    Write_PY_Line_7(
-        M.PY_Depth(pt.i),
-        us ? "Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. "
-           : "Line 7:  Stiff clay w/o free water p-y curve depth (m), no. p-y points on curve no. ",
-        pt.i);
-    double y[17];
-    Dry_Stiff_Clay_Deflections(y50, y);
-    Write_PY_Curve_Points(y, p_of_y, v.pmult, v.ymult,
-                          us ? "): y(in), p(lb/in), for stiff clay w/o water"
-                             : "): y(m),  p(kN/m),  for stiff clay w/o water");
-    return true;
-  });
+        Write_PY_Line_7(M.PY_Depth(pt.i),
+                        us ? "Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y "
+                             "points on curve no. "
+                           : "Line 7:  Stiff clay w/o free water p-y curve depth (m), no. p-y "
+                             "points on curve no. ",
+                        pt.i);
+        double y[17];
+        Dry_Stiff_Clay_Deflections(y50, y);
+        Write_PY_Curve_Points(y, p_of_y, v.pmult, v.ymult,
+                              us ? "): y(in), p(lb/in), for stiff clay w/o water"
+                                 : "): y(m),  p(kN/m),  for stiff clay w/o water");
+        return true;
+      });
 }
 
 }  // namespace kavro

@@ -23,15 +23,30 @@ struct Dry_Stiff_Clay_Point {
   double y50 = 0.0;
 };
 
-// The number of cycles the curves use: "StfClyAW" raises it to at least 1, "StfClyAK" sets
-// 1 in place of 0; both store the value back for the rest of the run.
-void Correct_Dry_Stiff_Clay_Cycles(Dry_Stiff_Clay variant);
+// The start of a call: nothing for an empty range; the number of cycles the curves use
+// ("StfClyAW" raises it to at least 1, "StfClyAK" sets 1 in place of 0, both storing the
+// value for the rest of the run); the test of the slope angle. False when the criterion has
+// nothing to do or must stop.
+bool fn_Start_Dry_Stiff_Clay(std::int32_t L, Dry_Stiff_Clay variant);
 
 // Look-ups, checks, warnings and ultimate resistance of point pt of layer L; cu_previous
 // carries the strength of the previous point of the call (for the stored two-point mean).
 // False when the criterion must stop (the error status is then positive).
 bool fn_Dry_Stiff_Clay_Point(std::int32_t L, const PY_Point& pt, Dry_Stiff_Clay variant,
                              double& cu_previous, Dry_Stiff_Clay_Point& v);
+
+// The point loop of both criteria: the start of the call, then for every point its values
+// and the body (point, values), which returns false to stop.
+template <class Body>
+void Dry_Stiff_Clay_Loop(std::int32_t L, Dry_Stiff_Clay variant, Body&& body) {
+  if (!fn_Start_Dry_Stiff_Clay(L, variant)) return;
+  double cu_previous = 0.0;
+  PY_Point_Loop([&](const PY_Point& pt) {
+    Dry_Stiff_Clay_Point v;
+    if (!fn_Dry_Stiff_Clay_Point(L, pt, variant, cu_previous, v)) return false;
+    return body(pt, v);
+  });
+}
 
 // The 17 deflections of a printed curve: t^4 (16 + 9.6 log10 N) y50 with t = (j - 1) / 15,
 // then 1.25 times the range. The number of cycles widens the range in static runs too

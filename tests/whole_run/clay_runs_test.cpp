@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/model.h"
 #include "whole_run/whole_run_support.h"
 
 namespace kavro::whole_run {
@@ -26,6 +27,10 @@ class Clay_Runs : public In_Temp_Dir {
     names_dat("clay.kvi", "clay.out", "clay.plot", "clay.msg");
     spit(dir_ / "M_vs_EI_report_names.txt", "");
     spit(dir_ / "clay.kvi", input);
+    // A static input cannot state a number of cycles: it keeps the one an earlier run in the
+    // process left, and the printed tables of stiff clay without free water use it. Each run
+    // here starts as the first run of a process.
+    M.Number_of_Cycles = 0.0;
     Run_Result r;
     r.status = KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT);
     r.report = lines_of("clay.out");
