@@ -105,8 +105,8 @@ Fmt_Text Descriptor_Format(std::string_view descriptor) {
   return f;
 }
 
-void Write_PY_Block_Value(std::string_view label, std::string_view descriptor, const Fmt_Arg& value,
-                          std::string_view unit) {
+void Write_PY_Block_Value(std::string_view label, std::string_view descriptor,
+                          const Fmt_Arg& value, std::string_view unit) {
   const Fmt_Text f = Descriptor_Format(descriptor);
   Write_Value_Label(label);
   Report_File.write(f.view(), {value}, false);

@@ -225,8 +225,8 @@ void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
                          "on curve no. ",
                     pt.i);
     double y[17];
-    for (int k1 = 1; k1 <= 13; ++k1) {
-      y[k1 - 1] = cyclic ? (k1 - 1) * 0.05 * yp : (k1 - 1) * 0.5 * As * y50;
+    for (int j = 1; j <= 13; ++j) {
+      y[j - 1] = cyclic ? (j - 1) * 0.05 * yp : (j - 1) * 0.5 * As * y50;
     }
     const double tail[4] = {10.0, 14.0, 18.0, 19.0};
     const double tail_cyclic[4] = {1.0, 1.4, 1.8, 1.9};
