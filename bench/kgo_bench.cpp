@@ -79,5 +79,7 @@ BENCHMARK_CAPTURE(KGO_Run, analyses, "analyses.kvi")->Unit(benchmark::kMilliseco
 // 100 load cases, 500 increments, the five rock and field-test criteria under an elastic
 // subgrade (the rock pre-pass in every case).
 BENCHMARK_CAPTURE(KGO_Run, rock, "rock.kvi")->Unit(benchmark::kMillisecond);
+// 100 load cases, 500 increments, the five clay p-y criteria (one layer each).
+BENCHMARK_CAPTURE(KGO_Run, clays, "clays.kvi")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -50,6 +50,8 @@ inline constexpr Added_Error Input_Curve_Thrusts{
     35, "INP00035", 135, "thrusts of user bending curves unusable for the run's thrust list"};
 inline constexpr Added_Error Elastic_Plastic_Values{
     36, "INP00036", 136, "elastic-plastic section with bending stiffness or plastic moment <= 0"};
+inline constexpr Added_Error Clay_Slope_Angle{
+    38, "INP00038", 138, "effective slope angle of 45 degrees or more on a clay p-y layer"};
 inline constexpr Added_Error Weak_Rock_Curve_Quotient{
     40, "INP00040", 140, "weak rock: pur / (2 yrm^0.25) / Kni is 0 or less or infinite"};
 inline constexpr Added_Error Massive_Rock_Strength{41, "INP00041", 141,
@@ -75,6 +77,7 @@ inline constexpr Added_Error Added_Errors[] = {
     added::Zero_Curve_Stiffness,
     added::Input_Curve_Thrusts,
     added::Elastic_Plastic_Values,
+    added::Clay_Slope_Angle,
     added::Weak_Rock_Curve_Quotient,
     added::Massive_Rock_Strength,
     added::Vuggy_Limestone_Strength,

@@ -5,19 +5,6 @@
 
 namespace kavro {
 
-void Compute_PY_Soft_Clay(std::int32_t /*L*/) { Not_Available("Compute_PY_Soft_Clay"); }
-void Compute_PY_Soft_Clay_With_J(std::int32_t /*L*/) {
-  Not_Available("Compute_PY_Soft_Clay_With_J");
-}
-void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t /*L*/) {
-  Not_Available("Compute_PY_Stiff_Clay_With_Free_Water");
-}
-void Compute_PY_Stiff_Clay_Without_Free_Water(std::int32_t /*L*/) {
-  Not_Available("Compute_PY_Stiff_Clay_Without_Free_Water");
-}
-void Compute_PY_Stiff_Clay_Without_Free_Water_With_K(std::int32_t /*L*/) {
-  Not_Available("Compute_PY_Stiff_Clay_Without_Free_Water_With_K");
-}
 void Compute_PY_Sand_Reese(std::int32_t /*L*/) { Not_Available("Compute_PY_Sand_Reese"); }
 void Compute_PY_API_Sand(std::int32_t /*L*/) { Not_Available("Compute_PY_API_Sand"); }
 void Compute_PY_Liquefied_Sand(std::int32_t /*L*/) { Not_Available("Compute_PY_Liquefied_Sand"); }

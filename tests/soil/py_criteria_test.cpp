@@ -227,21 +227,31 @@ TEST_F(Dispatch, RockBookkeepingAndLayersWithoutNodes) {
 
 TEST_F(Dispatch, ErrorStopsThePassWithoutTheFinalReset) {
   Set_Layer(1, "Elast SG", 0.0, 80.0);
-  Set_Layer(2, "SoftClay", 80.0, 160.0);  // not available in this build
+  Set_Layer(2, "SoftClay", 80.0, 160.0);  // no strength: fails at its second node
   Set_Layer(3, "Elast SG", 160.0, 240.0);
   Elastic(1, 10.0);
   Elastic(3, 30.0);
+  for (int k = 1; k <= 6; ++k) {
+    M.Soil_Strength(k) = 0.0;
+    M.Unit_Weight(k) = 0.03;
+    M.Epsilon_50(k) = 0.01;
+  }
+  M.Effective_Slope_Angle = 0.0;
   Layer_Nodes(1, 1, 8);
   Layer_Nodes(2, 9, 16);
   Layer_Nodes(3, 17, 25);
-  for (int j = 1; j <= 25; ++j) M.Node_Es(j) = std::numeric_limits<double>::quiet_NaN();
+  for (int j = 1; j <= 25; ++j) {
+    M.Node_Es(j) = std::numeric_limits<double>::quiet_NaN();
+    M.Node_Y(j) = 0.0;
+  }
   Compute_PY_All_Layers(1);
-  EXPECT_EQ(M.i_Error_Status, 999);
+  EXPECT_EQ(M.i_Error_Status, 112);
   EXPECT_DOUBLE_EQ(M.Node_Es(1), 240.0);
+  EXPECT_EQ(M.Node_Es(9), 0.0);  // zero strength at the first node: no resistance, no error
+  EXPECT_TRUE(std::isnan(M.Node_Es(10)));
   EXPECT_TRUE(std::isnan(M.Node_Es(20)));  // no later layer, no reset
   EXPECT_EQ(M.i_Last_Node_py, 16);
-  EXPECT_NE(Read("messages.txt").find("Compute_PY_Soft_Clay is not available in this build."),
-            std::string::npos);
+  EXPECT_NE(Read("messages.txt").find("**** Input Data Error No. 12 ****"), std::string::npos);
 }
 
 TEST_F(Dispatch, StatusIsNotTestedAfterUserCurves) {

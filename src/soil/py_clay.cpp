@@ -1,0 +1,127 @@
+#include "soil/py_clay.h"
+
+#include <cmath>
+
+#include "model/model.h"
+#include "report/files.h"
+#include "report/format.h"
+#include "soil/py_frame.h"
+#include "soil/soil.h"
+#include "soil/soil_deps.h"
+
+namespace kavro {
+
+bool fn_Clay_Slope_Angle_Usable(std::int32_t L) {
+  const double degrees = M.Effective_Slope_Angle * 180.0 / Pi;
+  // Slope and batter are converted to radians apart, so a difference of exactly 45 degrees
+  // can come back a last digit short of it.
+  if (std::fabs(degrees) < 45.0 - 1e-9) return true;
+  for (Text_File* f : {&Message_File, &Report_File}) {
+    f->line("**** Input Data Error No. 38 ****");
+    f->end_line();
+    f->line("An error was detected in the ground slope and pile batter angles used to");
+    f->line("compute p-y curves in clay.");
+    f->end_line();
+    f->write("(A,F0.3,A,I0,A)",
+             {"Problem:  The effective slope angle of ", degrees, " degrees at soil layer ",
+              static_cast<long long>(L), " is 45 degrees or more"});
+    f->line("          in magnitude. The resistance of clay on sloping ground is not defined");
+    f->line("          there.");
+    f->end_line();
+    f->line("Solution: Please revise the ground slope angle or the pile batter angle so that");
+    f->line("          the effective slope angle (slope minus batter) is less than 45 degrees.");
+    f->end_line();
+  }
+  Record_Error(added::Clay_Slope_Angle);
+  return false;
+}
+
+Slope_Factors fn_Slope_Factors(double c) {
+  const double t = std::fabs(M.Effective_Slope_Angle);
+  Slope_Factors f;
+  f.f1 = 1.0 / (1.0 + std::tan(t));
+  f.f2 = std::cos(t) * c / std::cos(0.7853981633974483 + t);
+  return f;
+}
+
+double fn_Soft_Clay_Slope_Factor(const Slope_Factors& f, double theta, double yd) {
+  const bool y_up = yd > 1e-20, y_down = yd < -1e-20;
+  const bool t_up = theta > 1e-20, t_down = theta < -1e-20;
+  if ((y_up && t_up) || (y_down && t_down)) return f.f1;
+  if ((y_up && t_down) || (y_down && t_up)) return f.f2;
+  return 1.0;
+}
+
+double fn_Stiff_Clay_Slope_Factor(const Slope_Factors& f, double theta, double yd) {
+  return (theta > 1e-20) == (yd > 1e-20) ? f.f1 : f.f2;
+}
+
+bool fn_Soft_Clay_Point(const PY_Point& pt, bool input_J, Soft_Clay_Point& v) {
+  auto failed = [] { return M.i_Error_Status > 0; };
+  Compute_Pile_Properties_At_Depth(pt.x);
+  if (failed()) return false;
+  v.b = M.Diameter_at_X;
+  M.PY_Diameter = v.b;
+  v.cu = fn_Cu_at_Depth_X(pt.z);
+  if (failed()) return false;
+  const bool at_interface = M.b_AtNode;
+  M.PY_Cohesion = v.cu;
+  v.gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
+  if (failed()) return false;
+  M.PY_Avg_Unit_Weight = v.gamma;
+  if (input_J) {
+    M.PY_J_Input = fn_J_at_Depth_X(pt.z);
+    if (failed()) return false;
+  }
+  v.J = M.PY_J_Input;
+  v.pmult = fn_pMult_at_Depth_X(pt.z);
+  if (failed()) return false;
+  v.ymult = fn_yMult_at_Depth_X(pt.z);
+  if (failed()) return false;
+  v.e50 = fn_E50_at_Depth_X(pt.z);
+  if (failed()) return false;
+  if (!at_interface) {
+    if (M.IUNITS == 1 && v.cu > 8.680555555555555) Add_Warning(-3041);
+    if (M.IUNITS == 2 && v.cu > 59.850323725416665) Add_Warning(-3042);
+  }
+  return true;
+}
+
+void Report_Clay_Modulus_Not_A_Number(std::string_view header, std::string_view text,
+                                      std::int32_t i, std::int32_t status) {
+  Report_File.line(header);
+  Report_File.end_line();
+  Report_File.write("(A,I0)", {text, static_cast<long long>(i)});
+  Report_File.end_line();
+  Report_File.line(
+      "This problem is usually due to a required soil property or a y-multiplier equal to zero.");
+  M.i_Error_Status = status;
+}
+
+double fn_Block_Depth(double depth) { return M.IUNITS == 1 ? depth / 12.0 : depth; }
+
+void Write_Layer_Top_Line(std::string_view lead, std::int32_t L) {
+  Write_PY_Block_Real(format("(A,I0,A)", {lead, static_cast<long long>(L), " below pile head"}),
+                      "F12.3", fn_Block_Depth(M.Layer_Top(L)), M.Label_Depth.view());
+}
+
+void Write_Block_Depth_Line(std::string_view label, double depth) {
+  Write_PY_Block_Real(label, "F12.3", fn_Block_Depth(depth), M.Label_Depth.view());
+}
+
+void Write_Slope_Angle_Lines() {
+  Write_PY_Block_Real("Ground slope angle", "F12.3", M.Ground_Slope_Angle * 180.0 / Pi, "degrees");
+  Write_PY_Block_Real("Pile batter angle", "F12.3", M.Pile_Batter_Angle * 180.0 / Pi, "degrees");
+  Write_PY_Block_Real("Effective slope angle", "F12.3", M.Effective_Slope_Angle * 180.0 / Pi,
+                      "degrees");
+}
+
+void Write_Pile_Diameter_Line(std::string_view label, double b) {
+  if (M.IUNITS == 1) {
+    Write_PY_Block_Real(label, "F12.3", b, M.Label_Length.view());
+  } else {
+    Write_PY_Block_Real(label, "F12.3", b * 1000.0, M.Label_Small_Length.view());
+  }
+}
+
+}  // namespace kavro

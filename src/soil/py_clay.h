@@ -1,0 +1,82 @@
+// Pieces the five clay criteria share: the test of the effective slope angle, the factors
+// of sloping ground, strength classes for their default tables, the not-a-number block of
+// the soft clays and the common lines of their print-mode blocks.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "soil/py_frame.h"
+
+namespace kavro {
+
+// The wedge factor of sloping ground, cos t x 0.7071 / cos(45 degrees + t), divides by zero
+// at an effective slope of 45 degrees and changes sign beyond. Such a slope on a clay layer
+// is Input Data Error 38, which names the layer and the angle; false then.
+bool fn_Clay_Slope_Angle_Usable(std::int32_t L);
+
+// Factors of the ultimate resistance on sloping ground, for t = |effective slope angle|:
+// f1 = 1 / (1 + tan t) where the pile deflects downhill, f2 = cos t x c / cos(pi/4 + t)
+// where it deflects uphill; c is each criterion's own digits of 1/sqrt(2).
+struct Slope_Factors {
+  double f1 = 1.0;
+  double f2 = 1.0;
+};
+Slope_Factors fn_Slope_Factors(double c);
+
+// The factor of the soft clays: f1 when the deflection yd and the angle theta are both
+// above 1e-20 or both below -1e-20, f2 when they lie on opposite sides, 1 when either is
+// within 1e-20 of zero.
+double fn_Soft_Clay_Slope_Factor(const Slope_Factors& f, double theta, double yd);
+// The factor of the stiff clays: a value counts as positive above 1e-20, so a deflection of
+// exactly 0 counts as negative; f1 when yd and theta agree, f2 when they do not.
+double fn_Stiff_Clay_Slope_Factor(const Slope_Factors& f, double theta, double yd);
+
+// Class 1 to N + 1 of a strength among N ascending bounds (a lower bound belongs to the
+// class above it); 0 for a strength that is not a number, which lies in no class.
+template <std::size_t N>
+int fn_Strength_Class(double cu, const double (&bounds)[N]) {
+  if (std::isnan(cu)) return 0;
+  int c = 1;
+  for (double b : bounds) {
+    if (cu >= b) ++c;
+  }
+  return c;
+}
+
+// ---- The soft clays --------------------------------------------------------------------
+struct Soft_Clay_Point {
+  double b = 0.0;      // pile diameter
+  double cu = 0.0;     // undrained shear strength
+  double gamma = 0.0;  // average effective unit weight
+  double J = 0.0;
+  double pmult = 1.0, ymult = 1.0;
+  double e50 = 0.0;  // as looked up, before its default
+};
+// The look-ups of a point of the soft clays in their order, each followed by the status
+// test: pile properties, cu, gamma', J (the input J of the point when input_J, else the J in
+// use), pmult, ymult, e50; then the strength warnings of both (3041, 3042), none at a layer
+// interface. False when a look-up set the error status.
+bool fn_Soft_Clay_Point(const PY_Point& pt, bool input_J, Soft_Clay_Point& v);
+
+// A soil modulus of a soft clay that is not a number at node i: the header line, an empty
+// line, the text with the node number, an empty line and the usual cause, to the report
+// only; the error status is set to `status` directly.
+void Report_Clay_Modulus_Not_A_Number(std::string_view header, std::string_view text,
+                                      std::int32_t i, std::int32_t status);
+
+// ---- Lines of the print-mode blocks ----------------------------------------------------
+// A depth as the blocks show it: feet in US customary runs, the internal unit otherwise.
+double fn_Block_Depth(double depth);
+// "<lead>L below pile head" with the layer's top depth and the depth label.
+void Write_Layer_Top_Line(std::string_view lead, std::int32_t L);
+// A depth of the curve with the depth label.
+void Write_Block_Depth_Line(std::string_view label, double depth);
+// Ground slope, pile batter and effective slope angles in degrees.
+void Write_Slope_Angle_Lines();
+// The pile diameter: inches in US customary runs, millimetres in SI runs.
+void Write_Pile_Diameter_Line(std::string_view label, double b);
+
+}  // namespace kavro

@@ -1,0 +1,200 @@
+// "SoftClay": soft clay for static and cyclic loading with the J factor at its default, a
+// transition depth below which the cyclic curve keeps its plateau, sloping ground and
+// pile batter, and the equivalent depth of the layering correction.
+#include <cmath>
+
+#include "model/model.h"
+#include "report/files.h"
+#include "report/format.h"
+#include "soil/py_clay.h"
+#include "soil/py_frame.h"
+#include "soil/soil.h"
+#include "soil/soil_deps.h"
+
+namespace kavro {
+
+namespace {
+
+// Default epsilon-50 by the undrained shear strength (psi; kPa): 500, 1000 and 4000 psf.
+constexpr double kE50_Bounds_US[3] = {3.4722222222222223, 6.944444444444445, 27.77777777777778};
+constexpr double kE50_Bounds_SI[3] = {23.94012949016667, 47.88025898033334, 191.52103592133335};
+constexpr double kE50_Default[4] = {0.02, 0.01, 0.005, 0.004};
+
+// Input Data Error 12: zero strength below the first point of the layer. The runtime
+// message file names the method, the report does not.
+void Report_Zero_Cohesion() {
+  for (Text_File* f : {&Message_File, &Report_File}) {
+    f->line("**** Input Data Error No. 12 ****");
+    f->end_line();
+    f->line("An error was detected that is related to an incompatibility between the input ");
+    f->line("data defining soil layering and soil shear strength values when computing a ");
+    f->line(f == &Message_File ? "p-y curve using the Matlock soft clay criteria."
+                               : "p-y curve using the soft clay criteria.");
+    f->end_line();
+    f->line("Problem:  A negative or zero value of cohesion was input for a soft clay soil.");
+    f->end_line();
+    f->line("Solution:  Please check the depth values for soil layering and soil shear ");
+    f->line("strength values and revise the input data.");
+    f->end_line();
+  }
+  Record_Error("INP00012", 112);
+}
+
+}  // namespace
+
+void Compute_PY_Soft_Clay(std::int32_t L) {
+  if (M.i_Last_Node_py < M.i_First_Node_py) return;
+  if (!fn_Clay_Slope_Angle_Usable(L)) return;
+  const bool print = fn_PY_Print_Mode();
+  const bool us = M.IUNITS == 1;
+  M.PY_J_Input = M.PY_J_Soft_Clay;
+  const double J = M.PY_J_Input;
+  const double theta = M.Effective_Slope_Angle;
+  const double t = std::fabs(theta);
+  const Slope_Factors f = fn_Slope_Factors(0.70710678119);
+
+  PY_Point_Loop([&](const PY_Point& pt) {
+    // The shared look-ups count the strength warnings before the default epsilon-50 is
+    // taken; a point without a default (generic units, a strength that is not a number)
+    // raises no warning either way.
+    Soft_Clay_Point v;
+    if (!fn_Soft_Clay_Point(pt, false, v)) return false;
+    const double b = v.b, cu = v.cu, gamma = v.gamma, pmult = v.pmult, ymult = v.ymult;
+    double e50 = v.e50;
+    if (e50 <= 0.0) {
+      int c = 0;
+      if (M.IUNITS == 1) c = fn_Strength_Class(cu, kE50_Bounds_US);
+      if (M.IUNITS == 2) c = fn_Strength_Class(cu, kE50_Bounds_SI);
+      if (c == 0) {
+        M.i_Error_Status = 237;  // no default in generic units or for a strength that is NaN
+        return false;
+      }
+      e50 = kE50_Default[c - 1];
+    }
+    if (pt.i > M.i_First_Node_py && cu < 1e-10) {
+      Report_Zero_Cohesion();
+      return false;
+    }
+
+    const double xr = fn_Max(2.5 * b, 6.0 * cu * b / (gamma * b + J * cu));
+    double xe = fn_PY_Equivalent_Depth_From_Top(L, pt, us ? 1e-8 : 2.54e-10);
+    if (pt.z > xr) xe = pt.zg;
+    const double Np_flat = 3.0 + gamma * pt.zg / cu + J * xe / b;
+    const double F = fn_Soft_Clay_Slope_Factor(f, theta, fn_PY_Signed_Deflection(pt));
+    const double Np = t > 1e-20 ? Np_flat * F : Np_flat;
+    // A zero strength gives Np = inf or NaN; both fail "Np < 9", so pu = 9 cu b = 0.
+    const double pu = Np < 9.0 ? cu * b * Np : 9.0 * cu * b;
+    const double pc = 0.7211247851537042 * pu;
+    const double pr = fn_Min(pc, pc * xe / xr);
+    const double y50 = 2.5 * e50 * b;
+    double Elim = 0.010772173450159421 * pu / (3.0000000000000004e-5 * y50);
+    if (M.IUNITS != 1) Elim = Elim * 0.1751268;
+    const double y_small = 1e-5 * y50;
+
+    auto p_of_y = [&](double y) {
+      if (y < y_small) return y * Elim;
+      if (y <= 3.0 * y50) return 0.5 * pu * std::pow(y / y50, 1.0 / 3.0);
+      if (!M.Loading_CYCLIC) return y <= 8.0 * y50 ? 0.5 * pu * std::pow(y / y50, 1.0 / 3.0) : pu;
+      if (xe >= xr) return pc;
+      if (y > 15.0 * y50) return pr;
+      return pc + (y - 3.0 * y50) * (pr - pc) / (12.0 * y50);
+    };
+
+    if (!print) {
+      const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
+      if (y < y_small) {
+        M.Node_Es(pt.i) = Elim;
+        if (std::isnan(M.Node_Es(pt.i))) {
+          Report_Clay_Modulus_Not_A_Number(
+              "**** Runtime Error No. 33 ****",
+              "The default value of soil modulus computed in soft clay is not-a-number for node "
+              "number ",
+              pt.i, 233);
+          return false;
+        }
+      } else {
+        M.Node_Es(pt.i) = pmult * p_of_y(y) / (ymult * y);
+        if (std::isnan(M.Node_Es(pt.i))) {
+          Report_Clay_Modulus_Not_A_Number(
+              "**** Runtime Error No. 34 ****",
+              "The computed value of soil modulus computed in soft clay is not-a-number for node "
+              "number ",
+              pt.i, 234);
+          return false;
+        }
+      }
+      Set_PY_Soil_Movement_Load(pt);
+      return true;
+    }
+
+    // The title follows the number of cycles, the curve the loading switch.
+    const bool cyclic_title = M.Number_of_Cycles >= 2.0;
+    Write_PY_Block_Title(
+        cyclic_title ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
+                     : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
+    Write_PY_Block_Integer("Soil Layer Number", "I12", L);
+    Write_Layer_Top_Line("Depth of top of Layer ", L);
+    Write_Block_Depth_Line("Depth of p-y curve below pile head", pt.z);
+    Write_Block_Depth_Line("Depth of p-y curve below ground surface", pt.zg);
+    Write_Block_Depth_Line("Equiv. depth of p-y curve below ground surface", xe);
+    Write_Slope_Angle_Lines();
+    Write_Pile_Diameter_Line("Pile diameter", b);
+    Write_PY_Block_Real("Average effective unit weight", "F12.5", gamma,
+                        M.Label_Unit_Weight_In.view());
+    if (us) {
+      Write_PY_Block_Real("Average effective unit weight", "F12.3", gamma * 1728.0,
+                          M.Label_Unit_Weight.view());
+    }
+    Write_PY_Block_Real("Undrained cohesion", "F12.3", cu, M.Label_Stress.view());
+    if (us) {
+      Write_PY_Block_Real("Undrained cohesion", "F12.3", cu * 144.0, M.Label_Pressure.view());
+    }
+    Write_PY_Block_Real("Epsilon_50", "F12.4", e50);
+    Write_PY_Block_Real("J (default value)", "F12.4", J);
+    Write_PY_Block_Real("Transition depth Xr", "F12.3", fn_Block_Depth(xr), M.Label_Depth.view());
+    Write_PY_Block_Real("Static pu_s for flat ground", "F12.3", cu * b * Np_flat,
+                        M.Label_Line_Load.view());
+    Write_PY_Block_Real("Static pu_d for flat ground", "F12.3", 9.0 * cu * b,
+                        M.Label_Line_Load.view());
+    Write_PY_Block_Real("y_50", "F12.5", y50, M.Label_Length.view());
+    Write_PY_Block_Real("p-multiplier", "F12.3", pmult);
+    Write_PY_Block_Real("y-multiplier", "F12.3", ymult);
+    if (cyclic_title) {
+      Write_PY_Block_Real("Number of cycles of loading", "F12.0", std::trunc(M.Number_of_Cycles),
+                          "cycles");
+    }
+    Write_PY_Line_7(M.PY_Depth(pt.i),
+                    us ? "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. "
+                       : "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. ",
+                    pt.i);
+    const bool t_up = theta > 1e-20;
+    Write_PY_Block_Real("Positive-y Sloping Ground Factor", "F12.3", t_up ? f.f1 : f.f2);
+    Write_PY_Block_Real("Negative-y Sloping Ground Factor", "F12.3", t_up ? f.f2 : f.f1);
+    Write_PY_Block_Real("Sloping Ground Factor", "F12.3", F);
+    Write_PY_Block_Real("Positive-y, static pu", "F12.3", pu, M.Label_Line_Load.view());
+    if (cyclic_title) {
+      Write_PY_Block_Real("Positive-y, cyclic pu", "F12.3", pc, M.Label_Line_Load.view());
+    }
+
+    double y[17];
+    y[0] = 0.0;
+    if (!M.Loading_CYCLIC) {
+      for (int k = 2; k <= 15; ++k) y[k - 1] = y50 * std::pow(2.0 * (k - 1) / 15.0, 3.0);
+      y[15] = 8.0 * y50;
+      y[16] = 8.5 * y50;
+    } else {
+      for (int k = 2; k <= 14; ++k) {
+        y[k - 1] = y50 * std::pow((k - 1) * 1.4422495703074083 / 14.0, 3.0);
+      }
+      y[14] = 3.0 * y50;
+      y[15] = 15.0 * y50;
+      y[16] = 16.0 * y50;
+    }
+    Write_PY_Curve_Points(
+        y, p_of_y, pmult, ymult,
+        us ? "): y(in), p(lb/in), for soft clay" : "): y(m),  p(kN/m),  for soft clay");
+    return true;
+  });
+}
+
+}  // namespace kavro

@@ -1,0 +1,183 @@
+// "SoftClyJ": soft clay for static and cyclic loading with the J factor of the input,
+// sloping ground and pile batter, and the equivalent depth of the layering correction.
+#include <cmath>
+
+#include "model/model.h"
+#include "report/files.h"
+#include "report/format.h"
+#include "report/input_data.h"
+#include "soil/py_clay.h"
+#include "soil/py_frame.h"
+#include "soil/soil.h"
+#include "soil/soil_deps.h"
+
+namespace kavro {
+
+namespace {
+
+// Default epsilon-50 by the undrained shear strength (psi; kPa); a strength that is not a
+// number falls to the last row ("otherwise").
+constexpr double kE50_Bounds_US[4] = {3.4722222222222223, 6.944444444444445, 13.88888888888889,
+                                      27.77777777777778};
+constexpr double kE50_Bounds_SI[4] = {23.94012949016667, 47.88025898033334, 95.76051796066668,
+                                      191.52103592133335};
+constexpr double kE50_Default[5] = {0.02, 0.01, 0.005, 0.005, 0.004};
+
+// Input Data Error 71: zero strength below the first point of the layer.
+void Report_Zero_Cohesion() {
+  Write_Message_Block({
+      "**** Input Data Error No. 71 ****",
+      "",
+      "An error was detected that is related to an incompatibility between the input ",
+      "data defining soil layering and soil shear strength values when computing a ",
+      "p-y curve using the API soft clay criteria.",
+      "Problem:  A negative or zero value of cohesion was input for a soft clay with J.",
+      "Solution: Please compare the depth values for soil layering and soil shear ",
+      "          strength values and revise the input data.",
+      "",
+  });
+  Record_Error("INP00071", 171);
+}
+
+}  // namespace
+
+void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
+  if (M.i_Last_Node_py < M.i_First_Node_py) return;
+  if (!fn_Clay_Slope_Angle_Usable(L)) return;
+  const bool print = fn_PY_Print_Mode();
+  const bool us = M.IUNITS == 1;
+  const double S = M.Effective_Slope_Angle;
+  const double theta = std::fabs(S);
+  const Slope_Factors f = fn_Slope_Factors(0.70710678119);
+
+  PY_Point_Loop([&](const PY_Point& pt) {
+    Soft_Clay_Point v;
+    if (!fn_Soft_Clay_Point(pt, true, v)) return false;
+    const double b = v.b, cu = v.cu, gamma = v.gamma, J = v.J, pmult = v.pmult, ymult = v.ymult;
+    double e50 = v.e50;
+    if (pt.i > M.i_First_Node_py && cu < 1e-10) {
+      Report_Zero_Cohesion();
+      return false;
+    }
+    if (e50 <= 0.0) {
+      if (M.IUNITS != 1 && M.IUNITS != 2) {
+        M.i_Error_Status = 238;  // no default in generic units
+        return false;
+      }
+      const int c = fn_Strength_Class(cu, us ? kE50_Bounds_US : kE50_Bounds_SI);
+      e50 = kE50_Default[c == 0 ? 4 : c - 1];
+    }
+
+    const double xr = fn_Max(2.5 * b, 6.0 * b * cu / (b * gamma + cu * J));
+    const double y50 = 2.5 * e50 * b;
+    const double zeq = fn_PY_Equivalent_Depth(L, pt, us ? 1e-8 : 2.54e-10);
+    double Np = 3.0 + gamma * pt.zg / cu + J * zeq / b;
+    // The signed deflection of index i, in both modes.
+    const double Y = M.Node_Y(pt.i);
+    const double factor = fn_Soft_Clay_Slope_Factor(f, S, Y);
+    if (theta > 1e-20) Np = Np * factor;
+    // An explicit comparison: a zero strength at the ground surface (Np = 0/0) keeps NaN.
+    const double pu = Np >= 9.0 ? 9.0 * cu * b : Np * cu * b;
+    double Ki = 0.010772173450159421 * pu / (3.0000000000000004e-05 * y50);
+    if (M.IUNITS != 1) Ki = Ki * 0.1751268;
+    const double pc = 0.7211247851537042 * pu;
+    const double p15 = (zeq / xr) * pc;
+    const double y_small = 1e-5 * y50;
+
+    auto p_of_y = [&](double y) {
+      if (y < y_small) return y * Ki;
+      if (y <= 3.0 * y50) return 0.5 * pu * std::pow(y / y50, 1.0 / 3.0);
+      if (!M.Loading_CYCLIC) return y <= 8.0 * y50 ? 0.5 * pu * std::pow(y / y50, 1.0 / 3.0) : pu;
+      if (xr - zeq > 0.0) {
+        return y <= 15.0 * y50 ? pc + (y - 3.0 * y50) * (p15 - pc) / (12.0 * y50) : p15;
+      }
+      return pc;
+    };
+
+    if (!print) {
+      const double y = fn_PY_Relative_Deflection(pt.i, ymult, true);
+      if (y < y_small) {
+        M.Node_Es(pt.i) = Ki;
+        if (std::isnan(M.Node_Es(pt.i))) {
+          Report_Clay_Modulus_Not_A_Number("**** Runtime Error No. 35 ****",
+                                           "The default value of soil modulus computed in API "
+                                           "soft clay is not-a-number for node number ",
+                                           pt.i, 235);
+          return false;
+        }
+      } else {
+        M.Node_Es(pt.i) = p_of_y(y) * pmult / (ymult * y);
+        if (std::isnan(M.Node_Es(pt.i))) {
+          Report_Clay_Modulus_Not_A_Number("**** Runtime Error No 36. ****",
+                                           "The computed value of soil modulus computed in API "
+                                           "soft clay is not-a-number for node number ",
+                                           pt.i, 236);
+          return false;
+        }
+      }
+      Set_PY_Soil_Movement_Load(pt);
+      return true;
+    }
+
+    const bool cyclic_title = M.Number_of_Cycles >= 2.0;
+    Write_PY_Block_Title(
+        cyclic_title ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"
+                     : "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading");
+    Write_PY_Block_Integer("Soil Layer Number", "I12", L);
+    Write_Layer_Top_Line("Depth of top of Layer ", L);
+    Write_Block_Depth_Line("Depth of p-y curve below pile head", pt.z);
+    Write_Block_Depth_Line("Depth of p-y curve below ground surface", pt.zg);
+    Write_Block_Depth_Line("Equiv. depth of p-y curve below ground surface", zeq);
+    Write_Slope_Angle_Lines();
+    Write_Pile_Diameter_Line("Pile diameter", b);
+    if (us) {
+      Write_PY_Block_Real("Average effective unit weight", "F12.5", gamma * 1728.0,
+                          M.Label_Unit_Weight.view());
+      Write_PY_Block_Real("Undrained cohesion", "F12.3", cu * 144.0, M.Label_Pressure.view());
+    } else {
+      Write_PY_Block_Real("Average effective unit weight", "F12.5", gamma,
+                          M.Label_Unit_Weight_In.view());
+      Write_PY_Block_Real("Undrained cohesion", "F12.3", cu, M.Label_Stress.view());
+    }
+    Write_PY_Block_Real("Epsilon_50", "F12.3", e50);
+    Write_PY_Block_Real("J parameter", "F12.3", J);
+    // The flat-ground value before the slope factor and the cap.
+    Write_PY_Block_Real("pu_s", "F12.3", b * (J * zeq / b + 3.0 + gamma * pt.zg / cu) * cu,
+                        M.Label_Line_Load.view());
+    Write_PY_Block_Real("pu_d", "F12.3", 9.0 * cu * b, M.Label_Line_Load.view());
+    Write_PY_Block_Real("y_50", "F12.5", y50, M.Label_Length.view());
+    Write_PY_Block_Real("p-multiplier", "F12.3", pmult);
+    Write_PY_Block_Real("y-multiplier", "F12.3", ymult);
+    if (cyclic_title) {
+      Write_PY_Block_Integer("Number of cycles of loading", "I12",
+                             Truncated_Count(M.Number_of_Cycles));
+    }
+    Write_PY_Line_7(M.PY_Depth(pt.i),
+                    us ? "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. "
+                       : "Line 7:  API soft clay p-y curve depth (m), no. points on p-y curve no. ",
+                    pt.i);
+    const bool s_up = !(S < 1e-20);
+    Write_PY_Block_Real("Positive-y Sloping Ground Factor", "F12.3", s_up ? f.f1 : f.f2);
+    Write_PY_Block_Real("Negative-y Sloping Ground Factor", "F12.3", s_up ? f.f2 : f.f1);
+    Write_PY_Block_Real("Sloping Ground Factor", "F12.3", factor);
+    Write_PY_Block_Real("pu_static", "F12.3", pu, M.Label_Line_Load.view());
+    if (cyclic_title) Write_PY_Block_Real("pu_cyclic", "F12.3", pc, M.Label_Line_Load.view());
+
+    double y[17];
+    if (!M.Loading_CYCLIC) {
+      y[0] = 0.0;
+      for (int j = 2; j <= 16; ++j) y[j - 1] = y50 * std::pow(2.0 * (j - 1) / 15.0, 3.0);
+      y[16] = 8.5 * y50;
+    } else {
+      static constexpr double kCyclic[17] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5,  0.6, 0.8,
+                                             1.0, 1.5,  2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
+      for (int j = 0; j < 17; ++j) y[j] = kCyclic[j] * y50;
+    }
+    Write_PY_Curve_Points(
+        y, p_of_y, pmult, ymult,
+        us ? "): y(in), p(lb/in), for API soft clay" : "): y(m),  p(kN/m),  for API soft clay");
+    return true;
+  });
+}
+
+}  // namespace kavro

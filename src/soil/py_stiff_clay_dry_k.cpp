@@ -1,0 +1,114 @@
+// "StfClyAK": the curve of stiff clay above the water table cut off by an initial straight
+// line of slope k zg, with the layer's subgrade modulus k or its default.
+#include <cmath>
+
+#include "model/model.h"
+#include "report/files.h"
+#include "report/format.h"
+#include "soil/py_clay.h"
+#include "soil/py_frame.h"
+#include "soil/py_stiff_clay_dry.h"
+#include "soil/soil.h"
+#include "soil/soil_deps.h"
+
+namespace kavro {
+
+namespace {
+
+// Default subgrade modulus by strength class (pci; kN/m3).
+constexpr double kK_Static_US[4] = {250.0, 500.0, 1000.0, 2000.0};
+constexpr double kK_Cyclic_US[4] = {100.0, 200.0, 400.0, 800.0};
+constexpr double kK_Static_SI[4] = {67861.8, 135723.6, 271447.2, 542894.4};
+constexpr double kK_Cyclic_SI[4] = {27144.71, 54289.4, 108578.9, 217157.7};
+
+// The subgrade modulus at depth z of layer L. A bottom value of 0 or less takes the top
+// value, in the layer table for the rest of the run; only a top value of exactly 0 asks
+// for the default.
+double Subgrade_Modulus(std::int32_t L, double z, int strength_class, bool cyclic) {
+  const double kt = M.Layer_k_Top(L);
+  if (M.Layer_k_Bottom(L) <= 0.0) M.Layer_k_Bottom(L) = kt;
+  const double kb = M.Layer_k_Bottom(L);
+  double k =
+      kt == kb ? kt : kt + (z - M.Layer_Top(L)) * (kb - kt) / (M.Layer_Bottom(L) - M.Layer_Top(L));
+  if (kt == 0.0 && strength_class > 0) {
+    if (M.IUNITS == 1) k = (cyclic ? kK_Cyclic_US : kK_Static_US)[strength_class - 1];
+    if (M.IUNITS == 2) k = (cyclic ? kK_Cyclic_SI : kK_Static_SI)[strength_class - 1];
+  }
+  return k;
+}
+
+}  // namespace
+
+void Compute_PY_Stiff_Clay_Without_Free_Water_With_K(std::int32_t L) {
+  const bool print = fn_PY_Print_Mode();
+  const bool us = M.IUNITS == 1;
+  const bool cyclic = M.Loading_CYCLIC;
+  Dry_Stiff_Clay_Loop(
+      L, Dry_Stiff_Clay::With_K, [&](const PY_Point& pt, const Dry_Stiff_Clay_Point& v) {
+        const double N = M.Number_of_Cycles;  // as corrected at the start of the call
+        const double k = Subgrade_Modulus(L, pt.z, v.strength_class, cyclic);
+        const double kx = k * pt.zg;
+        const double Pu = v.Pu, y50 = v.y50;
+        const double y50_cyclic = (1.0 + 0.6 * std::log10(N)) * y50;
+        auto p_of_y = [&](double y) {
+          if (cyclic) {
+            return fn_Min(fn_Min(Pu, 0.5 * Pu * std::pow(y / y50_cyclic, 0.25)), kx * y);
+          }
+          return y <= 16.0 * y50 ? fn_Min(0.5 * Pu * std::pow(y / y50, 0.25), kx * y) : Pu;
+        };
+
+        if (!print) {
+          const double y = fn_PY_Relative_Deflection(pt.i, v.ymult, true);
+          M.Node_Es(pt.i) = y >= 1e-14 ? v.pmult / v.ymult * p_of_y(y) / std::fabs(y) : kx;
+          Set_PY_Soil_Movement_Load(pt);
+          return true;
+        }
+
+        Report_File.blank_lines(2);
+        Report_File.line(
+            cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
+                   : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
+        Report_File.line("with Option of Defining Initial k");
+        Report_File.end_line();
+        Write_PY_Block_Integer("Soil Layer Number", "I12", L);
+        Write_Layer_Top_Line("Depth of top of Layer ", L);
+        Write_Block_Depth_Line("Depth of p-y curve below pile head", pt.z);
+        Write_Block_Depth_Line("Depth of p-y curve below ground surface", pt.zg);
+        Write_Block_Depth_Line(
+            cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve", v.zeq);
+        Write_Pile_Diameter_Line("Pile diameter", v.b);
+        const char* gamma_label = cyclic ? "Average Eff. Unit Weight" : "Average eff. unit weight";
+        if (us) {
+          Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu * 144.0, M.Label_Pressure.view());
+          Write_PY_Block_Real(gamma_label, "F12.3", v.gamma * 1728.0, M.Label_Unit_Weight.view());
+        } else {
+          Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu, M.Label_Stress.view());
+          Write_PY_Block_Real(gamma_label, "F12.5", v.gamma, M.Label_Unit_Weight_In.view());
+        }
+        Write_PY_Block_Real(cyclic ? "kpy" : "k_py", "F12.0", k, M.Label_Unit_Weight_In.view());
+        Write_PY_Block_Real(cyclic ? "Epsilon-50" : "Epsilon_50", "F12.5", v.e50);
+        Write_PY_Block_Real("Pct", "F12.3", v.Pct, M.Label_Line_Load.view());
+        Write_PY_Block_Real("Pcd", "F12.3", v.Pcd, M.Label_Line_Load.view());
+        Write_PY_Block_Real("Pu", "F12.3", Pu, M.Label_Line_Load.view());
+        Write_PY_Block_Real("y50", "F12.3", y50, M.Label_Length.view());
+        Write_PY_Block_Real("p-multiplier", "F12.5", v.pmult);
+        Write_PY_Block_Real("y-multiplier", "F12.5", v.ymult);
+        if (cyclic) Write_PY_Block_Real("Number of Cycles of Loading", "F12.0", N, "cycles");
+
+        Write_PY_Line_7(
+            M.PY_Depth(pt.i),
+            us ? "Line 7:  Stiff clay w/o free water with k p-y curve depth (in), no. p-y "
+                 "points on curve no. "
+               : "Line 7:  Stiff clay w/o free water with k p-y curve depth (m), no. p-y "
+                 "points on curve no. ",
+            pt.i);
+        double y[17];
+        Dry_Stiff_Clay_Deflections(y50, y);
+        Write_PY_Curve_Points(y, p_of_y, v.pmult, v.ymult,
+                              us ? "): y(in), p(lb/in), for stiff clay w/o water with k"
+                                 : "): y(m),  p(kN/m),  for stiff clay w/o water with k");
+        return true;
+      });
+}
+
+}  // namespace kavro

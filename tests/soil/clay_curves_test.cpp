@@ -1,0 +1,204 @@
+// The five clay criteria in solution mode: points of their curves, initial moduli, group
+// factors, sloping ground and the equivalent depth, against hand figures of the curves'
+// equations (b = 24 in, depth 10 ft, level ground unless stated).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "clay_fixture.h"
+
+namespace kavro::soil_test {
+namespace {
+
+struct Curve_Case {
+  const char* name;
+  const char* code;
+  Clay_Soil soil;
+  double cycles;  // 0: static loading
+  double slope_deg;
+  double pmult, ymult;
+  double Y;  // deflection of the node
+  double P;  // expected |Es x Y|: the scaled curve at Y
+};
+
+// Hand figures. Soft clay (gamma' 50 pcf, cu 400 psf, e50 default 0.02): Np = 3 + 1.25 + 2.5
+// = 6.75, pu = 2.7778 x 24 x 6.75 = 450, y50 = 1.2, xr = 192 in, pc = 0.72112 pu = 324.506,
+// cyclic pr = pc x 120 / 192 = 202.816. With J 0.25: Np 5.5, pu 366.667, xr 288, p15 =
+// pc x 120 / 288. Stiff clay without water (120 pcf, 1500 psf, e50 0.007): Pct = 750 + 200 +
+// 625 = 1575 < Pcd 2250, y50 0.42; with k 500 the initial line is 60000 y. Stiff clay with
+// water (60 pcf, 1500 psf, e50 0.007): As 0.6, Ac 0.3, pct 4137.5, pc = pcd = 2750, y50 0.168,
+// default k 500 (static) or 200 (cyclic) pci.
+const Curve_Case kCurves[] = {
+    {"SoftClayAtY50", "SoftClay", kSoft, 0, 0, 1, 1, 1.2, 225.0},
+    {"SoftClayAtThreeY50", "SoftClay", kSoft, 0, 0, 1, 1, 3.6, 324.5061533191668},
+    {"SoftClayBeyondEightY50", "SoftClay", kSoft, 0, 0, 1, 1, 10.2, 450.0},
+    {"SoftClayCyclicPlateau", "SoftClay", kSoft, 10, 0, 1, 1, 3.6, 324.5061533191668},
+    {"SoftClayCyclicFalling", "SoftClay", kSoft, 10, 0, 1, 1, 10.8, 263.661249571823},
+    {"SoftClayCyclicResidual", "SoftClay", kSoft, 10, 0, 1, 1, 30.0, 202.8163458244793},
+    {"SoftClayGroupFactors", "SoftClay", kSoft, 0, 0, 2, 0.5, 0.6, 450.0},  // Es = 750
+    {"SoftClayDownhill", "SoftClay", kSoft, 0, 20, 1, 1, 12.0, 329.9192230848746},
+    {"SoftClayUphillCapped", "SoftClay", kSoft, 0, 20, 1, 1, -12.0, 600.0},
+    {"SoftClayJBeyondEightY50", "SoftClyJ", kSoft, 0, 0, 1, 1, 12.0, 366.66666666666663},
+    {"SoftClayJCyclicSmall", "SoftClyJ", kSoft, 10, 0, 1, 1, 0.06, 67.54057747507375},
+    {"SoftClayJCyclicPlateau", "SoftClyJ", kSoft, 10, 0, 1, 1, 3.6, 264.4124212230248},
+    {"SoftClayJCyclicFalling", "SoftClyJ", kSoft, 10, 0, 1, 1, 10.8, 187.2921316996426},
+    {"SoftClayJCyclicEnd", "SoftClyJ", kSoft, 10, 0, 1, 1, 30.0, 110.17184217626038},
+    {"SoftClayJDownhill", "SoftClyJ", kSoft, 0, 20, 1, 1, 12.0, 268.8230706617497},
+    {"StiffDryAtY50", "StfClyAW", kStiff_Dry, 0, 0, 1, 1, 0.42, 787.5},
+    {"StiffDryAtOneInch", "StfClyAW", kStiff_Dry, 0, 0, 1, 1, 1.0, 978.2238336645073},
+    {"StiffDryCyclic", "StfClyAW", kStiff_Dry, 10, 0, 1, 1, 1.0, 869.7776509074668},
+    {"StiffDryUltimate", "StfClyAW", kStiff_Dry, 0, 0, 1, 1, 8.4, 1575.0},
+    {"StiffDryGroupFactors", "StfClyAW", kStiff_Dry, 0, 0, 2, 0.5, 0.5, 1956.4476673290146},
+    {"StiffDryDownhill", "StfClyAW", kStiff_Dry, 0, 20, 1, 1, 8.4, 1154.7172807970614},
+    {"StiffDryUphillCapped", "StfClyAW", kStiff_Dry, 0, 20, 1, 1, -8.4, 2250.0},
+    {"StiffDryKInitialLine", "StfClyAK", kStiff_Dry, 0, 0, 1, 1, 0.001, 60.0},
+    {"StiffDryKOnTheCurve", "StfClyAK", kStiff_Dry, 0, 0, 1, 1, 1.0, 978.2238336645073},
+    {"StiffDryKUltimate", "StfClyAK", kStiff_Dry, 0, 0, 1, 1, 8.4, 1575.0},
+    {"StiffDryKCyclic", "StfClyAK", kStiff_Dry, 10, 0, 1, 1, 1.0, 869.7776509074668},
+    {"StiffDryKDefault", "StfClyAK", {120, 1500, 0.007, 0, 0}, 0, 0, 1, 1, 0.001, 60.0},
+    {"StiffDryKDefaultCyclic", "StfClyAK", {120, 1500, 0.007, 0, 0}, 10, 0, 1, 1, 0.001, 24.0},
+    {"StiffWetHalfAsY50", "StfClyBW", kStiff_Wet, 0, 0, 1, 1, 0.0504, 753.1185165696033},
+    {"StiffWetSecondBranch", "StfClyBW", kStiff_Wet, 0, 0, 1, 1, 0.4536, 1535.2857417790156},
+    {"StiffWetThirdBranch", "StfClyBW", kStiff_Wet, 0, 0, 1, 1, 1.008, 1066.1290696389128},
+    {"StiffWetUltimate", "StfClyBW", kStiff_Wet, 0, 0, 1, 1, 1.9152, 241.12906963891305},
+    {"StiffWetInitialLine", "StfClyBW", kStiff_Wet, 0, 0, 1, 1, 0.001, 60.0},
+    {"StiffWetCyclicSmall", "StfClyBW", kStiff_Wet, 10, 0, 1, 1, 0.020664, 210.4281803020623},
+    {"StiffWetCyclicPeak", "StfClyBW", kStiff_Wet, 10, 0, 1, 1, 0.185976, 825.0},
+    {"StiffWetCyclicFalling", "StfClyBW", kStiff_Wet, 10, 0, 1, 1, 0.41328, 542.19},
+    {"StiffWetCyclicUltimate", "StfClyBW", kStiff_Wet, 10, 0, 1, 1, 1.0, 82.17},
+    {"StiffWetDownhill", "StfClyBW", kStiff_Wet, 0, 20, 1, 1, 1.9152, 241.12906963891305},
+};
+
+class Clay_Curve : public Clay_Test, public ::testing::WithParamInterface<Curve_Case> {};
+
+TEST_P(Clay_Curve, SecantTimesDeflectionIsTheScaledCurve) {
+  const Curve_Case& c = GetParam();
+  Clay_Layer(1, c.code, 0.0, 480.0, c.soil);
+  if (c.cycles > 0) Cyclic(c.cycles);
+  Slope(c.slope_deg, 0.0);
+  if (c.pmult != 1.0 || c.ymult != 1.0) Group_Factors(c.pmult, c.ymult);
+  const double Es = Es_At(1, 13, c.Y);
+  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_TRUE(Close(Es * std::fabs(c.Y), c.P));
+  EXPECT_DOUBLE_EQ(M.PY_Diameter, 24.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, Clay_Curve, ::testing::ValuesIn(kCurves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Modulus_Case {
+  const char* name;
+  const char* code;
+  Clay_Soil soil;
+  int units;
+  double cycles;
+  double slope_deg;
+  double pmult, ymult;
+  double Es;  // at zero deflection
+};
+
+// Below their small deflection the soft clays take 0.0107722 pu / (3e-5 y50) (times
+// 0.1751268 in SI runs) and "StfClyAW" the secant at 2e-5 b, 0.5 Pu (y50 / ys)^0.75 / y50;
+// "StfClyAK" and "StfClyBW" the initial line k zg. Only "StfClyAW" applies the group factors.
+const Modulus_Case kModuli[] = {
+    {"SoftClay", "SoftClay", kSoft, 1, 0, 0, 1, 1, 134652.1681269927},
+    {"SoftClayGroupFactors", "SoftClay", kSoft, 1, 0, 0, 2, 0.5, 134652.1681269927},
+    {"SoftClaySI", "SoftClay", {50, 400, 0.02, 0, 0}, 2, 0, 0, 1, 1, 23581.203317142226},
+    {"SoftClayJ", "SoftClyJ", kSoft, 1, 0, 0, 1, 1, 109716.58143680889},
+    {"SoftClayJSI", "SoftClyJ", {50, 400, 0.02, 0.25, 0}, 2, 0, 0, 1, 1, 19214.313813967743},
+    {"StiffDry", "StfClyAW", kStiff_Dry, 1, 0, 0, 1, 1, 301652.7659331763},
+    {"StiffDryGroupFactors", "StfClyAW", kStiff_Dry, 1, 0, 0, 2, 0.5, 1206611.0637327053},
+    {"StiffDryUphillAtRest", "StfClyAW", kStiff_Dry, 1, 0, 20, 1, 1, 430932.5227616805},
+    {"StiffDryK", "StfClyAK", kStiff_Dry, 1, 0, 0, 2, 0.5, 60000.0},
+    {"StiffDryKDefault", "StfClyAK", {120, 1500, 0.007, 0, 0}, 1, 0, 0, 1, 1, 60000.0},
+    {"StiffWet", "StfClyBW", kStiff_Wet, 1, 0, 0, 2, 0.5, 60000.0},
+    {"StiffWetCyclic", "StfClyBW", kStiff_Wet, 1, 10, 0, 1, 1, 24000.0},
+};
+
+class Clay_Initial_Modulus : public Clay_Test,
+                             public ::testing::WithParamInterface<Modulus_Case> {};
+
+TEST_P(Clay_Initial_Modulus, AtZeroDeflection) {
+  const Modulus_Case& c = GetParam();
+  Use_Units(c.units);
+  Clay_Layer(1, c.code, 0.0, 480.0, c.soil);
+  if (c.cycles > 0) Cyclic(c.cycles);
+  Slope(c.slope_deg, 0.0);
+  if (c.pmult != 1.0 || c.ymult != 1.0) Group_Factors(c.pmult, c.ymult);
+  EXPECT_TRUE(Close(Es_At(1, 13, 0.0), c.Es));
+  EXPECT_EQ(M.i_Error_Status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moduli, Clay_Initial_Modulus, ::testing::ValuesIn(kModuli),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The published worked example (14HP89, flange 14.7 in, in stiff clay above the water table,
+// cu 2016 psf, gamma' 119.232 pcf, e50 0.007) prints at 60 in the points (0.2744, 558.061)
+// and (1.0976, 789.217) with Pu = 1098.258.
+TEST_F(Clay_Test, PublishedPointsOfStiffClayWithoutFreeWater) {
+  Set_Uniform_Pile(300.0, 14.7, 120);  // node 25 at 60 in
+  Clay_Layer(1, "StfClyAW", 0.0, 360.0, {119.232, 2016.0, 0.007, 0.0, 0.0});
+  EXPECT_NEAR(Es_At(1, 25, 0.2744) * 0.2744, 558.061, 5e-4);
+  EXPECT_NEAR(Es_At(1, 25, 1.0976) * 1.0976, 789.217, 5e-4);
+  EXPECT_NEAR(Es_At(1, 25, 10.0) * 10.0, 1098.258, 5e-4);
+  EXPECT_EQ(M.i_Error_Status, 0);
+}
+
+struct Depth_Case {
+  const char* name;
+  const char* code;
+  Clay_Soil soil;
+  int units;
+  int node;  // 15, 19, 21: 140, 180, 200 in
+  double equivalent_top;
+  int rock_layers_above;
+  double layer_1_bottom;
+  double Y, P;  // P = |Es x Y|, the ultimate resistance at these deflections
+};
+
+// Layer 2 from 120 in of the same soil. Soft clay at 180 in with the layer top at an
+// equivalent 60 in: xe = 120, Np = 3 + 1.875 + 2.5, pu = 491.667; at xe = zg = 180 (below a
+// rock layer, or layer 1 ending above the pile head by more than the tolerance): 575; at 200
+// in, below xr = 192 in, xe = zg and pu = 9 cu b = 600. With J: 408.333 (xe) or 450 (zg).
+// "StfClyAW"/"StfClyAK": Pct = 750 + 300 + 625 = 1675 (at zg: 1987.5). "StfClyBW" at 140 in with an
+// equivalent top of 0: xe = 20, As = 0.43047, pct = pc = 1206.25, pu = 84.081; at zg: 241.129.
+const Depth_Case kDepths[] = {
+    {"SoftClay", "SoftClay", kSoft, 1, 19, 60, 0, 120, 12, 491.6666666666666},
+    {"SoftClayBelowRock", "SoftClay", kSoft, 1, 19, 60, 1, 120, 12, 575.0},
+    {"SoftClayBelowTransitionDepth", "SoftClay", kSoft, 1, 21, 60, 0, 120, 12, 600.0},
+    {"SoftClayLayerOneEndsWithinTolerance", "SoftClay", kSoft, 1, 19, 60, 0, -5e-9, 12,
+     491.6666666666666},
+    {"SoftClayLayerOneAboveThePileHead", "SoftClay", kSoft, 1, 19, 60, 0, -2e-8, 12, 575.0},
+    {"SoftClaySITolerance", "SoftClay", kSoft, 2, 19, 60, 0, -5e-9, 12, 575.0},
+    {"SoftClayJ", "SoftClyJ", kSoft, 1, 19, 60, 0, 120, 12, 408.33333333333326},
+    {"SoftClayJBelowRock", "SoftClyJ", kSoft, 1, 19, 60, 1, 120, 12, 450.0},
+    {"SoftClayJSITolerance", "SoftClyJ", kSoft, 2, 19, 60, 0, -5e-9, 12, 450.0},
+    {"StiffDry", "StfClyAW", kStiff_Dry, 1, 19, 60, 0, 120, 10, 1675.0},
+    {"StiffDryBelowRock", "StfClyAW", kStiff_Dry, 1, 19, 60, 1, 120, 10, 1987.5},
+    {"StiffDrySITolerance", "StfClyAW", kStiff_Dry, 2, 19, 60, 0, -5e-9, 10, 1675.0},
+    {"StiffDryK", "StfClyAK", kStiff_Dry, 1, 19, 60, 0, 120, 10, 1675.0},
+    {"StiffWet", "StfClyBW", kStiff_Wet, 1, 15, 0, 0, 120, 2, 84.0813058701834},
+    {"StiffWetBelowRock", "StfClyBW", kStiff_Wet, 1, 15, 0, 1, 120, 2, 241.12906963891305},
+};
+
+class Clay_Equivalent_Depth : public Clay_Test, public ::testing::WithParamInterface<Depth_Case> {};
+
+TEST_P(Clay_Equivalent_Depth, BelowTheFirstLayer) {
+  const Depth_Case& c = GetParam();
+  Use_Units(c.units);
+  Clay_Layer(1, c.code, 0.0, 120.0, c.soil);
+  Clay_Layer(2, c.code, 120.0, 480.0, c.soil);
+  M.Layer_Equivalent_Depth(2) = c.equivalent_top;
+  M.i_Rock_Layer_Count = c.rock_layers_above;
+  M.Layer_Bottom(1) = c.layer_1_bottom;
+  const double Es = Es_At(2, c.node, c.Y);
+  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_TRUE(Close(Es * c.Y, c.P));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, Clay_Equivalent_Depth, ::testing::ValuesIn(kDepths),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kavro::soil_test

@@ -1,0 +1,154 @@
+// A uniform soil profile for the clay criteria: one layer from the pile head (the ground
+// surface) to 40 ft, a 24-inch pile of 40 ft in 48 increments (node 13 at 10 ft), level
+// ground, no group factors, no soil movement. Tests change what they need.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/errors.h"
+#include "model/model.h"
+#include "report/report_writers.h"
+#include "soil/soil.h"
+#include "soil_fixture.h"
+#include "support/temp_files.h"
+
+namespace kavro::soil_test {
+
+// Soil of a clay layer in input units: pcf, psf, pci (the same numbers serve as kN/m3 x
+// 1728, kPa x 144 and kN/m3 in the SI cases, which compare like with like).
+struct Clay_Soil {
+  double gamma_pcf = 0.0;
+  double cu_psf = 0.0;
+  double e50 = 0.0;
+  double J = 0.0;  // "SoftClyJ"
+  double k = 0.0;  // "StfClyBW", "StfClyAK"
+};
+
+inline const Clay_Soil kSoft{50.0, 400.0, 0.0, 0.25, 0.0};
+inline const Clay_Soil kStiff_Dry{120.0, 1500.0, 0.007, 0.0, 500.0};
+inline const Clay_Soil kStiff_Wet{60.0, 1500.0, 0.007, 0.0, 0.0};
+
+class Clay_Test : public Soil_Test {
+ protected:
+  void SetUp() override {
+    Soil_Test::SetUp();
+    Reset_Run_Model();
+    Use_Units(1);
+    M.UsePYModifiers = false;
+    M.i_Number_of_Modifiers = 0;
+    M.UseSoilMovement_ONE = M.UseSoilMovement_ALL = false;
+    M.UseDistributedLoading_ONE = M.UseDistributedLoading_ALL = false;
+    M.Loading_CYCLIC = false;
+    M.Number_of_Cycles = 0.0;
+    Slope(0.0, 0.0);
+    M.PrintPYCurves = 0;
+    M.i_Rock_Layer_Count = 0;
+    M.Node_Soil_Movement.fill(0.0);
+    M.Node_Q.fill(0.0);
+    M.Node_Es.fill(0.0);
+    M.Layer_k_Top.fill(0.0);
+    M.Layer_k_Bottom.fill(0.0);
+    M.Soil_Strength.fill(0.0);
+    M.Unit_Weight.fill(0.0);
+    M.Epsilon_50.fill(0.0);
+    M.J_Factor.fill(0.0);
+    M.i_Number_of_Layers = 0;
+    M.i_Number_of_Sections = 1;
+    M.Pile_Section(1).i_Section_Type = 0;
+    M.PY_J_Input = 0.0;
+    M.PY_Avg_Cohesion = 0.0;
+    Set_Uniform_Pile(480.0, 24.0, 48);
+  }
+  void TearDown() override {
+    Soil_Test::TearDown();
+    Reset_Run_Model();
+  }
+
+  static void Use_Units(int units) {
+    M.IUNITS = units;
+    Set_Unit_Labels(units);
+  }
+  static void Slope(double ground_deg, double batter_deg) {
+    M.Ground_Slope_Angle = ground_deg * Pi / 180.0;
+    M.Pile_Batter_Angle = batter_deg * Pi / 180.0;
+    M.Effective_Slope_Angle = M.Ground_Slope_Angle - M.Pile_Batter_Angle;
+  }
+  static void Group_Factors(double p, double y) {
+    M.UsePYModifiers = true;
+    M.i_Number_of_Modifiers = 2;
+    M.Modifier_Depth(1) = 0.0;
+    M.Modifier_Depth(2) = 1000.0;
+    M.P_Multiplier(1) = M.P_Multiplier(2) = p;
+    M.Y_Multiplier(1) = M.Y_Multiplier(2) = y;
+  }
+  static void Cyclic(double N) {
+    M.Loading_CYCLIC = true;
+    M.Number_of_Cycles = N;
+  }
+
+  // Layer L of the code, uniform soil, in internal units.
+  static void Clay_Layer(int L, const char* code, double top, double bottom, const Clay_Soil& s) {
+    Set_Layer(L, code, top, bottom);
+    for (int k = 2 * L - 1; k <= 2 * L; ++k) {
+      M.Unit_Weight(k) = s.gamma_pcf / 1728.0;
+      M.Soil_Strength(k) = s.cu_psf / 144.0;
+      M.Epsilon_50(k) = s.e50;
+      M.J_Factor(k) = s.J;
+    }
+    M.Layer_k_Top(L) = M.Layer_k_Bottom(L) = s.k;
+  }
+
+  // The secant modulus of node i of layer L at deflection Y (solution mode).
+  static double Es_At(int L, int i, double Y) {
+    M.i_First_Node_py = M.i_Last_Node_py = i;
+    M.Node_Y(i) = Y;
+    EXPECT_TRUE(Call_PY_Criterion(L));
+    return M.Node_Es(i);
+  }
+
+  // Prints the curve at `depth` of layer L (print mode); the report and plot lines.
+  struct Printed {
+    std::vector<std::string> report, plot;
+  };
+  Printed Print_Curve(int L, double depth) {
+    M.i_Number_of_PY_Depths = 1;
+    M.PY_Depth(1) = depth;
+    M.PY_Print_Depth(1) = depth;
+    const double x1 = M.Node_X(1);
+    M.Node_X(1) = depth;
+    M.i_First_Node_py = M.i_Last_Node_py = 1;
+    M.PrintPYCurves = 1;
+    Call_PY_Criterion(L);
+    M.PrintPYCurves = 0;
+    M.Node_X(1) = x1;
+    Printed p;
+    p.report = testing::split_lines(Read("report.txt"));
+    p.plot = testing::split_lines(Read("plot.txt"));
+    Reopen_Files();
+    return p;
+  }
+
+  // The value text of the first key and value line whose label starts with `label`.
+  static std::string Value_Of(const std::vector<std::string>& lines, const std::string& label) {
+    for (const auto& l : lines) {
+      if (l.rfind(label, 0) == 0 && l.size() > 57 && l.compare(55, 2, "= ") == 0) {
+        const std::size_t a = l.find_first_not_of(' ', 57);
+        return a == std::string::npos ? std::string() : l.substr(a);
+      }
+    }
+    return "(no line " + label + ")";
+  }
+};
+
+// |a - b| within a relative 1e-9 of b (or 1e-9 absolutely near zero).
+inline ::testing::AssertionResult Close(double a, double b) {
+  const double tol = 1e-9 * (std::fabs(b) > 1.0 ? std::fabs(b) : 1.0);
+  if (std::fabs(a - b) <= tol) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << a << " differs from " << b;
+}
+
+}  // namespace kavro::soil_test
