@@ -18,15 +18,6 @@ void Compute_PY_Stiff_Clay_Without_Free_Water(std::int32_t /*L*/) {
 void Compute_PY_Stiff_Clay_Without_Free_Water_With_K(std::int32_t /*L*/) {
   Not_Available("Compute_PY_Stiff_Clay_Without_Free_Water_With_K");
 }
-void Compute_PY_Sand_Reese(std::int32_t /*L*/) { Not_Available("Compute_PY_Sand_Reese"); }
-void Compute_PY_API_Sand(std::int32_t /*L*/) { Not_Available("Compute_PY_API_Sand"); }
-void Compute_PY_Liquefied_Sand(std::int32_t /*L*/) { Not_Available("Compute_PY_Liquefied_Sand"); }
-void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t /*L*/) {
-  Not_Available("Compute_PY_Hybrid_Liquefied_Sand");
-}
-void Compute_PY_Cemented_C_Phi_Soil(std::int32_t /*L*/) {
-  Not_Available("Compute_PY_Cemented_C_Phi_Soil");
-}
 void Compute_PY_Weak_Rock(std::int32_t /*L*/) { Not_Available("Compute_PY_Weak_Rock"); }
 void Compute_PY_Vuggy_Limestone(std::int32_t /*L*/) { Not_Available("Compute_PY_Vuggy_Limestone"); }
 void Compute_PY_Massive_Rock(std::int32_t /*L*/) { Not_Available("Compute_PY_Massive_Rock"); }
