@@ -70,5 +70,8 @@ void KGO_Run(benchmark::State& state, const char* input) {
 BENCHMARK_CAPTURE(KGO_Run, small, "small.kvi")->Unit(benchmark::kMillisecond);
 // 100 load cases, 500 increments, a nonlinear (input p-y) soil.
 BENCHMARK_CAPTURE(KGO_Run, large, "large.kvi")->Unit(benchmark::kMillisecond);
+// 100 load cases, 500 increments, layers of the five sand criteria (Reese sand, liquefied
+// sand, hybrid liquefied sand, API sand, cemented silt).
+BENCHMARK_CAPTURE(KGO_Run, sand_soils, "sand_soils.kvi")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -133,7 +133,8 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
   const bool us = M.IUNITS == 1;
   const std::int32_t jt = 2 * L - 1, jb = 2 * L;
-  // A point whose curves cross in no known order keeps the type of the point before it.
+  // A printed point whose curves cross in no known order keeps the type of the point before
+  // it.
   Hybrid_Type type = kNo_Type;
   PY_Point_Loop([&](const PY_Point& pt) {
     const double pmult = fn_pMult_at_Depth_X(pt.z);
@@ -205,6 +206,19 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
                    ? 0.15
                    : std::exp(std::log(c.pu_dil / (c.A * c.Pd)) / c.Cd - std::log(c.B)) / 1000.0;
 
+    if (!print) {
+      // The lower of the two curves at every deflection, whatever the order of their
+      // crossings: the crossings serve only the printed curve.
+      const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
+      const double p = us ? c.p(y * kMeter_Per_Inch) * kLb_In_Per_kN_m : c.p(y);
+      M.Node_Es(pt.i) = y == 0.0 ? 0.0 : pmult * p / (ymult * y);
+      // The distributed load of the load term is taken at the vertical depth.
+      PY_Point at_depth = pt;
+      at_depth.x = pt.z;
+      Set_PY_Soil_Movement_Load(at_depth);
+      return true;
+    }
+
     c.yi = std::pow(c.pu_res * std::pow(1.0 / c.y50, 1.0 / 3.0) /
                         (2.0 * std::pow(1000.0, c.Cd) * c.A * c.Pd * std::pow(c.B, c.Cd)),
                     1.0 / (c.Cd - 1.0 / 3.0));
@@ -218,22 +232,6 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
       const double ratio = 2.0 * c.pu_dil / c.pu_res;
       c.y2 = c.y50 * (ratio * ratio * ratio);
       c.p2 = c.pu_dil;
-    }
-
-    // The curve in the run's units at a deflection in the run's units.
-    auto p_run = [&](double y_run) {
-      if (!us) return c.p(y_run);
-      return c.p(y_run * kMeter_Per_Inch) * kLb_In_Per_kN_m;
-    };
-
-    if (!print) {
-      const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
-      M.Node_Es(pt.i) = y == 0.0 ? 0.0 : pmult * p_run(y) / (ymult * y);
-      // The distributed load of the load term is taken at the vertical depth.
-      PY_Point at_depth = pt;
-      at_depth.x = pt.z;
-      Set_PY_Soil_Movement_Load(at_depth);
-      return true;
     }
 
     // Report values in the run's units.

@@ -64,12 +64,7 @@ void Compute_PY_Liquefied_Sand(std::int32_t L) {
     const double C = 2.85 * std::pow(zn + 1.0, -0.41);
     double P150 = A * std::pow(150.0 * B, C);
     const bool capped = P150 >= 15.0;
-    double yu_mm = 150.0;
-    if (capped) {
-      P150 = 15.0;
-      yu_mm = std::pow(15.0 / A, 1.0 / C) / B;
-    }
-    const double yu = us ? yu_mm / kMillimeter_Per_Inch : yu_mm / 1000.0;
+    if (capped) P150 = 15.0;
     const double Pmax = us ? Pd * P150 * kLb_In_Per_kN_m : Pd * P150;
     auto p_of_y = [&](double y) {
       if (us) return fn_Min(Pmax, Pd * kLb_In_Per_kN_m * A * std::pow(25.4 * B * y, C));
@@ -83,6 +78,9 @@ void Compute_PY_Liquefied_Sand(std::int32_t L) {
       return true;
     }
 
+    // The deflection where the curve reaches its cap, formed in millimetres.
+    const double yu_mm = capped ? std::pow(15.0 / A, 1.0 / C) / B : 150.0;
+    const double yu = us ? yu_mm / kMillimeter_Per_Inch : yu_mm / 1000.0;
     const double ft = us ? 12.0 : 1.0;
     const std::string_view depth_unit = us ? M.Label_Depth.view() : M.Label_Length.view();
     Report_File.blank_lines(2);

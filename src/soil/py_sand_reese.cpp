@@ -336,10 +336,7 @@ void Compute_PY_Sand_Reese(std::int32_t L) {
     if (pt.zg > 0.0) {
       c.n = c.pm / (c.m * c.ym);
       c.Cy = c.pm / std::pow(c.ym, 1.0 / c.n);
-      if (c.kz != 0.0) {
-        c.yk = std::pow(c.Cy / c.kz, c.n / (c.n - 1.0));
-        c.pk = c.Cy * std::pow(c.yk, 1.0 / c.n);
-      }
+      if (c.kz != 0.0) c.yk = std::pow(c.Cy / c.kz, c.n / (c.n - 1.0));
       // Without an initial straight line (k falling to 0) the curve is p = 0; yk and pk
       // stay 0 rather than infinite, so that its printed points are finite.
     } else if (pt.zg < 0.0) {
@@ -365,6 +362,8 @@ void Compute_PY_Sand_Reese(std::int32_t L) {
       return true;
     }
 
+    // The resistance at yk serves the printed curve only.
+    if (pt.zg > 0.0 && c.kz != 0.0) c.pk = c.Cy * std::pow(c.yk, 1.0 / c.n);
     Write_Sand_Block(L, pt, H, b, gamma, phi_degrees, k, w, Pst, Psd, Ps, A, B, c, pmult, ymult);
     Write_PY_Line_7(M.PY_Depth(pt.i),
                     us ? "Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. "
