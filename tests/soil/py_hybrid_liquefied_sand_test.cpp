@@ -234,6 +234,16 @@ TEST_F(Hybrid_Liquefied_Sand, LoadTermTakesTheDistributedLoadAtTheVerticalDepth)
   EXPECT_NEAR(M.Node_Q(13), 30.0, 1e-9);
 }
 
+TEST_F(Hybrid_Liquefied_Sand, LayerOfNoThicknessHasNoBlowCountToInterpolate) {
+  // A last layer of no thickness at the pile tip holds the tip node.
+  Layer(1, "HyLiqSnd", 0.0, 10.0, 9.0);
+  Layer(2, "HyLiqSnd", 10.0, 10.0, 9.0);
+  Range(41, 41);
+  Compute_PY_Hybrid_Liquefied_Sand(2);
+  EXPECT_EQ(M.i_Error_Status, 160);
+  EXPECT_TRUE(Contains(Read("report.txt"), "**** Input Data Error No. 60 ****"));
+}
+
 TEST_F(Hybrid_Liquefied_Sand, USCustomaryUnits) {
   // A 24 in pile at 10 ft in 110 pcf with N = 10: the same curves in meters (bm = 0.6096 m),
   // reported in inches and lb/in; the point record keeps the diameter in meters.
