@@ -65,23 +65,15 @@ void Compute_PY_API_Sand(std::int32_t L) {
   // The slope factor of a point whose deflection gives no side keeps the previous point's.
   double D = 0.0;
   PY_Point_Loop([&](const PY_Point& pt) {
-    Compute_Pile_Properties_At_Depth(pt.x);
-    if (M.i_Error_Status > 0) return false;
-    const double b = M.Diameter_at_X;
-    M.PY_Diameter = b;
-    const double gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
-    M.PY_Avg_Unit_Weight = gamma;
+    double b, gamma, pmult, ymult;
+    if (!PY_Look_Up_Diameter(pt, b) || !PY_Look_Up_Unit_Weight(pt, gamma)) return false;
     const double phi_degrees = fn_Phi_at_Depth_X(pt.z);
     if (M.i_Error_Status > 0) return false;
     const double phi = phi_degrees * 3.141592653589793 / 180.0;
     M.PY_Friction_Angle_Deg = phi_degrees;
     M.PY_Friction_Angle = phi;
     M.PY_Depth_Below_Ground = pt.zg;
-    const double pmult = fn_pMult_at_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
-    const double ymult = fn_yMult_at_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
+    if (!PY_Look_Up_Multipliers(pt, pmult, ymult)) return false;
 
     if (phi_degrees < 20.0 || phi_degrees > 48.0) Add_Warning(-303);
     if (pt.i != M.i_First_Node_py && phi < 1e-10) {

@@ -267,17 +267,11 @@ void Compute_PY_Cemented_C_Phi_Soil(std::int32_t L) {
     c.L = L;
     c.z = pt.z;
     c.zg = pt.zg;
-    Compute_Pile_Properties_At_Depth(pt.x);
-    if (M.i_Error_Status > 0) return false;
-    c.b = M.Diameter_at_X;
-    M.PY_Diameter = c.b;
-    const double pmult = fn_pMult_at_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
-    const double ymult = fn_yMult_at_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
-    c.gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
-    M.PY_Avg_Unit_Weight = c.gamma;
+    double pmult, ymult;
+    if (!PY_Look_Up_Diameter(pt, c.b) || !PY_Look_Up_Multipliers(pt, pmult, ymult) ||
+        !PY_Look_Up_Unit_Weight(pt, c.gamma)) {
+      return false;
+    }
     c.cu = fn_Cu_at_Depth_X(pt.z);
     if (M.i_Error_Status > 0) return false;
     M.PY_Cohesion = c.cu;

@@ -10,6 +10,7 @@
 #include "report/files.h"
 #include "report/format.h"
 #include "soil/py_frame.h"
+#include "soil/py_sand_common.h"
 #include "soil/soil.h"
 #include "soil/soil_deps.h"
 
@@ -137,18 +138,14 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
   // it.
   Hybrid_Type type = kNo_Type;
   PY_Point_Loop([&](const PY_Point& pt) {
-    const double pmult = fn_pMult_at_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
-    const double ymult = fn_yMult_at_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
-    Compute_Pile_Properties_At_Depth(pt.x);
-    if (M.i_Error_Status > 0) return false;
-    const double b = M.Diameter_at_X;
+    double pmult, ymult, b, gamma;
+    if (!PY_Look_Up_Multipliers(pt, pmult, ymult) || !PY_Look_Up_Diameter(pt, b) ||
+        !PY_Look_Up_Unit_Weight(pt, gamma)) {
+      return false;
+    }
+    // The point record keeps the diameter in meters.
     const double bm = us ? b * kMeter_Per_Inch : b;
     M.PY_Diameter = bm;
-    const double gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
-    M.PY_Avg_Unit_Weight = gamma;
     const double gamma_kN = us ? gamma * kkN_m3_Per_Pci : gamma;
 
     // Blow count and residual strength are linear over the layer.

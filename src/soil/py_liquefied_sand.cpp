@@ -9,6 +9,7 @@
 #include "report/files.h"
 #include "report/format.h"
 #include "soil/py_frame.h"
+#include "soil/py_sand_common.h"
 #include "soil/soil.h"
 #include "soil/soil_deps.h"
 
@@ -37,17 +38,11 @@ void Compute_PY_Liquefied_Sand(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
   const bool us = M.IUNITS == 1;
   PY_Point_Loop([&](const PY_Point& pt) {
-    const double pmult = fn_pMult_at_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
-    const double ymult = fn_yMult_at_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
-    Compute_Pile_Properties_At_Depth(pt.x);
-    if (M.i_Error_Status > 0) return false;
-    const double b = M.Diameter_at_X;
-    M.PY_Diameter = b;
-    const double gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
-    M.PY_Avg_Unit_Weight = gamma;
+    double pmult, ymult, b, gamma;
+    if (!PY_Look_Up_Multipliers(pt, pmult, ymult) || !PY_Look_Up_Diameter(pt, b) ||
+        !PY_Look_Up_Unit_Weight(pt, gamma)) {
+      return false;
+    }
 
     const double bm = us ? b * kMeter_Per_Inch : b;
     const double Pd = bm <= 0.3 ? bm / 0.3 : 3.81 * std::log(bm) + 5.6;

@@ -1,4 +1,4 @@
-// What the sand criteria share: the wedge of Reese sand (its earth-pressure terms, shallow
+// What the sand criteria share: the look-ups of a point; the wedge of Reese sand (its earth-pressure terms, shallow
 // and deep resistance), which is also the frictional part of cemented c-phi soil; the side
 // of a sloping ground surface towards which the pile deflects; and the lines that compare
 // the ground slope with the friction angle in the error blocks of the sand criteria.
@@ -7,8 +7,18 @@
 #include <cstdint>
 
 #include "report/format.h"
+#include "soil/py_frame.h"
 
 namespace kavro {
+
+// Look-ups of a point, each with its status test (false: an error was recorded, the
+// criterion returns). Each criterion calls them in its own order.
+// The pile diameter b at the point, also left in the point record.
+bool PY_Look_Up_Diameter(const PY_Point& pt, double& b);
+// The average effective unit weight to the point's depth, also left in the point record.
+bool PY_Look_Up_Unit_Weight(const PY_Point& pt, double& gamma);
+// The group-action p- and y-multipliers at the point's depth.
+bool PY_Look_Up_Multipliers(const PY_Point& pt, double& pmult, double& ymult);
 
 // Terms of the wedge of friction angle phi (radians).
 struct Sand_Wedge {

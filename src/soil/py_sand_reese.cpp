@@ -257,21 +257,13 @@ void Compute_PY_Sand_Reese(std::int32_t L) {
   PY_Point_Loop([&](const PY_Point& pt) {
     // The signed deflection serves only the side of a sloping ground surface.
     const double yd = fn_PY_Signed_Deflection(pt);
-    Compute_Pile_Properties_At_Depth(pt.x);
-    if (M.i_Error_Status > 0) return false;
-    const double b = M.Diameter_at_X;
-    M.PY_Diameter = b;
-    const double gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
-    M.PY_Avg_Unit_Weight = gamma;
+    double b, gamma, pmult, ymult;
+    if (!PY_Look_Up_Diameter(pt, b) || !PY_Look_Up_Unit_Weight(pt, gamma)) return false;
     const double phi_degrees = fn_Phi_at_Depth_X(pt.z);
     if (M.i_Error_Status > 0) return false;
     const double phi = Pi * phi_degrees / 180.0;
     M.PY_Friction_Angle = phi;
-    const double pmult = fn_pMult_at_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
-    const double ymult = fn_yMult_at_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
+    if (!PY_Look_Up_Multipliers(pt, pmult, ymult)) return false;
 
     // A layer without input k uses the default at every point for the rest of the run. In
     // generic units the default records its runtime error and gives 0: the point is still

@@ -38,8 +38,11 @@ class Sand_Criteria : public Soil_Test {
     Set_Unit_Labels(1);
     Set_Uniform_Pile(240.0, 24.0, 24);
   }
+  // Leaves the options and the soil as a fresh process has them, for suites that do not
+  // reset them themselves.
   void TearDown() override {
-    M.PrintPYCurves = 0;
+    Reset_Soil_Inputs();
+    M.IUNITS = 1;
     Soil_Test::TearDown();
   }
 
@@ -90,18 +93,6 @@ class Sand_Criteria : public Soil_Test {
   template <class Array>
   static void Both(Array& a, int L, double v) {
     a(2 * L - 1) = a(2 * L) = v;
-  }
-  static void Range(int first, int last) {
-    M.i_First_Node_py = first;
-    M.i_Last_Node_py = last;
-  }
-  static void Group_Factors(double p, double y) {
-    M.UsePYModifiers = true;
-    M.i_Number_of_Modifiers = 2;
-    M.Modifier_Depth(1) = 0.0;
-    M.Modifier_Depth(2) = 1000.0;
-    M.P_Multiplier(1) = M.P_Multiplier(2) = p;
-    M.Y_Multiplier(1) = M.Y_Multiplier(2) = y;
   }
   static void Slope(double ground_degrees, double batter_degrees) {
     M.Ground_Slope_Angle = ground_degrees * kDeg;

@@ -59,19 +59,6 @@ struct Run_Result {
   Lines report, plot, messages;
 };
 
-// Plot records whose label starts with `label`, split into their numeric fields.
-std::vector<std::vector<double>> Records(const Lines& plot, const std::string& label) {
-  std::vector<std::vector<double>> r;
-  for (const auto& s : plot) {
-    if (s.size() <= 104 || s.compare(104, label.size(), label) != 0) continue;
-    std::vector<double> f;
-    for (std::size_t k = 0; k + 15 <= 104 && s.substr(k, 15) != std::string(15, ' '); k += 15) {
-      f.push_back(std::strtod(s.substr(k, 15).c_str(), nullptr));
-    }
-    r.push_back(f);
-  }
-  return r;
-}
 
 std::size_t Count_Starting(const Lines& l, const std::string& prefix) {
   std::size_t n = 0;
@@ -115,7 +102,7 @@ TEST_F(Pile_Runs, EveryLoadTypeMatchesTheBeamOnAnElasticFoundation) {
       {0.05, -1.0e6 / (2.0 * kEI * b * b)},
       {0.05, 0.05 - 1.0e-3 / b},
   };
-  const auto line13 = Records(r.plot, "Line 13:");
+  const auto line13 = plot_records(r.plot, "Line 13:");
   ASSERT_EQ(line13.size(), 5u);
   for (int lc = 0; lc < 5; ++lc) {
     const Head& h = heads[lc];
@@ -133,7 +120,7 @@ TEST_F(Pile_Runs, EveryLoadTypeMatchesTheBeamOnAnElasticFoundation) {
   EXPECT_EQ(Count_Starting(r.report, "Number of iterations             =              6"), 5u);
 
   // The soil reactions of case 1 carry its head loads: sum p dx = -V, sum x p dx = M(0).
-  const auto line10 = Records(r.plot, "Line 10(");
+  const auto line10 = plot_records(r.plot, "Line 10(");
   ASSERT_EQ(line10.size(), 5u * 201u);
   const double h = 960.0 / 200.0;
   double force = 0.0, moment = 0.0;
@@ -183,8 +170,8 @@ TEST_P(Error_Runs, StopTheLoadCasesWithTheirBlockAndStatus) {
   EXPECT_EQ(Count_Starting(r.report, "Kavro ended prematurely due to runtime error number " + code), 1u);
   EXPECT_EQ(Count_Starting(r.report, "The analysis ended due to runtime error No. " + n + "."), 1u);
   // Nothing of a case that did not converge, nothing of the case after it, no summary.
-  EXPECT_TRUE(Records(r.plot, "Line 10(").empty());
-  EXPECT_TRUE(Records(r.plot, "Line 13:").empty());
+  EXPECT_TRUE(plot_records(r.plot, "Line 10(").empty());
+  EXPECT_TRUE(plot_records(r.plot, "Line 13:").empty());
   EXPECT_EQ(Count_Starting(r.messages, "Computing lateral response of pile for load number 2"), 0u);
 }
 
@@ -210,7 +197,7 @@ TEST_F(Pile_Runs, PrintingIncrementAndSummaryOnly) {
     o.summary_only = summary_only;
     const Run_Result r = Run(o);
     ASSERT_EQ(r.status, 0);
-    EXPECT_EQ(Records(r.plot, "Line 10(").size(), 41u);
+    EXPECT_EQ(plot_records(r.plot, "Line 10(").size(), 41u);
     std::size_t rows = 0;
     for (const std::string depth : {"      0.00", "    4.0000", "   10.0000", "   20.0000",
                                     "   30.0000", "   40.0000"}) {

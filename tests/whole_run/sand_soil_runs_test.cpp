@@ -34,19 +34,6 @@ std::string Input_File(const std::string& soil) {
          "LOADING\n1\n1 1 10000.0 0.0 0.0 1\nEND\n";
 }
 
-// Plot records whose label starts with `label`, split into their numeric fields.
-std::vector<std::vector<double>> Records(const Lines& plot, const std::string& label) {
-  std::vector<std::vector<double>> r;
-  for (const auto& s : plot) {
-    if (s.size() <= 104 || s.compare(104, label.size(), label) != 0) continue;
-    std::vector<double> f;
-    for (std::size_t k = 0; k + 15 <= 104 && s.substr(k, 15) != std::string(15, ' '); k += 15) {
-      f.push_back(std::strtod(s.substr(k, 15).c_str(), nullptr));
-    }
-    r.push_back(f);
-  }
-  return r;
-}
 
 struct Soil_Run {
   const char* name;
@@ -80,7 +67,7 @@ TEST_P(Sand_Soil_Runs, ConvergeAndPrintTheCurveAtTenFeet) {
   EXPECT_TRUE(normal);
 
   // The soil reactions of the converged case carry the head shear and no head moment.
-  const auto line10 = Records(plot, "Line 10(");
+  const auto line10 = plot_records(plot, "Line 10(");
   ASSERT_EQ(line10.size(), 101u);
   const double h = 480.0 / 100.0;
   double force = 0.0, moment = 0.0;
@@ -92,7 +79,7 @@ TEST_P(Sand_Soil_Runs, ConvergeAndPrintTheCurveAtTenFeet) {
   EXPECT_NEAR(force, -10000.0, 1.0);
   EXPECT_NEAR(moment, 0.0, 50.0);
 
-  const auto line8 = Records(plot, "Line 8(");
+  const auto line8 = plot_records(plot, "Line 8(");
   ASSERT_EQ(line8.size(), 17u);
   for (const auto& r : c.rows) {
     SCOPED_TRACE(r.point);
