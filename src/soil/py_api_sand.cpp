@@ -23,12 +23,13 @@ double Degrees(double radians) { return radians * 180.0 / Pi; }
 
 // Input Data Error 1: a friction angle of zero below the first point of the layer.
 void Report_Zero_Friction_Angle(std::int32_t L) {
-  const Fmt_Text layer =
-      format("(A,I0,A)", {"curve using the API sand criteria for layer ", static_cast<long long>(L), "."});
+  const Fmt_Text layer = format(
+      "(A,I0,A)", {"curve using the API sand criteria for layer ", static_cast<long long>(L), "."});
   Write_Message_Block({"**** Input Data Error No. 1 ****", "",
                        "An error was detected in the input data when computing a p-y.",
-                       layer.view(), "", "Problem:  A zero was input for the friction angle for sand.",
-                       "", "Solution:  Check the friction angle values and revise the ",
+                       layer.view(), "",
+                       "Problem:  A zero was input for the friction angle for sand.", "",
+                       "Solution:  Check the friction angle values and revise the ",
                        "data to correct this problem.", ""});
   Record_Error("INP00001", 101);
 }
@@ -37,13 +38,14 @@ void Report_Zero_Friction_Angle(std::int32_t L) {
 void Report_Slope_Steeper_Than_Friction(std::int32_t L, double phi_degrees) {
   const Fmt_Text layer =
       format("(A,I0,A)", {"API criteria for sand for layer ", static_cast<long long>(L), "."});
-  Write_Message_Block({"**** Input Data Error No. 2 ****", "",
-                       "An error was detected in the input data when computing a p-y curve using the ",
-                       layer.view(), "",
-                       "Problem:  The combined angles of pile batter and ground slope can not be ",
-                       "          greater than the internal friction angle of the sand.", "",
-                       "Solution: Set the combined values for pile batter and ground slope angle to ",
-                       "          be less than the angle of friction.", ""});
+  Write_Message_Block(
+      {"**** Input Data Error No. 2 ****", "",
+       "An error was detected in the input data when computing a p-y curve using the ",
+       layer.view(), "",
+       "Problem:  The combined angles of pile batter and ground slope can not be ",
+       "          greater than the internal friction angle of the sand.", "",
+       "Solution: Set the combined values for pile batter and ground slope angle to ",
+       "          be less than the angle of friction.", ""});
   const double slope = Degrees(M.Ground_Slope_Angle);
   if (slope > phi_degrees) {
     Write_Slope_Above_Friction_Lines(Report_File, L, slope, phi_degrees);
@@ -92,9 +94,9 @@ void Compute_PY_API_Sand(std::int32_t L) {
       M.Layer_k_Top(L) = 0.0;
       M.Layer_k_Bottom(L) = 0.0;
     }
-    double k = kt == kb ? kt
-                        : kt + (pt.z - M.Layer_Top(L)) * (kb - kt) /
-                                   (M.Layer_Bottom(L) - M.Layer_Top(L));
+    double k =
+        kt == kb ? kt
+                 : kt + (pt.z - M.Layer_Top(L)) * (kb - kt) / (M.Layer_Bottom(L) - M.Layer_Top(L));
 
     const double alpha = phi / 2.0;
     const double beta = alpha + kQuarter_Pi;
@@ -229,9 +231,9 @@ void Compute_PY_API_Sand(std::int32_t L) {
     const double dy = zk == 0.0 ? (us ? 0.05 : 0.00127) : 0.19634954084936207 * A * r.pu / (zg * k);
     double y[17];
     for (int j = 1; j <= 17; ++j) y[j - 1] = (j - 1) * dy;
-    Write_PY_Curve_Points(y, p_of_y, pmult, ymult,
-                          us ? "): y(in), p(lb/in), for API sand"
-                             : "): y(m),  p(kN/m),  for API sand");
+    Write_PY_Curve_Points(
+        y, p_of_y, pmult, ymult,
+        us ? "): y(in), p(lb/in), for API sand" : "): y(m),  p(kN/m),  for API sand");
     if (default_k) {
       Report_File.end_line();
       Report_File.line("The above p-y curve was computed using the internal default value of k.");

@@ -99,37 +99,39 @@ void Report_Zero_Cohesion(std::int32_t L, double z, double cu) {
 
 // Input Data Error 10: no friction angle.
 void Report_Zero_Friction_Angle() {
-  Write_Message_Block({"**** Input Data Error No. 10 ****", "",
-                       "Problem:  A negative or zero value was input for the friction angle for a silt.",
-                       "", "Solution:  Please revise and correct the input data. ",
-                       "Both cohesion and friction angle must be non-zero for the cemented silt soil."});
+  Write_Message_Block(
+      {"**** Input Data Error No. 10 ****", "",
+       "Problem:  A negative or zero value was input for the friction angle for a silt.", "",
+       "Solution:  Please revise and correct the input data. ",
+       "Both cohesion and friction angle must be non-zero for the cemented silt soil."});
   Record_Error("INP00010", 110);
 }
 
 // Runtime Error 23: the ground slope is steeper than the friction angle.
 void Report_Slope_Steeper_Than_Friction(std::int32_t L) {
-  const Fmt_Text layer = format("(A,I0,A)", {"than the angle of friction for cemented silt for layer ",
-                                             static_cast<long long>(L), "."});
-  Write_Message_Block({"**** Runtime Error No. 23 ****", "",
-                       "A runtime error occurred due to the input ground slope angle being greater ",
-                       layer.view(), "",
-                       "Problem:  The angle of the ground slope can not be greater than the angle of ",
-                       "          friction for cemented silt.", "",
-                       "Solution: Set the value for slope angle to be less than the angle of friction ",
-                       "          or convert the layer into an equivalent strength clay layer.", ""});
+  const Fmt_Text layer = format(
+      "(A,I0,A)",
+      {"than the angle of friction for cemented silt for layer ", static_cast<long long>(L), "."});
+  Write_Message_Block(
+      {"**** Runtime Error No. 23 ****", "",
+       "A runtime error occurred due to the input ground slope angle being greater ", layer.view(),
+       "", "Problem:  The angle of the ground slope can not be greater than the angle of ",
+       "          friction for cemented silt.", "",
+       "Solution: Set the value for slope angle to be less than the angle of friction ",
+       "          or convert the layer into an equivalent strength clay layer.", ""});
   Record_Error("RUN00023", 223);
 }
 
 // Input Data Error 11: a slope as steep as the friction angle in a soil without cohesion.
 void Report_Cohesionless_Slope(std::int32_t L) {
-  const Fmt_Text layer =
-      format("(A,I0,A)", {"curve using the criteria for silt for layer ", static_cast<long long>(L), "."});
-  Write_Message_Block({"**** Input Data Error No. 11 ****", "",
-                       "An error was detected in the input data when computing a p-y.", layer.view(),
-                       "", "Problem:  The angle of the ground slope can not be greater ",
-                       "than the internal friction angle of cohesionless silt.", "",
-                       "Solution:  Set the value for slope angle to be less than ",
-                       "the angle of friction.", ""});
+  const Fmt_Text layer = format(
+      "(A,I0,A)", {"curve using the criteria for silt for layer ", static_cast<long long>(L), "."});
+  Write_Message_Block(
+      {"**** Input Data Error No. 11 ****", "",
+       "An error was detected in the input data when computing a p-y.", layer.view(), "",
+       "Problem:  The angle of the ground slope can not be greater ",
+       "than the internal friction angle of cohesionless silt.", "",
+       "Solution:  Set the value for slope angle to be less than ", "the angle of friction.", ""});
   Record_Error("INP00011", 111);
 }
 
@@ -148,9 +150,9 @@ void Write_Cem_Parameter_Lines(const Cem_Point& c, bool with_equivalent_top) {
   Write_PY_Block_Real("Depth of p-y curve below pile head     ", "F12.3", c.z / ft, depth_unit);
   Write_PY_Block_Real("Depth of p-y curve below ground surface", "F12.3", c.zg / ft, depth_unit);
   if (with_equivalent_top) {
-    Write_PY_Block_Real(format("(A,I0,A)", {"Equiv. depth of top of Layer ", L, " below pile head"}),
-                        "F12.3", (M.Ground_Surface_Depth + M.Layer_Equivalent_Depth(c.L)) / ft,
-                        depth_unit);
+    Write_PY_Block_Real(
+        format("(A,I0,A)", {"Equiv. depth of top of Layer ", L, " below pile head"}), "F12.3",
+        (M.Ground_Surface_Depth + M.Layer_Equivalent_Depth(c.L)) / ft, depth_unit);
     Write_PY_Block_Real(
         format("(A,I0,A)", {"Equiv. depth of top of Layer ", L, " below ground surface"}), "F12.3",
         M.Layer_Equivalent_Depth(c.L) / ft, depth_unit);
@@ -392,16 +394,15 @@ void Compute_PY_Cemented_C_Phi_Soil(std::int32_t L) {
     }
 
     Write_Cem_Block(c, pmult, ymult);
-    Write_PY_Line_7(
-        M.PY_Depth(pt.i),
-        us ? "Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. "
-           : "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. ",
-        pt.i);
+    Write_PY_Line_7(M.PY_Depth(pt.i),
+                    us ? "Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. "
+                       : "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. ",
+                    pt.i);
     double y[17];
     Cem_Print_Deflections(c, y);
-    Write_PY_Curve_Points(y, [&](double yj) { return c.p(yj); }, pmult, ymult,
-                          us ? "): y(in), p(lb/in), for cemented c-phi"
-                             : "): y(m),  p(kN/m),  for cemented c-phi");
+    Write_PY_Curve_Points(
+        y, [&](double yj) { return c.p(yj); }, pmult, ymult,
+        us ? "): y(in), p(lb/in), for cemented c-phi" : "): y(m),  p(kN/m),  for cemented c-phi");
     return true;
   });
 }

@@ -28,8 +28,14 @@ constexpr double kkN_m3_Per_Pci = 271.4471312;
 constexpr double kPcf_Per_kN_m3 = 6.36588050287927;
 
 // Curve types by the order of the two curves (0: not determined).
-enum Hybrid_Type { kNo_Type = 0, kDilative = 1, kDilative_Then_Residual = 2, kDilative_To_Residual = 3,
-                   kTwo_Crossings = 4, kDilative_Below = 5 };
+enum Hybrid_Type {
+  kNo_Type = 0,
+  kDilative = 1,
+  kDilative_Then_Residual = 2,
+  kDilative_To_Residual = 3,
+  kTwo_Crossings = 4,
+  kDilative_Below = 5
+};
 
 // The two curves and their crossings at one point, meters and kilonewtons.
 struct Hybrid_Curves {
@@ -247,7 +253,8 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
                         us ? zm / kMeter_Per_Foot : z, us ? "ft" : M.Label_Length.view());
     Write_PY_Block_Real("Depth of p-y curve below ground surface ", "F12.3",
                         us ? zg_m / kMeter_Per_Foot : pt.zg, us ? "ft" : M.Label_Length.view());
-    if (L != 1) Write_PY_Block_Real("Normalized depth below ground surface in meters", "F12.3", zn, "m");
+    if (L != 1)
+      Write_PY_Block_Real("Normalized depth below ground surface in meters", "F12.3", zn, "m");
     Write_PY_Block_Real("Pile Diameter", "F12.3", us ? b : b * 1000.0,
                         us ? "in" : M.Label_Small_Length.view());
     Write_PY_Block_Real("Pile Diameter in meters ", "F12.3", bm, "m");
@@ -266,9 +273,9 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
       Write_PY_Block_Real("Computed value for residual shear strength", "F12.4",
                           us ? Sr * kPsf_Per_Psi : Sr, us ? "psf" : "kPa");
     }
-    Write_PY_Block_Real(
-        e50_input ? "Input value for Epsilon_50" : "Value of Epsilon_50 computed from STP blowcount",
-        "F12.4", e50);
+    Write_PY_Block_Real(e50_input ? "Input value for Epsilon_50"
+                                  : "Value of Epsilon_50 computed from STP blowcount",
+                        "F12.4", e50);
     Write_PY_Block_Real("A Coefficient ", c.A <= 0.0001 ? "ES12.5" : "F12.6", c.A);
     Write_PY_Block_Real("B Coefficient ", "F12.6", c.B);
     Write_PY_Block_Real("C Coefficient ", "F12.6", c.Cd);
@@ -324,10 +331,10 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
       }
     }
 
-    Write_PY_Line_7(
-        M.PY_Depth(pt.i),
-        "Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. ",
-        pt.i);
+    Write_PY_Line_7(M.PY_Depth(pt.i),
+                    "Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points on "
+                    "p-y curve no. ",
+                    pt.i);
     double y_m[17], y[17], p[17];
     Hybrid_Print_Deflections(c, type, y_m);
     for (int k = 0; k < 17; ++k) {

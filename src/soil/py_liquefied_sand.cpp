@@ -25,9 +25,23 @@ constexpr double kPci_Per_10_kN_m3 = 0.0368396;
 constexpr double kFixed_Deflections_SI[17] = {0.0,   0.003, 0.0065, 0.01,  0.0125, 0.015,
                                               0.03,  0.045, 0.06,   0.075, 0.09,   0.1,
                                               0.115, 0.125, 0.14,   0.15,  0.1575};
-constexpr double kFixed_Deflections_US[17] = {
-    0.0, 0.125, 0.25, 0.375, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0, 4.5, 5.0, 5.5,
-    5.905511811023622, 6.200787401574804};
+constexpr double kFixed_Deflections_US[17] = {0.0,
+                                              0.125,
+                                              0.25,
+                                              0.375,
+                                              0.5,
+                                              1.0,
+                                              1.5,
+                                              2.0,
+                                              2.5,
+                                              3.0,
+                                              3.5,
+                                              4.0,
+                                              4.5,
+                                              5.0,
+                                              5.5,
+                                              5.905511811023622,
+                                              6.200787401574804};
 
 }  // namespace
 
@@ -85,8 +99,7 @@ void Compute_PY_Liquefied_Sand(std::int32_t L) {
                                             " below pile head"}),
                         "F12.3", M.Layer_Top(L) / ft, M.Label_Depth.view());
     Write_PY_Block_Real("Depth of p-y curve below pile head", "F12.3", pt.z / ft, depth_unit);
-    Write_PY_Block_Real("Depth of p-y curve below ground surface", "F12.3", pt.zg / ft,
-                        depth_unit);
+    Write_PY_Block_Real("Depth of p-y curve below ground surface", "F12.3", pt.zg / ft, depth_unit);
     if (L != 1) {
       Write_PY_Block_Real("Normalized depth below ground surface in meters*", "F12.3", zn, "m");
     }
@@ -123,19 +136,20 @@ void Compute_PY_Liquefied_Sand(std::int32_t L) {
     }
 
     Write_PY_Line_7(M.PY_Depth(pt.i),
-                    "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ", pt.i);
+                    "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ",
+                    pt.i);
     double y[17];
     if (capped) {
       for (int j = 1; j <= 15; ++j) y[j - 1] = (j - 1) * yu / 15.0;
       y[15] = yu;
       y[16] = 1.05 * yu;
     } else {
-      const double (&fixed)[17] = us ? kFixed_Deflections_US : kFixed_Deflections_SI;
+      const double(&fixed)[17] = us ? kFixed_Deflections_US : kFixed_Deflections_SI;
       for (int j = 0; j < 17; ++j) y[j] = fixed[j];
     }
-    Write_PY_Curve_Points(y, p_of_y, pmult, ymult,
-                          us ? "): y(in), p(lb/in), for liquefied sand"
-                             : "): y(m),  p(kN/m),  for liquefied sand");
+    Write_PY_Curve_Points(
+        y, p_of_y, pmult, ymult,
+        us ? "): y(in), p(lb/in), for liquefied sand" : "): y(m),  p(kN/m),  for liquefied sand");
     return true;
   });
 }

@@ -78,8 +78,11 @@ void Write_Slope_Above_Friction_Lines(Text_File& f, std::int32_t L, double slope
                                       double phi_degrees) {
   f.write("(A,I0,A,F0.2,A)", {"In this case, for layer ", static_cast<long long>(L),
                               " the ground slope angle is ", slope_degrees, " degrees "});
-  f.write("(A,F0.2,A,/)", {"and is greater than the friction angle of ", phi_degrees, " degrees. "});
-  f.line("The friction angle of this soil must be higher than the ground slope angle in order to run.");
+  f.write("(A,F0.2,A,/)",
+          {"and is greater than the friction angle of ", phi_degrees, " degrees. "});
+  f.line(
+      "The friction angle of this soil must be higher than the ground slope angle in order to "
+      "run.");
 }
 
 }  // namespace kavro

@@ -1,7 +1,7 @@
-// What the sand criteria share: the look-ups of a point; the wedge of Reese sand (its earth-pressure terms, shallow
-// and deep resistance), which is also the frictional part of cemented c-phi soil; the side
-// of a sloping ground surface towards which the pile deflects; and the lines that compare
-// the ground slope with the friction angle in the error blocks of the sand criteria.
+// What the sand criteria share: the look-ups of a point; the wedge of Reese sand (its
+// earth-pressure terms, shallow and deep resistance), which is also the frictional part of cemented
+// c-phi soil; the side of a sloping ground surface towards which the pile deflects; and the lines
+// that compare the ground slope with the friction angle in the error blocks of the sand criteria.
 #pragma once
 
 #include <cstdint>

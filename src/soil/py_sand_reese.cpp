@@ -297,8 +297,7 @@ void Compute_PY_Sand_Reese(std::int32_t L) {
       Report_Slope_Steeper_Than_Friction(L, phi_degrees);
       return false;
     }
-    const double Ka_s =
-        theta <= 1e-10 ? w.Ka : ct * (ct - std::sqrt(D)) / (ct + std::sqrt(D));
+    const double Ka_s = theta <= 1e-10 ? w.Ka : ct * (ct - std::sqrt(D)) / (ct + std::sqrt(D));
 
     const double H = fn_PY_Equivalent_Depth(L, pt, 1e-8);
     Sand_Curve c;

@@ -63,8 +63,8 @@ TEST_F(API_Sand, PrintedBlockAndCurve) {
   EXPECT_TRUE(Contains(report, block)) << report;
   EXPECT_FALSE(Contains(report, "default"));
   const std::string plot = Read("plot.txt");
-  EXPECT_TRUE(Contains(
-      plot, "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(
+      Contains(plot, "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. 1\n"));
   EXPECT_TRUE(Contains(plot, "Line 8(2): y(in), p(lb/in), for API sand\n"));
   // pi/16 steps of the deflection where k zg y / (A pu) reaches pi.
   const std::vector<PY_Row> rows = Plot_Rows();
@@ -91,8 +91,9 @@ TEST_F(API_Sand, ShallowPointAndDefaultK) {
   EXPECT_EQ(M.Layer_k_Bottom(1), 0.0);
   const std::string report = Read("report.txt");
   EXPECT_TRUE(Contains(report, Key("k_py", "     142.527", "pci")));
-  EXPECT_TRUE(Contains(report, "\n\nThe above p-y curve was computed using the internal default "
-                               "value of k.\n\n"))
+  EXPECT_TRUE(Contains(report,
+                       "\n\nThe above p-y curve was computed using the internal default "
+                       "value of k.\n\n"))
       << report;
 }
 
@@ -137,9 +138,9 @@ TEST_F(API_Sand, SlopeFactorFromTheDeflectionOfTheNode) {
     double y1, y13;
     const char* pu;
   } cases[] = {
-      {0.5, -0.5, "    2185.209"},   // with the slope
-      {-0.5, 0.5, "    6162.552"},   // against it
-      {0.0, -0.5, "    2185.209"},   // zero deflection counts as with the slope
+      {0.5, -0.5, "    2185.209"},  // with the slope
+      {-0.5, 0.5, "    6162.552"},  // against it
+      {0.0, -0.5, "    2185.209"},  // zero deflection counts as with the slope
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.y1);

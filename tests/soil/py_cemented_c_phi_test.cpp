@@ -171,9 +171,9 @@ TEST_F(Cemented_Silt, RisingTriLinearCurve) {
     EXPECT_NEAR(M.Node_Es(4) * q.y, q.p, 1e-5);
   }
   Print(Compute_PY_Cemented_C_Phi_Soil, 1, {24.0});
-  EXPECT_TRUE(Contains(Read("report.txt"), "This is a type 2 (tri-linear) curve with Ym < Ymu < Yu.\n" +
-                                               Key("Ymu", "     0.70881", "in") +
-                                               Key("Pmu", "   340.23004", "lb/in")));
+  EXPECT_TRUE(Contains(Read("report.txt"),
+                       "This is a type 2 (tri-linear) curve with Ym < Ymu < Yu.\n" +
+                           Key("Ymu", "     0.70881", "in") + Key("Pmu", "   340.23004", "lb/in")));
 }
 
 TEST_F(Cemented_Silt, SlopeSidesOfBothParts) {
@@ -220,11 +220,10 @@ TEST_F(Cemented_Silt, LayerValuesAndDepths) {
   M.i_Rock_Layer_Count = 0;
   Print(Compute_PY_Cemented_C_Phi_Soil, 2, {120.0});
   const std::string report = Read("report.txt");
-  EXPECT_TRUE(Contains(report, Key("Equiv. depth of top of Layer 2 below pile head", "       4.167", "ft") +
-                                   Key("Equiv. depth of top of Layer 2 below ground surface",
-                                       "       4.167", "ft") +
-                                   Key("Equiv. depth of p-y curve below ground surface",
-                                       "       9.167", "ft")))
+  EXPECT_TRUE(Contains(
+      report, Key("Equiv. depth of top of Layer 2 below pile head", "       4.167", "ft") +
+                  Key("Equiv. depth of top of Layer 2 below ground surface", "       4.167", "ft") +
+                  Key("Equiv. depth of p-y curve below ground surface", "       9.167", "ft")))
       << report;
 }
 
@@ -252,7 +251,8 @@ struct Error_Case {
 
 void PrintTo(const Error_Case& c, std::ostream* os) { *os << c.name; }
 
-class Cemented_Silt_Errors : public Cemented_Silt, public ::testing::WithParamInterface<Error_Case> {};
+class Cemented_Silt_Errors : public Cemented_Silt,
+                             public ::testing::WithParamInterface<Error_Case> {};
 
 TEST_P(Cemented_Silt_Errors, StopTheRun) {
   const Error_Case& c = GetParam();
@@ -272,26 +272,29 @@ INSTANTIATE_TEST_SUITE_P(
     Cem_Silt, Cemented_Silt_Errors,
     ::testing::Values(
         // No cohesion in the layer: the point at 10 in, below the top, stops the run.
-        Error_Case{"NoCohesionBelowTheTop", 0.0, 0.0, 30.0, 0.0, 2, 148,
-                   "**** Input Data Error No. 48 ****\n\n"
-                   "Problem:  A negative or zero value of cohesion was input for Layer 1,\n"
-                   "          a soil defined as cemented silt.\n\n"
-                   "          Layer = 1, Depth = 10.000 in , c = 0.0000 psi \n\n"
-                   "Solution: Please revise and correct the input data. \n"
-                   "          Both cohesion and friction angle should be non-zero for cemented silt.\n"},
-        Error_Case{"NoFrictionAngle", 500.0, 500.0, 0.0, 0.0, 13, 110,
-                   "**** Input Data Error No. 10 ****\n\n"
-                   "Problem:  A negative or zero value was input for the friction angle for a silt.\n\n"
-                   "Solution:  Please revise and correct the input data. \n"
-                   "Both cohesion and friction angle must be non-zero for the cemented silt soil.\n"},
-        Error_Case{"SlopeSteeperThanFriction", 0.0, 0.0, 34.0, 35.0, 1, 223,
-                   "**** Runtime Error No. 23 ****\n\n"
-                   "A runtime error occurred due to the input ground slope angle being greater \n"
-                   "than the angle of friction for cemented silt for layer 1.\n\n"
-                   "Problem:  The angle of the ground slope can not be greater than the angle of \n"
-                   "          friction for cemented silt.\n\n"
-                   "Solution: Set the value for slope angle to be less than the angle of friction \n"
-                   "          or convert the layer into an equivalent strength clay layer.\n\n"},
+        Error_Case{
+            "NoCohesionBelowTheTop", 0.0, 0.0, 30.0, 0.0, 2, 148,
+            "**** Input Data Error No. 48 ****\n\n"
+            "Problem:  A negative or zero value of cohesion was input for Layer 1,\n"
+            "          a soil defined as cemented silt.\n\n"
+            "          Layer = 1, Depth = 10.000 in , c = 0.0000 psi \n\n"
+            "Solution: Please revise and correct the input data. \n"
+            "          Both cohesion and friction angle should be non-zero for cemented silt.\n"},
+        Error_Case{
+            "NoFrictionAngle", 500.0, 500.0, 0.0, 0.0, 13, 110,
+            "**** Input Data Error No. 10 ****\n\n"
+            "Problem:  A negative or zero value was input for the friction angle for a silt.\n\n"
+            "Solution:  Please revise and correct the input data. \n"
+            "Both cohesion and friction angle must be non-zero for the cemented silt soil.\n"},
+        Error_Case{
+            "SlopeSteeperThanFriction", 0.0, 0.0, 34.0, 35.0, 1, 223,
+            "**** Runtime Error No. 23 ****\n\n"
+            "A runtime error occurred due to the input ground slope angle being greater \n"
+            "than the angle of friction for cemented silt for layer 1.\n\n"
+            "Problem:  The angle of the ground slope can not be greater than the angle of \n"
+            "          friction for cemented silt.\n\n"
+            "Solution: Set the value for slope angle to be less than the angle of friction \n"
+            "          or convert the layer into an equivalent strength clay layer.\n\n"},
         // The slope equal to the friction angle in a soil without cohesion at the top.
         Error_Case{"CohesionlessSlopeAtTheFrictionAngle", 0.0, 500.0, 30.0, 30.0, 1, 111,
                    "**** Input Data Error No. 11 ****\n\n"

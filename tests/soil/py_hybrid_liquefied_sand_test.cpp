@@ -40,7 +40,8 @@ struct Type_Case {
 
 void PrintTo(const Type_Case& c, std::ostream* os) { *os << c.name; }
 
-class Hybrid_Types : public Hybrid_Liquefied_Sand, public ::testing::WithParamInterface<Type_Case> {};
+class Hybrid_Types : public Hybrid_Liquefied_Sand,
+                     public ::testing::WithParamInterface<Type_Case> {};
 
 TEST_P(Hybrid_Types, PrintedCurve) {
   const Type_Case& c = GetParam();
@@ -64,27 +65,39 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The curves cross at yi = 0.0855058 (point 9) and where the residual parabola
         // reaches the dilative plateau, y2 = y50 (2 pu_dil / pu_res)^3 = 0.1812797.
-        Type_Case{"TwoCrossings", 3.0, 10.0, 0.0,
+        Type_Case{"TwoCrossings",
+                  3.0,
+                  10.0,
+                  0.0,
                   Key("Number of intersection points between curves", "           2") +
-                  Key("First intersection point y_1i", "     0.08551", "m") +
-                  Key("First intersection point p_1i", "      42.662", "kN/m") +
-                  Key("Second intersection point y_2i", "     0.18128", "m") +
-                  Key("Second intersection point p_2i", "      54.806", "kN/m"),
+                      Key("First intersection point y_1i", "     0.08551", "m") +
+                      Key("First intersection point p_1i", "      42.662", "kN/m") +
+                      Key("Second intersection point y_2i", "     0.18128", "m") +
+                      Key("Second intersection point p_2i", "      54.806", "kN/m"),
                   "NOTE: The dilative and residual stress curves used to compute this p-y curve \n",
                   {{9, 0.0855058, 42.66247}, {12, 0.1265517, 48.61873}, {16, 0.1812797, 54.80632}}},
         // ks = int(17 pi / pu_res) - 1 = 6 points up to the crossing.
-        Type_Case{"DilativeThenResidual", 3.0, 6.0, 0.0,
+        Type_Case{"DilativeThenResidual",
+                  3.0,
+                  6.0,
+                  0.0,
                   Key("Number of intersection points between curves", "           1") +
-                  Key("Intersection point y_i", "     0.03860", "m"),
+                      Key("Intersection point y_i", "     0.03860", "m"),
                   "NOTE: The lower section of the p-y curve is defined by dilative curve for \n",
                   {{6, 0.0386002, 11.81508}, {16, 0.4668039, 27.11971}, {17, 0.7002059, 27.11971}}},
-        Type_Case{"DilativeToResidualPlateau", 1.0, 8.0, 0.002,
+        Type_Case{"DilativeToResidualPlateau",
+                  1.0,
+                  8.0,
+                  0.002,
                   Key("Number of intersection points between curves", "           1"),
                   "curve at a pile displacement less than 0.150 meters (150 mm).\n",
                   {{16, 0.1215214, 23.05656}, {17, 0.1822822, 23.05656}, {1, 0.0, 0.0}}},
         // No residual strength (N < 5): p = 0, and the list runs to yu_res = 0.6 m in
         // steps of 0.04 m, then 1.5 times that.
-        Type_Case{"NoResidualStrength", 3.0, 4.0, 0.0,
+        Type_Case{"NoResidualStrength",
+                  3.0,
+                  4.0,
+                  0.0,
                   Key("Number of intersection points between curves", "           1"),
                   "NOTE: The lower section",
                   {{2, 0.04, 0.0}, {16, 0.6, 0.0}, {17, 0.9, 0.0}}}),
@@ -100,16 +113,19 @@ TEST_F(Hybrid_Liquefied_Sand, PrintedBlock) {
       Key("Depth of top of Layer 1 below pile head", "       0.000", "m") +
       Key("Depth of p-y curve below pile head", "       3.000", "m") +
       Key("Depth of p-y curve below ground surface", "       3.000", "m") +
-      Key("Pile Diameter", "     600.000", "mm") + Key("Pile Diameter in meters", "       0.600", "m") +
+      Key("Pile Diameter", "     600.000", "mm") +
+      Key("Pile Diameter in meters", "       0.600", "m") +
       Key("Average Effective Unit Weight", "     9.00000", "kN/m3") +
       Key("Input value for SPT blowcount (N1)60-cs", "        10.0", "bl/0.3 m") +
       Key("Computed value for residual shear strength", "     11.8651", "kPa") +
       Key("Value of Epsilon_50 computed from STP blowcount", "      0.0156") +
       Key("A Coefficient", "    0.001317") + Key("B Coefficient", "    3.261254") +
       Key("C Coefficient", "    1.614360") + Key("Diameter Factor Pd", "    3.653754") +
-      Key("Y50 on Residual Curve", "     0.02335", "m") + Key("Yu on Residual Curve", "     0.18678", "m") +
+      Key("Y50 on Residual Curve", "     0.02335", "m") +
+      Key("Yu on Residual Curve", "     0.18678", "m") +
       Key("Pu on Residual Curve", "      55.355", "kN/m") +
-      Key("Yu on Dilative Curve", "     0.09986", "m") + Key("Pu on Dilative Curve", "      54.806", "kN/m");
+      Key("Yu on Dilative Curve", "     0.09986", "m") +
+      Key("Pu on Dilative Curve", "      54.806", "kN/m");
   EXPECT_TRUE(Contains(report, block)) << report;
   EXPECT_TRUE(Contains(report, Key("Second intersection point p_2i", "      54.806", "kN/m") +
                                    Key("Upper limit for Pu", "      54.806", "kN/m") +
@@ -117,17 +133,19 @@ TEST_F(Hybrid_Liquefied_Sand, PrintedBlock) {
                                    Key("y-multiplier", "     1.00000") +
                                    "\n\n   y, meters          p, kN/m    \n"));
   // The table ends with an empty line; the note under the layer's last curve follows.
-  EXPECT_TRUE(Contains(report,
-                       "\n\nNOTE: The dilative and residual stress curves used to compute this p-y curve \n"
-                       "cross twice and the hybrid p-y curve is defined by the lower portions of the \n"
-                       "two curves. The first section of the p-y curve is defined by the dilative \n"
-                       "curve for liquefied sand, the middle section of the p-y curve is defined by \n"
-                       "the parabolic section of the residual strength curve, and the upper section \n"
-                       "of the p-y curve is defined by the peak strength of the dilative curve for \n"
-                       "liquefied sand. The intersection points of the two curves are detailed above.\n"));
+  EXPECT_TRUE(
+      Contains(report,
+               "\n\nNOTE: The dilative and residual stress curves used to compute this p-y curve \n"
+               "cross twice and the hybrid p-y curve is defined by the lower portions of the \n"
+               "two curves. The first section of the p-y curve is defined by the dilative \n"
+               "curve for liquefied sand, the middle section of the p-y curve is defined by \n"
+               "the parabolic section of the residual strength curve, and the upper section \n"
+               "of the p-y curve is defined by the peak strength of the dilative curve for \n"
+               "liquefied sand. The intersection points of the two curves are detailed above.\n"));
   const std::string plot = Read("plot.txt");
-  EXPECT_TRUE(Contains(plot, "Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. "
-                             "points on p-y curve no. 1\n"));
+  EXPECT_TRUE(Contains(plot,
+                       "Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. "
+                       "points on p-y curve no. 1\n"));
   EXPECT_TRUE(Contains(plot, "Line 8(3): y(m), p(kN/m), hybrid model for liquefied sand\n"));
 }
 
@@ -181,7 +199,8 @@ TEST_F(Hybrid_Liquefied_Sand, CurveTypeOfAnUndeterminedCrossing) {
   ASSERT_EQ(M.i_Error_Status, 0);
   std::string report = Read("report.txt");
   EXPECT_FALSE(Contains(report, "NOTE")) << report;
-  EXPECT_TRUE(Contains(report, Key("Number of intersection points between curves", "           0")));
+  EXPECT_TRUE(
+      Contains(report, Key("Number of intersection points between curves", "           0")));
   std::vector<PY_Row> rows = Plot_Rows();
   ASSERT_EQ(rows.size(), 17u);
   EXPECT_NEAR(rows[15].y, 0.15, 1e-9);
@@ -192,7 +211,8 @@ TEST_F(Hybrid_Liquefied_Sand, CurveTypeOfAnUndeterminedCrossing) {
   Print(Compute_PY_Hybrid_Liquefied_Sand, 1, {1.0, 2.0});
   ASSERT_EQ(M.i_Error_Status, 0);
   report = Read("report.txt");
-  EXPECT_TRUE(Contains(report, "NOTE: The dilative curve for liquefied sand intercepts the residual stress \n"));
+  EXPECT_TRUE(Contains(
+      report, "NOTE: The dilative curve for liquefied sand intercepts the residual stress \n"));
   rows = Plot_Rows();
   ASSERT_EQ(rows.size(), 34u);
   Expect_Row(rows[33], 0.1804742, 11.367158, 7, 5);
@@ -256,16 +276,18 @@ TEST_F(Hybrid_Liquefied_Sand, USCustomaryUnits) {
   ASSERT_EQ(M.i_Error_Status, 0);
   EXPECT_DOUBLE_EQ(M.PY_Diameter, 24.0 * 0.0254);
   const std::string report = Read("report.txt");
-  EXPECT_TRUE(Contains(report, Key("Depth of p-y curve below pile head", "      10.000", "ft") +
-                                   Key("Depth of p-y curve below ground surface", "      10.000", "ft") +
-                                   Key("Pile Diameter", "      24.000", "in") +
-                                   Key("Pile Diameter in meters", "       0.610", "m") +
-                                   Key("Average Effective Unit Weight", "     0.06366", "pci") +
-                                   Key("Average Effective Unit Weight", "     110.000", "pcf") +
-                                   Key("Input value for SPT blowcount (N1)60-cs", "        10.0", "bl/ft") +
-                                   Key("Computed value for residual shear strength", "    247.8069", "psf")))
+  EXPECT_TRUE(Contains(
+      report, Key("Depth of p-y curve below pile head", "      10.000", "ft") +
+                  Key("Depth of p-y curve below ground surface", "      10.000", "ft") +
+                  Key("Pile Diameter", "      24.000", "in") +
+                  Key("Pile Diameter in meters", "       0.610", "m") +
+                  Key("Average Effective Unit Weight", "     0.06366", "pci") +
+                  Key("Average Effective Unit Weight", "     110.000", "pcf") +
+                  Key("Input value for SPT blowcount (N1)60-cs", "        10.0", "bl/ft") +
+                  Key("Computed value for residual shear strength", "    247.8069", "psf")))
       << report;
-  EXPECT_TRUE(Contains(Read("plot.txt"), "Line 8(17): y(in), p(lb/in), hybrid model for liquefied sand\n"));
+  EXPECT_TRUE(
+      Contains(Read("plot.txt"), "Line 8(17): y(in), p(lb/in), hybrid model for liquefied sand\n"));
   const std::vector<PY_Row> rows = Plot_Rows();
   ASSERT_EQ(rows.size(), 17u);
   Expect_Row(rows[15], 4.6837011, 318.1321);
@@ -279,15 +301,17 @@ TEST_F(Hybrid_Liquefied_Sand, LowerLayersNormaliseTheDepth) {
   Print(Compute_PY_Hybrid_Liquefied_Sand, 2, {8.0});
   ASSERT_EQ(M.i_Error_Status, 0);
   const std::string report = Read("report.txt");
-  EXPECT_TRUE(Contains(report, Key("Depth of p-y curve below ground surface", "       8.000", "m") +
-                                   Key("Normalized depth below ground surface in meters", "       7.200", "m")))
+  EXPECT_TRUE(Contains(
+      report, Key("Depth of p-y curve below ground surface", "       8.000", "m") +
+                  Key("Normalized depth below ground surface in meters", "       7.200", "m")))
       << report;
-  EXPECT_TRUE(Contains(report,
-                       Key("y-multiplier", "     1.00000") +
-                           "\nThe depth of the p-y curve was normalized to the initial vertical stress divided \n"
-                           "by 10 kN/cu. m., as recommended by Rollins, et al. (2005)\n"
-                           "WARNING: The normalized depth of the p-y curve is deeper than the maximum depth \n"
-                           "of 6.0 meters recommended by Rollins, et al. (2005)\n\n   y, meters"));
+  EXPECT_TRUE(Contains(
+      report,
+      Key("y-multiplier", "     1.00000") +
+          "\nThe depth of the p-y curve was normalized to the initial vertical stress divided \n"
+          "by 10 kN/cu. m., as recommended by Rollins, et al. (2005)\n"
+          "WARNING: The normalized depth of the p-y curve is deeper than the maximum depth \n"
+          "of 6.0 meters recommended by Rollins, et al. (2005)\n\n   y, meters"));
 }
 
 }  // namespace

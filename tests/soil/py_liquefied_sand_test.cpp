@@ -38,7 +38,8 @@ TEST_F(Liquefied_Sand, PrintedBlockAndCappedCurve) {
       Key("Depth of top of Layer 1 below pile head", "       0.000", "ft") +
       Key("Depth of p-y curve below pile head", "      10.000", "ft") +
       Key("Depth of p-y curve below ground surface", "      10.000", "ft") +
-      Key("Pile diameter", "      24.000", "in") + Key("Pile diameter in meters", "       0.610", "m") +
+      Key("Pile diameter", "      24.000", "in") +
+      Key("Pile diameter in meters", "       0.610", "m") +
       Key("Average effective unit weight", "     110.000", "pcf") + Key("A", "     0.00142") +
       Key("B", "     3.26554") + Key("C", "     1.60648") + Key("Pd", "     3.71423") +
       Key("Upper limit on P", "     318.132", "lb/in") + Key("Yu", "     3.86177", "in") +
@@ -48,7 +49,8 @@ TEST_F(Liquefied_Sand, PrintedBlockAndCappedCurve) {
   EXPECT_FALSE(Contains(report, "Normalized"));
   EXPECT_FALSE(Contains(report, "Rollins"));
   const std::string plot = Read("plot.txt");
-  EXPECT_TRUE(Contains(plot, "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Contains(
+      plot, "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. 1\n"));
   EXPECT_TRUE(Contains(plot, "Line 8(17): y(in), p(lb/in), for liquefied sand\n"));
   // Capped: fifteenths of yu, then yu and 1.05 yu.
   const std::vector<PY_Row> rows = Plot_Rows();
@@ -62,8 +64,23 @@ TEST_F(Liquefied_Sand, UncappedCurveTakesTheFixedDeflections) {
   Print(Compute_PY_Liquefied_Sand, 1, {36.0});
   const std::vector<PY_Row> rows = Plot_Rows();
   ASSERT_EQ(rows.size(), 17u);
-  const double y[17] = {0.0, 0.125, 0.25, 0.375, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0,
-                        4.5, 5.0, 5.5, 5.905511811023622, 6.200787401574804};
+  const double y[17] = {0.0,
+                        0.125,
+                        0.25,
+                        0.375,
+                        0.5,
+                        1.0,
+                        1.5,
+                        2.0,
+                        2.5,
+                        3.0,
+                        3.5,
+                        4.0,
+                        4.5,
+                        5.0,
+                        5.5,
+                        5.905511811023622,
+                        6.200787401574804};
   for (int k = 0; k < 17; ++k) EXPECT_NEAR(rows[k].y, y[k], 1e-7) << k + 1;
   Expect_Row(rows[8], 2.5, 30.9792);
 }
@@ -83,8 +100,8 @@ TEST_F(Liquefied_Sand, SIUnitsAndTheNormalisedDepthOfLowerLayers) {
                                    Key("Pile diameter in meters", "       0.600", "m") +
                                    Key("Average effective unit weight", "    18.00000", "kN/m3")))
       << report;
-  EXPECT_TRUE(Contains(report, Key("Upper limit on P", "      54.806", "kN/m") +
-                                   Key("Yu", "     0.14115", "m")));
+  EXPECT_TRUE(Contains(
+      report, Key("Upper limit on P", "      54.806", "kN/m") + Key("Yu", "     0.14115", "m")));
   std::vector<PY_Row> rows = Plot_Rows();
   Expect_Row(rows[15], 0.1411511, 54.80632, 7, 5);
 
@@ -93,13 +110,15 @@ TEST_F(Liquefied_Sand, SIUnitsAndTheNormalisedDepthOfLowerLayers) {
   SI_Profile(8.0, 1.0);
   Print(Compute_PY_Liquefied_Sand, 2, {3.0});
   report = Read("report.txt");
-  EXPECT_TRUE(Contains(report, Key("Normalized depth below ground surface in meters*", "       2.400", "m")))
+  EXPECT_TRUE(Contains(
+      report, Key("Normalized depth below ground surface in meters*", "       2.400", "m")))
       << report;
   EXPECT_TRUE(Contains(report, Key("A", "     0.00049") + Key("B", "     3.20347") +
                                    Key("C", "     1.72559") + Key("Pd", "     3.65375")));
-  EXPECT_TRUE(Contains(report,
-                       "\nThe depth of the p-y curve was equated to the initial vertical stress divided \n"
-                       "by 10 kN/m3, as recommended by Rollins, et al. (2005)\n\n   y, meters"));
+  EXPECT_TRUE(
+      Contains(report,
+               "\nThe depth of the p-y curve was equated to the initial vertical stress divided \n"
+               "by 10 kN/m3, as recommended by Rollins, et al. (2005)\n\n   y, meters"));
   EXPECT_TRUE(Contains(Read("plot.txt"), "Line 8(1): y(m),  p(kN/m),  for liquefied sand\n"));
 }
 
@@ -147,7 +166,8 @@ TEST_F(Liquefied_Sand, DiameterFactor) {
     SI_Profile(18.0, 4.0);
     Set_Uniform_Pile(10.0, b, 40);
     Print(Compute_PY_Liquefied_Sand, 1, {0.5});
-    EXPECT_TRUE(Contains(Read("report.txt"), Key("Pd", b == 0.3 ? "     1.00000" : "     3.65375")));
+    EXPECT_TRUE(
+        Contains(Read("report.txt"), Key("Pd", b == 0.3 ? "     1.00000" : "     3.65375")));
   }
 }
 

@@ -37,7 +37,8 @@ TEST_F(Reese_Sand, PrintedBlockOfTheNormalShape) {
       Key("Ground slope angle", "       0.000", "degrees") +
       Key("Pile batter angle", "       0.000", "degrees") +
       Key("Effective slope angle", "       0.000", "degrees") +
-      Key("Pile Diameter", "      24.000", "in") + Key("Angle of Friction", "      35.000", "degrees") +
+      Key("Pile Diameter", "      24.000", "in") +
+      Key("Angle of Friction", "      35.000", "degrees") +
       Key("Average Effective Unit Weight", "     110.000", "pcf") +
       Key("k_py", "     150.000", "pci") + Key("K active", "       0.271") +
       Key("K passive", "       3.690") + Key("K0", "       0.400") +
@@ -105,17 +106,24 @@ INSTANTIATE_TEST_SUITE_P(
     Sand, Reese_Sand_Shapes,
     ::testing::Values(
         // pm = 1674.880 at ym = 0.4, pu = 2947.789 from yu = 0.9; point 14 at 13 b / 480.
-        Shape_Case{"StaticNormal", false, 150.0,
+        Shape_Case{"StaticNormal",
+                   false,
+                   150.0,
                    "This curve has the normal shape where Yk < Ym < Yu.",
                    {{2, 0.0096911, 174.4403}, {14, 0.65, 2311.3346}, {17, 1.26, 2947.789072}}},
-        Shape_Case{"CyclicNormal", true, 150.0,
+        Shape_Case{"CyclicNormal",
+                   true,
+                   150.0,
                    "This curve has the normal shape where Yk < Ym < Yu.",
                    {{14, 0.65, 2395.0786}, {15, 0.9, 2947.789072}, {13, 0.4, 1842.368170}}},
         // k z = 2400 lb/in/in reaches pu = 2947.789 only at 1.228 in: the curve is the
         // initial line up to pu, in steps of 1/14 of that deflection.
-        Shape_Case{"SoftBiLinear", false, 20.0,
+        Shape_Case{"SoftBiLinear",
+                   false,
+                   20.0,
                    "This curve has a bi-linear shape because Ym < Yu < Yk.",
-                   {{2, 0.0877318, 210.5564}, {15, 1.2282454, 2947.789072},
+                   {{2, 0.0877318, 210.5564},
+                    {15, 1.2282454, 2947.789072},
                     {17, 1.7195436, 2947.789072}}}),
     [](const ::testing::TestParamInfo<Shape_Case>& i) { return std::string(i.param.name); });
 
@@ -123,8 +131,8 @@ TEST_F(Reese_Sand, SolutionModeModuli) {
   Group_Factors(0.8, 2.0);
   M.UseSoilMovement_ALL = true;
   for (int j = 1; j <= 25; ++j) M.Node_Soil_Movement(j) = 0.1;
-  M.Node_Y(13) = 0.1;          // moves with the soil: the initial modulus k zg, no multipliers
-  M.Node_Y(14) = 0.1 + 1.3;    // at 130 in, y = 1.3 / 2 = 0.65 on the curve
+  M.Node_Y(13) = 0.1;        // moves with the soil: the initial modulus k zg, no multipliers
+  M.Node_Y(14) = 0.1 + 1.3;  // at 130 in, y = 1.3 / 2 = 0.65 on the curve
   Range(13, 14);
   Compute_PY_Sand_Reese(1);
   ASSERT_EQ(M.i_Error_Status, 0);
@@ -198,8 +206,10 @@ TEST_F(Reese_Sand, DefaultSubgradeModulusForTheRestOfTheRun) {
     Print(Compute_PY_Sand_Reese, 1, {120.0});
     const std::string report = Read("report.txt");
     EXPECT_TRUE(Contains(report, Key("k_py", "     142.527", "pci")));
-    EXPECT_TRUE(Contains(report, "       1.26000        2947.78907\n\n"
-                                 "The above p-y curve was computed using internal default values of k.\n\n"))
+    EXPECT_TRUE(
+        Contains(report,
+                 "       1.26000        2947.78907\n\n"
+                 "The above p-y curve was computed using internal default values of k.\n\n"))
         << report;
   }
 }
@@ -215,9 +225,10 @@ TEST_F(Reese_Sand, WithoutAnInitialLineTheCurveIsZero) {
   EXPECT_TRUE(Contains(report, "This curve has the normal shape where Yk < Ym < Yu."));
   const std::vector<PY_Row> rows = Plot_Rows();
   ASSERT_EQ(rows.size(), 17u);
-  const double expected_y[17] = {0.0,        0.0,        0.4 / 11.0, 0.8 / 11.0, 1.2 / 11.0, 1.6 / 11.0,
-                                 2.0 / 11.0, 2.4 / 11.0, 2.8 / 11.0, 3.2 / 11.0, 3.6 / 11.0, 4.0 / 11.0,
-                                 0.4,        0.65,       0.9,        1.08,       1.26};
+  const double expected_y[17] = {0.0,        0.0,        0.4 / 11.0, 0.8 / 11.0, 1.2 / 11.0,
+                                 1.6 / 11.0, 2.0 / 11.0, 2.4 / 11.0, 2.8 / 11.0, 3.2 / 11.0,
+                                 3.6 / 11.0, 4.0 / 11.0, 0.4,        0.65,       0.9,
+                                 1.08,       1.26};
   for (int k = 0; k < 17; ++k) {
     SCOPED_TRACE(k + 1);
     Expect_Row(rows[k], expected_y[k], 0.0);
@@ -314,43 +325,48 @@ INSTANTIATE_TEST_SUITE_P(
                    "Solution: Check values of soil strength values and revise the input data.\n\n",
                    ""},
         // Level ground, but cos^2 0 - cos^2 phi < 1e-10: warned once, then stopped.
-        Error_Case{"TinyFrictionAngle", 0.0005, 0.0, 0.0, 150.0, 0.1, 109, 1,
-                   "\n**** Warning ****\n\n"
-                   "An unreasonable value for friction angle was input for a Reese sand layer. \n"
-                   "The input value is either smaller than 20 degrees or higher than 48 degrees.\n"
-                   "The input data should be checked for correctness.\n\n"
-                   "The input value for friction angle was used in computations.\n\n"
-                   "**** Input Data Error No. 9 ****\n\n",
-                   "**** Input Data Error No. 9 ****\n\n"
-                   "An error was found in the input data when computing a p-y curve using the \n"
-                   "Reese sand criteria for layer 1.\n\n"
-                   "Problem:  The angle of the ground slope can not be greater than the \n"
-                   "          friction angle of the sand because the slope would be unstable.\n\n"
-                   "Solution: Set the value for slope angle to be less than the angle of friction.\n\n"
-                   "\n\nKavro ended prematurely"},
+        Error_Case{
+            "TinyFrictionAngle", 0.0005, 0.0, 0.0, 150.0, 0.1, 109, 1,
+            "\n**** Warning ****\n\n"
+            "An unreasonable value for friction angle was input for a Reese sand layer. \n"
+            "The input value is either smaller than 20 degrees or higher than 48 degrees.\n"
+            "The input data should be checked for correctness.\n\n"
+            "The input value for friction angle was used in computations.\n\n"
+            "**** Input Data Error No. 9 ****\n\n",
+            "**** Input Data Error No. 9 ****\n\n"
+            "An error was found in the input data when computing a p-y curve using the \n"
+            "Reese sand criteria for layer 1.\n\n"
+            "Problem:  The angle of the ground slope can not be greater than the \n"
+            "          friction angle of the sand because the slope would be unstable.\n\n"
+            "Solution: Set the value for slope angle to be less than the angle of friction.\n\n"
+            "\n\nKavro ended prematurely"},
         Error_Case{"HighFrictionAngleOncePerPoint", 50.0, 0.0, 0.0, 150.0, 0.1, 0, 2,
                    "The input value for friction angle was used in computations.\n\n", ""},
-        Error_Case{"GroundSteeperThanFriction", 34.0, 35.0, 0.0, 150.0, 0.1, 109, 0,
-                   "In this case, the ground slope angle for layer 1 is 35.00 degrees \n"
-                   "and is greater than the sand's friction angle of 34.00 degrees. \n\n"
-                   "The friction angle of this sand must be higher than the ground slope angle.\n",
-                   "Solution: Set the value for slope angle to be less than the angle of friction.\n\n"
-                   "In this case, the ground slope angle for layer 1 is 35.00 degrees \n"},
+        Error_Case{
+            "GroundSteeperThanFriction", 34.0, 35.0, 0.0, 150.0, 0.1, 109, 0,
+            "In this case, the ground slope angle for layer 1 is 35.00 degrees \n"
+            "and is greater than the sand's friction angle of 34.00 degrees. \n\n"
+            "The friction angle of this sand must be higher than the ground slope angle.\n",
+            "Solution: Set the value for slope angle to be less than the angle of friction.\n\n"
+            "In this case, the ground slope angle for layer 1 is 35.00 degrees \n"},
         // The batter makes the effective slope too steep; the ground itself is not.
-        Error_Case{"BatterSteeperThanFriction", 34.0, 20.0, 15.0, 150.0, 0.1, 109, 0,
-                   "Solution: Set the value for slope angle to be less than the angle of friction.\n\n",
-                   "Solution: Set the value for slope angle to be less than the angle of friction.\n\n"
-                   "\n\nKavro ended prematurely"},
-        Error_Case{"InitialModulusNotANumber", 35.0, 0.0, 0.0,
-                   std::numeric_limits<double>::quiet_NaN(), 0.0, 232, 0, "",
-                   "**** Runtime Error No. 32 ****\n\n"
-                   "The computed value of soil modulus computed in Reese Sand is not-a-number for \n"
-                   "node number 13. Nodal depth below pile head = 10.000 ft\n\n"},
-        Error_Case{"SecantModulusNotANumber", 35.0, 0.0, 0.0, 150.0,
-                   std::numeric_limits<double>::quiet_NaN(), 231, 0, "",
-                   "**** Runtime Error No. 31 ****\n\n"
-                   "The computed value of soil modulus computed in Reese Sand is not-a-number for \n"
-                   "node number 13. Depth of node below pile head = 10.000 ft\n\n"}),
+        Error_Case{
+            "BatterSteeperThanFriction", 34.0, 20.0, 15.0, 150.0, 0.1, 109, 0,
+            "Solution: Set the value for slope angle to be less than the angle of friction.\n\n",
+            "Solution: Set the value for slope angle to be less than the angle of friction.\n\n"
+            "\n\nKavro ended prematurely"},
+        Error_Case{
+            "InitialModulusNotANumber", 35.0, 0.0, 0.0, std::numeric_limits<double>::quiet_NaN(),
+            0.0, 232, 0, "",
+            "**** Runtime Error No. 32 ****\n\n"
+            "The computed value of soil modulus computed in Reese Sand is not-a-number for \n"
+            "node number 13. Nodal depth below pile head = 10.000 ft\n\n"},
+        Error_Case{
+            "SecantModulusNotANumber", 35.0, 0.0, 0.0, 150.0,
+            std::numeric_limits<double>::quiet_NaN(), 231, 0, "",
+            "**** Runtime Error No. 31 ****\n\n"
+            "The computed value of soil modulus computed in Reese Sand is not-a-number for \n"
+            "node number 13. Depth of node below pile head = 10.000 ft\n\n"}),
     [](const ::testing::TestParamInfo<Error_Case>& i) { return std::string(i.param.name); });
 
 TEST_F(Reese_Sand, NotANumberBlockComparesTheGroundSlope) {

@@ -3,9 +3,8 @@
 // at 10 ft. Each run converges, its soil reactions carry the head load, and the printed
 // curve is the one the published criterion gives at that depth (worked by hand: see the
 // criterion tests).
-#include <kavro/kgo.h>
-
 #include <gtest/gtest.h>
+#include <kavro/kgo.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -29,11 +28,11 @@ std::string Input_File(const std::string& soil) {
          "PrintNarrowReport NO\nEND OPTIONS\n"
          "SECTIONS\n1\n1\n11\n40.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n"
          "36.913714\n36.913714\n2549.3534\n2549.3534\n"
-         "SOIL LAYERS\n" + soil +
+         "SOIL LAYERS\n" +
+         soil +
          "DEPTHS OF PRINTED P-Y CURVES\n1\n1 10.0\n"
          "LOADING\n1\n1 1 10000.0 0.0 0.0 1\nEND\n";
 }
-
 
 struct Soil_Run {
   const char* name;
@@ -87,29 +86,34 @@ TEST_P(Sand_Soil_Runs, ConvergeAndPrintTheCurveAtTenFeet) {
     EXPECT_NEAR(line8[r.point - 1][1], r.p, 6e-5 + 5e-8 * r.p);
   }
   bool labelled = false;
-  for (const auto& s : plot) labelled = labelled || s.find("Line 8(17" + c.line8) != std::string::npos;
+  for (const auto& s : plot)
+    labelled = labelled || s.find("Line 8(17" + c.line8) != std::string::npos;
   EXPECT_TRUE(labelled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Criteria, Sand_Soil_Runs,
     ::testing::Values(
-        Soil_Run{"ReeseSand", "1\n6 0.0 50.0\n110.0 35.0 150.0\n110.0 35.0 150.0\n",
+        Soil_Run{"ReeseSand",
+                 "1\n6 0.0 50.0\n110.0 35.0 150.0\n110.0 35.0 150.0\n",
                  "): y(in), p(lb/in), for sand",
                  {{2, 0.0096911, 174.4403}, {14, 0.65, 2311.3346}}},
-        Soil_Run{"APISand", "1\n7 0.0 50.0\n110.0 35.0 150.0\n110.0 35.0 150.0\n",
+        Soil_Run{"APISand",
+                 "1\n7 0.0 50.0\n110.0 35.0 150.0\n110.0 35.0 150.0\n",
                  "): y(in), p(lb/in), for API sand",
                  {{2, 0.0328862, 584.4598}, {17, 0.5261791, 3003.5454}}},
-        Soil_Run{"CementedSilt", "1\n15 0.0 50.0\n110.0 500.0 30.0 0.0 200.0\n110.0 500.0 30.0 0.0 200.0\n",
+        Soil_Run{"CementedSilt",
+                 "1\n15 0.0 50.0\n110.0 500.0 30.0 0.0 200.0\n110.0 500.0 30.0 0.0 200.0\n",
                  "): y(in), p(lb/in), for cemented c-phi",
                  {{2, 0.0917806, 2202.7344}, {16, 0.9, 1972.3306}}},
-        Soil_Run{"LiquefiedSand", "2\n8 0.0 15.0\n110.0\n110.0\n" + kBelow_Liquefied,
+        Soil_Run{"LiquefiedSand",
+                 "2\n8 0.0 15.0\n110.0\n110.0\n" + kBelow_Liquefied,
                  "): y(in), p(lb/in), for liquefied sand",
                  {{16, 3.8617746, 318.1322}, {17, 4.0548634, 318.1322}}},
         // N = 10: the residual and dilative curves cross twice; the plateau 15 Pd kN/m is
         // reached at y2 = 0.118966 m (4.6837011 in).
-        Soil_Run{"HybridLiquefiedSand", "2\n9 0.0 15.0\n110.0 10.0 0.0 0.0\n110.0 10.0 0.0 0.0\n" +
-                                            kBelow_Liquefied,
+        Soil_Run{"HybridLiquefiedSand",
+                 "2\n9 0.0 15.0\n110.0 10.0 0.0 0.0\n110.0 10.0 0.0 0.0\n" + kBelow_Liquefied,
                  "): y(in), p(lb/in), hybrid model for liquefied sand",
                  {{2, 0.4589401, 10.3886879}, {16, 4.6837011, 318.1321}}}),
     [](const ::testing::TestParamInfo<Soil_Run>& i) { return std::string(i.param.name); });
