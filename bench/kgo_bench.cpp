@@ -81,5 +81,8 @@ BENCHMARK_CAPTURE(KGO_Run, analyses, "analyses.kvi")->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(KGO_Run, rock, "rock.kvi")->Unit(benchmark::kMillisecond);
 // 100 load cases, 500 increments, the five clay p-y criteria (one layer each).
 BENCHMARK_CAPTURE(KGO_Run, clays, "clays.kvi")->Unit(benchmark::kMillisecond);
+// 100 load cases, 500 increments, layers of the five sand criteria (Reese sand, liquefied
+// sand, hybrid liquefied sand, API sand, cemented silt).
+BENCHMARK_CAPTURE(KGO_Run, sand_soils, "sand_soils.kvi")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -19,11 +19,6 @@ double Tand(double d) { return std::tan(d * Pi / 180.0); }
 double Sind(double d) { return std::sin(d * Pi / 180.0); }
 double Cosd(double d) { return std::cos(d * Pi / 180.0); }
 
-// Coefficient tables of the cemented c-phi soil over x = depth / pile diameter.
-constexpr double kCPhi_X[10] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};
-constexpr double kCPhi_A_Static[10] = {2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.9, 0.88, 0.88};
-constexpr double kCPhi_A_Cyclic[10] = {0.75, 0.93, 1.07, 1.11, 1.03, 0.98, 0.94, 0.9, 0.88, 0.88};
-
 // Bound on the steps of the equivalent-depth search (10 km in either unit system's step):
 // a layer whose shallow resistance never accumulates F0 stops there with an error.
 constexpr long kMax_Search_Steps = 1000000;
@@ -228,9 +223,10 @@ void Compute_Equivalent_Depth_Cemented_C_Phi_Soil(std::int32_t L) {
     M.Layer_Equivalent_Depth(L) = t;
     return;
   }
-  const double* A_row = M.Loading_CYCLIC ? kCPhi_A_Cyclic : kCPhi_A_Static;
+  const Reese_Sand_AB_Columns& ab = Reese_Sand_AB_Table;
+  const double* A_row = M.Loading_CYCLIC ? ab.A_Cyclic : ab.A_Static;
   Search_Equivalent_Depth(L, [&](double z) {
-    const double A = fn_Ratio_Table_Value(z, b, A_row, kCPhi_X);
+    const double A = fn_Ratio_Table_Value(z, b, A_row, ab.X);
     return A * fn_Min((w.C2 * b + w.C1 * z) * g * z, w.C3 * b * g * z);
   });
 }
@@ -381,8 +377,8 @@ void Compute_F1(std::int32_t L) {
       if (us) p *= 5.710146660845636;
     } else if (code == "Cem Silt") {
       const Wedge w = Wedge_Terms(fn_Phi_at_Depth_X(X));
-      const double A =
-          fn_Ratio_Table_Value(Xq, b, cyclic ? kCPhi_A_Cyclic : kCPhi_A_Static, kCPhi_X);
+      const Reese_Sand_AB_Columns& ab = Reese_Sand_AB_Table;
+      const double A = fn_Ratio_Table_Value(Xq, b, cyclic ? ab.A_Cyclic : ab.A_Static, ab.X);
       p = A * fn_Min(gamma * Xq * (w.C1 * Xq + w.C2 * b), w.C3 * b * gamma * Xg);
     } else if (code == "User p-y") {
       const std::int32_t j1 = 2 * L - 1, j2 = 2 * L;

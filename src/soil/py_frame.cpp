@@ -237,6 +237,17 @@ void Report_Rock_Strength_Not_Positive(const Added_Error& error, std::string_vie
   Record_Error(error);
 }
 
+void Write_PY_Curve_Table(const double (&y)[17], const double (&p)[17], double pmult,
+                          double ymult, std::string_view line8_label) {
+  for (int k = 1; k <= 17; ++k) {
+    if (k == 1) Write_PY_Table_Header(M.IUNITS);
+    const double ys = ymult * y[k - 1];
+    const double ps = pmult * p[k - 1];
+    Write_PY_Table_Value(ys, ps);
+    Write_PY_Line_8(ys, ps, k, line8_label);
+  }
+}
+
 void Report_Zero_Thickness_Layer(std::int32_t L, double X) {
   for (Text_File* f : {&Report_File, &Message_File}) {
     f->line("**** Input Data Error No. 60 ****");

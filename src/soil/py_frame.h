@@ -66,8 +66,8 @@ double fn_PY_Signed_Deflection(const PY_Point& pt);
 // equivalent top depth.
 double fn_PY_Equivalent_Depth(std::int32_t L, const PY_Point& pt, double tolerance);
 // The same rule with the shift formed from the layer top first, (z - top) + equivalent top
-// depth, the order of the soft-clay, stiff-clay-with-free-water, Reese-sand and cemented
-// c-phi criteria; fn_PY_Equivalent_Depth forms (z + equivalent top depth) - top.
+// depth, the order of the soft-clay, stiff-clay-with-free-water and cemented c-phi
+// criteria; fn_PY_Equivalent_Depth forms (z + equivalent top depth) - top.
 double fn_PY_Equivalent_Depth_From_Top(std::int32_t L, const PY_Point& pt, double tolerance);
 
 // Lateral load term of a node whose soil moves: movement x modulus + distributed load.
@@ -95,18 +95,18 @@ void Write_PY_Block_Multipliers(double pmult, double ymult);
 void Write_PY_Line_7(double depth, std::string_view label, std::int32_t k);
 void Write_PY_Line_8(double y, double p, std::int32_t j, std::string_view label);
 
-// The 17-point table of a printed curve: the table head before the first row, then per
-// point one row and one Line 8 record of ymult x y and pmult x p(y).
+// The 17-point table of a printed curve of resistances p: the table head before the first
+// row, then per point one row and one Line 8 record of ymult x y and pmult x p.
+void Write_PY_Curve_Table(const double (&y)[17], const double (&p)[17], double pmult,
+                          double ymult, std::string_view line8_label);
+
+// The same table with the resistances p(y) of the curve at the 17 deflections.
 template <class Curve>
 void Write_PY_Curve_Points(const double (&y)[17], Curve&& p_of_y, double pmult, double ymult,
                            std::string_view line8_label) {
-  for (int k = 1; k <= 17; ++k) {
-    if (k == 1) Write_PY_Table_Header(M.IUNITS);
-    const double ys = ymult * y[k - 1];
-    const double ps = pmult * p_of_y(y[k - 1]);
-    Write_PY_Table_Value(ys, ps);
-    Write_PY_Line_8(ys, ps, k, line8_label);
-  }
+  double p[17];
+  for (int k = 0; k < 17; ++k) p[k] = p_of_y(y[k]);
+  Write_PY_Curve_Table(y, p, pmult, ymult, line8_label);
 }
 
 // An added input data error for a rock layer whose uniaxial compressive strength qu is 0

@@ -104,6 +104,27 @@ double fn_Ac_Stiff_Clay_With_Free_Water(double a);
 void Compute_Sand_Reese_A_B(double x, double b, bool cyclic, double& A, double& B);
 double fn_Ratio_Table_Value(double a, double b, const double Y[10], const double X[10]);
 
+// Coefficients A and B of the Reese sand criterion at ten ratios x = depth / pile diameter,
+// static and cyclic; the cemented c-phi criterion and the layering correction read the same
+// table (through fn_Ratio_Table_Value).
+struct Reese_Sand_AB_Columns {
+  double X[10];
+  double A_Static[10], B_Static[10], A_Cyclic[10], B_Cyclic[10];
+};
+inline constexpr Reese_Sand_AB_Columns Reese_Sand_AB_Table = {
+    {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0},
+    {2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.90, 0.88, 0.88},
+    {2.14, 1.83, 1.54, 1.27, 1.05, 0.86, 0.71, 0.53, 0.50, 0.50},
+    {0.75, 0.93, 1.07, 1.11, 1.03, 0.98, 0.94, 0.90, 0.88, 0.88},
+    {0.53, 0.72, 0.83, 0.86, 0.82, 0.77, 0.70, 0.55, 0.55, 0.55}};
+
+// Default subgrade modulus of cemented c-phi soil (pci or kN/m3): a part by cohesion cu
+// (psi or kPa) and loading, and a part by friction angle (degrees) above or below water.
+double Cem_Silt_Default_k(double cu, double phi_degrees, double gamma);
+
+// (p4 - p2) / (p1 - p3): the slope of the straight line through (p3, p2) and (p1, p4).
+double fn_Slope_Two_Points(double p1, double p2, double p3, double p4);
+
 // Soil class of layer L at an interface (1 cohesive, 2 cohesionless, 3 rock, 4 user p-y,
 // 5 elastic subgrade, 0 none); a "Cem Silt" layer is classed by its strength value there.
 int fn_Soil_Class_Of_Layer(std::int32_t L, double strength_at_interface);

@@ -16,18 +16,6 @@ class Criteria : public Soil_Test {
     Soil_Test::SetUp();
     Set_Uniform_Pile(240.0, 24.0, 24);
   }
-  static void Range(int first, int last) {
-    M.i_First_Node_py = first;
-    M.i_Last_Node_py = last;
-  }
-  static void Group_Factors(double p, double y) {
-    M.UsePYModifiers = true;
-    M.i_Number_of_Modifiers = 2;
-    M.Modifier_Depth(1) = 0.0;
-    M.Modifier_Depth(2) = 1000.0;
-    M.P_Multiplier(1) = M.P_Multiplier(2) = p;
-    M.Y_Multiplier(1) = M.Y_Multiplier(2) = y;
-  }
 };
 
 TEST_F(Criteria, ElasticSubgradeModulusIsKTimesDiameterWithMultipliers) {

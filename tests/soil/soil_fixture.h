@@ -113,6 +113,21 @@ class Soil_Test : public ::testing::Test {
     M.Node_Z(increments + 1) = length;
   }
 
+  // The points the next criterion call evaluates.
+  static void Range(int first, int last) {
+    M.i_First_Node_py = first;
+    M.i_Last_Node_py = last;
+  }
+  // Group-action multipliers p and y at every depth of the pile.
+  static void Group_Factors(double p, double y) {
+    M.UsePYModifiers = true;
+    M.i_Number_of_Modifiers = 2;
+    M.Modifier_Depth(1) = 0.0;
+    M.Modifier_Depth(2) = 1000.0;
+    M.P_Multiplier(1) = M.P_Multiplier(2) = p;
+    M.Y_Multiplier(1) = M.Y_Multiplier(2) = y;
+  }
+
   // Closes the files and returns the text of one of them.
   std::string Read(std::string_view name) {
     Report_File.close();

@@ -1,0 +1,246 @@
+// "API Sand": the hyperbolic-tangent curve p = A pu tanh(k zg y / (A pu)) for sand, static
+// or cyclic. On level ground pu comes from the wedge coefficients C1, C2 and C3; on sloping
+// ground from the sand wedge with a factor by the side of the slope towards which the pile
+// deflects.
+#include <cmath>
+#include <string_view>
+
+#include "model/model.h"
+#include "report/files.h"
+#include "report/format.h"
+#include "soil/py_frame.h"
+#include "soil/py_sand_common.h"
+#include "soil/soil.h"
+#include "soil/soil_deps.h"
+
+namespace kavro {
+
+namespace {
+
+constexpr double kQuarter_Pi = 0.7853981633974483;
+
+double Degrees(double radians) { return radians * 180.0 / Pi; }
+
+// Input Data Error 1: a friction angle of zero below the first point of the layer.
+void Report_Zero_Friction_Angle(std::int32_t L) {
+  const Fmt_Text layer = format(
+      "(A,I0,A)", {"curve using the API sand criteria for layer ", static_cast<long long>(L), "."});
+  Write_Message_Block({"**** Input Data Error No. 1 ****", "",
+                       "An error was detected in the input data when computing a p-y.",
+                       layer.view(), "",
+                       "Problem:  A zero was input for the friction angle for sand.", "",
+                       "Solution:  Check the friction angle values and revise the ",
+                       "data to correct this problem.", ""});
+  Record_Error("INP00001", 101);
+}
+
+// Input Data Error 2: the effective slope is not flatter than the friction angle.
+void Report_Slope_Steeper_Than_Friction(std::int32_t L, double phi_degrees) {
+  const Fmt_Text layer =
+      format("(A,I0,A)", {"API criteria for sand for layer ", static_cast<long long>(L), "."});
+  Write_Message_Block(
+      {"**** Input Data Error No. 2 ****", "",
+       "An error was detected in the input data when computing a p-y curve using the ",
+       layer.view(), "",
+       "Problem:  The combined angles of pile batter and ground slope can not be ",
+       "          greater than the internal friction angle of the sand.", "",
+       "Solution: Set the combined values for pile batter and ground slope angle to ",
+       "          be less than the angle of friction.", ""});
+  const double slope = Degrees(M.Ground_Slope_Angle);
+  if (slope > phi_degrees) {
+    Write_Slope_Above_Friction_Lines(Report_File, L, slope, phi_degrees);
+    Write_Slope_Above_Friction_Lines(Message_File, L, slope, phi_degrees);
+  }
+  Record_Error("INP00002", 102);
+}
+
+// Ultimate resistance of one point and the coefficients that the report shows.
+struct API_Resistance {
+  double C1 = 0.0, C2 = 0.0, C3 = 0.0, pus = 0.0, pud = 0.0, pu = 0.0;
+};
+
+}  // namespace
+
+void Compute_PY_API_Sand(std::int32_t L) {
+  const bool print = fn_PY_Print_Mode();
+  const bool us = M.IUNITS == 1;
+  // The slope factor of a point whose deflection gives no side keeps the previous point's.
+  double D = 0.0;
+  PY_Point_Loop([&](const PY_Point& pt) {
+    double b, gamma, pmult, ymult;
+    if (!PY_Look_Up_Diameter(pt, b) || !PY_Look_Up_Unit_Weight(pt, gamma)) return false;
+    const double phi_degrees = fn_Phi_at_Depth_X(pt.z);
+    if (M.i_Error_Status > 0) return false;
+    const double phi = phi_degrees * 3.141592653589793 / 180.0;
+    M.PY_Friction_Angle_Deg = phi_degrees;
+    M.PY_Friction_Angle = phi;
+    M.PY_Depth_Below_Ground = pt.zg;
+    if (!PY_Look_Up_Multipliers(pt, pmult, ymult)) return false;
+
+    if (phi_degrees < 20.0 || phi_degrees > 48.0) Add_Warning(-303);
+    if (pt.i != M.i_First_Node_py && phi < 1e-10) {
+      Report_Zero_Friction_Angle(L);
+      return false;
+    }
+
+    // A layer without input k uses the default for the rest of the run, and its printed
+    // curves say so; a point where an input k comes out 0 takes the default silently.
+    double kt = M.Layer_k_Top(L), kb = 0.0;
+    const bool default_k = !(kt > 0.0);
+    if (!default_k) {
+      kb = M.Layer_k_Bottom(L);
+    } else {
+      kt = 0.0;
+      M.Layer_k_Top(L) = 0.0;
+      M.Layer_k_Bottom(L) = 0.0;
+    }
+    double k =
+        kt == kb ? kt
+                 : kt + (pt.z - M.Layer_Top(L)) * (kb - kt) / (M.Layer_Bottom(L) - M.Layer_Top(L));
+
+    const double alpha = phi / 2.0;
+    const double beta = alpha + kQuarter_Pi;
+    const double tq = std::tan(kQuarter_Pi - alpha);
+    const double Ka = tq * tq;
+    const double tb = std::tan(beta);
+    const double Kp = tb * tb;
+    const double K0 = 0.4;
+    M.PY_Alpha = alpha;
+    M.PY_Beta = beta;
+    M.PY_K0 = K0;
+    M.PY_Ka = Ka;
+    M.PY_Kp = Kp;
+
+    const double zeq = fn_PY_Equivalent_Depth(L, pt, 1e-8);
+    const double zg = pt.zg;
+    const double theta = std::fabs(M.Effective_Slope_Angle);
+    const double ta = std::tan(alpha), tphi = std::tan(phi), sb = std::sin(beta);
+    API_Resistance r;
+    r.C1 = tb * (Kp * ta + K0 * (sb * (1.0 / std::cos(alpha) + 1.0) * tphi - ta));
+    if (theta <= 1e-10) {
+      r.C2 = Kp - Ka;
+      r.C3 = (Kp * Kp) * (Kp + K0 * tphi) - Ka;
+      r.pus = (r.C1 * zeq + r.C2 * b) * gamma * zg;
+      r.pud = r.C3 * b * gamma * zg;
+    } else {
+      const double ct = std::cos(theta), cp = std::cos(phi);
+      if (ct * ct - cp * cp < 1e-10) {
+        Report_Slope_Steeper_Than_Friction(L, phi_degrees);
+        return false;
+      }
+      const double root = std::sqrt(ct * ct - cp * cp);
+      const double Kas = ct * (ct - root) / (ct + root);
+      if (k == 0.0) k = fn_Default_k_Sand(phi, gamma, M.IUNITS);
+      const double tbp = std::tan(beta - phi);
+      const double T1 = zeq * K0 * tphi * sb / (std::cos(alpha) * tbp);
+      const double T2 = tb * (b + zeq * tb * ta) / tbp;
+      const double T3 = zeq * K0 * tb * (tphi * sb - ta);
+      r.pus = (T1 + T2 + T3 - Kas * b) * gamma * zg;
+
+      // The side of the slope: in print mode the deflection of the node with the number of
+      // the output depth, as the solution left it.
+      const double t = std::tan(theta) * tb;
+      const double Y = M.Node_Y(pt.i), S = M.Effective_Slope_Angle;
+      if ((Y > 1e-14 && S > 1e-14) || (Y < -1e-14 && S < 1e-14) || (Y == 0.0 && S > 1e-14)) {
+        D = 1.0 + t;
+      } else if ((Y > 1e-14 && S < 1e-14) || (Y < -1e-14 && S > 1e-14)) {
+        D = 1.0 - t;
+      }
+      if (D > 1e-20) {
+        const double t1 = t / D;
+        const double F = 1.0 + (t1 * t1) * (4.0 * t1 - 3.0);
+        r.pus = ((tb / tbp) * (zeq * ta * tb / D + b) / D - Kas * b + F * T1 + F * T3) * gamma * zg;
+      }
+      r.C2 = Kp - Kas;
+      r.C3 = (Kp * Kp) * (Kp + K0 * tphi) - Kas;
+      const double t2 = tb * tb, t4 = t2 * t2, t8 = t4 * t4;
+      r.pud = (K0 * tphi * t4 + Ka * (t8 - 1.0)) * gamma * b * zg;
+      if (D <= 1e-10) r.pus = r.pud;
+    }
+    r.pu = fn_Min(r.pus, r.pud);
+
+    const double A = M.Loading_CYCLIC ? 0.9 : fn_Max(0.9, 3.0 - 0.8 * zg / b);
+    if (k == 0.0) k = fn_Default_k_Sand(phi, gamma, M.IUNITS);
+    const double kx = k * zg;
+    auto p_of_y = [&](double y) {
+      if (!(zg >= 1e-10)) return 0.0;
+      return A * r.pu * std::tanh(k * zg * y / (A * r.pu));
+    };
+
+    if (!print) {
+      const double y = fn_PY_Relative_Deflection(pt.i, ymult, true);
+      M.Node_Es(pt.i) = y >= 1e-14 ? pmult * p_of_y(y) / (y * ymult) : kx;
+      Set_PY_Soil_Movement_Load(pt);
+      return true;
+    }
+
+    const double ft = us ? 12.0 : 1.0;
+    const std::string_view depth_unit = us ? M.Label_Depth.view() : M.Label_Length.view();
+    const std::string_view force_unit = M.Label_Line_Load.view();
+    Write_PY_Block_Title(M.Loading_CYCLIC
+                             ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
+                             : "p-y Curve Computed Using API Sand Criteria for Static Loading");
+    Write_PY_Block_Integer("Soil Layer Number", "I12", L);
+    Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L),
+                                            " below pile head"}),
+                        "F12.3", M.Layer_Top(L) / ft, M.Label_Depth.view());
+    Write_PY_Block_Real("Depth of p-y curve below pile head", "F12.3", pt.z / ft, depth_unit);
+    Write_PY_Block_Real("Depth of p-y curve below ground surface", "F12.3", zg / ft, depth_unit);
+    Write_PY_Block_Real(us ? "Equiv. depth of p-y curve below ground surface"
+                           : "Equivalent depth of p-y curve below ground surface",
+                        "F12.3", zeq / ft, depth_unit);
+    if (us) {
+      Write_PY_Block_Real("Pile diameter", "F12.3", b, M.Label_Length.view());
+      Write_PY_Block_Real("Average effective unit weight", "F12.3", gamma * 1728.0,
+                          M.Label_Unit_Weight.view());
+    } else {
+      Write_PY_Block_Real("Pile diameter", "F12.3", b * 1000.0, M.Label_Small_Length.view());
+      Write_PY_Block_Real("Average effective unit weight", "F12.5", gamma,
+                          M.Label_Unit_Weight_In.view());
+    }
+    Write_PY_Block_Real("Ground slope angle", "F12.3", Degrees(M.Ground_Slope_Angle), "degrees");
+    Write_PY_Block_Real("Pile batter angle", "F12.3", Degrees(M.Pile_Batter_Angle), "degrees");
+    Write_PY_Block_Real("Effective slope angle", "F12.3", Degrees(M.Effective_Slope_Angle),
+                        "degrees");
+    Write_PY_Block_Real("Angle of friction", "F12.3", phi_degrees, "degrees");
+    Write_PY_Block_Real("A", "F12.5", A);
+    Write_PY_Block_Real("k_py", "F12.3", k, M.Label_Unit_Weight_In.view());
+    Write_PY_Block_Real("C1", "F12.5", r.C1);
+    Write_PY_Block_Real("C2", "F12.5", r.C2);
+    Write_PY_Block_Real("C3", "F12.5", r.C3);
+    Write_PY_Block_Real("Pus", "F12.3", r.pus, force_unit);
+    Write_PY_Block_Real("Pud", "F12.3", r.pud, force_unit);
+    Write_PY_Block_Real("Pu", "F12.3", r.pu, force_unit);
+    Write_PY_Block_Real("p-multiplier", "F12.5", pmult);
+    Write_PY_Block_Real("y-multiplier", "F12.5", ymult);
+    Report_File.end_line();
+    if (M.i_Rock_Layer_Count == 0) {
+      Report_File.line("This p-y curve is computed using the equivalent depth.");
+    } else {
+      Report_File.line("This layer is below one or more layers of rock. In this case, the ");
+      Report_File.line("layering correction is not used and the true depth below the ground ");
+      Report_File.line("surface is used when computing the p-y curve. ");
+    }
+
+    Write_PY_Line_7(M.PY_Depth(pt.i),
+                    us ? "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. "
+                       : "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. ",
+                    pt.i);
+    // Sixteen steps of pi/16 of the deflection at which the argument of tanh reaches pi.
+    const double zk = zg * k;
+    const double dy = zk == 0.0 ? (us ? 0.05 : 0.00127) : 0.19634954084936207 * A * r.pu / (zg * k);
+    double y[17];
+    for (int j = 1; j <= 17; ++j) y[j - 1] = (j - 1) * dy;
+    Write_PY_Curve_Points(
+        y, p_of_y, pmult, ymult,
+        us ? "): y(in), p(lb/in), for API sand" : "): y(m),  p(kN/m),  for API sand");
+    if (default_k) {
+      Report_File.end_line();
+      Report_File.line("The above p-y curve was computed using the internal default value of k.");
+      Report_File.end_line();
+    }
+    return true;
+  });
+}
+
+}  // namespace kavro

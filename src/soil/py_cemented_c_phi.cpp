@@ -1,0 +1,410 @@
+// "Cem Silt": soil with both cohesion and friction (cemented silt), static or cyclic, on a
+// level or sloping ground surface. The ultimate resistance adds the frictional wedge of
+// Reese sand and a cohesive part; the curve is of type 1 (with a parabola), type 2
+// (tri-linear) or type 3 (bi-linear).
+#include <cmath>
+#include <string_view>
+
+#include "model/model.h"
+#include "report/files.h"
+#include "report/format.h"
+#include "soil/py_frame.h"
+#include "soil/py_sand_common.h"
+#include "soil/soil.h"
+#include "soil/soil_deps.h"
+
+namespace kavro {
+
+double fn_Slope_Two_Points(double p1, double p2, double p3, double p4) {
+  return (p4 - p2) / (p1 - p3);
+}
+
+double Cem_Silt_Default_k(double cu, double phi_degrees, double gamma) {
+  // Generic units have no table of their own: they take the SI values, whose classes of
+  // cohesion and unit weight are the nearer to consistent units.
+  const bool us = M.IUNITS == 1;
+  const bool cyclic = M.Loading_CYCLIC;
+  static constexpr double kCohesion_US[3] = {6.944444444444445, 13.88888888888889,
+                                             27.77777777777778};
+  static constexpr double kCohesion_SI[3] = {47.8803, 95.7606, 191.5212};
+  static constexpr double kc_US[2][4] = {{250.0, 500.0, 1000.0, 2000.0},
+                                         {100.0, 200.0, 400.0, 800.0}};
+  static constexpr double kc_SI[2][4] = {{67861.8, 135723.6, 271447.2, 542894.4},
+                                         {27144.71, 54289.4, 108578.9, 217157.7}};
+  static constexpr double kphi_US[2][3] = {{25.0, 90.0, 225.0}, {20.0, 60.0, 125.0}};
+  static constexpr double kphi_SI[2][3] = {{6786.18, 24430.24, 61075.6},
+                                           {5428.94, 16286.83, 33930.9}};
+  const double* limit = us ? kCohesion_US : kCohesion_SI;
+  int c = 0;
+  while (c < 3 && !(cu < limit[c])) ++c;
+  const double kc = us ? kc_US[cyclic ? 1 : 0][c] : kc_SI[cyclic ? 1 : 0][c];
+  const int f = phi_degrees <= 30.0 ? 0 : (phi_degrees <= 36.0 ? 1 : 2);
+  const bool above = us ? gamma > 0.04507112268518519 : gamma > 12.225;
+  const double kphi = us ? kphi_US[above ? 0 : 1][f] : kphi_SI[above ? 0 : 1][f];
+  return kc + kphi;
+}
+
+namespace {
+
+enum class Cem_Type { None, Parabolic, Tri_Linear, Bi_Linear };
+
+// Everything the report block shows of one point.
+struct Cem_Point {
+  std::int32_t L = 0;
+  double z = 0.0, zg = 0.0, H = 0.0, b = 0.0, gamma = 0.0, cu = 0.0, phi_degrees = 0.0, k = 0.0;
+  double A = 0.0, B = 0.0, ym = 0.0, yu = 0.0, Pu_phi = 0.0, Pu_c = 0.0, pm = 0.0, pu = 0.0;
+  double kH = 0.0, m = 0.0, n = 0.0, S = 0.0, yk = 0.0, ymu = 0.0, pmu = 0.0, yur = 0.0;
+  Cem_Type type = Cem_Type::None;
+
+  double p(double y) const {
+    // Without resistance at the bend (no cohesion at the ground surface) the exponent is
+    // 0/0: the curve is 0 at every deflection.
+    if (pm == 0.0) return 0.0;
+    switch (type) {
+      case Cem_Type::Parabolic:
+        if (y < yk) return kH * y;
+        if (y <= ym) return S * std::pow(y, 1.0 / n);
+        if (y <= yu) return pm + m * (y - ym);
+        return pu;
+      case Cem_Type::Tri_Linear:
+        // Between ymu and yu the line of slope m through (ymu, pmu), which meets the
+        // initial line at ymu and pu at yu whether the curve falls or rises there.
+        if (y < ymu) return kH * y;
+        if (y < yu) return pmu + m * (y - ymu);
+        return pu;
+      case Cem_Type::Bi_Linear:
+        return y < yur ? kH * y : pu;
+      case Cem_Type::None:
+        break;
+    }
+    return 0.0;
+  }
+};
+
+// Input Data Error 48: no cohesion below the top of the layer.
+void Report_Zero_Cohesion(std::int32_t L, double z, double cu) {
+  for (Text_File* f : {&Message_File, &Report_File}) {
+    f->write("(A,/)", {"**** Input Data Error No. 48 ****"});
+    f->write("(A,I0,A)", {"Problem:  A negative or zero value of cohesion was input for Layer ",
+                          static_cast<long long>(L), ","});
+    f->write("(A,/)", {"          a soil defined as cemented silt."});
+    f->write("(A,I0,A,F0.3,1X,A,A,F0.4,1X,A,/)",
+             {"          Layer = ", static_cast<long long>(L), ", Depth = ", z,
+              M.Label_Length.view(), ", c = ", cu, M.Label_Stress.view()});
+    f->line("Solution: Please revise and correct the input data. ");
+    f->line("          Both cohesion and friction angle should be non-zero for cemented silt.");
+  }
+  Record_Error("INP00048", 148);
+}
+
+// Input Data Error 10: no friction angle.
+void Report_Zero_Friction_Angle() {
+  Write_Message_Block(
+      {"**** Input Data Error No. 10 ****", "",
+       "Problem:  A negative or zero value was input for the friction angle for a silt.", "",
+       "Solution:  Please revise and correct the input data. ",
+       "Both cohesion and friction angle must be non-zero for the cemented silt soil."});
+  Record_Error("INP00010", 110);
+}
+
+// Runtime Error 23: the ground slope is steeper than the friction angle.
+void Report_Slope_Steeper_Than_Friction(std::int32_t L) {
+  const Fmt_Text layer = format(
+      "(A,I0,A)",
+      {"than the angle of friction for cemented silt for layer ", static_cast<long long>(L), "."});
+  Write_Message_Block(
+      {"**** Runtime Error No. 23 ****", "",
+       "A runtime error occurred due to the input ground slope angle being greater ", layer.view(),
+       "", "Problem:  The angle of the ground slope can not be greater than the angle of ",
+       "          friction for cemented silt.", "",
+       "Solution: Set the value for slope angle to be less than the angle of friction ",
+       "          or convert the layer into an equivalent strength clay layer.", ""});
+  Record_Error("RUN00023", 223);
+}
+
+// Input Data Error 11: a slope as steep as the friction angle in a soil without cohesion.
+void Report_Cohesionless_Slope(std::int32_t L) {
+  const Fmt_Text layer = format(
+      "(A,I0,A)", {"curve using the criteria for silt for layer ", static_cast<long long>(L), "."});
+  Write_Message_Block(
+      {"**** Input Data Error No. 11 ****", "",
+       "An error was detected in the input data when computing a p-y.", layer.view(), "",
+       "Problem:  The angle of the ground slope can not be greater ",
+       "than the internal friction angle of cohesionless silt.", "",
+       "Solution:  Set the value for slope angle to be less than ", "the angle of friction.", ""});
+  Record_Error("INP00011", 111);
+}
+
+// The parameter lines of the report block; the error block of an undetermined curve type
+// repeats them without the two lines on the equivalent depth of the layer top.
+void Write_Cem_Parameter_Lines(const Cem_Point& c, bool with_equivalent_top) {
+  const bool us = M.IUNITS == 1;
+  const double ft = us ? 12.0 : 1.0;
+  const std::string_view depth_unit = M.Label_Depth.view();
+  const std::string_view length_unit = M.Label_Length.view();
+  const std::string_view force_unit = M.Label_Line_Load.view();
+  const long long L = c.L;
+  Write_PY_Block_Integer("Soil Layer Number       ", "I12", c.L);
+  Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", L, " below pile head  "}),
+                      "F12.3", M.Layer_Top(c.L) / ft, depth_unit);
+  Write_PY_Block_Real("Depth of p-y curve below pile head     ", "F12.3", c.z / ft, depth_unit);
+  Write_PY_Block_Real("Depth of p-y curve below ground surface", "F12.3", c.zg / ft, depth_unit);
+  if (with_equivalent_top) {
+    Write_PY_Block_Real(
+        format("(A,I0,A)", {"Equiv. depth of top of Layer ", L, " below pile head"}), "F12.3",
+        (M.Ground_Surface_Depth + M.Layer_Equivalent_Depth(c.L)) / ft, depth_unit);
+    Write_PY_Block_Real(
+        format("(A,I0,A)", {"Equiv. depth of top of Layer ", L, " below ground surface"}), "F12.3",
+        M.Layer_Equivalent_Depth(c.L) / ft, depth_unit);
+  }
+  Write_PY_Block_Real("Equiv. depth of p-y curve below ground surface", "F12.3", c.H / ft,
+                      depth_unit);
+  Write_PY_Block_Real("Pile diameter              ", "F12.3", us ? c.b : c.b * 1000.0,
+                      M.Label_Small_Length.view());
+  Write_PY_Block_Real("Avg. eff. unit weight to depth ", "F12.5", c.gamma,
+                      M.Label_Unit_Weight_In.view());
+  if (us) Write_PY_Block_Real("Average Effective Unit Weight", "F12.3", c.gamma * 1728.0, "pcf");
+  Write_PY_Block_Real("Undrained cohesion             ", "F12.3", c.cu, M.Label_Stress.view());
+  if (us) Write_PY_Block_Real("Undrained cohesion           ", "F12.3", c.cu * 144.0, "psf");
+  Write_PY_Block_Real("Angle of friction, phi         ", "F12.3", c.phi_degrees, " deg.");
+  Write_PY_Block_Real("k (interp. from input)         ", "F12.3", c.k,
+                      M.Label_Unit_Weight_In.view());
+  Write_PY_Block_Real("x/B ratio                      ", "F12.3", c.H / c.b);
+  Write_PY_Block_Real("A parameter = fn(x/B)          ", "F12.5", c.A);
+  Write_PY_Block_Real("B parameter = fn(x/B)          ", "F12.5", c.B);
+  Write_PY_Block_Real("ym = b/60                      ", "F12.5", c.ym, length_unit);
+  Write_PY_Block_Real("yu = 3b/80                     ", "F12.5", c.yu, length_unit);
+  Write_PY_Block_Real("Pu,phi                         ", "F12.3", c.Pu_phi, force_unit);
+  Write_PY_Block_Real("Pu,c                           ", "F12.3", c.Pu_c, force_unit);
+  Write_PY_Block_Real("Pm = 1.5 Pu,phi + 1.0 Pu,c     ", "F12.3", c.pm, force_unit);
+  Write_PY_Block_Real("Pu = A Pu,phi + Pu,c           ", "F12.3", c.pu, force_unit);
+}
+
+// Runtime Error 46: the curve type cannot be determined.
+void Report_Undetermined_Type(const Cem_Point& c) {
+  static constexpr std::string_view kHead = "**** Runtime Error No. 46 ****";
+  static constexpr std::string_view kProblem =
+      "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.";
+  static constexpr std::string_view kSolution =
+      "Solution: Check the input data for the cemented c-phi soil layers.";
+  Report_File.write("(/,/,A,/)", {kHead});
+  Report_File.line(kProblem);
+  Report_File.write("(A,/)", {kSolution});
+  Write_Cem_Parameter_Lines(c, false);
+  Message_File.write("(/,/,A,/)", {kHead});
+  Message_File.line(kProblem);
+  Message_File.write("(A,/)", {kSolution});
+  Record_Error("RUN00046", 246);
+}
+
+void Write_Cem_Block(const Cem_Point& c, double pmult, double ymult) {
+  const std::string_view length_unit = M.Label_Length.view();
+  const std::string_view force_unit = M.Label_Line_Load.view();
+  Write_PY_Block_Title(M.Loading_CYCLIC
+                           ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
+                           : "p-y Curve Computed Using the Static Criteria for Cemented Silt");
+  Write_Cem_Parameter_Lines(c, true);
+  switch (c.type) {
+    case Cem_Type::Parabolic:
+      Report_File.line(
+          "This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu.");
+      Write_PY_Block_Real("Slope m from point m to point u", "F12.5", c.m);
+      Write_PY_Block_Real("Parabola exponent n            ", "F12.5", c.n);
+      Write_PY_Block_Real("S                              ", "F12.5", c.S);
+      Write_PY_Block_Real("yk                             ", "F12.5", c.yk, length_unit);
+      Write_PY_Block_Real("Pk                             ", "F12.3", c.kH * c.yk, force_unit);
+      break;
+    case Cem_Type::Tri_Linear:
+      Report_File.line("This is a type 2 (tri-linear) curve with Ym < Ymu < Yu.");
+      Write_PY_Block_Real("Ymu                            ", "F12.5", c.ymu, length_unit);
+      Write_PY_Block_Real("Pmu                            ", "F12.5", c.pmu, force_unit);
+      break;
+    case Cem_Type::Bi_Linear:
+      Report_File.line("This is a type 3 (bi-linear) curve with Yu < Yur.");
+      Write_PY_Block_Real("Yur                            ", "F12.5", c.yur, length_unit);
+      Write_PY_Block_Real("Pur                            ", "F12.5", c.pu, force_unit);
+      break;
+    case Cem_Type::None:
+      break;
+  }
+  Write_PY_Block_Real("p-multiplier                   ", "F12.5", pmult);
+  Write_PY_Block_Real("y-multiplier                   ", "F12.5", ymult);
+}
+
+void Cem_Print_Deflections(const Cem_Point& c, double (&y)[17]) {
+  y[0] = 0.0;
+  switch (c.type) {
+    case Cem_Type::Parabolic:
+      y[1] = c.yk;
+      for (int i = 3; i <= 14; ++i) y[i - 1] = c.yk + (i - 2) * (c.ym - c.yk) / 13.0;
+      y[14] = c.ym;
+      y[15] = c.yu;
+      y[16] = 1.05 * c.yu;
+      break;
+    case Cem_Type::Tri_Linear:
+      y[1] = c.ymu / 14.0;
+      for (int i = 3; i <= 14; ++i) y[i - 1] = (i - 1) * c.ymu / 14.0;
+      y[14] = c.ymu;
+      y[15] = c.yu;
+      y[16] = 1.05 * c.yu;
+      break;
+    case Cem_Type::Bi_Linear:
+    case Cem_Type::None:
+      y[1] = c.yur / 15.0;
+      for (int i = 3; i <= 14; ++i) y[i - 1] = (i - 1) * c.yur / 15.0;
+      y[14] = 14.0 * c.yur / 15.0;
+      y[15] = c.yur;
+      y[16] = 1.05 * c.yur;
+      break;
+  }
+}
+
+}  // namespace
+
+void Compute_PY_Cemented_C_Phi_Soil(std::int32_t L) {
+  const bool print = fn_PY_Print_Mode();
+  const bool us = M.IUNITS == 1;
+  PY_Point_Loop([&](const PY_Point& pt) {
+    Cem_Point c;
+    c.L = L;
+    c.z = pt.z;
+    c.zg = pt.zg;
+    double pmult, ymult;
+    if (!PY_Look_Up_Diameter(pt, c.b) || !PY_Look_Up_Multipliers(pt, pmult, ymult) ||
+        !PY_Look_Up_Unit_Weight(pt, c.gamma)) {
+      return false;
+    }
+    c.cu = fn_Cu_at_Depth_X(pt.z);
+    if (M.i_Error_Status > 0) return false;
+    M.PY_Cohesion = c.cu;
+
+    // A layer may begin without cohesion at its very top; below it a cohesion is needed.
+    if (c.cu < 1e-10 && pt.z > M.Layer_Top(L)) {
+      Report_Zero_Cohesion(L, pt.z, c.cu);
+      return false;
+    }
+    c.phi_degrees = fn_Phi_at_Depth_X(pt.z);
+    if (M.i_Error_Status > 0) return false;
+    const double phi = Pi * c.phi_degrees / 180.0;
+    if (phi < 1e-10) {
+      Report_Zero_Friction_Angle();
+      return false;
+    }
+
+    if (M.Layer_k_Top(L) <= 0.0) {
+      c.k = Cem_Silt_Default_k(c.cu, c.phi_degrees, c.gamma);
+    } else {
+      // A bottom value of exactly 0 means "as at the top": the layer table keeps the copy.
+      if (M.Layer_k_Bottom(L) == 0.0) M.Layer_k_Bottom(L) = M.Layer_k_Top(L);
+      c.k = M.Layer_k_Top(L);
+      if (M.Layer_k_Bottom(L) != c.k) {
+        c.k = c.k + (pt.z - M.Layer_Top(L)) * (M.Layer_k_Bottom(L) - c.k) /
+                        (M.Layer_Bottom(L) - M.Layer_Top(L));
+      }
+    }
+
+    const double theta_eff = M.Effective_Slope_Angle;
+    const double theta = std::fabs(theta_eff);
+    if (theta > phi) {
+      Report_Slope_Steeper_Than_Friction(L);
+      return false;
+    }
+    const Sand_Wedge w = fn_Sand_Wedge(phi);
+    const double ct = std::cos(theta), cp = std::cos(phi);
+    const double D = ct * ct - cp * cp;
+    const double T = std::tan(theta) * w.tan_beta;
+    const double Ka = theta <= 1e-10 ? w.Ka : ct * (ct - std::sqrt(D)) / (ct + std::sqrt(D));
+    if (D < 1e-10 && c.cu <= 0.0) {
+      Report_Cohesionless_Slope(L);
+      return false;
+    }
+
+    c.H = fn_PY_Equivalent_Depth_From_Top(L, pt, 1e-8);
+    c.kH = c.k * c.H;
+
+    // The frictional part: the shallow resistance takes the active coefficient of the
+    // sloping surface, the deep one that of level ground.
+    const double yd = fn_PY_Signed_Deflection(pt);
+    double Pst;
+    const double Psd = fn_Sand_Psd(w, c.gamma, c.zg, c.b);
+    if (theta <= 1e-20) {
+      Pst = fn_Sand_Pst(w, c.gamma, c.zg, c.b, c.H, Ka, 0.0, 1.0);
+    } else {
+      const int side = fn_Slope_Side(yd, theta_eff, 1e-14);
+      const double fs = side > 0 ? 1.0 + T : (side < 0 ? 1.0 - T : 1.0);
+      Pst = fs > 1e-20 ? fn_Sand_Pst(w, c.gamma, c.zg, c.b, c.H, Ka, T, fs) : Psd;
+    }
+    c.Pu_phi = fn_Min(Pst, Psd);
+
+    const Reese_Sand_AB_Columns& t = Reese_Sand_AB_Table;
+    const bool cyclic = M.Loading_CYCLIC;
+    c.A = fn_Ratio_Table_Value(c.H, c.b, cyclic ? t.A_Cyclic : t.A_Static, t.X);
+    c.B = fn_Ratio_Table_Value(c.H, c.b, cyclic ? t.B_Cyclic : t.B_Static, t.X);
+
+    // The cohesive part. Without cohesion its first operand is not a number and the limit
+    // 9 cu b = 0 is taken.
+    double N = 3.0 + c.gamma * c.zg / c.cu + M.PY_J_Soft_Clay * c.H / c.b;
+    if (theta > 1e-20) {
+      const int side = fn_Slope_Side(yd, theta_eff, 1e-20);
+      const double tt = std::tan(theta);
+      N = N * (side > 0 ? 1.0 / (1.0 + tt) : (side < 0 ? 1.0 / (1.0 - tt) : 1.0));
+    }
+    c.Pu_c = fn_Min(c.cu * c.b * N, 9.0 * c.cu * c.b);
+
+    c.ym = c.b / 60.0;
+    c.yu = 3.0 * c.b / 80.0;
+    c.pm = 1.5 * c.Pu_phi + c.Pu_c;
+    // The cohesive part raises the bend at ym but not the plateau.
+    c.pu = c.A * c.Pu_phi;
+    double q;
+    if (c.zg >= 0.0) {
+      c.m = (c.pu - c.pm) / (c.yu - c.ym);
+      q = c.pm - c.m * c.ym;
+      c.n = c.pm / (std::fabs(c.m) * c.ym);
+      c.S = c.n == 0.0 ? 0.0 : c.pm / std::pow(c.ym, 1.0 / c.n);
+      c.yk = c.kH == 0.0 ? 0.0 : std::pow(c.S / c.kH, c.n / (c.n - 1.0));
+    } else {
+      c.m = 0.0;
+      c.n = 0.0;
+      q = c.pm;
+      c.yk = 2.0 * c.b;
+    }
+    // Where the initial line p = kH y meets the line p = q + m y, and where it reaches pu.
+    c.ymu = fn_Slope_Two_Points(c.kH, 0.0, c.m, q);
+    c.yur = fn_Slope_Two_Points(c.kH, 0.0, 0.0, c.pu);
+    c.pmu = c.kH * c.ymu;
+
+    if (c.yur >= c.yu) {
+      c.type = Cem_Type::Bi_Linear;
+    } else if (c.ym <= c.ymu && c.ymu < c.yu) {
+      c.type = Cem_Type::Tri_Linear;
+    } else if (0.0 <= c.yk && c.yk < c.ym) {
+      c.type = Cem_Type::Parabolic;
+    } else {
+      Report_Undetermined_Type(c);
+      return false;
+    }
+
+    if (!print) {
+      const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
+      M.Node_Es(pt.i) = y < 1e-14 ? c.kH : pmult * c.p(y) / (y * ymult);
+      if (M.Node_Es(pt.i) < 0.0) Message_File.line("An error ocurred");
+      Set_PY_Soil_Movement_Load(pt);
+      return true;
+    }
+
+    Write_Cem_Block(c, pmult, ymult);
+    Write_PY_Line_7(M.PY_Depth(pt.i),
+                    us ? "Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. "
+                       : "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. ",
+                    pt.i);
+    double y[17];
+    Cem_Print_Deflections(c, y);
+    Write_PY_Curve_Points(
+        y, [&](double yj) { return c.p(yj); }, pmult, ymult,
+        us ? "): y(in), p(lb/in), for cemented c-phi" : "): y(m),  p(kN/m),  for cemented c-phi");
+    return true;
+  });
+}
+
+}  // namespace kavro

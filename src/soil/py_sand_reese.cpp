@@ -1,0 +1,377 @@
+// "Sand": cohesionless soil by the sand criteria of Reese et al., static or cyclic. The
+// wedge resistance is corrected for a sloping ground surface and a battered pile; the curve
+// starts on the straight line k z y and takes one of three shapes through the parabola from
+// yk to ym, the straight line from ym to yu and the plateau pu beyond.
+#include <cmath>
+#include <string_view>
+
+#include "model/model.h"
+#include "report/files.h"
+#include "report/format.h"
+#include "soil/py_frame.h"
+#include "soil/py_sand_common.h"
+#include "soil/soil.h"
+#include "soil/soil_deps.h"
+
+namespace kavro {
+
+namespace {
+
+enum class Sand_Shape { None, Normal, Tri_Linear, Bi_Linear };
+
+// The characteristic values of the curve at one point.
+struct Sand_Curve {
+  double kz = 0.0;  // slope of the initial straight line, k zg
+  double pu = 0.0, pm = 0.0, ym = 0.0, yu = 0.0, m = 0.0;
+  double n = 0.0, Cy = 0.0, yk = 0.0, pk = 0.0;
+
+  // The curve before the cap by the initial straight line.
+  double Shape_Value(double y) const {
+    if (y <= yk && y < ym) return kz * y;
+    if (y <= ym) return n == 0.0 ? 0.0 : Cy * std::pow(y, 1.0 / n);
+    if (y <= yu) return pm + m * (y - ym);
+    return pu;
+  }
+  // p(y) for y >= 0: the curve, or the initial straight line where that is lower.
+  double p(double y) const {
+    double v = Shape_Value(y);
+    if (kz * y < v) v = kz * y;
+    return v;
+  }
+  Sand_Shape Shape() const {
+    if (yk < ym && ym < yu) return Sand_Shape::Normal;
+    if (ym < yk && yk < yu) return Sand_Shape::Tri_Linear;
+    if (ym < yu && yu < yk) return Sand_Shape::Bi_Linear;
+    return Sand_Shape::None;
+  }
+};
+
+// The 17 deflections and resistances of a printed curve.
+void Sand_Print_Points(const Sand_Curve& c, double b, double (&y)[17], double (&p)[17]) {
+  const Sand_Shape shape = c.Shape();
+  const double ykz = c.pu / c.kz;
+  y[0] = 0.0;
+  if (shape == Sand_Shape::Tri_Linear) {
+    const double m1 = (c.pu - c.pk) / (c.yu - c.yk);
+    const double yi = (c.pu - m1 * c.yu) / (c.kz - m1);
+    y[1] = yi;
+    for (int i = 3; i <= 12; ++i) y[i - 1] = yi + (i - 2) * (c.yu - yi) / 13.0;
+    y[12] = yi + 11.0 * (c.yu - yi) / 13.0;
+    y[13] = yi + 12.0 * (c.yu - yi) / 13.0;
+    y[14] = c.yu;
+    y[15] = 1.2 * c.yu;
+    y[16] = 1.4 * c.yu;
+  } else if (shape == Sand_Shape::Bi_Linear) {
+    y[1] = ykz / 14.0;
+    for (int i = 3; i <= 12; ++i) y[i - 1] = (i - 1) * ykz / 14.0;
+    y[12] = 12.0 * ykz / 14.0;
+    y[13] = 13.0 * ykz / 14.0;
+    y[14] = ykz;
+    y[15] = 1.2 * ykz;
+    y[16] = 1.4 * ykz;
+  } else {
+    // The normal list also serves a curve without shape (yk equal to ym or yu, or not a
+    // number): its points still span the curve from the origin to beyond yu.
+    y[1] = c.yk;
+    for (int i = 3; i <= 12; ++i) y[i - 1] = c.yk + (i - 2) * (c.ym - c.yk) / 11.0;
+    y[12] = c.ym;
+    y[13] = 13.0 * b / 480.0;
+    y[14] = c.yu;
+    y[15] = 1.2 * c.yu;
+    y[16] = 1.4 * c.yu;
+  }
+  for (int k = 0; k < 17; ++k) {
+    const double v = c.Shape_Value(y[k]);
+    p[k] = v;
+    if (!(c.kz * y[k] < v)) continue;
+    // Where the initial straight line lies below the curve, the last two points end the
+    // curve at pu; without an initial line (kz = 0) there is no such end.
+    if (k == 15 && c.kz != 0.0) {
+      y[k] = ykz;
+      p[k] = c.pu;
+    } else if (k == 16 && c.kz != 0.0) {
+      y[k] = 1.025 * c.yu + ykz;
+      p[k] = c.pu;
+    } else {
+      p[k] = c.kz * y[k];
+    }
+  }
+}
+
+double Degrees(double radians) { return radians * 180.0 / Pi; }
+
+// Input Data Error 8: a friction angle of zero. To the runtime message file only.
+void Report_Zero_Friction_Angle() {
+  Message_File.write("(A,/)", {"**** Input Data Error No. 8 ****"});
+  Message_File.line("An error was detected in the input data for friction angle.");
+  Message_File.line("Problem:  Zero was input for the friction angle for a sand when computing ");
+  Message_File.write("(A,/)", {"          a p-y curve using the Reese et al. criteria."});
+  Message_File.write("(A,/)",
+                     {"Solution: Check values of soil strength values and revise the input data."});
+  Record_Error("INP00008", 108);
+}
+
+// Warning 302: a friction angle outside 20 to 48 degrees. The block goes to the runtime
+// message file at every evaluation of such a point.
+void Warn_Friction_Angle() {
+  Message_File.write("(/,A,/)", {"**** Warning ****"});
+  Message_File.line("An unreasonable value for friction angle was input for a Reese sand layer. ");
+  Message_File.line("The input value is either smaller than 20 degrees or higher than 48 degrees.");
+  Message_File.write("(A,/)", {"The input data should be checked for correctness."});
+  Message_File.write("(A,/)", {"The input value for friction angle was used in computations."});
+  Add_Warning(-302);
+}
+
+// Input Data Error 9: the effective slope is not flatter than the friction angle.
+void Report_Slope_Steeper_Than_Friction(std::int32_t L, double phi_degrees) {
+  for (Text_File* f : {&Message_File, &Report_File}) {
+    f->write("(A,/)", {"**** Input Data Error No. 9 ****"});
+    f->line("An error was found in the input data when computing a p-y curve using the ");
+    f->write("(A,I0,A,/)", {"Reese sand criteria for layer ", static_cast<long long>(L), "."});
+    f->line("Problem:  The angle of the ground slope can not be greater than the ");
+    f->write("(A,/)",
+             {"          friction angle of the sand because the slope would be unstable."});
+    f->write("(A,/)",
+             {"Solution: Set the value for slope angle to be less than the angle of friction."});
+  }
+  const double slope = Degrees(M.Ground_Slope_Angle);
+  if (slope > phi_degrees) {
+    for (Text_File* f : {&Report_File, &Message_File}) {
+      f->write("(A,I0,A,F0.2,A)", {"In this case, the ground slope angle for layer ",
+                                   static_cast<long long>(L), " is ", slope, " degrees "});
+      f->write("(A,F0.2,A,/)",
+               {"and is greater than the sand's friction angle of ", phi_degrees, " degrees. "});
+      f->line("The friction angle of this sand must be higher than the ground slope angle.");
+    }
+  }
+  Record_Error("INP00009", 109);
+}
+
+// Runtime Errors 31 (the secant modulus) and 32 (the initial modulus): a modulus that is
+// not a number. To the report only; the status is set directly.
+void Report_Modulus_Not_A_Number(std::int32_t number, std::int32_t L, const PY_Point& pt,
+                                 double phi_degrees) {
+  Text_File& r = Report_File;
+  r.write("(A,I0,A,/)", {"**** Runtime Error No. ", static_cast<long long>(number), " ****"});
+  r.line("The computed value of soil modulus computed in Reese Sand is not-a-number for ");
+  const std::string_view depth_text =
+      number == 31 ? ". Depth of node below pile head = " : ". Nodal depth below pile head = ";
+  const bool us = M.IUNITS == 1;
+  r.write("(A,I0,A,F0.3,1X,A,/)",
+          {"node number ", static_cast<long long>(pt.i), depth_text, us ? pt.z / 12.0 : pt.z,
+           us ? M.Label_Depth.view() : M.Label_Length.view()});
+  r.line("This problem is usually due to a required soil property being left equal to zero ");
+  r.line("or the combined effect of pile batter and ground slope exceeding the friction ");
+  r.write("(A,/)", {"angle of one of the sand layers."});
+  const double slope = Degrees(M.Ground_Slope_Angle);
+  if (slope > phi_degrees) Write_Slope_Above_Friction_Lines(r, L, slope, phi_degrees);
+  M.i_Error_Status = 200 + number;
+}
+
+// The parameter block of a printed curve, up to the shape line.
+void Write_Sand_Block(std::int32_t L, const PY_Point& pt, double H, double b, double gamma,
+                      double phi_degrees, double k, const Sand_Wedge& w, double Pst, double Psd,
+                      double Ps, double A, double B, const Sand_Curve& c, double pmult,
+                      double ymult) {
+  const bool us = M.IUNITS == 1;
+  const bool cyclic = M.Loading_CYCLIC;
+  const double ft = us ? 12.0 : 1.0;
+  const std::string_view depth_unit = M.Label_Depth.view();
+  const std::string_view force_unit = M.Label_Line_Load.view();
+  const std::string_view length_unit = M.Label_Length.view();
+  Write_PY_Block_Title(
+      cyclic ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
+             : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria");
+  Write_PY_Block_Integer("Soil Layer Number          ", "I12", L);
+  Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L),
+                                          " below pile head  "}),
+                      "F12.3", M.Layer_Top(L) / ft, depth_unit);
+  Write_PY_Block_Real("Depth of p-y curve below pile head     ", "F12.3", pt.z / ft, depth_unit);
+  Write_PY_Block_Real("Depth of p-y curve below ground surface", "F12.3", pt.zg / ft, depth_unit);
+  Write_PY_Block_Real("Equiv. depth of p-y curve below ground surface", "F12.3", H / ft,
+                      depth_unit);
+  Write_PY_Block_Real("Ground slope angle         ", "F12.3", Degrees(M.Ground_Slope_Angle),
+                      "degrees");
+  Write_PY_Block_Real("Pile batter angle          ", "F12.3", Degrees(M.Pile_Batter_Angle),
+                      "degrees");
+  Write_PY_Block_Real("Effective slope angle      ", "F12.3", Degrees(M.Effective_Slope_Angle),
+                      "degrees");
+  Write_PY_Block_Real("Pile Diameter           ", "F12.3", us ? b : b * 1000.0,
+                      M.Label_Small_Length.view());
+  Write_PY_Block_Real("Angle of Friction          ", "F12.3", phi_degrees, "degrees");
+  Write_PY_Block_Real("Average Effective Unit Weight", "F12.3", us ? gamma * 1728.0 : gamma,
+                      M.Label_Unit_Weight.view());
+  Write_PY_Block_Real("k_py                       ", "F12.3", k, M.Label_Unit_Weight_In.view());
+  Write_PY_Block_Real("K active                   ", "F12.3", w.Ka);
+  Write_PY_Block_Real("K passive                  ", "F12.3", w.Kp);
+  Write_PY_Block_Real("K0                         ", "F12.3", w.K0);
+  Write_PY_Block_Real("Pst                        ", "F12.3", Pst, force_unit);
+  Write_PY_Block_Real("Psd                        ", "F12.3", Psd, force_unit);
+  Write_PY_Block_Real(Psd <= Pst ? "Ps = Psd (deep controls)   " : "Ps = Pst (shallow controls)",
+                      "F12.3", Ps, force_unit);
+  Write_PY_Block_Real(cyclic ? "A (cyclic)       " : "A (static)       ", "F12.4", A);
+  Write_PY_Block_Real(cyclic ? "B (cyclic)       " : "B (static)       ", "F12.4", B);
+  Write_PY_Block_Real("C = Pm/(Ym^(1/n))      ", "F12.4", c.Cy);
+  Write_PY_Block_Real("n = Pm/(m Ym)          ", "F12.4", c.n);
+  Write_PY_Block_Real("m = (Pu-Pm)/(Yu-Ym)    ", "F12.4", c.m);
+  Write_PY_Block_Real("Yk = [c/(kx)]^(n/(n-1))", "F12.4", c.yk, length_unit);
+  Write_PY_Block_Real("Pk                     ", "F12.3", c.pk, force_unit);
+  Write_PY_Block_Real("Ym = b/60              ", "F12.4", c.ym, length_unit);
+  Write_PY_Block_Real("Pm = B ps              ", "F12.3", c.pm, force_unit);
+  Write_PY_Block_Real("Yu = 3b/80             ", "F12.4", c.yu, length_unit);
+  Write_PY_Block_Real("Pu = A Ps              ", "F12.3", c.pu, force_unit);
+  const Fmt_Text es_unit =
+      format("(A,A,A)", {M.Label_Line_Load.trimmed(), "/", M.Label_Length.trimmed()});
+  Write_PY_Block_Real("Maximum Es value       ", "F12.3", c.kz, es_unit);
+  Write_PY_Block_Real("p-multiplier           ", "F12.5", pmult);
+  Write_PY_Block_Real("y-multiplier           ", "F12.5", ymult);
+  Report_File.end_line();
+
+  if (M.i_Rock_Layer_Count != 0) {
+    Report_File.line("This layer is below one or more layers of rock. In this case, the layering ");
+    Report_File.line("correction is not used and the true depth below the ground surface is used ");
+    Report_File.write("(A,/)", {"when computing the p-y curve. "});
+  } else {
+    Report_File.write("(A,/)", {"This p-y curve is computed using the equivalent depth."});
+  }
+  switch (c.Shape()) {
+    case Sand_Shape::Normal:
+      Report_File.line("This curve has the normal shape where Yk < Ym < Yu.");
+      break;
+    case Sand_Shape::Tri_Linear:
+      Report_File.line("This curve has a tri-linear shape because Ym < Yk < Yu.");
+      break;
+    case Sand_Shape::Bi_Linear:
+      Report_File.line("This curve has a bi-linear shape because Ym < Yu < Yk.");
+      break;
+    case Sand_Shape::None:
+      break;
+  }
+}
+
+}  // namespace
+
+void Compute_PY_Sand_Reese(std::int32_t L) {
+  const bool print = fn_PY_Print_Mode();
+  const bool us = M.IUNITS == 1;
+  PY_Point_Loop([&](const PY_Point& pt) {
+    // The signed deflection serves only the side of a sloping ground surface.
+    const double yd = fn_PY_Signed_Deflection(pt);
+    double b, gamma, pmult, ymult;
+    if (!PY_Look_Up_Diameter(pt, b) || !PY_Look_Up_Unit_Weight(pt, gamma)) return false;
+    const double phi_degrees = fn_Phi_at_Depth_X(pt.z);
+    if (M.i_Error_Status > 0) return false;
+    const double phi = Pi * phi_degrees / 180.0;
+    M.PY_Friction_Angle = phi;
+    if (!PY_Look_Up_Multipliers(pt, pmult, ymult)) return false;
+
+    // A layer without input k uses the default at every point for the rest of the run. In
+    // generic units the default records its runtime error and gives 0: the point is still
+    // evaluated, and the next status test ends the criterion.
+    double k;
+    const bool default_k = M.Layer_k_Top(L) <= 0.0;
+    if (default_k) {
+      M.Layer_k_Top(L) = 0.0;
+      M.Layer_k_Bottom(L) = 0.0;
+      k = fn_Default_k_Sand(phi, gamma, M.IUNITS);
+    } else {
+      k = M.Layer_k_Top(L);
+      if (M.Layer_k_Bottom(L) != k) {
+        k = k + (pt.z - M.Layer_Top(L)) * (M.Layer_k_Bottom(L) - k) /
+                    (M.Layer_Bottom(L) - M.Layer_Top(L));
+      }
+    }
+
+    if (phi < 1e-10) {
+      Report_Zero_Friction_Angle();
+      return false;
+    }
+    if (phi_degrees < 20.0 || phi_degrees > 48.0) Warn_Friction_Angle();
+
+    const Sand_Wedge w = fn_Sand_Wedge(phi);
+    const double theta_eff = M.Effective_Slope_Angle;
+    const double theta = std::fabs(theta_eff);
+    const double ct = std::cos(theta), cp = std::cos(phi);
+    const double D = ct * ct - cp * cp;
+    if (D < 1e-10) {
+      Report_Slope_Steeper_Than_Friction(L, phi_degrees);
+      return false;
+    }
+    const double Ka_s = theta <= 1e-10 ? w.Ka : ct * (ct - std::sqrt(D)) / (ct + std::sqrt(D));
+
+    const double H = fn_PY_Equivalent_Depth(L, pt, 1e-8);
+    Sand_Curve c;
+    c.kz = k * pt.zg;
+
+    double Pst = fn_Sand_Pst(w, gamma, pt.zg, b, H, Ka_s, 0.0, 1.0);
+    double fs = 1.0;
+    if (theta > 1e-15) {
+      const double T = std::tan(theta) * w.tan_beta;
+      const int side = fn_Slope_Side(yd, theta_eff, 1e-14);
+      fs = side > 0 ? 1.0 + T : (side < 0 ? 1.0 - T : 1.0);
+      if (fs > 1e-20) Pst = fn_Sand_Pst(w, gamma, pt.zg, b, H, Ka_s, T, fs);
+    }
+    const double Psd = fn_Sand_Psd(w, gamma, pt.zg, b);
+    if (fs <= 1e-10 && theta > 1e-10) Pst = Psd;
+    const double Ps = Pst < Psd ? Pst : Psd;
+
+    const Reese_Sand_AB_Columns& t = Reese_Sand_AB_Table;
+    const bool cyclic = M.Loading_CYCLIC;
+    const double A = fn_Ratio_Table_Value(H, b, cyclic ? t.A_Cyclic : t.A_Static, t.X);
+    const double B = fn_Ratio_Table_Value(H, b, cyclic ? t.B_Cyclic : t.B_Static, t.X);
+    c.pu = A * Ps;
+    c.pm = B * Ps;
+    c.ym = b / 60.0;
+    c.yu = 3.0 * b / 80.0;
+    c.m = (c.pu - c.pm) / (c.yu - c.ym);
+    if (pt.zg > 0.0) {
+      c.n = c.pm / (c.m * c.ym);
+      c.Cy = c.pm / std::pow(c.ym, 1.0 / c.n);
+      if (c.kz != 0.0) c.yk = std::pow(c.Cy / c.kz, c.n / (c.n - 1.0));
+      // Without an initial straight line (k falling to 0) the curve is p = 0; yk and pk
+      // stay 0 rather than infinite, so that its printed points are finite.
+    } else if (pt.zg < 0.0) {
+      c.yk = 2.0 * b;
+    }
+
+    if (!print) {
+      const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
+      if (y < 1e-14) {
+        M.Node_Es(pt.i) = c.kz;
+        if (std::isnan(M.Node_Es(pt.i))) {
+          Report_Modulus_Not_A_Number(32, L, pt, phi_degrees);
+          return false;
+        }
+      } else {
+        M.Node_Es(pt.i) = pmult * c.p(y) / (ymult * y);
+        if (std::isnan(M.Node_Es(pt.i))) {
+          Report_Modulus_Not_A_Number(31, L, pt, phi_degrees);
+          return false;
+        }
+      }
+      Set_PY_Soil_Movement_Load(pt);
+      return true;
+    }
+
+    // The resistance at yk serves the printed curve only.
+    if (pt.zg > 0.0 && c.kz != 0.0) c.pk = c.Cy * std::pow(c.yk, 1.0 / c.n);
+    Write_Sand_Block(L, pt, H, b, gamma, phi_degrees, k, w, Pst, Psd, Ps, A, B, c, pmult, ymult);
+    Write_PY_Line_7(M.PY_Depth(pt.i),
+                    us ? "Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. "
+                       : "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. ",
+                    pt.i);
+    double y[17], p[17];
+    Sand_Print_Points(c, b, y, p);
+    Write_PY_Curve_Table(y, p, pmult, ymult,
+                         us ? "): y(in), p(lb/in), for sand" : "): y(m),  p(kN/m),  for sand");
+    if (default_k) {
+      Report_File.write("(/,A,/)",
+                        {"The above p-y curve was computed using internal default values of k."});
+    } else {
+      Report_File.end_line();
+    }
+    return true;
+  });
+}
+
+}  // namespace kavro

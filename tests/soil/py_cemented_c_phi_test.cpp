@@ -1,0 +1,338 @@
+// Cemented c-phi soil: a layer from the pile head, cu 500 psf, phi 30 degrees, 110 pcf,
+// k 200 pci unless stated. Worked by hand at 10 ft (z = zg = H = 120 in): Pu,phi = 2241.285
+// (the Reese sand wedge), Pu,c = cu b (3 + gamma zg / cu + 0.5 H / b) = 641.667, pm = 1.5
+// Pu,phi + Pu,c = 4003.594 and pu = A Pu,phi = 0.88 x 2241.285 = 1972.331 lb/in.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "sand_fixture.h"
+
+namespace kavro::soil_test {
+namespace {
+
+class Cemented_Silt : public Sand_Criteria {
+ protected:
+  void SetUp() override {
+    Sand_Criteria::SetUp();
+    Layer(1, "Cem Silt", 0.0, 240.0, 110.0 * kPcf);
+    Both(M.Soil_Strength, 1, 500.0 * kPsf);
+    Both(M.Friction_Angle, 1, 30.0);
+    M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = 200.0;
+  }
+};
+
+TEST_F(Cemented_Silt, PrintedBlockOfATypeOneCurve) {
+  Print(Compute_PY_Cemented_C_Phi_Soil, 1, {120.0});
+  ASSERT_EQ(M.i_Error_Status, 0);
+  const std::string report = Read("report.txt");
+  const std::string block =
+      "\n\np-y Curve Computed Using the Static Criteria for Cemented Silt\n\n" +
+      Key("Soil Layer Number", "           1") +
+      Key("Depth of top of Layer 1 below pile head", "       0.000", "ft") +
+      Key("Depth of p-y curve below pile head", "      10.000", "ft") +
+      Key("Depth of p-y curve below ground surface", "      10.000", "ft") +
+      Key("Equiv. depth of top of Layer 1 below pile head", "       0.000", "ft") +
+      Key("Equiv. depth of top of Layer 1 below ground surface", "       0.000", "ft") +
+      Key("Equiv. depth of p-y curve below ground surface", "      10.000", "ft") +
+      Key("Pile diameter", "      24.000", "in") +
+      Key("Avg. eff. unit weight to depth", "     0.06366", "pci") +
+      Key("Average Effective Unit Weight", "     110.000", "pcf") +
+      Key("Undrained cohesion", "       3.472", "psi") +
+      Key("Undrained cohesion", "     500.000", "psf") +
+      Key("Angle of friction, phi", "      30.000", " deg.") +
+      Key("k (interp. from input)", "     200.000", "pci") + Key("x/B ratio", "       5.000") +
+      Key("A parameter = fn(x/B)", "     0.88000") + Key("B parameter = fn(x/B)", "     0.50000") +
+      Key("ym = b/60", "     0.40000", "in") + Key("yu = 3b/80", "     0.90000", "in") +
+      Key("Pu,phi", "    2241.285", "lb/in") + Key("Pu,c", "     641.667", "lb/in") +
+      Key("Pm = 1.5 Pu,phi + 1.0 Pu,c", "    4003.594", "lb/in") +
+      Key("Pu = A Pu,phi + Pu,c", "    1972.331", "lb/in") +
+      "This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu.\n" +
+      Key("Slope m from point m to point u", " -4062.52639") +
+      Key("Parabola exponent n", "     2.46373") + Key("S", "  5807.23054") +
+      Key("yk", "     0.09178", "in") + Key("Pk", "    2202.734", "lb/in") +
+      Key("p-multiplier", "     1.00000") + Key("y-multiplier", "     1.00000") +
+      "\n   y, inches         p, lbs/in   \n";
+  EXPECT_TRUE(Contains(report, block)) << report;
+  // No line follows the table.
+  EXPECT_TRUE(Contains(report, "       0.94500        1972.33056\n"));
+  EXPECT_FALSE(Contains(report, "       0.94500        1972.33056\n\n"));
+  const std::string plot = Read("plot.txt");
+  EXPECT_TRUE(Contains(
+      plot, "Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Contains(plot, "Line 8(16): y(in), p(lb/in), for cemented c-phi\n"));
+  const std::vector<PY_Row> rows = Plot_Rows();
+  ASSERT_EQ(rows.size(), 17u);
+  Expect_Row(rows[1], 0.0917806, 2202.7344);
+  Expect_Row(rows[14], 0.4, 4003.5938);  // the bend at ym
+  Expect_Row(rows[15], 0.9, 1972.3306);  // falling to pu at yu
+}
+
+TEST_F(Cemented_Silt, TypeThreeAndTheDefaultK) {
+  // k 5 pci: the initial line reaches pu only at yur = 1972.331 / 600 = 3.287218 in.
+  M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = 5.0;
+  Print(Compute_PY_Cemented_C_Phi_Soil, 1, {120.0});
+  std::string report = Read("report.txt");
+  EXPECT_TRUE(Contains(report, "This is a type 3 (bi-linear) curve with Yu < Yur.\n" +
+                                   Key("Yur", "     3.28722", "in") +
+                                   Key("Pur", "  1972.33056", "lb/in")))
+      << report;
+  std::vector<PY_Row> rows = Plot_Rows();
+  Expect_Row(rows[15], 3.2872176, 1972.3306);
+
+  // No input k: 250 (cu below 1000 psf, static) + 25 (phi <= 30 above water) = 275, or
+  // 100 + 25 = 125 cyclic; nothing is stored and no note is printed.
+  struct Case {
+    bool cyclic;
+    const char* k;
+  } cases[] = {{false, "     275.000"}, {true, "     125.000"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cyclic);
+    Reopen_Files();
+    M.Loading_CYCLIC = c.cyclic;
+    M.Layer_k_Top(1) = 0.0;
+    M.Layer_k_Bottom(1) = 0.0;
+    Print(Compute_PY_Cemented_C_Phi_Soil, 1, {120.0});
+    report = Read("report.txt");
+    EXPECT_TRUE(Contains(report, Key("k (interp. from input)", c.k, "pci"))) << report;
+    EXPECT_FALSE(Contains(report, "default"));
+    EXPECT_EQ(M.Layer_k_Top(1), 0.0);
+    EXPECT_EQ(M.Layer_k_Bottom(1), 0.0);
+  }
+}
+
+TEST_F(Cemented_Silt, DefaultKTable) {
+  struct Case {
+    int units;
+    double cu, phi, gamma;
+    bool cyclic;
+    double k;
+  } cases[] = {
+      {1, 6.94, 30.0, 0.046, false, 250.0 + 25.0},
+      {1, 6.944444444444445, 30.0, 0.046, false, 500.0 + 25.0},
+      {1, 20.0, 36.0, 0.04507112268518519, false, 1000.0 + 60.0},  // not above water
+      {1, 27.77777777777778, 36.5, 0.05, true, 800.0 + 225.0},
+      {1, 1.0, 40.0, 0.03, true, 100.0 + 125.0},
+      {2, 47.88, 30.0, 12.226, false, 67861.8 + 6786.18},
+      {2, 95.7606, 31.0, 12.225, true, 108578.9 + 16286.83},
+      {2, 200.0, 37.0, 18.0, false, 542894.4 + 61075.6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cu);
+    M.IUNITS = c.units;
+    M.Loading_CYCLIC = c.cyclic;
+    EXPECT_DOUBLE_EQ(Cem_Silt_Default_k(c.cu, c.phi, c.gamma), c.k);
+  }
+}
+
+TEST_F(Cemented_Silt, SolutionModeModuli) {
+  // At 2 ft, cyclic: type 1 with pu = 179.6248 lb/in, reached beyond yu.
+  M.Loading_CYCLIC = true;
+  M.Node_X(4) = M.Node_Z(4) = 24.0;
+  M.Node_Y(4) = 10.0;
+  M.Node_Y(13) = 0.0;  // the initial modulus k H, without multipliers
+  Group_Factors(0.5, 1.0);
+  Range(4, 4);
+  Compute_PY_Cemented_C_Phi_Soil(1);
+  ASSERT_EQ(M.i_Error_Status, 0);
+  EXPECT_NEAR(M.Node_Es(4) * 10.0 / 0.5, 179.6248, 1e-4);
+  Range(13, 13);
+  Compute_PY_Cemented_C_Phi_Soil(1);
+  EXPECT_DOUBLE_EQ(M.Node_Es(13), 200.0 * 120.0);
+
+  // A negative modulus (a negative p-multiplier) is only noted.
+  Group_Factors(-1.0, 1.0);
+  M.Node_Y(13) = 0.5;
+  Compute_PY_Cemented_C_Phi_Soil(1);
+  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_LT(M.Node_Es(13), 0.0);
+  EXPECT_TRUE(Contains(Read("messages.txt"), "An error ocurred\n"));
+}
+
+TEST_F(Cemented_Silt, RisingTriLinearCurve) {
+  // cu 50 psf at 2 ft (static): pu = 354.213 exceeds pm = 317.644, and the initial line
+  // meets the line of slope m = 73.139 through (ym, pm) at ymu = 0.708813: between ymu and
+  // yu the curve is that line, which ends at pu.
+  Both(M.Soil_Strength, 1, 50.0 * kPsf);
+  M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = 20.0;
+  M.Node_X(4) = M.Node_Z(4) = 24.0;
+  const struct {
+    double y, p;
+  } points[] = {{0.8, 346.899406}, {0.9, 354.213320}, {0.5, 480.0 * 0.5}};
+  for (const auto& q : points) {
+    SCOPED_TRACE(q.y);
+    M.Node_Y(4) = q.y;
+    Range(4, 4);
+    Compute_PY_Cemented_C_Phi_Soil(1);
+    ASSERT_EQ(M.i_Error_Status, 0);
+    EXPECT_NEAR(M.Node_Es(4) * q.y, q.p, 1e-5);
+  }
+  Print(Compute_PY_Cemented_C_Phi_Soil, 1, {24.0});
+  EXPECT_TRUE(Contains(Read("report.txt"),
+                       "This is a type 2 (tri-linear) curve with Ym < Ymu < Yu.\n" +
+                           Key("Ymu", "     0.70881", "in") + Key("Pmu", "   340.23004", "lb/in")));
+}
+
+TEST_F(Cemented_Silt, SlopeSidesOfBothParts) {
+  // +10 degrees: with the slope the wedge shrinks and the cohesive part is divided by
+  // 1 + tan 10; against it the cohesive part reaches its limit 9 cu b = 750.
+  Slope(10.0, 0.0);
+  struct Case {
+    double y;
+    const char *pu_phi, *pu_c;
+  } cases[] = {{0.5, "    1528.521", "     545.483"}, {-0.5, "    3734.980", "     750.000"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.y);
+    Reopen_Files();
+    for (int j = 1; j <= 25; ++j) M.Node_Y(j) = c.y;
+    Print(Compute_PY_Cemented_C_Phi_Soil, 1, {120.0});
+    ASSERT_EQ(M.i_Error_Status, 0);
+    const std::string report = Read("report.txt");
+    EXPECT_TRUE(Contains(report, Key("Pu,phi", c.pu_phi, "lb/in") + Key("Pu,c", c.pu_c, "lb/in")))
+        << report;
+  }
+}
+
+TEST_F(Cemented_Silt, LayerValuesAndDepths) {
+  // A bottom k of exactly 0 is "as at the top": copied into the layer table.
+  M.Layer_k_Bottom(1) = 0.0;
+  Range(13, 13);
+  Compute_PY_Cemented_C_Phi_Soil(1);
+  EXPECT_EQ(M.Layer_k_Bottom(1), 200.0);
+  EXPECT_DOUBLE_EQ(M.Node_Es(13), 200.0 * 120.0);
+
+  // A lower layer from 60 in with an equivalent top depth of 50 in: the initial modulus
+  // takes the equivalent depth H = 110 in; below a rock layer the true depth.
+  Layer(1, "Sand", 0.0, 60.0, 110.0 * kPcf);
+  Layer(2, "Cem Silt", 60.0, 240.0, 110.0 * kPcf);
+  Both(M.Soil_Strength, 2, 500.0 * kPsf);
+  Both(M.Friction_Angle, 2, 30.0);
+  M.Layer_k_Top(2) = M.Layer_k_Bottom(2) = 200.0;
+  M.Layer_Equivalent_Depth(2) = 50.0;
+  Compute_PY_Cemented_C_Phi_Soil(2);
+  EXPECT_DOUBLE_EQ(M.Node_Es(13), 200.0 * 110.0);
+  M.i_Rock_Layer_Count = 1;
+  Compute_PY_Cemented_C_Phi_Soil(2);
+  EXPECT_DOUBLE_EQ(M.Node_Es(13), 200.0 * 120.0);
+  M.i_Rock_Layer_Count = 0;
+  Print(Compute_PY_Cemented_C_Phi_Soil, 2, {120.0});
+  const std::string report = Read("report.txt");
+  EXPECT_TRUE(Contains(
+      report, Key("Equiv. depth of top of Layer 2 below pile head", "       4.167", "ft") +
+                  Key("Equiv. depth of top of Layer 2 below ground surface", "       4.167", "ft") +
+                  Key("Equiv. depth of p-y curve below ground surface", "       9.167", "ft")))
+      << report;
+}
+
+TEST_F(Cemented_Silt, NoCohesionAtTheGroundSurface) {
+  // Zero cohesion at the top of layer 1, which lies at the ground surface: the point passes
+  // the check and has no resistance at all, at any deflection.
+  M.Soil_Strength(1) = 0.0;
+  M.Node_Y(1) = 0.2;
+  Range(1, 1);
+  Compute_PY_Cemented_C_Phi_Soil(1);
+  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.Node_Es(1), 0.0);
+  Print(Compute_PY_Cemented_C_Phi_Soil, 1, {0.0});
+  for (const PY_Row& r : Plot_Rows()) EXPECT_EQ(r.p, 0.0);
+}
+
+struct Error_Case {
+  const char* name;
+  double cu_top_psf, cu_bottom_psf, phi;
+  double slope;  // degrees, ground (no batter)
+  int node;
+  int status;
+  const char* block;  // in both files
+};
+
+void PrintTo(const Error_Case& c, std::ostream* os) { *os << c.name; }
+
+class Cemented_Silt_Errors : public Cemented_Silt,
+                             public ::testing::WithParamInterface<Error_Case> {};
+
+TEST_P(Cemented_Silt_Errors, StopTheRun) {
+  const Error_Case& c = GetParam();
+  M.Soil_Strength(1) = c.cu_top_psf * kPsf;
+  M.Soil_Strength(2) = c.cu_bottom_psf * kPsf;
+  Both(M.Friction_Angle, 1, c.phi);
+  // Formed as the criterion forms the friction angle, so that equal degrees are equal.
+  M.Ground_Slope_Angle = M.Effective_Slope_Angle = Pi * c.slope / 180.0;
+  Range(c.node, c.node);
+  Compute_PY_Cemented_C_Phi_Soil(1);
+  EXPECT_EQ(M.i_Error_Status, c.status);
+  EXPECT_TRUE(Contains(Read("messages.txt"), c.block));
+  EXPECT_TRUE(Contains(Read("report.txt"), c.block));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cem_Silt, Cemented_Silt_Errors,
+    ::testing::Values(
+        // No cohesion in the layer: the point at 10 in, below the top, stops the run.
+        Error_Case{
+            "NoCohesionBelowTheTop", 0.0, 0.0, 30.0, 0.0, 2, 148,
+            "**** Input Data Error No. 48 ****\n\n"
+            "Problem:  A negative or zero value of cohesion was input for Layer 1,\n"
+            "          a soil defined as cemented silt.\n\n"
+            "          Layer = 1, Depth = 10.000 in , c = 0.0000 psi \n\n"
+            "Solution: Please revise and correct the input data. \n"
+            "          Both cohesion and friction angle should be non-zero for cemented silt.\n"},
+        Error_Case{
+            "NoFrictionAngle", 500.0, 500.0, 0.0, 0.0, 13, 110,
+            "**** Input Data Error No. 10 ****\n\n"
+            "Problem:  A negative or zero value was input for the friction angle for a silt.\n\n"
+            "Solution:  Please revise and correct the input data. \n"
+            "Both cohesion and friction angle must be non-zero for the cemented silt soil.\n"},
+        Error_Case{
+            "SlopeSteeperThanFriction", 0.0, 0.0, 34.0, 35.0, 1, 223,
+            "**** Runtime Error No. 23 ****\n\n"
+            "A runtime error occurred due to the input ground slope angle being greater \n"
+            "than the angle of friction for cemented silt for layer 1.\n\n"
+            "Problem:  The angle of the ground slope can not be greater than the angle of \n"
+            "          friction for cemented silt.\n\n"
+            "Solution: Set the value for slope angle to be less than the angle of friction \n"
+            "          or convert the layer into an equivalent strength clay layer.\n\n"},
+        // The slope equal to the friction angle in a soil without cohesion at the top.
+        Error_Case{"CohesionlessSlopeAtTheFrictionAngle", 0.0, 500.0, 30.0, 30.0, 1, 111,
+                   "**** Input Data Error No. 11 ****\n\n"
+                   "An error was detected in the input data when computing a p-y.\n"
+                   "curve using the criteria for silt for layer 1.\n\n"
+                   "Problem:  The angle of the ground slope can not be greater \n"
+                   "than the internal friction angle of cohesionless silt.\n\n"
+                   "Solution:  Set the value for slope angle to be less than \n"
+                   "the angle of friction.\n\n"}),
+    [](const ::testing::TestParamInfo<Error_Case>& i) { return std::string(i.param.name); });
+
+TEST_F(Cemented_Silt, UndeterminedCurveTypeInEitherMode) {
+  // A modulus that is not a number fits no type.
+  M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = std::numeric_limits<double>::quiet_NaN();
+  for (bool print : {false, true}) {
+    SCOPED_TRACE(print);
+    Reopen_Files();
+    M.i_Error_Status = 0;
+    if (print) {
+      Print(Compute_PY_Cemented_C_Phi_Soil, 1, {120.0});
+    } else {
+      Range(13, 13);
+      Compute_PY_Cemented_C_Phi_Soil(1);
+    }
+    EXPECT_EQ(M.i_Error_Status, 246);
+    const std::string head =
+        "\n\n**** Runtime Error No. 46 ****\n\n"
+        "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.\n"
+        "Solution: Check the input data for the cemented c-phi soil layers.\n\n";
+    const std::string report = Read("report.txt");
+    EXPECT_TRUE(Contains(report, head + Key("Soil Layer Number", "           1"))) << report;
+    EXPECT_TRUE(Contains(report, Key("Pu = A Pu,phi + Pu,c", "    1972.331", "lb/in") +
+                                     "\n\nKavro ended prematurely"));
+    EXPECT_FALSE(Contains(report, "Equiv. depth of top"));
+    EXPECT_FALSE(Contains(report, "p-y Curve Computed Using"));
+    EXPECT_TRUE(Contains(Read("messages.txt"), head));
+  }
+}
+
+}  // namespace
+}  // namespace kavro::soil_test
