@@ -290,7 +290,10 @@ TEST_P(Loop_No_Convergence, StopsWithRuntimeError10) {
   EXPECT_EQ(Count_Starting(report, "Output Summary for Load Case No."), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(LoadTypes, Loop_No_Convergence, ::testing::Values(1, 4));
+INSTANTIATE_TEST_SUITE_P(LoadTypes, Loop_No_Convergence, ::testing::Values(1, 4),
+                         [](const ::testing::TestParamInfo<std::int32_t>& info) {
+                           return "LoadType" + std::to_string(info.param);
+                         });
 
 // A pile wholly above the ground has no support: the head system is singular.
 TEST_F(Load_Case_Run, UnsupportedPileStopsWithRuntimeError11) {
