@@ -651,6 +651,9 @@ void Text_File::attach(std::FILE* stream) {
 void Text_File::close() {
   if (open_line_) end_line();
   if (f_ != nullptr) {
+    // The stream's error indicator as well: a write that failed in a flush of all streams
+    // made elsewhere (fflush(nullptr)) leaves nothing for the close to fail on.
+    if (std::ferror(f_)) failed_ = true;
     if (owned_) {
       if (std::fclose(f_) != 0) failed_ = true;
     } else {
@@ -667,8 +670,11 @@ void Text_File::rewind() {
   len_ = pos_ = 0;
   open_line_ = false;
   if (f_ == nullptr || !owned_) return;
-  // Reopening for writing empties the file, so later writes start it anew.
-  f_ = std::freopen(path_, "w", f_);
+  // Reopening for writing empties the file, so later writes start it anew. Closed and
+  // opened again rather than reopened: a failed reopen would leave its stream neither
+  // usable nor closable.
+  if (std::ferror(f_) || std::fclose(f_) != 0) failed_ = true;
+  f_ = std::fopen(path_, "w");
   if (f_ == nullptr) {
     owned_ = false;
     failed_ = true;  // nothing written from here on reaches the file
@@ -734,7 +740,7 @@ void Text_File::write(std::string_view fortran_format, std::initializer_list<Fmt
 }
 
 void Text_File::flush() {
-  if (f_ != nullptr && std::fflush(f_) != 0) failed_ = true;
+  if (f_ != nullptr && (std::fflush(f_) != 0 || std::ferror(f_))) failed_ = true;
 }
 
 }  // namespace kavro

@@ -307,6 +307,28 @@ TEST_F(Load_Case_Run, UnsupportedPileStopsWithRuntimeError11) {
   EXPECT_TRUE(Line_10_Records(plot).empty());
 }
 
+// The head system of a case's first solution starts empty: after a solved case its dump
+// is the same as in a process's first run, with no solution of that case in it.
+TEST_F(Load_Case_Run, SingularHeadSystemOfACaseShowsNothingOfTheCaseBefore) {
+  M.Ground_Surface_Depth = 2.0 * M.Pile_Length;
+  Set_Elastic_Subgrade(kSubgrade);
+  Run();
+  ASSERT_EQ(M.i_Error_Status, 211);
+  const Lines alone = report;
+
+  M.i_Error_Status = 0;
+  M.Ground_Surface_Depth = 0.0;
+  Set_Elastic_Subgrade(kSubgrade);
+  Run();
+  ASSERT_EQ(M.i_Error_Status, 0);
+  M.Ground_Surface_Depth = 2.0 * M.Pile_Length;
+  Set_Elastic_Subgrade(kSubgrade);
+  Run();
+  EXPECT_EQ(M.i_Error_Status, 211);
+  EXPECT_EQ(report, alone);
+  EXPECT_TRUE(Contains_Line(report, "x{1} =   0.0000E+00"));
+}
+
 // An axial load that is not a number gives deflections that are not numbers.
 TEST_F(Load_Case_Run, NotANumberStopsWithRuntimeError28) {
   Only_Load_Case(1, 10000.0, 0.0, std::numeric_limits<double>::quiet_NaN());

@@ -123,5 +123,31 @@ TEST_F(Host, GivenOutputNamesAreTakenFromTheCurrentDirectory) {
   EXPECT_EQ(slurp(data("keep.kvi")), "KAVROP9\nEND\n");
 }
 
+// A run that stops before its files are opened creates none: the host names only what
+// the run wrote (not a file an earlier run left) and the error itself, which the engine
+// wrote to the standard error stream.
+TEST_F(Host, AMissingInputNamesNoOutputAndTheError) {
+  spit(data("gone.report.txt"), "an earlier run's report\n");
+  const Host_Result r = run("../data/gone.kvi");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(printed_status(r.out), 203);
+  EXPECT_EQ(r.out, "Status:   203 (the analysis stopped with runtime error 3)\n");
+  EXPECT_NE(r.err.find("**** Runtime Error No. 3 ****"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("The input data file cannot be read: " + data("gone.kvi")), std::string::npos)
+      << r.err;
+  EXPECT_EQ(slurp(data("gone.report.txt")), "an earlier run's report\n");
+  EXPECT_FALSE(fs::exists(data("gone.plot.txt")));
+  EXPECT_TRUE(cwd_and_tmp_untouched());
+
+  // Once the files are open, the status names the error and points to the messages.
+  spit(data("gone.kvi"), "");
+  const Host_Result empty = run("../data/gone.kvi");
+  EXPECT_NE(empty.out.find("Report:   " + data("gone.report.txt")), std::string::npos) << empty.out;
+  EXPECT_NE(empty.out.find("Status:   125 (the analysis stopped with input data error 25; see the "
+                           "runtime messages)"),
+            std::string::npos)
+      << empty.out;
+}
+
 }  // namespace
 }  // namespace kavro::whole_run
