@@ -380,10 +380,6 @@ void Write_Runtime_Line(std::string_view label, double seconds) {
   Message_File.end_line();
 }
 
-}  // namespace
-
-namespace {
-
 // The three output files of the run, with the words an error block names them by.
 struct Run_Output {
   Text_File* file;
