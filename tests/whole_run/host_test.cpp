@@ -26,9 +26,10 @@ class Host : public In_Temp_Dir {
     fs::create_directory(dir_ / "data");
     fs::create_directory(dir_ / "tmp");
   }
-  // Runs the host from the directory cwd/ with its own temporary directory tmp/.
-  Host_Result run(const std::string& args) {
-    const std::string cmd = "cd '" + (dir_ / "cwd").string() + "' && TMPDIR='" +
+  // Runs the host from the directory cwd/ with its own temporary directory tmp/, after
+  // the shell commands of `before` (limits of the host's process).
+  Host_Result run(const std::string& args, const std::string& before = "") {
+    const std::string cmd = before + "cd '" + (dir_ / "cwd").string() + "' && TMPDIR='" +
                             (dir_ / "tmp").string() + "' '" KAVRO_HOST_EXE "' " + args +
                             " >'" + (dir_ / "out.txt").string() + "' 2>'" +
                             (dir_ / "err.txt").string() + "'";
@@ -147,6 +148,28 @@ TEST_F(Host, AMissingInputNamesNoOutputAndTheError) {
                            "runtime messages)"),
             std::string::npos)
       << empty.out;
+}
+
+// A limit on the size of the files the process writes (with its signal ignored, so that a
+// write beyond it fails) stops the report and the plot file within 8192 bytes: the run ends
+// with Runtime Error 51 for each of them, not "normally".
+TEST_F(Host, FilesCutByASizeLimitEndTheRunWithRuntimeError51) {
+  spit(data("pile.kvi"), example_input());
+  const Host_Result r = run("../data/pile.kvi", "trap '' XFSZ; ulimit -f 8; ");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(printed_status(r.out), 251) << r.out << r.err;
+  EXPECT_LE(fs::file_size(data("pile.report.txt")), 8192u);
+  const std::string messages = slurp(data("pile.messages.txt"));
+  for (const char* file : {"output report file", "plot output file"}) {
+    EXPECT_NE(messages.find(std::string("Problem:  The ") + file + " could not be written in full:"),
+              std::string::npos)
+        << messages;
+    EXPECT_NE(r.err.find(std::string("Problem:  The ") + file + " could not be written in full:"),
+              std::string::npos)
+        << r.err;
+  }
+  EXPECT_NE(messages.find("The analysis ended due to runtime error No. 51."), std::string::npos);
+  EXPECT_EQ(messages.find("The analysis ended normally."), std::string::npos);
 }
 
 }  // namespace
