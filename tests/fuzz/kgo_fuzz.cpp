@@ -129,21 +129,30 @@ void Check_Closing_Lines(const Run_Files& r) {
   Fail("status " + std::to_string(r.status) + " without its closing line");
 }
 
-// The runs need the scratch directory as their current directory (KGO reads NAMES.DAT
-// there), so the corpus directories and file arguments of the command line are made
-// absolute first, and crash inputs go to the directory the fuzzer was started in unless
-// -artifact_prefix says otherwise.
-void Absolute_Arguments(int* argc, char*** argv) {
+fs::path Start_Directory;
+
+// The runs have the scratch directory as their current directory (KGO reads NAMES.DAT
+// there), and an input that stops the fuzzer is written while they do: the paths of the
+// crash inputs are made absolute, and by default they go to the directory the fuzzer was
+// started in.
+void Absolute_Artifact_Paths(int* argc, char*** argv) {
   static std::vector<std::string> kept;
   static std::vector<char*> args;
   bool prefix = false;
   for (int i = 0; i < *argc; ++i) {
     std::string a = (*argv)[i];
-    if (i > 0 && !a.empty() && a[0] != '-') a = fs::absolute(a).string();
-    if (Starts(a, "-artifact_prefix=")) prefix = true;
+    for (const char* flag : {"-artifact_prefix=", "-exact_artifact_path="}) {
+      const std::string f = flag;
+      if (!Starts(a, flag)) continue;
+      const bool directory = !a.empty() && a.back() == '/';
+      std::string path = fs::absolute(a.substr(f.size())).string();
+      if (directory && (path.empty() || path.back() != '/')) path += '/';
+      a = f + path;
+      prefix = true;
+    }
     kept.push_back(a);
   }
-  if (!prefix) kept.push_back("-artifact_prefix=" + (fs::current_path() / "").string());
+  if (!prefix) kept.push_back("-artifact_prefix=" + (Start_Directory / "").string());
   for (std::string& a : kept) args.push_back(a.data());
   args.push_back(nullptr);
   *argc = static_cast<int>(kept.size());
@@ -153,24 +162,29 @@ void Absolute_Arguments(int* argc, char*** argv) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  Absolute_Arguments(argc, argv);
+  Start_Directory = fs::current_path();
+  Absolute_Artifact_Paths(argc, argv);
   std::string tmpl = (fs::temp_directory_path() / "kavro_fuzz_XXXXXX").string();
   if (::mkdtemp(tmpl.data()) == nullptr) Fail("no scratch directory");
   Scratch = tmpl;
   std::atexit([] {
     std::error_code ec;
-    fs::current_path(fs::temp_directory_path(), ec);
     fs::remove_all(Scratch, ec);
   });
-  fs::current_path(Scratch);
-  Write("NAMES.DAT", "input.kvi\nreport.txt\nplot.txt\nmessages.txt\n");
+  Write(Scratch / "NAMES.DAT", "input.kvi\nreport.txt\nplot.txt\nmessages.txt\n");
   std::string names;
   for (int k = 1; k <= kMEI_Names; ++k) names += MEI_Name(k) + "\n";
-  Write("M_vs_EI_report_names.txt", names);
+  Write(Scratch / "M_vs_EI_report_names.txt", names);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The fuzzer itself works in the directory it was started in (corpus, dictionary).
+  struct In_Scratch {
+    In_Scratch() { fs::current_path(Scratch); }
+    ~In_Scratch() { fs::current_path(Start_Directory); }
+  } in_scratch;
+
   Write("input.kvi", kOptions_Run);
   const std::int32_t options_run = KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT);
   if (options_run != 199) Fail("the options run ended with status " + std::to_string(options_run));
