@@ -137,13 +137,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kavro: cannot determine the current directory\n");
     return 1;
   }
-  // M_vs_EI report files are written only for sections computed from their materials;
-  // the host lists those this run created or rewrote.
+  // The host lists only the outputs this run created or rewrote: a run that stops before
+  // its files are opened writes its error to the standard error stream, and M_vs_EI
+  // report files are written only for sections computed from their materials. A file
+  // left by an earlier run is not this run's output.
+  const auto write_time = [&ec](const std::string& name) {
+    const auto t = fs::last_write_time(name, ec);
+    return ec ? fs::file_time_type::min() : t;
+  };
+  const auto written = [&](const std::string& name, fs::file_time_type before) {
+    return fs::is_regular_file(name, ec) && write_time(name) != before;
+  };
+  fs::file_time_type outputs_before[4];
+  for (int k = 1; k < 4; ++k) outputs_before[k] = write_time(names[k]);
   std::vector<fs::file_time_type> mei_before;
-  for (const std::string& m : mei) {
-    const auto t = fs::last_write_time(m, ec);
-    mei_before.push_back(ec ? fs::file_time_type::min() : t);
-  }
+  for (const std::string& m : mei) mei_before.push_back(write_time(m));
   if (::chdir(work.path().c_str()) != 0) {
     std::fprintf(stderr, "kavro: cannot enter %s\n", work.path().c_str());
     return 1;
@@ -155,10 +163,13 @@ int main(int argc, char** argv) {
   }
 
   const char* labels[4] = {"Input:    ", "Report:   ", "Plot:     ", "Messages: "};
-  for (int k = 0; k < 4; ++k) std::printf("%s%s\n", labels[k], names[k].c_str());
+  bool listed[4] = {fs::is_regular_file(names[0], ec), false, false, false};
+  for (int k = 1; k < 4; ++k) listed[k] = written(names[k], outputs_before[k]);
+  for (int k = 0; k < 4; ++k) {
+    if (listed[k]) std::printf("%s%s\n", labels[k], names[k].c_str());
+  }
   for (std::size_t k = 0; k < mei.size(); ++k) {
-    const auto t = fs::last_write_time(mei[k], ec);
-    if (!ec && t != mei_before[k]) std::printf("M_vs_EI:  %s\n", mei[k].c_str());
+    if (written(mei[k], mei_before[k])) std::printf("M_vs_EI:  %s\n", mei[k].c_str());
   }
   if (status == 0) {
     std::printf("Status:   0 (the analysis ended normally)\n");
@@ -171,7 +182,17 @@ int main(int argc, char** argv) {
       std::printf("Status:   %d (the analysis ended with warning %d)\n", status, -status);
     return 0;
   }
-  std::printf("Status:   %d (the analysis stopped with an error; see the runtime messages)\n",
-              status);
+  char error[64];
+  if (status >= 100 && status <= 199) {
+    std::snprintf(error, sizeof error, "input data error %d", status - 100);
+  } else if (status >= 200 && status <= 299) {
+    std::snprintf(error, sizeof error, "runtime error %d", status - 200);
+  } else if (status == 999) {
+    std::snprintf(error, sizeof error, "an internal error");
+  } else {
+    std::snprintf(error, sizeof error, "error status %d", status);
+  }
+  std::printf("Status:   %d (the analysis stopped with %s%s)\n", status, error,
+              listed[3] ? "; see the runtime messages" : "");
   return 1;
 }

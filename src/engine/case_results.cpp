@@ -344,8 +344,10 @@ void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
   M.Max_Force_Imbalance = 0.0;
   M.i_Node_Max_Force_Imbalance = 0;
   M.Max_Moment = 0.0;
+  M.X_Max_Moment = 0.0;
   M.Max_Total_Stress = 0.0;
   M.Max_Shear = 0.0;
+  M.X_Max_Shear = 0.0;
 
   const Table_Layout& t = M.PrintNarrowReport ? kNarrow : kWide;
   if (report && pile) Write_Table_Heading(t);

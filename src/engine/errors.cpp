@@ -379,4 +379,31 @@ void Write_Message_Block(std::initializer_list<std::string_view> lines) {
   for (std::string_view s : lines) Report_File.line(s);
 }
 
+void Report_Output_Not_Written(std::string_view kind, std::string_view name) {
+  static Text_File standard_error;
+  standard_error.attach(stderr);
+  Fmt_Text problem = format("(3A)", {"Problem:  The ", kind, " could not be written in full:"});
+  Fmt_Text file = format("(2A)", {"          ", trim_right(name)});
+  for (Text_File* f : {&standard_error, &Message_File, &Report_File}) {
+    // A file that failed takes no more lines; the standard error stream always does.
+    if (f != &standard_error && (f->write_failed() || !f->is_open())) continue;
+    for (std::string_view l :
+         {std::string_view(), std::string_view(), std::string_view("**** Runtime Error No. 51 ****"),
+          std::string_view(), problem.view(), file.view(),
+          std::string_view("Solution: Make room on the disk that holds the file, or name a file that "
+                           "can be written, "),
+          std::string_view("          and repeat the analysis."), std::string_view()})
+      f->line(l);
+  }
+  standard_error.close();
+  if (M.i_Error_Status != added::Output_Not_Written.status) Record_Error(added::Output_Not_Written);
+}
+
+bool Close_Output_File(Text_File& f, std::string_view kind, std::string_view name) {
+  f.close();
+  if (!f.write_failed()) return true;
+  Report_Output_Not_Written(kind, name);
+  return false;
+}
+
 }  // namespace kavro

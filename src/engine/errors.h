@@ -50,6 +50,8 @@ inline constexpr Added_Error Input_Curve_Thrusts{
     35, "INP00035", 135, "thrusts of user bending curves unusable for the run's thrust list"};
 inline constexpr Added_Error Elastic_Plastic_Values{
     36, "INP00036", 136, "elastic-plastic section with bending stiffness or plastic moment <= 0"};
+inline constexpr Added_Error No_Load_Cases{
+    37, "INP00037", 137, "pile analysis without load cases (no LOADING section, no LRFD)"};
 inline constexpr Added_Error Clay_Slope_Angle{
     38, "INP00038", 138, "effective slope angle of 45 degrees or more on a clay p-y layer"};
 inline constexpr Added_Error Weak_Rock_Curve_Quotient{
@@ -69,6 +71,8 @@ inline constexpr Added_Error No_Thrust_For_Case{
     49, "RUN00049", 249, "no moment-curvature curve can be chosen: empty thrust list"};
 inline constexpr Added_Error Equivalent_Depth_Bound{
     50, "RUN00050", 250, "equivalent depth of the layering correction not found within 10 km"};
+inline constexpr Added_Error Output_Not_Written{
+    51, "RUN00051", 251, "an output file could not be written in full"};
 }  // namespace added
 
 inline constexpr Added_Error Added_Errors[] = {
@@ -77,6 +81,7 @@ inline constexpr Added_Error Added_Errors[] = {
     added::Zero_Curve_Stiffness,
     added::Input_Curve_Thrusts,
     added::Elastic_Plastic_Values,
+    added::No_Load_Cases,
     added::Clay_Slope_Angle,
     added::Weak_Rock_Curve_Quotient,
     added::Massive_Rock_Strength,
@@ -86,6 +91,7 @@ inline constexpr Added_Error Added_Errors[] = {
     added::Short_User_PY_Curve,
     added::No_Thrust_For_Case,
     added::Equivalent_Depth_Bound,
+    added::Output_Not_Written,
 };
 
 // Records an added error: Record_Error with its code text and status.
@@ -107,5 +113,18 @@ std::int32_t Warning_Run_Status();
 // A message block, line by line, first to the runtime message file, then the same lines
 // to the report ("" is an empty line).
 void Write_Message_Block(std::initializer_list<std::string_view> lines);
+
+class Text_File;
+
+// Runtime Error 51: the output file `name` (`kind` says which, as "output report file")
+// could not be written in full. Its block goes to the standard error stream and to the
+// runtime message file and the report where they still take writes; the error is
+// recorded once, however many files fail, and takes the place of an earlier error: the
+// outputs that would show it cannot be trusted.
+void Report_Output_Not_Written(std::string_view kind, std::string_view name);
+
+// Closes an output file that a routine opened itself (an M_vs_EI report file) and
+// reports Runtime Error 51 when it could not be written in full; false then.
+bool Close_Output_File(Text_File& f, std::string_view kind, std::string_view name);
 
 }  // namespace kavro

@@ -29,6 +29,21 @@ namespace kavro {
 namespace {
 
 constexpr std::size_t kName_Length = 256;  // file names of NAMES.DAT and the name list
+constexpr const char* kNames_File = "NAMES.DAT";
+constexpr const char* kMEI_Names_File = "M_vs_EI_report_names.txt";
+
+// Only a regular file is read: a FIFO without a writer (or a device) would block the run
+// when it is opened, and a directory cannot be read as lines.
+bool Is_Regular_File(const char* path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec) && !ec;
+}
+
+// A file list of the host, opened for reading; null when it is missing or not a regular
+// file.
+std::FILE* Open_File_List(const char* path) {
+  return Is_Regular_File(path) ? std::fopen(path, "rb") : nullptr;
+}
 
 // Result of reading one line of a file list.
 enum class Line_Read { Ok, End, Unreadable };
@@ -110,7 +125,7 @@ void Record_File_List_Error(int k) {
 
 // Steps 4 to 6: the four names of NAMES.DAT. False when the run must stop.
 bool Read_File_List() {
-  std::FILE* f = std::fopen("NAMES.DAT", "rb");
+  std::FILE* f = Open_File_List(kNames_File);
   if (f == nullptr) {
     File_List_Error(2);
     Record_File_List_Error(2);
@@ -136,14 +151,16 @@ bool Read_File_List() {
       return false;
     }
   }
-  // An output that would replace the input, or two outputs in one file, would destroy
-  // the user's data or interleave two files: refuse before anything is created.
+  // An output that would replace the input or one of the host's file lists, or two
+  // outputs in one file, would destroy the user's data, break the next run or interleave
+  // two files: refuse before anything is created.
   for (int k = 1; k < 4; ++k) {
-    for (int j = 0; j < k; ++j) {
-      if (Same_File(names[k]->trimmed(), names[j]->trimmed())) {
-        Runtime_Error_17(k);
-        return false;
-      }
+    bool clash = Same_File(names[k]->trimmed(), kNames_File) ||
+                 Same_File(names[k]->trimmed(), kMEI_Names_File);
+    for (int j = 0; j < k && !clash; ++j) clash = Same_File(names[k]->trimmed(), names[j]->trimmed());
+    if (clash) {
+      Runtime_Error_17(k);
+      return false;
     }
   }
   return true;
@@ -159,9 +176,7 @@ bool Open_Run_Files() {
     return path;
   };
   Input_Data_File.close();
-  std::error_code ec;
-  if (std::filesystem::is_directory(c_path(M.Input_File_Name), ec) ||
-      !Input_Data_File.open(c_path(M.Input_File_Name))) {
+  if (!Is_Regular_File(c_path(M.Input_File_Name)) || !Input_Data_File.open(path)) {
     File_List_Error(3);
     Message_File.write("(2A)", {"The input data file cannot be read: ", M.Input_File_Name.trimmed()});
     Record_File_List_Error(3);
@@ -195,7 +210,7 @@ bool Open_Run_Files() {
 // a cut name and the names after it keep their places.
 void Read_MEI_Report_Names() {
   M.i_Number_of_MEI_Reports = 0;
-  std::FILE* f = std::fopen("M_vs_EI_report_names.txt", "rb");
+  std::FILE* f = Open_File_List(kMEI_Names_File);
   if (f == nullptr) return;
   for (int k = 1; k <= Max_MEI_Reports; ++k) {
     FString<kName_Length>& name = M.MEI_Report_Names(k);
@@ -371,9 +386,40 @@ void Write_Runtime_Line(std::string_view label, double seconds) {
   Message_File.end_line();
 }
 
+// The three output files of the run, with the words an error block names them by.
+struct Run_Output {
+  Text_File* file;
+  std::string_view kind;
+  const FileName* name;
+};
+
+constexpr int kRun_Outputs = 3;
+
+// Runtime Error 51 for every output file of the run that failed and was not reported yet.
+void Check_Run_Outputs(const Run_Output (&outputs)[kRun_Outputs], bool (&reported)[kRun_Outputs]) {
+  for (int k = 0; k < kRun_Outputs; ++k) {
+    if (reported[k] || !outputs[k].file->write_failed()) continue;
+    reported[k] = true;
+    Report_Output_Not_Written(outputs[k].kind, outputs[k].name->view());
+  }
+}
+
 }  // namespace
 
 std::int32_t End_Of_Run(const Run_Clock& clock, bool files_open) {
+  // A file that could not be written in full ends the run with an error, before the
+  // closing lines; what fails after them (the last lines, the close) is reported on the
+  // standard error stream.
+  const Run_Output outputs[kRun_Outputs] = {
+      {&Report_File, "output report file", &M.Report_File_Name},
+      {&Plot_File, "plot output file", &M.Plot_File_Name},
+      {&Message_File, "runtime message file", &M.Message_File_Name}};
+  bool reported[kRun_Outputs] = {false, false, false};
+  if (files_open) {
+    for (const Run_Output& o : outputs) o.file->flush();
+    Check_Run_Outputs(outputs, reported);
+  }
+
   const std::int32_t status = M.i_Error_Status;
   if (status >= 100 && status <= 299) {
     const bool input = status < 200;
@@ -415,6 +461,7 @@ std::int32_t End_Of_Run(const Run_Clock& clock, bool files_open) {
   Report_File.close();
   Plot_File.close();
   Message_File.close();
+  if (files_open) Check_Run_Outputs(outputs, reported);
 
   if (M.i_Error_Status > 0) return M.i_Error_Status;
   return summary ? Warning_Run_Status() : 0;

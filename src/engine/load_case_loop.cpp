@@ -316,8 +316,19 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
   Message_File.write("(A,I0)", {"Computing lateral response of pile for load number ", lc});
 
   // Warning counts are kept for the whole run, so warnings of every case reach the
-  // summary and the run status.
+  // summary and the run status. A case starts from no deflection: the imaginary nodes
+  // above the head, the node moments and the iteration state are read (by the first
+  // bending-stiffness update, the head row, the dump of a singular head system) before
+  // the case writes them, and must not carry the case or run before it.
   M.Node_Y.fill(0.0);
+  M.Y_Above_Head.fill(0.0);
+  M.Node_Moment.fill(0.0);
+  M.Max_Change_Y = 0.0;
+  M.i_Node_Max_Change = 0;
+  M.Prev_Max_Change_Y = 0.0;
+  M.Delta_Max_Change_Y = 0.0;
+  M.Min_Max_Change_Y = 0.0;
+  Clear_Solver_Work();
 
   if (M.UseLRFD) {
     M.Node_Q.fill(0.0);
@@ -377,7 +388,10 @@ bool Finish_Converged_Case(std::int32_t lc, std::int32_t i, std::int32_t saved_p
     }
   }
 
-  for (std::int32_t s = 1; s <= Max_Sections; ++s) M.Section_Max_Moment(s, lc) = 0.0;
+  for (std::int32_t s = 1; s <= Max_Sections; ++s) {
+    M.Section_Max_Moment(s, lc) = 0.0;
+    M.i_Section_Max_Moment_Node(s, lc) = 0;
+  }
   Write_Load_Case_Results(lc, i);
 
   if (!M.UseLRFD) {
@@ -405,8 +419,12 @@ bool Finish_Converged_Case(std::int32_t lc, std::int32_t i, std::int32_t saved_p
 std::int32_t Iterate_Load_Case(std::int32_t lc) {
   const std::int32_t limit = M.IterationsLimit;
   for (std::int32_t i = 1; i <= limit; ++i) {
+    // The depths go with their maxima: a case without bending has no depth of an
+    // earlier case.
     M.Max_Moment = 0.0;
+    M.X_Max_Moment = 0.0;
     M.Max_Shear = 0.0;
+    M.X_Max_Shear = 0.0;
     M.Max_Total_Stress = 0.0;
 
     Solve_Finite_Difference_Equations(i);

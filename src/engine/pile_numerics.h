@@ -42,6 +42,11 @@ using Head_Vector = FArray<double, 1, 5>;
 // every deflection keeps its value.
 void Solve_Finite_Difference_Equations(std::int32_t iteration);
 
+// Empties the solver's head system and its last solution. Called when a load case is set
+// up: a singular head system of the case's first solution then shows zeros in its dump,
+// never the system of an earlier case or run.
+void Clear_Solver_Work();
+
 // Gauss elimination without pivoting of the order-n (4 or 5) system A x = b; A and b are
 // overwritten. A pivot below 1e-50 in magnitude before the last step writes the Runtime
 // Error 11 block with a dump of the system, records the error and leaves x unchanged.

@@ -129,6 +129,12 @@ bool Gauss_Eliminate(Head_Matrix& A, Head_Vector& b, Head_Vector& x, std::int32_
 
 }  // namespace
 
+void Clear_Solver_Work() {
+  W.A.fill(0.0);
+  W.rhs.fill(0.0);
+  W.x.fill(0.0);
+}
+
 void Gauss_Solver(Head_Matrix& A, Head_Vector& b, Head_Vector& x, std::int32_t n) {
   Gauss_Eliminate(A, b, x, n);
 }

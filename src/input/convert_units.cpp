@@ -29,6 +29,7 @@ constexpr std::int32_t kVuggyLimestone = 11;
 void Convert_Input_Units_USCS() {
   if (M.b_Input_Converted) return;
   if (M.IUNITS == 1) {
+    Save_Unconverted_Input();
     M.Pile_Length *= 12.0;
     M.Ground_Surface_Depth *= 12.0;
     scale_all(M.Layer_Top, 12.0);

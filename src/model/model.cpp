@@ -4,7 +4,50 @@ namespace kavro {
 
 Model M;
 
+namespace {
+
+// Calls f(model quantity, its unconverted copy) for every quantity that the US customary
+// conversion scales in place. The depths of printed p-y curves are not among them: every
+// run starts without them.
+template <typename F>
+void For_Each_Converted_Quantity(F f) {
+  f(M.Pile_Length, M.Unconverted_Pile_Length);
+  f(M.Ground_Surface_Depth, M.Unconverted_Ground_Surface_Depth);
+  f(M.Layer_Top, M.Unconverted_Layer_Top);
+  f(M.Layer_Bottom, M.Unconverted_Layer_Bottom);
+  f(M.Profile_Depth, M.Unconverted_Profile_Depth);
+  f(M.Unit_Weight_Depth, M.Unconverted_Unit_Weight_Depth);
+  f(M.Soil_Strength, M.Unconverted_Soil_Strength);
+  f(M.Residual_Strength, M.Unconverted_Residual_Strength);
+  f(M.Unit_Weight, M.Unconverted_Unit_Weight);
+  f(M.Movement_Depth, M.Unconverted_Movement_Depth);
+  f(M.Prop_Depth, M.Unconverted_Prop_Depth);
+  f(M.Modifier_Depth, M.Unconverted_Modifier_Depth);
+  f(M.UserPY_Depth, M.Unconverted_UserPY_Depth);
+  f(M.LRFD_Dist_Depth, M.Unconverted_LRFD_Dist_Depth);
+  for (long k = 1; k <= Max_Sections; ++k) {
+    Pile_Section& s = M.Pile_Section(k);
+    f(s.Section_Length, M.Unconverted_Section_Length(k));
+    f(s.Section_Top, M.Unconverted_Section_Top(k));
+    f(s.Section_Bottom, M.Unconverted_Section_Bottom(k));
+  }
+}
+
+}  // namespace
+
+void Save_Unconverted_Input() {
+  For_Each_Converted_Quantity([](const auto& value, auto& copy) { copy = value; });
+  M.b_Unconverted_Held = true;
+}
+
 void Reset_Run_Model() {
+  // A record that this run's input omits keeps what the previous input said, in that
+  // input's units: never its converted values, which this run would convert again.
+  if (M.b_Unconverted_Held) {
+    For_Each_Converted_Quantity([](auto& value, const auto& copy) { value = copy; });
+    M.b_Unconverted_Held = false;
+  }
+
   for (long k = 1; k <= Soil_Type_Codes; ++k) M.Soil_Type_Code(k) = Soil_Type_Code_Texts[k - 1];
 
   // What every run starts without, in this order. Everything else (the other options, the
@@ -32,9 +75,16 @@ void Reset_Run_Model() {
   M.PY_J_Soft_Clay = 0.5;
 
   M.Node_Y.fill(0.0);  // all slots, the node below the tip included
+  // Read before the first solution of a case (the head row of the first bending-stiffness
+  // update): a run must not start from the shape or moments of the run before it.
+  M.Y_Above_Head.fill(0.0);
+  M.Node_Moment.fill(0.0);
+  M.i_Rock_Layer_Count = 0;
 
   M.Section_Max_Moment.fill(0.0);
   M.Section_Max_Shear.fill(0.0);
+  M.i_Section_Max_Moment_Node.fill(0);  // with their maxima: a section without moment
+  M.i_Section_Max_Shear_Node.fill(0);   // has no node of an earlier run
   M.Case_Node_Y.fill(0.0);
   M.Case_Node_Moment.fill(0.0);
   M.Case_Node_Shear.fill(0.0);

@@ -10,7 +10,7 @@
 //  - The error status of the run is M.i_Error_Status (0 none, 100 + N input data error N,
 //    200 + N runtime error N, 999 internal error).
 //  - Every member is zero, false or blank at process start; a run keeps what the previous
-//    run in the process left, except what Reset_Run_Model clears (model.cpp).
+//    run in the process left, except what Reset_Run_Model clears or puts back (model.cpp).
 //  - Members are reached flat (M.Name), so every member name is unique across records.
 //    Where the documents use a second spelling for a member, it stands in a comment
 //    beside it ("also: ...") so that a reader of either text finds it.
@@ -858,6 +858,31 @@ struct Axial_Thrust_Table {
   FArray<double, 1, Max_Thrusts> LRFD_Thrust;  // also: LRFD_Factored_Thrusts
 };
 
+// The quantities that the US customary conversion scales in place, as they stood just
+// before it (in the units of their input). A record that the next input omits keeps the
+// previous input's values; Reset_Run_Model puts these back so that it is converted once,
+// from what that input said, and echoed as it said it.
+struct Unconverted_Input {
+  bool b_Unconverted_Held = false;  // a conversion has saved them since the last reset
+  double Unconverted_Pile_Length = 0.0;
+  double Unconverted_Ground_Surface_Depth = 0.0;
+  FArray<double, 1, Max_Layer_Slots> Unconverted_Layer_Top;
+  FArray<double, 1, Max_Layer_Slots> Unconverted_Layer_Bottom;
+  FArray<double, 1, Max_Profile_Points> Unconverted_Profile_Depth;
+  FArray<double, 1, Max_Profile_Points> Unconverted_Unit_Weight_Depth;
+  FArray<double, 1, Max_Profile_Points> Unconverted_Soil_Strength;
+  FArray<double, 1, Max_Profile_Points> Unconverted_Residual_Strength;
+  FArray<double, 1, Max_Profile_Points> Unconverted_Unit_Weight;
+  FArray<double, 1, Max_Movement_Points, 0, Max_Profiles> Unconverted_Movement_Depth;
+  FArray<double, 1, Max_Property_Points> Unconverted_Prop_Depth;
+  FArray<double, 1, Max_Modifiers> Unconverted_Modifier_Depth;
+  FArray<double, 1, Max_Profile_Points> Unconverted_UserPY_Depth;
+  FArray<double, 1, Max_Sections> Unconverted_Section_Length;
+  FArray<double, 1, Max_Sections> Unconverted_Section_Top;
+  FArray<double, 1, Max_Sections> Unconverted_Section_Bottom;
+  FArray<double, 1, Max_LRFD_Dist_Points, 1, Max_LRFD_Loads> Unconverted_LRFD_Dist_Depth;
+};
+
 // ---------------------------------------------------------------------------------------
 // All records; each is a plain struct, and the model is their aggregate.
 // ---------------------------------------------------------------------------------------
@@ -899,14 +924,20 @@ struct Model : Analysis_Options,
                Additional_Analysis_Results,
                LRFD_Table_Layout,
                LRFD_Performance_Tables,
-               Axial_Thrust_Table {};
+               Axial_Thrust_Table,
+               Unconverted_Input {};
 
 extern Model M;
 
 // The start-of-run reset of the model (model.cpp), made by KGO once the interface number
-// is accepted: stores the soil-type catalogue and clears what every run starts without;
-// everything else keeps the previous run's values. Decimal_Symbol and Engine_Version are
-// KGO's own, stored before the interface check.
+// is accepted: stores the soil-type catalogue, clears what every run starts without and
+// puts back the unconverted input of the last conversion (Unconverted_Input); everything
+// else keeps the previous run's values. Decimal_Symbol and Engine_Version are KGO's own,
+// stored before the interface check.
 void Reset_Run_Model();
+
+// Saves the quantities of Unconverted_Input from the model; the US customary conversion
+// calls it just before it scales them.
+void Save_Unconverted_Input();
 
 }  // namespace kavro

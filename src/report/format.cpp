@@ -634,6 +634,7 @@ bool Text_File::open(const char* path) {
   owned_ = f_ != nullptr;
   len_ = pos_ = 0;
   open_line_ = false;
+  failed_ = false;
   return f_ != nullptr;
 }
 
@@ -644,15 +645,19 @@ void Text_File::attach(std::FILE* stream) {
   path_[0] = '\0';
   len_ = pos_ = 0;
   open_line_ = false;
+  failed_ = false;
 }
 
 void Text_File::close() {
   if (open_line_) end_line();
   if (f_ != nullptr) {
+    // The stream's error indicator as well: a write that failed in a flush of all streams
+    // made elsewhere (fflush(nullptr)) leaves nothing for the close to fail on.
+    if (std::ferror(f_)) failed_ = true;
     if (owned_) {
-      std::fclose(f_);
+      if (std::fclose(f_) != 0) failed_ = true;
     } else {
-      std::fflush(f_);
+      if (std::fflush(f_) != 0) failed_ = true;
     }
   }
   f_ = nullptr;
@@ -665,9 +670,15 @@ void Text_File::rewind() {
   len_ = pos_ = 0;
   open_line_ = false;
   if (f_ == nullptr || !owned_) return;
-  // Reopening for writing empties the file, so later writes start it anew.
-  f_ = std::freopen(path_, "w", f_);
-  if (f_ == nullptr) owned_ = false;
+  // Reopening for writing empties the file, so later writes start it anew. Closed and
+  // opened again rather than reopened: a failed reopen would leave its stream neither
+  // usable nor closable.
+  if (std::ferror(f_) || std::fclose(f_) != 0) failed_ = true;
+  f_ = std::fopen(path_, "w");
+  if (f_ == nullptr) {
+    owned_ = false;
+    failed_ = true;  // nothing written from here on reaches the file
+  }
 }
 
 void Text_File::put(std::string_view s) {
@@ -697,7 +708,8 @@ void Text_File::put(std::string_view s) {
 void Text_File::end_line() {
   if (f_ != nullptr) {
     buf_[len_] = '\n';
-    std::fwrite(buf_, 1, static_cast<std::size_t>(len_) + 1, f_);
+    const std::size_t n = static_cast<std::size_t>(len_) + 1;
+    if (std::fwrite(buf_, 1, n, f_) != n) failed_ = true;
   }
   len_ = pos_ = 0;
   open_line_ = false;
@@ -728,7 +740,7 @@ void Text_File::write(std::string_view fortran_format, std::initializer_list<Fmt
 }
 
 void Text_File::flush() {
-  if (f_ != nullptr) std::fflush(f_);
+  if (f_ != nullptr && (std::fflush(f_) != 0 || std::ferror(f_))) failed_ = true;
 }
 
 }  // namespace kavro

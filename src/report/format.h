@@ -113,6 +113,9 @@ class Text_File {
   void write(std::string_view fortran_format, std::initializer_list<Fmt_Arg> args,
              bool advance = true);
   void flush();
+  // Some of what was written since the file was opened (or the stream attached) did not
+  // reach it: a short write, a failed flush, close or rewind. Kept after close().
+  bool write_failed() const { return failed_; }
 
  private:
   std::FILE* f_ = nullptr;
@@ -123,6 +126,7 @@ class Text_File {
   int len_ = 0;  // characters on the current line
   int pos_ = 0;  // current position on the current line
   bool open_line_ = false;
+  bool failed_ = false;
 };
 
 }  // namespace kavro

@@ -419,6 +419,23 @@ bool check_combinations_given() {
   return false;
 }
 
+// A pile analysis without LRFD solves the load cases of the LOADING section: without any
+// there would be nothing to solve, and the run would end "normally" without results.
+bool check_load_cases_given() {
+  if (M.UseLRFD || M.i_Number_of_Load_Cases >= 1) return true;
+  for (Text_File* f : {&Message_File, &Report_File}) {
+    f->blank_lines(2);
+    f->line("**** Input Data Error No. 37 ****");
+    f->end_line();
+    f->line("Problem:  No load cases were specified for the analysis of the pile.");
+    f->line("Solution: Specify the pile-head loads of the load cases in the LOADING section ");
+    f->line("          of the input data.");
+    f->end_line();
+  }
+  Record_Error(added::No_Load_Cases);
+  return false;
+}
+
 }  // namespace
 
 void Write_Input_Data() {
@@ -475,6 +492,7 @@ void Write_Input_Data() {
     if (!check_group_start()) return;
     if (!check_cycles()) return;
     if (!check_combinations_given()) return;
+    if (!check_load_cases_given()) return;
   }
 
   Message_File.line("Output of input data completed");

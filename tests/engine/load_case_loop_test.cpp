@@ -290,7 +290,10 @@ TEST_P(Loop_No_Convergence, StopsWithRuntimeError10) {
   EXPECT_EQ(Count_Starting(report, "Output Summary for Load Case No."), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(LoadTypes, Loop_No_Convergence, ::testing::Values(1, 4));
+INSTANTIATE_TEST_SUITE_P(LoadTypes, Loop_No_Convergence, ::testing::Values(1, 4),
+                         [](const ::testing::TestParamInfo<std::int32_t>& info) {
+                           return "LoadType" + std::to_string(info.param);
+                         });
 
 // A pile wholly above the ground has no support: the head system is singular.
 TEST_F(Load_Case_Run, UnsupportedPileStopsWithRuntimeError11) {
@@ -302,6 +305,28 @@ TEST_F(Load_Case_Run, UnsupportedPileStopsWithRuntimeError11) {
   EXPECT_TRUE(Contains_Line(report, "Kavro ended prematurely due to runtime error number RUN00011"));
   EXPECT_EQ(Count_Starting(messages, "Iteration "), 0u);
   EXPECT_TRUE(Line_10_Records(plot).empty());
+}
+
+// The head system of a case's first solution starts empty: after a solved case its dump
+// is the same as in a process's first run, with no solution of that case in it.
+TEST_F(Load_Case_Run, SingularHeadSystemOfACaseShowsNothingOfTheCaseBefore) {
+  M.Ground_Surface_Depth = 2.0 * M.Pile_Length;
+  Set_Elastic_Subgrade(kSubgrade);
+  Run();
+  ASSERT_EQ(M.i_Error_Status, 211);
+  const Lines alone = report;
+
+  M.i_Error_Status = 0;
+  M.Ground_Surface_Depth = 0.0;
+  Set_Elastic_Subgrade(kSubgrade);
+  Run();
+  ASSERT_EQ(M.i_Error_Status, 0);
+  M.Ground_Surface_Depth = 2.0 * M.Pile_Length;
+  Set_Elastic_Subgrade(kSubgrade);
+  Run();
+  EXPECT_EQ(M.i_Error_Status, 211);
+  EXPECT_EQ(report, alone);
+  EXPECT_TRUE(Contains_Line(report, "x{1} =   0.0000E+00"));
 }
 
 // An axial load that is not a number gives deflections that are not numbers.

@@ -7,6 +7,7 @@
 
 #include "engine/pile_numerics.h"
 #include "model/model.h"
+#include "support/case_names.h"
 
 namespace kavro {
 namespace {
@@ -201,6 +202,8 @@ struct EI_Case {
   double interior_EI, interior_EI0, tip_EI, tip_EI0;
 };
 
+void PrintTo(const EI_Case& c, std::ostream* os) { *os << c.name; }
+
 class Nonlinear_EI : public ::testing::TestWithParam<EI_Case> {};
 
 // Moments R0 phi (table units): 300 at 3e-5 with R0 = 1e7. At 3e-5 the curves give 175
@@ -234,9 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                 1e7},
         EI_Case{"beyond the curve: its last moment", 2, 5e-5, 1e7, 200, 1, 100, 200 / 5e-5, 1e7, 1e7,
                 1e7}),
-    [](const ::testing::TestParamInfo<EI_Case>& info) {
-      return "case_" + std::to_string(info.index);
-    });
+    kavro::testing::Name_Of_Case());
 
 // A moment (90) below the curve's second point keeps the initial stiffness, whatever the
 // curvature. Node 2 outside an elastic section first takes the head's new stiffness, so

@@ -7,6 +7,7 @@
 
 #include "engine/pile_numerics.h"
 #include "model/model.h"
+#include "support/case_names.h"
 
 namespace kavro {
 namespace {
@@ -63,11 +64,14 @@ TEST(Compute_Pile_Properties_At_Depth, InterpolatesBetweenThePointsOfEachSection
 
 // One elastic section from 0 to 100 whose shape values vary from top to bottom.
 struct Shape_Case {
+  const char* name;
   std::int32_t shape;
   double width_top, width_bottom, depth_top, depth_bottom, inertia_top, inertia_bottom;
   double x;
   Properties expected;
 };
+
+void PrintTo(const Shape_Case& c, std::ostream* os) { *os << c.name; }
 
 class Elastic_Shapes : public ::testing::TestWithParam<Shape_Case> {};
 
@@ -101,29 +105,30 @@ INSTANTIATE_TEST_SUITE_P(
     Shapes, Elastic_Shapes,
     ::testing::Values(
         // Level rectangle, circle, pipe: the top property point.
-        Shape_Case{1, 10, 10, 30, 30, 900, 900, 50, {14, 1234, 56, kE * 1234, 13}},
-        Shape_Case{2, 20, 20, 0, 0, 900, 900, 50, {20, 1234, 56, kE * 1234, 13}},
-        Shape_Case{3, 20, 20, 1, 1, 900, 900, 50, {20, 1234, 56, kE * 1234, 13}},
+        Shape_Case{"LevelRectangle", 1, 10, 10, 30, 30, 900, 900, 50, {14, 1234, 56, kE * 1234, 13}},
+        Shape_Case{"LevelCircle", 2, 20, 20, 0, 0, 900, 900, 50, {20, 1234, 56, kE * 1234, 13}},
+        Shape_Case{"LevelPipe", 3, 20, 20, 1, 1, 900, 900, 50, {20, 1234, 56, kE * 1234, 13}},
         // Tapered: the shape's own formulas at the depth (b = 12.5, d = 25).
-        Shape_Case{1, 10, 20, 30, 10, 900, 800, 25,
+        Shape_Case{"TaperedRectangle", 1, 10, 20, 30, 10, 900, 800, 25,
                    {12.5, 12.5 * 25 * 25 * 25 / 12, 312.5, kE * 12.5 * 25 * 25 * 25 / 12, 14.5}},
-        Shape_Case{2, 20, 10, 0, 0, Circle_I(20), Circle_I(10), 50,
+        Shape_Case{"TaperedCircle", 2, 20, 10, 0, 0, Circle_I(20), Circle_I(10), 50,
                    {15, Circle_I(15), kPi * 225 / 4, kE * Circle_I(15), 13}},
-        Shape_Case{3, 20, 30, 1, 2, 700, 900, 50,
+        Shape_Case{"TaperedPipe", 3, 20, 30, 1, 2, 700, 900, 50,
                    {25, Circle_I(25) - Circle_I(22), kPi * (625 - 484) / 4,
                     kE * (Circle_I(25) - Circle_I(22)), 13}},
         // A pipe whose wall alone tapers is tapered too.
-        Shape_Case{3, 20, 20, 1, 2, 900, 900, 50,
+        Shape_Case{"PipeWithTaperedWallOnly", 3, 20, 20, 1, 2, 900, 900, 50,
                    {20, Circle_I(20) - Circle_I(17), kPi * (400 - 289) / 4,
                     kE * (Circle_I(20) - Circle_I(17)), 13}},
         // H-piles: one set of values for the whole section.
-        Shape_Case{4, 8.1, 0, 7.9, 7.9, 118, 118, 50, {8.1, 118, 21.8, kE * 118, 13}},
-        Shape_Case{5, 8.1, 0, 7.9, 7.9, 40, 40, 50, {7.9, 40, 21.8, kE * 40, 13}},
+        Shape_Case{"HPileCode4", 4, 8.1, 0, 7.9, 7.9, 118, 118, 50, {8.1, 118, 21.8, kE * 118, 13}},
+        Shape_Case{"HPileCode5", 5, 8.1, 0, 7.9, 7.9, 40, 40, 50, {7.9, 40, 21.8, kE * 40, 13}},
         // Embedded pole: p-y curves see the hole, stresses the pole's top diameter.
-        Shape_Case{6, 12, 12, 0, 0, 900, 900, 50, {48, 1234, 56, kE * 1234, 12}},
-        Shape_Case{6, 12, 10, 0, 0, 1000, 500, 50, {48, 1117, 50, kE * 1117, 12}},
+        Shape_Case{"EmbeddedPole", 6, 12, 12, 0, 0, 900, 900, 50, {48, 1234, 56, kE * 1234, 12}},
+        Shape_Case{"TaperedEmbeddedPole", 6, 12, 10, 0, 0, 1000, 500, 50, {48, 1117, 50, kE * 1117, 12}},
         // Another shape code: the straight-line values.
-        Shape_Case{9, 12, 10, 0, 0, 1000, 500, 50, {13, 1117, 50, kE * 1117, 13}}));
+        Shape_Case{"OtherShapeCode", 9, 12, 10, 0, 0, 1000, 500, 50, {13, 1117, 50, kE * 1117, 13}}),
+    kavro::testing::Name_Of_Case());
 
 TEST(Compute_Line_Through_Two_Points, LevelWhenTheValuesAreEqual) {
   double slope = 1, intercept = 1;

@@ -13,6 +13,7 @@
 #include "engine/numerics_files.h"
 #include "engine/pile_numerics.h"
 #include "model/model.h"
+#include "support/case_names.h"
 
 namespace kavro {
 namespace {
@@ -79,6 +80,8 @@ struct Closed_Form_Case {
 constexpr double kR = 5.0e10;
 constexpr double kK = 2000.0;
 
+void PrintTo(const Closed_Form_Case& c, std::ostream* os) { *os << c.name; }
+
 class Closed_Form : public ::testing::TestWithParam<Closed_Form_Case> {};
 
 // The scheme is second order: at beta h = 15 / 250 = 0.06 (beta the decay rate of the
@@ -119,10 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         Closed_Form_Case{"deflection and moment, compressed", {4, 0.5, -1.0e6}, 0.25},
         Closed_Form_Case{"deflection and slope", {5, 0.5, -0.001}, 0.0},
         Closed_Form_Case{"deflection and slope, compressed", {5, 0.5, 0.0}, 0.25}),
-    [](const ::testing::TestParamInfo<Closed_Form_Case>& info) {
-      return "case_" + std::to_string(info.index) + "_type_" +
-             std::to_string(info.param.load.type);
-    });
+    kavro::testing::Name_Of_Case());
 
 
 // ---- The recursion against a dense solve of the same difference equations ------------
@@ -298,7 +298,10 @@ TEST_P(Dense_Check, HeadShearBalancesSoilReactionsAndTipShear) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(LoadTypes, Dense_Check, ::testing::Values(1, 2, 3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(LoadTypes, Dense_Check, ::testing::Values(1, 2, 3, 4, 5),
+                         [](const ::testing::TestParamInfo<std::int32_t>& info) {
+                           return "LoadType" + std::to_string(info.param);
+                         });
 
 // ---- Tip shear, change of deflection, head rules --------------------------------------
 

@@ -96,5 +96,43 @@ TEST(ConvertUnits, SIRunsAreLeftAsRead) {
   }
 }
 
+// The next run starts with every converted quantity as the input gave it, so that a
+// record its input omits is converted once more from the previous input's values, never
+// from values converted already. A run that converts nothing leaves nothing to put back.
+TEST(ConvertUnits, TheNextRunStartsFromTheUnconvertedInput) {
+  set_up_uscs_input();
+  Convert_Input_Units_USCS();
+  M.Pile_Length = 1.0;  // changed during the run after the conversion
+  Reset_Run_Model();
+  EXPECT_EQ(M.Pile_Length, 50.0);
+  EXPECT_EQ(M.Ground_Surface_Depth, 2.0);
+  EXPECT_EQ(M.Layer_Bottom(1), 10.0);
+  EXPECT_EQ(M.Unit_Weight(1), 120.0);
+  EXPECT_EQ(M.Soil_Strength(3), 1440.0);
+  EXPECT_EQ(M.Soil_Strength(5), 1000.0);
+  EXPECT_EQ(M.Residual_Strength(4), 288.0);
+  EXPECT_EQ(M.Movement_Depth(2, 0), 5.0);
+  EXPECT_EQ(M.Movement_Depth(100, 100), 1.0);
+  EXPECT_EQ(M.Prop_Depth(2), 50.0);
+  EXPECT_EQ(M.Modifier_Depth(80), 2.0);
+  EXPECT_EQ(M.UserPY_Depth(7), 15.0);
+  EXPECT_EQ(M.Pile_Section(1).Section_Length, 50.0);
+  EXPECT_EQ(M.Pile_Section(20).Section_Bottom, 1.5);
+  EXPECT_EQ(M.LRFD_Dist_Depth(100, 100), 10.0);
+  EXPECT_EQ(M.Soil_Movement(2, 0), 0.5);  // never converted
+
+  M.IUNITS = 1;
+  M.b_Input_Converted = false;
+  Convert_Input_Units_USCS();
+  EXPECT_EQ(M.Layer_Bottom(1), 120.0);
+  EXPECT_EQ(M.Unit_Weight(1), 0.06944444444444445);
+
+  // An SI run, or one that stopped before its conversion, is put back by nothing.
+  Reset_Run_Model();
+  M.Pile_Length = 7.0;
+  Reset_Run_Model();
+  EXPECT_EQ(M.Pile_Length, 7.0);
+}
+
 }  // namespace
 }  // namespace kavro

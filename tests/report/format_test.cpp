@@ -471,5 +471,55 @@ TEST_F(Text_File_Test, AttachedStreamIsNotClosed) {
   EXPECT_EQ(contents(), "error 105\npartial\nafter\n");
 }
 
+// A file whose lines could not all be written says so, whoever flushed it, until it is
+// opened again; a file written in full does not.
+TEST_F(Text_File_Test, WriteFailuresAreKeptUntilTheNextOpen) {
+  Text_File f;
+  ASSERT_TRUE(f.open(path_.c_str()));
+  f.line("complete");
+  f.flush();
+  f.close();
+  EXPECT_FALSE(f.write_failed());
+  EXPECT_EQ(contents(), "complete\n");
+
+  struct Case {
+    const char* what;
+    void (*fail)(Text_File&);
+  } cases[] = {
+      {"flush", [](Text_File& t) { t.flush(); }},
+      {"close", [](Text_File& t) { t.close(); }},
+      // A flush of every stream made elsewhere leaves the close nothing to fail on.
+      {"flush of all streams, then close",
+       [](Text_File& t) {
+         std::fflush(nullptr);
+         t.close();
+       }},
+      {"a line longer than the stream's buffer",
+       [](Text_File& t) { t.line(std::string(Text_File::kLineCap, 'x')); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(f.open("/dev/full"));
+    f.line("lost");
+    c.fail(f);
+    EXPECT_TRUE(f.write_failed());
+    f.close();
+    EXPECT_TRUE(f.write_failed());
+  }
+  ASSERT_TRUE(f.open(path_.c_str()));
+  EXPECT_FALSE(f.write_failed());
+  f.close();
+
+  // Rewinding reopens the file: when that fails, nothing written after it arrives.
+  ASSERT_TRUE(f.open(path_.c_str()));
+  f.line("before");
+  std::filesystem::remove_all(dir_);
+  f.rewind();
+  f.line("after");
+  f.close();
+  EXPECT_TRUE(f.write_failed());
+  std::filesystem::create_directories(dir_);
+}
+
 }  // namespace
 }  // namespace kavro

@@ -8,6 +8,7 @@
 #include "model/model.h"
 #include "section/section_fixture.h"
 #include "section/section_model.h"
+#include "support/case_names.h"
 
 namespace kavro::test {
 namespace {
@@ -172,6 +173,8 @@ struct Reconcile_Case {
   int points;
   int status;
 };
+
+void PrintTo(const Reconcile_Case& c, std::ostream* os) { *os << c.name; }
 
 class Reconcile : public Section_Test, public ::testing::WithParamInterface<Reconcile_Case> {};
 

@@ -9,6 +9,7 @@
 #include "model/model.h"
 #include "section/section_fixture.h"
 #include "section/section_model.h"
+#include "support/case_names.h"
 
 namespace kavro::test {
 namespace {
@@ -461,6 +462,8 @@ struct Prestressed_Case {
   std::vector<std::string> lines;  // from the title to the first line of the strand counts
 };
 
+void PrintTo(const Prestressed_Case& c, std::ostream* os) { *os << c.name; }
+
 class Prestressed_Blocks : public Section_Test,
                            public ::testing::WithParamInterface<Prestressed_Case> {};
 
@@ -527,6 +530,8 @@ struct Spacing_Case {
   double spacing;
   int first, second;
 };
+
+void PrintTo(const Spacing_Case& c, std::ostream* os) { *os << c.name; }
 
 class Minimum_Spacing : public Section_Test,
                         public ::testing::WithParamInterface<Spacing_Case> {};

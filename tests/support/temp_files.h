@@ -1,9 +1,11 @@
-// A private temporary directory per test, and reading a written file back as lines.
+// A private temporary directory per test, removed when the test ends, and reading a
+// written file back as lines.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,13 +13,29 @@
 
 namespace kavro::testing {
 
+// The directories make_temp_dir made during the current test; the test program removes
+// them when the test ends (support/test_main.cpp).
+inline std::vector<std::string>& temp_dirs_of_test() {
+  static std::vector<std::string> dirs;
+  return dirs;
+}
+
 inline std::string make_temp_dir() {
   std::string tmpl = ::testing::TempDir() + "kavro_XXXXXX";
   std::vector<char> buf(tmpl.begin(), tmpl.end());
   buf.push_back('\0');
   const char* dir = mkdtemp(buf.data());
   EXPECT_NE(dir, nullptr);
+  if (dir != nullptr) temp_dirs_of_test().push_back(dir);
   return dir ? std::string(dir) : std::string();
+}
+
+inline void remove_temp_dirs_of_test() {
+  for (const std::string& d : temp_dirs_of_test()) {
+    std::error_code ec;
+    std::filesystem::remove_all(d, ec);
+  }
+  temp_dirs_of_test().clear();
 }
 
 inline std::string read_file(const std::string& path) {

@@ -26,9 +26,10 @@ class Host : public In_Temp_Dir {
     fs::create_directory(dir_ / "data");
     fs::create_directory(dir_ / "tmp");
   }
-  // Runs the host from the directory cwd/ with its own temporary directory tmp/.
-  Host_Result run(const std::string& args) {
-    const std::string cmd = "cd '" + (dir_ / "cwd").string() + "' && TMPDIR='" +
+  // Runs the host from the directory cwd/ with its own temporary directory tmp/, after
+  // the shell commands of `before` (limits of the host's process).
+  Host_Result run(const std::string& args, const std::string& before = "") {
+    const std::string cmd = before + "cd '" + (dir_ / "cwd").string() + "' && TMPDIR='" +
                             (dir_ / "tmp").string() + "' '" KAVRO_HOST_EXE "' " + args +
                             " >'" + (dir_ / "out.txt").string() + "' 2>'" +
                             (dir_ / "err.txt").string() + "'";
@@ -134,6 +135,54 @@ TEST_F(Host, GivenOutputNamesAreTakenFromTheCurrentDirectory) {
   EXPECT_EQ(printed_status(same.out), 217);
   EXPECT_NE(same.err.find("Output filename information is corrupted."), std::string::npos);
   EXPECT_EQ(slurp(data("keep.kvi")), "KAVROP9\nEND\n");
+}
+
+// A run that stops before its files are opened creates none: the host names only what
+// the run wrote (not a file an earlier run left) and the error itself, which the engine
+// wrote to the standard error stream.
+TEST_F(Host, AMissingInputNamesNoOutputAndTheError) {
+  spit(data("gone.report.txt"), "an earlier run's report\n");
+  const Host_Result r = run("../data/gone.kvi");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(printed_status(r.out), 203);
+  EXPECT_EQ(r.out, "Status:   203 (the analysis stopped with runtime error 3)\n");
+  EXPECT_NE(r.err.find("**** Runtime Error No. 3 ****"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("The input data file cannot be read: " + data("gone.kvi")), std::string::npos)
+      << r.err;
+  EXPECT_EQ(slurp(data("gone.report.txt")), "an earlier run's report\n");
+  EXPECT_FALSE(fs::exists(data("gone.plot.txt")));
+  EXPECT_TRUE(cwd_and_tmp_untouched());
+
+  // Once the files are open, the status names the error and points to the messages.
+  spit(data("gone.kvi"), "");
+  const Host_Result empty = run("../data/gone.kvi");
+  EXPECT_NE(empty.out.find("Report:   " + data("gone.report.txt")), std::string::npos) << empty.out;
+  EXPECT_NE(empty.out.find("Status:   125 (the analysis stopped with input data error 25; see the "
+                           "runtime messages)"),
+            std::string::npos)
+      << empty.out;
+}
+
+// A limit on the size of the files the process writes (with its signal ignored, so that a
+// write beyond it fails) stops the report and the plot file within 8192 bytes: the run ends
+// with Runtime Error 51 for each of them, not "normally".
+TEST_F(Host, FilesCutByASizeLimitEndTheRunWithRuntimeError51) {
+  spit(data("pile.kvi"), example_input());
+  const Host_Result r = run("../data/pile.kvi", "trap '' XFSZ; ulimit -f 8; ");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(printed_status(r.out), 251) << r.out << r.err;
+  EXPECT_LE(fs::file_size(data("pile.report.txt")), 8192u);
+  const std::string messages = slurp(data("pile.messages.txt"));
+  for (const char* file : {"output report file", "plot output file"}) {
+    EXPECT_NE(messages.find(std::string("Problem:  The ") + file + " could not be written in full:"),
+              std::string::npos)
+        << messages;
+    EXPECT_NE(r.err.find(std::string("Problem:  The ") + file + " could not be written in full:"),
+              std::string::npos)
+        << r.err;
+  }
+  EXPECT_NE(messages.find("The analysis ended due to runtime error No. 51."), std::string::npos);
+  EXPECT_EQ(messages.find("The analysis ended normally."), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,216 @@
+// Fuzzing KGO with mutated input files. Each input is written as the input data file of a
+// run in a scratch directory and analysed twice in a row. Before the pair, a short run
+// that stops after its options sets PrintPYCurves off, the one option that a run changes
+// itself (every pile analysis leaves it off); everything else both runs of the pair find
+// as the input before them left it.
+// The target stops the fuzzer when
+//  - a run returns a status that is not documented,
+//  - a run that stopped with a positive status leaves a runtime message file that does
+//    not end with its closing lines,
+//  - the second run of the same input gives another status or other files than the
+//    first: a run must not depend on what the run before it left in the model, beyond
+//    the records its input omits (which both runs take from the same state).
+// The sanitizers and the checked array indexes report everything else.
+#include <kavro/kgo.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Scratch;
+const char* const kOptions_Run = "KAVROP9\nOPTIONS\nPrintPYCurves NO\nEND OPTIONS\nSTOP\n";
+
+constexpr int kMEI_Names = 37;
+const char* const kOutputs[] = {"report.txt", "plot.txt", "messages.txt"};
+
+std::string MEI_Name(int k) {
+  char name[32];
+  std::snprintf(name, sizeof name, "mei-%02d.txt", k);
+  return name;
+}
+
+std::string Read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Write(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+[[noreturn]] void Fail(const std::string& why) {
+  std::fprintf(stderr, "kavro_fuzz: %s\n", why.c_str());
+  std::abort();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> l;
+  std::istringstream in(text);
+  for (std::string s; std::getline(in, s);) l.push_back(s);
+  return l;
+}
+
+bool Starts(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// What a run leaves, with the lines that differ from run to run by nature (the date and
+// time of the analysis, the run times) blanked.
+struct Run_Files {
+  std::int32_t status = 0;
+  std::map<std::string, std::string> files;
+};
+
+std::string Without_Clock(const std::string& name, const std::string& text) {
+  std::string out;
+  for (const std::string& l : Lines(text)) {
+    const bool clock = (name == "report.txt" && l.find("Date:  ") != std::string::npos &&
+                        l.find("Time:  ") != std::string::npos) ||
+                       (name == "messages.txt" && (Starts(l, "Runtime in moment-curvature") ||
+                                                   Starts(l, "Total runtime for analysis")));
+    out += clock ? std::string("<clock>") : l;
+    out += '\n';
+  }
+  return out;
+}
+
+Run_Files Run() {
+  for (const char* o : kOutputs) fs::remove(Scratch / o);
+  for (int k = 1; k <= kMEI_Names; ++k) fs::remove(Scratch / MEI_Name(k));
+  Run_Files r;
+  r.status = KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT);
+  for (const char* o : kOutputs) {
+    if (fs::exists(Scratch / o)) r.files[o] = Without_Clock(o, Read(Scratch / o));
+  }
+  for (int k = 1; k <= kMEI_Names; ++k) {
+    if (fs::exists(Scratch / MEI_Name(k))) r.files[MEI_Name(k)] = Read(Scratch / MEI_Name(k));
+  }
+  return r;
+}
+
+bool Documented_Status(std::int32_t s) {
+  return s == 0 || (s >= -10000 && s <= -1) || s == 99 || (s >= 101 && s <= 199) ||
+         (s >= 201 && s <= 299) || s == 999;
+}
+
+// A run that stopped ends its runtime message file with its closing lines: for an input
+// or runtime error the line that names it, then only empty lines and the note on warnings
+// before the two run-time lines.
+void Check_Closing_Lines(const Run_Files& r) {
+  if (r.status <= 0) return;
+  const auto m = r.files.find("messages.txt");
+  if (m == r.files.end()) Fail("a stopped run left no runtime message file");
+  const std::vector<std::string> l = Lines(m->second);
+  const std::size_t n = l.size();
+  if (n < 2 || l[n - 1] != "<clock>" || l[n - 2] != "<clock>")
+    Fail("the runtime message file does not end with the run-time lines");
+  if (r.status > 299) return;
+  const bool input = r.status < 200;
+  const std::string closing = std::string(input ? "The analysis ended due to input error No. "
+                                                : "The analysis ended due to runtime error No. ") +
+                              std::to_string(r.status - (input ? 100 : 200)) + ".";
+  for (std::size_t i = n - 2; i-- > 0;) {
+    if (l[i] == closing) return;
+    if (!l[i].empty() && !Starts(l[i], "The analysis ended with one or more warning messages."))
+      Fail("status " + std::to_string(r.status) + " without its closing line; found: " + l[i]);
+  }
+  Fail("status " + std::to_string(r.status) + " without its closing line");
+}
+
+fs::path Start_Directory;
+
+// The runs have the scratch directory as their current directory (KGO reads NAMES.DAT
+// there), and an input that stops the fuzzer is written while they do: the paths of the
+// crash inputs are made absolute, and by default they go to the directory the fuzzer was
+// started in.
+void Absolute_Artifact_Paths(int* argc, char*** argv) {
+  static std::vector<std::string> kept;
+  static std::vector<char*> args;
+  bool prefix = false;
+  for (int i = 0; i < *argc; ++i) {
+    std::string a = (*argv)[i];
+    for (const char* flag : {"-artifact_prefix=", "-exact_artifact_path="}) {
+      const std::string f = flag;
+      if (!Starts(a, flag)) continue;
+      const bool directory = !a.empty() && a.back() == '/';
+      std::string path = fs::absolute(a.substr(f.size())).string();
+      if (directory && (path.empty() || path.back() != '/')) path += '/';
+      a = f + path;
+      prefix = true;
+    }
+    kept.push_back(a);
+  }
+  if (!prefix) kept.push_back("-artifact_prefix=" + (Start_Directory / "").string());
+  for (std::string& a : kept) args.push_back(a.data());
+  args.push_back(nullptr);
+  *argc = static_cast<int>(kept.size());
+  *argv = args.data();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  Start_Directory = fs::current_path();
+  Absolute_Artifact_Paths(argc, argv);
+  std::string tmpl = (fs::temp_directory_path() / "kavro_fuzz_XXXXXX").string();
+  if (::mkdtemp(tmpl.data()) == nullptr) Fail("no scratch directory");
+  Scratch = tmpl;
+  std::atexit([] {
+    std::error_code ec;
+    fs::remove_all(Scratch, ec);
+  });
+  Write(Scratch / "NAMES.DAT", "input.kvi\nreport.txt\nplot.txt\nmessages.txt\n");
+  std::string names;
+  for (int k = 1; k <= kMEI_Names; ++k) names += MEI_Name(k) + "\n";
+  Write(Scratch / "M_vs_EI_report_names.txt", names);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The fuzzer itself works in the directory it was started in (corpus, dictionary).
+  struct In_Scratch {
+    In_Scratch() { fs::current_path(Scratch); }
+    ~In_Scratch() { fs::current_path(Start_Directory); }
+  } in_scratch;
+
+  Write("input.kvi", kOptions_Run);
+  const std::int32_t options_run = KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT);
+  if (options_run != 199) Fail("the options run ended with status " + std::to_string(options_run));
+
+  Write("input.kvi", std::string(reinterpret_cast<const char*>(data), size));
+  const Run_Files first = Run();
+  const Run_Files second = Run();
+  for (const Run_Files* r : {&first, &second}) {
+    if (!Documented_Status(r->status)) Fail("undocumented status " + std::to_string(r->status));
+    Check_Closing_Lines(*r);
+  }
+  if (first.status != second.status) {
+    Fail("the same input gave status " + std::to_string(first.status) + ", then " +
+         std::to_string(second.status));
+  }
+  for (const auto& [name, text] : first.files) {
+    const auto other = second.files.find(name);
+    if (other == second.files.end()) Fail(name + " was written by the first run only");
+    if (other->second != text) {
+      const std::vector<std::string> a = Lines(text), b = Lines(other->second);
+      std::size_t i = 0;
+      while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+      Fail(name + " differs between two runs of the same input at line " + std::to_string(i + 1) +
+           ":\n  " + (i < a.size() ? a[i] : "<end>") + "\n  " + (i < b.size() ? b[i] : "<end>"));
+    }
+  }
+  if (second.files.size() != first.files.size()) Fail("the second run wrote other files");
+  return 0;
+}
