@@ -293,6 +293,23 @@ TEST_F(Hybrid_Liquefied_Sand, USCustomaryUnits) {
   Expect_Row(rows[15], 4.6837011, 318.1321);
 }
 
+TEST_F(Hybrid_Liquefied_Sand, ReportedDeflectionsInInches) {
+  // A 12 in pile with an input eps50 of 0.0010115: y50 = 2.5 bm eps50 in meters is
+  // 2.5 x 12 x 0.0010115 = 0.030345 in, on the rounding tie of five decimals. Divided by
+  // 0.0254 m per inch, as the table rows are, it prints 0.03035 (gfortran); the product with
+  // the reciprocal of 0.0254 lies below the tie.
+  Use_US_Units();
+  Set_Unit_Labels(1);
+  Set_Uniform_Pile(480.0, 12.0, 48);
+  Layer(1, "HyLiqSnd", 0.0, 600.0, 110.0 * kPcf);
+  Both(M.SPT_Blowcount, 1, 10.0);
+  Both(M.Epsilon_50, 1, 0.0010115);
+  Print(Compute_PY_Hybrid_Liquefied_Sand, 1, {120.0});
+  ASSERT_EQ(M.i_Error_Status, 0);
+  const std::string report = Read("report.txt");
+  EXPECT_TRUE(Contains(report, Key("Y50 on Residual Curve", "     0.03035", "in"))) << report;
+}
+
 TEST_F(Hybrid_Liquefied_Sand, LowerLayersNormaliseTheDepth) {
   // Layer 2 from 1 m: zn = zg gamma / 10 = 7.2 m at 8 m, with the note and the warning.
   Layer(1, "HyLiqSnd", 0.0, 1.0, 9.0);
