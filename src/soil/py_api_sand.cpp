@@ -130,7 +130,11 @@ void Compute_PY_API_Sand(std::int32_t L) {
       }
       const double root = std::sqrt(ct * ct - cp * cp);
       const double Kas = ct * (ct - root) / (ct + root);
-      if (k == 0.0) k = fn_Default_k_Sand(phi, gamma, M.IUNITS);
+      // A default that fails (generic units) ends the criterion at once, here and below.
+      if (k == 0.0) {
+        k = fn_Default_k_Sand(phi, gamma, M.IUNITS);
+        if (M.i_Error_Status > 0) return false;
+      }
       const double tbp = std::tan(beta - phi);
       const double T1 = zeq * K0 * tphi * sb / (std::cos(alpha) * tbp);
       const double T2 = tb * (b + zeq * tb * ta) / tbp;
@@ -160,7 +164,10 @@ void Compute_PY_API_Sand(std::int32_t L) {
     r.pu = fn_Min(r.pus, r.pud);
 
     const double A = M.Loading_CYCLIC ? 0.9 : fn_Max(0.9, 3.0 - 0.8 * zg / b);
-    if (k == 0.0) k = fn_Default_k_Sand(phi, gamma, M.IUNITS);
+    if (k == 0.0) {
+      k = fn_Default_k_Sand(phi, gamma, M.IUNITS);
+      if (M.i_Error_Status > 0) return false;
+    }
     const double kx = k * zg;
     auto p_of_y = [&](double y) {
       if (!(zg >= 1e-10)) return 0.0;

@@ -237,8 +237,9 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
       c.p2 = c.pu_dil;
     }
 
-    // Report values in the run's units.
-    const double y_unit = us ? 1.0 / kMeter_Per_Inch : 1.0;
+    // Report values in the run's units; meters become inches by division (the block lines
+    // and the table rows alike).
+    auto in_run_units = [&](double y_m) { return us ? y_m / kMeter_Per_Inch : y_m; };
     const double p_unit = us ? kLb_In_Per_kN_m_Report : 1.0;
     const std::string_view y_label = us ? "in" : M.Label_Length.view();
     const std::string_view p_label = us ? "lb/in" : M.Label_Line_Load.view();
@@ -280,10 +281,10 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
     Write_PY_Block_Real("B Coefficient ", "F12.6", c.B);
     Write_PY_Block_Real("C Coefficient ", "F12.6", c.Cd);
     Write_PY_Block_Real("Diameter Factor Pd", "F12.6", c.Pd);
-    Write_PY_Block_Real("Y50 on Residual Curve", "F12.5", c.y50 * y_unit, y_label);
-    Write_PY_Block_Real("Yu on Residual Curve", "F12.5", c.yu_res * y_unit, y_label);
+    Write_PY_Block_Real("Y50 on Residual Curve", "F12.5", in_run_units(c.y50), y_label);
+    Write_PY_Block_Real("Yu on Residual Curve", "F12.5", in_run_units(c.yu_res), y_label);
     Write_PY_Block_Real("Pu on Residual Curve", "F12.3", c.pu_res * p_unit, p_label);
-    Write_PY_Block_Real("Yu on Dilative Curve ", "F12.5", c.yu_dil * y_unit, y_label);
+    Write_PY_Block_Real("Yu on Dilative Curve ", "F12.5", in_run_units(c.yu_dil), y_label);
     Write_PY_Block_Real("Pu on Dilative Curve", "F12.3", c.pu_dil * p_unit, p_label);
 
     switch (type) {
@@ -291,7 +292,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
       case kDilative_To_Residual: {
         const bool at_yi = type == kDilative_Then_Residual;
         r.write("(A,T56,A)", {"Number of intersection points between curves", "=            1"});
-        Write_PY_Block_Real("Intersection point y_i ", "F12.5", (at_yi ? c.yi : c.y2) * y_unit,
+        Write_PY_Block_Real("Intersection point y_i ", "F12.5", in_run_units(at_yi ? c.yi : c.y2),
                             y_label);
         Write_PY_Block_Real("Intersection point p_i ", "F12.3", (at_yi ? c.pi : c.p2) * p_unit,
                             M.Label_Line_Load.view());
@@ -299,10 +300,11 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
       }
       case kTwo_Crossings:
         r.write("(A,T56,A)", {"Number of intersection points between curves", "=            2"});
-        Write_PY_Block_Real("First intersection point y_1i ", "F12.5", c.yi * y_unit, y_label);
+        Write_PY_Block_Real("First intersection point y_1i ", "F12.5", in_run_units(c.yi), y_label);
         Write_PY_Block_Real("First intersection point p_1i ", "F12.3", c.pi * p_unit,
                             M.Label_Line_Load.view());
-        Write_PY_Block_Real("Second intersection point y_2i ", "F12.5", c.y2 * y_unit, y_label);
+        Write_PY_Block_Real("Second intersection point y_2i ", "F12.5", in_run_units(c.y2),
+                            y_label);
         Write_PY_Block_Real("Second intersection point p_2i ", "F12.3", c.p2 * p_unit,
                             M.Label_Line_Load.view());
         break;
@@ -338,7 +340,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
     double y_m[17], y[17], p[17];
     Hybrid_Print_Deflections(c, type, y_m);
     for (int k = 0; k < 17; ++k) {
-      y[k] = us ? y_m[k] / kMeter_Per_Inch : y_m[k];
+      y[k] = in_run_units(y_m[k]);
       p[k] = us ? c.p(y_m[k]) * kLb_In_Per_kN_m : c.p(y_m[k]);
     }
     Write_PY_Curve_Table(y, p, pmult, ymult,

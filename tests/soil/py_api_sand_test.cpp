@@ -206,6 +206,34 @@ TEST_F(API_Sand, HighFrictionAngleIsWarnedAtEveryPointAndPass) {
   EXPECT_FALSE(Contains(Read("messages.txt"), "Warning"));  // counted only
 }
 
+TEST_F(API_Sand, GenericUnitsWithoutKStopAtTheFailedDefault) {
+  // The default of a layer without k records Runtime Error 13 in generic units; the point
+  // ends there, its modulus untouched. On sloping ground the default is asked for before
+  // the wedge, and a second request would record the error twice.
+  struct Case {
+    const char* name;
+    double ground;  // degrees
+  } cases[] = {{"level", 0.0}, {"sloping", 10.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reopen_Files();
+    M.i_Error_Status = 0;
+    M.IUNITS = 3;
+    M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = 0.0;
+    Slope(c.ground, 0.0);
+    M.Node_Es(13) = 12345.0;
+    Range(13, 13);
+    Compute_PY_API_Sand(1);
+    EXPECT_EQ(M.i_Error_Status, 213);
+    EXPECT_EQ(M.Node_Es(13), 12345.0);
+    const std::string report = Read("report.txt");
+    const std::string head = "**** Runtime Error No. 13 ****";
+    const std::size_t first = report.find(head);
+    ASSERT_NE(first, std::string::npos) << report;
+    EXPECT_EQ(report.find(head, first + 1), std::string::npos) << report;
+  }
+}
+
 TEST_F(API_Sand, SlopeSteeperThanTheFrictionAngle) {
   struct Case {
     double ground, batter;

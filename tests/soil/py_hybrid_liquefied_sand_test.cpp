@@ -25,6 +25,15 @@ class Hybrid_Liquefied_Sand : public Sand_Criteria {
     Layer(1, "HyLiqSnd", 0.0, 10.0, 9.0);
     Both(M.SPT_Blowcount, 1, 10.0);
   }
+  // US customary: a pile of the given diameter (in) and 40 ft in one layer of 110 pcf
+  // with N = 10.
+  static void US_Profile(double diameter) {
+    Use_US_Units();
+    Set_Unit_Labels(1);
+    Set_Uniform_Pile(480.0, diameter, 48);
+    Layer(1, "HyLiqSnd", 0.0, 600.0, 110.0 * kPcf);
+    Both(M.SPT_Blowcount, 1, 10.0);
+  }
 };
 
 struct Type_Case {
@@ -267,11 +276,7 @@ TEST_F(Hybrid_Liquefied_Sand, LayerOfNoThicknessHasNoBlowCountToInterpolate) {
 TEST_F(Hybrid_Liquefied_Sand, USCustomaryUnits) {
   // A 24 in pile at 10 ft in 110 pcf with N = 10: the same curves in meters (bm = 0.6096 m),
   // reported in inches and lb/in; the point record keeps the diameter in meters.
-  Use_US_Units();
-  Set_Unit_Labels(1);
-  Set_Uniform_Pile(480.0, 24.0, 48);
-  Layer(1, "HyLiqSnd", 0.0, 600.0, 110.0 * kPcf);
-  Both(M.SPT_Blowcount, 1, 10.0);
+  US_Profile(24.0);
   Print(Compute_PY_Hybrid_Liquefied_Sand, 1, {120.0});
   ASSERT_EQ(M.i_Error_Status, 0);
   EXPECT_DOUBLE_EQ(M.PY_Diameter, 24.0 * 0.0254);
@@ -291,6 +296,19 @@ TEST_F(Hybrid_Liquefied_Sand, USCustomaryUnits) {
   const std::vector<PY_Row> rows = Plot_Rows();
   ASSERT_EQ(rows.size(), 17u);
   Expect_Row(rows[15], 4.6837011, 318.1321);
+}
+
+TEST_F(Hybrid_Liquefied_Sand, ReportedDeflectionsInInches) {
+  // A 12 in pile with an input eps50 of 0.0010115: y50 = 2.5 bm eps50 in meters is
+  // 2.5 x 12 x 0.0010115 = 0.030345 in, on the rounding tie of five decimals. Divided by
+  // 0.0254 m per inch, as the table rows are, it prints 0.03035 (gfortran); the product with
+  // the reciprocal of 0.0254 lies below the tie.
+  US_Profile(12.0);
+  Both(M.Epsilon_50, 1, 0.0010115);
+  Print(Compute_PY_Hybrid_Liquefied_Sand, 1, {120.0});
+  ASSERT_EQ(M.i_Error_Status, 0);
+  const std::string report = Read("report.txt");
+  EXPECT_TRUE(Contains(report, Key("Y50 on Residual Curve", "     0.03035", "in"))) << report;
 }
 
 TEST_F(Hybrid_Liquefied_Sand, LowerLayersNormaliseTheDepth) {
