@@ -55,6 +55,9 @@ inline constexpr Added_Error Stiffness_Control_Code{
     "stiffness-matrix control data with a method not 0 to 2 or a distribution not 0 or 1"};
 inline constexpr Added_Error Pushover_Control_Code{
     46, "INP00046", 146, "push-over control data with a fixity or a method not 0 to 2"};
+inline constexpr Added_Error Buckling_Control_Data{
+    47, "INP00047", 147,
+    "buckling control data with fewer than 2 axial loads or a head condition not 0 to 2"};
 inline constexpr Added_Error Short_User_PY_Curve{
     77, "INP00077", 177, "user p-y curve with fewer than two pairs or second deflection 0"};
 inline constexpr Added_Error No_Thrust_For_Case{
@@ -66,7 +69,8 @@ inline constexpr Added_Error Equivalent_Depth_Bound{
 inline constexpr Added_Error Added_Errors[] = {
     added::No_Soil_Layers,     added::No_Combinations,        added::Zero_Curve_Stiffness,
     added::Input_Curve_Thrusts, added::Elastic_Plastic_Values, added::Stiffness_Control_Code,
-    added::Pushover_Control_Code, added::Short_User_PY_Curve, added::No_Thrust_For_Case,
+    added::Pushover_Control_Code, added::Buckling_Control_Data, added::Short_User_PY_Curve,
+    added::No_Thrust_For_Case,
     added::Equivalent_Depth_Bound,
 };
 
