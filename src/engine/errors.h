@@ -67,11 +67,10 @@ inline constexpr Added_Error Equivalent_Depth_Bound{
 }  // namespace added
 
 inline constexpr Added_Error Added_Errors[] = {
-    added::No_Soil_Layers,     added::No_Combinations,        added::Zero_Curve_Stiffness,
-    added::Input_Curve_Thrusts, added::Elastic_Plastic_Values, added::Stiffness_Control_Code,
-    added::Pushover_Control_Code, added::Buckling_Control_Data, added::Short_User_PY_Curve,
-    added::No_Thrust_For_Case,
-    added::Equivalent_Depth_Bound,
+    added::No_Soil_Layers,         added::No_Combinations,        added::Zero_Curve_Stiffness,
+    added::Input_Curve_Thrusts,    added::Elastic_Plastic_Values, added::Stiffness_Control_Code,
+    added::Pushover_Control_Code,  added::Buckling_Control_Data,  added::Short_User_PY_Curve,
+    added::No_Thrust_For_Case,     added::Equivalent_Depth_Bound,
 };
 
 // Records an added error: Record_Error with its code text and status.

@@ -1,7 +1,8 @@
 // Whole runs through KGO with the analyses after the load cases: the example with the
 // pile-head stiffness matrix and the push-over analysis against the closed form of a long
 // beam on an elastic foundation, the order of the plot records, control codes refused at
-// input, and a second run in the process that gives what its own input says.
+// input, a second run in the process that gives what its own input says, a length study
+// against the finite beam and the buckling example against the buckling load.
 #include <kavro/kgo.h>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,10 @@ const double kBeta = std::pow(kSpring / (4.0 * kEI), 0.25);
 
 std::string Example() {
   return slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "elastic_pile_analyses.kvi");
+}
+
+std::string Buckling_Example() {
+  return slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "elastic_pile_buckling.kvi");
 }
 
 // The input with the first `from` after `after` replaced by `to`.
@@ -116,7 +121,8 @@ TEST_F(Analyses_Runs, ExampleWithStiffnessMatrixAndPushoverEndsNormally) {
   }
 }
 
-// A control code without a rule stops the run after the echo, before any load case.
+// A control value without a rule (a code, or a single buckling load) stops the run after
+// the echo, before any load case.
 TEST_F(Analyses_Runs, ControlCodesWithoutARuleStopTheRunAfterTheEcho) {
   const struct {
     const char* what;
@@ -130,6 +136,10 @@ TEST_F(Analyses_Runs, ControlCodesWithoutARuleStopTheRunAfterTheEcho) {
       // A method without a rule reads neither a range nor a list.
       {"push-over method",
        Replaced(Example(), "PILE PUSHOVER", "\n2\n1\n5\n0.05\n0.5\n", "\n2\n-1\n5\n"), 146},
+      {"buckling head condition", Replaced(Buckling_Example(), "PILE BUCKLING", "\n0\n11\n", "\n3\n11\n"),
+       147},
+      {"one buckling load", Replaced(Buckling_Example(), "PILE BUCKLING", "\n0\n11\n", "\n0\n1\n"),
+       147},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -212,8 +222,7 @@ TEST_F(Analyses_Runs, ExampleWithALengthStudyEndsNormally) {
 // The buckling example: 11 trials of the 80 ft pile to 10000 kips, three quarters of the
 // free-head buckling load sqrt(k EI). The plot file ends with Line 17a and the 11 points.
 TEST_F(Analyses_Runs, BucklingExampleEndsNormally) {
-  const Run_Output r =
-      Run_KGO(slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "elastic_pile_buckling.kvi"));
+  const Run_Output r = Run_KGO(Buckling_Example());
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(r.messages[r.messages.size() - 4], "The analysis ended normally. ");
   ASSERT_GE(r.plot.size(), 12u);
