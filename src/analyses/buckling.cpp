@@ -45,31 +45,24 @@ void Cap_Maximum_Load() {
   Add_Warning(-356);
 }
 
+// The head loading of slot 1, as trial 1 wrote it: the shear and the second head value.
 void Write_Head_Block() {
-  Text_File& r = Report_File;
-  const double V = M.Load_Condition_1(1);
-  const double second = M.Load_Condition_2(1);
-  switch (M.Buckling_Head_Condition) {
-    case 0:
-      r.line("Pile-head Condition 0, Shear Force and Moment");
-      r.end_line();
-      Write_Head_Value_Line(Head_Value::Shear, V);
-      Write_Head_Value_Line(Head_Value::Moment, second);
-      break;
-    case 1:
-      r.line("Pile-head Condition 1, Shear Force and Pile-head Slope");
-      r.end_line();
-      Write_Head_Value_Line(Head_Value::Shear, V);
-      Write_Head_Value_Line(Head_Value::Slope, second);
-      break;
-    case 2:
-      r.line("Pile-head Condition 2, Shear Force and Rotational Restraint");
-      r.end_line();
-      Write_Head_Value_Line(Head_Value::Shear, V);
-      Write_Head_Value_Line(Head_Value::Rotational_Restraint, second);
-      break;
-    default: break;
-  }
+  struct Condition_Lines {
+    const char* title;
+    Head_Value second;
+  };
+  static constexpr Condition_Lines kConditions[3] = {
+      {"Pile-head Condition 0, Shear Force and Moment", Head_Value::Moment},
+      {"Pile-head Condition 1, Shear Force and Pile-head Slope", Head_Value::Slope},
+      {"Pile-head Condition 2, Shear Force and Rotational Restraint",
+       Head_Value::Rotational_Restraint},
+  };
+  const std::int32_t condition = M.Buckling_Head_Condition;
+  if (condition < 0 || condition > 2) return;
+  Report_File.line(kConditions[condition].title);
+  Report_File.end_line();
+  Write_Head_Value_Line(Head_Value::Shear, M.Load_Condition_1(1));
+  Write_Head_Value_Line(kConditions[condition].second, M.Load_Condition_2(1));
 }
 
 // Runtime Error 47: no trial was accepted. Its status is set directly; the plot file gets

@@ -14,6 +14,7 @@
 #include "engine/errors.h"
 #include "model/model.h"
 #include "report/report_writers.h"
+#include "support/plot_records.h"
 
 namespace kavro::analyses_test {
 namespace {
@@ -25,26 +26,7 @@ std::string Key(const std::string& label, const std::string& value) {
   return label + std::string(55 - label.size(), ' ') + "= " + value;
 }
 
-// Plot records whose label (from column 105) starts with `label`, as their numeric fields
-// after a leading five-column count when `count` is set.
-std::vector<std::vector<double>> Records(const Lines& plot, const std::string& label,
-                                         bool count = false) {
-  std::vector<std::vector<double>> r;
-  for (const std::string& s : plot) {
-    if (s.size() <= 104 || s.compare(104, label.size(), label) != 0) continue;
-    std::vector<double> f;
-    std::size_t k = 0;
-    if (count) {
-      f.push_back(std::strtod(s.substr(0, 5).c_str(), nullptr));
-      k = 5;
-    }
-    for (; k + 15 <= 104 && s.substr(k, 15) != std::string(15, ' '); k += 15) {
-      f.push_back(std::strtod(s.substr(k, 15).c_str(), nullptr));
-    }
-    r.push_back(f);
-  }
-  return r;
-}
+using kavro::testing::Records;
 
 const char kPeak_1[] = "Axial Buckling capacity is limited by the peak axial thrust reached in the ";
 const char kStructural_1[] =

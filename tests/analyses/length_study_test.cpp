@@ -14,6 +14,7 @@
 #include "analyses/analyses_fixture.h"
 #include "model/model.h"
 #include "report/report_writers.h"
+#include "support/plot_records.h"
 
 namespace kavro::analyses_test {
 namespace {
@@ -31,19 +32,7 @@ double Finite_Beam_Head_Deflection(double V, double L) {
   return 2.0 * V * b / kSpring * num / den;
 }
 
-// The numeric fields (15 columns each) of the plot records whose label starts with `label`.
-std::vector<std::vector<double>> Records(const Lines& plot, const std::string& label) {
-  std::vector<std::vector<double>> r;
-  for (const std::string& s : plot) {
-    if (s.size() <= 104 || s.compare(104, label.size(), label) != 0) continue;
-    std::vector<double> f;
-    for (std::size_t k = 0; k + 15 <= 104 && s.substr(k, 15) != std::string(15, ' '); k += 15) {
-      f.push_back(std::strtod(s.substr(k, 15).c_str(), nullptr));
-    }
-    r.push_back(f);
-  }
-  return r;
-}
+using kavro::testing::Records;
 
 class Length_Study : public Analyses_Run {
  protected:
