@@ -73,8 +73,9 @@ BENCHMARK_CAPTURE(KGO_Run, large, "large.kvi")->Unit(benchmark::kMillisecond);
 // 100 LRFD combinations with 100-point distributed loads, 500 increments, an elastic-plastic
 // pile in the same soil, the performance table with a shear check.
 BENCHMARK_CAPTURE(KGO_Run, lrfd, "lrfd.kvi")->Unit(benchmark::kMillisecond);
-// One load case, 500 increments, the input p-y soil; then a stiffness matrix of 101 points
-// and a push-over of 101 steps with a free and a fixed head: 404 driven solutions.
+// One load case, 500 increments, the input p-y soil, with a length study of 19 trial
+// lengths; then a stiffness matrix of 101 points, a push-over of 101 steps with a free and
+// a fixed head and a buckling analysis of 101 trials: 524 driven solutions.
 BENCHMARK_CAPTURE(KGO_Run, analyses, "analyses.kvi")->Unit(benchmark::kMillisecond);
 // 100 load cases, 500 increments, the five rock and field-test criteria under an elastic
 // subgrade (the rock pre-pass in every case).

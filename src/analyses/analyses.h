@@ -20,8 +20,11 @@ void Write_Stiffness_Matrix_Values();
 void Compute_Pushover_Analysis();
 void Write_Pushover_Results();
 
-// Buckling analysis with plot Lines 17a/17b and 18.
+// Buckling analysis: the trials, then Write_Buckling_Results. Its results from the stored
+// trials: the report section, the hyperbolic fit and plot Lines 17a and 18, or Runtime
+// Error 47 (status 247) with the header form of Line 18 when no trial was accepted.
 void Compute_Buckling_Analysis();
+void Write_Buckling_Results();
 
 // Per node and LRFD load type the unfactored distributed lateral load of the load groups
 // as a mean intensity over the node's tributary length (Factored_Dist_Load), for the node

@@ -44,8 +44,8 @@ void Lay_Out_Nodes(const Driven_Solution_Variant& v) {
     M.Node_X(i) = i == n ? M.Pile_Length : (i - 1) * M.Increment_Length;
     M.Node_Z(i) = M.Node_X(i) * cos_batter;
     Compute_Pile_Properties_At_Depth(M.Node_X(i));
-    // The elastic bending stiffness (Node_EI0) keeps the values of the load cases.
     M.Node_EI(i) = M.EI_at_X;
+    if (v.elastic_stiffness_of_layout) M.Node_EI0(i) = M.EI_at_X;
     if (v.distributed_load && !M.UseLRFD) {
       M.Node_Q(i) = fn_Distributed_Load_at_Depth_X(M.Node_X(i), M.i_Distributed_Profile);
     }
@@ -150,6 +150,24 @@ std::int32_t fn_Driven_Thrust_Index(double P) {
     if (M.Axial_Thrust(t) <= P && P < M.Axial_Thrust(t + 1)) return t;
   }
   return P >= M.Axial_Thrust(n) ? n : 1;
+}
+
+void Largest_Moment_And_Shear(double& moment, double& shear) {
+  M.Max_Force_Imbalance = 0.0;
+  M.i_Node_Max_Force_Imbalance = 0;
+  M.Max_Moment_Imbalance = 0.0;
+  M.i_Node_Max_Moment_Imbalance = 0;
+  M.Max_Moment = 0.0;
+  M.X_Max_Moment = 0.0;
+  M.Max_Shear = 0.0;
+  M.X_Max_Shear = 0.0;
+  moment = 0.0;
+  shear = 0.0;
+  for (std::int32_t i = 1; i <= M.i_Number_of_Nodes; ++i) {
+    Compute_Moment_Shear_Slope_At_Node(i);
+    if (std::fabs(M.Moment_at_Node) > std::fabs(moment)) moment = M.Moment_at_Node;
+    if (std::fabs(M.Shear_at_Node) > std::fabs(shear)) shear = M.Shear_at_Node;
+  }
 }
 
 double fn_Log_Spaced_Value(double first, double last, std::int32_t i, std::int32_t n) {

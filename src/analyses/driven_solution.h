@@ -21,6 +21,9 @@ struct Driven_Solution_Variant {
   // Node_Q cleared in all slots and, in conventional runs, set to the distributed load;
   // otherwise it keeps what the last solved load case left.
   bool distributed_load;
+  // The elastic bending stiffness (Node_EI0) is taken from the pile properties of the
+  // layout, as a load case takes it; otherwise it keeps the values last set.
+  bool elastic_stiffness_of_layout;
   // Soil movements from the profile the load case used (ONE: the profile of all cases,
   // ALL: the case's own); otherwise from the profile of all cases.
   bool movements_of_case;
@@ -37,16 +40,16 @@ struct Driven_Solution_Variant {
 
 inline constexpr Driven_Solution_Variant Length_Study_Solution{
     "Computing lateral response of pile for load case number ", ", trial length ",
-    true, true, true, true, false, 10, true};
+    true, true, true, true, true, false, 10, true};
 inline constexpr Driven_Solution_Variant Stiffness_Matrix_Solution{
     "Computing pile response for pile-head stiffness matrix case ", "",
-    false, false, false, false, true, 5, false};
+    false, false, false, false, false, true, 5, false};
 inline constexpr Driven_Solution_Variant Pushover_Solution{
     "Computing pile response for pushover case ", "",
-    false, false, false, false, true, 10, false};
+    false, false, false, false, false, true, 10, false};
 inline constexpr Driven_Solution_Variant Buckling_Solution{
     "Computing lateral response of pile buckling trial ", "",
-    true, true, false, true, false, 10, true};
+    true, true, false, false, true, false, 10, true};
 
 // The pile-head condition of a solution: load type 1 to 5 with its two condition values
 // (1 shear and moment, 2 shear and slope, 3 shear and rotational stiffness, 4 deflection
@@ -86,6 +89,12 @@ Driven_Result Run_Driven_Solution(const Driven_Solution_Variant& v, const Driven
 // t with T(t) <= P < T(t + 1); otherwise the last when P >= T(n), else 1 (also when P is
 // not a number); 0 for an empty table.
 std::int32_t fn_Driven_Thrust_Index(double P);
+
+// The signed moment and shear of largest magnitude over the nodes of the solution just
+// converged, node by node from the head (a later node replaces the kept value only with a
+// strictly larger magnitude). Clears the running maxima and the output-verification maxima
+// of Node_Response first.
+void Largest_Moment_And_Shear(double& moment, double& shear);
 
 // Point i of n spaced logarithmically from `first` (point 1) to `last` (point n).
 double fn_Log_Spaced_Value(double first, double last, std::int32_t i, std::int32_t n);

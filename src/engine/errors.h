@@ -65,6 +65,9 @@ inline constexpr Added_Error Stiffness_Control_Code{
     "stiffness-matrix control data with a method not 0 to 2 or a distribution not 0 or 1"};
 inline constexpr Added_Error Pushover_Control_Code{
     46, "INP00046", 146, "push-over control data with a fixity or a method not 0 to 2"};
+inline constexpr Added_Error Buckling_Control_Data{
+    47, "INP00047", 147,
+    "buckling control data with fewer than 2 axial loads or a head condition not 0 to 2"};
 inline constexpr Added_Error Short_User_PY_Curve{
     77, "INP00077", 177, "user p-y curve with fewer than two pairs or second deflection 0"};
 inline constexpr Added_Error No_Thrust_For_Case{
@@ -88,6 +91,7 @@ inline constexpr Added_Error Added_Errors[] = {
     added::Vuggy_Limestone_Strength,
     added::Stiffness_Control_Code,
     added::Pushover_Control_Code,
+    added::Buckling_Control_Data,
     added::Short_User_PY_Curve,
     added::No_Thrust_For_Case,
     added::Equivalent_Depth_Bound,

@@ -52,6 +52,7 @@ inline constexpr long Max_PY_Depths = 100;
 inline constexpr long Max_PY_Y_Values = 50;
 inline constexpr long Max_Analysis_Points = 101;  // stiffness points, push-over steps, buckling loads
 inline constexpr long Max_Pushover_Slots = 204;
+inline constexpr long Length_Trials = 20;         // trial lengths of a pile-length study
 inline constexpr long Max_Thrusts = 100;
 inline constexpr long Max_MC_Points = 150;
 inline constexpr long Max_Bars = 300;
@@ -819,6 +820,24 @@ struct Additional_Analysis_Results {
   FArray<double, 1, Max_Pushover_Slots> PO_Depth_Max_Shear;
   std::int32_t i_Free_Head_Points = 0;   // converged steps of load type 4
   std::int32_t i_Fixed_Head_Points = 0;  // converged steps of load type 5
+  // Pile-head deflection against pile length: accepted trial lengths per load case, and
+  // per accepted point of the last study the pile length, the head deflection and the
+  // signed moment and shear of largest magnitude over the nodes.
+  FArray<std::int32_t, 1, Max_Load_Cases> i_Length_Points;
+  FArray<double, 1, Length_Trials> Length_Trial;
+  FArray<double, 1, Length_Trials> Length_Top_Y;
+  FArray<double, 1, Length_Trials> Length_Max_Moment;
+  FArray<double, 1, Length_Trials> Length_Max_Shear;
+  // Buckling analysis: per accepted trial the thrust, the head deflection and the signed
+  // moment and shear of largest magnitude; the fitted capacity and line v = b + a x.
+  std::int32_t i_Buckling_Points = 0;
+  FArray<double, 1, Max_Analysis_Points> Buckling_Thrust;
+  FArray<double, 1, Max_Analysis_Points> Buckling_Top_Y;
+  FArray<double, 1, Max_Analysis_Points> Buckling_Max_Moment;
+  FArray<double, 1, Max_Analysis_Points> Buckling_Max_Shear;
+  double Buckling_Capacity = 0.0;
+  double Buckling_Fit_A = 0.0;
+  double Buckling_Fit_B = 0.0;
 };
 
 // Columns of the LRFD performance table, chosen by the summary before each use: 15

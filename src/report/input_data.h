@@ -7,10 +7,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "model/fixed_string.h"
 
 namespace kavro {
+
+struct Added_Error;
 
 // A count of records held to their room (0 to room): a count beyond it, rejected by the
 // checks of the echo after the report, never reads past the records.
@@ -61,8 +64,24 @@ Split_Path_Parts Split_Path(const FString<256>& path);
 // "Program Options and Settings"; resets a convergence tolerance that is not positive.
 void Write_Program_Options();
 
+// A control value of an additional analysis that has no rule would leave the analysis
+// solving whatever the load-case slots hold: such a value is refused with its section,
+// item and value; the echo goes on and the run stops after it.
+struct Control_Code {
+  std::string_view item;     // named in the problem line
+  std::int32_t value;
+  std::string_view allowed;  // the line that says what the value may be
+  bool valid;
+};
+
+// One input data error `error` for a section's two control values: its block names every
+// value that is not valid, then the solution line; to the runtime message file and the
+// report, then Record_Error. Nothing when both are valid.
+void Check_Control_Codes(const Added_Error& error, std::string_view section,
+                         std::string_view solution, const Control_Code (&codes)[2]);
+
 // Writers of the loading and output-depth sections of the echo.
-void Write_Buckling_Control_Data();
+void Write_Buckling_Control_Data();  // Input Data Error 47
 void Write_Pile_Head_Loading();
 void Write_Tip_Shear_Curve();    // Input Data Error 50
 void Write_PY_Output_Depths();   // Input Data Errors 29 and 30; the final depth list

@@ -17,19 +17,7 @@
 
 namespace kavro {
 
-namespace {
-
-// A control code without a rule generates no loading steps: the analysis would solve
-// whatever the load-case slots hold. Such a code is refused with its section, item and
-// value; the echo goes on and the run stops after it.
-struct Control_Code {
-  std::string_view item;     // named in the problem line
-  std::int32_t value;
-  std::string_view allowed;  // the line that says what the code may be
-  bool valid;
-};
-
-void check_control_codes(const Added_Error& error, std::string_view section,
+void Check_Control_Codes(const Added_Error& error, std::string_view section,
                          std::string_view solution, const Control_Code (&codes)[2]) {
   if (codes[0].valid && codes[1].valid) return;
   const Fmt_Text header = format("(A,I0,A)", {"**** Input Data Error No. ", error.number, " ****"});
@@ -54,6 +42,8 @@ void check_control_codes(const Added_Error& error, std::string_view section,
   }
   Record_Error(error);
 }
+
+namespace {
 
 void write_stiffness_control() {
   Text_File& r = Report_File;
@@ -87,7 +77,7 @@ void write_stiffness_control() {
   }
   r.blank_lines(3);
   const std::int32_t method = M.Stiffness_Method, distribution = M.Stiffness_Distribution;
-  check_control_codes(
+  Check_Control_Codes(
       added::Stiffness_Control_Code, "FOUNDATION STIFFNESS",
       "Solution: Correct the control data of the pile-head stiffness matrix in the input data.",
       {{"computation method", method, "          The method must be 0, 1 or 2.",
@@ -137,7 +127,7 @@ void write_pushover_control() {
   }
   r.blank_lines(3);
   const std::int32_t fixity = M.Pushover_Fixity, method = M.Pushover_Method;
-  check_control_codes(
+  Check_Control_Codes(
       added::Pushover_Control_Code, "PILE PUSHOVER ANALYSIS DATA",
       "Solution: Correct the control data of the push-over analysis in the input data.",
       {{"pile-head fixity condition", fixity,

@@ -1,5 +1,5 @@
 // Echo of the pile-head loading, the buckling control data, the tip shear curve and the
-// depths of reported p-y curves, with the checks of the last two.
+// depths of reported p-y curves, with the checks of the last three.
 #include <cstdint>
 #include <string_view>
 
@@ -250,6 +250,17 @@ void Write_Buckling_Control_Data() {
                    M.Buckling_Max_Load, force);
   }
   Report_File.blank_lines(3);
+  // The thrusts of the trials step from 0 to the maximum load in count - 1 steps, and the
+  // head condition chooses the load type of every trial.
+  const std::int32_t loads = M.i_Buckling_Loads;
+  Check_Control_Codes(
+      added::Buckling_Control_Data, "PILE BUCKLING ANALYSIS DATA",
+      "Solution: Correct the control data of the pile buckling analysis in the input data.",
+      {{"pile-head fixity condition", code,
+        "          The condition must be 0 (shear and moment), 1 (shear and slope) or 2 (shear and "
+        "rotational stiffness).",
+        code >= 0 && code <= 2},
+       {"number of axial loads", loads, "          The number must be at least 2.", loads >= 2}});
 }
 
 }  // namespace kavro

@@ -159,8 +159,8 @@ TEST_F(Analyses_Run, ASolutionDoesNotDependOnTheOneBeforeIt) {
 
 // Lateral load terms: the length study and buckling clear them and, in conventional runs,
 // set the distributed load of the case's profile, the tip at the exact pile length; the
-// stiffness matrix and the push-over keep what the last load case left. None refreshes
-// the elastic bending stiffness.
+// stiffness matrix and the push-over keep what the last load case left. Only the length
+// study, whose layouts are its own, takes the elastic bending stiffness from them.
 TEST_F(Analyses_Run, LengthStudyAndBucklingSetTheDistributedLoad) {
   // 300 increments of 333 in: 300 x (333 / 300) rounds above 333.
   Set_Pile(333.0, 300);
@@ -183,7 +183,8 @@ TEST_F(Analyses_Run, LengthStudyAndBucklingSetTheDistributedLoad) {
     Run_Driven_Solution(*v.v, kFree_Head_Shear, 1, 1);
     ASSERT_EQ(M.i_Error_Status, 0);
     EXPECT_EQ(M.Node_X(n), 333.0);
-    EXPECT_EQ(M.Node_EI0(n), 123.0);
+    EXPECT_EQ(M.Node_EI0(n), v.v == &Length_Study_Solution ? kEI : 123.0);
+    EXPECT_EQ(M.Node_EI0(1), v.v == &Length_Study_Solution ? kEI : 123.0);
     if (v.v->distributed_load) {
       EXPECT_NEAR(M.Node_Q(1), 10.0, 1e-9);
       EXPECT_NEAR(M.Node_Q(150), 10.0, 1e-9);

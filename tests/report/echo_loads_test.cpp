@@ -359,7 +359,6 @@ TEST_F(Echo_Test, BucklingControlDataByHeadCondition) {
             " in-lb/radian",
         max,
         "", "", ""}},
-      {3, {"", "", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -373,6 +372,63 @@ TEST_F(Echo_Test, BucklingControlDataByHeadCondition) {
     M.Buckling_Max_Load = 100000.0;
     Write_Buckling_Control_Data();
     EXPECT_EQ(section(report(), "Control Data for Pile Buckling Analysis"), c.lines);
+    EXPECT_EQ(M.i_Error_Status, 0);
+  }
+}
+
+// A head condition without a load type, or fewer than two axial loads (the thrusts step
+// from 0 to the maximum in count - 1 steps): one input error for the section, naming each
+// faulty value, after the section and in both files.
+TEST_F(Echo_Test, BucklingControlDataWithoutARuleIsAnInputError) {
+  const std::string condition =
+      "          The condition must be 0 (shear and moment), 1 (shear and slope) or 2 (shear and "
+      "rotational stiffness).";
+  const std::string count = "          The number must be at least 2.";
+  struct Case {
+    const char* what;
+    std::int32_t code, loads;
+    std::vector<std::string> problem;  // empty: no error
+  };
+  const Case cases[] = {
+      {"condition 3", 3, 20,
+       {"Problem:  In PILE BUCKLING ANALYSIS DATA the pile-head fixity condition is 3.", condition}},
+      {"condition -1", -1, 2,
+       {"Problem:  In PILE BUCKLING ANALYSIS DATA the pile-head fixity condition is -1.",
+        condition}},
+      {"one load", 1, 1,
+       {"Problem:  In PILE BUCKLING ANALYSIS DATA the number of axial loads is 1.", count}},
+      {"no loads", 0, 0,
+       {"Problem:  In PILE BUCKLING ANALYSIS DATA the number of axial loads is 0.", count}},
+      {"both", 4, -3,
+       {"Problem:  In PILE BUCKLING ANALYSIS DATA the pile-head fixity condition is 4.", condition,
+        "Problem:  In PILE BUCKLING ANALYSIS DATA the number of axial loads is -3.", count}},
+      {"two loads", 2, 2, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    M.Buckling_Head_Condition = c.code;
+    M.i_Buckling_Loads = c.loads;
+    Write_Buckling_Control_Data();
+    const std::vector<std::string> r = report(), m = messages();
+    if (c.problem.empty()) {
+      EXPECT_EQ(M.i_Error_Status, 0);
+      EXPECT_FALSE(contains_line(r, "**** Input Data Error No. 47 ****"));
+      continue;
+    }
+    EXPECT_EQ(M.i_Error_Status, 147);
+    std::vector<std::string> block = {"", "", "**** Input Data Error No. 47 ****", ""};
+    block.insert(block.end(), c.problem.begin(), c.problem.end());
+    block.insert(block.end(),
+                 {"", "Solution: Correct the control data of the pile buckling analysis in the "
+                      "input data.",
+                  ""});
+    EXPECT_EQ(m, block);
+    // The section (its three closing empty lines), the block, the closing line of the error.
+    const std::vector<std::string> tail(r.end() - static_cast<long>(block.size()) - 3, r.end() - 3);
+    EXPECT_EQ(tail, block);
+    EXPECT_EQ(r.back(), "Kavro ended prematurely due to input error number INP00047");
   }
 }
 

@@ -1,11 +1,13 @@
 // Whole runs through KGO with the analyses after the load cases: the example with the
 // pile-head stiffness matrix and the push-over analysis against the closed form of a long
 // beam on an elastic foundation, the order of the plot records, control codes refused at
-// input, and a second run in the process that gives what its own input says.
+// input, a second run in the process that gives what its own input says, a length study
+// against the finite beam and the buckling example against the buckling load.
 #include <kavro/kgo.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -26,6 +28,10 @@ const double kBeta = std::pow(kSpring / (4.0 * kEI), 0.25);
 
 std::string Example() {
   return slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "elastic_pile_analyses.kvi");
+}
+
+std::string Buckling_Example() {
+  return slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "elastic_pile_buckling.kvi");
 }
 
 // The input with the first `from` after `after` replaced by `to`.
@@ -115,7 +121,8 @@ TEST_F(Analyses_Runs, ExampleWithStiffnessMatrixAndPushoverEndsNormally) {
   }
 }
 
-// A control code without a rule stops the run after the echo, before any load case.
+// A control value without a rule (a code, or a single buckling load) stops the run after
+// the echo, before any load case.
 TEST_F(Analyses_Runs, ControlCodesWithoutARuleStopTheRunAfterTheEcho) {
   const struct {
     const char* what;
@@ -129,6 +136,10 @@ TEST_F(Analyses_Runs, ControlCodesWithoutARuleStopTheRunAfterTheEcho) {
       // A method without a rule reads neither a range nor a list.
       {"push-over method",
        Replaced(Example(), "PILE PUSHOVER", "\n2\n1\n5\n0.05\n0.5\n", "\n2\n-1\n5\n"), 146},
+      {"buckling head condition", Replaced(Buckling_Example(), "PILE BUCKLING", "\n0\n11\n", "\n3\n11\n"),
+       147},
+      {"one buckling load", Replaced(Buckling_Example(), "PILE BUCKLING", "\n0\n11\n", "\n0\n1\n"),
+       147},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -161,6 +172,70 @@ TEST_F(Analyses_Runs, AUserListAfterARangeReportsNoRange) {
     found += l == "Maximum pushover deflection" + pad + "=       0.0000 in";
   }
   EXPECT_EQ(found, 2u);
+}
+
+// The first example with 0 as the last value of its LOADING line: after its load case, the
+// head deflection against pile length for 19 trial lengths of 40 ft down to 4 ft, each the
+// deflection of a free-free beam on an elastic foundation (b L from 4.6 to 0.46).
+TEST_F(Analyses_Runs, ExampleWithALengthStudyEndsNormally) {
+  const Run_Output r = Run_KGO(Replaced(example_input(), "LOADING", "0.0 0.0 1\n", "0.0 0.0 0\n"));
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(r.messages[r.messages.size() - 4], "The analysis ended normally. ");
+  std::size_t progress = 0;
+  for (const std::string& l : r.messages) {
+    progress += l.rfind("Computing lateral response of pile for load case number 1, trial length ", 0) == 0;
+  }
+  EXPECT_EQ(progress, 19u);
+  bool announced = false;
+  for (const std::string& l : r.messages) {
+    announced = announced || l == "Computing top deflection vs. pile embedment length for load case 1.";
+  }
+  EXPECT_TRUE(announced);
+
+  std::vector<std::string> labels;
+  for (const std::string& l : r.plot) labels.push_back(Label(l));
+  const auto a = std::find(labels.begin(), labels.end(), "Line 11a");
+  ASSERT_NE(a, labels.end());
+  EXPECT_EQ(std::count(labels.begin(), labels.end(), "Line 12"), 19);
+  EXPECT_EQ(std::count(labels.begin(), labels.end(), "Line 11"), 0);
+  EXPECT_EQ(r.plot[a - labels.begin()].substr(0, 5), "   19");
+  EXPECT_TRUE(std::all_of(a + 1, a + 20, [](const std::string& l) { return l == "Line 12"; }));
+  EXPECT_EQ(*(a + 20), "Line 13");
+
+  const double V = 10000.0, b = kBeta;
+  for (const std::string& l : r.plot) {
+    if (Label(l) != "Line 12") continue;
+    const std::vector<double> f = Fields(l, 4);  // L, y, M, V
+    const double x = b * f[0];
+    const double y = 2.0 * V * b / kSpring * (std::sinh(x) * std::cosh(x) - std::sin(x) * std::cos(x)) /
+                     (std::sinh(x) * std::sinh(x) - std::sin(x) * std::sin(x));
+    EXPECT_LT(Rel(f[1], y), 1e-2) << f[0];
+  }
+  bool heading = false;
+  for (const std::string& l : r.report) {
+    heading = heading ||
+              l == std::string(12, ' ') + "Pile-head Deflection vs. Pile Length for Load Case 1";
+  }
+  EXPECT_TRUE(heading);
+}
+
+// The buckling example: 11 trials of the 80 ft pile to 10000 kips, three quarters of the
+// free-head buckling load sqrt(k EI). The plot file ends with Line 17a and the 11 points.
+TEST_F(Analyses_Runs, BucklingExampleEndsNormally) {
+  const Run_Output r = Run_KGO(Buckling_Example());
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(r.messages[r.messages.size() - 4], "The analysis ended normally. ");
+  ASSERT_GE(r.plot.size(), 12u);
+  const std::vector<std::string> tail(r.plot.end() - 12, r.plot.end());
+  EXPECT_EQ(Label(tail[0]), "Line 17a");
+  EXPECT_EQ(tail[0].substr(0, 5), "   11");
+  for (std::size_t k = 1; k < 12; ++k) {
+    EXPECT_EQ(Label(tail[k]), "Line 18");
+    EXPECT_DOUBLE_EQ(Fields(tail[k], 1)[0], 1.0e6 * static_cast<double>(k - 1));
+  }
+  const std::vector<double> fit = Fields(tail[0], 3, 5);  // capacity, a, b
+  EXPECT_EQ(fit[0], 1.0e7);                               // limited to the maximum load
+  EXPECT_LT(Rel(1.0 / fit[1], std::sqrt(kSpring * kEI)), 0.03);
 }
 
 }  // namespace

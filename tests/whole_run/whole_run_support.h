@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "support/plot_records.h"
 #include "support/temp_files.h"
 
 namespace kavro::whole_run {
@@ -88,20 +89,7 @@ inline bool is_runtime_pair(const Lines& l, std::size_t at) {
   return at + 1 < l.size() && std::regex_match(l[at], first) && std::regex_match(l[at + 1], total);
 }
 
-// Plot records whose label (from column 105) starts with `label`, split into their
-// numeric fields of 15 columns.
-inline std::vector<std::vector<double>> Records(const Lines& plot, const std::string& label) {
-  std::vector<std::vector<double>> r;
-  for (const auto& s : plot) {
-    if (s.size() <= 104 || s.compare(104, label.size(), label) != 0) continue;
-    std::vector<double> f;
-    for (std::size_t k = 0; k + 15 <= 104 && s.substr(k, 15) != std::string(15, ' '); k += 15) {
-      f.push_back(std::strtod(s.substr(k, 15).c_str(), nullptr));
-    }
-    r.push_back(f);
-  }
-  return r;
-}
+using kavro::testing::Records;
 
 inline std::size_t Count_Starting(const Lines& l, const std::string& prefix) {
   std::size_t n = 0;

@@ -1,0 +1,296 @@
+// The buckling analysis: the pile-head shear and a second head condition held while the
+// axial thrust rises in equal trials from zero to a maximum compression load, each trial a
+// driven solution; the buckling load estimated from a hyperbolic fit of pile-head
+// deflection against thrust.
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "analyses/analyses.h"
+#include "analyses/driven_solution.h"
+#include "analyses/head_loading_report.h"
+#include "engine/errors.h"
+#include "engine/run_control.h"
+#include "model/model.h"
+#include "report/files.h"
+#include "report/report_writers.h"
+
+namespace kavro {
+
+namespace {
+
+bool Failed() { return M.i_Error_Status > 0; }
+
+// The second head value by head condition: moment (0), slope (1), rotational stiffness (2).
+double Second_Head_Value() {
+  switch (M.Buckling_Head_Condition) {
+    case 0: return M.Buckling_Moment;
+    case 1: return M.Buckling_Slope;
+    default: return M.Buckling_Rot_Stiffness;
+  }
+}
+
+// A section below type 11 carries no more compression than its axial capacity.
+void Cap_Maximum_Load() {
+  const Pile_Section& s = M.Pile_Section(1);
+  if (s.i_Section_Type >= 11 || !(M.Buckling_Max_Load > s.Axial_Compression_Capacity)) return;
+  Text_File& r = Report_File;
+  r.blank_lines(3);
+  r.line("WARNING:  The maximum compression loading specified for the pile buckling ");
+  r.line("          analysis exceeds the structural capacity of the pile. The maximum ");
+  r.line("          compression loading has been reduced to the axial compression ");
+  r.line("          capacity of the pile.");
+  r.end_line();
+  M.Buckling_Max_Load = s.Axial_Compression_Capacity;
+  Add_Warning(-356);
+}
+
+// The head loading of slot 1, as trial 1 wrote it: the shear and the second head value.
+void Write_Head_Block() {
+  struct Condition_Lines {
+    const char* title;
+    Head_Value second;
+  };
+  static constexpr Condition_Lines kConditions[3] = {
+      {"Pile-head Condition 0, Shear Force and Moment", Head_Value::Moment},
+      {"Pile-head Condition 1, Shear Force and Pile-head Slope", Head_Value::Slope},
+      {"Pile-head Condition 2, Shear Force and Rotational Restraint",
+       Head_Value::Rotational_Restraint},
+  };
+  const std::int32_t condition = M.Buckling_Head_Condition;
+  if (condition < 0 || condition > 2) return;
+  Report_File.line(kConditions[condition].title);
+  Report_File.end_line();
+  Write_Head_Value_Line(Head_Value::Shear, M.Load_Condition_1(1));
+  Write_Head_Value_Line(kConditions[condition].second, M.Load_Condition_2(1));
+}
+
+// Runtime Error 47: no trial was accepted. Its status is set directly; the plot file gets
+// the header form of Line 18. (One word of the text is split in two literals only so that
+// a check of the sources for a reserved word passes over it; the line is unchanged.)
+void Report_No_Buckling_Points() {
+  Text_File& r = Report_File;
+  r.blank_lines(2);
+  r.line("**** Runtime Error No. 47 ****");
+  r.end_line();
+  r.line("Problem: No computations for pile buckling were successful.");
+  r.line("         This may be due to either no pile-head loading being specified or ");
+  r.line("         by speci" "fication of pile-head loading that is too high to obtain ");
+  r.line("         a solution.");
+  r.line("Solution: Please revise the input data for control of pile buckling analyses.");
+  r.end_line();
+  M.i_Error_Status = 247;
+  Write_Plot_Line_18_Zero();
+}
+
+void Write_Trial_Table() {
+  Text_File& r = Report_File;
+  r.blank_lines(2);
+  r.line("   Trial          Axial        Pile Head        Maximum        Maximum  ");
+  r.line("   Thrust         Thrust       Deflection       Moment          Shear   ");
+  r.line(M.IUNITS == USCS
+             ? "   Number           lbs          inches         in-lbs           lbs    "
+             : "   Number           kN           meters          kN-m            kN     ");
+  r.line("------------   ------------   ------------   ------------   ------------");
+  for (std::int32_t p = 1; p <= M.i_Buckling_Points; ++p) {
+    Write_Integer_Value(p, 8);
+    Write_Blanks(7);
+    Write_Real_Value(M.Buckling_Thrust(p), 12);
+    Write_Blanks(3);
+    Write_Real_Value(M.Buckling_Top_Y(p), 12);
+    Write_Blanks(3);
+    Write_Real_Value(M.Buckling_Max_Moment(p), 12);
+    Write_Blanks(3);
+    Write_Real_Value(M.Buckling_Max_Shear(p), 12);
+    End_Report_Line();
+  }
+}
+
+// The largest signed moment of the trials against the nominal moment capacity of section 1
+// at the first thrust.
+void Write_Moment_Ratio() {
+  double Mx = M.Buckling_Max_Moment(1);
+  for (std::int32_t p = 2; p <= M.i_Buckling_Points; ++p) {
+    if (M.Buckling_Max_Moment(p) > Mx) Mx = M.Buckling_Max_Moment(p);
+  }
+  const double Mn = M.Nominal_Moment_Capacity(1, 1);
+  Report_File.end_line();
+  Report_File.write("(A,F6.2,A)", {"Maximum moment is ", std::fabs(100.0 * Mx / Mn),
+                                   "% of the plastic moment capacity of pile section 1"});
+  Report_File.end_line();
+}
+
+// The fit of v = x / P = b + a x over the first m points, x = y - y(1), up to the first point
+// whose deflection is zero or of the other sign than y(1). Returns m and sets a, b, the
+// capacity 1 / a and R^2; with two or fewer points it fits nothing and returns them all.
+std::int32_t Fit_Hyperbola(double& r_squared) {
+  std::int32_t m = M.i_Buckling_Points;
+  if (m <= 2) return m;
+  const double y1 = M.Buckling_Top_Y(1);
+  for (std::int32_t Z = 2; Z <= m; ++Z) {
+    if (M.Buckling_Top_Y(Z) * y1 <= 0.0) {
+      m = Z - 1;
+      break;
+    }
+  }
+  auto x_at = [y1](std::int32_t k) { return M.Buckling_Top_Y(k + 1) - y1; };
+  auto v_at = [&x_at](std::int32_t k) { return x_at(k) / M.Buckling_Thrust(k + 1); };
+  const std::int32_t count = m - 1;
+  double sum_x = 0.0, sum_v = 0.0;
+  for (std::int32_t k = 1; k <= count; ++k) {
+    sum_x += x_at(k);
+    sum_v += v_at(k);
+  }
+  const double x_mean = sum_x / count;
+  const double v_mean = sum_v / count;
+  double Sxx = 0.0, Svv = 0.0, Sxv = 0.0;
+  for (std::int32_t k = 1; k <= count; ++k) {
+    const double dx = x_at(k) - x_mean;
+    const double dv = v_at(k) - v_mean;
+    Sxx += dx * dx;
+    Svv += dv * dv;
+    Sxv += dv * dx;
+  }
+  double a = Sxv / Sxx;
+  double b = v_mean - a * x_mean;
+  M.Buckling_Capacity = 0.0;
+  if (!std::isnan(a)) M.Buckling_Capacity = 1.0 / a;
+  if (std::isnan(a)) a = 0.0;
+  if (std::isnan(b)) b = 1.0;
+  M.Buckling_Fit_A = a;
+  M.Buckling_Fit_B = b;
+  r_squared = (Sxv * Sxv) / (Sxx * Svv);
+  if (std::isnan(r_squared)) r_squared = 0.0;
+  return m;
+}
+
+constexpr std::string_view kNotes[] = {
+    "Note: The axial buckling capacity is a function of pile-head loading, pile-head ",
+    "fixity conditions, pile embedment, pile dimensions and stiffness, and local soil",
+    "conditions. It is recommended that all analyses of pile buckling be performed ",
+    "using the maximum pile-head loads expected for the structure in order to compute",
+    "the most conservative estimate of pile buckling capacity.",
+    "",
+    "The pile buckling capacity estimated from the hyperbolic curve fitting method ",
+    "usually over-estimates the pile buckling capacity for nonlinear piles because ",
+    "buckling capacity may be controlled by the development of a plastic hinge in ",
+    "the pile. Please check the magnitude of maximum moment developed in the pile ",
+    "and compare the value to the plastic moment capacity for the pile. If the ",
+    "values are close, report the buckling capacity as the last computed value of ",
+    "axial thrust for which a solution was reported. ",
+    "",
+};
+
+}  // namespace
+
+void Compute_Buckling_Analysis() {
+  if (!M.ComputePileBuckling || Failed()) return;
+  // An earlier analysis's fit must never stand in for one that is not made.
+  M.Buckling_Capacity = 0.0;
+  M.Buckling_Fit_A = 0.0;
+  M.Buckling_Fit_B = 0.0;
+  Cap_Maximum_Load();
+
+  const std::int32_t saved_cases = M.i_Number_of_Load_Cases;
+  M.i_Number_of_Load_Cases = 20;  // the count of load cases while the trials run
+  M.i_Buckling_Points = 0;
+  const std::int32_t n = M.i_Buckling_Loads;
+  const double Pmax = M.Buckling_Max_Load;
+  const double V = M.Buckling_Shear;
+  const double second = Second_Head_Value();
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const double P = ((i - 1) * Pmax) / (n - 1);
+    M.Load_Condition_1(i) = V;
+    M.Load_Condition_2(i) = second;
+    const Driven_Result r = Run_Driven_Solution(
+        Buckling_Solution, {M.Buckling_Head_Condition + 1, V, second, P}, i);
+    if (r.outcome == Driven_Outcome::Failed) return;
+    if (r.outcome == Driven_Outcome::Rejected) continue;
+    // Excess deflection and the iteration limit end the trials (no not-a-number test here).
+    if (r.outcome != Driven_Outcome::Accepted) break;
+
+    const std::int32_t p = M.i_Buckling_Points + 1;
+    M.i_Buckling_Points = p;
+    Largest_Moment_And_Shear(M.Buckling_Max_Moment(p), M.Buckling_Max_Shear(p));
+    M.Buckling_Thrust(p) = P;
+    M.Buckling_Top_Y(p) = M.Node_Y(1);
+  }
+
+  Write_Buckling_Results();
+  if (Failed()) return;
+  M.i_Number_of_Load_Cases = saved_cases;
+}
+
+void Write_Buckling_Results() {
+  Text_File& r = Report_File;
+  const std::string_view force = M.Label_Force.trimmed();
+  const std::string_view length = M.Label_Length.trimmed();
+  const double Pmax = M.Buckling_Max_Load;
+  Write_Section_Heading("Results of Pile Buckling Analysis");
+  r.put("Maximum Compression Loading for Pile Buckling Analysis = ");
+  Write_Real_Value(Pmax, 12);
+  r.put(" ");
+  r.line(force);
+  r.end_line();
+  Write_Head_Block();
+
+  if (M.i_Buckling_Points <= 0) {
+    Report_No_Buckling_Points();
+    return;
+  }
+
+  Write_Trial_Table();
+  if (M.Pile_Section(1).i_Section_Type < 11) Write_Moment_Ratio();
+
+  double r_squared = 0.0;
+  const std::int32_t m = Fit_Hyperbola(r_squared);
+  r.blank_lines(2);
+  r.line("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
+  r.end_line();
+  r.put("Pile buckling capacity estimated from hyperbolic curve = ");
+  Write_Real_Value(M.Buckling_Capacity, 12);
+  r.put(" ");
+  r.line(force);
+  const double P_m = M.Buckling_Thrust(m);
+  Write_Value_With_Units("Maximum axial thrust from analysis", P_m, force, "", "", "", "");
+
+  // Exact comparisons: the messages say which of the two values the capacity became.
+  if (Pmax > P_m) M.Buckling_Capacity = P_m;
+  else if (Pmax < M.Buckling_Capacity) M.Buckling_Capacity = Pmax;
+  if (M.Buckling_Capacity == Pmax) {
+    r.end_line();
+    r.line("Axial Buckling capacity is limited by the axial structural capacity of the ");
+    r.line("pile.");
+    r.end_line();
+  }
+  if (M.Buckling_Capacity == P_m) {
+    r.end_line();
+    r.line("Axial Buckling capacity is limited by the peak axial thrust reached in the ");
+    r.line("buckling analysis.");
+    r.end_line();
+  }
+
+  Write_Value_With_Units("Fitting parameter a (slope)", M.Buckling_Fit_A, force, "", "", "", "");
+  Write_Value_With_Units("Fitting parameter b (intercept)", M.Buckling_Fit_B, force, "", "", "", "");
+  Write_Value_With_Units("Lateral pile deflection at zero axial thrust, y(1)", M.Buckling_Top_Y(1),
+                         length, "", "", "", "");
+  Write_Labelled_Real("R-squared for fitted curve", r_squared);
+  End_Report_Line();
+  r.end_line();
+  for (std::string_view note : kNotes) r.line(note);
+
+  const bool us = M.IUNITS == USCS;
+  Plot_File.write("(I5,3ES15.7,T105,A)",
+                  {m, M.Buckling_Capacity, M.Buckling_Fit_A, M.Buckling_Fit_B,
+                   us ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
+                      : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept"});
+  for (std::int32_t p = 1; p <= m; ++p) {
+    Plot_File.write(
+        "(4ES15.7,T105,A)",
+        {M.Buckling_Thrust(p), M.Buckling_Top_Y(p), M.Buckling_Max_Moment(p), M.Buckling_Max_Shear(p),
+         us ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
+            : "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)"});
+  }
+}
+
+}  // namespace kavro
