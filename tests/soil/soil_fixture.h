@@ -12,6 +12,7 @@
 
 #include "model/model.h"
 #include "report/files.h"
+#include "support/temp_files.h"
 
 namespace kavro::soil_test {
 
@@ -32,11 +33,11 @@ class Soil_Test : public ::testing::Test {
   std::filesystem::path dir_;
 
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           (std::string("kavro_soil_") + info->test_suite_name() + "_" + info->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    // A directory of its own: a name made from the test's would be shared with every other
+    // process running the same test at the time, and a parameterised test's name holds a
+    // "/" that leaves a parent directory behind.
+    dir_ = kavro::testing::make_temp_dir();
+    ASSERT_FALSE(dir_.empty());
     Reopen_Files();
     for (int k = 1; k <= 20; ++k) M.Soil_Type_Code(k) = kCodes[k - 1];
     Use_US_Units();
@@ -55,7 +56,7 @@ class Soil_Test : public ::testing::Test {
     Report_File.close();
     Message_File.close();
     Plot_File.close();
-    std::filesystem::remove_all(dir_);
+    if (!dir_.empty()) std::filesystem::remove_all(dir_);
   }
 
   static void Use_US_Units() {

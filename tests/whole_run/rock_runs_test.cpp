@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "model/model.h"
 #include "whole_run/whole_run_support.h"
 
 namespace kavro::whole_run {
@@ -95,6 +96,10 @@ class Rock_Runs : public In_Temp_Dir {
     names_dat("rock.kvi", "rock.out", "rock.plot", "rock.msg");
     spit(dir_ / "M_vs_EI_report_names.txt", "");
     spit(dir_ / "rock.kvi", Input_File(si, soil, depths, increments));
+    // A static input cannot state a number of cycles: it keeps the one an earlier run in the
+    // process left (loess stops above 10.1 and prints the count). Each run here starts as
+    // the first run of a process.
+    M.Number_of_Cycles = 0.0;
     Run_Result r;
     r.status = KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT);
     r.report = lines_of("rock.out");
