@@ -50,6 +50,8 @@ inline constexpr Added_Error Input_Curve_Thrusts{
     35, "INP00035", 135, "thrusts of user bending curves unusable for the run's thrust list"};
 inline constexpr Added_Error Elastic_Plastic_Values{
     36, "INP00036", 136, "elastic-plastic section with bending stiffness or plastic moment <= 0"};
+inline constexpr Added_Error Micropile_Section{
+    44, "INP00044", 144, "micropile section (type 14) in the mode for bending properties only"};
 inline constexpr Added_Error Stiffness_Control_Code{
     45, "INP00045", 145,
     "stiffness-matrix control data with a method not 0 to 2 or a distribution not 0 or 1"};
@@ -61,13 +63,15 @@ inline constexpr Added_Error No_Thrust_For_Case{
     49, "RUN00049", 249, "no moment-curvature curve can be chosen: empty thrust list"};
 inline constexpr Added_Error Equivalent_Depth_Bound{
     50, "RUN00050", 250, "equivalent depth of the layering correction not found within 10 km"};
+inline constexpr Added_Error One_Point_Curve{
+    53, "RUN00053", 253, "moment-curvature curve of a single point in a pile analysis"};
 }  // namespace added
 
 inline constexpr Added_Error Added_Errors[] = {
     added::No_Soil_Layers,     added::No_Combinations,        added::Zero_Curve_Stiffness,
-    added::Input_Curve_Thrusts, added::Elastic_Plastic_Values, added::Stiffness_Control_Code,
-    added::Pushover_Control_Code, added::Short_User_PY_Curve, added::No_Thrust_For_Case,
-    added::Equivalent_Depth_Bound,
+    added::Input_Curve_Thrusts, added::Elastic_Plastic_Values, added::Micropile_Section,
+    added::Stiffness_Control_Code, added::Pushover_Control_Code, added::Short_User_PY_Curve,
+    added::No_Thrust_For_Case, added::Equivalent_Depth_Bound, added::One_Point_Curve,
 };
 
 // Records an added error: Record_Error with its code text and status.
