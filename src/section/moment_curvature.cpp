@@ -103,32 +103,6 @@ bool Message_And_Stop(std::int32_t j, std::int32_t i, double pipe_limit) {
   return stop;
 }
 
-// Nominal moment capacity of curve j: the moment at a compressive strain of 0.003,
-// interpolated where the curve crosses it, else the last moment below it (warning 355
-// under compression); a pipe takes its last moment. A one-point curve has nothing to
-// interpolate: it takes its one point.
-void Nominal_Capacity(std::int32_t j, double P) {
-  const std::int32_t m = M.i_Curve_Points(j);
-  if (M.i_Geometry_Code == 9) {
-    M.rd_Mcap(j) = M.rd_Moment(j, m);
-    return;
-  }
-  std::int32_t k = 1;
-  if (m >= 2) {
-    while (k < m - 1 && !(M.rd_Comp_Strain(j, k + 1) >= 0.003)) ++k;
-    const double e1 = M.rd_Comp_Strain(j, k), e2 = M.rd_Comp_Strain(j, k + 1);
-    const double M1 = M.rd_Moment(j, k), M2 = M.rd_Moment(j, k + 1);
-    if (e2 > 0.003 && M2 > 0.0) {
-      M.rd_Mcap(j) = M1 + (M2 - M1) * (0.003 - e1) / (e2 - e1);
-      M.rd_Mcap_Strain(j) = 0.003;
-      return;
-    }
-  }
-  M.rd_Mcap(j) = M.rd_Moment(j, k);
-  M.rd_Mcap_Strain(j) = M.rd_Comp_Strain(j, k);
-  if (P > 0.0) Add_Warning(-355);
-}
-
 // The stiffness look-up of a pile analysis reads point 2 of every curve.
 void Report_One_Point_Curve(std::int32_t s, std::int32_t j) {
   const Fmt_Text problem =
@@ -198,7 +172,7 @@ bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
   } while (!stop && i < kPoints);
   M.i_Curve_Points(j) = i;
 
-  Nominal_Capacity(j, P);
+  Compute_Nominal_Moment_Capacity(j, P);
   Write_Curve_Rows(j);
   if (i == kPoints && !pipe && P >= 0.0 && !M.PrintSummaryOnly) {
     Write_Warning_305_Block(j);
@@ -265,6 +239,28 @@ void Store_Curves(std::int32_t s) {
 }
 
 }  // namespace
+
+void Compute_Nominal_Moment_Capacity(std::int32_t j, double P) {
+  const std::int32_t m = M.i_Curve_Points(j);
+  if (M.i_Geometry_Code == 9) {
+    M.rd_Mcap(j) = M.rd_Moment(j, m);
+    return;
+  }
+  std::int32_t k = 1;
+  if (m >= 2) {
+    while (k < m - 1 && !(M.rd_Comp_Strain(j, k + 1) >= 0.003)) ++k;
+    const double e1 = M.rd_Comp_Strain(j, k), e2 = M.rd_Comp_Strain(j, k + 1);
+    const double M1 = M.rd_Moment(j, k), M2 = M.rd_Moment(j, k + 1);
+    if (e2 > 0.003 && M2 > 0.0) {
+      M.rd_Mcap(j) = M1 + (M2 - M1) * (0.003 - e1) / (e2 - e1);
+      M.rd_Mcap_Strain(j) = 0.003;
+      return;
+    }
+  }
+  M.rd_Mcap(j) = M.rd_Moment(j, k);
+  M.rd_Mcap_Strain(j) = M.rd_Comp_Strain(j, k);
+  if (P > 0.0) Add_Warning(-355);
+}
 
 void Interpolate_Curve_Table(std::int32_t& r, double& x, double& y, const Curve_Table& X,
                              const Curve_Table& Y, std::int32_t& m) {

@@ -30,6 +30,12 @@ double fn_Axial_Force_Residual(double& x, double& P);
 // search left. The moment of a concrete section never falls along its curve.
 void Compute_Section_Moment(std::int32_t& j);
 
+// Nominal moment capacity rd_Mcap(j) of curve j at thrust P: the moment at a compressive
+// strain of 0.003, interpolated where the curve crosses it, else the last moment below it,
+// with its strain (warning 355 under compression); a steel pipe takes its last moment. A
+// one-point curve has nothing to interpolate: it takes its one point.
+void Compute_Nominal_Moment_Capacity(std::int32_t j, double P);
+
 // y at x on row r of the curve (X, Y) of m points: linear on the interval that holds x,
 // the first interval below X(2), the last point's value in or beyond the last interval.
 void Interpolate_Curve_Table(std::int32_t& r, double& x, double& y, const Curve_Table& X,
