@@ -271,6 +271,30 @@ TEST_F(Curves, TensionNearTheCapacityEndsInRuntimeError16) {
   EXPECT_NE(find_line(report(), "**** Runtime Error No. 16 ****"), -1);
 }
 
+// A micropile (type 14) has no dimensions or materials to cut its curves from: with
+// bending properties only its section stops the run with Input Data Error 44.
+TEST_F(Curves, MicropileSectionStopsTheRun) {
+  M.i_Analysis_Type = Analysis_Type_EI_Only;
+  M.i_Number_of_Sections = 2;
+  Shaft(1);
+  Compute(1);
+  ASSERT_EQ(M.i_Error_Status, 0);
+  M.Pile_Section(2).i_Section_Type = 14;
+  Compute(2);
+  EXPECT_EQ(M.i_Error_Status, 144);
+  const std::vector<std::string> block = {
+      "", "", "**** Input Data Error No. 44 ****", "",
+      "Problem:  Section 2 is a micropile section (type 14), whose bending properties cannot be "
+      "computed.",
+      "", "Solution: Describe the section by another section type.", ""};
+  const auto msg = messages();
+  ASSERT_GE(msg.size(), block.size());
+  EXPECT_EQ(std::vector<std::string>(msg.end() - static_cast<long>(block.size()), msg.end()), block);
+  const auto rep = report();
+  EXPECT_EQ(rep.back(), "Kavro ended prematurely due to input error number INP00044");
+  EXPECT_NE(find_line(rep, block[4]), -1);
+}
+
 // First curvature: 1.25e-6 rad/in for every whole 24 in (rounded, halves up) of the
 // section's diameter, in rad/m in SI runs.
 struct First_Curvature_Case {

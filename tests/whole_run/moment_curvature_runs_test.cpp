@@ -3,8 +3,8 @@
 // M_vs_EI report files, a pile analysis of the shaft in an elastic subgrade against the
 // closed form of a beam on an elastic foundation, an LRFD run of the shaft under two
 // factored thrusts, every concrete and steel section type in both analysis types, and the
-// runs that stop: a thrust the section cannot balance, a one-point curve in a pile
-// analysis and a micropile section.
+// runs that stop: a thrust the section cannot balance and a one-point curve in a pile
+// analysis.
 #include <kavro/kgo.h>
 
 #include <gtest/gtest.h>
@@ -135,12 +135,15 @@ TEST_F(Curve_Runs, BendingPropertiesOfAShaftAndAPipe) {
     }();
     const int points = std::atoi(head.substr(0, 5).c_str());
     EXPECT_EQ(std::strtod(head.substr(15, 15).c_str(), nullptr), thrust[c]);
-    const Lines file = lines_of("m" + std::to_string(c + 1) + ".txt");
+    const std::string names[4] = {"m1.txt", "m2.txt", "m3.txt", "m4.txt"};
+    const Lines file = lines_of(names[c]);
     ASSERT_EQ(file.size(), static_cast<std::size_t>(points));
     // The first point of the curve: moment in inch-pounds, curvature as plotted.
-    const std::string label = "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=" +
-                              std::to_string(c / 2 + 1) + ", AxLd#=" + std::to_string(c % 2 + 1) +
-                              ", CurvPnt#=1";
+    std::string label = "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=";
+    label += std::to_string(c / 2 + 1);
+    label += ", AxLd#=";
+    label += std::to_string(c % 2 + 1);
+    label += ", CurvPnt#=1";
     const auto first = Records(r.plot, label);  // points 1, 10 to 19, 100 to 150
     ASSERT_FALSE(first.empty());
     EXPECT_NEAR(std::strtod(file[0].substr(0, 15).c_str(), nullptr), 1000.0 * first[0][0],
@@ -372,19 +375,6 @@ TEST_F(Curve_Runs, OnePointCurve) {
   }
   EXPECT_TRUE(Has(pile.report, "Kavro ended prematurely due to runtime error number RUN00053"));
   EXPECT_TRUE(Records(pile.plot, "Line 4acd").empty());
-}
-
-// A micropile has nothing to compute its bending properties from.
-TEST_F(Curve_Runs, MicropileSectionInTheModeForBendingPropertiesOnly) {
-  const Run_Result r = Run(Input({}, "2\n" + Shaft(1) + "2\n14\n10.0\n0\n", Thrusts({0.0})));
-  EXPECT_EQ(r.status, 144);
-  for (const Lines* f : {&r.report, &r.messages}) {
-    EXPECT_TRUE(Has(*f, "**** Input Data Error No. 44 ****"));
-    EXPECT_TRUE(Has(*f, "Problem:  Section 2 is a micropile section (type 14), whose bending "
-                        "properties cannot be computed."));
-  }
-  EXPECT_TRUE(Has(r.report, "Kavro ended prematurely due to input error number INP00044"));
-  EXPECT_EQ(Records(r.plot, "Line 4acd").size(), 1u);  // section 1's curve
 }
 
 }  // namespace
