@@ -89,50 +89,40 @@ void Compute_Section_Moment(std::int32_t& j) {
   M.Core_Moment = 0.0;
   M.Casing_Moment = 0.0;
 
-  double moment = M.rd_Moment(j, i);  // a geometry without parts keeps what is stored
+  // Every concrete geometry sums concrete and bars, then the parts it has, in this order.
+  bool casing = false, core = false, inner = false;
+  bool concrete = true;
   switch (g) {
     case 1:
     case 3:
     case 10:
-    case 11:
-      Compute_Concrete_Moment();
-      Compute_Rebar_Moment();
-      moment = M.Concrete_Moment + M.Rebar_Moment;
-      break;
-    case 2:
-      Compute_Concrete_Moment();
-      Compute_Rebar_Moment();
-      Compute_Core_Moment();
-      moment = M.Concrete_Moment + M.Rebar_Moment + M.Core_Moment;
-      break;
-    case 5:
-      Compute_Concrete_Moment();
-      Compute_Rebar_Moment();
-      Compute_Core_Moment();
-      Compute_Concrete_Moment_Inside_Core();
-      moment = M.Concrete_Moment + M.Rebar_Moment + M.Core_Moment + M.Inner_Concrete_Moment;
-      break;
-    case 6:
-      Compute_Concrete_Moment();
-      Compute_Rebar_Moment();
+    case 11: break;
+    case 2: core = true; break;
+    case 5: core = inner = true; break;
+    case 6: casing = true; break;
+    case 7: casing = core = inner = true; break;
+    default: concrete = false; break;  // the pipe, or a code no section type has
+  }
+  double moment = M.rd_Moment(j, i);  // a geometry without parts keeps what is stored
+  if (g == 9) {
+    Compute_Steel_Pipe_Moment();
+    moment = M.Casing_Moment;
+  } else if (concrete) {
+    Compute_Concrete_Moment();
+    Compute_Rebar_Moment();
+    moment = M.Concrete_Moment + M.Rebar_Moment;
+    if (casing) {
       Compute_Casing_Moment();
-      moment = M.Concrete_Moment + M.Rebar_Moment + M.Casing_Moment;
-      break;
-    case 7:
-      Compute_Concrete_Moment();
-      Compute_Rebar_Moment();
-      Compute_Casing_Moment();
+      moment = moment + M.Casing_Moment;
+    }
+    if (core) {
       Compute_Core_Moment();
+      moment = moment + M.Core_Moment;
+    }
+    if (inner) {
       Compute_Concrete_Moment_Inside_Core();
-      moment = M.Concrete_Moment + M.Rebar_Moment + M.Casing_Moment + M.Core_Moment +
-               M.Inner_Concrete_Moment;
-      break;
-    case 9:
-      Compute_Steel_Pipe_Moment();
-      moment = M.Casing_Moment;
-      break;
-    default:
-      break;  // no section type has another geometry code
+      moment = moment + M.Inner_Concrete_Moment;
+    }
   }
 
   const bool pipe = g == 9;

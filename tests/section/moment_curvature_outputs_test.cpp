@@ -199,19 +199,18 @@ TEST_P(Heading, ColumnsOfTheSection) {
   EXPECT_EQ(report(), expected);
 }
 
+// The wide table of reinforced and prestressed sections without casing.
+const Lines kConcrete_Rows = {
+    "    Bending       Bending       Bending      Depth to      Max Comp      Max Tens      Max Conc      Max Steel  Run",
+    "   Curvature      Moment       Stiffness      N Axis        Strain        Strain        Stress        Stress    Msg",
+    "    rad/in.       in-kip        kip-in2         in           in/in         in/in          ksi           ksi        ",
+    "------------- ------------- ------------- ------------- ------------- ------------- ------------- ------------- ---"};
+
 INSTANTIATE_TEST_SUITE_P(
     Layouts, Heading,
     ::testing::Values(
-        Heading_Case{"WideRoundShaft", 3, 2, USCS, false,
-                     {"    Bending       Bending       Bending      Depth to      Max Comp      Max Tens      Max Conc      Max Steel  Run",
-                      "   Curvature      Moment       Stiffness      N Axis        Strain        Strain        Stress        Stress    Msg",
-                      "    rad/in.       in-kip        kip-in2         in           in/in         in/in          ksi           ksi        ",
-                      "------------- ------------- ------------- ------------- ------------- ------------- ------------- ------------- ---"}},
-        Heading_Case{"WideHollowPrestressed", 5, 5, USCS, false,
-                     {"    Bending       Bending       Bending      Depth to      Max Comp      Max Tens      Max Conc      Max Steel  Run",
-                      "   Curvature      Moment       Stiffness      N Axis        Strain        Strain        Stress        Stress    Msg",
-                      "    rad/in.       in-kip        kip-in2         in           in/in         in/in          ksi           ksi        ",
-                      "------------- ------------- ------------- ------------- ------------- ------------- ------------- ------------- ---"}},
+        Heading_Case{"WideRoundShaft", 3, 2, USCS, false, kConcrete_Rows},
+        Heading_Case{"WideHollowPrestressed", 5, 5, USCS, false, kConcrete_Rows},
         Heading_Case{"WideCasingAndCore", 7, 2, USCS, false,
                      {"    Bending       Bending       Bending      Depth to      Max Comp      Max Tens      Max Conc      Max Steel    Max Casing     Max Core   Run",
                       "   Curvature      Moment       Stiffness      N Axis        Strain        Strain        Stress        Stress        Stress        Stress    Msg",
