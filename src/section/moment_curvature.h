@@ -55,7 +55,7 @@ void Write_Moment_Curvature_Heading(std::int32_t& mode);
 // The four heading rows of MC_Column_List, i_MC_Cell_Width and i_MC_Gap.
 void Write_Moment_Curvature_Heading_Rows();
 
-// The pieces the curve computation writes in its own order.
+// The blocks the curve computation writes in its own order.
 //   kept < listed: the line that thrusts were dropped (bending properties only).
 void Write_Thrust_List_Block(std::int32_t listed, std::int32_t kept);
 void Write_Thrust_Table();

@@ -203,6 +203,38 @@ TEST_F(Curves, ShaftUnderNoThrust) {
   EXPECT_LE(M.rd_Mcap(1), 1.03 * hand);
   EXPECT_EQ(M.rd_Mcap_Strain(1), 0.003);
   Expect_Consistent_Curve(36.0, true);
+
+  // "T": the lowest bar (y = -14.436 in) strained beyond -0.005 while the compression edge
+  // is at 0.003 or more.
+  bool tension_controlled = false;
+  for (std::int32_t i = 1; i <= m; ++i) {
+    const double bar = (M.rd_NA_Depth(1, i) - (18.0 + kBar_Circle)) * M.rd_Curvature(1, i);
+    EXPECT_NEAR(M.rd_Rebar_Strain(1, i), bar, 1e-12) << i;
+    const bool T = bar < -0.005 && M.rd_Comp_Strain(1, i) >= 0.003;
+    EXPECT_EQ(M.Run_Message(1, i).view()[2], T ? 'T' : ' ') << i;
+    tension_controlled = tension_controlled || T;
+  }
+  EXPECT_TRUE(tension_controlled);
+}
+
+// A shaft inside a casing forms no bar strain of its own, whatever the shaft before it
+// left: no point shows "T".
+TEST_F(Curves, CasedShaftShowsNoTensionControl) {
+  Shaft();
+  Compute();
+  ASSERT_EQ(M.i_Error_Status, 0);
+  Pile_Section& S = M.Pile_Section(1);
+  S.i_Section_Type = 2;
+  S.Casing_Wall_Thickness = 0.5;
+  S.Casing_Yield_Stress = 36000.0;
+  S.Casing_Modulus = 29e6;
+  Compute();
+  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_GT(M.rd_Comp_Strain(1, M.i_Curve_Points(1)), 0.003);
+  for (std::int32_t i = 1; i <= M.i_Curve_Points(1); ++i) {
+    EXPECT_EQ(M.rd_Rebar_Strain(1, i), 0.0) << i;
+    EXPECT_EQ(M.Run_Message(1, i).view()[2], ' ') << i;
+  }
 }
 
 // Under 1000 kips of compression the capacity is that of the section's own laws at a top
