@@ -68,7 +68,8 @@ void KGO_Run(benchmark::State& state, const char* input) {
 
 // One load case, 100 increments, an elastic pile in an elastic subgrade.
 BENCHMARK_CAPTURE(KGO_Run, small, "small.kvi")->Unit(benchmark::kMillisecond);
-// 100 load cases, 500 increments, a nonlinear (input p-y) soil.
+// 100 load cases, 500 increments, a nonlinear (input p-y) soil, a reinforced-concrete shaft
+// with a moment-curvature curve for the distinct axial thrust of every case.
 BENCHMARK_CAPTURE(KGO_Run, large, "large.kvi")->Unit(benchmark::kMillisecond);
 // 100 LRFD combinations with 100-point distributed loads, 500 increments, an elastic-plastic
 // pile in the same soil, the performance table with a shear check.

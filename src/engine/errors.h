@@ -60,6 +60,8 @@ inline constexpr Added_Error Massive_Rock_Strength{41, "INP00041", 141,
                                                    "massive rock: qu <= 0 at a point"};
 inline constexpr Added_Error Vuggy_Limestone_Strength{42, "INP00042", 142,
                                                       "vuggy limestone: qu <= 0"};
+inline constexpr Added_Error Micropile_Section{
+    44, "INP00044", 144, "micropile section (type 14) in the mode for bending properties only"};
 inline constexpr Added_Error Stiffness_Control_Code{
     45, "INP00045", 145,
     "stiffness-matrix control data with a method not 0 to 2 or a distribution not 0 or 1"};
@@ -76,6 +78,8 @@ inline constexpr Added_Error Equivalent_Depth_Bound{
     50, "RUN00050", 250, "equivalent depth of the layering correction not found within 10 km"};
 inline constexpr Added_Error Output_Not_Written{
     51, "RUN00051", 251, "an output file could not be written in full"};
+inline constexpr Added_Error One_Point_Curve{
+    53, "RUN00053", 253, "moment-curvature curve of a single point in a pile analysis"};
 }  // namespace added
 
 inline constexpr Added_Error Added_Errors[] = {
@@ -89,6 +93,7 @@ inline constexpr Added_Error Added_Errors[] = {
     added::Weak_Rock_Curve_Quotient,
     added::Massive_Rock_Strength,
     added::Vuggy_Limestone_Strength,
+    added::Micropile_Section,
     added::Stiffness_Control_Code,
     added::Pushover_Control_Code,
     added::Buckling_Control_Data,
@@ -96,6 +101,7 @@ inline constexpr Added_Error Added_Errors[] = {
     added::No_Thrust_For_Case,
     added::Equivalent_Depth_Bound,
     added::Output_Not_Written,
+    added::One_Point_Curve,
 };
 
 // Records an added error: Record_Error with its code text and status.

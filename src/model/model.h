@@ -424,6 +424,7 @@ struct Moment_Curvature_Tables {
 inline constexpr long Max_Polygon_Vertices = 300;
 inline constexpr long Max_Cores = 1;  // every section type with a core has one, at the centre
 inline constexpr long Max_Slices = 100;  // NumSlices: every section is cut into 100 slices
+inline constexpr long MC_Table_Columns = 12;  // positions of the curve-point table
 
 // A plane outline or a set of points of a section (vertices, bar centres, core centres),
 // from the section centre: x across the bending direction, y in it. The number of points
@@ -590,6 +591,11 @@ struct Section_Curve_Tables {
   FArray<double, 1, Max_Thrusts> rd_Mcap_Strain;
   std::int32_t i_Current_Thrust = 0;
   std::int32_t i_curve = 0;
+  // Columns of the report's table of curve points: identifiers 1 to 12 in order, 0 after
+  // the last; the cell width W and the gap G between cells.
+  FArray<std::int32_t, 1, MC_Table_Columns> MC_Column_List;
+  std::int32_t i_MC_Cell_Width = 0;
+  std::int32_t i_MC_Gap = 0;
 };
 
 // Unit names of the section reports, set with the section's unit code.

@@ -501,7 +501,17 @@ void Compute_Nonlinear_Bending_Properties() {
 
   Copy_Section_Thrust_List();
 
-  if ((type >= 0 && type <= 10) || type == 14) {
+  if (type == 14) {
+    // A micropile carries no dimensions or materials of its own: its curves would be cut
+    // from what the section before it left in the section model.
+    Fmt_Text problem = format("(A,I0,A)", {"Problem:  Section ", s,
+                                           " is a micropile section (type 14), whose bending "
+                                           "properties cannot be computed."});
+    Section_Input_Error(added::Micropile_Section, {problem.view()},
+                        "Solution: Describe the section by another section type.");
+    return;
+  }
+  if (type >= 0 && type <= 10) {
     std::int32_t mode = 1;
     Compute_Moment_Curvature(mode);
   } else if (type == 11) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "model/model.h"
@@ -30,7 +32,12 @@ class Section_Test : public ::testing::Test {
     Report_File.close();
     Message_File.close();
     Plot_File.close();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
   }
+
+  // The test's private directory.
+  const std::string& dir() const { return dir_; }
 
   static void Use_Units(std::int32_t iunits) {
     M.IUNITS = iunits;

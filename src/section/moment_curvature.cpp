@@ -1,0 +1,319 @@
+// Moment-curvature curves of a concrete or steel-pipe section from its materials: one
+// curve of up to 150 points for every axial thrust of the section's list, with the depth
+// of the neutral axis, edge strains and peak stresses of every point, and the nominal
+// moment capacity of every curve.
+#include <cmath>
+#include <cstdint>
+
+#include "engine/errors.h"
+#include "model/model.h"
+#include "report/files.h"
+#include "section/moment_curvature.h"
+#include "section/section_model.h"
+#include "section/section_slices.h"
+
+namespace kavro {
+
+namespace {
+
+constexpr std::int32_t kPoints = static_cast<std::int32_t>(Max_MC_Points);
+constexpr long kN = Max_Slices;
+
+using Slice_Row = FArray<double, 1, Max_Slices>;
+
+bool US_Run() { return M.IUNITS == USCS; }
+
+// First curvature of a concrete section: 1.25e-6 rad/in for every whole 24 in of its
+// depth or width (rounded, halves up), so that wide sections reach their capacity in about
+// as many points as narrow ones.
+double First_Concrete_Curvature(const Pile_Section& S) {
+  const bool us = M.i_Unit_Code == USCS;
+  const double inches = us ? S.Section_Diameter : S.Section_Diameter / 0.0254;
+  const double N = std::fmax(1.0, std::round(inches / 24.0));
+  return (us ? 1.25e-6 : 4.9212598425196856e-5) / N;
+}
+
+// The signed largest stress, and the stress of the largest magnitude with its sign (of
+// equal magnitudes the first slice).
+double Largest(const Slice_Row& s) {
+  double v = s(1);
+  for (long i = 2; i <= kN; ++i)
+    if (s(i) > v) v = s(i);
+  return v;
+}
+double Largest_Magnitude(const Slice_Row& s) {
+  double v = s(1);
+  for (long i = 2; i <= kN; ++i)
+    if (std::fabs(s(i)) > std::fabs(v)) v = s(i);
+  return v;
+}
+
+// Peak stresses of point (j, i) from the slice state the search left, by the parts the
+// section holds; and the most tensile bar strain of a round reinforced-concrete section,
+// formed afresh for the point (no other section shows a "T").
+void Store_Peak_Values(std::int32_t j, std::int32_t i) {
+  const std::int32_t g = M.i_Geometry_Code;
+  const std::int32_t material = M.i_Material_Code;
+  const bool reinforced = material == 2 && (g == 1 || g == 3 || g == 6);
+  if (reinforced || g == 7 || material >= 3) {
+    M.rd_Max_Concrete_Stress(j, i) = Largest(M.Concrete_Slice_Stress);
+    M.rd_Max_Steel_Stress(j, i) = Largest_Magnitude(M.Rebar_Slice_Stress);
+  }
+  if ((g == 6 && material == 2) || g == 7 || g == 9)
+    M.rd_Max_Casing_Stress(j, i) = Largest_Magnitude(M.Casing_Slice_Stress);
+  if (g == 7) M.rd_Max_Core_Stress(j, i) = Largest_Magnitude(M.Core_Slice_Stress);
+
+  double strain = 0.0;
+  if (g == 3 && material == 2 && M.NumBars >= 2) {
+    // Strain of bar k at its depth D/2 - y_k below the compression edge.
+    const double dn = M.rd_NA_Depth(j, i);
+    const double phi = M.rd_Curvature(j, i);
+    const double half = M.rd_Depth / 2.0;
+    std::int32_t n = M.NumBars;
+    if (n > Max_Bars) n = static_cast<std::int32_t>(Max_Bars);
+    for (long k = 1; k <= n; ++k) {
+      const double e = (dn - (half - M.Bar_Positions.y(k))) * phi;
+      if (k == 1 || e < strain) strain = e;
+    }
+  }
+  M.rd_Rebar_Strain(j, i) = strain;
+}
+
+// Run message and stop rule of point (j, i); pipe_limit is the pipe's strain limit.
+bool Message_And_Stop(std::int32_t j, std::int32_t i, double pipe_limit) {
+  const std::int32_t g = M.i_Geometry_Code;
+  const double comp = M.rd_Comp_Strain(j, i);
+  char msg[3] = {' ', ' ', ' '};
+  if (M.b_Section_Cracked) msg[0] = 'C';
+  if (M.b_Steel_Yielded) msg[1] = 'Y';
+  if (g < 9 && M.rd_Rebar_Strain(j, i) < -0.005 && comp >= 0.003) msg[2] = 'T';
+  bool stop = false;
+  if (g != 9) {
+    if (comp >= 0.0038) stop = true;
+    if (M.i_Material_Code >= 3 && M.rd_NA_Depth(j, i) < 0.1 * M.rd_Depth) {
+      stop = true;
+      msg[1] = 'Z';
+    }
+  } else {
+    const double edge = std::fmax(std::fabs(comp), std::fabs(M.rd_Tens_Strain(j, i)));
+    if (pipe_limit <= edge) stop = true;
+  }
+  if (M.rd_Moment(j, i) <= 0.0) stop = true;
+  M.Run_Message(j, i) = std::string_view(msg, 3);
+  return stop;
+}
+
+// The stiffness look-up of a pile analysis reads point 2 of every curve.
+void Report_One_Point_Curve(std::int32_t s, std::int32_t j) {
+  const Fmt_Text problem =
+      format("(A,I0,A,I0,A)", {"Problem:  The moment-curvature curve of section ", s,
+                               " for axial thrust no. ", j, " has a single point."});
+  Write_Message_Block(
+      {"", "", "**** Runtime Error No. 53 ****", "", problem.view(),
+       "          The bending stiffness of the pile is read from the second point of every curve.",
+       "", "Solution: Change the axial thrust or the properties of the section.", ""});
+  Record_Error(added::One_Point_Curve);
+}
+
+// Points of thrust j until a stop rule holds or 150 are computed. Returns false on error.
+bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
+  const bool pipe = M.i_Geometry_Code == 9;
+  const double P = M.Section_Thrust(j);
+  M.i_Current_Thrust = j;
+
+  double first = phi1, pipe_limit = 0.0;
+  if (pipe) {
+    const double f = US_Run() ? 1000.0 : 1.0;  // psi to ksi
+    const double Fy = M.Pipe_Fy / f, E = M.Pipe_E / f;
+    const double axial = P / (E * M.Pipe_Steel_Area);
+    first = (1.7 * Fy / E - axial) / M.Pipe_Radius / 80.0;
+    pipe_limit = 5.0 * Fy / E - axial;
+  }
+
+  M.b_Stop_Curve = false;
+  M.b_Steel_Yielded = false;
+  if (!pipe && P < 0.0 && P < M.Cracking_Tension_Load) {
+    // Tension beyond the cracking load: the concrete carries no tension, and the strands
+    // take the thrust from the start.
+    M.b_Section_Cracked = true;
+    M.b_Fully_Cracked = true;
+    if (M.Bar_Area_Sum > 0.0) M.Prestress_Steel_Strain = P / (M.Bar_Area_Sum * M.rd_Bar_E);
+    if (M.Prestress_Steel_Area > 0.0)
+      M.Prestress_Steel_Strain = P / (M.Prestress_Steel_Area * M.rd_Bar_E);
+  } else {
+    M.b_Section_Cracked = false;
+    M.b_Fully_Cracked = false;
+  }
+  M.rd_NA_Start = M.rd_Depth / 2.0;
+  M.rd_NA_Depth(j, 1) = 0.0;
+  Write_Moment_Curvature_Heading(mode);
+
+  double step = first;
+  std::int32_t i = 0;
+  bool stop = false;
+  do {
+    ++i;
+    M.i_curve = i;
+    if (i == 1) {
+      M.rd_Curvature(j, 1) = first;
+      step = first;
+    } else {
+      if (i == 40) step = step * 2.0;
+      if (i == 80) step = step * 4.0;
+      if (i == 120) step = step * 6.0;
+      M.rd_Curvature(j, i) = M.rd_Curvature(j, i - 1) + step;
+    }
+    Find_Neutral_Axis(j);
+    if (M.i_Error_Status > 0) return false;
+    Store_Peak_Values(j, i);
+    Compute_Section_Moment(j);
+    stop = Message_And_Stop(j, i, pipe_limit);
+    M.b_Stop_Curve = stop;
+  } while (!stop && i < kPoints);
+  M.i_Curve_Points(j) = i;
+
+  Compute_Nominal_Moment_Capacity(j, P);
+  Write_Curve_Rows(j);
+  if (i == kPoints && !pipe && P >= 0.0 && !M.PrintSummaryOnly) {
+    Write_Warning_305_Block(j);
+    Add_Warning(-305);
+  }
+  if (i == 1 && M.i_Analysis_Type != Analysis_Type_EI_Only) {
+    Report_One_Point_Curve(M.i_Current_Section, j);
+    return false;
+  }
+  return true;
+}
+
+// The thrusts the section can carry. With bending properties only the others are dropped
+// (and the run's list shrinks with the section's); in a pile analysis the first thrust
+// beyond a capacity stops the run. Returns false on error.
+bool Settle_Thrust_List() {
+  std::int32_t n = M.i_Section_Thrusts;
+  if (n < 0) n = 0;
+  if (n > Max_Thrusts) n = static_cast<std::int32_t>(Max_Thrusts);
+  const double Pn = M.Nominal_Compression_Capacity;
+  const double Pt = M.Nominal_Tension_Capacity;
+  if (M.i_Analysis_Type == Analysis_Type_EI_Only) {
+    std::int32_t m = 0;
+    for (std::int32_t k = 1; k <= n; ++k) {
+      const double W = M.Section_Thrust(k);
+      if (Pt < W && W < Pn) M.Section_Thrust(++m) = W;  // in place: m <= k
+    }
+    for (long k = m + 1; k <= Max_Thrusts; ++k) M.Section_Thrust(k) = 0.0;
+    M.i_Section_Thrusts = m;
+    M.i_Number_of_Thrusts = m;
+    Write_Thrust_List_Block(n, m);
+    return true;
+  }
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const double W = M.Section_Thrust(k);
+    if (W > Pn) {
+      Report_Thrust_Beyond_Capacity(M.UseLRFD ? 26 : 24, k);
+      return false;
+    }
+    if (W < Pt) {
+      Report_Thrust_Beyond_Capacity(M.UseLRFD ? 27 : 25, k);
+      return false;
+    }
+  }
+  M.i_Section_Thrusts = n;
+  Write_Thrust_List_Block(n, n);
+  return true;
+}
+
+// The curves, capacities and thrusts of section s for the solver and the LRFD table.
+void Store_Curves(std::int32_t s) {
+  const double f = US_Run() ? 1000.0 : 1.0;  // capacities in inch-pounds
+  for (std::int32_t j = 1; j <= M.i_Section_Thrusts; ++j) {
+    const std::int32_t m = M.i_Curve_Points(j);
+    M.i_MC_Points(s, j) = m;
+    for (std::int32_t i = 1; i <= m; ++i) {
+      M.MC_Moment(s, j, i) = M.rd_Moment(j, i);
+      M.MC_EI(s, j, i) = M.rd_EI(j, i);
+      M.MC_Curvature(s, j, i) = M.rd_Curvature(j, i);
+    }
+    M.Nominal_Moment_Capacity(s, j) = M.rd_Mcap(j) * f;
+    M.Axial_Thrust(j) = M.Section_Thrust(j);
+  }
+}
+
+}  // namespace
+
+void Compute_Nominal_Moment_Capacity(std::int32_t j, double P) {
+  const std::int32_t m = M.i_Curve_Points(j);
+  if (M.i_Geometry_Code == 9) {
+    M.rd_Mcap(j) = M.rd_Moment(j, m);
+    return;
+  }
+  std::int32_t k = 1;
+  if (m >= 2) {
+    while (k < m - 1 && !(M.rd_Comp_Strain(j, k + 1) >= 0.003)) ++k;
+    const double e1 = M.rd_Comp_Strain(j, k), e2 = M.rd_Comp_Strain(j, k + 1);
+    const double M1 = M.rd_Moment(j, k), M2 = M.rd_Moment(j, k + 1);
+    if (e2 > 0.003 && M2 > 0.0) {
+      M.rd_Mcap(j) = M1 + (M2 - M1) * (0.003 - e1) / (e2 - e1);
+      M.rd_Mcap_Strain(j) = 0.003;
+      return;
+    }
+  }
+  M.rd_Mcap(j) = M.rd_Moment(j, k);
+  M.rd_Mcap_Strain(j) = M.rd_Comp_Strain(j, k);
+  if (P > 0.0) Add_Warning(-355);
+}
+
+void Interpolate_Curve_Table(std::int32_t& r, double& x, double& y, const Curve_Table& X,
+                             const Curve_Table& Y, std::int32_t& m) {
+  static FArray<double, 1, Max_MC_Points> Xw, Yw;
+  Xw.fill(0.0);
+  Yw.fill(0.0);
+  const std::int32_t n = m < 0 ? 0 : (m > kPoints ? kPoints : m);
+  for (std::int32_t p = 1; p <= n; ++p) {
+    Xw(p) = X(r, p);
+    Yw(p) = Y(r, p);
+  }
+  std::int32_t k = 1;
+  while (x > Xw(k + 1) && k + 2 <= n) ++k;
+  if (k + 1 == n) {
+    y = Yw(n);
+  } else if (Xw(k + 1) == Xw(k)) {
+    y = Yw(k);  // an interval of equal moments has no slope to follow
+  } else {
+    y = Yw(k) + (x - Xw(k)) * (Yw(k + 1) - Yw(k)) / (Xw(k + 1) - Xw(k));
+  }
+}
+
+void Compute_Moment_Curvature(std::int32_t& mode) {
+  const std::int32_t s = M.i_Current_Section;
+  Pile_Section& S = M.Pile_Section(s);
+  const double phi1 = First_Concrete_Curvature(S);
+
+  Initialize_EI_Vars(0.0, 0.0);
+  if (M.i_Error_Status > 0) return;
+  if (M.i_Material_Code >= 3) {
+    const double f = US_Run() ? 1000.0 : 1.0;  // pounds
+    S.Axial_Compression_Capacity = M.Nominal_Compression_Capacity * f;
+    S.Axial_Tension_Capacity = M.Nominal_Tension_Capacity * f;
+  }
+  Write_Concrete_Properties();
+
+  if (!Settle_Thrust_List()) return;
+  Write_Thrust_Table();
+  Write_Run_Message_Definitions(mode);
+  M.rd_Max_Steel_Stress.fill(0.0);
+
+  const std::int32_t n = M.i_Section_Thrusts;
+  for (std::int32_t j = 1; j <= n; ++j) {
+    if (j > 1 && M.Section_Thrust(j) != M.Section_Thrust(j - 1)) {
+      Initialize_EI_Vars(0.0, 0.0);  // the prestress state of the new thrust too
+      if (M.i_Error_Status > 0) return;
+    }
+    if (!Compute_Curve(j, mode, phi1)) return;
+  }
+
+  Store_Curves(s);
+  Write_Curve_Records(s);
+  Write_Capacity_Summary(s);
+}
+
+}  // namespace kavro

@@ -1,0 +1,141 @@
+// The neutral axis that balances the axial thrust of a curve point, and the section
+// moment, bending stiffness and edge strains of the balanced state.
+#include <cmath>
+#include <cstdint>
+
+#include "engine/errors.h"
+#include "model/model.h"
+#include "report/files.h"
+#include "section/moment_curvature.h"
+#include "section/section_slices.h"
+
+namespace kavro {
+
+namespace {
+
+constexpr std::int32_t kMax_Iterations = 1000;
+
+// Runtime Error 16 goes to the report only.
+void Report_No_Neutral_Axis() {
+  Report_File.line("**** Runtime Error No. 16 ****");
+  Report_File.end_line();
+  Report_File.line("Location of neutral axis was not found within 1,000 iterations.");
+  Report_File.line("Convergence for location of neutral axis is not possible.");
+  Record_Error("RUN00016", 216);
+}
+
+}  // namespace
+
+double fn_Axial_Force_Residual(double& x, double& P) {
+  Compute_Axial_Thrust_Force(x);
+  return M.Total_Axial_Force - P;
+}
+
+void Find_Neutral_Axis(std::int32_t& j) {
+  const bool us = M.i_Unit_Code == USCS;
+  const double h = us ? 1e-7 : 2.54e-9;          // derivative step
+  const double tolerance = us ? 1e-6 : 2.54e-8;  // on the Newton step
+  // A depth whose step is small is a balance only when its force meets the thrust: where
+  // the force does not change with the depth (every bar yielded, the concrete cracked) the
+  // steps stay small while the residual does not shrink.
+  const double balance = 1e-5 * (M.Nominal_Compression_Capacity - M.Nominal_Tension_Capacity);
+  M.b_Stop_Curve = false;
+  double P = M.Section_Thrust(j);
+  const double D = M.rd_Depth;
+
+  double x = M.rd_NA_Start;
+  if (std::fabs(x) > D) {
+    x = D / 2.0;
+    M.rd_NA_Start = x;
+  }
+  double best_x = x, best_f = 0.0;
+  for (std::int32_t k = 1;; ++k) {
+    // The concrete laws take the edge strain of all three evaluations from x.
+    M.rd_NA_Trial = x;
+    double below = x - h, above = x + h;
+    const double f0 = fn_Axial_Force_Residual(x, P);
+    const double f_minus = fn_Axial_Force_Residual(below, P);
+    const double f_plus = fn_Axial_Force_Residual(above, P);
+    if (k == 1 || std::fabs(f0) < std::fabs(best_f)) {
+      best_x = x;
+      best_f = f0;
+    }
+    const double d = (f_plus - f_minus) / (2.0 * h);
+    const double s = d == 0.0 ? 1e-8 : -f0 / d;
+    x = x + s;
+    M.rd_NA_Start = x;
+    M.rd_NA_Trial = x;
+    if (k >= kMax_Iterations) {
+      Report_No_Neutral_Axis();
+      return;
+    }
+    if (std::fabs(s) > tolerance) continue;
+    if (std::fabs(f0) > std::fabs(best_f)) {
+      x = best_x;  // an earlier iterate balanced better: go on from there
+      continue;
+    }
+    if (!(std::fabs(f0) <= balance)) continue;
+    break;
+  }
+  M.rd_NA_Depth(j, M.i_curve) = x;
+}
+
+void Compute_Section_Moment(std::int32_t& j) {
+  const std::int32_t i = M.i_curve;
+  const std::int32_t g = M.i_Geometry_Code;
+  M.Concrete_Moment = 0.0;
+  M.Inner_Concrete_Moment = 0.0;
+  M.Rebar_Moment = 0.0;
+  M.Core_Moment = 0.0;
+  M.Casing_Moment = 0.0;
+
+  // Every concrete geometry sums concrete and bars, then the parts it has, in this order.
+  bool casing = false, core = false, inner = false;
+  bool concrete = true;
+  switch (g) {
+    case 1:
+    case 3:
+    case 10:
+    case 11: break;
+    case 2: core = true; break;
+    case 5: core = inner = true; break;
+    case 6: casing = true; break;
+    case 7: casing = core = inner = true; break;
+    default: concrete = false; break;  // the pipe, or a code no section type has
+  }
+  double moment = M.rd_Moment(j, i);  // a geometry without parts keeps what is stored
+  if (g == 9) {
+    Compute_Steel_Pipe_Moment();
+    moment = M.Casing_Moment;
+  } else if (concrete) {
+    Compute_Concrete_Moment();
+    Compute_Rebar_Moment();
+    moment = M.Concrete_Moment + M.Rebar_Moment;
+    if (casing) {
+      Compute_Casing_Moment();
+      moment = moment + M.Casing_Moment;
+    }
+    if (core) {
+      Compute_Core_Moment();
+      moment = moment + M.Core_Moment;
+    }
+    if (inner) {
+      Compute_Concrete_Moment_Inside_Core();
+      moment = moment + M.Inner_Concrete_Moment;
+    }
+  }
+
+  const bool pipe = g == 9;
+  // A concrete curve keeps its largest moment: past the peak the section softens, and the
+  // curve's stiffness is read as a secant.
+  if (!pipe && i >= 2 && M.rd_Moment(j, i - 1) > moment) moment = M.rd_Moment(j, i - 1);
+  M.rd_Moment(j, i) = moment;
+  const double phi = M.rd_Curvature(j, i);
+  M.rd_EI(j, i) = moment / phi;
+  const double yn = M.rd_NA_Depth(j, i);
+  const double prestrain = !pipe && M.i_Material_Code >= 3 ? M.Prestress_Concrete_Strain : 0.0;
+  M.rd_Comp_Strain(j, i) = prestrain + yn * phi;
+  M.rd_Tens_Strain(j, i) = (yn - M.rd_Depth) * phi;
+}
+
+}  // namespace kavro

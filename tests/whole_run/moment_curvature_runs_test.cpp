@@ -1,0 +1,381 @@
+// Whole runs through KGO of sections whose moment-curvature curves come from their
+// materials: bending properties only of a drilled shaft and a steel pipe with their
+// M_vs_EI report files, a pile analysis of the shaft in an elastic subgrade against the
+// closed form of a beam on an elastic foundation, an LRFD run of the shaft under two
+// factored thrusts, every concrete and steel section type in both analysis types, and the
+// runs that stop: a thrust the section cannot balance and a one-point curve in a pile
+// analysis.
+#include <kavro/kgo.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/beam_closed_form.h"
+#include "whole_run/whole_run_support.h"
+
+namespace kavro::whole_run {
+namespace {
+
+const std::string kConcrete4 =
+    "4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+const std::string kConcrete6 =
+    "6000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+const std::string kTwelveBars =
+    "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3\n0\n";
+
+// The shaft: 36 in, f'c 4 ksi, 12 bars of 1.0 sq. in. and 1.128 in at 3 in clear cover.
+std::string Shaft(int k, double length_ft = 40.0) {
+  return std::to_string(k) + "\n1\n" + std::to_string(length_ft) + "\n0\n36\n" + kConcrete4 + kTwelveBars;
+}
+// The pipe: 24 in x 0.5 in, Fy 36 ksi, E 29000 ksi.
+std::string Pipe(int k) { return std::to_string(k) + "\n4\n40.0\n0\n24\n0.5\n36000\n29000000\n"; }
+// A 24 in round prestressed pile: f'c 6 ksi, 16 PCI 270 strands of 0.153 sq. in. at 3 in
+// cover, 462.7 kips of prestress with a loss of 0.2.
+std::string Prestressed(int k) {
+  return std::to_string(k) + "\n5\n40.0\n0\n24\n" + kConcrete6 +
+         "Autoposition strands\n1\n3\n16\n462700\n0.2\n3\n0\n";
+}
+
+struct Run_Options {
+  bool ei_only = true;
+  bool lrfd = false;
+  bool summary_only = false;
+  int increments = 100;
+};
+
+std::string Input(const Run_Options& o, const std::string& sections, const std::string& tail) {
+  return "KAVROP9\nTITLE\nSections from their materials\n\n\n\n\nOPTIONS\nUnits USCS\n"
+         "ComputeEIOnly " + std::string(o.ei_only ? "YES" : "NO") +
+         "\nUseLRFD " + (o.lrfd ? "YES" : "NO") +
+         "\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\n"
+         "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
+         "ComputePileBuckling NO\nComputeShearCapacity NO\nComputeInteraction NO\n"
+         "NumberPileIncrements\n" + std::to_string(o.increments) +
+         "\nIterationsLimit\n200\nMaxDeflectionLimit\n100.0\n"
+         "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\nPrintSummaryOnly " +
+         (o.summary_only ? "YES" : "NO") + "\n1\nPrintNarrowReport NO\nEND OPTIONS\nSECTIONS\n" +
+         sections + tail + "END\n";
+}
+
+// An elastic subgrade of 100 pci below the head (the spring of a 36 in shaft: 3600 psi).
+const std::string kSubgrade = "SOIL LAYERS\n1\n16 0.0 200.0\n110.0 100.0\n110.0 100.0\n";
+
+// Thrusts in kips for the mode for bending properties only.
+std::string Thrusts(const std::vector<double>& kips) {
+  std::string s = "AXIAL THRUST LOADS\n" + std::to_string(kips.size()) + "\n";
+  for (std::size_t k = 0; k < kips.size(); ++k)
+    s += std::to_string(k + 1) + " " + std::to_string(kips[k] * 1000.0) + "\n";
+  return s;
+}
+
+bool Has(const Lines& lines, const std::string& s) {
+  for (const auto& l : lines)
+    if (l == s) return true;
+  return false;
+}
+std::size_t Count(const Lines& lines, const std::string& s) {
+  std::size_t n = 0;
+  for (const auto& l : lines) n += l == s;
+  return n;
+}
+
+class Curve_Runs : public In_Temp_Dir {
+ protected:
+  // A run with the given M_vs_EI report file names.
+  Run_Result Run(const std::string& input, const std::vector<std::string>& mei_names = {}) {
+    names_dat("pile.kvi", "pile.out", "pile.plot", "pile.msg");
+    std::string names;
+    for (const auto& n : mei_names) names += n + "\n";
+    spit(dir_ / "M_vs_EI_report_names.txt", names);
+    spit(dir_ / "pile.kvi", input);
+    Run_Result r;
+    r.status = KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT);
+    r.report = lines_of("pile.out");
+    r.plot = lines_of("pile.plot");
+    r.messages = lines_of("pile.msg");
+    return r;
+  }
+};
+
+// Bending properties only, the shaft then the pipe, thrusts of -1000 to 5000 kips: the
+// shaft keeps 0 and 1000 (its capacities are -720 and 4140 kips), the pipe gets that list
+// and keeps it. Four curves, their records and files in the order section 1 thrusts 1, 2,
+// section 2 thrusts 1, 2; capacities against Fy Z and the stress-block moment.
+TEST_F(Curve_Runs, BendingPropertiesOfAShaftAndAPipe) {
+  const std::string input =
+      Input({}, "2\n" + Shaft(1) + Pipe(2), Thrusts({-1000.0, 0.0, 1000.0, 5000.0}));
+  const Run_Result r = Run(input, {"m1.txt", "m2.txt", "m3.txt", "m4.txt"});
+  ASSERT_EQ(r.status, 0);
+  EXPECT_TRUE(Has(r.messages, "The analysis ended normally. "));
+  EXPECT_EQ(Count(r.report, "The following computations were performed only for the axial thrust "
+                            "values in the valid range."),
+            1u);
+  EXPECT_EQ(Count(r.report, "Number of Axial Thrust Force Values Determined from Input Data = 2"), 2u);
+  EXPECT_EQ(Count(r.report, "Definitions of Run Messages and Notes:"), 1u);
+  EXPECT_EQ(Count(r.report, "Definition of Run Messages:"), 1u);
+
+  const auto count = Records(r.plot, "Line 3d");
+  ASSERT_EQ(count.size(), 1u);
+  EXPECT_EQ(count[0][0], 2.0);
+  const auto heads = Records(r.plot, "Line 4acd");
+  ASSERT_EQ(heads.size(), 4u);
+  const double thrust[4] = {0.0, 1000.0, 0.0, 1000.0};
+  for (int c = 0; c < 4; ++c) {
+    SCOPED_TRACE(c);
+    // The first field holds the point count and the blanks after it.
+    const std::string& head = [&]() -> const std::string& {
+      int seen = 0;
+      for (const auto& l : r.plot)
+        if (l.size() > 104 && l.compare(104, 9, "Line 4acd") == 0 && seen++ == c) return l;
+      return r.plot[0];
+    }();
+    const int points = std::atoi(head.substr(0, 5).c_str());
+    EXPECT_EQ(std::strtod(head.substr(15, 15).c_str(), nullptr), thrust[c]);
+    const std::string names[4] = {"m1.txt", "m2.txt", "m3.txt", "m4.txt"};
+    const Lines file = lines_of(names[c]);
+    ASSERT_EQ(file.size(), static_cast<std::size_t>(points));
+    // The first point of the curve: moment in inch-pounds, curvature as plotted.
+    std::string label = "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=";
+    label += std::to_string(c / 2 + 1);
+    label += ", AxLd#=";
+    label += std::to_string(c % 2 + 1);
+    label += ", CurvPnt#=1";
+    const auto first = Records(r.plot, label);  // points 1, 10 to 19, 100 to 150
+    ASSERT_FALSE(first.empty());
+    EXPECT_NEAR(std::strtod(file[0].substr(0, 15).c_str(), nullptr), 1000.0 * first[0][0],
+                1e-6 * std::fabs(1000.0 * first[0][0]));
+    EXPECT_NEAR(std::strtod(file[0].substr(15, 15).c_str(), nullptr), first[0][2], 1e-7 * first[0][2]);
+  }
+  const double shaft_capacity = heads[0][2], pipe_capacity = heads[2][2];  // in-kip
+  EXPECT_GE(shaft_capacity, 9677.0);
+  EXPECT_LE(shaft_capacity, 1.03 * 9677.0);
+  const double FyZ = 36.0 * (24.0 * 24.0 * 24.0 - 23.0 * 23.0 * 23.0) / 6.0;
+  EXPECT_GE(pipe_capacity, 0.98 * FyZ);
+  EXPECT_LE(pipe_capacity, FyZ);
+  for (const auto& l : r.messages) EXPECT_EQ(l.rfind("No M_vs_EI", 0), std::string::npos) << l;
+
+  // Under PrintSummaryOnly: no legend, thrust lines or rows; the same curves and files.
+  const Lines full_file = lines_of("m2.txt");
+  std::string summary = input;
+  summary.replace(summary.find("PrintSummaryOnly NO"), 19, "PrintSummaryOnly YES");
+  const Run_Result s = Run(summary, {"m1.txt", "m2.txt", "m3.txt", "m4.txt"});
+  ASSERT_EQ(s.status, 0);
+  EXPECT_FALSE(Has(s.report, "Definitions of Run Messages and Notes:"));
+  for (const auto& l : s.report) EXPECT_EQ(l.rfind("Axial Thrust Force = ", 0), std::string::npos);
+  EXPECT_TRUE(Has(s.report, "   Summary of Results for Nominal (Unfactored) Moment Capacity for Section 2"));
+  EXPECT_EQ(Records(s.plot, "Line 4acd"), heads);
+  EXPECT_EQ(lines_of("m2.txt"), full_file);
+}
+
+// A pile analysis of the shaft, 100 ft in an elastic subgrade, its head free. Under 10 kips
+// the moments stay below that of the curve's second point, and the shaft deflects as a
+// beam of 1000 times the second point's stiffness (kip-in^2 to lb-in^2); 100 kips crack it
+// and it deflects more than ten times as much.
+TEST_F(Curve_Runs, ShaftInAnElasticSubgradeBendsWithItsElasticStiffness) {
+  Run_Options o;
+  o.ei_only = false;
+  o.increments = 200;
+  const Run_Result r =
+      Run(Input(o, "1\n" + Shaft(1, 100.0),
+                kSubgrade + "LOADING\n2\n1 1 10000.0 0.0 0.0 1\n2 1 100000.0 0.0 0.0 1\n"));
+  ASSERT_EQ(r.status, 0);
+  const auto point2 = Records(r.plot, "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature "
+                                      "(rad/in) for Sect#=1, AxLd#=1, CurvPnt#=2");
+  ASSERT_FALSE(point2.empty());  // points 2, 20 to 29 follow
+  const double EI = 1000.0 * point2[0][1];
+  const test::Beam_On_Foundation beam(EI, 100.0 * 36.0, 0.0, {1, 10000.0, 0.0});
+  const auto nodes = Records(r.plot, "Line 10(");
+  ASSERT_EQ(nodes.size(), 2u * 201u);
+  double largest = 0.0;
+  for (std::size_t i = 0; i < 201; i += 10) {
+    const double x = nodes[i][0], y = beam.derivative(0, x);
+    largest = std::fmax(largest, std::fabs(nodes[i][2]));
+    if (x > 300.0) break;  // where the deflection has decayed
+    EXPECT_NEAR(nodes[i][1], y, 0.02 * std::fabs(beam.derivative(0, 0.0))) << "x = " << x;
+    EXPECT_NEAR(nodes[i][5], EI, 1e-7 * EI);
+  }
+  EXPECT_NEAR(nodes[0][1], beam.derivative(0, 0.0), 0.02 * beam.derivative(0, 0.0));
+  EXPECT_LT(largest, 1000.0 * point2[0][0]);
+  EXPECT_GT(nodes[201][1], 10.0 * 1.1 * nodes[0][1]);
+}
+
+// LRFD: a live shear of 40 kips alone and with a dead thrust of 500 kips. The shaft gets a
+// curve for each factored thrust; each combination is checked against 0.9 times the
+// capacity of its own thrust, and develops the moment of the elastic beam-column.
+TEST_F(Curve_Runs, LrfdShaftUnderTwoFactoredThrusts) {
+  Run_Options o;
+  o.ei_only = false;
+  o.lrfd = true;
+  o.summary_only = true;
+  o.increments = 200;
+  const Run_Result r = Run(Input(
+      o, "1\n" + Shaft(1, 100.0),
+      kSubgrade + "LRFD LOADS\n2\n1 1 0.0 0.0 500000.0 0\n2 2 40000.0 0.0 0.0 0\n"
+                  "LRFD FACTORS AND CASES\n2\n1 0 1.0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nLive\n"
+                  "2 1.0 1.0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nDead and live\n"));
+  ASSERT_EQ(r.status, 0);
+  const auto count = Records(r.plot, "Line 3c");
+  ASSERT_EQ(count.size(), 1u);
+  EXPECT_EQ(count[0][0], 2.0);
+  const auto heads = Records(r.plot, "Line 4acd");
+  ASSERT_EQ(heads.size(), 2u);
+  EXPECT_EQ(heads[0][1], 0.0);
+  EXPECT_EQ(heads[1][1], 500.0);
+  EXPECT_GT(heads[1][2], 1.3 * heads[0][2]);  // compression raises the capacity
+
+  const std::size_t table = [&] {
+    for (std::size_t i = 0; i < r.report.size(); ++i)
+      if (r.report[i] == std::string(20, ' ') + "LRFD Performance by Load Case Combination") return i;
+    return r.report.size();
+  }();
+  ASSERT_LT(table + 12, r.report.size());
+  const double axial[2] = {0.0, 500000.0};
+  for (int c = 0; c < 2; ++c) {
+    SCOPED_TRACE(c);
+    const std::string& row = r.report[table + 9 + c];
+    std::vector<double> v;
+    for (const char* p = row.c_str(); *p != '\0';) {
+      char* end = nullptr;
+      const double x = std::strtod(p, &end);
+      if (end == p) {
+        while (*p != '\0' && *p != ' ') ++p;
+        while (*p == ' ') ++p;
+        continue;
+      }
+      v.push_back(x);
+      p = end;
+    }
+    ASSERT_GE(v.size(), 5u) << row;
+    EXPECT_NEAR(v[3], 0.9 * 1000.0 * heads[c][2], 1e-6 * v[3]);
+    const auto point2 = Records(r.plot, "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature "
+                                        "(rad/in) for Sect#=1, AxLd#=" + std::to_string(c + 1) +
+                                            ", CurvPnt#=2");
+    ASSERT_FALSE(point2.empty());
+    const test::Beam_On_Foundation beam(1000.0 * point2[0][1], 3600.0, axial[c], {1, 40000.0, 0.0});
+    double closed = 0.0;
+    for (double x = 0.0; x <= 600.0; x += 0.5)
+      closed = std::fmax(closed, std::fabs(1000.0 * point2[0][1] * beam.derivative(2, x)));
+    EXPECT_NEAR(std::fabs(v[4]), closed, 0.03 * closed);
+    EXPECT_NE(row.find(" Pass "), std::string::npos);
+  }
+}
+
+// Every concrete and steel section type computes its curves and runs to the end, in the
+// mode for bending properties only and under a load case of a pile analysis.
+struct Type_Case {
+  const char* name;
+  std::string section;  // after its number
+};
+
+std::string Casing(const std::string& type, const std::string& core) {
+  return type + "\n40.0\n0\n36\n0.5\n36000\n29000000\n" + core + kConcrete4 + kTwelveBars;
+}
+
+const Type_Case kTypes[] = {
+    {"RectangularBarsOneByOne",
+     "0\n40.0\n0\n24\n18\n" + kConcrete4 +
+         "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000\n29000000\n4\n"
+         "1 8 1.0 0.79 -6 9\n2 8 1.0 0.79 6 9\n3 8 1.0 0.79 -6 -9\n4 8 1.0 0.79 6 -9\n"},
+    {"DrilledShaft", Shaft(1).substr(2)},
+    {"Cased", Casing("2", "")},
+    {"CasedFilledCore", Casing("3", "16\n0.5\n50000\n29000000\n")},
+    {"CasedHollowCore", Casing("-3", "16\n0.5\n50000\n29000000\n")},
+    {"SteelPipe", Pipe(1).substr(2)},
+    {"RoundPrestressed", Prestressed(1).substr(2)},
+    {"HollowRoundPrestressed",
+     "6\n40.0\n0\n36\n12\n" + kConcrete6 + "Autoposition strands\n1\n3\n24\n700000\n0.2\n3\n0\n"},
+    {"SquarePrestressedChamfered",
+     "7\n40.0\n0\n18\n0.75\n" + kConcrete6 + "Autoposition strands\n1\n3\n8\n250000\n0.2\n3\n1\n"},
+    {"HollowSquarePrestressed",
+     "8\n40.0\n0\n24\n10\n1\n" + kConcrete6 + "Autoposition strands\n1\n3\n12\n300000\n0.2\n3\n2\n"},
+    {"OctagonalPrestressed",
+     "9\n40.0\n0\n18\n" + kConcrete6 + "Autoposition strands\n1\n3\n8\n250000\n0.2\n3\n0\n"},
+    {"HollowOctagonalPrestressed",
+     "10\n40.0\n0\n24\n10\n" + kConcrete6 + "Autoposition strands\n1\n3\n12\n300000\n0.2\n3\n0\n"},
+};
+
+class Every_Type : public Curve_Runs, public ::testing::WithParamInterface<Type_Case> {};
+
+TEST_P(Every_Type, RunsInBothAnalysisTypes) {
+  const std::string section = "1\n1\n" + GetParam().section;
+  for (bool ei_only : {true, false}) {
+    SCOPED_TRACE(ei_only ? "bending properties only" : "pile analysis");
+    Run_Options o;
+    o.ei_only = ei_only;
+    const Run_Result r =
+        Run(Input(o, section,
+                  ei_only ? Thrusts({0.0, 100.0})
+                          : kSubgrade + "LOADING\n1\n1 1 10000.0 0.0 100000.0 1\n"));
+    EXPECT_LE(r.status, 0);
+    EXPECT_TRUE(Has(r.messages, "The analysis ended normally. ") ||
+                Has(r.messages, "The analysis ended with one or more warning messages. See the "
+                                "output report file for more details."));
+    const auto heads = Records(r.plot, "Line 4acd");
+    ASSERT_EQ(heads.size(), ei_only ? 2u : 1u);
+    for (const auto& h : heads) EXPECT_GT(h[2], 0.0);
+    EXPECT_EQ(Records(r.plot, "Line 10(").size(), ei_only ? 0u : 101u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, Every_Type, ::testing::ValuesIn(kTypes),
+                         [](const ::testing::TestParamInfo<Type_Case>& p) { return p.param.name; });
+
+// A hollow prestressed section after a concrete-filled core computes the curves it
+// computes alone.
+TEST_F(Curve_Runs, HollowPrestressedSectionAfterAFilledCore) {
+  const std::string hollow = kTypes[7].section;
+  const Run_Result alone = Run(Input({}, "1\n1\n" + hollow, Thrusts({0.0})));
+  const Run_Result after =
+      Run(Input({}, "2\n1\n" + kTypes[3].section + "2\n" + hollow, Thrusts({0.0})));
+  ASSERT_EQ(alone.status, 0);
+  ASSERT_EQ(after.status, 0);
+  const auto a = Records(alone.plot, "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1");
+  const auto b = Records(after.plot, "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=2");
+  ASSERT_FALSE(a.empty());
+  EXPECT_EQ(a, b);
+}
+
+// Runs that stop in the section computations.
+TEST_F(Curve_Runs, ThrustTheShaftCannotBalanceStopsTheRun) {
+  const Run_Result r = Run(Input({}, "1\n" + Shaft(1), Thrusts({-719.0})), {"m1.txt"});
+  EXPECT_EQ(r.status, 216);
+  EXPECT_TRUE(Has(r.report, "**** Runtime Error No. 16 ****"));
+  EXPECT_TRUE(Has(r.messages, "The analysis ended due to runtime error No. 16."));
+  EXPECT_TRUE(Records(r.plot, "Line 4acd").empty());
+  EXPECT_FALSE(fs::exists(dir_ / "m1.txt"));
+}
+
+// 620 kips of tension put the neutral axis of the prestressed pile's first point above the
+// section with a negative moment: with bending properties only the one point is the curve
+// and its capacity; a pile analysis, whose stiffness is read from point 2, stops.
+TEST_F(Curve_Runs, OnePointCurve) {
+  const Run_Result only = Run(Input({}, "1\n" + Prestressed(1), Thrusts({-620.0})));
+  ASSERT_EQ(only.status, 0);
+  const auto heads = Records(only.plot, "Line 4acd");
+  ASSERT_EQ(heads.size(), 1u);
+  EXPECT_EQ(heads[0][0], 1.0);
+  const auto point = Records(only.plot, "Line 5acd");
+  ASSERT_EQ(point.size(), 1u);
+  EXPECT_LT(point[0][0], 0.0);
+  EXPECT_EQ(heads[0][2], point[0][0]);
+
+  Run_Options o;
+  o.ei_only = false;
+  const Run_Result pile =
+      Run(Input(o, "1\n" + Prestressed(1), kSubgrade + "LOADING\n1\n1 1 10000.0 0.0 -620000.0 1\n"));
+  EXPECT_EQ(pile.status, 253);
+  for (const Lines* f : {&pile.report, &pile.messages}) {
+    EXPECT_TRUE(Has(*f, "**** Runtime Error No. 53 ****"));
+    EXPECT_TRUE(Has(*f, "Problem:  The moment-curvature curve of section 1 for axial thrust no. 1 "
+                        "has a single point."));
+  }
+  EXPECT_TRUE(Has(pile.report, "Kavro ended prematurely due to runtime error number RUN00053"));
+  EXPECT_TRUE(Records(pile.plot, "Line 4acd").empty());
+}
+
+}  // namespace
+}  // namespace kavro::whole_run
