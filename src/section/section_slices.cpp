@@ -19,7 +19,8 @@ using Slice_Row = FArray<double, 1, Max_Slices>;
 bool Polygon_Geometry(std::int32_t g) { return g == 1 || g == 2 || g == 10 || g == 11; }
 bool Circular_Geometry(std::int32_t g) { return g == 3 || g == 5 || g == 6 || g == 7 || g == 9; }
 
-double Circle_Area(double D) { return M.rd_Pi * D * D / 4.0; }
+// pi D^2 / 4, the square formed first.
+double Circle_Area(double D) { return M.rd_Pi * (D * D) / 4.0; }
 
 // Parts of a circle of diameter De whose top lies at yt, over slices it..ib, the last
 // holding the whole area A: segment areas measured from the top, then their differences.

@@ -67,6 +67,18 @@ TEST_F(Slices, SteelPipeWallIsTheRing) {
   EXPECT_EQ(M.rd_Ec, 0.0);  // no concrete law
 }
 
+// The bottom slice of the wall holds the whole circle, pi (D^2) / 4, less the segment above
+// it; for D = 34 in the product pi D taken first differs in the last digit.
+TEST_F(Slices, BottomSliceOfTheWallIsTheCircleLessTheSegmentAbove) {
+  const double D = 34.0;
+  Steel_Pipe(D, 0.5, 36.0, 29000.0);
+  Initialize_EI_Vars(0.0, 0.0);
+  ASSERT_LT(fn_FindSliceY(0.5 - D / 2.0), 100);  // the inner circle ends above slice 100
+  ASSERT_NE(kPi * (D * D) / 4.0, kPi * D * D / 4.0);
+  EXPECT_EQ(M.Casing_Slice_Area(100),
+            kPi * (D * D) / 4.0 - fn_Circular_Segment_Area(D, D / 2.0 - M.SliceY(99)));
+}
+
 // A casing of zero wall leaves the concrete the full circle; a real one takes its ring.
 TEST_F(Slices, CasingTakesItsRingFromTheConcrete) {
   for (double t : {0.0, 0.5}) {
