@@ -313,6 +313,7 @@ void Compute_Moment_Curvature(std::int32_t& mode) {
 
   Store_Curves(s);
   Write_Curve_Records(s);
+  if (M.i_Error_Status > 0) return;
   Write_Capacity_Summary(s);
 }
 

@@ -64,6 +64,7 @@ void Report_Thrust_Beyond_Capacity(std::int32_t number, std::int32_t k);
 void Write_Curve_Rows(std::int32_t j);
 void Write_Warning_305_Block(std::int32_t j);
 // The stored curves of section s: plot Lines 4acd and 5acd and the M_vs_EI report files.
+// An M_vs_EI file that cannot be written in full is Runtime Error 51, and it returns.
 void Write_Curve_Records(std::int32_t s);
 // Nominal capacities, and the factored ones for concrete sections; two empty lines end.
 void Write_Capacity_Summary(std::int32_t s);

@@ -442,7 +442,8 @@ void Write_Curve_Records(std::int32_t s) {
          : "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=";
   const std::int32_t n = M.i_Section_Thrusts;
   for (std::int32_t j = 1; j <= n; ++j) {
-    const bool file = Open_MEI_File(s, j, (s - 1) * n + j);
+    const std::int32_t entry = (s - 1) * n + j;
+    const bool file = Open_MEI_File(s, j, entry);
     Plot_File.write("(I5,10X,2ES15.7,T105,A,I0,A,I0)",
                     {M.i_MC_Points(s, j), M.Axial_Thrust(j), M.Nominal_Moment_Capacity(s, j) / f,
                      header, s, ", Thrust ", j});
@@ -455,7 +456,9 @@ void Write_Curve_Records(std::int32_t s) {
       const bool number = !std::isnan(moment) && !std::isnan(curvature);
       MEI_File.write("(2ES15.8)", {number ? moment * f : 0.0, number ? curvature : 0.0});
     }
-    if (file) MEI_File.close();
+    // A file that could not be written in full ends the run (Runtime Error 51).
+    if (file && !Close_Output_File(MEI_File, "M_vs_EI report file", M.MEI_Report_Names(entry).view()))
+      return;
   }
 }
 

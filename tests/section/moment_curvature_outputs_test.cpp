@@ -476,5 +476,28 @@ TEST_F(Curve_Files, CurvesWithoutAUsableName) {
                    "report file names is missing or blank."}));
 }
 
+// An M_vs_EI file that takes its lines but cannot be written in full (a full device) is
+// not a success: Runtime Error 51 names it, and the curves after it get no file.
+TEST_F(Curve_Files, AFileThatCannotBeWrittenInFullEndsTheRun) {
+  Two_Curves();
+  Name(3, "/dev/full");
+  Name(4, dir() + "/fourth.txt");
+  ::testing::internal::CaptureStderr();
+  Write_Curve_Records(2);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(M.i_Error_Status, 251);
+  const Lines block = {"**** Runtime Error No. 51 ****", "",
+                       "Problem:  The M_vs_EI report file could not be written in full:",
+                       "          /dev/full"};
+  for (const Lines& out : {report(), messages()}) {
+    const long at = find_line(out, block[0]);
+    ASSERT_NE(at, -1);
+    ASSERT_LE(static_cast<std::size_t>(at) + block.size(), out.size());
+    EXPECT_EQ(Lines(out.begin() + at, out.begin() + at + static_cast<long>(block.size())), block);
+  }
+  EXPECT_NE(err.find("/dev/full"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir() + "/fourth.txt"));
+}
+
 }  // namespace
 }  // namespace kavro::test

@@ -349,6 +349,16 @@ TEST_F(Curve_Runs, ThrustTheShaftCannotBalanceStopsTheRun) {
   EXPECT_FALSE(fs::exists(dir_ / "m1.txt"));
 }
 
+// An M_vs_EI report file on a full device: the run does not end normally.
+TEST_F(Curve_Runs, MvsEIFileThatCannotBeWrittenStopsTheRun) {
+  ::testing::internal::CaptureStderr();
+  const Run_Result r = Run(Input({}, "1\n" + Shaft(1), Thrusts({0.0})), {"/dev/full"});
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(r.status, 251);
+  EXPECT_TRUE(Has(r.messages, "The analysis ended due to runtime error No. 51."));
+  EXPECT_EQ(Count(r.report, "**** Runtime Error No. 51 ****"), 1u);
+}
+
 // 620 kips of tension put the neutral axis of the prestressed pile's first point above the
 // section with a negative moment: with bending properties only the one point is the curve
 // and its capacity; a pile analysis, whose stiffness is read from point 2, stops.
