@@ -88,6 +88,19 @@ bool Same_File(std::string_view a, std::string_view b) {
   return ca == cb;
 }
 
+}  // namespace
+
+bool Names_A_Run_File(std::string_view name) {
+  if (Same_File(name, kNames_File) || Same_File(name, kMEI_Names_File)) return true;
+  for (const FileName* f : {&M.Input_File_Name, &M.Report_File_Name, &M.Plot_File_Name,
+                            &M.Message_File_Name}) {
+    if (!f->is_blank() && Same_File(name, f->trimmed())) return true;
+  }
+  return false;
+}
+
+namespace {
+
 // Runtime Error 17 with the text of the file whose name is at fault (0 input, 1 report,
 // 2 plot, 3 runtime messages).
 void Runtime_Error_17(int which) {

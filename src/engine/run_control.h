@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/errors.h"
 #include "engine/pile_numerics.h"
@@ -39,6 +40,11 @@ void Run_Additional_Analyses();
 // before the output files were opened: the closing lines then go to the standard
 // error stream, once.
 std::int32_t End_Of_Run(const Run_Clock& clock, bool files_open);
+
+// True when `name` is the same file as the run's input, report, plot or runtime message
+// file or one of the host's two file lists: a file the section computations must not
+// replace.
+bool Names_A_Run_File(std::string_view name);
 
 // Plot records that run control writes itself. Line 6 (no p-y curves reported) and
 // Line 11 (no length study) are written by the load-case loop for every converged case;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/errors.h"
+#include "engine/run_control.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "report/report_writers.h"
@@ -97,7 +98,10 @@ Text_File MEI_File;
 bool Open_MEI_File(std::int32_t s, std::int32_t j, std::int32_t entry) {
   const bool named = entry >= 1 && entry <= Max_MEI_Reports && entry <= M.i_Number_of_MEI_Reports &&
                      !M.MEI_Report_Names(entry).is_blank();
-  if (named) {
+  // A name of the input, of an output or of a file list would destroy that file: such a
+  // curve gets no file, as one whose file cannot be created.
+  const bool taken = named && Names_A_Run_File(M.MEI_Report_Names(entry).trimmed());
+  if (named && !taken) {
     char path[File_Name_Length + 1];
     const std::string_view name = M.MEI_Report_Names(entry).trimmed();
     name.copy(path, name.size());
@@ -110,8 +114,9 @@ bool Open_MEI_File(std::int32_t s, std::int32_t j, std::int32_t entry) {
   Message_File.write("(A,I0,A,I0,A,I0,A)",
                      {"No M_vs_EI report file for section ", s, ", axial thrust ", j, ": entry ",
                       entry,
-                      named ? " of the M_vs_EI report file names cannot be created."
-                            : " of the M_vs_EI report file names is missing or blank."});
+                      !named ? " of the M_vs_EI report file names is missing or blank."
+                      : taken ? " of the M_vs_EI report file names names a file of the run."
+                              : " of the M_vs_EI report file names cannot be created."});
   return false;
 }
 

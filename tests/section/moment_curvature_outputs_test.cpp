@@ -476,6 +476,32 @@ TEST_F(Curve_Files, CurvesWithoutAUsableName) {
                    "report file names is missing or blank."}));
 }
 
+// A name that is the run's input or one of its outputs would destroy that file: the curve
+// gets no file and its message line, and the file keeps its contents.
+TEST_F(Curve_Files, NamesOfTheRunsOwnFilesAreNotReplaced) {
+  Two_Curves();
+  const std::string input = dir() + "/pile.kvi", report = dir() + "/pile.out";
+  for (const std::string& f : {input, report}) {
+    FILE* out = std::fopen(f.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fputs("keep\n", out);
+    std::fclose(out);
+  }
+  M.Input_File_Name = input;
+  M.Report_File_Name = report;
+  Name(3, input);
+  Name(4, dir() + "/./pile.out");
+  Write_Curve_Records(2);
+  EXPECT_EQ(messages(),
+            (Lines{"No M_vs_EI report file for section 2, axial thrust 1: entry 3 of the M_vs_EI "
+                   "report file names names a file of the run.",
+                   "No M_vs_EI report file for section 2, axial thrust 2: entry 4 of the M_vs_EI "
+                   "report file names names a file of the run."}));
+  EXPECT_EQ(kavro::testing::read_lines(input), Lines{"keep"});
+  EXPECT_EQ(kavro::testing::read_lines(report), Lines{"keep"});
+  EXPECT_EQ(plot().size(), 6u);
+}
+
 // An M_vs_EI file that takes its lines but cannot be written in full (a full device) is
 // not a success: Runtime Error 51 names it, and the curves after it get no file.
 TEST_F(Curve_Files, AFileThatCannotBeWrittenInFullEndsTheRun) {
