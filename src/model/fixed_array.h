@@ -6,8 +6,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <type_traits>
 
 namespace kavro {
 
@@ -48,6 +51,27 @@ class FArray {
   }
 
   void fill(const T& v) { data_.fill(v); }
+  // Every element to all-zero bits (0, 0.0, false): what fill with that value gives, but
+  // storage that holds only zero bits already is read, never written, so that clearing a
+  // large array the run has not used leaves its pages unmapped.
+  void clear() {
+    static_assert(std::is_trivially_copyable_v<T>, "cleared by its bytes");
+    unsigned char* b = reinterpret_cast<unsigned char*>(data_.data());
+    const std::size_t n = sizeof data_;
+    constexpr std::size_t kBlock = 4096;
+    for (std::size_t at = 0; at < n; at += kBlock) {
+      const std::size_t len = n - at < kBlock ? n - at : kBlock;
+      std::uint64_t any = 0;
+      std::size_t k = 0;
+      for (; k + 8 <= len; k += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, b + at + k, 8);
+        any |= w;
+      }
+      for (; k < len; ++k) any |= b[at + k];
+      if (any != 0) std::memset(b + at, 0, len);
+    }
+  }
   T* data() { return data_.data(); }
   const T* data() const { return data_.data(); }
 
