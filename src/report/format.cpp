@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "report/format_digits.h"
+
 namespace kavro {
 
 namespace {
@@ -127,12 +129,11 @@ void put_F(Rec& r, double v, int w, int d, Decimal dec) {
   char b[kNum];
   b[0] = '-';
   char* p = b + 1;
-  auto res = std::to_chars(p, b + kNum - 1, std::fabs(v), std::chars_format::fixed, d);
-  if (res.ec != std::errc()) {
+  char* e = digits::fixed(p, b + kNum - 1, std::fabs(v), d);
+  if (e == nullptr) {
     stars(r, w);
     return;
   }
-  char* e = res.ptr;
   if (d == 0) *e++ = '.';
   // A value below 1 loses its leading zero only when that makes it fit.
   bool neg = std::signbit(v);
@@ -183,16 +184,9 @@ inline int exponent(char* x, int ex, int e) {
 // Digits of |v| in scientific form with `prec` decimals: the mantissa text goes to m (its
 // length to *nm), the decimal exponent is returned. False when the buffer is too small.
 inline bool sci(double a, int prec, char* m, int cap, int* nm, int* ex) {
-  auto res = std::to_chars(m, m + cap, a, std::chars_format::scientific, prec);
-  if (res.ec != std::errc()) return false;
-  char* ep = static_cast<char*>(std::memchr(m, 'e', static_cast<std::size_t>(res.ptr - m)));
-  if (ep == nullptr) return false;
-  int x = 0;
-  const char* q = ep + 1;
-  if (*q == '+') ++q;
-  std::from_chars(q, res.ptr, x);
-  *nm = static_cast<int>(ep - m);
-  *ex = x;
+  const char* end = digits::scientific(m, m + cap, a, prec, ex);
+  if (end == nullptr) return false;
+  *nm = static_cast<int>(end - m);
   return true;
 }
 

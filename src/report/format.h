@@ -2,8 +2,8 @@
 // file, and the line-buffered text files the engine writes.
 //
 // Conventions (pinned by tests):
-//  - digits come from std::to_chars (locale-independent, correctly rounded); ties of the
-//    exact binary value round to even;
+//  - digits are those std::to_chars writes: locale-independent, the exact binary value
+//    correctly rounded, ties of that value to even;
 //  - a value that does not fit its field fills it with asterisks; width 0 (I0, F0.d)
 //    takes the smallest width that holds the value;
 //  - a negative value that rounds to zero keeps its sign ("-0.000"), and so does -0.0;
