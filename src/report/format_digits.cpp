@@ -56,14 +56,15 @@ Binary decompose(double a) {
 }
 
 // floor(m * 2^q * 10^s) and where the rest lies against one half: -1 below (or no rest),
-// 0 exactly half, 1 above. False when the scaling is out of reach of 128 bits or the
-// integer part does not fit 64 bits.
+// 0 exactly half, 1 above; `exact` when there is no rest. False when the scaling is out
+// of reach of 128 bits or the integer part does not fit 64 bits.
 struct Scaled {
   std::uint64_t floor;
   int half;
+  bool exact;
 };
 
-bool scale(const Binary& b, int s, Scaled& r) {
+inline bool scale(const Binary& b, int s, Scaled& r) {
   if (s >= 0) {
     if (s > kMaxPow5) return false;
     const u128 P = static_cast<u128>(b.m) * kPow5.v[s];  // below 2^116
@@ -72,12 +73,14 @@ bool scale(const Binary& b, int s, Scaled& r) {
       if (sh >= 64 || (P >> (64 - sh)) != 0) return false;
       r.floor = static_cast<std::uint64_t>(P << sh);
       r.half = -1;
+      r.exact = true;
       return true;
     }
     const int k = -sh;
     if (k >= 128) {  // below 2^-12: less than one half
       r.floor = 0;
       r.half = -1;
+      r.exact = false;
       return true;
     }
     const u128 f = P >> k;
@@ -86,6 +89,7 @@ bool scale(const Binary& b, int s, Scaled& r) {
     const u128 half = static_cast<u128>(1) << (k - 1);
     r.floor = static_cast<std::uint64_t>(f);
     r.half = rest < half ? -1 : (rest == half ? 0 : 1);
+    r.exact = rest == 0;
     return true;
   }
   // Division by 10^t = 5^t * 2^t: num / den with both sides integers.
@@ -115,7 +119,81 @@ bool scale(const Binary& b, int s, Scaled& r) {
   r.floor = static_cast<std::uint64_t>(f);
   const u128 twice = rest << 1;  // rest < den < 2^127
   r.half = twice < den ? -1 : (twice == den ? 0 : 1);
+  r.exact = rest == 0;
   return true;
+}
+
+// The powers of ten that are exact doubles.
+constexpr double kTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The scaling in double arithmetic, which decides most values at a fraction of the cost:
+// y = a * 10^s (or a / 10^-s) is one correctly rounded operation on exact operands, so it
+// lies within half a unit in its last place (u) of the exact value. When y is at least u
+// away from every integer and from every half, floor and rounding of y are those of the
+// exact value. False when that is not certain; the integer method then decides.
+inline bool quick_scale(double a, int s, Scaled& r) {
+  if (s < -22 || s > 22) return false;
+  const double y = s >= 0 ? a * kTen[s] : a / kTen[-s];
+  if (!(y >= 1.0 && y < 4503599627370496.0)) return false;  // 1 <= y < 2^52
+  const std::uint64_t f = static_cast<std::uint64_t>(y);
+  const double frac = y - static_cast<double>(f);  // exact
+  const std::uint64_t be = (std::bit_cast<std::uint64_t>(y) >> 52) & 0x7ff;
+  const double u = std::bit_cast<double>((be - 52) << 52);  // unit in the last place of y
+  if (frac < u || 1.0 - frac < u) return false;
+  if (frac > 0.5 + u) {
+    r.half = 1;
+  } else if (frac < 0.5 - u) {
+    r.half = -1;
+  } else {
+    return false;
+  }
+  r.floor = f;
+  r.exact = false;
+  return true;
+}
+
+// The same value scaled by one tenth more: floor(x / 10) = floor(floor(x) / 10), and the
+// new rest is (last digit + old rest) / 10.
+void tenth(Scaled& s) {
+  const std::uint64_t d = s.floor % 10;
+  s.floor /= 10;
+  s.half = d > 5 ? 1 : (d < 5 ? -1 : (s.exact ? 0 : 1));
+  s.exact = s.exact && d == 0;
+}
+
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The `count` lowest decimal digits of n, leading zeros included, ending at `end`: four at
+// a time (one 64-bit and one 32-bit division by a constant), then two, then one.
+void put_digits(char* end, std::uint64_t n, int count) {
+  while (count >= 4) {
+    const std::uint64_t q = n / 10000;
+    const std::uint32_t x = static_cast<std::uint32_t>(n - 10000 * q);
+    const std::uint32_t hi = x / 100;
+    end -= 4;
+    std::memcpy(end, kPairs + 2 * hi, 2);
+    std::memcpy(end + 2, kPairs + 2 * (x - 100 * hi), 2);
+    n = q;
+    count -= 4;
+  }
+  if (count >= 2) {
+    const std::uint64_t q = n / 100;
+    end -= 2;
+    std::memcpy(end, kPairs + 2 * (n - 100 * q), 2);
+    n = q;
+    count -= 2;
+  }
+  if (count > 0) *--end = static_cast<char>('0' + n % 10);
+}
+
+int digit_count(std::uint64_t n) {  // n > 0
+  const int t = (std::bit_width(n) * 1233) >> 12;  // floor(log10(2^bits)), at most 19
+  return t + (n >= kPow10.v[t] ? 1 : 0);
 }
 
 // Rounded to the nearest integer, ties to even; false on overflow.
@@ -167,32 +245,28 @@ char* fixed(char* first, char* last, double a, int d) {
   const Binary b = decompose(a);
   Scaled s;
   std::uint64_t n;
-  if (d < 0 || b.subnormal || !scale(b, d, s) || !round_even(s, n))
+  if (d < 0 || b.subnormal || !(quick_scale(a, d, s) || scale(b, d, s)) || !round_even(s, n))
     return fixed_general(first, last, a, d);
-  char dg[20] = {};
-  const int len = static_cast<int>(std::to_chars(dg, dg + sizeof dg, n).ptr - dg);
-  if (n == 0) {  // rounds to zero: all digits are zeros
-    return fixed(first, last, 0.0, d);
-  }
-  const int int_digits = len > d ? len - d : 1;
-  if (room < int_digits + (d > 0 ? 1 + d : 0)) return nullptr;
-  char* p = first;
+  if (n == 0) return fixed(first, last, 0.0, d);  // rounds to zero
+  const int len = digit_count(n);
   if (len > d) {
-    std::memcpy(p, dg, static_cast<std::size_t>(len - d));
-    p += len - d;
-    if (d > 0) {
-      *p++ = '.';
-      std::memcpy(p, dg + (len - d), static_cast<std::size_t>(d));
-      p += d;
+    const int int_digits = len - d;
+    if (room < int_digits + (d > 0 ? 1 + d : 0)) return nullptr;
+    if (d == 0) {
+      put_digits(first + len, n, len);
+      return first + len;
     }
-  } else {
-    *p++ = '0';
-    *p++ = '.';  // d >= len >= 1 here
-    p = put_zeros(p, d - len);
-    std::memcpy(p, dg, static_cast<std::size_t>(len));
-    p += len;
+    const std::uint64_t unit = kPow10.v[d];  // d < len <= 20
+    put_digits(first + int_digits, n / unit, int_digits);
+    first[int_digits] = '.';
+    put_digits(first + len + 1, n % unit, d);
+    return first + len + 1;
   }
-  return p;
+  if (room < 2 + d) return nullptr;  // "0." and d digits, zeros in front of n
+  first[0] = '0';
+  first[1] = '.';
+  put_digits(first + 2 + d, n, d);
+  return first + 2 + d;
 }
 
 char* scientific(char* first, char* last, double a, int prec, int* exp10) {
@@ -215,10 +289,11 @@ char* scientific(char* first, char* last, double a, int prec, int* exp10) {
   // this or one more.
   int e10 = (b.e2 * 78913) >> 18;
   Scaled s;
-  if (!scale(b, p10 - 1 - e10, s)) return scientific_general(first, last, a, prec, exp10);
+  if (!quick_scale(a, p10 - 1 - e10, s) && !scale(b, p10 - 1 - e10, s))
+    return scientific_general(first, last, a, prec, exp10);
   if (s.floor >= kPow10.v[p10]) {
     ++e10;
-    if (!scale(b, p10 - 1 - e10, s)) return scientific_general(first, last, a, prec, exp10);
+    tenth(s);
   }
   std::uint64_t n;
   if (!round_even(s, n)) return scientific_general(first, last, a, prec, exp10);
@@ -227,17 +302,16 @@ char* scientific(char* first, char* last, double a, int prec, int* exp10) {
     ++e10;
   }
   if (room < 1 + (prec > 0 ? 1 + prec : 0)) return nullptr;
-  char dg[20] = {};
-  std::to_chars(dg, dg + sizeof dg, n);  // exactly p10 digits
-  char* p = first;
-  *p++ = dg[0];
-  if (prec > 0) {
-    *p++ = '.';
-    std::memcpy(p, dg + 1, static_cast<std::size_t>(prec));
-    p += prec;
-  }
   *exp10 = e10;
-  return p;
+  if (prec == 0) {
+    first[0] = static_cast<char>('0' + n);
+    return first + 1;
+  }
+  // All p10 digits from the second place, then the first moved in front of the point.
+  put_digits(first + 1 + p10, n, p10);
+  first[0] = first[1];
+  first[1] = '.';
+  return first + 1 + p10;
 }
 
 }  // namespace kavro::digits
