@@ -237,7 +237,7 @@ void put_ES(Rec& r, double v, int w, int d, int e, Decimal dec) {
     ++s;
     --n;
   }
-  set_comma(s, n, dec);
+  if (dec == Decimal::Comma) b[2] = ',';  // the point follows the first digit
   emit_number(r, w, s, n);
 }
 

@@ -109,7 +109,11 @@ class Text_File {
   void put_repeated(char c, int n) {  // as put of a text of n characters c
     open_line_ = true;
     if (n > 0 && pos_ == len_ && n <= kLineCap - len_) {  // at the end of the line
-      std::memset(buf_ + len_, c, static_cast<std::size_t>(n));
+      if (n == 1) {  // the gap between table columns: no call
+        buf_[len_] = c;
+      } else {
+        std::memset(buf_ + len_, c, static_cast<std::size_t>(n));
+      }
       len_ += n;
       pos_ = len_;
       return;

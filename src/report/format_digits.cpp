@@ -242,11 +242,14 @@ char* fixed(char* first, char* last, double a, int d) {
     }
     return p;
   }
-  const Binary b = decompose(a);
+  if (d < 0) return fixed_general(first, last, a, d);
   Scaled s;
+  if (!quick_scale(a, d, s)) {
+    const Binary b = decompose(a);
+    if (b.subnormal || !scale(b, d, s)) return fixed_general(first, last, a, d);
+  }
   std::uint64_t n;
-  if (d < 0 || b.subnormal || !(quick_scale(a, d, s) || scale(b, d, s)) || !round_even(s, n))
-    return fixed_general(first, last, a, d);
+  if (!round_even(s, n)) return fixed_general(first, last, a, d);
   if (n == 0) return fixed(first, last, 0.0, d);  // rounds to zero
   const int len = digit_count(n);
   if (len > d) {
