@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +18,9 @@ namespace kavro {
                lo, hi, dim);
   std::abort();
 }
+
+// What FArray::clear compares storage with, a block at a time.
+inline constexpr unsigned char kZero_Block[4096] = {};
 
 // Bounds are given as pairs: FArray<double, 1, 20, 1, 100> is (1:20, 1:100).
 // Element (i, j) follows (i, j+1) in memory (last index fastest).
@@ -58,18 +60,10 @@ class FArray {
     static_assert(std::is_trivially_copyable_v<T>, "cleared by its bytes");
     unsigned char* b = reinterpret_cast<unsigned char*>(data_.data());
     const std::size_t n = sizeof data_;
-    constexpr std::size_t kBlock = 4096;
+    constexpr std::size_t kBlock = sizeof kZero_Block;
     for (std::size_t at = 0; at < n; at += kBlock) {
       const std::size_t len = n - at < kBlock ? n - at : kBlock;
-      std::uint64_t any = 0;
-      std::size_t k = 0;
-      for (; k + 8 <= len; k += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, b + at + k, 8);
-        any |= w;
-      }
-      for (; k < len; ++k) any |= b[at + k];
-      if (any != 0) std::memset(b + at, 0, len);
+      if (std::memcmp(b + at, kZero_Block, len) != 0) std::memset(b + at, 0, len);
     }
   }
   T* data() { return data_.data(); }

@@ -23,9 +23,13 @@ inline std::string_view trim_left(std::string_view s) {
   while (i < s.size() && s[i] == ' ') ++i;
   return s.substr(i);
 }
-// Fortran-style text equality: trailing blanks do not count.
+// Fortran-style text equality: trailing blanks do not count. The second text's end is
+// found first and the first is scanned only as far as a match needs (a keyword against a
+// long input line mostly differs at once).
 inline bool text_equal(std::string_view a, std::string_view b) {
-  return trim_right(a) == trim_right(b);
+  const std::size_t nb = len_trim(b);
+  if (nb > a.size() || a.compare(0, nb, b.substr(0, nb)) != 0) return false;
+  return len_trim(a.substr(nb)) == 0;
 }
 
 template <std::size_t N>

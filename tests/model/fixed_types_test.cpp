@@ -49,6 +49,12 @@ TEST(FixedString, PadsCutsAndComparesWithoutTrailingBlanks) {
   EXPECT_TRUE(code == "SoftClay      ");
   EXPECT_FALSE(code == "softclay");
   EXPECT_FALSE(code == " SoftClay");
+  EXPECT_FALSE(code == "SoftCla");     // a shorter text that starts the same
+  EXPECT_FALSE(code == "SoftClay Xy");  // a longer one
+  EXPECT_TRUE(code == "SoftClay              ");  // blanks beyond the length count for nothing
+  EXPECT_TRUE(code == FString<40>("SoftClay"));
+  EXPECT_TRUE(text_equal("  ", ""));
+  EXPECT_FALSE(text_equal("", "x"));
   code = "A much longer text";
   EXPECT_EQ(code.view(), "A much lon");
 }
