@@ -170,7 +170,7 @@ constexpr char kPairs[] =
 
 // The `count` lowest decimal digits of n, leading zeros included, ending at `end`: four at
 // a time (one 64-bit and one 32-bit division by a constant), then two, then one.
-void put_digits(char* end, std::uint64_t n, int count) {
+[[gnu::always_inline]] inline void put_digits(char* end, std::uint64_t n, int count) {
   while (count >= 4) {
     const std::uint64_t q = n / 10000;
     const std::uint32_t x = static_cast<std::uint32_t>(n - 10000 * q);
