@@ -204,9 +204,14 @@ bool round_even(const Scaled& s, std::uint64_t& n) {
   return true;
 }
 
-char* put_zeros(char* p, int n) {
-  std::memset(p, '0', static_cast<std::size_t>(n));
-  return p + n;
+// "0" and, with d > 0, a point and d zeros; nullptr when it does not fit.
+char* zero_text(char* first, char* last, int d) {
+  if (last - first < 1 + (d > 0 ? 1 + d : 0)) return nullptr;
+  first[0] = '0';
+  if (d <= 0) return first + 1;
+  first[1] = '.';
+  std::memset(first + 2, '0', static_cast<std::size_t>(d));
+  return first + 2 + d;
 }
 
 char* fixed_general(char* first, char* last, double a, int d) {
@@ -232,16 +237,7 @@ char* scientific_general(char* first, char* last, double a, int prec, int* exp10
 
 char* fixed(char* first, char* last, double a, int d) {
   const long room = last - first;
-  if (a == 0.0) {
-    if (room < 1 + (d > 0 ? 1 + d : 0)) return nullptr;
-    char* p = first;
-    *p++ = '0';
-    if (d > 0) {
-      *p++ = '.';
-      p = put_zeros(p, d);
-    }
-    return p;
-  }
+  if (a == 0.0) return zero_text(first, last, d);
   if (d < 0) return fixed_general(first, last, a, d);
   Scaled s;
   if (!quick_scale(a, d, s)) {
@@ -250,7 +246,7 @@ char* fixed(char* first, char* last, double a, int d) {
   }
   std::uint64_t n;
   if (!round_even(s, n)) return fixed_general(first, last, a, d);
-  if (n == 0) return fixed(first, last, 0.0, d);  // rounds to zero
+  if (n == 0) return zero_text(first, last, d);  // rounds to zero
   const int len = digit_count(n);
   if (len > d) {
     const int int_digits = len - d;
@@ -276,15 +272,8 @@ char* scientific(char* first, char* last, double a, int prec, int* exp10) {
   const long room = last - first;
   const int p10 = prec + 1;  // significant digits
   if (a == 0.0) {
-    if (room < 1 + (prec > 0 ? 1 + prec : 0)) return nullptr;
-    char* p = first;
-    *p++ = '0';
-    if (prec > 0) {
-      *p++ = '.';
-      p = put_zeros(p, prec);
-    }
     *exp10 = 0;
-    return p;
+    return zero_text(first, last, prec);
   }
   const Binary b = decompose(a);
   if (b.subnormal || prec < 0 || p10 > 19) return scientific_general(first, last, a, prec, exp10);
