@@ -1,10 +1,14 @@
 // Whole runs of the engine through KGO, as a host makes them: each iteration is one
 // complete run (reading the input, the section pass, every load case, the summary and
 // all four output files) on an input file of bench/cases. Besides the time per run it
-// reports the peak resident memory of the process.
+// reports the peak resident memory of the process. A last benchmark starts the host
+// stand-in `kavro` as a user does, one process per iteration.
 #include <benchmark/benchmark.h>
 #include <kavro/kgo.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -64,8 +68,54 @@ void KGO_Run(benchmark::State& state, const char* input) {
   if (status > 0) state.SkipWithError(("the run ended with status " + std::to_string(status)).c_str());
 }
 
+// The whole process of `kavro examples/elastic_pile.kvi`: start-up, the run and exit, in a
+// fresh directory below KAVRO_BENCH_DIR (also the host's temporary directory, where it
+// keeps its file list). Reports the peak resident memory of the child processes.
+void Host_Process(benchmark::State& state) {
+  std::string tmpl = (Bench_Base() / "kavro_bench_XXXXXX").string();
+  if (::mkdtemp(tmpl.data()) == nullptr) {
+    state.SkipWithError("no temporary directory");
+    return;
+  }
+  const fs::path dir = tmpl;
+  const fs::path input = dir / "elastic_pile.kvi";
+  fs::copy_file(fs::path(KAVRO_EXAMPLES) / "elastic_pile.kvi", input);
+  const std::string tmpdir = "TMPDIR=" + Bench_Base().string();
+  const std::string host = KAVRO_HOST;
+  std::string input_arg = input.string();
+  char* argv[] = {const_cast<char*>(host.c_str()), input_arg.data(), nullptr};
+  char* envp[] = {const_cast<char*>(tmpdir.c_str()), nullptr};
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+
+  long peak_kb = 0;
+  int failed = 0;
+  for (auto _ : state) {
+    pid_t pid = 0;
+    if (posix_spawn(&pid, host.c_str(), &quiet, nullptr, argv, envp) != 0) {
+      ++failed;
+      continue;
+    }
+    int status = 0;
+    rusage ru{};
+    ::wait4(pid, &status, 0, &ru);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failed;
+    if (ru.ru_maxrss > peak_kb) peak_kb = ru.ru_maxrss;
+  }
+  posix_spawn_file_actions_destroy(&quiet);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  state.counters["process_peak_MB"] = static_cast<double>(peak_kb) / 1024.0;
+  if (failed > 0) state.SkipWithError("the host did not end normally");
+}
+
 }  // namespace
 
+// The example a new user runs first, as a whole process. It runs first: a started process
+// carries the peak resident memory of the one that starts it into its own figure, and
+// this process is smallest before the runs below have used the model.
+BENCHMARK(Host_Process)->Unit(benchmark::kMillisecond)->UseRealTime();
 // One load case, 100 increments, an elastic pile in an elastic subgrade.
 BENCHMARK_CAPTURE(KGO_Run, small, "small.kvi")->Unit(benchmark::kMillisecond);
 // 100 load cases, 500 increments, a nonlinear (input p-y) soil, a reinforced-concrete shaft

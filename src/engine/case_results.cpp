@@ -72,14 +72,14 @@ void Write_Table_Heading(const Table_Layout& t) {
   if (M.IUNITS == USCS) Write_Heading_Row(t, kUnits_US);
   if (M.IUNITS == SI) Write_Heading_Row(t, kUnits_SI);
   for (int p = 0; p < t.count; ++p) {
-    for (int k = 0; k < t.width; ++k) Report_File.put("-");
+    Write_Dashes_And_Blanks(t.width, 0);
     Write_Column_Gap(t, p);
   }
   End_Report_Line();
 }
 
 void Write_Dash_Line(int n) {
-  for (int k = 0; k < n; ++k) Report_File.put("-");
+  Write_Dashes_And_Blanks(n, 0);
   Report_File.end_line();
 }
 

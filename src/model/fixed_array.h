@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <type_traits>
 
 namespace kavro {
 
@@ -16,6 +18,9 @@ namespace kavro {
                lo, hi, dim);
   std::abort();
 }
+
+// What FArray::clear compares storage with, a block at a time.
+inline constexpr unsigned char kZero_Block[4096] = {};
 
 // Bounds are given as pairs: FArray<double, 1, 20, 1, 100> is (1:20, 1:100).
 // Element (i, j) follows (i, j+1) in memory (last index fastest).
@@ -48,6 +53,19 @@ class FArray {
   }
 
   void fill(const T& v) { data_.fill(v); }
+  // Every element to all-zero bits (0, 0.0, false): what fill with that value gives, but
+  // storage that holds only zero bits already is read, never written, so that clearing a
+  // large array the run has not used leaves its pages unmapped.
+  void clear() {
+    static_assert(std::is_trivially_copyable_v<T>, "cleared by its bytes");
+    unsigned char* b = reinterpret_cast<unsigned char*>(data_.data());
+    const std::size_t n = sizeof data_;
+    constexpr std::size_t kBlock = sizeof kZero_Block;
+    for (std::size_t at = 0; at < n; at += kBlock) {
+      const std::size_t len = n - at < kBlock ? n - at : kBlock;
+      if (std::memcmp(b + at, kZero_Block, len) != 0) std::memset(b + at, 0, len);
+    }
+  }
   T* data() { return data_.data(); }
   const T* data() const { return data_.data(); }
 

@@ -1,6 +1,8 @@
 // Fixed-length, blank-padded texts. Assignment pads with blanks or cuts; comparison
-// ignores trailing blanks and is case-sensitive. Never NUL-filled: a default text is
-// all blanks from process start.
+// ignores trailing blanks and is case-sensitive. A default text is all blanks from
+// process start: it is stored as all NUL, so that the model needs no code at load time
+// (it lives in zero-filled storage, mapped only where a run touches it), and it turns
+// into blanks where it is first read. No reading ever shows that NUL.
 #pragma once
 
 #include <cstddef>
@@ -21,15 +23,19 @@ inline std::string_view trim_left(std::string_view s) {
   while (i < s.size() && s[i] == ' ') ++i;
   return s.substr(i);
 }
-// Fortran-style text equality: trailing blanks do not count.
+// Fortran-style text equality: trailing blanks do not count. The second text's end is
+// found first and the first is scanned only as far as a match needs (a keyword against a
+// long input line mostly differs at once).
 inline bool text_equal(std::string_view a, std::string_view b) {
-  return trim_right(a) == trim_right(b);
+  const std::size_t nb = len_trim(b);
+  if (nb > a.size() || a.compare(0, nb, b.substr(0, nb)) != 0) return false;
+  return len_trim(a.substr(nb)) == 0;
 }
 
 template <std::size_t N>
 class FString {
  public:
-  FString() { std::memset(c_, ' ', N); }
+  constexpr FString() = default;
   FString(std::string_view s) { assign(s); }  // NOLINT: texts convert like Fortran assignment
   FString& operator=(std::string_view s) {
     assign(s);
@@ -44,12 +50,21 @@ class FString {
   void clear() { std::memset(c_, ' ', N); }
 
   static constexpr std::size_t size() { return N; }
-  std::string_view view() const { return std::string_view(c_, N); }  // with trailing blanks
+  std::string_view view() const {  // with trailing blanks
+    settle();
+    return std::string_view(c_, N);
+  }
   std::string_view trimmed() const { return trim_right(view()); }
   operator std::string_view() const { return view(); }  // NOLINT
   bool is_blank() const { return len_trim(view()) == 0; }
-  char& operator[](std::size_t i) { return c_[i]; }  // 0-based character access
-  char operator[](std::size_t i) const { return c_[i]; }
+  char& operator[](std::size_t i) {  // 0-based character access
+    settle();
+    return c_[i];
+  }
+  char operator[](std::size_t i) const {
+    settle();
+    return c_[i];
+  }
 
   friend bool operator==(const FString& a, std::string_view b) { return text_equal(a.view(), b); }
   template <std::size_t M>
@@ -58,7 +73,18 @@ class FString {
   }
 
  private:
-  char c_[N];
+  // All NUL is the text that was never given a value: it reads as blanks. A value that
+  // merely starts with NUL keeps its characters.
+  void settle() const {
+    if (c_[0] == '\0') [[unlikely]] blank_if_unset();
+  }
+  void blank_if_unset() const {
+    for (std::size_t k = 1; k < N; ++k)
+      if (c_[k] != '\0') return;
+    std::memset(c_, ' ', N);
+  }
+
+  mutable char c_[N] = {};
 };
 
 }  // namespace kavro

@@ -2,7 +2,8 @@
 
 namespace kavro {
 
-Model M;
+// Constant-initialised: no code runs for the model when the library is loaded.
+constinit Model M;
 
 namespace {
 
@@ -59,9 +60,9 @@ void Reset_Run_Model() {
   // The warning registry is cleared here and only here: not again when a load case
   // starts, so warnings raised before or between load cases reach the summary, the
   // closing line of the runtime message file and the run status alike.
-  M.Warning_Count.fill(0);
+  M.Warning_Count.clear();
   M.i_Warnings_Counted = 0;
-  M.b_Warning_Text_Printed.fill(false);
+  M.b_Warning_Text_Printed.clear();
 
   M.i_Error_Status = 0;
 
@@ -74,22 +75,22 @@ void Reset_Run_Model() {
 
   M.PY_J_Soft_Clay = 0.5;
 
-  M.Node_Y.fill(0.0);  // all slots, the node below the tip included
+  M.Node_Y.clear();  // all slots, the node below the tip included
   // Read before the first solution of a case (the head row of the first bending-stiffness
   // update): a run must not start from the shape or moments of the run before it.
-  M.Y_Above_Head.fill(0.0);
-  M.Node_Moment.fill(0.0);
+  M.Y_Above_Head.clear();
+  M.Node_Moment.clear();
   M.i_Rock_Layer_Count = 0;
 
-  M.Section_Max_Moment.fill(0.0);
-  M.Section_Max_Shear.fill(0.0);
-  M.i_Section_Max_Moment_Node.fill(0);  // with their maxima: a section without moment
-  M.i_Section_Max_Shear_Node.fill(0);   // has no node of an earlier run
-  M.Case_Node_Y.fill(0.0);
-  M.Case_Node_Moment.fill(0.0);
-  M.Case_Node_Shear.fill(0.0);
-  M.Case_Node_p.fill(0.0);
-  M.Case_Node_EI.fill(0.0);
+  M.Section_Max_Moment.clear();
+  M.Section_Max_Shear.clear();
+  M.i_Section_Max_Moment_Node.clear();  // with their maxima: a section without moment
+  M.i_Section_Max_Shear_Node.clear();   // has no node of an earlier run
+  M.Case_Node_Y.clear();
+  M.Case_Node_Moment.clear();
+  M.Case_Node_Shear.clear();
+  M.Case_Node_p.clear();
+  M.Case_Node_EI.clear();
 
   // The layering correction gives every layer of the run its own value before the first
   // load case; -10000 marks a layer it has not reached.
@@ -98,7 +99,7 @@ void Reset_Run_Model() {
 
   // The below-rock flag of every layer, the first included: a flag left by an earlier run
   // must not change this run's notes.
-  M.b_Below_Rock_Layer.fill(false);
+  M.b_Below_Rock_Layer.clear();
 
   // File names never carry over: a NAMES.DAT of fewer than four lines gives a blank name
   // (and its error), never the previous run's files; likewise a report name list shorter
@@ -113,10 +114,10 @@ void Reset_Run_Model() {
   // The p-y output depths: a run that asks for p-y curves without giving depths must not
   // reuse an earlier run's depths (already converted to internal units).
   M.i_Number_of_PY_Depths = 0;
-  M.PY_Depth.fill(0.0);
-  M.PY_Y_Count.fill(0);
-  M.PY_Y_Values.fill(0.0);
-  M.PY_Print_Depth.fill(0.0);
+  M.PY_Depth.clear();
+  M.PY_Y_Count.clear();
+  M.PY_Y_Values.clear();
+  M.PY_Print_Depth.clear();
 }
 
 }  // namespace kavro

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "report/format_digits.h"
+
 namespace kavro {
 
 namespace {
@@ -68,6 +70,27 @@ inline void emit(Rec& r, int w, const char* s, int n) {
 
 inline void stars(Rec& r, int w) { rec_fill(r, '*', w > 0 ? w : 1); }
 
+// A number field formed in a local buffer that has at least kSlack readable bytes from the
+// start of the text. When the field goes at the end of the record and the record has room
+// for twice kSlack more, it is placed by two fixed-size copies: the bytes they put past
+// the field's end lie beyond the record's length, where nothing is read or written out.
+constexpr int kSlack = 32;
+
+inline void emit_number(Rec& r, int w, const char* s, int n) {
+  if (w > 0 && n <= w && w <= kSlack) {
+    rec_gap(r);
+    if (r.pos == r.len && r.pos + 2 * kSlack <= r.cap) {
+      char* d = r.b + r.pos;
+      std::memset(d, ' ', kSlack);
+      std::memcpy(d + (w - n), s, kSlack);
+      r.pos += w;
+      r.len = r.pos;
+      return;
+    }
+  }
+  emit(r, w, s, n);
+}
+
 // Room for any double in fixed form with a few hundred decimals; a wider request (which no
 // layout of the engine makes) fills its field with asterisks.
 constexpr int kNum = 1100;
@@ -127,12 +150,11 @@ void put_F(Rec& r, double v, int w, int d, Decimal dec) {
   char b[kNum];
   b[0] = '-';
   char* p = b + 1;
-  auto res = std::to_chars(p, b + kNum - 1, std::fabs(v), std::chars_format::fixed, d);
-  if (res.ec != std::errc()) {
+  char* e = digits::fixed(p, b + kNum - 1, std::fabs(v), d);
+  if (e == nullptr) {
     stars(r, w);
     return;
   }
-  char* e = res.ptr;
   if (d == 0) *e++ = '.';
   // A value below 1 loses its leading zero only when that makes it fit.
   bool neg = std::signbit(v);
@@ -144,7 +166,7 @@ void put_F(Rec& r, double v, int w, int d, Decimal dec) {
   char* s = p;
   if (neg) *--s = '-';
   set_comma(s, n, dec);
-  emit(r, w, s, n);
+  emit_number(r, w, s, n);
 }
 
 // Exponent part: Ee gives "E" and e digits (asterisks when the exponent needs more);
@@ -183,16 +205,9 @@ inline int exponent(char* x, int ex, int e) {
 // Digits of |v| in scientific form with `prec` decimals: the mantissa text goes to m (its
 // length to *nm), the decimal exponent is returned. False when the buffer is too small.
 inline bool sci(double a, int prec, char* m, int cap, int* nm, int* ex) {
-  auto res = std::to_chars(m, m + cap, a, std::chars_format::scientific, prec);
-  if (res.ec != std::errc()) return false;
-  char* ep = static_cast<char*>(std::memchr(m, 'e', static_cast<std::size_t>(res.ptr - m)));
-  if (ep == nullptr) return false;
-  int x = 0;
-  const char* q = ep + 1;
-  if (*q == '+') ++q;
-  std::from_chars(q, res.ptr, x);
-  *nm = static_cast<int>(ep - m);
-  *ex = x;
+  const char* end = digits::scientific(m, m + cap, a, prec, ex);
+  if (end == nullptr) return false;
+  *nm = static_cast<int>(end - m);
   return true;
 }
 
@@ -222,8 +237,8 @@ void put_ES(Rec& r, double v, int w, int d, int e, Decimal dec) {
     ++s;
     --n;
   }
-  set_comma(s, n, dec);
-  emit(r, w, s, n);
+  if (dec == Decimal::Comma) b[2] = ',';  // the point follows the first digit
+  emit_number(r, w, s, n);
 }
 
 void put_E(Rec& r, double v, int w, int d, int e, Decimal dec) {
@@ -268,7 +283,7 @@ void put_E(Rec& r, double v, int w, int d, int e, Decimal dec) {
     --n;
   }
   set_comma(s, n, dec);
-  emit(r, w, s, n);
+  emit_number(r, w, s, n);
 }
 
 void put_A(Rec& r, std::string_view s, int w) {
@@ -284,8 +299,10 @@ void put_A(Rec& r, std::string_view s, int w) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Format interpreter. It walks the format text directly (formats are short), so nothing
-// is parsed ahead or stored.
+// Formats. Each format text is compiled once into a list of steps, kept in a fixed table
+// keyed by the text, and the steps are run for every write. The steps are what a walk
+// over the text meets in order, so that running them does exactly what reading the
+// text as it goes would do, malformed formats included.
 
 using End_Record = void (*)(void* ctx, Rec& r);
 
@@ -387,120 +404,6 @@ void data_item(Run& run, char kind, int w, int m, int e) {
   }
 }
 
-void exec(Run& run, const char* p, const char* e) {
-  Rec& r = *run.r;
-  while (!run.stop) {
-    while (p < e && (*p == ' ' || *p == '\t' || *p == ',')) ++p;
-    if (p >= e) return;
-    if (*p == '\'' || *p == '"') {
-      const char* q = literal_end(p, e);
-      char quote = *p;
-      const char* s = p + 1;
-      const char* t = q - 1;  // closing quote
-      if (t < s) t = s;
-      while (s < t) {  // each doubled quote stands for one
-        const char* d = static_cast<const char*>(
-            std::memchr(s, quote, static_cast<std::size_t>(t - s)));
-        if (d == nullptr) d = t;
-        rec_put(r, s, static_cast<int>(d - s));
-        if (d == t) break;
-        rec_put(r, d, 1);
-        s = d + 2;
-      }
-      p = q;
-      continue;
-    }
-    int n = number(p, e);
-    skip_blanks(p, e);
-    if (p >= e) {
-      bad_format();
-      return;
-    }
-    char c = upper(*p++);
-    int reps = n < 0 ? 1 : n;
-    switch (c) {
-      case '(': {
-        const char* g = group_end(p - 1, e);
-        for (int k = 0; k < reps && !run.stop; ++k) exec(run, p, g);
-        p = g < e ? g + 1 : e;
-        break;
-      }
-      case '/':
-        for (int k = 0; k < reps; ++k) run.end_record(run.ctx, r);
-        break;
-      case ':':
-        if (run.a == run.a_end) run.stop = true;
-        break;
-      case 'X':
-        rec_move(r, r.pos + reps);
-        break;
-      case 'T': {
-        skip_blanks(p, e);
-        char t = p < e ? upper(*p) : '\0';
-        if (t == 'L' || t == 'R') ++p;
-        int col = number(p, e);
-        if (col < 0) {
-          bad_format();
-          run.stop = true;
-          return;
-        }
-        if (t == 'L') {
-          rec_move(r, r.pos - col);
-        } else if (t == 'R') {
-          rec_move(r, r.pos + col);
-        } else {
-          rec_move(r, col - 1);
-        }
-        break;
-      }
-      case 'I':
-      case 'F':
-      case 'E':
-      case 'A': {
-        char kind = c;
-        if (c == 'E') {
-          skip_blanks(p, e);
-          if (p < e && upper(*p) == 'S') {
-            kind = 'S';
-            ++p;
-          }
-        }
-        int w = number(p, e);
-        int m = -1, ex = 0;
-        skip_blanks(p, e);
-        if (p < e && *p == '.') {
-          ++p;
-          m = number(p, e);
-        }
-        if (kind == 'E' || kind == 'S') {
-          skip_blanks(p, e);
-          if (p < e && upper(*p) == 'E' && p + 1 < e && (is_digit(p[1]) || p[1] == ' ')) {
-            ++p;
-            ex = number(p, e);
-          }
-        }
-        if ((w < 0 && kind != 'A') || ((kind == 'F' || kind == 'E' || kind == 'S') && m < 0)) {
-          bad_format();
-          run.stop = true;
-          return;
-        }
-        for (int k = 0; k < reps; ++k) {
-          if (run.a == run.a_end) {
-            run.stop = true;
-            return;
-          }
-          data_item(run, kind, w, m, ex);
-        }
-        break;
-      }
-      default:
-        bad_format();
-        run.stop = true;
-        return;
-    }
-  }
-}
-
 // Where format reversion resumes: the last top-level group (with its repeat count), or
 // the start of the format when it has none.
 const char* reversion_point(const char* p, const char* e) {
@@ -539,25 +442,344 @@ const char* reversion_point(const char* p, const char* e) {
   return at;
 }
 
-void run_format(std::string_view f, std::initializer_list<Fmt_Arg> args, Decimal dec, Rec& r,
-                End_Record end_record, void* ctx) {
-  const char* p = f.data();
-  const char* e = p + f.size();
+struct Fmt_Op {
+  enum Code : std::uint8_t {
+    Literal,    // text lits[w .. w + m)
+    Data,       // n times the descriptor `kind` with w, m, e
+    Group,      // n times the steps up to its Group_End at index m
+    Group_End,
+    Slash,      // n record ends
+    Colon,      // stops when no value is left
+    X,          // n columns on
+    T,          // to column n
+    TL,         // n columns back
+    TR,         // n columns on
+    Bad_Return, // malformed: ends the current group pass (or the format pass)
+    Bad_Stop,   // malformed: stops the write
+  };
+  Code code;
+  char kind;
+  std::int32_t n, w, m, e;
+};
+
+// A compiled format: the steps of the whole format, then those of the part where format
+// reversion resumes (the same steps when it resumes at the start).
+struct Program {
+  const Fmt_Op* ops;
+  const char* lits;
+  int main_end;
+  int rev_begin;
+  int rev_end;
+};
+
+// The table: slots keyed by the hash of the text, the texts, literals and steps in pools.
+// When a pool is full the table starts afresh. It only saves work: what a write produces
+// never depends on what the table holds.
+constexpr int kSlots = 512;
+constexpr int kProbes = 8;
+constexpr int kText_Pool = 1 << 16;
+constexpr int kOp_Pool = 1 << 13;
+
+struct Slot {
+  std::uint64_t hash;
+  int text_at;  // the format text, then its literals
+  int len;
+  int ops_at;
+  int main_end, rev_begin, rev_end;
+  bool used;
+};
+
+// Formats are mostly literals written again and again from the same place: the slot a
+// text at an address was last found in is tried first, and its text compared.
+constexpr int kRecent = 256;
+struct Recent {
+  const char* at;
+  int len;
+  int slot;
+};
+
+struct Format_Table {
+  Recent recent[kRecent];
+  Slot slot[kSlots];
+  char text[kText_Pool];
+  Fmt_Op ops[kOp_Pool];
+  int text_used;
+  int ops_used;
+};
+constinit Format_Table Formats{};
+
+std::uint64_t text_hash(const char* p, std::size_t n) {
+  std::uint64_t h = 14695981039346656037u;
+  for (std::size_t k = 0; k < n; ++k) {
+    h ^= static_cast<unsigned char>(p[k]);
+    h *= 1099511628211u;
+  }
+  return h;
+}
+
+// Appends the steps of [p, e) as a walk over the text meets them.
+struct Builder {
+  Fmt_Op* ops;
+  int n;
+  char* lits;
+  int nl;
+
+  int add(Fmt_Op::Code c, std::int32_t count = 0) {
+    ops[n] = Fmt_Op{c, '\0', count, 0, 0, 0};
+    return n++;
+  }
+
+  void compile(const char* p, const char* e) {
+    for (;;) {
+      while (p < e && (*p == ' ' || *p == '\t' || *p == ',')) ++p;
+      if (p >= e) return;
+      if (*p == '\'' || *p == '"') {
+        const char* q = literal_end(p, e);
+        const char quote = *p;
+        const char* s = p + 1;
+        const char* t = q - 1;  // closing quote
+        if (t < s) t = s;
+        const int at = nl;
+        while (s < t) {  // each doubled quote stands for one
+          const char* d =
+              static_cast<const char*>(std::memchr(s, quote, static_cast<std::size_t>(t - s)));
+          if (d == nullptr) d = t;
+          std::memcpy(lits + nl, s, static_cast<std::size_t>(d - s));
+          nl += static_cast<int>(d - s);
+          if (d == t) break;
+          lits[nl++] = *d;
+          s = d + 2;
+        }
+        const int k = add(Fmt_Op::Literal);
+        ops[k].w = at;
+        ops[k].m = nl - at;
+        p = q;
+        continue;
+      }
+      const int count = number(p, e);
+      skip_blanks(p, e);
+      if (p >= e) {
+        add(Fmt_Op::Bad_Return);
+        return;
+      }
+      const char c = upper(*p++);
+      const int reps = count < 0 ? 1 : count;
+      switch (c) {
+        case '(': {
+          const char* g = group_end(p - 1, e);
+          const int k = add(Fmt_Op::Group, reps);
+          compile(p, g);
+          ops[k].m = add(Fmt_Op::Group_End);
+          p = g < e ? g + 1 : e;
+          break;
+        }
+        case '/':
+          add(Fmt_Op::Slash, reps);
+          break;
+        case ':':
+          add(Fmt_Op::Colon);
+          break;
+        case 'X':
+          add(Fmt_Op::X, reps);
+          break;
+        case 'T': {
+          skip_blanks(p, e);
+          const char t = p < e ? upper(*p) : '\0';
+          if (t == 'L' || t == 'R') ++p;
+          const int col = number(p, e);
+          if (col < 0) {
+            add(Fmt_Op::Bad_Stop);
+            return;
+          }
+          add(t == 'L' ? Fmt_Op::TL : (t == 'R' ? Fmt_Op::TR : Fmt_Op::T), col);
+          break;
+        }
+        case 'I':
+        case 'F':
+        case 'E':
+        case 'A': {
+          char kind = c;
+          if (c == 'E') {
+            skip_blanks(p, e);
+            if (p < e && upper(*p) == 'S') {
+              kind = 'S';
+              ++p;
+            }
+          }
+          const int w = number(p, e);
+          int m = -1, ex = 0;
+          skip_blanks(p, e);
+          if (p < e && *p == '.') {
+            ++p;
+            m = number(p, e);
+          }
+          if (kind == 'E' || kind == 'S') {
+            skip_blanks(p, e);
+            if (p < e && upper(*p) == 'E' && p + 1 < e && (is_digit(p[1]) || p[1] == ' ')) {
+              ++p;
+              ex = number(p, e);
+            }
+          }
+          if ((w < 0 && kind != 'A') || ((kind == 'F' || kind == 'E' || kind == 'S') && m < 0)) {
+            add(Fmt_Op::Bad_Stop);
+            return;
+          }
+          const int k = add(Fmt_Op::Data, reps);
+          ops[k].kind = kind;
+          ops[k].w = w;
+          ops[k].m = m;
+          ops[k].e = ex;
+          break;
+        }
+        default:
+          add(Fmt_Op::Bad_Stop);
+          return;
+      }
+    }
+  }
+};
+
+// Most steps and pool characters a text of n characters needs: a step per character and
+// one more per group left open at the end, its copy and its literals, the steps and
+// literals of the part where reversion resumes again.
+constexpr int max_ops(int n) { return 4 * n + 4; }
+constexpr int max_text(int n) { return 3 * n; }
+
+// The program of a format text, compiled at its first use.
+bool find_program(std::string_view f, Program& prog) {
+  Format_Table& t = Formats;
+  const int len = static_cast<int>(f.size());
+  if (max_ops(len) > kOp_Pool || max_text(len) > kText_Pool) return false;
+  Recent& seen = t.recent[(reinterpret_cast<std::uintptr_t>(f.data()) >> 3) & (kRecent - 1)];
+  if (seen.at == f.data() && seen.len == len) {
+    const Slot& s = t.slot[seen.slot];
+    if (s.used && s.len == len && std::memcmp(t.text + s.text_at, f.data(), f.size()) == 0) {
+      prog = Program{t.ops + s.ops_at, t.text + s.text_at + len, s.main_end, s.rev_begin, s.rev_end};
+      return true;
+    }
+  }
+  seen = Recent{f.data(), len, 0};
+  const std::uint64_t h = text_hash(f.data(), f.size());
+  const int home = static_cast<int>(h & (kSlots - 1));
+  int free_slot = -1;
+  for (int k = 0; k < kProbes; ++k) {
+    Slot& s = t.slot[(home + k) & (kSlots - 1)];
+    if (!s.used) {
+      if (free_slot < 0) free_slot = (home + k) & (kSlots - 1);
+      continue;
+    }
+    if (s.hash == h && s.len == len && std::memcmp(t.text + s.text_at, f.data(), f.size()) == 0) {
+      seen.slot = (home + k) & (kSlots - 1);
+      prog = Program{t.ops + s.ops_at, t.text + s.text_at + len, s.main_end, s.rev_begin, s.rev_end};
+      return true;
+    }
+  }
+  if (t.ops_used + max_ops(len) > kOp_Pool || t.text_used + max_text(len) > kText_Pool) {
+    for (Slot& s : t.slot) s.used = false;
+    t.ops_used = t.text_used = 0;
+    free_slot = home;
+  }
+  seen.slot = free_slot >= 0 ? free_slot : home;
+  Slot& s = t.slot[seen.slot];
+  s.hash = h;
+  s.len = len;
+  s.text_at = t.text_used;
+  s.ops_at = t.ops_used;
+  char* text = t.text + s.text_at;
+  std::memcpy(text, f.data(), f.size());
+
+  const char* p = text;
+  const char* e = p + len;
   while (p < e && *p == ' ') ++p;
   while (e > p && e[-1] == ' ') --e;
   if (p < e && *p == '(' && group_end(p, e) == e - 1) {
     ++p;
     --e;
   }
+  Builder b{t.ops + s.ops_at, 0, text + len, 0};
+  b.compile(p, e);
+  s.main_end = b.n;
+  const char* rev = reversion_point(p, e);
+  if (rev == p) {
+    s.rev_begin = 0;
+    s.rev_end = b.n;
+  } else {
+    s.rev_begin = b.n;
+    b.compile(rev, e);
+    s.rev_end = b.n;
+  }
+  t.ops_used += b.n;
+  t.text_used += len + b.nl;
+  s.used = true;
+  prog = Program{t.ops + s.ops_at, text + len, s.main_end, s.rev_begin, s.rev_end};
+  return true;
+}
+
+void exec(Run& run, const Program& prog, int i, int end) {
+  Rec& r = *run.r;
+  while (!run.stop && i < end) {
+    const Fmt_Op& o = prog.ops[i];
+    switch (o.code) {
+      case Fmt_Op::Literal:
+        rec_put(r, prog.lits + o.w, o.m);
+        break;
+      case Fmt_Op::Group:
+        for (int k = 0; k < o.n && !run.stop; ++k) exec(run, prog, i + 1, o.m);
+        i = o.m;  // its Group_End
+        break;
+      case Fmt_Op::Group_End:
+        break;
+      case Fmt_Op::Slash:
+        for (int k = 0; k < o.n; ++k) run.end_record(run.ctx, r);
+        break;
+      case Fmt_Op::Colon:
+        if (run.a == run.a_end) run.stop = true;
+        break;
+      case Fmt_Op::X:
+      case Fmt_Op::TR:
+        rec_move(r, r.pos + o.n);
+        break;
+      case Fmt_Op::T:
+        rec_move(r, o.n - 1);
+        break;
+      case Fmt_Op::TL:
+        rec_move(r, r.pos - o.n);
+        break;
+      case Fmt_Op::Data:
+        for (int k = 0; k < o.n; ++k) {
+          if (run.a == run.a_end) {
+            run.stop = true;
+            return;
+          }
+          data_item(run, o.kind, o.w, o.m, o.e);
+        }
+        break;
+      case Fmt_Op::Bad_Return:
+        bad_format();
+        return;
+      case Fmt_Op::Bad_Stop:
+        bad_format();
+        run.stop = true;
+        return;
+    }
+    ++i;
+  }
+}
+
+void run_format(std::string_view f, std::initializer_list<Fmt_Arg> args, Decimal dec, Rec& r,
+                End_Record end_record, void* ctx) {
+  Program prog;
+  if (!find_program(f, prog)) {  // longer than any layout: a programming error
+    bad_format();
+    return;
+  }
   Run run{&r, end_record, ctx, args.begin(), args.end(), dec, false};
   const Fmt_Arg* before = run.a;
-  exec(run, p, e);
-  const char* rev = nullptr;
+  exec(run, prog, 0, prog.main_end);
   while (!run.stop && run.a != run.a_end && run.a != before) {
-    if (rev == nullptr) rev = reversion_point(p, e);
     run.end_record(run.ctx, r);
     before = run.a;
-    exec(run, rev, e);
+    exec(run, prog, prog.rev_begin, prog.rev_end);
   }
 }
 
@@ -701,6 +923,37 @@ void Text_File::put(std::string_view s) {
       if (p == e) open_line_ = false;
     }
   }
+  len_ = r.len;
+  pos_ = r.pos;
+}
+
+void Text_File::put_repeated_anywhere(char c, int n) {
+  Rec r{buf_, kLineCap, len_, pos_};
+  rec_fill(r, c, n);
+  len_ = r.len;
+  pos_ = r.pos;
+}
+
+void Text_File::field_F(double v, int w, int d) {
+  Rec r{buf_, kLineCap, len_, pos_};
+  open_line_ = true;
+  put_F(r, v, w, d, dec_);
+  len_ = r.len;
+  pos_ = r.pos;
+}
+
+void Text_File::field_ES(double v, int w, int d, int e) {
+  Rec r{buf_, kLineCap, len_, pos_};
+  open_line_ = true;
+  put_ES(r, v, w, d, e, dec_);
+  len_ = r.len;
+  pos_ = r.pos;
+}
+
+void Text_File::field_I(std::int64_t v, int w, int m) {
+  Rec r{buf_, kLineCap, len_, pos_};
+  open_line_ = true;
+  put_I(r, v, w, m);
   len_ = r.len;
   pos_ = r.pos;
 }

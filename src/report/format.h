@@ -2,8 +2,8 @@
 // file, and the line-buffered text files the engine writes.
 //
 // Conventions (pinned by tests):
-//  - digits come from std::to_chars (locale-independent, correctly rounded); ties of the
-//    exact binary value round to even;
+//  - digits are those std::to_chars writes: locale-independent, the exact binary value
+//    correctly rounded, ties of that value to even;
 //  - a value that does not fit its field fills it with asterisks; width 0 (I0, F0.d)
 //    takes the smallest width that holds the value;
 //  - a negative value that rounds to zero keeps its sign ("-0.000"), and so does -0.0;
@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 
@@ -78,6 +79,8 @@ void fmt_A(Fmt_Text& out, std::string_view s, int w = -1);                   // 
 // an F, E or ES field is written as a real. A malformed format, a real or text given to
 // an I field and a number given to an A field are programming errors: they stop the
 // dev build at once; elsewhere the field shows asterisks (a bad format stops writing).
+// Each format text is read once, at its first use, and kept for the writes that follow;
+// a format longer than 2047 characters (no layout comes near) is a programming error too.
 Fmt_Text format(std::string_view fortran_format, std::initializer_list<Fmt_Arg> args,
                 Decimal dec = Decimal::Point);
 
@@ -103,6 +106,25 @@ class Text_File {
   Decimal decimal() const { return dec_; }
 
   void put(std::string_view s);  // at the current position of the current line
+  void put_repeated(char c, int n) {  // as put of a text of n characters c
+    open_line_ = true;
+    if (n > 0 && pos_ == len_ && n <= kLineCap - len_) {  // at the end of the line
+      if (n == 1) {  // the gap between table columns: no call
+        buf_[len_] = c;
+      } else {
+        std::memset(buf_ + len_, c, static_cast<std::size_t>(n));
+      }
+      len_ += n;
+      pos_ = len_;
+      return;
+    }
+    put_repeated_anywhere(c, n);
+  }
+  // One field at the current position, as write with that single edit descriptor puts it
+  // (this file's decimal symbol), for writers of long tables: no format to read.
+  void field_F(double v, int w, int d);
+  void field_ES(double v, int w, int d, int e = 0);
+  void field_I(std::int64_t v, int w, int m = -1);
   void end_line();               // record end
   void line(std::string_view s) { put(s); end_line(); }
   void blank_lines(int n) { for (int k = 0; k < n; ++k) end_line(); }
@@ -118,6 +140,7 @@ class Text_File {
   bool write_failed() const { return failed_; }
 
  private:
+  void put_repeated_anywhere(char c, int n);
   std::FILE* f_ = nullptr;
   bool owned_ = false;
   Decimal dec_ = Decimal::Point;

@@ -12,10 +12,24 @@ namespace {
 
 // 10^k as the nearest double: exact products for k >= 0 (exact up to 10^22), and one
 // correctly rounded division for k < 0, so 10^-3 is the same double as 0.001.
-double power_of_ten(int k) {
+constexpr double power_of_ten_computed(int k) {
   double p = 1.0;
   for (int i = 0; i < (k < 0 ? -k : k); ++i) p *= 10.0;
   return k < 0 ? 1.0 / p : p;
+}
+
+// The same doubles for the exponents field widths give, evaluated once when compiling.
+constexpr int kTen_Lo = -32, kTen_Hi = 32;
+struct Powers_Of_Ten {
+  double v[kTen_Hi - kTen_Lo + 1];
+  constexpr Powers_Of_Ten() : v() {
+    for (int k = kTen_Lo; k <= kTen_Hi; ++k) v[k - kTen_Lo] = power_of_ten_computed(k);
+  }
+};
+constexpr Powers_Of_Ten kTens;
+
+double power_of_ten(int k) {
+  return k >= kTen_Lo && k <= kTen_Hi ? kTens.v[k - kTen_Lo] : power_of_ten_computed(k);
 }
 
 int at_least_zero(int d) { return d < 0 ? 0 : d; }
@@ -33,13 +47,7 @@ void put_sized(std::string_view s, std::int32_t length) {
 }
 
 void put_dashes(int n) {
-  static constexpr std::string_view kDashes =
-      "----------------------------------------------------------------";
-  while (n > 0) {
-    const int k = n < static_cast<int>(kDashes.size()) ? n : static_cast<int>(kDashes.size());
-    Report_File.put(kDashes.substr(0, static_cast<std::size_t>(k)));
-    n -= k;
-  }
+  if (n > 0) Report_File.put_repeated('-', n);
 }
 
 }  // namespace
@@ -112,8 +120,8 @@ void Write_Section_Heading(std::string_view title) {
 
 void Write_Real_Value(double x, std::int32_t w) {
   if (w <= 0) return;
-  Fmt_Text t;
   if (std::isnan(x)) {
+    Fmt_Text t;
     fmt_A(t, "  Not-a-Number", w);
     Report_File.put(t);
     return;
@@ -123,63 +131,56 @@ void Write_Real_Value(double x, std::int32_t w) {
     Report_File.put("*");
     return;
   }
-  const Decimal dec = Report_File.decimal();
   const double v = std::fabs(x) < 1e-12 ? 0.0 : x;
   const double a = std::fabs(v);
   const int fw = w - 1;
   // Decimal counts below zero (widths under 8) are taken as no decimals.
   const int d8 = at_least_zero(w - 8), d6 = at_least_zero(w - 6), d5 = at_least_zero(w - 5);
-  t.c[t.n++] = ' ';
+  Report_File.put_repeated(' ', 1);
   if (v == 0.0 || a < 1e-25) {
-    fmt_F(t, 0.0, fw, d8, dec);
+    Report_File.field_F(0.0, fw, d8);
   } else if (a > power_of_ten(w - 3) - 1.0) {
-    fmt_ES(t, v, fw, d8, 0, dec);
+    Report_File.field_ES(v, fw, d8);
   } else if (a > 1000.0) {
-    fmt_F(t, v, fw, 0, dec);
+    Report_File.field_F(v, fw, 0);
   } else if (a > power_of_ten(9 - w)) {
-    fmt_F(t, v, fw, d6, dec);
+    Report_File.field_F(v, fw, d6);
   } else if (a >= power_of_ten(7 - w)) {
-    fmt_F(t, v, fw, d5, dec);
+    Report_File.field_F(v, fw, d5);
   } else {
-    fmt_ES(t, v, fw, d8, 0, dec);
+    Report_File.field_ES(v, fw, d8);
   }
-  Report_File.put(t);
 }
 
 void Write_Real_Field_12(double x) {
-  Fmt_Text t;
   if (std::isnan(x)) {
     Report_File.put("Not-a-Number");
     return;
   }
-  const Decimal dec = Report_File.decimal();
   const double v = std::fabs(x) < 1e-12 ? 0.0 : x;
   const double a = std::fabs(v);
   if (v == 0.0 || a < 1e-25) {
-    t.c[t.n++] = ' ';
-    fmt_F(t, 0.0, 11, 5, dec);
+    Report_File.put_repeated(' ', 1);
+    Report_File.field_F(0.0, 11, 5);
   } else if (a > 99999999.99) {
-    fmt_ES(t, v, 12, 5, 0, dec);
+    Report_File.field_ES(v, 12, 5);
   } else if (a > 99999.99999) {
-    t.c[t.n++] = ' ';
-    fmt_F(t, v, 11, 0, dec);
+    Report_File.put_repeated(' ', 1);
+    Report_File.field_F(v, 11, 0);
   } else if (a > 0.001) {
-    t.c[t.n++] = ' ';
-    fmt_F(t, v, 11, 5, dec);
+    Report_File.put_repeated(' ', 1);
+    Report_File.field_F(v, 11, 5);
   } else if (a >= 1e-5) {
-    t.c[t.n++] = ' ';
-    fmt_F(t, v, 11, 8, dec);
+    Report_File.put_repeated(' ', 1);
+    Report_File.field_F(v, 11, 8);
   } else {
-    fmt_ES(t, v, 12, 5, 0, dec);
+    Report_File.field_ES(v, 12, 5);
   }
-  Report_File.put(t);
 }
 
 void Write_Integer_Value(std::int32_t n, std::int32_t& w) {
   if (w < 1 || w > 16) w = 10;
-  Fmt_Text t;
-  fmt_I(t, n, w);
-  Report_File.put(t);
+  Report_File.field_I(n, w);
 }
 
 void Write_Integer_Value(std::int32_t n, const std::int32_t& w) {
@@ -216,14 +217,7 @@ void Write_Heading_Cell(std::string_view text, std::int32_t w) {
 }
 
 void Write_Blanks(std::int32_t n) {
-  static constexpr std::string_view kBlanks = "                                                                ";
-  while (n > 0) {
-    const std::int32_t k = n < static_cast<std::int32_t>(kBlanks.size())
-                               ? n
-                               : static_cast<std::int32_t>(kBlanks.size());
-    Report_File.put(kBlanks.substr(0, static_cast<std::size_t>(k)));
-    n -= k;
-  }
+  if (n > 0) Report_File.put_repeated(' ', n);
 }
 
 void Write_Value_Label(std::string_view label) {

@@ -356,6 +356,29 @@ TEST(Format, LongOutputStopsAtTheCapacity) {
   EXPECT_EQ(v.view(), "*");
 }
 
+// Formats are read once and kept: a text rewritten in place, and more formats than the
+// table holds (so that it starts afresh more than once), are each written as they read.
+TEST(Format, EveryFormatIsWrittenAsItReadsHoweverOftenAndWhereverItIsKept) {
+  char buf[64];
+  const struct {
+    const char* f;
+    const char* want;
+  } in_place[] = {{"(I4)", "   7"}, {"(I2)", " 7"}, {"(F6.2)", "  7.00"}, {"(I4)", "   7"}};
+  for (const auto& c : in_place) {
+    std::snprintf(buf, sizeof buf, "%s", c.f);
+    EXPECT_EQ(format(buf, {7}).view(), c.want) << c.f;
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (int k = 0; k < 3000; ++k) {
+      std::snprintf(buf, sizeof buf, "(I%d,'#%d')", 1 + k % 9, k);
+      char want[64];
+      std::snprintf(want, sizeof want, "%*d#%d", 1 + k % 9, k % 7, k);
+      ASSERT_EQ(format(buf, {k % 7}).view(), want) << buf;
+    }
+  }
+  EXPECT_EQ(format("(2(I2,A))", {1, "a", 2, "b", 3, "c"}).view(), " 1a 2b\n 3c");
+}
+
 // --- Text_File -------------------------------------------------------------------------
 
 class Text_File_Test : public ::testing::Test {
@@ -519,6 +542,42 @@ TEST_F(Text_File_Test, WriteFailuresAreKeptUntilTheNextOpen) {
   f.close();
   EXPECT_TRUE(f.write_failed());
   std::filesystem::create_directories(dir_);
+}
+
+// Single fields and runs of one character land where their text would: after blank fill,
+// over earlier characters when moved back, cut at the line's capacity, with the file's
+// decimal symbol.
+TEST_F(Text_File_Test, SingleFieldsAndRepeatedCharactersGoWhereTheirTextWould) {
+  Text_File f;
+  ASSERT_TRUE(f.open(path_.c_str()));
+  f.put("ab");
+  f.field_F(1.5, 6, 2);
+  f.put_repeated('-', 3);
+  f.field_ES(-2.5e-3, 11, 3);
+  f.field_I(42, 4);
+  f.field_I(5, 3, 2);
+  f.end_line();
+  f.tab_to(5);
+  f.field_I(7, 2);
+  f.tab_to(1);
+  f.put_repeated('x', 2);  // moving back overwrites
+  f.tab_to(20);            // positioning alone writes nothing
+  f.end_line();
+  f.set_decimal(Decimal::Comma);
+  f.field_F(-0.25, 6, 3);
+  f.field_ES(1.0, 10, 3);
+  f.field_F(123.0, 4, 2);  // does not fit
+  f.field_ES(6.02214076e23, 0, 2);
+  f.end_line();
+  f.tab_to(Text_File::kLineCap - 2);
+  f.field_F(1.0, 6, 2);  // only its first three characters fit
+  f.put_repeated('z', 5);
+  f.end_line();
+  f.close();
+  EXPECT_EQ(contents(), "ab  1.50--- -2.500E-03  42 05\n"
+                        "xx   7\n"
+                        "-0,250 1,000E+00****6,02E+23\n" +
+                            std::string(Text_File::kLineCap - 3, ' ') + "  1\n");
 }
 
 }  // namespace

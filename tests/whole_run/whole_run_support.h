@@ -51,7 +51,8 @@ class In_Temp_Dir : public ::testing::Test {
   void TearDown() override {
     fs::current_path(home_);
     std::error_code ec;
-    fs::remove_all(dir_, ec);
+    // Kept on request, e.g. for comparing the outputs of two builds on these inputs.
+    if (!std::getenv("KAVRO_KEEP_TEST_FILES")) fs::remove_all(dir_, ec);
   }
   // Names of everything in the directory, recursively, relative to it.
   std::set<std::string> entries() const {
