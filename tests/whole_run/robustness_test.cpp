@@ -331,6 +331,60 @@ TEST_F(Robust_Runs, OmittedSoilLayersAreConvertedOnce) {
   }
 }
 
+// ---- Values a run leaves in working state -----------------------------------------------
+
+// The same input run twice in a row gives the same status and files: a run may change
+// input records as its working values (the load-case slots that the analyses after the
+// load cases fill with their steps, a tolerance of 0 reset), but the next run never reads
+// them as input. `before` runs first
+// when given, to leave the records that the input omits.
+struct Repeated_Case {
+  const char* name;
+  std::string input;
+  std::string before = "";
+};
+void PrintTo(const Repeated_Case& c, std::ostream* os) { *os << c.name; }
+
+class Repeated_Input : public Robust_Runs, public ::testing::WithParamInterface<Repeated_Case> {};
+
+TEST_P(Repeated_Input, GivesTheSameRunTwice) {
+  const Repeated_Case& c = GetParam();
+  if (!c.before.empty()) Run(c.before);
+  const Run_Output first = Run(c.input);
+  const Run_Output second = Run(c.input);
+  Expect_Same_Run(first, second);
+}
+
+std::string Example(const char* name) {
+  return slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / name);
+}
+
+// The LRFD example (two combinations, no LOADING section) with one analysis after its
+// combinations: each combination's result block shows the head conditions of its
+// load-case slot, which the analysis fills with its steps.
+std::string LRFD_With(const char* option, const std::string& data) {
+  return Replaced(Replaced(Example("lrfd_pile.kvi"), std::string(option) + " NO\n",
+                           std::string(option) + " YES\n"),
+                  "END\n", data + "END\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkingState, Repeated_Input,
+    ::testing::Values(
+        Repeated_Case{"LrfdWithPushover",
+                      LRFD_With("ComputePushover", "PILE PUSHOVER ANALYSIS DATA\n0\n1\n5\n0.05\n0.5\n0.0\n")},
+        Repeated_Case{"LrfdWithStiffnessMatrix",
+                      LRFD_With("ComputeKmatrix", "FOUNDATION STIFFNESS\n0\n5\n0\n")},
+        Repeated_Case{"LrfdWithBucklingAfterTwoLoadCases",
+                      LRFD_With("ComputePileBuckling",
+                                "PILE BUCKLING ANALYSIS DATA\n0\n11\n10000.0\n0.0\n0.0\n0.0\n1000000.0\n"),
+                      Replaced(example_input(), "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n",
+                               "LOADING\n2\n1 1 10000.0 0.0 0.0 1\n2 1 20000.0 0.0 0.0 1\n")},
+        // The report of the options resets a tolerance of 0 for its run only.
+        Repeated_Case{"WithoutConvergenceTolerance",
+                      Replaced(example_input(), "ConvergenceTolerance\n0.00001\n", "")}),
+    [](const ::testing::TestParamInfo<Repeated_Case>& i) { return i.param.name; });
+
 // ---- Output files that cannot be written -------------------------------------------------
 
 // An output file on a device that takes no data ends the run with Runtime Error 51 and a
