@@ -60,6 +60,10 @@ void Reset_Run_Model() {
     M.ConvergenceTolerance = M.Held_Convergence_Tolerance;
     M.b_Convergence_Tolerance_Held = false;
   }
+  if (M.b_Buckling_Max_Load_Held) {
+    M.Buckling_Max_Load = M.Held_Buckling_Max_Load;
+    M.b_Buckling_Max_Load_Held = false;
+  }
 
   for (long k = 1; k <= Soil_Type_Codes; ++k) M.Soil_Type_Code(k) = Soil_Type_Code_Texts[k - 1];
 

@@ -919,6 +919,9 @@ struct Held_Input_Records {
   // A tolerance of 0 or less is reset for the run by the report of the options.
   bool b_Convergence_Tolerance_Held = false;
   double Held_Convergence_Tolerance = 0.0;
+  // The buckling analysis caps its maximum load at the axial capacity of section 1.
+  bool b_Buckling_Max_Load_Held = false;
+  double Held_Buckling_Max_Load = 0.0;
 };
 
 // ---------------------------------------------------------------------------------------

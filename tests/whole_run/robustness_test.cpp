@@ -267,6 +267,17 @@ std::string Clay_Input() {
                   "SOIL LAYERS\n1\n1 0.0 50.0\n110.0 1440.0 0.01\n115.0 2880.0 0.02\n");
 }
 
+// The buckling example on a drilled shaft of 36 in (f'c 4 ksi, 12 bars of 1.0 sq. in.) whose
+// axial capacity, 4140 kips, caps the analysis's maximum load of 10000 kips.
+std::string Shaft_Buckling_Input() {
+  const std::string input = slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "elastic_pile_buckling.kvi");
+  const std::size_t from = input.find("SECTIONS\n"), to = input.find("SOIL LAYERS\n");
+  return Replaced(input, input.substr(from, to - from),
+                  "SECTIONS\n1\n1\n1\n80.0\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+                  "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+                  "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3\n0\n");
+}
+
 class Omitted_Records : public Robust_Runs, public ::testing::WithParamInterface<Omitted_Case> {};
 
 // The lines up to the first that starts with `until`.
@@ -315,6 +326,14 @@ INSTANTIATE_TEST_SUITE_P(
         Omitted_Case{"GroupEffects", Converted_Records_Input(),
                      Replaced(Without(Converted_Records_Input(), "GROUPEFF"), "UsePYModifiers YES\n", "")},
         Omitted_Case{"ClayStrength", Clay_Input(), Without(Clay_Input(), "SOIL LAYERS")}),
+    [](const ::testing::TestParamInfo<Omitted_Case>& i) { return i.param.name; });
+
+// Records that a run changes for itself: the buckling analysis caps its maximum load (with
+// warning 356) for its own run only.
+INSTANTIATE_TEST_SUITE_P(
+    WorkingValues, Omitted_Records,
+    ::testing::Values(Omitted_Case{"BucklingData", Shaft_Buckling_Input(),
+                                   Without(Shaft_Buckling_Input(), "PILE BUCKLING ANALYSIS DATA")}),
     [](const ::testing::TestParamInfo<Omitted_Case>& i) { return i.param.name; });
 
 // The example without its soil layers has none in a process's first run; after the full
