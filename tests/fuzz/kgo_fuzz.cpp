@@ -1,8 +1,13 @@
 // Fuzzing KGO with mutated input files. Each input is written as the input data file of a
-// run in a scratch directory and analysed twice in a row. Before the pair, a short run
-// that stops after its options sets PrintPYCurves off, the one option that a run changes
-// itself (every pile analysis leaves it off); everything else both runs of the pair find
-// as the input before them left it.
+// run in a scratch directory and analysed twice in a row. Before the pair:
+//  - an input that uses a record before it sets it (a section read by an option that a
+//    later OPTIONS section changes, a section given twice) is read as a run reads it, and
+//    nothing more (no report of the input, no analysis), until its reading settles: the
+//    run after it starts from the value the input set, and the pair would differ by
+//    design otherwise;
+//  - a short run that stops after its options sets PrintPYCurves off, the one option that
+//    a run changes itself (every pile analysis leaves it off).
+// Everything else both runs of the pair find as the runs before them left it.
 // The target stops the fuzzer when
 //  - a run returns a status that is not documented,
 //  - a run that stopped with a positive status leaves a runtime message file that does
@@ -12,6 +17,12 @@
 //    the records its input omits (which both runs take from the same state).
 // The sanitizers and the checked array indexes report everything else.
 #include <kavro/kgo.h>
+
+#include "engine/run_control.h"
+#include "input/input.h"
+#include "input/line_reader.h"
+#include "model/model.h"
+#include "report/files.h"
 
 #include <unistd.h>
 
@@ -129,6 +140,47 @@ void Check_Closing_Lines(const Run_Files& r) {
   Fail("status " + std::to_string(r.status) + " without its closing line");
 }
 
+// The start of a run up to the end of its reading, as KGO makes it, into scratch files of
+// its own. Returns the runtime messages of the reading.
+std::string Read_Input_Only() {
+  using namespace kavro;
+  Reset_Run_Model();
+  Report_File.open("read-report.txt");
+  Message_File.open("read-messages.txt");
+  Plot_File.open("read-plot.txt");
+  if (Input_Data_File.open("input.kvi") && Input_Data_File.size_bytes() != 0) {
+    FString<7> tag;
+    Input_Data_File.read_first_token(tag);
+    if (tag == kInput_Tag) Read_Input_File();
+  }
+  Input_Data_File.close();
+  Report_File.close();
+  Plot_File.close();
+  Message_File.close();
+  return Read("read-messages.txt");
+}
+
+// The model as the runs before the input left it (static: the model is large).
+kavro::Model Saved_Model;
+
+// An input whose second reading takes another path than its first reads a record before it
+// sets it: it is read until a reading leaves the same runtime messages as the one before
+// it. Any other input leaves the model as it found it, so that its pair of runs starts
+// from the records of the runs before it, whatever they were.
+void Settle_Input_Records() {
+  Saved_Model = kavro::M;
+  std::string before = Read_Input_Only();
+  std::string again = Read_Input_Only();
+  if (again == before) {
+    kavro::M = Saved_Model;
+    return;
+  }
+  for (int k = 0; k < 3 && again != before; ++k) {
+    before = again;
+    again = Read_Input_Only();
+  }
+}
+
 fs::path Start_Directory;
 
 // The runs have the scratch directory as their current directory (KGO reads NAMES.DAT
@@ -185,11 +237,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ~In_Scratch() { fs::current_path(Start_Directory); }
   } in_scratch;
 
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  Write("input.kvi", input);
+  Settle_Input_Records();
   Write("input.kvi", kOptions_Run);
   const std::int32_t options_run = KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT);
   if (options_run != 199) Fail("the options run ended with status " + std::to_string(options_run));
 
-  Write("input.kvi", std::string(reinterpret_cast<const char*>(data), size));
+  Write("input.kvi", input);
   const Run_Files first = Run();
   const Run_Files second = Run();
   for (const Run_Files* r : {&first, &second}) {
