@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -63,8 +64,34 @@ void Write(const fs::path& p, const std::string& text) {
   out << text;
 }
 
+// Where the fuzzer writes an input that stops it (absolute; a directory ends with '/').
+std::string Artifact_Prefix;
+
+// A finding can depend on the inputs run before it in the process: the last few of them
+// are kept, and a finding writes them with the input that stopped the fuzzer as
+// sequence-PID-NN files, in the order they ran.
+constexpr std::size_t kKept_Inputs = 8;
+std::deque<std::string> Previous_Inputs;
+std::string Current_Input;
+
+void Write_Sequence() {
+  if (Previous_Inputs.empty()) return;
+  const std::string stem = Artifact_Prefix + "sequence-" + std::to_string(::getpid()) + "-";
+  int k = 0;
+  auto write_next = [&](const std::string& text) {
+    char nn[8];
+    std::snprintf(nn, sizeof nn, "%02d", ++k);
+    std::ofstream(stem + nn, std::ios::binary | std::ios::trunc) << text;
+  };
+  for (const std::string& text : Previous_Inputs) write_next(text);
+  write_next(Current_Input);
+  std::fprintf(stderr, "kavro_fuzz: the inputs run before this one and this one, in order: %s*\n",
+               stem.c_str());
+}
+
 [[noreturn]] void Fail(const std::string& why) {
   std::fprintf(stderr, "kavro_fuzz: %s\n", why.c_str());
+  Write_Sequence();
   std::abort();
 }
 
@@ -201,10 +228,14 @@ void Absolute_Artifact_Paths(int* argc, char*** argv) {
       if (directory && (path.empty() || path.back() != '/')) path += '/';
       a = f + path;
       prefix = true;
+      Artifact_Prefix = f == "-artifact_prefix=" ? path : (fs::path(path).parent_path() / "").string();
     }
     kept.push_back(a);
   }
-  if (!prefix) kept.push_back("-artifact_prefix=" + (Start_Directory / "").string());
+  if (!prefix) {
+    Artifact_Prefix = (Start_Directory / "").string();
+    kept.push_back("-artifact_prefix=" + Artifact_Prefix);
+  }
   for (std::string& a : kept) args.push_back(a.data());
   args.push_back(nullptr);
   *argc = static_cast<int>(kept.size());
@@ -238,6 +269,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } in_scratch;
 
   const std::string input(reinterpret_cast<const char*>(data), size);
+  Current_Input = input;
   Write("input.kvi", input);
   Settle_Input_Records();
   Write("input.kvi", kOptions_Run);
@@ -267,5 +299,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   if (second.files.size() != first.files.size()) Fail("the second run wrote other files");
+  Previous_Inputs.push_back(input);
+  if (Previous_Inputs.size() > kKept_Inputs) Previous_Inputs.pop_front();
   return 0;
 }
