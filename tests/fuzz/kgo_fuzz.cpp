@@ -1,10 +1,10 @@
 // Fuzzing KGO with mutated input files. Each input is written as the input data file of a
 // run in a scratch directory and analysed twice in a row. Before the pair:
-//  - an input that uses a record before it sets it (a section read by an option that a
-//    later OPTIONS section changes, a section given twice) is read as a run reads it, and
-//    nothing more (no report of the input, no analysis), until its reading settles: the
-//    run after it starts from the value the input set, and the pair would differ by
-//    design otherwise;
+//  - an input that uses a record before it sets it (a section read by an option or the
+//    units that a later OPTIONS section changes, a section given twice) is read as a run
+//    reads it, and nothing more (no report of the input, no analysis), until a reading
+//    leaves the model as the one before it: the run after it starts from the value the
+//    input set, and the pair would differ by design otherwise;
 //  - a short run that stops after its options sets PrintPYCurves off, the one option that
 //    a run changes itself (every pile analysis leaves it off).
 // Everything else both runs of the pair find as the runs before them left it.
@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +37,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -70,7 +72,7 @@ std::string Artifact_Prefix;
 // A finding can depend on the inputs run before it in the process: the last few of them
 // are kept, and a finding writes them with the input that stopped the fuzzer as
 // sequence-PID-NN files, in the order they ran.
-constexpr std::size_t kKept_Inputs = 8;
+constexpr std::size_t kKept_Inputs = 32;
 std::deque<std::string> Previous_Inputs;
 std::string Current_Input;
 
@@ -168,8 +170,8 @@ void Check_Closing_Lines(const Run_Files& r) {
 }
 
 // The start of a run up to the end of its reading, as KGO makes it, into scratch files of
-// its own. Returns the runtime messages of the reading.
-std::string Read_Input_Only() {
+// its own.
+void Read_Input_Only() {
   using namespace kavro;
   Reset_Run_Model();
   Report_File.open("read-report.txt");
@@ -184,27 +186,39 @@ std::string Read_Input_Only() {
   Report_File.close();
   Plot_File.close();
   Message_File.close();
-  return Read("read-messages.txt");
 }
 
-// The model as the runs before the input left it (static: the model is large).
+// Copies of the model, byte for byte (static: the model is large): as the runs before the
+// input left it, and after the last reading of the input.
+static_assert(std::is_trivially_copyable_v<kavro::Model>);
 kavro::Model Saved_Model;
+kavro::Model Read_Model;
 
-// An input whose second reading takes another path than its first reads a record before it
-// sets it: it is read until a reading leaves the same runtime messages as the one before
-// it. Any other input leaves the model as it found it, so that its pair of runs starts
-// from the records of the runs before it, whatever they were.
+void Copy_Model(kavro::Model& to, const kavro::Model& from) {
+  std::memcpy(static_cast<void*>(&to), &from, sizeof(kavro::Model));
+}
+
+bool Same_Model(const kavro::Model& a, const kavro::Model& b) {
+  return std::memcmp(&a, &b, sizeof(kavro::Model)) == 0;
+}
+
+// An input whose second reading leaves another model than its first reads a record before
+// it sets it: it is read until a reading leaves the model as the one before it did. Any
+// other input leaves the model as it found it, so that its pair of runs starts from the
+// records of the runs before it, whatever they were.
 void Settle_Input_Records() {
-  Saved_Model = kavro::M;
-  std::string before = Read_Input_Only();
-  std::string again = Read_Input_Only();
-  if (again == before) {
-    kavro::M = Saved_Model;
+  Copy_Model(Saved_Model, kavro::M);
+  Read_Input_Only();
+  Copy_Model(Read_Model, kavro::M);
+  Read_Input_Only();
+  if (Same_Model(kavro::M, Read_Model)) {
+    Copy_Model(kavro::M, Saved_Model);
     return;
   }
-  for (int k = 0; k < 3 && again != before; ++k) {
-    before = again;
-    again = Read_Input_Only();
+  for (int k = 0; k < 3; ++k) {
+    Copy_Model(Read_Model, kavro::M);
+    Read_Input_Only();
+    if (Same_Model(kavro::M, Read_Model)) return;
   }
 }
 
