@@ -41,6 +41,9 @@ void Cap_Maximum_Load() {
   r.line("          compression loading has been reduced to the axial compression ");
   r.line("          capacity of the pile.");
   r.end_line();
+  // For this run: the next run that omits the buckling data gets the input's load back.
+  M.Held_Buckling_Max_Load = M.Buckling_Max_Load;
+  M.b_Buckling_Max_Load_Held = true;
   M.Buckling_Max_Load = s.Axial_Compression_Capacity;
   Add_Warning(-356);
 }

@@ -317,6 +317,7 @@ void Run_Pile_Analysis(Run_Clock& clock) {
 
   const std::int32_t saved_print_py_curves = M.PrintPYCurves;
   M.PrintPYCurves = 0;
+  Save_Input_Load_Cases();  // from here on the load-case slots are working storage
   M.i_Cases_In_Run = M.UseLRFD ? M.i_Number_of_Combinations : M.i_Number_of_Load_Cases;
   M.i_Number_of_Load_Cases = M.i_Cases_In_Run;
 

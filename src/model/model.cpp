@@ -41,12 +41,29 @@ void Save_Unconverted_Input() {
   M.b_Unconverted_Held = true;
 }
 
+void Save_Input_Load_Cases() {
+  M.Held_Load_Cases = static_cast<const Load_Cases&>(M);
+  M.b_Load_Cases_Held = true;
+}
+
 void Reset_Run_Model() {
   // A record that this run's input omits keeps what the previous input said, in that
   // input's units: never its converted values, which this run would convert again.
   if (M.b_Unconverted_Held) {
     For_Each_Converted_Quantity([](auto& value, const auto& copy) { value = copy; });
     M.b_Unconverted_Held = false;
+  }
+  if (M.b_Load_Cases_Held) {
+    static_cast<Load_Cases&>(M) = M.Held_Load_Cases;
+    M.b_Load_Cases_Held = false;
+  }
+  if (M.b_Convergence_Tolerance_Held) {
+    M.ConvergenceTolerance = M.Held_Convergence_Tolerance;
+    M.b_Convergence_Tolerance_Held = false;
+  }
+  if (M.b_Buckling_Max_Load_Held) {
+    M.Buckling_Max_Load = M.Held_Buckling_Max_Load;
+    M.b_Buckling_Max_Load_Held = false;
   }
 
   for (long k = 1; k <= Soil_Type_Codes; ++k) M.Soil_Type_Code(k) = Soil_Type_Code_Texts[k - 1];

@@ -908,6 +908,22 @@ struct Unconverted_Input {
   FArray<double, 1, Max_LRFD_Dist_Points, 1, Max_LRFD_Loads> Unconverted_LRFD_Dist_Depth;
 };
 
+// Input records that a run changes as its working values, as the input left them:
+// Reset_Run_Model puts them back, so that the next input that omits them finds what its
+// predecessor's input said, never the values that run worked with.
+struct Held_Input_Records {
+  // A pile analysis uses the load-case slots as working storage (the count of LRFD
+  // combinations, the steps of the stiffness-matrix, push-over and buckling analyses).
+  bool b_Load_Cases_Held = false;
+  Load_Cases Held_Load_Cases;
+  // A tolerance of 0 or less is reset for the run by the report of the options.
+  bool b_Convergence_Tolerance_Held = false;
+  double Held_Convergence_Tolerance = 0.0;
+  // The buckling analysis caps its maximum load at the axial capacity of section 1.
+  bool b_Buckling_Max_Load_Held = false;
+  double Held_Buckling_Max_Load = 0.0;
+};
+
 // ---------------------------------------------------------------------------------------
 // All records; each is a plain struct, and the model is their aggregate.
 // ---------------------------------------------------------------------------------------
@@ -950,19 +966,25 @@ struct Model : Analysis_Options,
                LRFD_Table_Layout,
                LRFD_Performance_Tables,
                Axial_Thrust_Table,
-               Unconverted_Input {};
+               Unconverted_Input,
+               Held_Input_Records {};
 
 extern Model M;
 
 // The start-of-run reset of the model (model.cpp), made by KGO once the interface number
 // is accepted: stores the soil-type catalogue, clears what every run starts without and
-// puts back the unconverted input of the last conversion (Unconverted_Input); everything
-// else keeps the previous run's values. Decimal_Symbol and Engine_Version are KGO's own,
-// stored before the interface check.
+// puts back the unconverted input of the last conversion (Unconverted_Input) and the input
+// records that the last run changed as its working values (Held_Input_Records);
+// everything else keeps the previous run's values. Decimal_Symbol and Engine_Version are
+// KGO's own, stored before the interface check.
 void Reset_Run_Model();
 
 // Saves the quantities of Unconverted_Input from the model; the US customary conversion
 // calls it just before it scales them.
 void Save_Unconverted_Input();
+
+// Saves the load cases as the input left them (Held_Input_Records); a pile analysis calls
+// it before it changes any of them.
+void Save_Input_Load_Cases();
 
 }  // namespace kavro

@@ -312,8 +312,11 @@ void Write_Program_Options() {
     r.line(" - Print using wide report formats");
   }
 
-  // A tolerance of zero would never let a case converge before the iteration limit.
+  // A tolerance of zero would never let a case converge before the iteration limit. The
+  // reset holds for this run; the next run that omits the option gets the input's value.
   if (!(M.ConvergenceTolerance > 0.0)) {
+    M.Held_Convergence_Tolerance = M.ConvergenceTolerance;
+    M.b_Convergence_Tolerance_Held = true;
     if (M.IUNITS == USCS) {
       M.ConvergenceTolerance = 0.000001;
       r.line("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");

@@ -1,8 +1,13 @@
 // Fuzzing KGO with mutated input files. Each input is written as the input data file of a
-// run in a scratch directory and analysed twice in a row. Before the pair, a short run
-// that stops after its options sets PrintPYCurves off, the one option that a run changes
-// itself (every pile analysis leaves it off); everything else both runs of the pair find
-// as the input before them left it.
+// run in a scratch directory and analysed twice in a row. Before the pair:
+//  - an input that uses a record before it sets it (a section read by an option or the
+//    units that a later OPTIONS section changes, a section given twice) is read as a run
+//    reads it, and nothing more (no report of the input, no analysis), until a reading
+//    leaves the model as the one before it: the run after it starts from the value the
+//    input set, and the pair would differ by design otherwise;
+//  - a short run that stops after its options sets PrintPYCurves off, the one option that
+//    a run changes itself (every pile analysis leaves it off).
+// Everything else both runs of the pair find as the runs before them left it.
 // The target stops the fuzzer when
 //  - a run returns a status that is not documented,
 //  - a run that stopped with a positive status leaves a runtime message file that does
@@ -13,17 +18,26 @@
 // The sanitizers and the checked array indexes report everything else.
 #include <kavro/kgo.h>
 
+#include "engine/run_control.h"
+#include "input/input.h"
+#include "input/line_reader.h"
+#include "model/model.h"
+#include "report/files.h"
+
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -52,8 +66,34 @@ void Write(const fs::path& p, const std::string& text) {
   out << text;
 }
 
+// Where the fuzzer writes an input that stops it (absolute; a directory ends with '/').
+std::string Artifact_Prefix;
+
+// A finding can depend on the inputs run before it in the process: the last few of them
+// are kept, and a finding writes them with the input that stopped the fuzzer as
+// sequence-PID-NN files, in the order they ran.
+constexpr std::size_t kKept_Inputs = 32;
+std::deque<std::string> Previous_Inputs;
+std::string Current_Input;
+
+void Write_Sequence() {
+  if (Previous_Inputs.empty()) return;
+  const std::string stem = Artifact_Prefix + "sequence-" + std::to_string(::getpid()) + "-";
+  int k = 0;
+  auto write_next = [&](const std::string& text) {
+    char nn[8];
+    std::snprintf(nn, sizeof nn, "%02d", ++k);
+    std::ofstream(stem + nn, std::ios::binary | std::ios::trunc) << text;
+  };
+  for (const std::string& text : Previous_Inputs) write_next(text);
+  write_next(Current_Input);
+  std::fprintf(stderr, "kavro_fuzz: the inputs run before this one and this one, in order: %s*\n",
+               stem.c_str());
+}
+
 [[noreturn]] void Fail(const std::string& why) {
   std::fprintf(stderr, "kavro_fuzz: %s\n", why.c_str());
+  Write_Sequence();
   std::abort();
 }
 
@@ -129,6 +169,59 @@ void Check_Closing_Lines(const Run_Files& r) {
   Fail("status " + std::to_string(r.status) + " without its closing line");
 }
 
+// The start of a run up to the end of its reading, as KGO makes it, into scratch files of
+// its own.
+void Read_Input_Only() {
+  using namespace kavro;
+  Reset_Run_Model();
+  Report_File.open("read-report.txt");
+  Message_File.open("read-messages.txt");
+  Plot_File.open("read-plot.txt");
+  if (Input_Data_File.open("input.kvi") && Input_Data_File.size_bytes() != 0) {
+    FString<7> tag;
+    Input_Data_File.read_first_token(tag);
+    if (tag == kInput_Tag) Read_Input_File();
+  }
+  Input_Data_File.close();
+  Report_File.close();
+  Plot_File.close();
+  Message_File.close();
+}
+
+// Copies of the model, byte for byte (static: the model is large): as the runs before the
+// input left it, and after the last reading of the input.
+static_assert(std::is_trivially_copyable_v<kavro::Model>);
+kavro::Model Saved_Model;
+kavro::Model Read_Model;
+
+void Copy_Model(kavro::Model& to, const kavro::Model& from) {
+  std::memcpy(static_cast<void*>(&to), &from, sizeof(kavro::Model));
+}
+
+bool Same_Model(const kavro::Model& a, const kavro::Model& b) {
+  return std::memcmp(&a, &b, sizeof(kavro::Model)) == 0;
+}
+
+// An input whose second reading leaves another model than its first reads a record before
+// it sets it: it is read until a reading leaves the model as the one before it did. Any
+// other input leaves the model as it found it, so that its pair of runs starts from the
+// records of the runs before it, whatever they were.
+void Settle_Input_Records() {
+  Copy_Model(Saved_Model, kavro::M);
+  Read_Input_Only();
+  Copy_Model(Read_Model, kavro::M);
+  Read_Input_Only();
+  if (Same_Model(kavro::M, Read_Model)) {
+    Copy_Model(kavro::M, Saved_Model);
+    return;
+  }
+  for (int k = 0; k < 3; ++k) {
+    Copy_Model(Read_Model, kavro::M);
+    Read_Input_Only();
+    if (Same_Model(kavro::M, Read_Model)) return;
+  }
+}
+
 fs::path Start_Directory;
 
 // The runs have the scratch directory as their current directory (KGO reads NAMES.DAT
@@ -149,10 +242,14 @@ void Absolute_Artifact_Paths(int* argc, char*** argv) {
       if (directory && (path.empty() || path.back() != '/')) path += '/';
       a = f + path;
       prefix = true;
+      Artifact_Prefix = f == "-artifact_prefix=" ? path : (fs::path(path).parent_path() / "").string();
     }
     kept.push_back(a);
   }
-  if (!prefix) kept.push_back("-artifact_prefix=" + (Start_Directory / "").string());
+  if (!prefix) {
+    Artifact_Prefix = (Start_Directory / "").string();
+    kept.push_back("-artifact_prefix=" + Artifact_Prefix);
+  }
   for (std::string& a : kept) args.push_back(a.data());
   args.push_back(nullptr);
   *argc = static_cast<int>(kept.size());
@@ -185,11 +282,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ~In_Scratch() { fs::current_path(Start_Directory); }
   } in_scratch;
 
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  Current_Input = input;
+  Write("input.kvi", input);
+  Settle_Input_Records();
   Write("input.kvi", kOptions_Run);
   const std::int32_t options_run = KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT);
   if (options_run != 199) Fail("the options run ended with status " + std::to_string(options_run));
 
-  Write("input.kvi", std::string(reinterpret_cast<const char*>(data), size));
+  Write("input.kvi", input);
   const Run_Files first = Run();
   const Run_Files second = Run();
   for (const Run_Files* r : {&first, &second}) {
@@ -212,5 +313,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   if (second.files.size() != first.files.size()) Fail("the second run wrote other files");
+  Previous_Inputs.push_back(input);
+  if (Previous_Inputs.size() > kKept_Inputs) Previous_Inputs.pop_front();
   return 0;
 }

@@ -267,6 +267,17 @@ std::string Clay_Input() {
                   "SOIL LAYERS\n1\n1 0.0 50.0\n110.0 1440.0 0.01\n115.0 2880.0 0.02\n");
 }
 
+// The buckling example on a drilled shaft of 36 in (f'c 4 ksi, 12 bars of 1.0 sq. in.) whose
+// axial capacity, 4140 kips, caps the analysis's maximum load of 10000 kips.
+std::string Shaft_Buckling_Input() {
+  const std::string input = slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "elastic_pile_buckling.kvi");
+  const std::size_t from = input.find("SECTIONS\n"), to = input.find("SOIL LAYERS\n");
+  return Replaced(input, input.substr(from, to - from),
+                  "SECTIONS\n1\n1\n1\n80.0\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+                  "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+                  "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3\n0\n");
+}
+
 class Omitted_Records : public Robust_Runs, public ::testing::WithParamInterface<Omitted_Case> {};
 
 // The lines up to the first that starts with `until`.
@@ -317,6 +328,14 @@ INSTANTIATE_TEST_SUITE_P(
         Omitted_Case{"ClayStrength", Clay_Input(), Without(Clay_Input(), "SOIL LAYERS")}),
     [](const ::testing::TestParamInfo<Omitted_Case>& i) { return i.param.name; });
 
+// Records that a run changes for itself: the buckling analysis caps its maximum load (with
+// warning 356) for its own run only.
+INSTANTIATE_TEST_SUITE_P(
+    WorkingValues, Omitted_Records,
+    ::testing::Values(Omitted_Case{"BucklingData", Shaft_Buckling_Input(),
+                                   Without(Shaft_Buckling_Input(), "PILE BUCKLING ANALYSIS DATA")}),
+    [](const ::testing::TestParamInfo<Omitted_Case>& i) { return i.param.name; });
+
 // The example without its soil layers has none in a process's first run; after the full
 // example it runs with the example's layer from 0 to 50 ft of 110 pcf, converted once.
 TEST_F(Robust_Runs, OmittedSoilLayersAreConvertedOnce) {
@@ -330,6 +349,60 @@ TEST_F(Robust_Runs, OmittedSoilLayersAreConvertedOnce) {
     EXPECT_EQ(M.Pile_Length, 40.0 * 12.0);
   }
 }
+
+// ---- Values a run leaves in working state -----------------------------------------------
+
+// The same input run twice in a row gives the same status and files: a run may change
+// input records as its working values (the load-case slots that the analyses after the
+// load cases fill with their steps, a tolerance of 0 reset), but the next run never reads
+// them as input. `before` runs first
+// when given, to leave the records that the input omits.
+struct Repeated_Case {
+  const char* name;
+  std::string input;
+  std::string before = "";
+};
+void PrintTo(const Repeated_Case& c, std::ostream* os) { *os << c.name; }
+
+class Repeated_Input : public Robust_Runs, public ::testing::WithParamInterface<Repeated_Case> {};
+
+TEST_P(Repeated_Input, GivesTheSameRunTwice) {
+  const Repeated_Case& c = GetParam();
+  if (!c.before.empty()) Run(c.before);
+  const Run_Output first = Run(c.input);
+  const Run_Output second = Run(c.input);
+  Expect_Same_Run(first, second);
+}
+
+std::string Example(const char* name) {
+  return slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / name);
+}
+
+// The LRFD example (two combinations, no LOADING section) with one analysis after its
+// combinations: each combination's result block shows the head conditions of its
+// load-case slot, which the analysis fills with its steps.
+std::string LRFD_With(const char* option, const std::string& data) {
+  return Replaced(Replaced(Example("lrfd_pile.kvi"), std::string(option) + " NO\n",
+                           std::string(option) + " YES\n"),
+                  "END\n", data + "END\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkingState, Repeated_Input,
+    ::testing::Values(
+        Repeated_Case{"LrfdWithPushover",
+                      LRFD_With("ComputePushover", "PILE PUSHOVER ANALYSIS DATA\n0\n1\n5\n0.05\n0.5\n0.0\n")},
+        Repeated_Case{"LrfdWithStiffnessMatrix",
+                      LRFD_With("ComputeKmatrix", "FOUNDATION STIFFNESS\n0\n5\n0\n")},
+        Repeated_Case{"LrfdWithBucklingAfterTwoLoadCases",
+                      LRFD_With("ComputePileBuckling",
+                                "PILE BUCKLING ANALYSIS DATA\n0\n11\n10000.0\n0.0\n0.0\n0.0\n1000000.0\n"),
+                      Replaced(example_input(), "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n",
+                               "LOADING\n2\n1 1 10000.0 0.0 0.0 1\n2 1 20000.0 0.0 0.0 1\n")},
+        // The report of the options resets a tolerance of 0 for its run only.
+        Repeated_Case{"WithoutConvergenceTolerance",
+                      Replaced(example_input(), "ConvergenceTolerance\n0.00001\n", "")}),
+    [](const ::testing::TestParamInfo<Repeated_Case>& i) { return i.param.name; });
 
 // ---- Output files that cannot be written -------------------------------------------------
 
