@@ -854,6 +854,7 @@ bool Text_File::open(const char* path) {
   std::memcpy(path_, path, n + 1);
   f_ = std::fopen(path, "w");
   owned_ = f_ != nullptr;
+  block_len_ = 0;
   len_ = pos_ = 0;
   open_line_ = false;
   failed_ = false;
@@ -864,6 +865,7 @@ void Text_File::attach(std::FILE* stream) {
   close();
   f_ = stream;
   owned_ = false;
+  block_len_ = 0;
   path_[0] = '\0';
   len_ = pos_ = 0;
   open_line_ = false;
@@ -872,6 +874,7 @@ void Text_File::attach(std::FILE* stream) {
 
 void Text_File::close() {
   if (open_line_) end_line();
+  write_block();
   if (f_ != nullptr) {
     // The stream's error indicator as well: a write that failed in a flush of all streams
     // made elsewhere (fflush(nullptr)) leaves nothing for the close to fail on.
@@ -891,6 +894,7 @@ void Text_File::close() {
 void Text_File::rewind() {
   len_ = pos_ = 0;
   open_line_ = false;
+  block_len_ = 0;
   if (f_ == nullptr || !owned_) return;
   // Reopening for writing empties the file, so later writes start it anew. Closed and
   // opened again rather than reopened: a failed reopen would leave its stream neither
@@ -961,11 +965,25 @@ void Text_File::field_I(std::int64_t v, int w, int m) {
 void Text_File::end_line() {
   if (f_ != nullptr) {
     buf_[len_] = '\n';
-    const std::size_t n = static_cast<std::size_t>(len_) + 1;
-    if (std::fwrite(buf_, 1, n, f_) != n) failed_ = true;
+    const int n = len_ + 1;
+    if (owned_ && n > kBlockCap - block_len_) write_block();
+    if (owned_ && n <= kBlockCap) {
+      std::memcpy(block_ + block_len_, buf_, static_cast<std::size_t>(n));
+      block_len_ += n;
+    } else if (std::fwrite(buf_, 1, static_cast<std::size_t>(n), f_) != static_cast<std::size_t>(n)) {
+      failed_ = true;
+    }
   }
   len_ = pos_ = 0;
   open_line_ = false;
+}
+
+void Text_File::write_block() {
+  if (block_len_ > 0 && f_ != nullptr) {
+    const std::size_t n = static_cast<std::size_t>(block_len_);
+    if (std::fwrite(block_, 1, n, f_) != n) failed_ = true;
+  }
+  block_len_ = 0;
 }
 
 void Text_File::tab_to(int col) {
@@ -993,6 +1011,7 @@ void Text_File::write(std::string_view fortran_format, std::initializer_list<Fmt
 }
 
 void Text_File::flush() {
+  write_block();
   if (f_ != nullptr && (std::fflush(f_) != 0 || std::ferror(f_))) failed_ = true;
 }
 

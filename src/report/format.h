@@ -141,10 +141,17 @@ class Text_File {
 
  private:
   void put_repeated_anywhere(char c, int n);
+  void write_block();
+  // A file the object opened takes its lines in blocks of the size of a stream's own
+  // buffer, one write of the stream per block instead of one per line; an attached stream
+  // takes each line as it ends, in the order of the lines of all its writers.
+  static constexpr int kBlockCap = 4096;
   std::FILE* f_ = nullptr;
   bool owned_ = false;
   Decimal dec_ = Decimal::Point;
   char buf_[kLineCap + 1];  // + the line end
+  char block_[kBlockCap];
+  int block_len_ = 0;
   char path_[4096];         // for rewind: reopening empties the file
   int len_ = 0;  // characters on the current line
   int pos_ = 0;  // current position on the current line
