@@ -1,5 +1,6 @@
 #include "report/format.h"
 
+#include <bit>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -95,6 +96,8 @@ inline void emit_number(Rec& r, int w, const char* s, int n) {
 // layout of the engine makes) fills its field with asterisks.
 constexpr int kNum = 1100;
 
+using digits::detail::kPow10;
+
 void put_I(Rec& r, std::int64_t v, int w, int m) {
   char d[24];
   std::uint64_t u = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
@@ -141,12 +144,83 @@ inline void set_comma(char* s, int n, Decimal dec) {
     if (s[k] == '.') s[k] = ',';
 }
 
+// The field text of the quick path, when it goes at the end of the record and fits: w
+// characters, the text right-justified. Returns where the text starts, or nullptr to take
+// the general path.
+inline char* quick_field(Rec& r, int w, int n) {
+  if (w <= 0 || n > w || w > kSlack) return nullptr;
+  rec_gap(r);
+  // kSlack blanks at once: those past the field lie beyond the record's length.
+  if (r.pos != r.len || r.pos + kSlack > r.cap) return nullptr;
+  char* d = r.b + r.pos;
+  std::memset(d, ' ', kSlack);
+  r.pos += w;
+  r.len = r.pos;
+  return d + (w - n);
+}
+
+// |v| x 10^d rounded to the integer n: its integer part and its d decimals.
+inline void split_decimals(std::uint64_t n, int d, std::uint64_t& whole, std::uint64_t& part) {
+  switch (d) {  // constant divisors for the common counts of decimals
+    case 0: whole = n; part = 0; return;
+    case 1: whole = n / 10; break;
+    case 2: whole = n / 100; break;
+    case 3: whole = n / 1000; break;
+    case 4: whole = n / 10000; break;
+    case 5: whole = n / 100000; break;
+    case 6: whole = n / 1000000; break;
+    case 7: whole = n / 10000000; break;
+    case 8: whole = n / 100000000; break;
+    default: whole = n / kPow10[d]; break;
+  }
+  part = n - whole * kPow10[d];
+}
+
+// Digits of n > 0 (at most 19).
+inline int count_digits(std::uint64_t n) {
+  const int t = (std::bit_width(n) * 1233) >> 12;  // floor(log10(2^bits))
+  return t + (n >= kPow10[t] ? 1 : 0);
+}
+
+// Fw.d where the digits are decided at once (digits::fixed_integer) and the field goes at
+// the end of the record. The same text as the general path: "-" for a negative value or
+// -0, the integer part ("0" below 1, dropped only when that makes the value fit), the
+// decimal symbol, d decimals. False to take the general path.
+inline bool quick_F(Rec& r, double v, int w, int d, Decimal dec) {
+  std::uint64_t n = 0;
+  if (d > 15 || !digits::fixed_integer(std::fabs(v), d, n)) return false;
+  std::uint64_t whole = 0, part = 0;
+  split_decimals(n, d, whole, part);
+  const bool neg = std::signbit(v);
+  int int_digits = whole == 0 ? 1 : count_digits(whole);
+  int len = (neg ? 1 : 0) + int_digits + 1 + d;
+  if (len > w && d > 0 && whole == 0) {
+    --len;
+    int_digits = 0;
+  }
+  char* t = quick_field(r, w, len);
+  if (t == nullptr) return len > w && w > 0 && w <= kSlack ? (stars(r, w), true) : false;
+  if (neg) *t++ = '-';
+  digits::write_digits(t + int_digits, whole, int_digits);
+  t += int_digits;
+  *t++ = dec == Decimal::Comma ? ',' : '.';
+  digits::write_digits(t + d, part, d);
+  return true;
+}
+
+[[gnu::noinline]] void put_F_general(Rec& r, double v, int w, int d, Decimal dec);
+
 void put_F(Rec& r, double v, int w, int d, Decimal dec) {
   if (!std::isfinite(v)) {
     put_not_finite(r, v, w);
     return;
   }
   if (d < 0) d = 0;
+  if (!quick_F(r, v, w, d, dec)) put_F_general(r, v, w, d, dec);
+}
+
+// The general path: the digits of digits::fixed, placed by emit_number.
+void put_F_general(Rec& r, double v, int w, int d, Decimal dec) {
   char b[kNum];
   b[0] = '-';
   char* p = b + 1;
@@ -211,12 +285,48 @@ inline bool sci(double a, int prec, char* m, int cap, int* nm, int* ex) {
   return true;
 }
 
+// ESw.d without Ee where the digits are decided at once (digits::scientific_integer, or
+// zero) and the exponent has two digits: "-" for a negative value or -0, the first digit,
+// the decimal symbol, d digits, "E", the sign and two digits of the exponent. False to
+// take the general path.
+inline bool quick_ES(Rec& r, double v, int w, int d, int e, Decimal dec) {
+  if (e != 0 || d > 14) return false;
+  const double a = std::fabs(v);
+  std::uint64_t n = 0;
+  int ex = 0;
+  if (a != 0.0 && (!digits::scientific_integer(a, d + 1, n, ex) || ex < -99 || ex > 99)) return false;
+  const bool neg = std::signbit(v);
+  const int len = (neg ? 1 : 0) + 2 + d + 4;
+  char* t = quick_field(r, w, len);
+  if (t == nullptr) return len > w && w > 0 && w <= kSlack ? (stars(r, w), true) : false;
+  if (neg) *t++ = '-';
+  // All d + 1 digits from the second place, then the first moved in front of the point.
+  digits::write_digits(t + 2 + d, n, d + 1);
+  t[0] = t[1];
+  t[1] = dec == Decimal::Comma ? ',' : '.';
+  t += 2 + d;
+  const int x = ex < 0 ? -ex : ex;
+  t[0] = 'E';
+  t[1] = ex < 0 ? '-' : '+';
+  t[2] = static_cast<char>('0' + x / 10);
+  t[3] = static_cast<char>('0' + x % 10);
+  return true;
+}
+
+[[gnu::noinline]] void put_ES_general(Rec& r, double v, int w, int d, int e, Decimal dec);
+
 void put_ES(Rec& r, double v, int w, int d, int e, Decimal dec) {
   if (!std::isfinite(v)) {
     put_not_finite(r, v, w);
     return;
   }
   if (d < 0) d = 0;
+  if (!quick_ES(r, v, w, d, e, dec)) put_ES_general(r, v, w, d, e, dec);
+}
+
+// The general path: the digits of digits::scientific and its exponent, placed by
+// emit_number.
+void put_ES_general(Rec& r, double v, int w, int d, int e, Decimal dec) {
   char b[kNum];
   int nm = 0, ex = 0;
   b[0] = '-';
