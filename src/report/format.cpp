@@ -1018,7 +1018,7 @@ void Text_File::rewind() {
 }
 
 void Text_File::put(std::string_view s) {
-  Rec r{buf_, kLineCap, len_, pos_};
+  Rec r{line_text(), kLineCap, len_, pos_};
   const char* p = s.data();
   const char* e = p + s.size();
   open_line_ = true;
@@ -1031,7 +1031,7 @@ void Text_File::put(std::string_view s) {
       len_ = r.len;
       pos_ = r.pos;
       end_line();
-      r = Rec{buf_, kLineCap, 0, 0};
+      r = Rec{line_text(), kLineCap, 0, 0};
       open_line_ = true;
       ++p;
       if (p == e) open_line_ = false;
@@ -1042,14 +1042,14 @@ void Text_File::put(std::string_view s) {
 }
 
 void Text_File::put_repeated_anywhere(char c, int n) {
-  Rec r{buf_, kLineCap, len_, pos_};
+  Rec r{line_text(), kLineCap, len_, pos_};
   rec_fill(r, c, n);
   len_ = r.len;
   pos_ = r.pos;
 }
 
 void Text_File::field_F(double v, int w, int d) {
-  Rec r{buf_, kLineCap, len_, pos_};
+  Rec r{line_text(), kLineCap, len_, pos_};
   open_line_ = true;
   put_F(r, v, w, d, dec_);
   len_ = r.len;
@@ -1057,7 +1057,7 @@ void Text_File::field_F(double v, int w, int d) {
 }
 
 void Text_File::field_ES(double v, int w, int d, int e) {
-  Rec r{buf_, kLineCap, len_, pos_};
+  Rec r{line_text(), kLineCap, len_, pos_};
   open_line_ = true;
   put_ES(r, v, w, d, e, dec_);
   len_ = r.len;
@@ -1065,7 +1065,7 @@ void Text_File::field_ES(double v, int w, int d, int e) {
 }
 
 void Text_File::field_I(std::int64_t v, int w, int m) {
-  Rec r{buf_, kLineCap, len_, pos_};
+  Rec r{line_text(), kLineCap, len_, pos_};
   open_line_ = true;
   put_I(r, v, w, m);
   len_ = r.len;
@@ -1074,13 +1074,14 @@ void Text_File::field_I(std::int64_t v, int w, int m) {
 
 void Text_File::end_line() {
   if (f_ != nullptr) {
-    buf_[len_] = '\n';
+    char* text = line_text();
+    text[len_] = '\n';
     const int n = len_ + 1;
-    if (owned_ && n > kBlockCap - block_len_) write_block();
-    if (owned_ && n <= kBlockCap) {
-      std::memcpy(block_ + block_len_, buf_, static_cast<std::size_t>(n));
-      block_len_ += n;
-    } else if (std::fwrite(buf_, 1, static_cast<std::size_t>(n), f_) != static_cast<std::size_t>(n)) {
+    if (owned_) {
+      block_len_ += n;  // the line is in the block already
+      len_ = pos_ = 0;
+      if (block_len_ >= kBlockCap) write_block();
+    } else if (std::fwrite(text, 1, static_cast<std::size_t>(n), f_) != static_cast<std::size_t>(n)) {
       failed_ = true;
     }
   }
@@ -1093,6 +1094,10 @@ void Text_File::write_block() {
     const std::size_t n = static_cast<std::size_t>(block_len_);
     if (std::fwrite(block_, 1, n, f_) != n) failed_ = true;
   }
+  // A line begun and not ended (a flush in its middle) moves to the front.
+  if (owned_ && block_len_ > 0 && len_ > 0) {
+    std::memmove(block_, block_ + block_len_, static_cast<std::size_t>(len_));
+  }
   block_len_ = 0;
 }
 
@@ -1103,7 +1108,7 @@ void Text_File::tab_to(int col) {
 
 void Text_File::write(std::string_view fortran_format, std::initializer_list<Fmt_Arg> args,
                       bool advance) {
-  Rec r{buf_, kLineCap, len_, pos_};
+  Rec r{line_text(), kLineCap, len_, pos_};
   open_line_ = true;
   run_format(
       fortran_format, args, dec_, r,
@@ -1112,7 +1117,7 @@ void Text_File::write(std::string_view fortran_format, std::initializer_list<Fmt
         f.len_ = rec.len;
         f.end_line();
         f.open_line_ = true;
-        rec = Rec{f.buf_, kLineCap, 0, 0};
+        rec = Rec{f.line_text(), kLineCap, 0, 0};
       },
       this);
   len_ = r.len;

@@ -253,14 +253,15 @@ bool Set_Quick_Axial_Force_Point(Quick_Axial_Force& q) {
   return q.phi > 0.0;
 }
 
-double fn_Quick_Axial_Force(const Quick_Axial_Force& q, double dn) {
-  if (!(q.phi > 0.0) || !std::isfinite(dn)) {
-    Compute_Axial_Thrust_Force(dn);
-    return M.Total_Axial_Force;
-  }
+namespace {
+
+// The quick sums at N trial depths of one point, made together so that the sums of one
+// depth wait on those of the others no longer than on their own slices; the run flags and
+// forces are left as evaluations at the depths one after another leave them.
+template <int N>
+void Quick_Sums(const Quick_Axial_Force& q, const double (&dn)[N], double (&total)[N]) {
   const double phi = q.phi;
-  double strain[Max_Slices + 1];
-  for (long i = 1; i <= kN; ++i) strain[i] = (dn - M.SliceCentroidDepth(i)) * phi;
+  auto strain = [phi](double d, long i) { return (d - M.SliceCentroidDepth(i)) * phi; };
 
   // The concrete law as Concrete_Slice_Stresses applies it, to falling strains: the slices
   // beyond the crushing strain, on the straight line, on the parabola and in tension follow
@@ -268,64 +269,116 @@ double fn_Quick_Axial_Force(const Quick_Axial_Force& q, double dn) {
   // summed in slice order.
   const double et = Edge_Strain();
   M.rd_Tens_Strain(M.i_Current_Thrust, M.i_curve) = et;
-  long tension = 1;  // the first slice in tension, by halving [tension, end)
-  for (long end = kN + 1; tension < end;) {
-    const long mid = tension + (end - tension) / 2;
-    const bool compressed = strain[mid] > 0.0;
-    tension = compressed ? mid + 1 : tension;
-    end = compressed ? end : mid;
+  long tension[N];
+  double force[N][Max_Slices + 1];
+  for (int v = 0; v < N; ++v) {
+    const double d = dn[v];
+    long t = 1;  // the first slice in tension, by halving [t, end)
+    for (long end = kN + 1; t < end;) {
+      const long mid = t + (end - t) / 2;
+      const bool compressed = strain(d, mid) > 0.0;
+      t = compressed ? mid + 1 : t;
+      end = compressed ? end : mid;
+    }
+    long line = 1;
+    while (line < t && strain(d, line) > kCrushing_Strain) ++line;
+    long parabola = line;
+    while (parabola < t && !(Strain_Ratio(strain(d, parabola)) < 1.0)) ++parabola;
+    double* f = force[v];
+    for (long i = 1; i < line; ++i) f[i] = M.Concrete_Slice_Area(i) * kResidual_Stress;
+    for (long i = line; i < parabola; ++i) f[i] = M.Concrete_Slice_Area(i) * Line_Stress(strain(d, i));
+    for (long i = parabola; i < t; ++i) {
+      f[i] = M.Concrete_Slice_Area(i) * Parabola_Stress(Strain_Ratio(strain(d, i)));
+    }
+    tension[v] = t;
   }
-  long line = 1;
-  while (line < tension && strain[line] > kCrushing_Strain) ++line;
-  long parabola = line;
-  while (parabola < tension && !(Strain_Ratio(strain[parabola]) < 1.0)) ++parabola;
-  double force[Max_Slices + 1];
-  for (long i = 1; i < line; ++i) force[i] = M.Concrete_Slice_Area(i) * kResidual_Stress;
-  for (long i = line; i < parabola; ++i) force[i] = M.Concrete_Slice_Area(i) * Line_Stress(strain[i]);
-  for (long i = parabola; i < tension; ++i) {
-    force[i] = M.Concrete_Slice_Area(i) * Parabola_Stress(Strain_Ratio(strain[i]));
+  double concrete[N];
+  long common = kN + 1;
+  for (int v = 0; v < N; ++v) {
+    concrete[v] = 0.0;
+    if (tension[v] < common) common = tension[v];
   }
-  double concrete = 0.0;
-  for (long i = 1; i < tension; ++i) concrete = concrete + force[i];
+  for (long i = 1; i < common; ++i) {
+    for (int v = 0; v < N; ++v) concrete[v] = concrete[v] + force[v][i];
+  }
   // Tension: the parabola until a slice cracks; that slice and all below it carry nothing.
-  bool cracked = et < M.rd_Eps_Crack;
   const bool fully_cracked = M.b_Fully_Cracked;
-  for (long i = tension; i <= kN && !cracked; ++i) {
-    const double s = Tension_Parabola(strain[i]);
-    if (s < M.rd_Fr || fully_cracked) {
-      cracked = true;
-    } else {
-      concrete = concrete + M.Concrete_Slice_Area(i) * s;
+  bool cracked = false;
+  for (int v = 0; v < N; ++v) {
+    for (long i = common; i < tension[v]; ++i) concrete[v] = concrete[v] + force[v][i];
+    cracked = et < M.rd_Eps_Crack;
+    for (long i = tension[v]; i <= kN && !cracked; ++i) {
+      const double s = Tension_Parabola(strain(dn[v], i));
+      if (s < M.rd_Fr || fully_cracked) {
+        cracked = true;
+      } else {
+        concrete[v] = concrete[v] + M.Concrete_Slice_Area(i) * s;
+      }
     }
   }
   M.b_Section_Cracked = cracked;
 
   // The steel of the slices that hold some; a slice without steel adds a zero force.
-  double steel = 0.0;
+  double steel[N];
+  for (int v = 0; v < N; ++v) steel[v] = 0.0;
   if (q.steel == 2) {
     const double E = M.rd_Bar_E, fy = M.rd_Bar_Fy;
     for (std::int32_t k = 1; k <= q.bar_slices; ++k) {
       const long i = q.bar_slice(k);
-      steel = steel + M.Rebar_Slice_Area(i) * Elastic_Plastic(E, fy, strain[i], false);
+      const double A = M.Rebar_Slice_Area(i);
+      for (int v = 0; v < N; ++v) steel[v] = steel[v] + A * Elastic_Plastic(E, fy, strain(dn[v], i), false);
     }
     // Every slice is limited, with or without bars: E e is largest at the top slice and
     // smallest at the bottom one.
     if (M.NumBars > 0) {
-      const double top = E * strain[1], bottom = E * strain[kN];
-      if (top > fy || top < -fy || bottom > fy || bottom < -fy) M.b_Steel_Yielded = true;
+      for (int v = 0; v < N; ++v) {
+        const double top = E * strain(dn[v], 1), bottom = E * strain(dn[v], kN);
+        if (top > fy || top < -fy || bottom > fy || bottom < -fy) M.b_Steel_Yielded = true;
+      }
     }
   } else if (q.steel >= 4) {
     const bool us = US_Section();
     for (std::int32_t k = 1; k <= q.bar_slices; ++k) {
       const long i = q.bar_slice(k);
-      const double s = Strand_Stress_Ksi(q.steel, strain[i] + M.Prestress_Steel_Strain);
-      steel = steel + M.Rebar_Slice_Area(i) * (us ? s : s * kKPa_Per_Ksi);
+      for (int v = 0; v < N; ++v) {
+        const double s = Strand_Stress_Ksi(q.steel, strain(dn[v], i) + M.Prestress_Steel_Strain);
+        steel[v] = steel[v] + M.Rebar_Slice_Area(i) * (us ? s : s * kKPa_Per_Ksi);
+      }
     }
   }
-  M.Concrete_Force = concrete;
-  M.Rebar_Force = steel;
-  M.Total_Axial_Force = concrete + steel;
-  return M.Total_Axial_Force;
+  for (int v = 0; v < N; ++v) total[v] = concrete[v] + steel[v];
+  M.Concrete_Force = concrete[N - 1];
+  M.Rebar_Force = steel[N - 1];
+  M.Total_Axial_Force = total[N - 1];
+}
+
+}  // namespace
+
+double fn_Quick_Axial_Force(const Quick_Axial_Force& q, double dn) {
+  if (!(q.phi > 0.0) || !std::isfinite(dn)) {
+    Compute_Axial_Thrust_Force(dn);
+    return M.Total_Axial_Force;
+  }
+  const double at[1] = {dn};
+  double total[1];
+  Quick_Sums(q, at, total);
+  return total[0];
+}
+
+void Quick_Axial_Forces(const Quick_Axial_Force& q, double x, double below, double above,
+                        double& f_x, double& f_below, double& f_above) {
+  if (!(q.phi > 0.0) || !std::isfinite(x) || !std::isfinite(below) || !std::isfinite(above)) {
+    f_x = fn_Quick_Axial_Force(q, x);
+    f_below = fn_Quick_Axial_Force(q, below);
+    f_above = fn_Quick_Axial_Force(q, above);
+    return;
+  }
+  const double at[3] = {x, below, above};
+  double total[3];
+  Quick_Sums(q, at, total);
+  f_x = total[0];
+  f_below = total[1];
+  f_above = total[2];
 }
 
 void Compute_Casing_Stresses() {

@@ -56,7 +56,7 @@ void Find_Neutral_Axis(std::int32_t& j, Quick_Axial_Force& quick) {
   }
   // The trials need the force alone; the slice state is formed once, for the last one.
   const bool fast = Set_Quick_Axial_Force_Point(quick);
-  auto residual = [&quick, P](double d) { return fn_Quick_Axial_Force(quick, d) - P; };
+
   double last_trial = x, last_above = x;
   auto leave_slice_state = [&] {
     if (!fast) return;
@@ -71,9 +71,9 @@ void Find_Neutral_Axis(std::int32_t& j, Quick_Axial_Force& quick) {
     // The concrete laws take the edge strain of all three evaluations from x.
     M.rd_NA_Trial = x;
     const double below = x - h, above = x + h;
-    const double f0 = residual(x);
-    const double f_minus = residual(below);
-    const double f_plus = residual(above);
+    double F0 = 0.0, F_minus = 0.0, F_plus = 0.0;
+    Quick_Axial_Forces(quick, x, below, above, F0, F_minus, F_plus);
+    const double f0 = F0 - P, f_minus = F_minus - P, f_plus = F_plus - P;
     last_trial = x;
     last_above = above;
     if (k == 1 || std::fabs(f0) < std::fabs(best_f)) {

@@ -119,6 +119,10 @@ struct Quick_Axial_Force {
 bool Prepare_Quick_Axial_Force(Quick_Axial_Force& q);
 bool Set_Quick_Axial_Force_Point(Quick_Axial_Force& q);
 double fn_Quick_Axial_Force(const Quick_Axial_Force& q, double dn);
+// The forces at the three depths of a Newton step of the search, as the three evaluations
+// one after another give them (and leave the flags and forces, those of `above` last).
+void Quick_Axial_Forces(const Quick_Axial_Force& q, double x, double below, double above,
+                        double& f_x, double& f_below, double& f_above);
 
 // ---------------------------------------------------------------------------------------
 // Forces and moments

@@ -569,6 +569,33 @@ TEST_F(Text_File_Test, AttachedStreamIsNotClosed) {
   EXPECT_EQ(contents(), "error 105\npartial\nafter\n");
 }
 
+// The lines reach the file in blocks; a flush writes what is complete and keeps a line
+// begun, wherever the block stands (after a few lines, and past a block's worth), and
+// what a flush wrote is in the file at once.
+TEST_F(Text_File_Test, AFlushWritesTheEndedLinesAndKeepsTheLineBegun) {
+  std::string want;
+  Text_File f;
+  ASSERT_TRUE(f.open(path_.c_str()));
+  for (int lines : {3, 60}) {
+    for (int k = 0; k < lines; ++k) {
+      f.write("(A,I5,F12.4)", {"line", k, k * 0.25});
+      Fmt_Text t = format("(A,I5,F12.4)", {"line", k, k * 0.25});
+      want += std::string(t.view()) + "\n";
+    }
+    f.put("begun ");
+    f.field_I(lines, 4);
+    f.flush();
+    EXPECT_EQ(contents(), want);
+    f.tab_to(20);
+    f.put("ended");
+    f.end_line();
+    want += "begun " + std::string(4 - std::to_string(lines).size(), ' ') + std::to_string(lines) +
+            std::string(20 - 1 - 10, ' ') + "ended\n";
+  }
+  f.close();
+  EXPECT_EQ(contents(), want);
+}
+
 // A file whose lines could not all be written says so, whoever flushed it, until it is
 // opened again; a file written in full does not.
 TEST_F(Text_File_Test, WriteFailuresAreKeptUntilTheNextOpen) {
