@@ -118,9 +118,11 @@ void Host_Process(benchmark::State& state) {
 BENCHMARK(Host_Process)->Unit(benchmark::kMillisecond)->UseRealTime();
 // One load case, 100 increments, an elastic pile in an elastic subgrade.
 BENCHMARK_CAPTURE(KGO_Run, small, "small.kvi")->Unit(benchmark::kMillisecond);
-// 100 load cases, 500 increments, a nonlinear (input p-y) soil, a reinforced-concrete shaft
-// with a moment-curvature curve for the distinct axial thrust of every case.
+// 100 load cases, 500 increments, an elastic pipe pile in a nonlinear (input p-y) soil.
 BENCHMARK_CAPTURE(KGO_Run, large, "large.kvi")->Unit(benchmark::kMillisecond);
+// The same soil and cases on a reinforced-concrete shaft with a moment-curvature curve for
+// the distinct axial thrust of every case.
+BENCHMARK_CAPTURE(KGO_Run, large_shaft, "large_shaft.kvi")->Unit(benchmark::kMillisecond);
 // 100 LRFD combinations with 100-point distributed loads, 500 increments, an elastic-plastic
 // pile in the same soil, the performance table with a shear check.
 BENCHMARK_CAPTURE(KGO_Run, lrfd, "lrfd.kvi")->Unit(benchmark::kMillisecond);

@@ -71,14 +71,14 @@ mask() {  # the clock lines of every file below $1
 }
 
 runs=0
-# run_case NAME SETUP_DIR KIND MODE: copies SETUP_DIR to one fixed place, runs it with each
-# build there and keeps what the directory holds afterwards.
+# run_case NAME SETUP_DIR KIND MODE [HERE]: copies SETUP_DIR to one fixed place (HERE, by
+# default below $work/run), runs it with each build there and keeps what the directory
+# holds afterwards.
 run_case() {
-  local name=$1 setup=$2 kind=$3 mode=$4 side here
+  local name=$1 setup=$2 kind=$3 mode=$4 here=${5:-$work/run/$1} side
   for side in base new; do
-    here="$work/run/$name"
     rm -rf "$here"
-    mkdir -p "$work/run"
+    mkdir -p "$(dirname "$here")"
     cp -a "$setup" "$here"
     if [ "$kind" = host ]; then
       local opt=()
@@ -102,15 +102,25 @@ for f in "$src"/examples/*.kvi "$src"/bench/cases/*.kvi; do
   cp "$f" "$case_dir/input.kvi"
   for mode in point comma; do run_case "$(basename "$case_dir")-$mode" "$case_dir" host "$mode"; done
 done
+# A test directory runs at the path where its test left it, from a copy made before any
+# run: a name in its NAMES.DAT may be an absolute path into the directory itself, and
+# must name the run's own file, not one an earlier run has written.
+mkdir -p "$work/kept-setup"
 n=0
 while IFS= read -r -d '' names; do
   d=$(dirname "$names")
   n=$((n + 1))
-  for mode in point comma; do run_case "test-$(printf %03d $n)-$(basename "$d")-$mode" "$d" kgo "$mode"; done
+  snapshot="$work/kept-setup/$n"
+  cp -a "$d" "$snapshot"
+  for mode in point comma; do
+    run_case "test-$(printf %03d $n)-$(basename "$d")-$mode" "$snapshot" kgo "$mode" "$d"
+  done
 done < <(find "$work/kept" -mindepth 2 -maxdepth 2 -name NAMES.DAT -print0 | sort -z)
 
 mask "$work/out-base"
 mask "$work/out-new"
+# FIFOs are inputs some tests make (a run never writes one); diff cannot compare them.
+find "$work/out-base" "$work/out-new" -type p -delete
 files=$(find "$work/out-new" -type f | wc -l)
 bytes=$(du -sb "$work/out-new" | cut -f1)
 if diff -r "$work/out-base" "$work/out-new" >"$work/diff.txt"; then

@@ -44,6 +44,7 @@ void Lay_Out_Nodes(const Driven_Solution_Variant& v) {
     M.Node_X(i) = i == n ? M.Pile_Length : (i - 1) * M.Increment_Length;
     M.Node_Z(i) = M.Node_X(i) * cos_batter;
     Compute_Pile_Properties_At_Depth(M.Node_X(i));
+    Keep_Node_Properties(i, M.Node_X(i));
     M.Node_EI(i) = M.EI_at_X;
     if (v.elastic_stiffness_of_layout) M.Node_EI0(i) = M.EI_at_X;
     if (v.distributed_load && !M.UseLRFD) {

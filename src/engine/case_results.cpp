@@ -391,8 +391,13 @@ void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
       M.Case_Head_Y(lc) = yi;
     }
 
-    Plot_File.write("(6ES15.7,T105,A,I3,A)",
-                    {M.Node_X(i), y_out, m_out, v_out, p_out, M.Node_EI(i), "Line 10(", i, line10});
+    // "(6ES15.7,T105,A,I3,A)", field by field: the format of the one line of every node.
+    for (double x : {M.Node_X(i), y_out, m_out, v_out, p_out, M.Node_EI(i)}) Plot_File.field_ES(x, 15, 7);
+    Plot_File.tab_to(105);
+    Plot_File.put("Line 10(");
+    Plot_File.field_I(i, 3);
+    Plot_File.put(line10);
+    Plot_File.end_line();
 
     if ((i - 1) % step == 0 && report && pile) {
       const double es_h = (i == 1 || i == n) ? M.Node_Es(i) * h / 2.0 : M.Node_Es(i) * h;

@@ -289,6 +289,7 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
     M.Node_Z(j) = M.Node_X(j) * cos_batter;
     if (!M.UseLRFD) M.Node_Q(j) = fn_Distributed_Load_at_Depth_X(M.Node_X(j), M.i_Distributed_Profile);
     Compute_Pile_Properties_At_Depth(M.Node_X(j));
+    Keep_Node_Properties(j, M.Node_X(j));
     M.Node_EI(j) = M.EI_at_X;
     M.Node_EI0(j) = M.EI_at_X;
   }

@@ -77,7 +77,7 @@ void Compute_Moment_Shear_Slope_At_Node(std::int32_t i) {
     M.Shear_at_Node = V;
   }
 
-  Compute_Pile_Properties_At_Depth(M.Node_X(i));
+  Pile_Properties_At_Node(i, M.Node_X(i));
 
   M.Total_Stress_at_Node = 0.0;
   if (M.Inertia_at_X != 0.0 && M.Area_at_X != 0.0) {

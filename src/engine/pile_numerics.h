@@ -77,6 +77,14 @@ double fn_Nonlinear_EI_at_Node(std::int32_t i, std::int32_t s, std::int32_t t);
 // Diameter, moment of inertia, area, bending stiffness and stress diameter at distance
 // x along the pile, into Pile_Properties_At_Depth.
 void Compute_Pile_Properties_At_Depth(double x);
+// Compute_Pile_Properties_At_Depth(x) for node i of the layout at distance x: node
+// properties recur in every iteration of a solution, so each layout keeps those of its
+// nodes (Keep_Node_Properties after the node's own look-up) and a node that still lies
+// where its values were kept takes them from there. Anything else is looked up anew.
+void Pile_Properties_At_Node(std::int32_t i, double x);
+// Keeps what Compute_Pile_Properties_At_Depth(x) has just left as the values of node i;
+// node i = 1 starts a new layout.
+void Keep_Node_Properties(std::int32_t i, double x);
 
 // Load term of a node at distance x along the pile from distributed-load profile i: the
 // load over the node's tributary length divided by that length (force per length).

@@ -1,5 +1,6 @@
 // Two look-ups at a point of the pile: the cross-section properties at a distance along
 // the pile, and the load term of a node from a distributed lateral load profile.
+#include <bit>
 #include <cstdint>
 
 #include "engine/pile_numerics.h"
@@ -125,6 +126,33 @@ void Compute_Pile_Properties_At_Depth(double x) {
     return;
   }
   Set_Properties_Of_Point(np);
+}
+
+void Keep_Node_Properties(std::int32_t i, double x) {
+  if (i < 1 || i > Max_Nodes) return;
+  if (i == 1) M.i_Node_Properties = 0;
+  if (i != M.i_Node_Properties + 1) return;  // the nodes of a layout come in order
+  M.Node_Property_X(i) = x;
+  M.Node_Property_Diameter(i) = M.Diameter_at_X;
+  M.Node_Property_Inertia(i) = M.Inertia_at_X;
+  M.Node_Property_Area(i) = M.Area_at_X;
+  M.Node_Property_EI(i) = M.EI_at_X;
+  M.Node_Property_Stress_Diameter(i) = M.Stress_Diameter_at_X;
+  M.i_Node_Properties = i;
+}
+
+void Pile_Properties_At_Node(std::int32_t i, double x) {
+  // The same distance bit for bit (a -0 is not a 0 here; a NaN never matches).
+  if (i < 1 || i > M.i_Node_Properties ||
+      std::bit_cast<std::uint64_t>(M.Node_Property_X(i)) != std::bit_cast<std::uint64_t>(x)) {
+    Compute_Pile_Properties_At_Depth(x);
+    return;
+  }
+  M.Diameter_at_X = M.Node_Property_Diameter(i);
+  M.Inertia_at_X = M.Node_Property_Inertia(i);
+  M.Area_at_X = M.Node_Property_Area(i);
+  M.EI_at_X = M.Node_Property_EI(i);
+  M.Stress_Diameter_at_X = M.Node_Property_Stress_Diameter(i);
 }
 
 double fn_Distributed_Load_at_Depth_X(double x, std::int32_t i) {

@@ -73,6 +73,7 @@ void Reset_Run_Model() {
   // lists) keeps what the previous run in the process left: an input that omits an option
   // or a section runs with the previous value.
   M.i_Number_of_Property_Points = 0;
+  M.i_Node_Properties = 0;  // kept for the nodes of a layout of this run's pile only
 
   // The warning registry is cleared here and only here: not again when a load case
   // starts, so warnings raised before or between load cases reach the summary, the

@@ -254,6 +254,15 @@ struct Pile_Properties_At_Depth {
   double Area_at_X = 0.0;
   double EI_at_X = 0.0;
   double Stress_Diameter_at_X = 0.0;
+  // The same values at nodes 1..i_Node_Properties as the last node layout of the run
+  // formed them, each with the distance it was formed for (Pile_Properties_At_Node).
+  std::int32_t i_Node_Properties = 0;
+  FArray<double, 1, Max_Nodes> Node_Property_X;
+  FArray<double, 1, Max_Nodes> Node_Property_Diameter;
+  FArray<double, 1, Max_Nodes> Node_Property_Inertia;
+  FArray<double, 1, Max_Nodes> Node_Property_Area;
+  FArray<double, 1, Max_Nodes> Node_Property_EI;
+  FArray<double, 1, Max_Nodes> Node_Property_Stress_Diameter;
 };
 
 // Results of each load case for the summaries, the LRFD table and the stiffness matrix.

@@ -1,5 +1,6 @@
 #include "report/format.h"
 
+#include <bit>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -95,6 +96,8 @@ inline void emit_number(Rec& r, int w, const char* s, int n) {
 // layout of the engine makes) fills its field with asterisks.
 constexpr int kNum = 1100;
 
+using digits::detail::kPow10;
+
 void put_I(Rec& r, std::int64_t v, int w, int m) {
   char d[24];
   std::uint64_t u = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
@@ -141,12 +144,83 @@ inline void set_comma(char* s, int n, Decimal dec) {
     if (s[k] == '.') s[k] = ',';
 }
 
+// The field text of the quick path, when it goes at the end of the record and fits: w
+// characters, the text right-justified. Returns where the text starts, or nullptr to take
+// the general path.
+inline char* quick_field(Rec& r, int w, int n) {
+  if (w <= 0 || n > w || w > kSlack) return nullptr;
+  rec_gap(r);
+  // kSlack blanks at once: those past the field lie beyond the record's length.
+  if (r.pos != r.len || r.pos + kSlack > r.cap) return nullptr;
+  char* d = r.b + r.pos;
+  std::memset(d, ' ', kSlack);
+  r.pos += w;
+  r.len = r.pos;
+  return d + (w - n);
+}
+
+// |v| x 10^d rounded to the integer n: its integer part and its d decimals.
+inline void split_decimals(std::uint64_t n, int d, std::uint64_t& whole, std::uint64_t& part) {
+  switch (d) {  // constant divisors for the common counts of decimals
+    case 0: whole = n; part = 0; return;
+    case 1: whole = n / 10; break;
+    case 2: whole = n / 100; break;
+    case 3: whole = n / 1000; break;
+    case 4: whole = n / 10000; break;
+    case 5: whole = n / 100000; break;
+    case 6: whole = n / 1000000; break;
+    case 7: whole = n / 10000000; break;
+    case 8: whole = n / 100000000; break;
+    default: whole = n / kPow10[d]; break;
+  }
+  part = n - whole * kPow10[d];
+}
+
+// Digits of n > 0 (at most 19).
+inline int count_digits(std::uint64_t n) {
+  const int t = (std::bit_width(n) * 1233) >> 12;  // floor(log10(2^bits))
+  return t + (n >= kPow10[t] ? 1 : 0);
+}
+
+// Fw.d where the digits are decided at once (digits::fixed_integer) and the field goes at
+// the end of the record. The same text as the general path: "-" for a negative value or
+// -0, the integer part ("0" below 1, dropped only when that makes the value fit), the
+// decimal symbol, d decimals. False to take the general path.
+inline bool quick_F(Rec& r, double v, int w, int d, Decimal dec) {
+  std::uint64_t n = 0;
+  if (d > 15 || !digits::fixed_integer(std::fabs(v), d, n)) return false;
+  std::uint64_t whole = 0, part = 0;
+  split_decimals(n, d, whole, part);
+  const bool neg = std::signbit(v);
+  int int_digits = whole == 0 ? 1 : count_digits(whole);
+  int len = (neg ? 1 : 0) + int_digits + 1 + d;
+  if (len > w && d > 0 && whole == 0) {
+    --len;
+    int_digits = 0;
+  }
+  char* t = quick_field(r, w, len);
+  if (t == nullptr) return len > w && w > 0 && w <= kSlack ? (stars(r, w), true) : false;
+  if (neg) *t++ = '-';
+  digits::write_digits(t + int_digits, whole, int_digits);
+  t += int_digits;
+  *t++ = dec == Decimal::Comma ? ',' : '.';
+  digits::write_digits(t + d, part, d);
+  return true;
+}
+
+[[gnu::noinline]] void put_F_general(Rec& r, double v, int w, int d, Decimal dec);
+
 void put_F(Rec& r, double v, int w, int d, Decimal dec) {
   if (!std::isfinite(v)) {
     put_not_finite(r, v, w);
     return;
   }
   if (d < 0) d = 0;
+  if (!quick_F(r, v, w, d, dec)) put_F_general(r, v, w, d, dec);
+}
+
+// The general path: the digits of digits::fixed, placed by emit_number.
+void put_F_general(Rec& r, double v, int w, int d, Decimal dec) {
   char b[kNum];
   b[0] = '-';
   char* p = b + 1;
@@ -211,12 +285,48 @@ inline bool sci(double a, int prec, char* m, int cap, int* nm, int* ex) {
   return true;
 }
 
+// ESw.d without Ee where the digits are decided at once (digits::scientific_integer, or
+// zero) and the exponent has two digits: "-" for a negative value or -0, the first digit,
+// the decimal symbol, d digits, "E", the sign and two digits of the exponent. False to
+// take the general path.
+inline bool quick_ES(Rec& r, double v, int w, int d, int e, Decimal dec) {
+  if (e != 0 || d > 14) return false;
+  const double a = std::fabs(v);
+  std::uint64_t n = 0;
+  int ex = 0;
+  if (a != 0.0 && (!digits::scientific_integer(a, d + 1, n, ex) || ex < -99 || ex > 99)) return false;
+  const bool neg = std::signbit(v);
+  const int len = (neg ? 1 : 0) + 2 + d + 4;
+  char* t = quick_field(r, w, len);
+  if (t == nullptr) return len > w && w > 0 && w <= kSlack ? (stars(r, w), true) : false;
+  if (neg) *t++ = '-';
+  // All d + 1 digits from the second place, then the first moved in front of the point.
+  digits::write_digits(t + 2 + d, n, d + 1);
+  t[0] = t[1];
+  t[1] = dec == Decimal::Comma ? ',' : '.';
+  t += 2 + d;
+  const int x = ex < 0 ? -ex : ex;
+  t[0] = 'E';
+  t[1] = ex < 0 ? '-' : '+';
+  t[2] = static_cast<char>('0' + x / 10);
+  t[3] = static_cast<char>('0' + x % 10);
+  return true;
+}
+
+[[gnu::noinline]] void put_ES_general(Rec& r, double v, int w, int d, int e, Decimal dec);
+
 void put_ES(Rec& r, double v, int w, int d, int e, Decimal dec) {
   if (!std::isfinite(v)) {
     put_not_finite(r, v, w);
     return;
   }
   if (d < 0) d = 0;
+  if (!quick_ES(r, v, w, d, e, dec)) put_ES_general(r, v, w, d, e, dec);
+}
+
+// The general path: the digits of digits::scientific and its exponent, placed by
+// emit_number.
+void put_ES_general(Rec& r, double v, int w, int d, int e, Decimal dec) {
   char b[kNum];
   int nm = 0, ex = 0;
   b[0] = '-';
@@ -854,6 +964,7 @@ bool Text_File::open(const char* path) {
   std::memcpy(path_, path, n + 1);
   f_ = std::fopen(path, "w");
   owned_ = f_ != nullptr;
+  block_len_ = 0;
   len_ = pos_ = 0;
   open_line_ = false;
   failed_ = false;
@@ -864,6 +975,7 @@ void Text_File::attach(std::FILE* stream) {
   close();
   f_ = stream;
   owned_ = false;
+  block_len_ = 0;
   path_[0] = '\0';
   len_ = pos_ = 0;
   open_line_ = false;
@@ -872,6 +984,7 @@ void Text_File::attach(std::FILE* stream) {
 
 void Text_File::close() {
   if (open_line_) end_line();
+  write_block();
   if (f_ != nullptr) {
     // The stream's error indicator as well: a write that failed in a flush of all streams
     // made elsewhere (fflush(nullptr)) leaves nothing for the close to fail on.
@@ -891,6 +1004,7 @@ void Text_File::close() {
 void Text_File::rewind() {
   len_ = pos_ = 0;
   open_line_ = false;
+  block_len_ = 0;
   if (f_ == nullptr || !owned_) return;
   // Reopening for writing empties the file, so later writes start it anew. Closed and
   // opened again rather than reopened: a failed reopen would leave its stream neither
@@ -904,7 +1018,7 @@ void Text_File::rewind() {
 }
 
 void Text_File::put(std::string_view s) {
-  Rec r{buf_, kLineCap, len_, pos_};
+  Rec r{line_text(), kLineCap, len_, pos_};
   const char* p = s.data();
   const char* e = p + s.size();
   open_line_ = true;
@@ -917,7 +1031,7 @@ void Text_File::put(std::string_view s) {
       len_ = r.len;
       pos_ = r.pos;
       end_line();
-      r = Rec{buf_, kLineCap, 0, 0};
+      r = Rec{line_text(), kLineCap, 0, 0};
       open_line_ = true;
       ++p;
       if (p == e) open_line_ = false;
@@ -928,14 +1042,14 @@ void Text_File::put(std::string_view s) {
 }
 
 void Text_File::put_repeated_anywhere(char c, int n) {
-  Rec r{buf_, kLineCap, len_, pos_};
+  Rec r{line_text(), kLineCap, len_, pos_};
   rec_fill(r, c, n);
   len_ = r.len;
   pos_ = r.pos;
 }
 
 void Text_File::field_F(double v, int w, int d) {
-  Rec r{buf_, kLineCap, len_, pos_};
+  Rec r{line_text(), kLineCap, len_, pos_};
   open_line_ = true;
   put_F(r, v, w, d, dec_);
   len_ = r.len;
@@ -943,7 +1057,7 @@ void Text_File::field_F(double v, int w, int d) {
 }
 
 void Text_File::field_ES(double v, int w, int d, int e) {
-  Rec r{buf_, kLineCap, len_, pos_};
+  Rec r{line_text(), kLineCap, len_, pos_};
   open_line_ = true;
   put_ES(r, v, w, d, e, dec_);
   len_ = r.len;
@@ -951,7 +1065,7 @@ void Text_File::field_ES(double v, int w, int d, int e) {
 }
 
 void Text_File::field_I(std::int64_t v, int w, int m) {
-  Rec r{buf_, kLineCap, len_, pos_};
+  Rec r{line_text(), kLineCap, len_, pos_};
   open_line_ = true;
   put_I(r, v, w, m);
   len_ = r.len;
@@ -960,12 +1074,31 @@ void Text_File::field_I(std::int64_t v, int w, int m) {
 
 void Text_File::end_line() {
   if (f_ != nullptr) {
-    buf_[len_] = '\n';
-    const std::size_t n = static_cast<std::size_t>(len_) + 1;
-    if (std::fwrite(buf_, 1, n, f_) != n) failed_ = true;
+    char* text = line_text();
+    text[len_] = '\n';
+    const int n = len_ + 1;
+    if (owned_) {
+      block_len_ += n;  // the line is in the block already
+      len_ = pos_ = 0;
+      if (block_len_ >= kBlockCap) write_block();
+    } else if (std::fwrite(text, 1, static_cast<std::size_t>(n), f_) != static_cast<std::size_t>(n)) {
+      failed_ = true;
+    }
   }
   len_ = pos_ = 0;
   open_line_ = false;
+}
+
+void Text_File::write_block() {
+  if (block_len_ > 0 && f_ != nullptr) {
+    const std::size_t n = static_cast<std::size_t>(block_len_);
+    if (std::fwrite(block_, 1, n, f_) != n) failed_ = true;
+  }
+  // A line begun and not ended (a flush in its middle) moves to the front.
+  if (owned_ && block_len_ > 0 && len_ > 0) {
+    std::memmove(block_, block_ + block_len_, static_cast<std::size_t>(len_));
+  }
+  block_len_ = 0;
 }
 
 void Text_File::tab_to(int col) {
@@ -975,7 +1108,7 @@ void Text_File::tab_to(int col) {
 
 void Text_File::write(std::string_view fortran_format, std::initializer_list<Fmt_Arg> args,
                       bool advance) {
-  Rec r{buf_, kLineCap, len_, pos_};
+  Rec r{line_text(), kLineCap, len_, pos_};
   open_line_ = true;
   run_format(
       fortran_format, args, dec_, r,
@@ -984,7 +1117,7 @@ void Text_File::write(std::string_view fortran_format, std::initializer_list<Fmt
         f.len_ = rec.len;
         f.end_line();
         f.open_line_ = true;
-        rec = Rec{f.buf_, kLineCap, 0, 0};
+        rec = Rec{f.line_text(), kLineCap, 0, 0};
       },
       this);
   len_ = r.len;
@@ -993,6 +1126,7 @@ void Text_File::write(std::string_view fortran_format, std::initializer_list<Fmt
 }
 
 void Text_File::flush() {
+  write_block();
   if (f_ != nullptr && (std::fflush(f_) != 0 || std::ferror(f_))) failed_ = true;
 }
 

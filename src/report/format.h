@@ -110,9 +110,9 @@ class Text_File {
     open_line_ = true;
     if (n > 0 && pos_ == len_ && n <= kLineCap - len_) {  // at the end of the line
       if (n == 1) {  // the gap between table columns: no call
-        buf_[len_] = c;
+        line_text()[len_] = c;
       } else {
-        std::memset(buf_ + len_, c, static_cast<std::size_t>(n));
+        std::memset(line_text() + len_, c, static_cast<std::size_t>(n));
       }
       len_ += n;
       pos_ = len_;
@@ -141,10 +141,19 @@ class Text_File {
 
  private:
   void put_repeated_anywhere(char c, int n);
+  void write_block();
+  // A file the object opened forms its lines in a block behind the lines before them and
+  // writes the block once it holds a stream buffer's size, one write of the stream instead
+  // of one per line; an attached stream takes each line as it ends, in the order of the
+  // lines of all its writers.
+  static constexpr int kBlockCap = 4096;
+  char* line_text() { return owned_ ? block_ + block_len_ : buf_; }
   std::FILE* f_ = nullptr;
   bool owned_ = false;
   Decimal dec_ = Decimal::Point;
   char buf_[kLineCap + 1];  // + the line end
+  char block_[kBlockCap + kLineCap + 1];  // below kBlockCap before a line: room for it
+  int block_len_ = 0;
   char path_[4096];         // for rewind: reopening empties the file
   int len_ = 0;  // characters on the current line
   int pos_ = 0;  // current position on the current line

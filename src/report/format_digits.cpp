@@ -39,6 +39,10 @@ struct Pow10_Table {
 };
 constexpr Pow10_Table kPow10;
 
+using detail::kTen;
+using detail::put_digits;
+using detail::quick_round;
+
 // a = m * 2^q with an integer m below 2^53.
 struct Binary {
   std::uint64_t m;
@@ -123,11 +127,6 @@ inline bool scale(const Binary& b, int s, Scaled& r) {
   return true;
 }
 
-// The powers of ten that are exact doubles.
-constexpr double kTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // The scaling in double arithmetic, which decides most values at a fraction of the cost:
 // y = a * 10^s (or a / 10^-s) is one correctly rounded operation on exact operands, so it
 // lies within half a unit in its last place (u) of the exact value. When y is at least u
@@ -161,34 +160,6 @@ void tenth(Scaled& s) {
   s.floor /= 10;
   s.half = d > 5 ? 1 : (d < 5 ? -1 : (s.exact ? 0 : 1));
   s.exact = s.exact && d == 0;
-}
-
-constexpr char kPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// The `count` lowest decimal digits of n, leading zeros included, ending at `end`: four at
-// a time (one 64-bit and one 32-bit division by a constant), then two, then one.
-[[gnu::always_inline]] inline void put_digits(char* end, std::uint64_t n, int count) {
-  while (count >= 4) {
-    const std::uint64_t q = n / 10000;
-    const std::uint32_t x = static_cast<std::uint32_t>(n - 10000 * q);
-    const std::uint32_t hi = x / 100;
-    end -= 4;
-    std::memcpy(end, kPairs + 2 * hi, 2);
-    std::memcpy(end + 2, kPairs + 2 * (x - 100 * hi), 2);
-    n = q;
-    count -= 4;
-  }
-  if (count >= 2) {
-    const std::uint64_t q = n / 100;
-    end -= 2;
-    std::memcpy(end, kPairs + 2 * (n - 100 * q), 2);
-    n = q;
-    count -= 2;
-  }
-  if (count > 0) *--end = static_cast<char>('0' + n % 10);
 }
 
 int digit_count(std::uint64_t n) {  // n > 0
@@ -239,13 +210,15 @@ char* fixed(char* first, char* last, double a, int d) {
   const long room = last - first;
   if (a == 0.0) return zero_text(first, last, d);
   if (d < 0) return fixed_general(first, last, a, d);
-  Scaled s;
-  if (!quick_scale(a, d, s)) {
-    const Binary b = decompose(a);
-    if (b.subnormal || !scale(b, d, s)) return fixed_general(first, last, a, d);
-  }
   std::uint64_t n;
-  if (!round_even(s, n)) return fixed_general(first, last, a, d);
+  if (!fixed_integer(a, d, n)) {
+    Scaled s;
+    if (!quick_scale(a, d, s)) {
+      const Binary b = decompose(a);
+      if (b.subnormal || !scale(b, d, s)) return fixed_general(first, last, a, d);
+    }
+    if (!round_even(s, n)) return fixed_general(first, last, a, d);
+  }
   if (n == 0) return zero_text(first, last, d);  // rounds to zero
   const int len = digit_count(n);
   if (len > d) {
@@ -275,23 +248,26 @@ char* scientific(char* first, char* last, double a, int prec, int* exp10) {
     *exp10 = 0;
     return zero_text(first, last, prec);
   }
-  const Binary b = decompose(a);
-  if (b.subnormal || prec < 0 || p10 > 19) return scientific_general(first, last, a, prec, exp10);
-  // floor(e2 * log10(2)), exact for every exponent of a double: the decimal exponent is
-  // this or one more.
-  int e10 = (b.e2 * 78913) >> 18;
-  Scaled s;
-  if (!quick_scale(a, p10 - 1 - e10, s) && !scale(b, p10 - 1 - e10, s))
-    return scientific_general(first, last, a, prec, exp10);
-  if (s.floor >= kPow10.v[p10]) {
-    ++e10;
-    tenth(s);
-  }
   std::uint64_t n;
-  if (!round_even(s, n)) return scientific_general(first, last, a, prec, exp10);
-  if (n == kPow10.v[p10]) {  // rounded up to the next power of ten
-    n = kPow10.v[p10 - 1];
-    ++e10;
+  int e10 = 0;
+  if (!scientific_integer(a, p10, n, e10)) {
+    const Binary b = decompose(a);
+    if (b.subnormal || prec < 0 || p10 > 19) return scientific_general(first, last, a, prec, exp10);
+    // floor(e2 * log10(2)), exact for every exponent of a double: the decimal exponent is
+    // this or one more.
+    e10 = (b.e2 * 78913) >> 18;
+    Scaled s;
+    if (!quick_scale(a, p10 - 1 - e10, s) && !scale(b, p10 - 1 - e10, s))
+      return scientific_general(first, last, a, prec, exp10);
+    if (s.floor >= kPow10.v[p10]) {
+      ++e10;
+      tenth(s);
+    }
+    if (!round_even(s, n)) return scientific_general(first, last, a, prec, exp10);
+    if (n == kPow10.v[p10]) {  // rounded up to the next power of ten
+      n = kPow10.v[p10 - 1];
+      ++e10;
+    }
   }
   if (room < 1 + (prec > 0 ? 1 + prec : 0)) return nullptr;
   *exp10 = e10;

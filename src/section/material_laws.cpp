@@ -33,11 +33,19 @@ double Tension_Parabola(double e) {
 
 // The compression side: parabola to fc at the peak strain, straight to 0.85 fc at 0.0038,
 // a residual 0.001 beyond.
+constexpr double kCrushing_Strain = 0.0038;
+constexpr double kResidual_Stress = 0.001;
+// The ratio x = e / eps0 of the parabola, which holds below x = 1.
+double Strain_Ratio(double e) { return e / M.rd_Eps0; }
+double Parabola_Stress(double x) { return M.rd_Fc * (2.0 * x - x * x); }
+double Line_Stress(double e) {
+  return M.rd_Fc - 0.15 * M.rd_Fc * (e - M.rd_Eps0) / (kCrushing_Strain - M.rd_Eps0);
+}
 double Compression_Stress(double e) {
-  if (e > 0.0038) return 0.001;
-  const double x = e / M.rd_Eps0;
-  if (x < 1.0) return M.rd_Fc * (2.0 * x - x * x);
-  return M.rd_Fc - 0.15 * M.rd_Fc * (e - M.rd_Eps0) / (0.0038 - M.rd_Eps0);
+  if (e > kCrushing_Strain) return kResidual_Stress;
+  const double x = Strain_Ratio(e);
+  if (x < 1.0) return Parabola_Stress(x);
+  return Line_Stress(e);
 }
 
 // The concrete law over the slices from the compression edge down, starting cracked or
@@ -204,6 +212,173 @@ void Compute_Core_Stresses() {
   for (long i = M.Core_Top_Slice; i <= M.Core_Bottom_Slice; ++i) {
     M.Core_Slice_Stress(i) = Elastic_Plastic(M.rd_Core_E, M.rd_Core_Fy, M.SliceStrain(i), true);
   }
+}
+
+bool Prepare_Quick_Axial_Force(Quick_Axial_Force& q) {
+  q.usable = false;
+  q.phi = 0.0;
+  const std::int32_t g = M.i_Geometry_Code;
+  if (!(g == 1 || g == 3 || g == 10 || g == 11) || M.i_Concrete_Law != 2) return false;
+  // Slices in order of depth and finite areas: at a positive curvature the strains are
+  // finite (or an overflow to an infinity, never a NaN) and fall from slice to slice, so
+  // that the slices of each part of the concrete law follow one another, and every
+  // stress the quick sums leave out is 0 and adds nothing.
+  for (long i = 1; i <= kN; ++i) {
+    if (!std::isfinite(M.SliceCentroidDepth(i)) || !std::isfinite(M.Concrete_Slice_Area(i)) ||
+        !std::isfinite(M.Rebar_Slice_Area(i))) {
+      return false;
+    }
+    if (i > 1 && M.SliceCentroidDepth(i) < M.SliceCentroidDepth(i - 1)) return false;
+  }
+  const std::int32_t material = M.i_Material_Code;
+  q.steel = material == 2 ? 2 : (material >= 4 && material <= 9 ? material : 0);
+  if (q.steel == 2 && !(M.rd_Bar_E > 0.0 && std::isfinite(M.rd_Bar_E) && std::isfinite(M.rd_Bar_Fy))) {
+    return false;
+  }
+  if (q.steel >= 4 && !std::isfinite(M.Prestress_Steel_Strain)) return false;
+  std::int32_t n = 0;
+  if (q.steel != 0) {
+    for (long i = 1; i <= kN; ++i) {
+      if (M.Rebar_Slice_Area(i) != 0.0) q.bar_slice(++n) = static_cast<std::int32_t>(i);
+    }
+  }
+  q.bar_slices = n;
+  q.usable = true;
+  return true;
+}
+
+bool Set_Quick_Axial_Force_Point(Quick_Axial_Force& q) {
+  const double phi = M.rd_Curvature(M.i_Current_Thrust, M.i_curve);
+  q.phi = q.usable && phi > 0.0 && std::isfinite(phi) ? phi : 0.0;
+  return q.phi > 0.0;
+}
+
+namespace {
+
+// The quick sums at N trial depths of one point, made together so that the sums of one
+// depth wait on those of the others no longer than on their own slices; the run flags and
+// forces are left as evaluations at the depths one after another leave them.
+template <int N>
+void Quick_Sums(const Quick_Axial_Force& q, const double (&dn)[N], double (&total)[N]) {
+  const double phi = q.phi;
+  auto strain = [phi](double d, long i) { return (d - M.SliceCentroidDepth(i)) * phi; };
+
+  // The concrete law as Concrete_Slice_Stresses applies it, to falling strains: the slices
+  // beyond the crushing strain, on the straight line, on the parabola and in tension follow
+  // one another from the top. The compressed slices' forces are formed part by part, then
+  // summed in slice order.
+  const double et = Edge_Strain();
+  M.rd_Tens_Strain(M.i_Current_Thrust, M.i_curve) = et;
+  long tension[N];
+  double force[N][Max_Slices + 1];
+  for (int v = 0; v < N; ++v) {
+    const double d = dn[v];
+    long t = 1;  // the first slice in tension, by halving [t, end)
+    for (long end = kN + 1; t < end;) {
+      const long mid = t + (end - t) / 2;
+      const bool compressed = strain(d, mid) > 0.0;
+      t = compressed ? mid + 1 : t;
+      end = compressed ? end : mid;
+    }
+    long line = 1;
+    while (line < t && strain(d, line) > kCrushing_Strain) ++line;
+    long parabola = line;
+    while (parabola < t && !(Strain_Ratio(strain(d, parabola)) < 1.0)) ++parabola;
+    double* f = force[v];
+    for (long i = 1; i < line; ++i) f[i] = M.Concrete_Slice_Area(i) * kResidual_Stress;
+    for (long i = line; i < parabola; ++i) f[i] = M.Concrete_Slice_Area(i) * Line_Stress(strain(d, i));
+    for (long i = parabola; i < t; ++i) {
+      f[i] = M.Concrete_Slice_Area(i) * Parabola_Stress(Strain_Ratio(strain(d, i)));
+    }
+    tension[v] = t;
+  }
+  double concrete[N];
+  long common = kN + 1;
+  for (int v = 0; v < N; ++v) {
+    concrete[v] = 0.0;
+    if (tension[v] < common) common = tension[v];
+  }
+  for (long i = 1; i < common; ++i) {
+    for (int v = 0; v < N; ++v) concrete[v] = concrete[v] + force[v][i];
+  }
+  // Tension: the parabola until a slice cracks; that slice and all below it carry nothing.
+  const bool fully_cracked = M.b_Fully_Cracked;
+  bool cracked = false;
+  for (int v = 0; v < N; ++v) {
+    for (long i = common; i < tension[v]; ++i) concrete[v] = concrete[v] + force[v][i];
+    cracked = et < M.rd_Eps_Crack;
+    for (long i = tension[v]; i <= kN && !cracked; ++i) {
+      const double s = Tension_Parabola(strain(dn[v], i));
+      if (s < M.rd_Fr || fully_cracked) {
+        cracked = true;
+      } else {
+        concrete[v] = concrete[v] + M.Concrete_Slice_Area(i) * s;
+      }
+    }
+  }
+  M.b_Section_Cracked = cracked;
+
+  // The steel of the slices that hold some; a slice without steel adds a zero force.
+  double steel[N];
+  for (int v = 0; v < N; ++v) steel[v] = 0.0;
+  if (q.steel == 2) {
+    const double E = M.rd_Bar_E, fy = M.rd_Bar_Fy;
+    for (std::int32_t k = 1; k <= q.bar_slices; ++k) {
+      const long i = q.bar_slice(k);
+      const double A = M.Rebar_Slice_Area(i);
+      for (int v = 0; v < N; ++v) steel[v] = steel[v] + A * Elastic_Plastic(E, fy, strain(dn[v], i), false);
+    }
+    // Every slice is limited, with or without bars: E e is largest at the top slice and
+    // smallest at the bottom one.
+    if (M.NumBars > 0) {
+      for (int v = 0; v < N; ++v) {
+        const double top = E * strain(dn[v], 1), bottom = E * strain(dn[v], kN);
+        if (top > fy || top < -fy || bottom > fy || bottom < -fy) M.b_Steel_Yielded = true;
+      }
+    }
+  } else if (q.steel >= 4) {
+    const bool us = US_Section();
+    for (std::int32_t k = 1; k <= q.bar_slices; ++k) {
+      const long i = q.bar_slice(k);
+      for (int v = 0; v < N; ++v) {
+        const double s = Strand_Stress_Ksi(q.steel, strain(dn[v], i) + M.Prestress_Steel_Strain);
+        steel[v] = steel[v] + M.Rebar_Slice_Area(i) * (us ? s : s * kKPa_Per_Ksi);
+      }
+    }
+  }
+  for (int v = 0; v < N; ++v) total[v] = concrete[v] + steel[v];
+  M.Concrete_Force = concrete[N - 1];
+  M.Rebar_Force = steel[N - 1];
+  M.Total_Axial_Force = total[N - 1];
+}
+
+}  // namespace
+
+double fn_Quick_Axial_Force(const Quick_Axial_Force& q, double dn) {
+  if (!(q.phi > 0.0) || !std::isfinite(dn)) {
+    Compute_Axial_Thrust_Force(dn);
+    return M.Total_Axial_Force;
+  }
+  const double at[1] = {dn};
+  double total[1];
+  Quick_Sums(q, at, total);
+  return total[0];
+}
+
+void Quick_Axial_Forces(const Quick_Axial_Force& q, double x, double below, double above,
+                        double& f_x, double& f_below, double& f_above) {
+  if (!(q.phi > 0.0) || !std::isfinite(x) || !std::isfinite(below) || !std::isfinite(above)) {
+    f_x = fn_Quick_Axial_Force(q, x);
+    f_below = fn_Quick_Axial_Force(q, below);
+    f_above = fn_Quick_Axial_Force(q, above);
+    return;
+  }
+  const double at[3] = {x, below, above};
+  double total[3];
+  Quick_Sums(q, at, total);
+  f_x = total[0];
+  f_below = total[1];
+  f_above = total[2];
 }
 
 void Compute_Casing_Stresses() {

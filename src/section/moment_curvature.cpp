@@ -148,6 +148,9 @@ bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
   M.rd_NA_Depth(j, 1) = 0.0;
   Write_Moment_Curvature_Heading(mode);
 
+  // The slice layout and materials stay as they are for all points of the curve.
+  Quick_Axial_Force quick;
+  Prepare_Quick_Axial_Force(quick);
   double step = first;
   std::int32_t i = 0;
   bool stop = false;
@@ -163,7 +166,7 @@ bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
       if (i == 120) step = step * 6.0;
       M.rd_Curvature(j, i) = M.rd_Curvature(j, i - 1) + step;
     }
-    Find_Neutral_Axis(j);
+    Find_Neutral_Axis(j, quick);
     if (M.i_Error_Status > 0) return false;
     Store_Peak_Values(j, i);
     Compute_Section_Moment(j);

@@ -22,6 +22,9 @@ using Curve_Table = FArray<double, 1, Max_Thrusts, 1, Max_MC_Points>;
 // and leaves the result in rd_NA_Start. A point it cannot balance within 1,000 iterations
 // is Runtime Error 16 (report only), and nothing is stored.
 void Find_Neutral_Axis(std::int32_t& j);
+// The same with the quick force sums prepared for the section's layout (section_slices.h).
+struct Quick_Axial_Force;
+void Find_Neutral_Axis(std::int32_t& j, Quick_Axial_Force& quick);
 
 // N(x) - P: the axial force of the section with the neutral axis at depth x, less P.
 double fn_Axial_Force_Residual(double& x, double& P);

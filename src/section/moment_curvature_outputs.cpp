@@ -454,12 +454,22 @@ void Write_Curve_Records(std::int32_t s) {
                      header, s, ", Thrust ", j});
     for (std::int32_t p = 1; p <= M.i_MC_Points(s, j); ++p) {
       const double moment = M.MC_Moment(s, j, p), curvature = M.MC_Curvature(s, j, p);
-      Plot_File.write("(3ES15.7,T105,A,I0,A,I0,A,I0)",
-                      {moment, M.MC_EI(s, j, p), curvature, point, s, ", AxLd#=", j,
-                       ", CurvPnt#=", p});
+      // "(3ES15.7,T105,A,I0,A,I0,A,I0)" and "(2ES15.8)", field by field: a line of every
+      // curve point.
+      for (double x : {moment, M.MC_EI(s, j, p), curvature}) Plot_File.field_ES(x, 15, 7);
+      Plot_File.tab_to(105);
+      Plot_File.put(point);
+      Plot_File.field_I(s, 0);
+      Plot_File.put(", AxLd#=");
+      Plot_File.field_I(j, 0);
+      Plot_File.put(", CurvPnt#=");
+      Plot_File.field_I(p, 0);
+      Plot_File.end_line();
       if (!file) continue;
       const bool number = !std::isnan(moment) && !std::isnan(curvature);
-      MEI_File.write("(2ES15.8)", {number ? moment * f : 0.0, number ? curvature : 0.0});
+      MEI_File.field_ES(number ? moment * f : 0.0, 15, 8);
+      MEI_File.field_ES(number ? curvature : 0.0, 15, 8);
+      MEI_File.end_line();
     }
     // A file that could not be written in full ends the run (Runtime Error 51).
     if (file && !Close_Output_File(MEI_File, "M_vs_EI report file", M.MEI_Report_Names(entry).view()))

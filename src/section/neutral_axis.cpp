@@ -32,6 +32,12 @@ double fn_Axial_Force_Residual(double& x, double& P) {
 }
 
 void Find_Neutral_Axis(std::int32_t& j) {
+  Quick_Axial_Force quick;
+  Prepare_Quick_Axial_Force(quick);
+  Find_Neutral_Axis(j, quick);
+}
+
+void Find_Neutral_Axis(std::int32_t& j, Quick_Axial_Force& quick) {
   const bool us = M.i_Unit_Code == USCS;
   const double h = us ? 1e-7 : 2.54e-9;          // derivative step
   const double tolerance = us ? 1e-6 : 2.54e-8;  // on the Newton step
@@ -48,14 +54,28 @@ void Find_Neutral_Axis(std::int32_t& j) {
     x = D / 2.0;
     M.rd_NA_Start = x;
   }
+  // The trials need the force alone; the slice state is formed once, for the last one.
+  const bool fast = Set_Quick_Axial_Force_Point(quick);
+
+  double last_trial = x, last_above = x;
+  auto leave_slice_state = [&] {
+    if (!fast) return;
+    const double trial = M.rd_NA_Trial;
+    M.rd_NA_Trial = last_trial;
+    Compute_Axial_Thrust_Force(last_above);
+    M.rd_NA_Trial = trial;
+  };
+
   double best_x = x, best_f = 0.0;
   for (std::int32_t k = 1;; ++k) {
     // The concrete laws take the edge strain of all three evaluations from x.
     M.rd_NA_Trial = x;
-    double below = x - h, above = x + h;
-    const double f0 = fn_Axial_Force_Residual(x, P);
-    const double f_minus = fn_Axial_Force_Residual(below, P);
-    const double f_plus = fn_Axial_Force_Residual(above, P);
+    const double below = x - h, above = x + h;
+    double F0 = 0.0, F_minus = 0.0, F_plus = 0.0;
+    Quick_Axial_Forces(quick, x, below, above, F0, F_minus, F_plus);
+    const double f0 = F0 - P, f_minus = F_minus - P, f_plus = F_plus - P;
+    last_trial = x;
+    last_above = above;
     if (k == 1 || std::fabs(f0) < std::fabs(best_f)) {
       best_x = x;
       best_f = f0;
@@ -66,6 +86,7 @@ void Find_Neutral_Axis(std::int32_t& j) {
     M.rd_NA_Start = x;
     M.rd_NA_Trial = x;
     if (k >= kMax_Iterations) {
+      leave_slice_state();
       Report_No_Neutral_Axis();
       return;
     }
@@ -77,6 +98,7 @@ void Find_Neutral_Axis(std::int32_t& j) {
     if (!(std::fabs(f0) <= balance)) continue;
     break;
   }
+  leave_slice_state();
   M.rd_NA_Depth(j, M.i_curve) = x;
 }
 

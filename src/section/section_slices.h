@@ -99,6 +99,31 @@ void Compute_Rebar_Stresses();
 void Compute_Core_Stresses();
 void Compute_Casing_Stresses();
 
+// The axial force at trial depth dn for the neutral-axis search: the same sums as
+// Compute_Axial_Thrust_Force, bit for bit, and the same run flags and tension-edge strain
+// of the point, without forming the slice arrays (the stresses of cracked concrete and of
+// slices without steel add nothing). Prepare_Quick_Axial_Force takes the slice layout
+// and materials Initialize_EI_Vars left (again after every change of them);
+// Set_Quick_Axial_Force_Point the curvature of the point under computation. A section it
+// does not cover (other geometries, no concrete law 2, a layout or material it cannot
+// vouch for), a curvature that is not positive and a trial depth that is not finite take
+// Compute_Axial_Thrust_Force itself. The slice state of the last trial is formed by
+// Compute_Axial_Thrust_Force after the search.
+struct Quick_Axial_Force {
+  bool usable = false;  // for the layout
+  std::int32_t steel = 0;  // 2 bars, 4 to 9 strands, 0 no steel stress
+  double phi = 0.0;        // of the point; 0 when the quick sums do not apply
+  std::int32_t bar_slices = 0;
+  FArray<std::int32_t, 1, Max_Slices> bar_slice;  // the slices with steel area, in order
+};
+bool Prepare_Quick_Axial_Force(Quick_Axial_Force& q);
+bool Set_Quick_Axial_Force_Point(Quick_Axial_Force& q);
+double fn_Quick_Axial_Force(const Quick_Axial_Force& q, double dn);
+// The forces at the three depths of a Newton step of the search, as the three evaluations
+// one after another give them (and leave the flags and forces, those of `above` last).
+void Quick_Axial_Forces(const Quick_Axial_Force& q, double x, double below, double above,
+                        double& f_x, double& f_below, double& f_above);
+
 // ---------------------------------------------------------------------------------------
 // Forces and moments
 // ---------------------------------------------------------------------------------------

@@ -58,7 +58,7 @@ double fn_Stiff_Clay_Slope_Factor(const Slope_Factors& f, double theta, double y
 
 bool fn_Soft_Clay_Point(const PY_Point& pt, bool input_J, Soft_Clay_Point& v) {
   auto failed = [] { return M.i_Error_Status > 0; };
-  Compute_Pile_Properties_At_Depth(pt.x);
+  Pile_Properties_At_Node(pt.i, pt.x);
   if (failed()) return false;
   v.b = M.Diameter_at_X;
   M.PY_Diameter = v.b;

@@ -17,7 +17,7 @@ void Compute_PY_Elastic_Subgrade(std::int32_t L) {
     if (M.i_Error_Status > 0) return false;
     const double ymult = fn_yMult_at_Depth_X(pt.z);
     if (M.i_Error_Status > 0) return false;
-    Compute_Pile_Properties_At_Depth(pt.x);
+    Pile_Properties_At_Node(pt.i, pt.x);
     if (M.i_Error_Status > 0) return false;
 
     const double D1 = M.Profile_Depth(t), D2 = M.Profile_Depth(bt);

@@ -42,7 +42,7 @@ bool PY_Multipliers_And_Diameter(const PY_Point& pt, double& pmult, double& ymul
   if (M.i_Error_Status > 0) return false;
   ymult = fn_yMult_at_Depth_X(pt.z);
   if (M.i_Error_Status > 0) return false;
-  Compute_Pile_Properties_At_Depth(pt.x);
+  Pile_Properties_At_Node(pt.i, pt.x);
   if (M.i_Error_Status > 0) return false;
   b = M.Diameter_at_X;
   M.PY_Diameter = b;

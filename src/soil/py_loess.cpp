@@ -51,7 +51,7 @@ void Compute_PY_Loess(std::int32_t L) {
   const double yr = us ? 0.117 : 0.0029718;  // reference deflection, 0.117 in
 
   PY_Point_Loop([&](const PY_Point& pt) {
-    Compute_Pile_Properties_At_Depth(pt.x);
+    Pile_Properties_At_Node(pt.i, pt.x);
     if (Failed()) return false;
     const double b = M.Diameter_at_X;
     M.PY_Diameter = b;

@@ -9,7 +9,7 @@
 namespace kavro {
 
 bool PY_Look_Up_Diameter(const PY_Point& pt, double& b) {
-  Compute_Pile_Properties_At_Depth(pt.x);
+  Pile_Properties_At_Node(pt.i, pt.x);
   b = M.Diameter_at_X;
   M.PY_Diameter = b;
   return M.i_Error_Status <= 0;

@@ -93,7 +93,7 @@ bool fn_Dry_Stiff_Clay_Point(std::int32_t L, const PY_Point& pt, Dry_Stiff_Clay 
   if (Failed()) return false;
   v.ymult = fn_yMult_at_Depth_X(pt.z);
   if (Failed()) return false;
-  Compute_Pile_Properties_At_Depth(pt.x);
+  Pile_Properties_At_Node(pt.i, pt.x);
   // The variant with k makes no test here; the routine sets no status anyway.
   if (variant == Dry_Stiff_Clay::Plain && Failed()) return false;
   v.b = M.Diameter_at_X;

@@ -70,7 +70,7 @@ void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
     if (Failed()) return false;
     const double ymult = fn_yMult_at_Depth_X(pt.z);
     if (Failed()) return false;
-    Compute_Pile_Properties_At_Depth(pt.x);
+    Pile_Properties_At_Node(pt.i, pt.x);
     if (Failed()) return false;
     const double b = M.Diameter_at_X;
     M.PY_Diameter = b;

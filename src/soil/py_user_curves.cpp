@@ -56,7 +56,7 @@ void Compute_PY_User_Input_Curves(std::int32_t L) {
   const bool us = M.IUNITS == 1;
   const std::int32_t jt = 2 * L - 1, jb = 2 * L;
   PY_Point_Loop([&](const PY_Point& pt) {
-    Compute_Pile_Properties_At_Depth(pt.x);
+    Pile_Properties_At_Node(pt.i, pt.x);
     const double b = M.Diameter_at_X;
     M.PY_Diameter = b;
     const double pmult = fn_pMult_at_Depth_X(pt.z);

@@ -130,6 +130,69 @@ INSTANTIATE_TEST_SUITE_P(
         Shape_Case{"OtherShapeCode", 9, 12, 10, 0, 0, 1000, 500, 50, {13, 1117, 50, kE * 1117, 13}}),
     kavro::testing::Name_Of_Case());
 
+// A node layout keeps the properties of its nodes: a node that lies where they were kept
+// takes them (even after the profile changed, which no run does within a layout); a node
+// at another distance, beyond the layout, of a shorter layout that followed (the trials of
+// a length study), at -0 instead of 0, or in the next run is looked up anew.
+TEST(Pile_Properties_At_Node, KeptValuesServeTheirLayoutOnly) {
+  Pile_Section& s = M.Pile_Section(1);
+  s.i_Section_Type = 11;
+  s.i_Elastic_Shape = 2;  // a tapered circle: every depth has values of its own
+  s.Elastic_Modulus = kE;
+  s.Shape_Width_Top = 20.0;
+  s.Shape_Width_Bottom = 10.0;
+  s.Shape_Inertia_Top = Circle_I(20.0);
+  s.Shape_Inertia_Bottom = Circle_I(10.0);
+  Set_Points({{0, 20, 20, Circle_I(20.0), kE, 100}, {400, 10, 10, Circle_I(10.0), kE, 25}});
+  auto values = [] {
+    return Properties{M.Diameter_at_X, M.Inertia_at_X, M.Area_at_X, M.EI_at_X, M.Stress_Diameter_at_X};
+  };
+  auto looked_up = [&](double x) {
+    Compute_Pile_Properties_At_Depth(x);
+    return values();
+  };
+  auto at_node = [&](std::int32_t i, double x) {
+    M.Diameter_at_X = M.Inertia_at_X = M.Area_at_X = M.EI_at_X = M.Stress_Diameter_at_X = -1.0;
+    Pile_Properties_At_Node(i, x);
+    return values();
+  };
+  auto same = [](const Properties& a, const Properties& b) {
+    return a.diameter == b.diameter && a.inertia == b.inertia && a.area == b.area &&
+           a.EI == b.EI && a.stress_diameter == b.stress_diameter;
+  };
+  auto lay_out = [](std::int32_t n, double h) {
+    for (std::int32_t i = 1; i <= n; ++i) {
+      Compute_Pile_Properties_At_Depth((i - 1) * h);
+      Keep_Node_Properties(i, (i - 1) * h);
+    }
+  };
+
+  lay_out(5, 100.0);  // 0 to 400
+  const Properties kept = looked_up(150.0 + 50.0);
+  for (std::int32_t i = 1; i <= 5; ++i) {
+    EXPECT_TRUE(same(at_node(i, (i - 1) * 100.0), looked_up((i - 1) * 100.0))) << i;
+  }
+  s.Shape_Width_Top = 30.0;  // the profile changes under the layout
+  EXPECT_TRUE(same(at_node(3, 200.0), kept));
+  EXPECT_FALSE(same(looked_up(200.0), kept));
+  EXPECT_TRUE(same(at_node(3, 250.0), looked_up(250.0)));  // the node has moved
+  EXPECT_TRUE(same(at_node(6, 500.0), looked_up(500.0)));  // beyond the layout
+  EXPECT_TRUE(same(at_node(0, 0.0), looked_up(0.0)));
+
+  lay_out(3, 100.0);  // a shorter layout, of the changed profile
+  const Properties kept_again = looked_up(200.0);
+  EXPECT_TRUE(same(at_node(3, 200.0), kept_again));
+  s.Shape_Width_Top = 40.0;
+  EXPECT_TRUE(same(at_node(3, 200.0), kept_again));
+  EXPECT_TRUE(same(at_node(4, 300.0), looked_up(300.0)));  // no longer kept
+  EXPECT_FALSE(same(at_node(1, 0.0), looked_up(0.0)));
+  EXPECT_TRUE(same(at_node(1, -0.0), looked_up(-0.0)));
+
+  Reset_Run_Model();  // the next run's pile
+  Set_Points({{0, 20, 20, Circle_I(20.0), kE, 100}, {400, 10, 10, Circle_I(10.0), kE, 25}});
+  EXPECT_TRUE(same(at_node(2, 100.0), looked_up(100.0)));
+}
+
 TEST(Compute_Line_Through_Two_Points, LevelWhenTheValuesAreEqual) {
   double slope = 1, intercept = 1;
   Compute_Line_Through_Two_Points(10, 30, 4, 8, slope, intercept);

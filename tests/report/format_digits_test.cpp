@@ -126,6 +126,41 @@ TEST(Digits, EveryBinaryExponentAndRoundingPointEqualsTheExactConversion) {
   }
 }
 
+// Values a decimal fraction apart, where the scaled value lands on or next to an integer
+// or a half (depths, increments, load steps written to the report): whole numbers, tenths
+// to millionths of them, and the doubles either side; exact ties of binary fractions.
+TEST(Digits, DecimalFractionsAndTheirNeighboursEqualTheExactConversion) {
+  int failures = 0;
+  auto check = [&failures](double a) {
+    for (int d = 0; d <= 17 && failures < 5; ++d) {
+      const std::string f = fixed_of(a, d), s = scientific_of(a, d);
+      if (f != fixed_want(a, d) || s != scientific_want(a, d)) {
+        ADD_FAILURE() << "value " << a << " (" << std::bit_cast<std::uint64_t>(a)
+                      << ") decimals " << d << ": " << f << " / " << s;
+        ++failures;
+      }
+    }
+  };
+  for (int scale = 0; scale <= 6; ++scale) {
+    for (long k = 1; k <= 2000; k += (k < 100 ? 1 : 37)) {
+      const double a = static_cast<double>(k * 12 + 5) / std::pow(10.0, scale);
+      check(a);
+      check(std::nextafter(a, 0.0));
+      check(std::nextafter(a, kMax));
+    }
+  }
+  for (int m = 1; m <= 30; ++m) {  // (2k + 1) / 2^m: ties at m decimals' rounding point
+    for (long k = 0; k <= 40; ++k) check(std::ldexp(static_cast<double>(2 * k + 1), -m) * 1000.0);
+  }
+  // Around 2^52 and 2^53, where a unit in the last place reaches one half and one.
+  for (double a : {4503599627370495.5, 4503599627370496.0, 4503599627370497.0, 2251799813685247.75,
+                   9007199254740991.0, 9007199254740992.0, 1125899906842623.875}) {
+    check(a);
+    check(a / 1e3);
+    check(a / 1e9);
+  }
+}
+
 TEST(Digits, TextThatDoesNotFitIsRefused) {
   char b[4];
   int ex = 0;

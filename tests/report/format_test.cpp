@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -172,6 +176,77 @@ TEST(Format, FixedAndScientificFields) {
       {'E', 0.0, 10, 3, 0, " 0.000E+00"},
       {'E', 9.9999, 10, 3, 0, " 0.100E+02"},
   });
+}
+
+// F and ES fields of many values, widths and decimals, both decimal symbols, against a
+// reference formed from the exact conversion (std::to_chars with a precision) by the rules
+// of format.h: the leading zero dropped only to fit, "E" and two exponent digits (three
+// without the "E"), right-justified, asterisks when too wide.
+std::string Reference_F(double v, int w, int d, Decimal dec) {
+  char b[400];
+  std::string t(b, std::to_chars(b, b + sizeof b, std::fabs(v), std::chars_format::fixed, d).ptr);
+  if (d == 0) t += '.';
+  const std::string sign = std::signbit(v) ? "-" : "";
+  if (w > 0 && static_cast<int>(sign.size() + t.size()) > w && d > 0 && t[0] == '0') t.erase(0, 1);
+  t = sign + t;
+  if (dec == Decimal::Comma) std::replace(t.begin(), t.end(), '.', ',');
+  if (static_cast<int>(t.size()) > w) return std::string(w, '*');
+  return std::string(w - t.size(), ' ') + t;
+}
+
+std::string Reference_ES(double v, int w, int d, Decimal dec) {
+  char b[400];
+  const std::string t(b, std::to_chars(b, b + sizeof b, std::fabs(v), std::chars_format::scientific, d).ptr);
+  const std::size_t at = t.find('e');
+  std::string m = t.substr(0, at);
+  if (d == 0) m += '.';
+  const int x = std::stoi(t.substr(at + 1));
+  const int ax = x < 0 ? -x : x;
+  char e[16];
+  if (ax <= 99) {
+    std::snprintf(e, sizeof e, "E%c%02d", x < 0 ? '-' : '+', ax);
+  } else {
+    std::snprintf(e, sizeof e, "%c%03d", x < 0 ? '-' : '+', ax);
+  }
+  std::string f = (std::signbit(v) ? "-" : "") + m + e;
+  if (dec == Decimal::Comma) std::replace(f.begin(), f.end(), '.', ',');
+  if (static_cast<int>(f.size()) > w) return std::string(w, '*');
+  return std::string(w - f.size(), ' ') + f;
+}
+
+TEST(Format, FieldsEqualTheExactConversionLaidOutByTheRules) {
+  std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.0, 9.5, 99.95, 999.9995, 0.04, 0.96,
+                                1.92, 2.88, 6.25e-7, 1.25e-6, 5e-324, 2.2250738585072014e-308,
+                                1e100, -1e-100, 4503599627370496.0, 123456789.123};
+  std::uint64_t x = 0x2545F4914F6CDD1Du;
+  for (int k = 0; k < 400; ++k) {
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    const double m = static_cast<double>(x >> 11) / 9007199254740992.0;  // [0, 1)
+    const int exponent = static_cast<int>(x % 25) - 12;
+    const double v = (x & 1 ? -1.0 : 1.0) * m * std::pow(10.0, exponent);
+    values.push_back(v);
+    values.push_back(std::round(v * 1000.0) / 1000.0);  // a decimal fraction
+  }
+  int failures = 0;
+  for (double v : values) {
+    for (int w = 1; w <= 20 && failures < 5; ++w) {
+      for (int d = 0; d <= 10 && d < w + 2; ++d) {
+        for (Decimal dec : {Decimal::Point, Decimal::Comma}) {
+          Fmt_Text f, e;
+          fmt_F(f, v, w, d, dec);
+          fmt_ES(e, v, w, d, 0, dec);
+          if (std::string(f.view()) != Reference_F(v, w, d, dec) ||
+              std::string(e.view()) != Reference_ES(v, w, d, dec)) {
+            ADD_FAILURE() << "value " << v << " width " << w << " decimals " << d << ": \""
+                          << f.view() << "\" \"" << e.view() << "\"";
+            ++failures;
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST(Format, NotANumberAndInfinities) {
@@ -492,6 +567,33 @@ TEST_F(Text_File_Test, AttachedStreamIsNotClosed) {
   std::fputs("after\n", s);  // still usable
   std::fclose(s);
   EXPECT_EQ(contents(), "error 105\npartial\nafter\n");
+}
+
+// The lines reach the file in blocks; a flush writes what is complete and keeps a line
+// begun, wherever the block stands (after a few lines, and past a block's worth), and
+// what a flush wrote is in the file at once.
+TEST_F(Text_File_Test, AFlushWritesTheEndedLinesAndKeepsTheLineBegun) {
+  std::string want;
+  Text_File f;
+  ASSERT_TRUE(f.open(path_.c_str()));
+  for (int lines : {3, 60}) {
+    for (int k = 0; k < lines; ++k) {
+      f.write("(A,I5,F12.4)", {"line", k, k * 0.25});
+      Fmt_Text t = format("(A,I5,F12.4)", {"line", k, k * 0.25});
+      want += std::string(t.view()) + "\n";
+    }
+    f.put("begun ");
+    f.field_I(lines, 4);
+    f.flush();
+    EXPECT_EQ(contents(), want);
+    f.tab_to(20);
+    f.put("ended");
+    f.end_line();
+    want += "begun " + std::string(4 - std::to_string(lines).size(), ' ') + std::to_string(lines) +
+            std::string(20 - 1 - 10, ' ') + "ended\n";
+  }
+  f.close();
+  EXPECT_EQ(contents(), want);
 }
 
 // A file whose lines could not all be written says so, whoever flushed it, until it is
