@@ -81,7 +81,7 @@ void Write_Sequence() {
   const std::string stem = Artifact_Prefix + "sequence-" + std::to_string(::getpid()) + "-";
   int k = 0;
   auto write_next = [&](const std::string& text) {
-    char nn[8];
+    char nn[16];  // room for any int, so that no build warns of a cut
     std::snprintf(nn, sizeof nn, "%02d", ++k);
     std::ofstream(stem + nn, std::ios::binary | std::ios::trunc) << text;
   };
