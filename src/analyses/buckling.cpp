@@ -19,8 +19,6 @@ namespace kavro {
 
 namespace {
 
-bool Failed() { return M.i_Error_Status > 0; }
-
 // The second head value by head condition: moment (0), slope (1), rotational stiffness (2).
 double Second_Head_Value() {
   switch (M.Buckling_Head_Condition) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "analyses/analyses.h"
+#include "engine/errors.h"
 #include "engine/pile_numerics.h"
 #include "model/model.h"
 #include "report/files.h"
@@ -17,8 +18,6 @@
 namespace kavro {
 
 namespace {
-
-bool Failed() { return M.i_Error_Status > 0; }
 
 // Axial load in the units of the thrust table (kips in US customary runs).
 double Table_Axial_Load() { return M.IUNITS == USCS ? M.Axial_Load / 1000.0 : M.Axial_Load; }

@@ -7,6 +7,7 @@
 #include "analyses/analyses.h"
 #include "analyses/driven_solution.h"
 #include "analyses/head_loading_report.h"
+#include "engine/errors.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "report/report_writers.h"
@@ -14,8 +15,6 @@
 namespace kavro {
 
 namespace {
-
-bool Failed() { return M.i_Error_Status > 0; }
 
 // The loading of case k by its load type, then its axial load.
 void Write_Case_Loading(std::int32_t k) {

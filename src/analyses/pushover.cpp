@@ -8,6 +8,7 @@
 #include "analyses/analyses.h"
 #include "analyses/analysis_steps.h"
 #include "analyses/driven_solution.h"
+#include "engine/errors.h"
 #include "engine/pile_numerics.h"
 #include "model/model.h"
 #include "report/files.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr std::int32_t kFree_Head = 4;   // deflection and moment 0
 constexpr std::int32_t kFixed_Head = 5;  // deflection and slope 0
-
-bool Failed() { return M.i_Error_Status > 0; }
 
 // Deflection i of the N steps of one fixity.
 double Step_Deflection(std::int32_t i) {

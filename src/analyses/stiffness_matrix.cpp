@@ -33,8 +33,6 @@ double Step_Value(double X, std::int32_t i, std::int32_t n, std::int32_t distrib
   return i * X / n;
 }
 
-bool Failed() { return M.i_Error_Status > 0; }
-
 void Write_Dash_Line() {
   Write_Dashes_And_Blanks(80, 0);
   End_Report_Line();

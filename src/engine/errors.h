@@ -18,7 +18,13 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "model/model.h"
+
 namespace kavro {
+
+// True once the run has recorded an error: the test a caller makes after every call that
+// can fail, before it returns in turn.
+inline bool Failed() { return M.i_Error_Status > 0; }
 
 // Writes the closing line of the error ("Kavro ended prematurely due to ...") to the
 // report and sets the error status to error_number. Number 125 (the empty input file)

@@ -18,8 +18,6 @@ namespace kavro {
 
 namespace {
 
-bool Failed() { return M.i_Error_Status > 0; }
-
 // Elastic and elastic-plastic sections (types 11 and 12) take their stiffness from their
 // own properties: they need no moment-curvature curve of the axial load.
 bool No_Section_Needs_MC_Curve() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/errors.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -57,29 +58,28 @@ double fn_Stiff_Clay_Slope_Factor(const Slope_Factors& f, double theta, double y
 }
 
 bool fn_Soft_Clay_Point(const PY_Point& pt, bool input_J, Soft_Clay_Point& v) {
-  auto failed = [] { return M.i_Error_Status > 0; };
   Pile_Properties_At_Node(pt.i, pt.x);
-  if (failed()) return false;
+  if (Failed()) return false;
   v.b = M.Diameter_at_X;
   M.PY_Diameter = v.b;
   v.cu = fn_Cu_at_Depth_X(pt.z);
-  if (failed()) return false;
+  if (Failed()) return false;
   const bool at_interface = M.b_AtNode;
   M.PY_Cohesion = v.cu;
   v.gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
-  if (failed()) return false;
+  if (Failed()) return false;
   M.PY_Avg_Unit_Weight = v.gamma;
   if (input_J) {
     M.PY_J_Input = fn_J_at_Depth_X(pt.z);
-    if (failed()) return false;
+    if (Failed()) return false;
   }
   v.J = M.PY_J_Input;
   v.pmult = fn_pMult_at_Depth_X(pt.z);
-  if (failed()) return false;
+  if (Failed()) return false;
   v.ymult = fn_yMult_at_Depth_X(pt.z);
-  if (failed()) return false;
+  if (Failed()) return false;
   v.e50 = fn_E50_at_Depth_X(pt.z);
-  if (failed()) return false;
+  if (Failed()) return false;
   if (!at_interface) {
     if (M.IUNITS == 1 && v.cu > 8.680555555555555) Add_Warning(-3041);
     if (M.IUNITS == 2 && v.cu > 59.850323725416665) Add_Warning(-3042);

@@ -3,6 +3,7 @@
 // deflection but the lateral load term is never written.
 #include <cmath>
 
+#include "engine/errors.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -13,8 +14,6 @@
 namespace kavro {
 
 namespace {
-
-bool Failed() { return M.i_Error_Status > 0; }
 
 // Input Data Error 70: the curve holds for 1 to 10 cycles of loading.
 void Report_Too_Many_Cycles(std::int32_t L) {

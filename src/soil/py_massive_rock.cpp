@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/errors.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -17,8 +18,6 @@
 namespace kavro {
 
 namespace {
-
-bool Failed() { return M.i_Error_Status > 0; }
 
 // The blocks of the per-layer look-ups go to the report and then to the runtime message
 // file, and set the status themselves.

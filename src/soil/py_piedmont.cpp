@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/errors.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -14,8 +15,6 @@
 namespace kavro {
 
 namespace {
-
-bool Failed() { return M.i_Error_Status > 0; }
 
 // The field test of a layer: its profile values and its lines in the printed block.
 struct Field_Test {

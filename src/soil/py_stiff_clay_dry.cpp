@@ -1,6 +1,7 @@
 // "StfClyAW": stiff clay above the water table for static and cyclic loading, with sloping
 // ground and pile batter and the equivalent depth of the layering correction. The point
 // values it shares with "StfClyAK" are formed here too.
+#include "engine/errors.h"
 #include "soil/py_stiff_clay_dry.h"
 
 #include <cmath>
@@ -16,8 +17,6 @@
 namespace kavro {
 
 namespace {
-
-bool Failed() { return M.i_Error_Status > 0; }
 
 // Strength classes of the default epsilon-50 (psi; kPa); a strength that is not a number
 // falls to the last class ("otherwise").

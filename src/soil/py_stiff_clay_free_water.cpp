@@ -3,6 +3,7 @@
 // pile batter, and the equivalent depth of the layering correction.
 #include <cmath>
 
+#include "engine/errors.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -15,8 +16,6 @@
 namespace kavro {
 
 namespace {
-
-bool Failed() { return M.i_Error_Status > 0; }
 
 // Strength classes of the default subgrade modulus and epsilon-50 (psi; kPa): 1000, 2000
 // and 4000 psf. A strength that is not a number lies in no class and keeps the value.

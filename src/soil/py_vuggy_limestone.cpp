@@ -4,6 +4,7 @@
 // moving soil), and the lateral load term is never written.
 #include <cmath>
 
+#include "engine/errors.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -12,12 +13,6 @@
 #include "soil/soil_deps.h"
 
 namespace kavro {
-
-namespace {
-
-bool Failed() { return M.i_Error_Status > 0; }
-
-}  // namespace
 
 void Compute_PY_Vuggy_Limestone(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();

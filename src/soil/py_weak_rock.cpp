@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/errors.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -16,8 +17,6 @@
 namespace kavro {
 
 namespace {
-
-bool Failed() { return M.i_Error_Status > 0; }
 
 // Input Data Error 62: a compressive strength of zero or less away from an interface.
 void Report_Zero_Strength_62(std::int32_t L) {
