@@ -3,6 +3,18 @@
  * One call performs one complete analysis run. The engine reads NAMES.DAT (and
  * M_vs_EI_report_names.txt) from the current directory; calls must not overlap
  * within a process.
+ *
+ * What carries over between runs in one process: a run starts from the records the run
+ * before it left, except what every run resets (the options of its start: static loading
+ * of one cycle, full report with printing increment 1, narrow report off; the warnings,
+ * the results and the file names). An input that omits an option or a section (OPTIONS
+ * lines, TITLE, SECTIONS, SOIL LAYERS, LOADING, the LRFD loads and combinations, axial
+ * thrusts, soil movements, group effects, tip shear, the analyses' data) runs with what
+ * the last input that gave it said, as that input said it; a section or soil layer that
+ * the input reads holds only what this input says of it. Everything a run computes comes
+ * from its own input or from those kept records, never from the working values of the
+ * run before it. A host that wants independent runs gives complete inputs or runs each
+ * in a process of its own (as the kavro host does).
  */
 #ifndef KAVRO_KGO_H
 #define KAVRO_KGO_H

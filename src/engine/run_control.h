@@ -46,6 +46,10 @@ std::int32_t End_Of_Run(const Run_Clock& clock, bool files_open);
 // replace.
 bool Names_A_Run_File(std::string_view name);
 
+// True when M_vs_EI report entry `entry` names the file of another entry that this run
+// has opened (b_MEI_Report_Opened): a second curve would replace the first.
+bool Names_An_Earlier_MEI_Report(std::int32_t entry);
+
 // Plot records that run control writes itself. Line 6 (no p-y curves reported) and
 // Line 11 (no length study) are written by the load-case loop for every converged case;
 // Lines 16 and 18 hold zeros when the push-over or the buckling analysis is off.

@@ -215,6 +215,7 @@ void Read_Options() {
       M.i_Analysis_Type = 3;
     } else if (l == "Loading STATIC") {
       M.Loading_CYCLIC = false;
+      M.Number_of_Cycles = 1.0;
     } else if (l == "Loading CYCLIC") {
       M.Loading_CYCLIC = true;
       ok = Read_Values({M.Number_of_Cycles}, "OPTIONS");

@@ -11,8 +11,10 @@
 #include "input/sections.h"
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/errors.h"
 #include "input/bar_positions.h"
@@ -560,6 +562,27 @@ void Read_Elastic_Plastic_Section() {
 
 namespace {
 
+// Section k holds only what this input says of it: its record and its two property
+// points are cleared before its type sets them. A value of an earlier input's section
+// (the inertia and area of an elastic pile under a concrete shaft, which sets neither)
+// would otherwise enter this run's results; zero is what a fresh process has. Storage
+// that holds only zero bits already is read, never written, as by FArray::clear.
+void Clear_Section(std::int32_t k) {
+  static_assert(std::is_trivially_copyable_v<Pile_Section>, "cleared by its bytes");
+  unsigned char* b = reinterpret_cast<unsigned char*>(&M.Pile_Section(k));
+  constexpr std::size_t n = sizeof(Pile_Section), kBlock = sizeof kZero_Block;
+  for (std::size_t at = 0; at < n; at += kBlock) {
+    const std::size_t len = n - at < kBlock ? n - at : kBlock;
+    if (std::memcmp(b + at, kZero_Block, len) != 0) std::memset(b + at, 0, len);
+  }
+  for (const long j : {2L * k - 1, 2L * k}) {
+    for (auto* a : {&M.Prop_Diameter, &M.Prop_Stress_Diameter, &M.Prop_Inertia, &M.Prop_Modulus,
+                    &M.Prop_Area})
+      (*a)(j) = 0.0;
+    if (j > 1) M.Prop_Depth(j) = 0.0;  // point 1 is the pile head, set before section 1
+  }
+}
+
 // Adds section k to the pile: its length to the pile length, the depths of its two
 // property points, and the property values that its type sets here.
 void Add_Section_To_Pile(Pile_Section& S, std::int32_t type) {
@@ -706,6 +729,7 @@ void Read_One_Section(std::int32_t k) {
   if (!Read_Values({input_type}, kSection_Name)) return;
   const std::int32_t type = input_type == -3 ? 3 : (input_type == -13 ? 13 : input_type);
   if (!Check_Section_Type(input_type, type)) return;
+  Clear_Section(k);
   Pile_Section& S = Current();
   S.i_Section_Type = type;
   if (input_type == 3 || input_type == -3) S.b_FillCoreWithConcrete = input_type == 3;

@@ -167,6 +167,28 @@ bool Read_Parameter_Line(Soil_Kind kind, long L, long j, double& k, bool top) {
   return true;
 }
 
+// Profile point j and the subgrade moduli of layer L hold only what this layer's type
+// reads: a value another type left there (an earlier input's, where the look-ups average
+// the two points at a shared depth) is not this input's. Zero is what a fresh process has.
+void Clear_Layer_Parameters(long L, long j) {
+  for (auto* a : {&M.Soil_Strength, &M.Friction_Angle, &M.Epsilon_50, &M.J_Factor, &M.RQD,
+                  &M.SPT_Blowcount, &M.Cone_Tip_Resistance, &M.Dilatometer_Modulus,
+                  &M.Pressuremeter_Modulus, &M.Elastic_Subgrade_Modulus, &M.Intact_Rock_Strength,
+                  &M.HB_mi, &M.GSI, &M.Poisson_Ratio, &M.Rock_Mass_Modulus,
+                  &M.Intact_Rock_Modulus, &M.k_rm, &M.Unit_Weight, &M.Residual_Strength,
+                  &M.UserPY_Depth})
+    (*a)(j) = 0.0;
+  M.Rock_Type(j) = 0;
+  M.Field_Test_Type(j) = 0;
+  M.i_UserPY_Points(j) = 0;
+  for (long i = 1; i <= Max_UserPY_Pairs; ++i) {
+    M.UserPY_y(i, j) = 0.0;
+    M.UserPY_p(i, j) = 0.0;
+  }
+  M.Layer_k_Top(L) = 0.0;
+  M.Layer_k_Bottom(L) = 0.0;
+}
+
 }  // namespace
 
 void Read_Soil_Layers() {
@@ -204,6 +226,8 @@ void Read_Soil_Layers() {
     }
     M.i_SoilLayer_py_Type(L) = type;
 
+    Clear_Layer_Parameters(L, 2 * L - 1);
+    Clear_Layer_Parameters(L, 2 * L);
     if (!Read_Parameter_Line(kind, L, 2 * L - 1, M.Layer_k_Top(L), true)) return;
     if (!Read_Parameter_Line(kind, L, 2 * L, M.Layer_k_Bottom(L), false)) return;
     if (kind == Massive_Rock) {

@@ -46,6 +46,12 @@ void Save_Input_Load_Cases() {
   M.b_Load_Cases_Held = true;
 }
 
+void Save_Input_Subgrade_Moduli() {
+  M.Held_Layer_k_Top = M.Layer_k_Top;
+  M.Held_Layer_k_Bottom = M.Layer_k_Bottom;
+  M.b_Subgrade_k_Held = true;
+}
+
 void Reset_Run_Model() {
   // A record that this run's input omits keeps what the previous input said, in that
   // input's units: never its converted values, which this run would convert again.
@@ -64,6 +70,11 @@ void Reset_Run_Model() {
   if (M.b_Buckling_Max_Load_Held) {
     M.Buckling_Max_Load = M.Held_Buckling_Max_Load;
     M.b_Buckling_Max_Load_Held = false;
+  }
+  if (M.b_Subgrade_k_Held) {
+    M.Layer_k_Top = M.Held_Layer_k_Top;
+    M.Layer_k_Bottom = M.Held_Layer_k_Bottom;
+    M.b_Subgrade_k_Held = false;
   }
 
   for (long k = 1; k <= Soil_Type_Codes; ++k) M.Soil_Type_Code(k) = Soil_Type_Code_Texts[k - 1];
@@ -86,8 +97,12 @@ void Reset_Run_Model() {
 
   M.PrintSummaryOnly = false;
   M.b_Print_Full_Report = true;
+  M.Printing_Increment = 1;  // the full report prints every node unless the input says
   M.PrintNarrowReport = false;
+  // The count goes with the switch: a static run has one cycle, whatever the run before it
+  // counted (a cyclic input reads its own count).
   M.Loading_CYCLIC = false;
+  M.Number_of_Cycles = 1.0;
 
   M.b_Stiffness_Run = false;
 
@@ -128,6 +143,7 @@ void Reset_Run_Model() {
   M.Message_File_Name.clear();
   for (long k = 1; k <= Max_MEI_Reports; ++k) M.MEI_Report_Names(k).clear();
   M.i_Number_of_MEI_Reports = 0;
+  M.b_MEI_Report_Opened.clear();
 
   // The p-y output depths: a run that asks for p-y curves without giving depths must not
   // reuse an earlier run's depths (already converted to internal units).

@@ -134,6 +134,7 @@ struct Run_Files {
   // Name (k - 1) x n + j belongs to pile section k and axial thrust j of n thrusts.
   FArray<FileName, 1, Max_MEI_Reports> MEI_Report_Names;
   std::int32_t i_Number_of_MEI_Reports = 0;
+  FArray<bool, 1, Max_MEI_Reports> b_MEI_Report_Opened;  // this run has written entry k
   FString<11> Engine_Version;
 };
 
@@ -931,6 +932,11 @@ struct Held_Input_Records {
   // The buckling analysis caps its maximum load at the axial capacity of section 1.
   bool b_Buckling_Max_Load_Held = false;
   double Held_Buckling_Max_Load = 0.0;
+  // Criteria store the subgrade moduli they work with (0 for a default, the top value
+  // for a missing bottom one).
+  bool b_Subgrade_k_Held = false;
+  FArray<double, 1, Max_Layer_Slots> Held_Layer_k_Top;
+  FArray<double, 1, Max_Layer_Slots> Held_Layer_k_Bottom;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -995,5 +1001,9 @@ void Save_Unconverted_Input();
 // Saves the load cases as the input left them (Held_Input_Records); a pile analysis calls
 // it before it changes any of them.
 void Save_Input_Load_Cases();
+
+// Saves the subgrade moduli of the soil layers as the input left them
+// (Held_Input_Records); a pile analysis calls it before its first p-y curve.
+void Save_Input_Subgrade_Moduli();
 
 }  // namespace kavro

@@ -406,11 +406,19 @@ void write_layer_block(std::int32_t L, Criterion c) {
 void unit_weight_check() {
   std::int32_t n = Count_Within(M.i_Number_of_Unit_Weight_Points, Max_Profile_Points);
   if (n < 1) n = 1;
+  // Only the points of layers whose type has unit weights (every type with a criterion;
+  // frozen soil has none): a weight no input gave is no advice. Layers none of which has
+  // them give none; a run without layers keeps the first point's value.
+  bool any = false;
   double lo = M.Unit_Weight(1), hi = M.Unit_Weight(1);
-  for (std::int32_t i = 2; i <= n; ++i) {
-    if (M.Unit_Weight(i) < lo) lo = M.Unit_Weight(i);
-    if (M.Unit_Weight(i) > hi) hi = M.Unit_Weight(i);
+  for (std::int32_t i = 1; i <= n; ++i) {
+    if (criterion_of((i + 1) / 2) == None) continue;
+    const double w = M.Unit_Weight(i);
+    if (!any || w < lo) lo = w;
+    if (!any || w > hi) hi = w;
+    any = true;
   }
+  if (!any && M.i_Number_of_Layers >= 1 && M.IUNITS != Generic_Units) return;
   auto extremes = [&](bool low, bool high, std::string_view unit) {
     if (low) {
       Report_File.write("(A,F0.2,A)", {"The minimum input value for effective unit weight = ", lo, unit});

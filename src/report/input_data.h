@@ -57,7 +57,7 @@ struct Split_Path_Parts {
   FString<3> Drive;
   FString<256> Directory;
   FString<256> Name;      // file name without its extension
-  FString<5> Extension;   // with its leading point
+  FString<256> Extension;  // with its leading point, whole
 };
 Split_Path_Parts Split_Path(const FString<256>& path);
 

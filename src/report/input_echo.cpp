@@ -260,7 +260,7 @@ void write_distributed_loads() {
               "' points')",
               {k, M.i_Distributed_Points(k)});
       r.end_line();
-      if (M.i_Distributed_Points(k) > 2) {
+      if (M.i_Distributed_Points(k) >= 1) {  // a profile of one or two points acts too
         write_distributed_rows(k);
         r.blank_lines(2);
       }

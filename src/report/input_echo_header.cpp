@@ -71,13 +71,13 @@ void write_file_group(Text_File& f, std::string_view label, const FString<256>& 
   f.line(parts.Extension.trimmed());
 }
 
-// The file name and its extension (the extension as split, five characters) as one
-// 256-character text for the wrapped lines of the narrow report.
+// The file name and its extension as one 256-character text for the wrapped lines of the
+// narrow report.
 FString<256> name_with_extension(const FString<256>& path) {
   const Split_Path_Parts parts = Split_Path(path);
   Path_Buffer b;
   b.append(parts.Name.trimmed());
-  b.append(parts.Extension.view());
+  b.append(parts.Extension.trimmed());
   return FString<256>(b.view());
 }
 

@@ -100,7 +100,9 @@ bool Open_MEI_File(std::int32_t s, std::int32_t j, std::int32_t entry) {
                      !M.MEI_Report_Names(entry).is_blank();
   // A name of the input, of an output or of a file list would destroy that file: such a
   // curve gets no file, as one whose file cannot be created.
-  const bool taken = named && Names_A_Run_File(M.MEI_Report_Names(entry).trimmed());
+  // So would a file that another entry of the run has written.
+  const bool taken = named && (Names_A_Run_File(M.MEI_Report_Names(entry).trimmed()) ||
+                               Names_An_Earlier_MEI_Report(entry));
   if (named && !taken) {
     char path[File_Name_Length + 1];
     const std::string_view name = M.MEI_Report_Names(entry).trimmed();
@@ -108,6 +110,7 @@ bool Open_MEI_File(std::int32_t s, std::int32_t j, std::int32_t entry) {
     path[name.size()] = '\0';
     if (MEI_File.open(path)) {
       MEI_File.set_decimal(Decimal::Point);
+      M.b_MEI_Report_Opened(entry) = true;
       return true;
     }
   }

@@ -248,7 +248,7 @@ TEST(KeywordLoop, TwoRunsInOneProcess) {
   EXPECT_EQ(M.IUNITS, 2);
   EXPECT_EQ(M.i_Analysis_Type, 3);
   EXPECT_EQ(M.IterationsLimit, 250);
-  EXPECT_EQ(M.Number_of_Cycles, 20.0);
+  EXPECT_EQ(M.Number_of_Cycles, 1.0);  // static loading, which every run starts with, has one cycle
   EXPECT_TRUE(M.UseTipShear);
   EXPECT_EQ(M.i_Tip_Points, 2);
   EXPECT_TRUE(M.Title_Line(1) == "first run");

@@ -415,7 +415,7 @@ TEST(ReadSections, MicropileHasNoPartInThePile) {
   EXPECT_EQ(Sec(2).Shear_Capacity, 1500.0);
   EXPECT_TRUE(Sec(2).b_User_Shear_Capacity);
   EXPECT_EQ(M.Pile_Length, 50.0);
-  EXPECT_EQ(M.Prop_Depth(3), -99.0);  // the micropile's points keep what they held
+  EXPECT_EQ(M.Prop_Depth(3), 0.0);  // the micropile's points hold nothing of an earlier input
   EXPECT_EQ(M.Prop_Depth(5), 20.0);
   EXPECT_EQ(M.Prop_Depth(6), 50.0);
   EXPECT_EQ(M.i_Number_of_Property_Points, 6);

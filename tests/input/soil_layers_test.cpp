@@ -123,8 +123,9 @@ TEST(ReadSoilLayers, EachSoilTypeStoresItsParametersAtBothPoints) {
     EXPECT_EQ(M.Ground_Surface_Depth, 0.0);
     for (const Field& f : Fields()) {
       const auto it = c.want.find(f.name);
-      const double top = it == c.want.end() ? kUntouched : it->second.first;
-      const double bottom = it == c.want.end() ? kUntouched : it->second.second;
+      // What the type does not set is cleared: no value of an earlier input stays.
+      const double top = it == c.want.end() ? 0.0 : it->second.first;
+      const double bottom = it == c.want.end() ? 0.0 : it->second.second;
       EXPECT_EQ(f.get(3), top) << f.name << " at the top";
       EXPECT_EQ(f.get(4), bottom) << f.name << " at the bottom";
     }
@@ -164,7 +165,7 @@ TEST(ReadSoilLayers, ThreeLayersAndTheGroundSurface) {
   EXPECT_EQ(M.Profile_Depth(1), -2.0);
   EXPECT_EQ(M.Profile_Depth(5), 20.0);
   EXPECT_EQ(M.Profile_Depth(6), 40.0);
-  EXPECT_EQ(M.Unit_Weight(5), kUntouched);
+  EXPECT_EQ(M.Unit_Weight(5), 0.0);  // frozen soil has no unit weight, nor an earlier one
   EXPECT_EQ(M.Friction_Angle(4), 35.0);
   EXPECT_EQ(io.messages(), std::vector<std::string>{"Reading soil layering data"});
 }

@@ -36,6 +36,7 @@ void leave_state_of_a_run() {
   M.IUNITS = SI;
   M.PrintPYCurves = 1;
   M.Number_of_Cycles = 12.0;
+  M.Printing_Increment = 5;
   M.PrintSummaryOnly = true;
   M.b_Print_Full_Report = false;
   M.PrintNarrowReport = true;
@@ -105,6 +106,8 @@ TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
   EXPECT_TRUE(M.b_Print_Full_Report);
   EXPECT_FALSE(M.PrintNarrowReport);
   EXPECT_FALSE(M.Loading_CYCLIC);
+  EXPECT_EQ(M.Number_of_Cycles, 1.0);  // static loading, one cycle
+  EXPECT_EQ(M.Printing_Increment, 1);
   EXPECT_FALSE(M.b_Stiffness_Run);
   EXPECT_EQ(M.PY_J_Soft_Clay, 0.5);
   EXPECT_EQ(M.Node_Y(1), 0.0);
@@ -139,7 +142,6 @@ TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
   EXPECT_EQ(M.IterationsLimit, 77);
   EXPECT_EQ(M.IUNITS, SI);
   EXPECT_EQ(M.PrintPYCurves, 1);
-  EXPECT_EQ(M.Number_of_Cycles, 12.0);
   EXPECT_TRUE(M.Title_Line(2) == "Second title line");
   EXPECT_EQ(M.Prop_Depth(6), 480.0);
   EXPECT_EQ(M.Node_Es(10), 55.0);

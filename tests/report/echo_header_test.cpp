@@ -37,7 +37,7 @@ TEST_F(Echo_Test, BannerCentresTheVersionAndListsTheFilesWide) {
   M.Input_File_Name = "data/../in.kvi";  // relative, with segments to resolve
   M.Report_File_Name = here + "/run.lpo";
   M.Plot_File_Name = "./run.lpp";
-  M.Message_File_Name = "/x/y/run.message";  // the extension keeps five characters
+  M.Message_File_Name = "/x/y/run.messages";  // an extension longer than five, whole
   Write_Report_Header();
 
   const std::vector<std::string> expected = {
@@ -67,7 +67,7 @@ TEST_F(Echo_Test, BannerCentresTheVersionAndListsTheFilesWide) {
       "run.lpp",
       "",
       "Name of runtime message file: ",
-      "run.mess",
+      "run.messages",
       "",
       "",
   };
@@ -89,7 +89,7 @@ TEST_F(Echo_Test, BannerCentresTheVersionAndListsTheFilesWide) {
       "run.lpp",
       "",
       "Name of runtime message file: ",
-      "run.mess",
+      "run.messages",
       "",
       "",
   };
@@ -111,9 +111,9 @@ TEST_F(Echo_Test, NarrowFormWrapsALongDirectoryIntoEightyColumnLines) {
   const std::string dir = "/" + a + "/" + b + "/";  // 203 characters
   M.PrintNarrowReport = true;
   M.Input_File_Name = dir + "in.kvi";
-  M.Report_File_Name = dir + "in.lpo";
+  M.Report_File_Name = dir + "in.report";
   M.Plot_File_Name = dir + "in.lpp";
-  M.Message_File_Name = dir + "in.lpr";
+  M.Message_File_Name = dir + "in.messages";
   Write_Report_Header();
 
   const std::vector<std::string> l = report();
@@ -130,13 +130,13 @@ TEST_F(Echo_Test, NarrowFormWrapsALongDirectoryIntoEightyColumnLines) {
       "in.kvi" + blanks(74),
       "",
       "Name of the output report file:   ",
-      "in.lpo" + blanks(74),
+      "in.report" + blanks(71),
       "",
       "Name of the plot output file:     ",
       "in.lpp" + blanks(74),
       "",
       "Name of the runtime message file: ",
-      "in.lpr" + blanks(74),
+      "in.messages" + blanks(69),
   };
   EXPECT_EQ(got, expected);
 
@@ -148,6 +148,9 @@ TEST_F(Echo_Test, NarrowFormWrapsALongDirectoryIntoEightyColumnLines) {
   EXPECT_EQ(m[5], "Name of the input data file:      ");
   EXPECT_EQ(m[6], "in.kvi");
   EXPECT_EQ(m[8], "Name of the output report file:  ");
+  EXPECT_EQ(m[9], "in.report");
+  ASSERT_GE(m.size(), 16u);
+  EXPECT_EQ(m[15], "in.messages");
   EXPECT_EQ(m.back(), "");
 }
 
@@ -172,7 +175,9 @@ TEST(Split_Path, CutsPosixPathsIntoDirectoryNameAndExtension) {
       {"/a/b/../c/./pile.kvi", "/a/c/", "pile", ".kvi"},
       {"//a///pile", "/a/", "pile", ""},
       {"/pile.tar.gz", "/", "pile.tar", ".gz"},
-      {"/a/pile.report", "/a/", "pile", ".repo"},
+      // Whole extensions: a cut one would name another file.
+      {"/a/case.report", "/a/", "case", ".report"},
+      {"/a/case.messages", "/a/", "case", ".messages"},
       {std::string(255, 'd'), "", "", ""},  // longer than 256 once made absolute
   };
   for (const Case& c : cases) {

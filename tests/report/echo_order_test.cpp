@@ -215,7 +215,9 @@ TEST_F(Echo_Test, SectionsTheEchoWritesItself) {
   M.Soil_Movement(1, 0) = 1.5;
   M.UseDistributedLoading_ALL = true;
   M.i_Number_of_Load_Cases = 2;
-  M.i_Distributed_Points(1) = 2;  // two points: no table
+  M.i_Distributed_Points(1) = 2;  // a linear profile acts, so it is printed too
+  M.Dist_Load_Intensity(1, 1) = 2.5;
+  M.Dist_Load_Depth(2, 1) = 60.0;
   M.i_Distributed_Points(2) = 3;
   M.Dist_Load_Depth(2, 2) = 120.0;
   M.Dist_Load_Intensity(2, 2) = 1.25;
@@ -296,6 +298,13 @@ TEST_F(Echo_Test, SectionsTheEchoWritesItself) {
 
   const std::vector<std::string> distributed = {
       "Distributed lateral load intensity for Load Case 1 defined using 2 points",
+      "",
+      "Point           Depth X            Dist. Load",
+      " No." + blanks(15) + "in" + blanks(16) + "lb/in",
+      "-----          ----------          ----------",
+      "  1" + right("0.000", 20) + right("2.500", 20),
+      "  2" + right("60.000", 20) + right("0.000", 20),
+      "",
       "",
       "Distributed lateral load intensity for Load Case 2 defined using 3 points",
       "",

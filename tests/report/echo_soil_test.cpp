@@ -746,8 +746,11 @@ TEST_F(SoilEcho, UnitWeightAdvice) {
     units(c.iunits);
     M.PrintNarrowReport = true;
     M.i_Number_of_Layers = 0;
-    layer(1, FrzSoil, 0.0, 10.0, c.lo, c.hi);  // writes no block of its own
-    layer(2, FrzSoil, 10.0, 20.0, c.hi, c.lo);
+    layer(1, ElastSG, 0.0, 10.0, c.lo, c.hi);
+    layer(2, ElastSG, 10.0, 20.0, c.hi, c.lo);
+    // A layer without unit weights between them gives none to the check: its zeros would
+    // be below every limit.
+    layer(3, FrzSoil, 20.0, 30.0, 0.0, 0.0);
     Write_Soil_Layering();
     std::vector<std::string> r = report();
     const auto extent = std::find_if(r.begin(), r.end(), [](const std::string& l) {
@@ -760,6 +763,18 @@ TEST_F(SoilEcho, UnitWeightAdvice) {
     EXPECT_EQ(M.i_Error_Status, 0);
     EXPECT_EQ(Warning_Run_Status(), 0);  // advice only
   }
+  // Layers none of which has unit weights: no advice at all.
+  SetUp();
+  units(USCS);
+  M.PrintNarrowReport = true;
+  M.i_Number_of_Layers = 0;
+  layer(1, FrzSoil, 0.0, 10.0, 0.0, 0.0);
+  Write_Soil_Layering();
+  EXPECT_TRUE(messages().empty());
+  const std::vector<std::string> r = report();
+  EXPECT_EQ(std::count_if(r.begin(), r.end(),
+                          [](const std::string& l) { return l.find("unit weight") != std::string::npos; }),
+            0);
 }
 
 TEST_F(SoilEcho, SoilTypeTextWriters) {

@@ -404,6 +404,178 @@ INSTANTIATE_TEST_SUITE_P(
                       Replaced(example_input(), "ConvergenceTolerance\n0.00001\n", "")}),
     [](const ::testing::TestParamInfo<Repeated_Case>& i) { return i.param.name; });
 
+// ---- Pairs of complete inputs -------------------------------------------------------------
+
+// A complete input gives the same run after any other input in the process as alone: every
+// record it computes with is its own or one that every run resets.
+struct Pair_Case {
+  const char* name;
+  std::string before, input;
+};
+void PrintTo(const Pair_Case& c, std::ostream* os) { *os << c.name; }
+
+class Run_After : public Robust_Runs, public ::testing::WithParamInterface<Pair_Case> {};
+
+TEST_P(Run_After, EqualsTheRunAlone) {
+  const Pair_Case& c = GetParam();
+  const Run_Output alone = Run(c.input);
+  std::construct_at(&M);  // a process's first run again
+  Run(c.before);
+  Expect_Same_Run(Run(c.input), alone);
+}
+
+const char* const kExample_Soil = "SOIL LAYERS\n1\n16 0.0 50.0\n110.0 100.0\n110.0 100.0\n";
+
+std::string With_Soil(const std::string& input, const std::string& layers) {
+  return Replaced(input, kExample_Soil, "SOIL LAYERS\n" + layers);
+}
+
+std::string With_Loading(const std::string& input, const std::string& loading) {
+  return Replaced(input, "Loading STATIC\n", loading);
+}
+
+// Loess from 10 to 50 ft (cone tip resistance 150 to 300) under an elastic subgrade, its
+// p-y curve printed at 15 ft: the curve's resistance falls with the number of cycles, and
+// its block prints the count.
+std::string Loess_Input(const std::string& loading = "Loading STATIC\n") {
+  std::string input = With_Soil(example_input(), "2\n16 0.0 10.0\n110.0 100.0\n110.0 100.0\n"
+                                                 "14 10.0 50.0\n110.0 150.0\n110.0 300.0\n");
+  input = Replaced(input, "PrintPYCurves NO\n", "PrintPYCurves YES\n");
+  input = Replaced(input, "LOADING\n", "DEPTHS OF PRINTED P-Y CURVES\n1\n1 15.0\nLOADING\n");
+  return With_Loading(input, loading);
+}
+
+// The pipe of the example as a drilled shaft of 36 in, under two load cases of different
+// thrust (two moment-curvature curves); it sets no inertia or area of its own.
+std::string Shaft_Input() {
+  const std::string input = example_input();
+  const std::size_t from = input.find("SECTIONS\n"), to = input.find("SOIL LAYERS\n");
+  return Replaced(Replaced(input, input.substr(from, to - from),
+                           "SECTIONS\n1\n1\n1\n40.0\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+                           "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+                           "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3\n0\n"),
+                  "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n",
+                  "LOADING\n2\n1 1 10000.0 0.0 0.0 1\n2 1 10000.0 0.0 100000.0 1\n");
+}
+
+// Soft clay over sand at 10 ft: the look-ups average the two points at the interface.
+std::string Clay_Over_Sand_Input() {
+  return With_Soil(example_input(),
+                   "2\n1 0.0 10.0\n110.0 1000.0 0.01\n110.0 1000.0 0.01\n"
+                   "6 10.0 50.0\n115.0 34.0 0.0\n115.0 34.0 0.0\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CompleteInputs, Run_After,
+    ::testing::Values(
+        // A static run has one cycle, whatever the run before it counted or corrected.
+        Pair_Case{"StaticLoessAfterFiveCycles", Loess_Input("Loading CYCLIC\n5\n"), Loess_Input()},
+        Pair_Case{"StaticLoessAfterHundredCycles", Loess_Input("Loading CYCLIC\n100\n"), Loess_Input()},
+        Pair_Case{"StaticLoessAfterWeakRock",
+                  With_Soil(example_input(), "1\n10 0.0 50.0\n140.0 1000.0 0.0 50.0 0.0005\n"
+                                             "140.0 1000.0 0.0 50.0 0.0005\n"),
+                  Loess_Input()},
+        Pair_Case{"StaticHPileAfterCyclic", With_Loading(Example("hpile_stiff_clay.kvi"), "Loading CYCLIC\n5\n"),
+                  Example("hpile_stiff_clay.kvi")},
+        // Complete: the LRFD input gives its own (unused) load case as well.
+        Pair_Case{"LrfdAfterConventional", Example("hpile_stiff_clay.kvi"),
+                  Replaced(Example("lrfd_pile.kvi"), "END\n", "LOADING\n2\n1 1 0.0 0.0 0.0 1\n2 1 0.0 0.0 0.0 1\nEND\n")},
+        // The shaft's total stresses come from no inertia and area of the elastic pile.
+        Pair_Case{"ConcreteShaftAfterElasticPile", example_input(), Shaft_Input()},
+        Pair_Case{"ConcreteShaftAfterHPile", Example("hpile_stiff_clay.kvi"), Shaft_Input()},
+        // The full report prints every node unless the input gives an increment.
+        Pair_Case{"DefaultPrintingIncrementAfterFive",
+                  Replaced(example_input(), "PrintSummaryOnly NO\n1\n", "PrintSummaryOnly NO\n5\n"),
+                  Replaced(example_input(), "PrintSummaryOnly NO\n1\n", "")},
+        // The clay's points hold no friction angle of the sand layer before it.
+        Pair_Case{"ClayOverSandAfterSand",
+                  With_Soil(example_input(), "1\n6 0.0 50.0\n110.0 30.0 0.0\n110.0 30.0 0.0\n"),
+                  Clay_Over_Sand_Input()},
+        Pair_Case{"ClayOverSandAfterElasticSubgrade",
+                  With_Soil(example_input(), "2\n16 0.0 10.0\n110.0 100.0\n110.0 100.0\n"
+                                             "6 10.0 50.0\n110.0 30.0 0.0\n110.0 30.0 0.0\n"),
+                  Clay_Over_Sand_Input()},
+        Pair_Case{"StaticAfterCyclic", With_Loading(Clay_Over_Sand_Input(), "Loading CYCLIC\n10\n"),
+                  Clay_Over_Sand_Input()}),
+    [](const ::testing::TestParamInfo<Pair_Case>& i) { return i.param.name; });
+
+// Without a PrintSummaryOnly line the echo gives the increment the table prints with: 1.
+TEST_F(Robust_Runs, TheDefaultPrintingIncrementIsOne) {
+  const Run_Output r = Run(Replaced(example_input(), "PrintSummaryOnly NO\n1\n", ""));
+  ASSERT_EQ(r.status, 0);
+  const std::string label = " - Printing Increment (nodal spacing of output points)";
+  EXPECT_TRUE(Has(r.report, label + std::string(55 - label.size(), ' ') + "= 1"));
+}
+
+// A static run's loess curve has the resistance of one cycle, after a five-cycle run too:
+// at 15 ft qc = 150 + 5/40 x 150 = 168.75 psi, pu = 0.409 x 24 in x 168.75 = 1656.450 lb/in
+// (no reduction by 1 + 0.24 ln N; five cycles would give 1180.5), and its block prints one
+// cycle.
+TEST_F(Robust_Runs, AStaticLoessCurveHasOneCycle) {
+  Run(Loess_Input("Loading CYCLIC\n5\n"));
+  const Run_Output r = Run(Loess_Input());
+  ASSERT_EQ(r.status, 0);
+  const std::string pu = "p_u", cycles = "Number of Cycles of Loading";
+  EXPECT_TRUE(Has(r.report, pu + std::string(55 - pu.size(), ' ') + "=     1656.450 lb/in"));
+  EXPECT_TRUE(Has(r.report, cycles + std::string(55 - cycles.size(), ' ') + "=           1. cycles"));
+}
+
+// A sand layer without k at its top takes the default, and the criterion works with it;
+// the next input without SOIL LAYERS echoes and computes what this one said (k 8.0 pci at
+// the bottom), as often as it runs.
+std::string API_Sand_Input() {
+  return With_Soil(example_input(), "1\n7 0.0 50.0\n110.0 34.0 0.0\n110.0 34.0 8.0\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SubgradeModuli, Omitted_Records,
+    ::testing::Values(Omitted_Case{"ApiSand", API_Sand_Input(), Without(API_Sand_Input(), "SOIL LAYERS")}),
+    [](const ::testing::TestParamInfo<Omitted_Case>& i) { return i.param.name; });
+
+// Two M_vs_EI entries that name one file: the first curve keeps its file, the second gets
+// none and its line in the runtime messages, as a name of a run file would.
+TEST_F(Robust_Runs, TwoMvsEIEntriesNamingOneFileWriteTheFirstCurveOnly) {
+  spit(dir_ / "M_vs_EI_report_names.txt", "a.txt\nb.txt\n");
+  ASSERT_EQ(Run(Shaft_Input()).status, 0);
+  const std::string first = slurp(dir_ / "a.txt");
+  ASSERT_FALSE(first.empty());
+  fs::remove(dir_ / "a.txt");
+  fs::remove(dir_ / "b.txt");
+  spit(dir_ / "M_vs_EI_report_names.txt", "a.txt\n./a.txt\n");
+  const Run_Output r = Run(Shaft_Input());
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(slurp(dir_ / "a.txt"), first);
+  EXPECT_FALSE(fs::exists(dir_ / "b.txt"));
+  EXPECT_TRUE(Has(r.messages,
+                  "No M_vs_EI report file for section 1, axial thrust 2: entry 2 of the M_vs_EI report "
+                  "file names names a file of the run."));
+}
+
+// An output named through a link whose target does not exist yet is the file of that
+// target: a second output named as the target is refused (Runtime Error 17 of that
+// output) before anything is written, as when the target exists.
+TEST_F(Robust_Runs, OutputsThatMeetThroughALinkAreRefused) {
+  spit(dir_ / "pile.kvi", example_input());
+  fs::create_directory(dir_ / "sub");
+  fs::create_symlink("sub/target.txt", dir_ / "link.txt");
+  for (const bool target_exists : {false, true}) {
+    SCOPED_TRACE(target_exists);
+    if (target_exists) spit(dir_ / "sub" / "target.txt", "kept\n");
+    names_dat("pile.kvi", "link.txt", (dir_ / "sub" / "target.txt").string(), "pile.msg");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), 217);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Plot output filename information is corrupted. No analysis was performed."),
+              std::string::npos)
+        << err;
+    EXPECT_FALSE(fs::exists(dir_ / "pile.msg"));
+    EXPECT_EQ(fs::exists(dir_ / "sub" / "target.txt"), target_exists);
+    if (target_exists) {
+      EXPECT_EQ(slurp(dir_ / "sub" / "target.txt"), "kept\n");
+    }
+  }
+}
+
 // ---- Output files that cannot be written -------------------------------------------------
 
 // An output file on a device that takes no data ends the run with Runtime Error 51 and a
