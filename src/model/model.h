@@ -521,6 +521,15 @@ struct Section_Slice_Model {
   double rd_Ec = 0.0;
   double rd_Eps0 = 0.0;
   double rd_Eps_Crack = 0.0;  // negative
+  // The concrete as the section's input gives it: a tensile strength that replaces the
+  // default modulus of rupture (negative, working stress unit), and a compression law of
+  // input points (working stress unit) whose last strain is the crushing strain.
+  bool b_Fr_Override = false;
+  double rd_Fr_Override = 0.0;
+  std::int32_t i_Input_Law_Points = 0;  // 0: the internal law
+  FArray<double, 1, Max_Concrete_Curve_Points> rd_Input_Law_Strain;
+  FArray<double, 1, Max_Concrete_Curve_Points> rd_Input_Law_Stress;
+  double rd_Crushing_Strain = 0.0038;
 
   // Slice layout, formed anew by every Initialize_EI_Vars. Slice i lies between SliceY(i)
   // (its lower boundary) and SliceY(i - 1); SliceY(0) is the top of the section.

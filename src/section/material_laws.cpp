@@ -41,7 +41,21 @@ double Parabola_Stress(double x) { return M.rd_Fc * (2.0 * x - x * x); }
 double Line_Stress(double e) {
   return M.rd_Fc - 0.15 * M.rd_Fc * (e - M.rd_Eps0) / (kCrushing_Strain - M.rd_Eps0);
 }
+// An input compression law: straight lines from zero strain through the input points,
+// the residual stress beyond its last strain, as beyond the internal law's crushing strain.
+double Input_Law_Stress(double e) {
+  if (e > M.rd_Crushing_Strain) return kResidual_Stress;
+  double e0 = 0.0, s0 = 0.0;
+  for (std::int32_t k = 1; k <= M.i_Input_Law_Points; ++k) {
+    const double e1 = M.rd_Input_Law_Strain(k), s1 = M.rd_Input_Law_Stress(k);
+    if (e <= e1) return e1 > e0 ? s0 + (s1 - s0) * (e - e0) / (e1 - e0) : s1;
+    e0 = e1;
+    s0 = s1;
+  }
+  return s0;
+}
 double Compression_Stress(double e) {
+  if (M.i_Input_Law_Points > 0) return Input_Law_Stress(e);
   if (e > kCrushing_Strain) return kResidual_Stress;
   const double x = Strain_Ratio(e);
   if (x < 1.0) return Parabola_Stress(x);
@@ -150,6 +164,7 @@ void Compute_Confined_Concrete_Parameters(std::int32_t law) {
   const double r = std::sqrt(1000.0 * fc);                  // sqrt of fc in psi
   double Ec = 57.0 * r;
   double Fr = M.i_Material_Code == 2 ? -0.0075 * r : -0.004 * r;
+  if (M.b_Fr_Override) Fr = us ? M.rd_Fr_Override : M.rd_Fr_Override / kKPa_Per_Ksi;
   M.rd_Eps0 = 1.7 * fc / Ec;
   M.rd_Eps_Crack = -M.rd_Eps0 * (1.0 - std::sqrt(1.0 + Fr / fc));
   if (!us) {  // back to kPa, fc included
@@ -219,6 +234,8 @@ bool Prepare_Quick_Axial_Force(Quick_Axial_Force& q) {
   q.phi = 0.0;
   const std::int32_t g = M.i_Geometry_Code;
   if (!(g == 1 || g == 3 || g == 10 || g == 11) || M.i_Concrete_Law != 2) return false;
+  // The quick sums know the parts of the internal law only.
+  if (M.i_Input_Law_Points > 0) return false;
   // Slices in order of depth and finite areas: at a positive curvature the strains are
   // finite (or an overflow to an infinity, never a NaN) and fall from slice to slice, so
   // that the slices of each part of the concrete law follow one another, and every

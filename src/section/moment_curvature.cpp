@@ -89,7 +89,7 @@ bool Message_And_Stop(std::int32_t j, std::int32_t i, double pipe_limit) {
   if (g < 9 && M.rd_Rebar_Strain(j, i) < -0.005 && comp >= 0.003) msg[2] = 'T';
   bool stop = false;
   if (g != 9) {
-    if (comp >= 0.0038) stop = true;
+    if (comp >= M.rd_Crushing_Strain) stop = true;
     if (M.i_Material_Code >= 3 && M.rd_NA_Depth(j, i) < 0.1 * M.rd_Depth) {
       stop = true;
       msg[1] = 'Z';

@@ -167,6 +167,7 @@ void Compute_Tensile_Capacities() {
     M.rd_Fr = -51.71067969876 * std::sqrt(0.145037738 * fc);
     M.rd_Ec = 393001.165710576 * std::sqrt(0.145037738 * fc);
   }
+  if (M.b_Fr_Override) M.rd_Fr = M.rd_Fr_Override;
   M.rd_Eps0 = 1.7 * fc / M.rd_Ec;
   M.rd_Eps_Crack = -(1.0 - std::sqrt(M.rd_Fr / fc + 1.0)) * M.rd_Eps0;
 

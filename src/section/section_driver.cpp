@@ -225,6 +225,24 @@ bool Load_Bars(Pile_Section& S, std::int32_t type) {
   return true;
 }
 
+// The section's own concrete input: a tensile strength given in place of the default, and
+// a stress-strain curve given in place of the internal one (both in the unit of f'c).
+// Sections without concrete input keep the internal values.
+void Load_Concrete_Input(const Pile_Section& S, std::int32_t type) {
+  const bool concrete = (type >= 0 && type <= 3) || (type >= 5 && type <= 10);
+  const double f = US_Run() ? 1000.0 : 1.0;  // psi to ksi
+  M.b_Fr_Override = concrete && !S.b_Default_Tensile_Strength;
+  // A strength in tension: its sign in the input does not matter.
+  M.rd_Fr_Override = M.b_Fr_Override ? -std::fabs(S.Concrete_Tensile_Strength) / f : 0.0;
+  const std::int32_t n = concrete && S.b_Input_Concrete_Curve ? S.i_Concrete_Curve_Points : 0;
+  M.i_Input_Law_Points = n;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    M.rd_Input_Law_Strain(i) = S.Concrete_Strain(i);
+    M.rd_Input_Law_Stress(i) = S.Concrete_Stress(i) / f;
+  }
+  M.rd_Crushing_Strain = n > 0 ? S.Concrete_Strain(n) : 0.0038;
+}
+
 void Copy_Section_Thrust_List() {
   if (M.UseLRFD) {
     for (long k = 1; k <= Max_Thrusts; ++k) M.Section_Thrust(k) = M.LRFD_Thrust(k);
@@ -475,6 +493,7 @@ void Compute_Nonlinear_Bending_Properties() {
   Set_Unit_Code_And_Labels();
 
   M.rd_Fc = US_Run() ? S.Concrete_fc / 1000.0 : S.Concrete_fc;
+  Load_Concrete_Input(S, type);
   M.i_Concrete_Law = 2;
   S.Axial_Compression_Capacity = 0.0;
   S.Axial_Tension_Capacity = 0.0;

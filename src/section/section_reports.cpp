@@ -113,10 +113,12 @@ void Rectangular_Block() {
   Number_Of_Bars_Line();
   Bar_Material_Lines();
   Stress_Line("Compressive Strength of Concrete", M.rd_Fc);
-  // -7.5 sqrt(f'c) with f'c in psi; the SI form is the same rule with f'c taken to psi.
+  // -7.5 sqrt(f'c) with f'c in psi; the SI form is the same rule with f'c taken to psi. A
+  // tensile strength given in the input replaces it.
   const double rupture =
-      US_Run() ? -7.5 * std::sqrt(1000.0 * M.rd_Fc)
-               : -51.7106796825 * std::sqrt(1000.0 * M.rd_Fc / 6894.757291);
+      M.b_Fr_Override ? (US_Run() ? 1000.0 * M.rd_Fr_Override : M.rd_Fr_Override)
+      : US_Run()      ? -7.5 * std::sqrt(1000.0 * M.rd_Fc)
+                      : -51.7106796825 * std::sqrt(1000.0 * M.rd_Fc / 6894.757291);
   Value_Line("Modulus of Rupture of Concrete", rupture, M.Label_Stress.trimmed());
   const double gross = M.Section_Depth * M.Section_Width;
   Area_Line("Gross Area of Pile", gross);
