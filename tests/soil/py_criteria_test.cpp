@@ -133,9 +133,9 @@ TEST_F(User_Curves, ModulusInterpolatedBetweenTopAndBottomCurves) {
 // at 16.6 and 30.1 in it differs in the last bit from pt + (pb - pt) [(x - Dt) / (Db - Dt)].
 TEST_F(User_Curves, DepthInterpolationRoundsInItsOwnOrder) {
   M.UsePYModifiers = false;
-  M.Node_X(2) = 16.6;
+  M.Node_X(2) = M.Node_Z(2) = 16.6;
   M.Node_Y(2) = 1.0;  // top 100, bottom 300
-  M.Node_X(3) = 30.1;
+  M.Node_X(3) = M.Node_Z(3) = 30.1;
   M.Node_Y(3) = 0.0;  // initial moduli 100 and 300
   Range(2, 3);
   Compute_PY_User_Input_Curves(1);
@@ -143,16 +143,40 @@ TEST_F(User_Curves, DepthInterpolationRoundsInItsOwnOrder) {
   EXPECT_EQ(M.Node_Es(3), 125.08333333333333);
 }
 
-TEST_F(User_Curves, PointsBeyondTheBottomCurveGetNoResistance) {
-  // A battered pile: the distance along the pile passes the bottom curve's depth.
-  M.Node_X(25) = 250.0;
-  M.Node_Y(25) = 1.0;
+// A pile battered at 15 degrees: a node at distance x along the pile lies at the vertical
+// depth z = x cos 15 = 0.96592582628907 x, where the layer's curves are interpolated.
+TEST_F(User_Curves, BatteredPileTakesTheCurvesAtTheVerticalDepth) {
+  const double c15 = std::cos(15.0 * Pi / 180.0);
+  struct Case {
+    int node;
+    double x, y;
+    double Es;  // hand figure at z = x cos 15
+  } cases[] = {
+      // z 57.9555: initial moduli 100 and 300 -> 100 + 200 z / 240.
+      {7, 60.0, 0.0, 148.29629131445},
+      // z 115.9111 at y = 2: top 150, bottom 450 -> (150 + 300 z / 240) / 2.
+      {13, 120.0, 2.0, 294.88887394336 / 2.0},
+      // z 239.5496, past the bottom curve's depth along the pile but inside the layer:
+      // top 100, bottom 300 at y = 1 -> 100 + 200 z / 240.
+      {25, 248.0, 1.0, 299.62467076641},
+  };
+  for (const Case& c : cases) {
+    M.Node_X(c.node) = c.x;
+    M.Node_Z(c.node) = c.x * c15;
+    M.Node_Y(c.node) = c.y;
+    Range(c.node, c.node);
+    Compute_PY_User_Input_Curves(1);
+    EXPECT_NEAR(M.Node_Es(c.node), c.Es, 1e-10 * c.Es) << c.node;
+  }
+  // A point deeper than the bottom curve gets no resistance.
+  M.Node_X(25) = M.Node_Z(25) = 250.0;
   M.Node_Y(24) = 0.0;
-  M.Node_X(24) = 245.0;
+  M.Node_X(24) = M.Node_Z(24) = 245.0;
   Range(24, 25);
   Compute_PY_User_Input_Curves(1);
   EXPECT_EQ(M.Node_Es(25), 0.0);
   EXPECT_EQ(M.Node_Es(24), 0.0);
+  EXPECT_EQ(M.i_Error_Status, 0);
 }
 
 TEST_F(User_Curves, CurveWithoutInitialModulusIsAnInputError) {
