@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "soil/soil.h"
 #include "soil_fixture.h"
@@ -287,6 +288,30 @@ TEST_F(Dispatch, NotANumberModulusBecomesZeroOnlyInTheStartingPass) {
   EXPECT_TRUE(std::isnan(M.Node_Es(3)));
   Compute_PY_All_Layers(1);
   for (int j = 1; j <= 25; ++j) EXPECT_EQ(M.Node_Es(j), 0.0) << j;
+}
+
+TEST_F(Dispatch, EveryLayerOfAPileAnalysisNeedsACriterion) {
+  Set_Layer(1, "Elast SG", 0.0, 60.0);
+  Set_Layer(2, "User p-y", 60.0, 120.0);
+  Set_Layer(3, "MassRock", 120.0, 240.0);
+  EXPECT_TRUE(Check_Soil_Layer_Criteria());
+  EXPECT_EQ(M.i_Error_Status, 0);
+  struct Case {
+    const char* code;
+    int type;
+  } cases[] = {{"Frz Soil", 18}, {"Undefined", 19}};
+  for (const Case& c : cases) {
+    M.i_Error_Status = 0;
+    Reopen_Files();
+    Set_Layer(2, c.code, 60.0, 120.0);
+    EXPECT_FALSE(Check_Soil_Layer_Criteria());
+    EXPECT_EQ(M.i_Error_Status, 151);
+    const std::string block = "**** Input Data Error No. 51 ****\n\nProblem:  Soil layer 2 is "
+                              "of soil type " + std::to_string(c.type) + " (" + c.code + "),\n";
+    const std::string report = Read("report.txt"), messages = Read("messages.txt");
+    EXPECT_NE(report.find(block), std::string::npos) << report;
+    EXPECT_NE(messages.find(block), std::string::npos) << messages;
+  }
 }
 
 TEST_F(Dispatch, CriterionOfEveryCode) {

@@ -3,7 +3,7 @@
 // at 15 degrees in two layers of user-input curves that are straight lines, whose slopes
 // differ at the top and the bottom of each layer: a straight curve p = k y makes the secant
 // modulus k itself, so every node's reported soil reaction over its deflection shows the k
-// it was given.
+// it was given. And a layer of a soil type without a p-y criterion.
 #include <gtest/gtest.h>
 #include <kavro/kgo.h>
 
@@ -68,6 +68,26 @@ TEST_F(Soil_Layer_Runs, BatteredPileTakesEveryNodesUserCurveAtItsVerticalDepth) 
   }
   EXPECT_GE(checked, 90u);
   EXPECT_EQ(upper_past_its_bottom, 1u);  // the node at 244.8 in (z 236.46 in)
+}
+
+// A "Frz Soil" layer has no criterion: its nodes would keep the starting modulus of the
+// run's internal units. The pile analysis stops with an input data error after the echo.
+TEST_F(Soil_Layer_Runs, LayerWithoutCriterionIsAnInputError) {
+  const Run_Result r =
+      run_input(Input_File("2\n16 0.0 20.0\n100.0 100.0\n100.0 100.0\n18 20.0 40.0\n", "0.0"));
+  EXPECT_EQ(r.status, 151);
+  auto has = [](const Lines& l, const std::string& s) {  // a line that begins so
+    for (const auto& x : l)
+      if (x.rfind(s, 0) == 0) return true;
+    return false;
+  };
+  for (const Lines* f : {&r.report, &r.messages}) {
+    EXPECT_TRUE(has(*f, "**** Input Data Error No. 51 ****"));
+    EXPECT_TRUE(has(*f, "Problem:  Soil layer 2 is of soil type 18 (Frz Soil),"));
+  }
+  EXPECT_TRUE(has(r.report, "Kavro ended prematurely due to input error number INP00051"));
+  EXPECT_TRUE(has(r.messages, "The analysis ended due to input error No. 51."));
+  EXPECT_EQ(Records(r.plot, "Line 10(").size(), 0u);  // nothing was solved
 }
 
 }  // namespace
