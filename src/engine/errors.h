@@ -76,6 +76,8 @@ inline constexpr Added_Error Pushover_Control_Code{
 inline constexpr Added_Error Buckling_Control_Data{
     47, "INP00047", 147,
     "buckling control data with fewer than 2 axial loads or a head condition not 0 to 2"};
+inline constexpr Added_Error Soil_Type_Without_Criterion{
+    51, "INP00051", 151, "pile analysis with a soil layer whose type has no p-y criterion"};
 inline constexpr Added_Error Short_User_PY_Curve{
     77, "INP00077", 177, "user p-y curve with fewer than two pairs or second deflection 0"};
 inline constexpr Added_Error No_Thrust_For_Case{
@@ -103,6 +105,7 @@ inline constexpr Added_Error Added_Errors[] = {
     added::Stiffness_Control_Code,
     added::Pushover_Control_Code,
     added::Buckling_Control_Data,
+    added::Soil_Type_Without_Criterion,
     added::Short_User_PY_Curve,
     added::No_Thrust_For_Case,
     added::Equivalent_Depth_Bound,

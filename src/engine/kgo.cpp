@@ -315,6 +315,7 @@ void Run_Section_Pass_Only(Run_Clock& clock) {
 // them. Returns when the run goes on to its end.
 void Run_Pile_Analysis(Run_Clock& clock) {
   Rebuild_Layer_Boundaries();
+  if (!Check_Soil_Layer_Criteria()) return;
   Write_Plot_Line_2();
 
   // An option that no OPTIONS line set keeps its zero of process start: the reader's

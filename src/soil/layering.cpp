@@ -364,8 +364,10 @@ void Compute_F1(std::int32_t L) {
         const double R =
             M.Residual_Strength(t) +
             (Xg - top) / (bottom - top) * (M.Residual_Strength(bt) - M.Residual_Strength(t));
-        Sr2 = R / 20.8854351212083;
-        Sr1 = us ? R / 144.0 : R * 20.8854351212083 / 144.0;
+        // The reader has converted an entered strength to the run's stress unit already
+        // (psi or kPa), as the criterion takes it.
+        Sr1 = us ? R : R * 20.8854351212083 / 144.0;
+        Sr2 = us ? R * 144.0 / 20.8854351212083 : R;
       }
       fn_E50_at_Depth_X(X);
       if (M.i_Error_Status > 0) return;

@@ -259,6 +259,13 @@ bool Combine_At_Interface(int A, int B, double Su, double Sl, double& r) {
   }
 }
 
+// The strength a rock layer L has at its profile point k: massive rock keeps it in Rock_qu,
+// weak rock and vuggy limestone in Soil_Strength. A rock-under-rock interface averages the
+// two rocks' own strengths, not one of them with the other's unused array.
+double Rock_Strength_Of_Layer(std::int32_t L, std::int32_t k) {
+  return fn_Layer_Code(L) == "MassRock" ? M.Intact_Rock_Strength(k) : M.Soil_Strength(k);
+}
+
 // The strength look-up shared by fn_Cu_at_Depth_X and fn_HB_qu_at_Depth_X.
 double Strength_At_Depth(Strength_Array which, double X) {
   const std::int32_t n = M.i_Number_of_Profile_Points;
@@ -305,10 +312,14 @@ double Strength_At_Depth(Strength_Array which, double X) {
       return 0.0;
     }
     if (which == Strength_Array::Cu) {
-      const double Su = S(k), Sl = S(k + 1);
+      double Su = S(k), Sl = S(k + 1);
       const int A = fn_Soil_Class_Of_Layer(La, Su);
       const int B = fn_Soil_Class_Of_Layer(La + 1, Sl);
       if (at_tip) return Su;
+      if (A == 3 && B == 3) {
+        Su = Rock_Strength_Of_Layer(La, k);
+        Sl = Rock_Strength_Of_Layer(La + 1, k + 1);
+      }
       double r = 0.0;
       if (!Combine_At_Interface(A, B, Su, Sl, r)) {
         Report_Interface_Class_Error(which, X, A, B, La, k, at_tip);
@@ -328,7 +339,9 @@ double Strength_At_Depth(Strength_Array which, double X) {
       }
       if (A == 1) return (2.0 * M.Soil_Strength(k) + ql) * 0.5;
       if (B == 1) return (2.0 * M.Soil_Strength(k + 1) + qu) * 0.5;
-      if (A == 3 && B == 3) return (qu + ql) * 0.5;
+      if (A == 3 && B == 3) {
+        return (Rock_Strength_Of_Layer(La, k) + Rock_Strength_Of_Layer(La + 1, k + 1)) * 0.5;
+      }
       if (A == 3) return qu;
       return ql;
     }

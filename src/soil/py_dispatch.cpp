@@ -1,7 +1,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/errors.h"
 #include "model/model.h"
+#include "report/files.h"
 #include "soil/py_frame.h"
 #include "soil/soil.h"
 
@@ -27,6 +29,27 @@ int fn_PY_Criterion_Of_Layer(std::int32_t L) {
     if (code == Soil_Type_Code_Texts[kCriterion_Catalogue_Number[c] - 1]) return c + 1;
   }
   return 0;
+}
+
+bool Check_Soil_Layer_Criteria() {
+  for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
+    if (fn_PY_Criterion_Of_Layer(L) != 0) continue;
+    const long long type = M.i_SoilLayer_py_Type(L);
+    for (Text_File* f : {&Message_File, &Report_File}) {
+      f->blank_lines(2);
+      f->line("**** Input Data Error No. 51 ****");
+      f->end_line();
+      f->write("(A,I0,A,I0,A,A,A)", {"Problem:  Soil layer ", static_cast<long long>(L),
+                                     " is of soil type ", type, " (", fn_Layer_Code(L), "),"});
+      f->line("          for which no p-y criterion is available, so the layer would give");
+      f->line("          the pile no defined soil resistance.");
+      f->line("Solution: Specify for this layer a soil type that has a p-y criterion.");
+      f->end_line();
+    }
+    Record_Error(added::Soil_Type_Without_Criterion);
+    return false;
+  }
+  return true;
 }
 
 bool Call_PY_Criterion(std::int32_t L) {

@@ -54,7 +54,9 @@ void Compute_PY_Stiff_Clay_Without_Free_Water_With_K(std::int32_t L) {
           if (cyclic) {
             return fn_Min(fn_Min(Pu, 0.5 * Pu * std::pow(y / y50_cyclic, 0.25)), kx * y);
           }
-          return y <= 16.0 * y50 ? fn_Min(0.5 * Pu * std::pow(y / y50, 0.25), kx * y) : Pu;
+          // The initial line k zg y bounds the whole curve, its plateau too: at the ground
+          // surface (zg = 0) the soil gives nothing at any deflection.
+          return fn_Min(y <= 16.0 * y50 ? 0.5 * Pu * std::pow(y / y50, 0.25) : Pu, kx * y);
         };
 
         if (!print) {

@@ -70,12 +70,13 @@ void Compute_PY_User_Input_Curves(std::int32_t L) {
       Report_Zero_Thickness_Layer(L, pt.x);
       return false;
     }
-    // The curves are placed by distance along the pile, so on a battered pile the deepest
-    // points of a layer can lie beyond the bottom curve: they get no resistance.
-    const bool inside = Dt <= pt.x && pt.x <= Db;
-    // Between the two curves: top + (bottom - top)(x - Dt) / (Db - Dt), in this order.
+    // The curves stand at depths, like the layer bounds that give the layer its nodes: a
+    // point takes them at its vertical depth, so that on a battered pile every node of the
+    // layer lies between its two curves. Only a point outside them gets no resistance.
+    const bool inside = Dt <= pt.z && pt.z <= Db;
+    // Between the two curves: top + (bottom - top)(z - Dt) / (Db - Dt), in this order.
     auto between = [&](double top, double bottom) {
-      return top + (bottom - top) * (pt.x - Dt) / (Db - Dt);
+      return top + (bottom - top) * (pt.z - Dt) / (Db - Dt);
     };
     auto p_of_y = [&](double y) {
       if (!inside) return 0.0;

@@ -23,6 +23,10 @@ bool Compute_PY_Layer_Pass();
 // Criterion of the soil-type code of layer L: 1..17 in dispatch order ("SoftClay" ..
 // "Elast SG"), 0 for a code without criterion.
 int fn_PY_Criterion_Of_Layer(std::int32_t L);
+// Before a pile analysis computes anything: every soil layer must have a p-y criterion,
+// since the nodes of a layer without one would keep a starting modulus that no input
+// defines. Otherwise an input data error naming the first such layer and its type; false.
+bool Check_Soil_Layer_Criteria();
 // Calls the criterion of layer L (the caller has set the node range); false when the
 // layer's code has no criterion.
 bool Call_PY_Criterion(std::int32_t L);

@@ -145,6 +145,24 @@ TEST_F(Clay_Test, PublishedPointsOfStiffClayWithoutFreeWater) {
   EXPECT_EQ(M.i_Error_Status, 0);
 }
 
+// "StfClyAK" static (k 500 pci, y50 0.42 in, so 16 y50 = 6.72 in): the initial line k zg y
+// bounds the curve at every deflection. At the ground surface (zg 0) it gives nothing; at
+// zg 0.1 in the line (50 y) lies below the plateau Pu = 750 + 0.167 + 0.521 = 750.69 lb/in
+// (gamma' z b + 3 cu b + 0.5 cu z), so p = 50 y on both sides of 16 y50.
+TEST_F(Clay_Test, StiffClayWithKCutByItsInitialLineBeyondSixteenY50) {
+  Clay_Layer(1, "StfClyAK", 0.0, 480.0, kStiff_Dry);
+  for (double Y : {0.0, 0.1, 1.0, 6.72, 6.7200001, 8.4, 30.0}) {
+    EXPECT_EQ(Es_At(1, 1, Y), 0.0) << Y;
+  }
+  M.Node_X(2) = M.Node_Z(2) = 0.1;
+  for (double Y : {6.72 * (1.0 - 1e-9), 6.72 * (1.0 + 1e-9), 8.4, 14.0}) {
+    EXPECT_TRUE(Close(Es_At(1, 2, Y) * Y, 50.0 * Y)) << Y;
+  }
+  // Deeper, the plateau lies below the line and stays: 10 ft down, Pu = 1575 at 20 y50.
+  EXPECT_TRUE(Close(Es_At(1, 13, 8.4) * 8.4, 1575.0));
+  EXPECT_EQ(M.i_Error_Status, 0);
+}
+
 struct Depth_Case {
   const char* name;
   const char* code;

@@ -129,6 +129,55 @@ TEST_F(Layering, ZeroCohesionAboveGivesNoResistanceAndDepthZero) {
   EXPECT_EQ(M.Layer_Equivalent_Depth(2), 0.0);
 }
 
+// A hybrid liquefied sand from the ground to one diameter down, (N1)60-cs 5 at both points:
+// its residual strength from N is 87.928907 psf, 0.6106174 psi or 4.2100744 kPa. Entering
+// that strength instead, as the reader leaves it (psi or kPa), must give the same F1, in
+// US customary and in SI units. Over the layer the residual resistance governs (at most
+// 72 lb/in against the liquefied-sand limit of about 190 lb/in): pu = 3 Sr b + (0.5 Sr +
+// gamma b) Xg, whose integral over H = b is 3 Sr b H + (0.5 Sr + gamma b) H^2 / 2.
+TEST_F(Layering, HybridLiquefiedSandTakesAnEnteredResidualStrengthAsRead) {
+  struct Case {
+    const char* name;
+    int units;
+    bool entered;
+  } cases[] = {{"US computed", 1, false}, {"US entered", 1, true},
+               {"SI computed", 2, false}, {"SI entered", 2, true}};
+  constexpr double kSr_psf = 87.928907;
+  constexpr double kLb_Per_kN = 224.80894309971;
+  double F1_US = 0.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool us = c.units == 1;
+    if (us) {
+      Use_US_Units();
+    } else {
+      Use_SI_Units();
+    }
+    const double b = us ? 24.0 : 0.6096;
+    const double gamma = us ? 0.036 : 0.036 * 271.4471312;  // pci or kN/m3
+    const double Sr = us ? kSr_psf / 144.0 : kSr_psf / 20.8854351212083;
+    Set_Uniform_Pile(10.0 * b, b, 24);
+    Set_Layer(1, "HyLiqSnd", 0.0, b);
+    Set_Layer(2, "Sand", b, 10.0 * b);
+    for (int k = 1; k <= 4; ++k) {
+      M.Unit_Weight(k) = gamma;
+      M.SPT_Blowcount(k) = 5.0;
+      M.Residual_Strength(k) = 0.0;
+      M.Epsilon_50(k) = 0.0;
+    }
+    if (c.entered) M.Residual_Strength(1) = M.Residual_Strength(2) = Sr;
+    Compute_F1(1);
+    ASSERT_EQ(M.i_Error_Status, 0);
+    const double H = b;
+    const double expected = 3.0 * Sr * b * H + (0.5 * Sr + gamma * b) * H * H / 2.0;
+    EXPECT_NEAR(M.Layer_F1(1), expected, 1e-9 * expected);
+    if (us && !c.entered) F1_US = M.Layer_F1(1);
+    if (!us) {
+      EXPECT_NEAR(M.Layer_F1(1) * kLb_Per_kN, F1_US, 2e-6 * F1_US);  // 1391.9 lb
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kavro::soil_test
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "soil/soil.h"
 #include "soil_fixture.h"
@@ -139,6 +141,40 @@ TEST_F(Strength_Lookup, RockStrengthTakesTheCohesiveSideFromShearStrength) {
   Two_Layers("MassRock", 0.0, "Frz Soil", 0.0);
   EXPECT_EQ(fn_HB_qu_at_Depth_X(120.0), 0.0);
   EXPECT_EQ(M.i_Error_Status, 230);
+}
+
+// Massive rock keeps its strength in Rock_qu, weak rock and vuggy limestone in the shear
+// strength array; the other array of each layer stays 0, as the reader leaves it. At a
+// rock-under-rock interface both look-ups give the mean of the two rocks' strengths.
+TEST_F(Strength_Lookup, RockUnderRockAveragesTheStrengthsTheTwoRocksHave) {
+  struct Case {
+    const char* upper;
+    const char* lower;
+    double su, sl, mean;
+  } cases[] = {
+      {"WeakRock", "MassRock", 1000.0, 5000.0, 3000.0},
+      {"Vuggy LS", "MassRock", 1000.0, 5000.0, 3000.0},
+      {"MassRock", "WeakRock", 5000.0, 900.0, 2950.0},
+      {"MassRock", "Vuggy LS", 5000.0, 900.0, 2950.0},
+      {"MassRock", "MassRock", 4000.0, 6000.0, 5000.0},
+      {"WeakRock", "Vuggy LS", 2000.0, 1000.0, 1500.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.upper) + " over " + c.lower);
+    M.i_Error_Status = 0;
+    const bool upper_massive = std::string_view(c.upper) == "MassRock";
+    const bool lower_massive = std::string_view(c.lower) == "MassRock";
+    Two_Layers(c.upper, upper_massive ? 0.0 : c.su, c.lower, lower_massive ? 0.0 : c.sl);
+    M.Intact_Rock_Strength(1) = M.Intact_Rock_Strength(2) = upper_massive ? c.su : 0.0;
+    M.Intact_Rock_Strength(3) = M.Intact_Rock_Strength(4) = lower_massive ? c.sl : 0.0;
+    EXPECT_DOUBLE_EQ(fn_Cu_at_Depth_X(120.0), c.mean);
+    EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(120.0), c.mean);
+    EXPECT_TRUE(M.b_AtNode);
+    // Inside each layer the look-ups keep their own arrays.
+    EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(60.0), upper_massive ? c.su : 0.0);
+    EXPECT_DOUBLE_EQ(fn_Cu_at_Depth_X(180.0), lower_massive ? 0.0 : c.sl);
+    EXPECT_EQ(M.i_Error_Status, 0);
+  }
 }
 
 TEST_F(Lookups, FrictionAngleAndEpsilon50AtInterfaces) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "soil/soil.h"
 #include "soil_fixture.h"
@@ -133,9 +134,9 @@ TEST_F(User_Curves, ModulusInterpolatedBetweenTopAndBottomCurves) {
 // at 16.6 and 30.1 in it differs in the last bit from pt + (pb - pt) [(x - Dt) / (Db - Dt)].
 TEST_F(User_Curves, DepthInterpolationRoundsInItsOwnOrder) {
   M.UsePYModifiers = false;
-  M.Node_X(2) = 16.6;
+  M.Node_X(2) = M.Node_Z(2) = 16.6;
   M.Node_Y(2) = 1.0;  // top 100, bottom 300
-  M.Node_X(3) = 30.1;
+  M.Node_X(3) = M.Node_Z(3) = 30.1;
   M.Node_Y(3) = 0.0;  // initial moduli 100 and 300
   Range(2, 3);
   Compute_PY_User_Input_Curves(1);
@@ -143,16 +144,40 @@ TEST_F(User_Curves, DepthInterpolationRoundsInItsOwnOrder) {
   EXPECT_EQ(M.Node_Es(3), 125.08333333333333);
 }
 
-TEST_F(User_Curves, PointsBeyondTheBottomCurveGetNoResistance) {
-  // A battered pile: the distance along the pile passes the bottom curve's depth.
-  M.Node_X(25) = 250.0;
-  M.Node_Y(25) = 1.0;
+// A pile battered at 15 degrees: a node at distance x along the pile lies at the vertical
+// depth z = x cos 15 = 0.96592582628907 x, where the layer's curves are interpolated.
+TEST_F(User_Curves, BatteredPileTakesTheCurvesAtTheVerticalDepth) {
+  const double c15 = std::cos(15.0 * Pi / 180.0);
+  struct Case {
+    int node;
+    double x, y;
+    double Es;  // hand figure at z = x cos 15
+  } cases[] = {
+      // z 57.9555: initial moduli 100 and 300 -> 100 + 200 z / 240.
+      {7, 60.0, 0.0, 148.29629131445},
+      // z 115.9111 at y = 2: top 150, bottom 450 -> (150 + 300 z / 240) / 2.
+      {13, 120.0, 2.0, 294.88887394336 / 2.0},
+      // z 239.5496, past the bottom curve's depth along the pile but inside the layer:
+      // top 100, bottom 300 at y = 1 -> 100 + 200 z / 240.
+      {25, 248.0, 1.0, 299.62467076641},
+  };
+  for (const Case& c : cases) {
+    M.Node_X(c.node) = c.x;
+    M.Node_Z(c.node) = c.x * c15;
+    M.Node_Y(c.node) = c.y;
+    Range(c.node, c.node);
+    Compute_PY_User_Input_Curves(1);
+    EXPECT_NEAR(M.Node_Es(c.node), c.Es, 1e-10 * c.Es) << c.node;
+  }
+  // A point deeper than the bottom curve gets no resistance.
+  M.Node_X(25) = M.Node_Z(25) = 250.0;
   M.Node_Y(24) = 0.0;
-  M.Node_X(24) = 245.0;
+  M.Node_X(24) = M.Node_Z(24) = 245.0;
   Range(24, 25);
   Compute_PY_User_Input_Curves(1);
   EXPECT_EQ(M.Node_Es(25), 0.0);
   EXPECT_EQ(M.Node_Es(24), 0.0);
+  EXPECT_EQ(M.i_Error_Status, 0);
 }
 
 TEST_F(User_Curves, CurveWithoutInitialModulusIsAnInputError) {
@@ -263,6 +288,30 @@ TEST_F(Dispatch, NotANumberModulusBecomesZeroOnlyInTheStartingPass) {
   EXPECT_TRUE(std::isnan(M.Node_Es(3)));
   Compute_PY_All_Layers(1);
   for (int j = 1; j <= 25; ++j) EXPECT_EQ(M.Node_Es(j), 0.0) << j;
+}
+
+TEST_F(Dispatch, EveryLayerOfAPileAnalysisNeedsACriterion) {
+  Set_Layer(1, "Elast SG", 0.0, 60.0);
+  Set_Layer(2, "User p-y", 60.0, 120.0);
+  Set_Layer(3, "MassRock", 120.0, 240.0);
+  EXPECT_TRUE(Check_Soil_Layer_Criteria());
+  EXPECT_EQ(M.i_Error_Status, 0);
+  struct Case {
+    const char* code;
+    int type;
+  } cases[] = {{"Frz Soil", 18}, {"Undefined", 19}};
+  for (const Case& c : cases) {
+    M.i_Error_Status = 0;
+    Reopen_Files();
+    Set_Layer(2, c.code, 60.0, 120.0);
+    EXPECT_FALSE(Check_Soil_Layer_Criteria());
+    EXPECT_EQ(M.i_Error_Status, 151);
+    const std::string block = "**** Input Data Error No. 51 ****\n\nProblem:  Soil layer 2 is "
+                              "of soil type " + std::to_string(c.type) + " (" + c.code + "),\n";
+    const std::string report = Read("report.txt"), messages = Read("messages.txt");
+    EXPECT_NE(report.find(block), std::string::npos) << report;
+    EXPECT_NE(messages.find(block), std::string::npos) << messages;
+  }
 }
 
 TEST_F(Dispatch, CriterionOfEveryCode) {

@@ -1,0 +1,94 @@
+// Whole pile analyses through KGO and the soil layers they stand in: the pipe pile of the
+// example (24 in, 40 ft, 100 increments of 4.8 in) under a head shear of 10 kips. Battered
+// at 15 degrees in two layers of user-input curves that are straight lines, whose slopes
+// differ at the top and the bottom of each layer: a straight curve p = k y makes the secant
+// modulus k itself, so every node's reported soil reaction over its deflection shows the k
+// it was given. And a layer of a soil type without a p-y criterion.
+#include <gtest/gtest.h>
+#include <kavro/kgo.h>
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "whole_run/whole_run_support.h"
+
+namespace kavro::whole_run {
+namespace {
+
+// A straight curve of slope k (lb/in per in) through (0, 0) and (10 in, 10 k).
+std::string Line_Curve(double k) {
+  return "0.0 2\n0.0 0.0\n10.0 " + std::to_string(10.0 * k) + "\n";
+}
+
+// The input with the soil layers and the batter given.
+std::string Input_File(const std::string& soil, const std::string& batter) {
+  return "KAVROP9\nTITLE\nPipe pile in layers of soil\n\n\n\n\n"
+         "OPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\n"
+         "UsePYModifiers NO\nUseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement NO\n"
+         "ComputeKmatrix NO\nComputePushover NO\nComputePileBuckling NO\n"
+         "ComputeShearCapacity NO\nComputeInteraction NO\n"
+         "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
+         "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\n"
+         "PrintNarrowReport NO\nEND OPTIONS\n"
+         "SECTIONS\n1\n1\n11\n40.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n"
+         "36.913714\n36.913714\n2549.3534\n2549.3534\n"
+         "SOIL LAYERS\n" + soil + "PILE BATTER AND SLOPE\n0.0\n" + batter + "\n"
+         "LOADING\n1\n1 1 10000.0 0.0 0.0 1\nEND\n";
+}
+
+class Soil_Layer_Runs : public In_Temp_Dir {};
+
+// The layers take their nodes by vertical depth z = x cos 15 (the tip at 38.64 ft), so the
+// nodes from 20 ft to 20.7 ft along the pile belong to the upper layer: each must take that
+// layer's curves at its own z, k = 20 + 180 z / 20 ft, not lose its spring because x has
+// passed the bottom curve's depth; below, k = 300 + 300 (z - 20 ft) / 20 ft.
+TEST_F(Soil_Layer_Runs, BatteredPileTakesEveryNodesUserCurveAtItsVerticalDepth) {
+  const std::string soil = "2\n17 0.0 20.0\n" + Line_Curve(20.0) + Line_Curve(200.0) +
+                           "17 20.0 40.0\n" + Line_Curve(300.0) + Line_Curve(600.0);
+  const Run_Result r = run_input(Input_File(soil, "15.0"));
+  ASSERT_EQ(r.status, 0);
+  const auto line10 = Records(r.plot, "Line 10(");
+  ASSERT_EQ(line10.size(), 101u);
+  const double c15 = std::cos(15.0 * 3.141592653589793 / 180.0);
+  double y_max = 0.0;
+  for (const auto& n : line10) y_max = std::fmax(y_max, std::fabs(n[1]));
+  ASSERT_GT(y_max, 0.0);
+  std::size_t checked = 0, upper_past_its_bottom = 0;
+  for (const auto& n : line10) {
+    const double x = n[0], y = n[1], p = n[4];
+    const double z = x * c15;
+    const double k = z < 240.0 ? 20.0 + 180.0 * z / 240.0 : 300.0 + 300.0 * (z - 240.0) / 240.0;
+    SCOPED_TRACE(x);
+    if (std::fabs(y) < 1e-4 * y_max) continue;  // near a zero of the deflection
+    EXPECT_NE(p, 0.0);
+    EXPECT_NEAR(-p / y, k, 1e-5 * k);
+    ++checked;
+    if (z < 240.0 && x > 240.0) ++upper_past_its_bottom;
+  }
+  EXPECT_GE(checked, 90u);
+  EXPECT_EQ(upper_past_its_bottom, 1u);  // the node at 244.8 in (z 236.46 in)
+}
+
+// A "Frz Soil" layer has no criterion: its nodes would keep the starting modulus of the
+// run's internal units. The pile analysis stops with an input data error after the echo.
+TEST_F(Soil_Layer_Runs, LayerWithoutCriterionIsAnInputError) {
+  const Run_Result r =
+      run_input(Input_File("2\n16 0.0 20.0\n100.0 100.0\n100.0 100.0\n18 20.0 40.0\n", "0.0"));
+  EXPECT_EQ(r.status, 151);
+  auto has = [](const Lines& l, const std::string& s) {  // a line that begins so
+    for (const auto& x : l)
+      if (x.rfind(s, 0) == 0) return true;
+    return false;
+  };
+  for (const Lines* f : {&r.report, &r.messages}) {
+    EXPECT_TRUE(has(*f, "**** Input Data Error No. 51 ****"));
+    EXPECT_TRUE(has(*f, "Problem:  Soil layer 2 is of soil type 18 (Frz Soil),"));
+  }
+  EXPECT_TRUE(has(r.report, "Kavro ended prematurely due to input error number INP00051"));
+  EXPECT_TRUE(has(r.messages, "The analysis ended due to input error No. 51."));
+  EXPECT_EQ(Records(r.plot, "Line 10(").size(), 0u);  // nothing was solved
+}
+
+}  // namespace
+}  // namespace kavro::whole_run
