@@ -78,7 +78,7 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
 
     const double xr = fn_Max(2.5 * b, 6.0 * cu * b / (gamma * b + J * cu));
     double xe = fn_PY_Equivalent_Depth_From_Top(L, pt, us ? 1e-8 : 2.54e-10);
-    if (pt.z > xr) xe = pt.zg;
+    if (pt.zg > xr) xe = pt.zg;
     const double Np_flat = 3.0 + gamma * pt.zg / cu + J * xe / b;
     const double F = fn_Soft_Clay_Slope_Factor(f, theta, fn_PY_Signed_Deflection(pt));
     const double Np = t > 1e-20 ? Np_flat * F : Np_flat;
