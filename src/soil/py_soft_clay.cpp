@@ -87,8 +87,8 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
     const double pc = 0.7211247851537042 * pu;
     const double pr = fn_Min(pc, pc * xe / xr);
     const double y50 = 2.5 * e50 * b;
-    double Elim = 0.010772173450159421 * pu / (3.0000000000000004e-5 * y50);
-    if (M.IUNITS != 1) Elim = Elim * 0.1751268;
+    // The same expression in either unit system: the spring must not depend on the units.
+    const double Elim = 0.010772173450159421 * pu / (3.0000000000000004e-5 * y50);
     const double y_small = 1e-5 * y50;
 
     auto p_of_y = [&](double y) {

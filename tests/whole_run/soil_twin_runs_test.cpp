@@ -185,5 +185,41 @@ TEST_F(Soil_Twin_Runs, StickUpGivesTheCurvesOfTheHeadAtTheGround) {
   }
 }
 
+// One soft clay (400 psf, 50 pcf, e50 0.02; J 0.5) over the whole pile in US customary and
+// SI units, under 5 and 20 kN: the twins give one head deflection, slope and moment to the
+// printed digits, and both converge.
+TEST_F(Soil_Twin_Runs, SoftClaysGiveOneAnswerInBothUnitSystems) {
+  const std::string g = Num(50.0 * kPcf_To_kN_per_m3), cu = Num(400.0 * kPsf_To_kPa);
+  const struct Case {
+    const char* name;
+    std::string us, si;
+  } cases[] = {
+      {"SoftClay", "1\n1 0.0 40.0\n50 400 0.02\n50 400 0.02\n",
+       "1\n1 0.0 12.192\n" + g + " " + cu + " 0.02\n" + g + " " + cu + " 0.02\n"},
+      {"SoftClayWithJ", "1\n2 0.0 40.0\n50 400 0.02 0.5\n50 400 0.02 0.5\n",
+       "1\n2 0.0 12.192\n" + g + " " + cu + " 0.02 0.5\n" + g + " " + cu + " 0.02 0.5\n"},
+  };
+  for (const Case& c : cases) {
+    for (double kN : {5.0, 20.0}) {
+      SCOPED_TRACE(std::string(c.name) + " " + Num(kN) + " kN");
+      Problem p;
+      p.shear_lb = kN * kLb_Per_kN;
+      p.soil = c.us;
+      const Run_Result us = Run(p);
+      p.si = true;
+      p.soil = c.si;
+      const Run_Result si = Run(p);
+      EXPECT_TRUE(Converged(us));
+      EXPECT_TRUE(Converged(si));
+      const std::vector<double> hu = Head(us), hs = Head(si);
+      ASSERT_EQ(hu.size(), 5u);
+      ASSERT_EQ(hs.size(), 5u);
+      EXPECT_NEAR(hs[1] / 0.0254, hu[1], 2e-6 * std::fabs(hu[1]));                     // in
+      EXPECT_NEAR(hs[2] * kLb_Per_kN / 0.0254, hu[2], 2e-6 * std::fabs(hu[2]));        // lb-in
+      EXPECT_NEAR(hs[4], hu[4], 2e-6 * std::fabs(hu[4]));                              // rad
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kavro::whole_run
