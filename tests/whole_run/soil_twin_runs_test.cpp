@@ -221,5 +221,20 @@ TEST_F(Soil_Twin_Runs, SoftClaysGiveOneAnswerInBothUnitSystems) {
   }
 }
 
+// Soft clay with input J whose strength is 0 at the ground (800 psf at 40 ft), J 0.5, and
+// the same soil as soft clay: pu = 0 at the ground in both, and one answer.
+TEST_F(Soil_Twin_Runs, SoftClayWithJOfZeroStrengthAtTheGround) {
+  Problem p;
+  p.shear_lb = 2000.0;
+  p.soil = "1\n2 0.0 40.0\n50 0 0.02 0.5\n50 800 0.02 0.5\n";
+  const Run_Result with_j = Run(p);
+  p.soil = "1\n1 0.0 40.0\n50 0 0.02\n50 800 0.02\n";
+  const Run_Result soft = Run(p);
+  EXPECT_TRUE(Converged(with_j));
+  EXPECT_TRUE(Converged(soft));
+  ASSERT_EQ(Head(soft).size(), 5u);
+  EXPECT_EQ(Head(with_j), Head(soft));
+}
+
 }  // namespace
 }  // namespace kavro::whole_run
