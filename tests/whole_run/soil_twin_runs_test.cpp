@@ -236,5 +236,21 @@ TEST_F(Soil_Twin_Runs, SoftClayWithJOfZeroStrengthAtTheGround) {
   EXPECT_EQ(Head(with_j), Head(soft));
 }
 
+// A pile wholly in loess (qc 1000 psi, 130 pcf, one cycle) under 10 kips converges. The
+// independent solution of the beam on the loess curve (central differences on meshes of
+// 1, 0.5 and 0.25 in, secant moduli iterated to convergence) gives head deflections of
+// 0.0073554, 0.0073542 and 0.0073537 in; the same solver on a uniform elastic foundation
+// gives the closed form 2 V beta / k to 4e-5.
+TEST_F(Soil_Twin_Runs, PileWhollyInLoess) {
+  Problem p;
+  p.increments = 500;
+  p.soil = "1\n14 0.0 40.0\n130.0 1000.0\n130.0 1000.0\n";
+  const Run_Result r = Run(p);
+  EXPECT_TRUE(Converged(r));
+  const std::vector<double> h = Head(r);
+  ASSERT_EQ(h.size(), 5u);
+  EXPECT_NEAR(std::fabs(h[1]), 0.0073537, 0.003 * 0.0073537);
+}
+
 }  // namespace
 }  // namespace kavro::whole_run
