@@ -146,7 +146,9 @@ void Expect_Same_Curve(const Curve& a, const Curve& b) {
 // curves printed at one depth below the ground are the same. Stiff clay (500 psf, 120 pcf)
 // under 4 ft of sand: at the clay's top, 4 ft below the ground, its shallow zone holds, at
 // 14 ft it would not. Soft clay (400 psf, 50 pcf) under the sand at 10 ft below the ground
-// lies above its transition depth (162 in), 10 ft more below the head would not.
+// lies above its transition depth (162 in), 10 ft more below the head would not. Hybrid
+// liquefied sand between elastic layers takes its residual curve at the depth below the
+// ground.
 TEST_F(Soil_Twin_Runs, StickUpGivesTheCurvesOfTheHeadAtTheGround) {
   const struct Case {
     const char* name;
@@ -157,6 +159,10 @@ TEST_F(Soil_Twin_Runs, StickUpGivesTheCurvesOfTheHeadAtTheGround) {
        "2\n6 @0 @4\n120 30 90\n120 30 90\n4 @4 @40\n120 500 0.01\n120 500 0.01\n", 5.0},
       {"SoftClayUnderSand",
        "2\n6 @0 @4\n120 30 90\n120 30 90\n1 @4 @40\n50 400 0.02\n50 400 0.02\n", 10.0},
+      {"HybridLiquefiedSand",
+       "3\n16 @0 @3\n110 100\n110 100\n9 @3 @30\n60 10 200 0.01\n60 10 200 0.01\n"
+       "16 @30 @40\n110 100\n110 100\n",
+       8.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,7 +181,8 @@ TEST_F(Soil_Twin_Runs, StickUpGivesTheCurvesOfTheHeadAtTheGround) {
     }
     Expect_Same_Curve(curves[0][0], curves[1][0]);
     for (const char* key : {"Equiv. depth of p-y curve below ground surface",
-                            "Depth of p-y curve below ground surface"}) {
+                            "Depth of p-y curve below ground surface", "Pu on Residual Curve",
+                            "Pu on Dilative Curve"}) {
       const auto a = curves[0][0].values.find(key);
       if (a == curves[0][0].values.end()) continue;
       ASSERT_EQ(curves[1][0].values.count(key), 1u) << key;
@@ -183,6 +190,24 @@ TEST_F(Soil_Twin_Runs, StickUpGivesTheCurvesOfTheHeadAtTheGround) {
           << key;
     }
   }
+}
+
+// The hybrid liquefied sand's residual curve 8 ft below the ground, 10 ft below the head:
+// Sr = 200 psf, b = 24 in, gamma' the mean of 3 ft of 110 and 5 ft of 60 pcf (78.75 pcf):
+// 3 Sr b + gamma' z b + 0.5 z Sr = 100 + 105 + 66.667 lb/in, below 9 Sr b = 300.
+TEST_F(Soil_Twin_Runs, HybridResidualResistanceBelowTheGround) {
+  Problem p;
+  p.length_ft = 50.0;
+  p.increments = 125;
+  p.soil = Shifted("3\n16 @0 @3\n110 100\n110 100\n9 @3 @30\n60 10 200 0.01\n60 10 200 0.01\n"
+                   "16 @30 @40\n110 100\n110 100\n",
+                   10.0);
+  p.depths = "1\n1 18.0\n";
+  const Run_Result r = Run(p);
+  EXPECT_TRUE(Converged(r));
+  const std::vector<Curve> curves = Printed_Curves(r.report);
+  ASSERT_EQ(curves.size(), 1u);
+  EXPECT_NEAR(curves[0].values.at("Pu on Residual Curve"), 100.0 + 105.0 + 200.0 / 3.0, 0.0006);
 }
 
 // One soft clay (400 psf, 50 pcf, e50 0.02; J 0.5) over the whole pile in US customary and
