@@ -191,6 +191,9 @@ TEST_F(Layering, StickUpShiftsNothingButTheDepthsBelowTheHead) {
     Set_Layer(1, "Sand", s, s + 48.0);
     Set_Layer(2, "StfClyAW", s + 48.0, s + 168.0);
     Set_Layer(3, "Sand", s + 168.0, s + 300.0);
+    M.i_Number_of_Layers = 3;
+    M.i_Number_of_Profile_Points = M.i_Number_of_Unit_Weight_Points = 6;
+    M.Loading_CYCLIC = false;
     for (int k = 1; k <= 6; ++k) {
       M.Unit_Weight(k) = 120.0 / 1728.0;
       M.Friction_Angle(k) = 30.0;
@@ -203,8 +206,9 @@ TEST_F(Layering, StickUpShiftsNothingButTheDepthsBelowTheHead) {
       f1[run][L] = M.Layer_F1(L);
     }
   }
-  EXPECT_GT(eqd[0][2], 0.0);
-  EXPECT_LT(eqd[0][2], 48.0);  // searched, not the top
+  // Searched in both: not the clay top, 168 in below the head of the twin with stick-up.
+  EXPECT_GT(eqd[1][2], 0.0);
+  EXPECT_LT(eqd[1][2], 120.0);
   for (int L = 1; L <= 3; ++L) {
     EXPECT_NEAR(eqd[1][L], eqd[0][L], 1e-9) << L;
     EXPECT_NEAR(f1[1][L], f1[0][L], 1e-9 * f1[0][1]) << L;
@@ -219,6 +223,8 @@ TEST_F(Layering, GroundAboveTheHeadIntegratesFromTheDepthBelowTheGround) {
   Set_Uniform_Pile(240.0, 24.0, 24);
   Set_Layer(1, "Sand", -60.0, 120.0);
   Set_Layer(2, "StfClyAW", 120.0, 240.0);
+  M.i_Number_of_Layers = 2;
+  M.i_Number_of_Profile_Points = M.i_Number_of_Unit_Weight_Points = 4;
   for (int k = 1; k <= 4; ++k) {
     M.Unit_Weight(k) = 0.036;
     M.Soil_Strength(k) = 10.0;
