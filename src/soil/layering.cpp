@@ -120,15 +120,17 @@ void Search_Equivalent_Depth(std::int32_t L, Shallow&& p) {
   Report_Search_Bound(L);
 }
 
-// Values every equivalent-depth procedure takes at the layer top.
+// Values every equivalent-depth procedure takes at the layer top: the look-ups take its
+// depth below the pile head, the shallow-zone test its depth below the ground surface.
 struct Top_Values {
-  double top, gamma, b;
+  double top, zg, gamma, b;
 };
 
 Top_Values Layer_Top_Values(std::int32_t L) {
   Top_Values v;
   v.top = M.Layer_Top(L);
-  M.Layer_Equivalent_Depth(L) = v.top - M.Ground_Surface_Depth;
+  v.zg = v.top - M.Ground_Surface_Depth;
+  M.Layer_Equivalent_Depth(L) = v.zg;
   v.gamma = fn_Avg_Gamma_to_Depth_X(v.top);
   Compute_Pile_Properties_At_Depth(v.top);
   v.b = M.Diameter_at_X;
@@ -147,8 +149,8 @@ void Compute_Equivalent_Depth_Soft_Clay(std::int32_t L) {
   }
   const double g = v.gamma, b = v.b;
   const double xr = 6.0 * cu * b / (g * b + cu * J);
-  if (!(v.top <= xr)) {
-    M.Layer_Equivalent_Depth(L) = v.top;
+  if (!(v.zg <= xr)) {
+    M.Layer_Equivalent_Depth(L) = v.zg;
     return;
   }
   const bool cyclic = M.Loading_CYCLIC;
@@ -161,7 +163,7 @@ void Compute_Equivalent_Depth_Soft_Clay(std::int32_t L) {
 void Compute_Equivalent_Depth_Stiff_Clay_Without_Free_Water(std::int32_t L) {
   const Top_Values v = Layer_Top_Values(L);
   const double cu = M.Soil_Strength(2 * L - 1);
-  const double g = v.gamma, b = v.b, t = v.top;
+  const double g = v.gamma, b = v.b, t = v.zg;
   if (!((g * t / cu + 3.0 + 0.5 * t / b) * cu * b <= 9.0 * cu * b)) {
     M.Layer_Equivalent_Depth(L) = t;
     return;
@@ -173,8 +175,8 @@ void Compute_Equivalent_Depth_Stiff_Clay_Without_Free_Water(std::int32_t L) {
 void Compute_Equivalent_Depth_Stiff_Clay_With_Free_Water(std::int32_t L) {
   const Top_Values v = Layer_Top_Values(L);
   const double cu = M.Soil_Strength(2 * L - 1);
-  const double g = v.gamma, b = v.b, t = v.top;
-  const double ca = fn_Avg_Cu_to_Depth_X(t);
+  const double g = v.gamma, b = v.b, t = v.zg;
+  const double ca = fn_Avg_Cu_to_Depth_X(v.top);
   if (!((g * t + 2.0 * ca) * b + 2.83 * ca * t <= 11.0 * cu * b)) {
     M.Layer_Equivalent_Depth(L) = t;
     return;
@@ -188,7 +190,7 @@ void Compute_Equivalent_Depth_Stiff_Clay_With_Free_Water(std::int32_t L) {
 void Compute_Equivalent_Depth_Sand_Reese(std::int32_t L) {
   const Top_Values v = Layer_Top_Values(L);
   const Wedge w = Wedge_Terms(M.Friction_Angle(2 * L - 1));
-  const double g = v.gamma, b = v.b, t = v.top;
+  const double g = v.gamma, b = v.b, t = v.zg;
   if (!(Sand_Pst(w, g, b, t, t) <= Sand_Psd(w, g, b, t))) {
     M.Layer_Equivalent_Depth(L) = t;
     return;
@@ -204,7 +206,7 @@ void Compute_Equivalent_Depth_Sand_Reese(std::int32_t L) {
 void Compute_Equivalent_Depth_API_Sand(std::int32_t L) {
   const Top_Values v = Layer_Top_Values(L);
   const Wedge w = Wedge_Terms(M.Friction_Angle(2 * L - 1));
-  const double g = v.gamma, b = v.b, t = v.top;
+  const double g = v.gamma, b = v.b, t = v.zg;
   if (!((w.C1 * t + w.C2 * b) * g * t <= w.C3 * b * g * t)) {
     M.Layer_Equivalent_Depth(L) = t;
     return;
@@ -218,7 +220,7 @@ void Compute_Equivalent_Depth_API_Sand(std::int32_t L) {
 void Compute_Equivalent_Depth_Cemented_C_Phi_Soil(std::int32_t L) {
   const Top_Values v = Layer_Top_Values(L);
   const Wedge w = Wedge_Terms(M.Friction_Angle(2 * L - 1));
-  const double g = v.gamma, b = v.b, t = v.top;
+  const double g = v.gamma, b = v.b, t = v.zg;
   if (!((w.C2 * b + w.C1 * t) * g * t <= w.C3 * b * g * t)) {
     M.Layer_Equivalent_Depth(L) = t;
     return;
@@ -276,7 +278,7 @@ void Compute_F1(std::int32_t L) {
       Xq0 = -ground;
     } else {
       X0 = M.Layer_Top(L);
-      Xg0 = M.Layer_Top(L);
+      Xg0 = M.Layer_Top(L) - ground;
       Xe0 = ground + EqD;
       Xq0 = EqD;
     }

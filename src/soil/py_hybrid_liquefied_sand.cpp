@@ -187,11 +187,11 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
 
     Hybrid_Curves c;
     c.Pd = bm >= 0.3 ? 3.81 * std::log(bm) + 5.6 : 1.0128636155181834 * bm / 0.3;
-    // The residual curve takes the depth below the pile head, in the run's units. Its
-    // wedge term Sr b (3 + gamma z / Sr + 0.5 z / b) is formed multiplied out, so that a
-    // zero strength gives no resistance rather than 0/0.
-    const double z = pt.z;
-    c.pu_res = fn_Min(3.0 * Sr * b + gamma * z * b + 0.5 * z * Sr, 9.0 * Sr * b);
+    // The residual curve takes the depth below the ground surface, in the run's units, as
+    // the dilative curve does. Its wedge term Sr b (3 + gamma z / Sr + 0.5 z / b) is formed
+    // multiplied out, so that a zero strength gives no resistance rather than 0/0.
+    const double zg = pt.zg;
+    c.pu_res = fn_Min(3.0 * Sr * b + gamma * zg * b + 0.5 * zg * Sr, 9.0 * Sr * b);
     if (us) c.pu_res = c.pu_res / kLb_In_Per_kN_m;
     c.y50 = 2.5 * bm * e50;
     c.yu_res = 8.0 * c.y50;
@@ -246,6 +246,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
     Text_File& r = Report_File;
     r.write("(/,/,A)", {"p-y Curve Computed Using the Hybrid Model for Liquefied Sand"});
     r.write("(A,/)", {"------------------------------------------------------------"});
+    const double z = pt.z;
     const double zm = us ? z * kMeter_Per_Inch : z;
     Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L),
                                             " below pile head  "}),

@@ -73,10 +73,11 @@ void Compute_PY_Loess(std::int32_t L) {
     };
 
     if (!print) {
-      // No small-deflection rule: at zero deflection the modulus is not a number, which
-      // the pass that starts a load case turns into 0.
+      // At zero deflection p / y is 0/0; the secant tends to the initial slope Ei, from
+      // which it differs by about 1.1 y / yr, far below the digits of any result for the
+      // deflections taken here.
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, true);
-      M.Node_Es(pt.i) = pmult / ymult * p_of_y(y) / y;
+      M.Node_Es(pt.i) = y < 1e-10 * yr ? pmult / ymult * Ei : pmult / ymult * p_of_y(y) / y;
       return true;
     }
 

@@ -78,7 +78,7 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
 
     const double xr = fn_Max(2.5 * b, 6.0 * cu * b / (gamma * b + J * cu));
     double xe = fn_PY_Equivalent_Depth_From_Top(L, pt, us ? 1e-8 : 2.54e-10);
-    if (pt.z > xr) xe = pt.zg;
+    if (pt.zg > xr) xe = pt.zg;
     const double Np_flat = 3.0 + gamma * pt.zg / cu + J * xe / b;
     const double F = fn_Soft_Clay_Slope_Factor(f, theta, fn_PY_Signed_Deflection(pt));
     const double Np = t > 1e-20 ? Np_flat * F : Np_flat;
@@ -87,8 +87,8 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
     const double pc = 0.7211247851537042 * pu;
     const double pr = fn_Min(pc, pc * xe / xr);
     const double y50 = 2.5 * e50 * b;
-    double Elim = 0.010772173450159421 * pu / (3.0000000000000004e-5 * y50);
-    if (M.IUNITS != 1) Elim = Elim * 0.1751268;
+    // The same expression in either unit system: the spring must not depend on the units.
+    const double Elim = 0.010772173450159421 * pu / (3.0000000000000004e-5 * y50);
     const double y_small = 1e-5 * y50;
 
     auto p_of_y = [&](double y) {

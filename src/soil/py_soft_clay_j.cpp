@@ -76,10 +76,11 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
     const double Y = M.Node_Y(pt.i);
     const double factor = fn_Soft_Clay_Slope_Factor(f, S, Y);
     if (theta > 1e-20) Np = Np * factor;
-    // An explicit comparison: a zero strength at the ground surface (Np = 0/0) keeps NaN.
-    const double pu = Np >= 9.0 ? 9.0 * cu * b : Np * cu * b;
-    double Ki = 0.010772173450159421 * pu / (3.0000000000000004e-05 * y50);
-    if (M.IUNITS != 1) Ki = Ki * 0.1751268;
+    // A zero strength has no resistance: at the ground surface Np is 0/0, elsewhere
+    // infinite, and either way pu = 9 cu b = 0.
+    const double pu = cu == 0.0 || Np >= 9.0 ? 9.0 * cu * b : Np * cu * b;
+    // The same expression in either unit system: the spring must not depend on the units.
+    const double Ki = 0.010772173450159421 * pu / (3.0000000000000004e-05 * y50);
     const double pc = 0.7211247851537042 * pu;
     const double p15 = (zeq / xr) * pc;
     const double y_small = 1e-5 * y50;

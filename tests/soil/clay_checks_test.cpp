@@ -220,9 +220,9 @@ TEST_F(Clay_Checks, YMultiplierZeroGivesTheSecantCheckOfEachCriterion) {
   }
 }
 
-// Runtime Errors 33 and 35: the small-deflection modulus is not a number. With input J the
-// cap is an explicit comparison, so a zero strength on the ground surface (Np = 0/0) keeps
-// the not-a-number; soft clay's "Np < 9" turns it into pu = 0.
+// Runtime Error 33: the small-deflection modulus is not a number. A zero strength on the
+// ground surface (Np = 0/0) has no resistance in either soft clay: pu = 0 and so is the
+// modulus.
 TEST_F(Clay_Checks, SmallDeflectionModulusNotANumber) {
   struct Case {
     const char* code;
@@ -230,15 +230,7 @@ TEST_F(Clay_Checks, SmallDeflectionModulusNotANumber) {
     std::int32_t status;
     Lines report;
   } cases[] = {
-      {"SoftClyJ",
-       0.0,
-       235,
-       {"**** Runtime Error No. 35 ****", "",
-        "The default value of soil modulus computed in API soft clay is not-a-number for node "
-        "number 1",
-        "",
-        "This problem is usually due to a required soil property or a y-multiplier equal to "
-        "zero."}},
+      {"SoftClyJ", 0.0, 0, {}},
       {"SoftClay", 0.0, 0, {}},
       {"SoftClay",
        std::numeric_limits<double>::quiet_NaN(),

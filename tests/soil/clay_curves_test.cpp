@@ -98,15 +98,17 @@ struct Modulus_Case {
   double Es;  // at zero deflection
 };
 
-// Below their small deflection the soft clays take 0.0107722 pu / (3e-5 y50) (times
-// 0.1751268 in SI runs) and "StfClyAW" the secant at 2e-5 b, 0.5 Pu (y50 / ys)^0.75 / y50;
+// Below their small deflection the soft clays take 0.0107722 pu / (3e-5 y50), the same in
+// either unit system (at 120 in pu = 6.75 cu b = 450, or 5.5 cu b with J 0.25, y50 = 1.2,
+// in the numbers of both unit systems) and "StfClyAW" the secant at 2e-5 b,
+// 0.5 Pu (y50 / ys)^0.75 / y50;
 // "StfClyAK" and "StfClyBW" the initial line k zg. Only "StfClyAW" applies the group factors.
 const Modulus_Case kModuli[] = {
     {"SoftClay", "SoftClay", kSoft, 1, 0, 0, 1, 1, 134652.1681269927},
     {"SoftClayGroupFactors", "SoftClay", kSoft, 1, 0, 0, 2, 0.5, 134652.1681269927},
-    {"SoftClaySI", "SoftClay", {50, 400, 0.02, 0, 0}, 2, 0, 0, 1, 1, 23581.203317142226},
+    {"SoftClaySI", "SoftClay", {50, 400, 0.02, 0, 0}, 2, 0, 0, 1, 1, 134652.1681269927},
     {"SoftClayJ", "SoftClyJ", kSoft, 1, 0, 0, 1, 1, 109716.58143680889},
-    {"SoftClayJSI", "SoftClyJ", {50, 400, 0.02, 0.25, 0}, 2, 0, 0, 1, 1, 19214.313813967743},
+    {"SoftClayJSI", "SoftClyJ", {50, 400, 0.02, 0.25, 0}, 2, 0, 0, 1, 1, 109716.58143680889},
     {"StiffDry", "StfClyAW", kStiff_Dry, 1, 0, 0, 1, 1, 301652.7659331763},
     {"StiffDryGroupFactors", "StfClyAW", kStiff_Dry, 1, 0, 0, 2, 0.5, 1206611.0637327053},
     {"StiffDryUphillAtRest", "StfClyAW", kStiff_Dry, 1, 0, 20, 1, 1, 430932.5227616805},

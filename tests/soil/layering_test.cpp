@@ -67,12 +67,12 @@ TEST_F(Layering, SameTypeRockAndPastTheCrossover) {
             std::string::npos);
 
   // A stiff clay so weak that its top already lies past its shallow/deep crossover keeps
-  // its depth below the pile head.
+  // its depth below the ground surface: 60 - 12 in (at 48 in, 0.036 x 48 / 0.2 + 3 + 1 > 9).
   Reopen_Files();
   Profile("StfClyAW", 0.2);
   M.Ground_Surface_Depth = M.Layer_Top(1) = M.Profile_Depth(1) = M.Unit_Weight_Depth(1) = 12.0;
   Compute_Layering_Correction();
-  EXPECT_DOUBLE_EQ(M.Layer_Equivalent_Depth(2), 60.0);
+  EXPECT_DOUBLE_EQ(M.Layer_Equivalent_Depth(2), 48.0);
 
   // Weak rock as layer 2 of 3: it and every layer below keep their depths below ground.
   Reopen_Files();
@@ -218,6 +218,72 @@ TEST_F(Layering, ResistanceIntegralOfTheFirstLayerBySoilType) {
     EXPECT_NEAR(M.Layer_F1(1), c.expected, 1e-9 * c.expected) << c.code;
   }
   EXPECT_EQ(M.i_Error_Status, 0);
+}
+
+}  // namespace
+}  // namespace kavro::soil_test
+
+namespace kavro::soil_test {
+namespace {
+
+// Sand (phi 30) to 4 ft below the ground over stiff clay (500 psf, 120 pcf) to 14 ft over
+// sand, on a 24-inch pile, with the pile head at the ground and with 10 ft of stick-up.
+// The stiff clay's top, 48 in below the ground, lies in its shallow zone (0.0694 x 48 /
+// 3.47 + 3 + 1 < 9), at 168 in it would not: every depth measure of the correction is
+// below the ground, so the twins agree.
+TEST_F(Layering, StickUpShiftsNothingButTheDepthsBelowTheHead) {
+  double eqd[2][4], f1[2][4];
+  for (int run = 0; run < 2; ++run) {
+    const double s = run == 0 ? 0.0 : 120.0;
+    Reopen_Files();
+    Set_Uniform_Pile(300.0 + s, 24.0, 60);
+    Set_Layer(1, "Sand", s, s + 48.0);
+    Set_Layer(2, "StfClyAW", s + 48.0, s + 168.0);
+    Set_Layer(3, "Sand", s + 168.0, s + 300.0);
+    M.i_Number_of_Layers = 3;
+    M.i_Number_of_Profile_Points = M.i_Number_of_Unit_Weight_Points = 6;
+    M.Loading_CYCLIC = false;
+    for (int k = 1; k <= 6; ++k) {
+      M.Unit_Weight(k) = 120.0 / 1728.0;
+      M.Friction_Angle(k) = 30.0;
+      M.Soil_Strength(k) = 500.0 / 144.0;
+    }
+    Compute_Layering_Correction();
+    ASSERT_EQ(M.i_Error_Status, 0);
+    for (int L = 1; L <= 3; ++L) {
+      eqd[run][L] = M.Layer_Equivalent_Depth(L);
+      f1[run][L] = M.Layer_F1(L);
+    }
+  }
+  // Searched in both: not the clay top, 168 in below the head of the twin with stick-up.
+  EXPECT_GT(eqd[1][2], 0.0);
+  EXPECT_LT(eqd[1][2], 120.0);
+  for (int L = 1; L <= 3; ++L) {
+    EXPECT_NEAR(eqd[1][L], eqd[0][L], 1e-9) << L;
+    EXPECT_NEAR(f1[1][L], f1[0][L], 1e-9 * f1[0][1]) << L;
+  }
+}
+
+// With the ground 60 in above the pile head, a stiff clay (10 psi) from 120 to 240 in below
+// the head (180 to 300 in below the ground) of equivalent depth 60 in: below the 9 cu b cap
+// pu = gamma b Xg + 3 cu b + 0.5 cu Xq is a straight line, Xg from 180 to 300, Xq from 60 to
+// 180, and its integral 0.864 (300^2 - 180^2) / 2 + 720 x 120 + 5 (180^2 - 60^2) / 2.
+TEST_F(Layering, GroundAboveTheHeadIntegratesFromTheDepthBelowTheGround) {
+  Set_Uniform_Pile(240.0, 24.0, 24);
+  Set_Layer(1, "Sand", -60.0, 120.0);
+  Set_Layer(2, "StfClyAW", 120.0, 240.0);
+  M.i_Number_of_Layers = 2;
+  M.i_Number_of_Profile_Points = M.i_Number_of_Unit_Weight_Points = 4;
+  for (int k = 1; k <= 4; ++k) {
+    M.Unit_Weight(k) = 0.036;
+    M.Soil_Strength(k) = 10.0;
+  }
+  M.Layer_Equivalent_Depth(2) = 60.0;
+  Compute_F1(2);
+  ASSERT_EQ(M.i_Error_Status, 0);
+  const double F1 = 0.864 * (300.0 * 300.0 - 180.0 * 180.0) / 2.0 + 720.0 * 120.0 +
+                    5.0 * (180.0 * 180.0 - 60.0 * 60.0) / 2.0;
+  EXPECT_NEAR(M.Layer_F1(2), F1, 1e-9 * F1);
 }
 
 }  // namespace

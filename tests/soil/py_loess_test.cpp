@@ -78,11 +78,13 @@ TEST_F(Loess, CyclesReduceTheUltimateResistance) {
   EXPECT_NEAR(Print_At(Compute_PY_Loess, 1, 120.0).values.at("p_u"), 9816.0, 0.0005);
 }
 
-TEST_F(Loess, SecantWithoutSmallDeflectionRule) {
+TEST_F(Loess, SecantAndInitialSlopeAtZeroDeflection) {
   EXPECT_NEAR(Es(13, 0.05), 57652.6035, 1e-4);
   EXPECT_NEAR(Es(13, -0.05), 57652.6035, 1e-4);
-  EXPECT_TRUE(std::isnan(Es(13, 0.0)));
+  // At zero deflection the limit of p / y: Ei = 9816 / 0.117, times pmult / ymult.
+  EXPECT_DOUBLE_EQ(Es(13, 0.0), 9816.0 / 0.117);
   Group_Factors(2.0, 0.5);
+  EXPECT_DOUBLE_EQ(Es(13, 0.0), 4.0 * 9816.0 / 0.117);
   EXPECT_NEAR(Es(13, 0.025), 4.0 * 57652.6035, 4e-4);
   // The deflection is taken relative to the moving soil; the load term is left alone.
   Group_Factors(1.0, 1.0);

@@ -1,0 +1,281 @@
+// Whole pile analyses through KGO that hold the soil criteria to their twins: the same
+// problem in US customary and SI units, with the pile head at the ground and with a
+// stick-up, and two criteria that must give one answer. The pile: 24 in elastic pipe (E
+// 3.6e6 psi), free head, one lateral shear at the head.
+#include <gtest/gtest.h>
+#include <kavro/kgo.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/model.h"
+#include "whole_run/whole_run_support.h"
+
+namespace kavro::whole_run {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kArea = kPi * 144.0;               // in^2
+constexpr double kInertia = kPi * 331776.0 / 64.0;  // in^4
+constexpr double kE = 3.6e6;                        // psi
+constexpr double kPsi_To_kPa = 6.894757293168;
+constexpr double kPsf_To_kPa = kPsi_To_kPa / 144.0;
+constexpr double kPcf_To_kN_per_m3 = 0.157087463844;
+constexpr double kLb_Per_kN = 224.80894309971047;
+
+std::string Num(double v) {
+  char b[40];
+  std::snprintf(b, sizeof b, "%.12g", v);
+  return b;
+}
+
+struct Problem {
+  bool si = false;
+  double length_ft = 40.0;  // pile length
+  int increments = 100;
+  double shear_lb = 10000.0;
+  std::string soil;    // the SOIL LAYERS section in the run's units
+  std::string depths;  // printed p-y curves (ft or m below the pile head), empty for none
+};
+
+std::string Input_File(const Problem& p) {
+  const double len = p.si ? p.length_ft * 0.3048 : p.length_ft;
+  const std::string pile = Num(len) + "\n2\n" +
+                           (p.si ? Num(kE * kPsi_To_kPa) + "\n609.6\n609.6\n" +
+                                       Num(kArea * 645.16) + "\n" + Num(kArea * 645.16) + "\n" +
+                                       Num(kInertia * 416231.4256) + "\n" +
+                                       Num(kInertia * 416231.4256) + "\n"
+                                 : Num(kE) + "\n24.0\n24.0\n" + Num(kArea) + "\n" + Num(kArea) +
+                                       "\n" + Num(kInertia) + "\n" + Num(kInertia) + "\n");
+  const double shear = p.si ? p.shear_lb / kLb_Per_kN : p.shear_lb;
+  return std::string("KAVROP9\nTITLE\nTwin runs\n\n\n\n\nOPTIONS\n") +
+         (p.si ? "Units SI\n" : "Units USCS\n") +
+         "ComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\n"
+         "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
+         "ComputePileBuckling NO\nComputeShearCapacity NO\nComputeInteraction NO\n"
+         "NumberPileIncrements\n" +
+         std::to_string(p.increments) +
+         "\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\nConvergenceTolerance\n" +
+         (p.si ? "2.54e-7" : "1e-5") + "\nPrintPYCurves " + (p.depths.empty() ? "NO" : "YES") +
+         "\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\nEND OPTIONS\nSECTIONS\n1\n1\n11\n" +
+         pile + "SOIL LAYERS\n" + p.soil + "LOADING\n1\n1 1 " + Num(shear) + " 0.0 0.0 1\n" +
+         (p.depths.empty() ? "" : "DEPTHS OF PRINTED P-Y CURVES\n" + p.depths) + "END\n";
+}
+
+// The printed curves in order: the key and value lines of each block and its 17 rows.
+struct Curve {
+  std::map<std::string, double> values;
+  std::vector<std::pair<double, double>> rows;
+};
+
+std::vector<Curve> Printed_Curves(const Lines& report) {
+  std::vector<Curve> curves;
+  for (std::size_t i = 0; i < report.size(); ++i) {
+    const std::string& s = report[i];
+    if (s.rfind("p-y Curve", 0) == 0) curves.emplace_back();
+    if (curves.empty()) continue;
+    if (s.size() > 57 && s.compare(55, 2, "= ") == 0) {
+      std::string label = s.substr(0, 55);
+      label.erase(label.find_last_not_of(' ') + 1);
+      curves.back().values[label] = std::strtod(s.c_str() + 57, nullptr);
+    }
+    if (s == "---------------   ---------------") {
+      for (std::size_t k = i + 1; k <= i + 17 && k < report.size(); ++k) {
+        char* end = nullptr;
+        const double y = std::strtod(report[k].c_str(), &end);
+        curves.back().rows.emplace_back(y, std::strtod(end, nullptr));
+      }
+    }
+  }
+  return curves;
+}
+
+class Soil_Twin_Runs : public In_Temp_Dir {
+ protected:
+  Run_Result Run(const Problem& p) {
+    // A static input cannot state a number of cycles: each run starts as the first run of
+    // a process.
+    M.Number_of_Cycles = 0.0;
+    return run_input(Input_File(p));
+  }
+  // The load case converged and the analysis ended normally (a deep liquefied sand ends it
+  // with a warning status).
+  static bool Converged(const Run_Result& r) {
+    return Count_Starting(r.messages, "The convergence criteria have been met for load case 1") ==
+               1u &&
+           Count_Starting(r.report, "The analysis ended normally.") == 1u;
+  }
+  // Head shear, deflection, moment, shear and slope of the load case (plot record Line 13).
+  static std::vector<double> Head(const Run_Result& r) {
+    const auto line13 = Records(r.plot, "Line 13:");
+    return line13.size() == 1 ? line13[0] : std::vector<double>{};
+  }
+};
+
+// The soil of a twin run, every depth below the pile head s ft deeper.
+std::string Shifted(const char* pattern, double s) {
+  // Each "@d" stands for the depth d ft below the ground.
+  std::string out;
+  for (const char* c = pattern; *c != 0; ++c) {
+    if (*c != '@') {
+      out += *c;
+      continue;
+    }
+    char* end = nullptr;
+    const double d = std::strtod(c + 1, &end);
+    out += Num(d + s);
+    c = end - 1;
+  }
+  return out;
+}
+
+void Expect_Same_Curve(const Curve& a, const Curve& b) {
+  ASSERT_EQ(a.rows.size(), 17u);
+  ASSERT_EQ(b.rows.size(), 17u);
+  for (std::size_t k = 0; k < 17; ++k) {
+    EXPECT_NEAR(b.rows[k].first, a.rows[k].first, 1e-7 * std::fabs(a.rows[k].first) + 1.5e-5) << k;
+    EXPECT_NEAR(b.rows[k].second, a.rows[k].second, 1e-7 * std::fabs(a.rows[k].second) + 1.5e-5)
+        << k;
+  }
+}
+
+// The same soil below the ground with the pile head at the ground and 10 ft above it: the
+// curves printed at one depth below the ground are the same. Stiff clay (500 psf, 120 pcf)
+// under 4 ft of sand: at the clay's top, 4 ft below the ground, its shallow zone holds, at
+// 14 ft it would not. Soft clay (400 psf, 50 pcf) under the sand at 10 ft below the ground
+// lies above its transition depth (162 in), 10 ft more below the head would not. Hybrid
+// liquefied sand between elastic layers takes its residual curve at the depth below the
+// ground.
+TEST_F(Soil_Twin_Runs, StickUpGivesTheCurvesOfTheHeadAtTheGround) {
+  const struct Case {
+    const char* name;
+    const char* soil;
+    double print_depth;  // ft below the ground
+  } cases[] = {
+      {"StiffClayUnderSand",
+       "2\n6 @0 @4\n120 30 90\n120 30 90\n4 @4 @40\n120 500 0.01\n120 500 0.01\n", 5.0},
+      {"SoftClayUnderSand",
+       "2\n6 @0 @4\n120 30 90\n120 30 90\n1 @4 @40\n50 400 0.02\n50 400 0.02\n", 10.0},
+      {"HybridLiquefiedSand",
+       "3\n16 @0 @3\n110 100\n110 100\n9 @3 @30\n60 10 200 0.01\n60 10 200 0.01\n"
+       "16 @30 @40\n110 100\n110 100\n",
+       8.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Curve> curves[2];
+    for (int run = 0; run < 2; ++run) {
+      const double s = run == 0 ? 0.0 : 10.0;
+      Problem p;
+      p.length_ft = 40.0 + s;
+      p.increments = run == 0 ? 100 : 125;  // nodes at the same depths below the ground
+      p.soil = Shifted(c.soil, s);
+      p.depths = "1\n1 " + Num(c.print_depth + s) + "\n";
+      const Run_Result r = Run(p);
+      EXPECT_TRUE(Converged(r)) << run;
+      curves[run] = Printed_Curves(r.report);
+      ASSERT_EQ(curves[run].size(), 1u) << run;
+    }
+    Expect_Same_Curve(curves[0][0], curves[1][0]);
+    for (const char* key : {"Equiv. depth of p-y curve below ground surface",
+                            "Depth of p-y curve below ground surface", "Pu on Residual Curve",
+                            "Pu on Dilative Curve"}) {
+      const auto a = curves[0][0].values.find(key);
+      if (a == curves[0][0].values.end()) continue;
+      ASSERT_EQ(curves[1][0].values.count(key), 1u) << key;
+      EXPECT_NEAR(curves[1][0].values.at(key), a->second, 1e-9 + 1e-9 * std::fabs(a->second))
+          << key;
+    }
+  }
+}
+
+// The hybrid liquefied sand's residual curve 8 ft below the ground, 10 ft below the head:
+// Sr = 200 psf, b = 24 in, gamma' the mean of 3 ft of 110 and 5 ft of 60 pcf (78.75 pcf):
+// 3 Sr b + gamma' z b + 0.5 z Sr = 100 + 105 + 66.667 lb/in, below 9 Sr b = 300.
+TEST_F(Soil_Twin_Runs, HybridResidualResistanceBelowTheGround) {
+  Problem p;
+  p.length_ft = 50.0;
+  p.increments = 125;
+  p.soil = Shifted("3\n16 @0 @3\n110 100\n110 100\n9 @3 @30\n60 10 200 0.01\n60 10 200 0.01\n"
+                   "16 @30 @40\n110 100\n110 100\n",
+                   10.0);
+  p.depths = "1\n1 18.0\n";
+  const Run_Result r = Run(p);
+  EXPECT_TRUE(Converged(r));
+  const std::vector<Curve> curves = Printed_Curves(r.report);
+  ASSERT_EQ(curves.size(), 1u);
+  EXPECT_NEAR(curves[0].values.at("Pu on Residual Curve"), 100.0 + 105.0 + 200.0 / 3.0, 0.0006);
+}
+
+// One soft clay (400 psf, 50 pcf, e50 0.02; J 0.5) over the whole pile in US customary and
+// SI units, under 5 and 20 kN: the twins give one head deflection, slope and moment to the
+// printed digits, and both converge.
+TEST_F(Soil_Twin_Runs, SoftClaysGiveOneAnswerInBothUnitSystems) {
+  const std::string g = Num(50.0 * kPcf_To_kN_per_m3), cu = Num(400.0 * kPsf_To_kPa);
+  const struct Case {
+    const char* name;
+    std::string us, si;
+  } cases[] = {
+      {"SoftClay", "1\n1 0.0 40.0\n50 400 0.02\n50 400 0.02\n",
+       "1\n1 0.0 12.192\n" + g + " " + cu + " 0.02\n" + g + " " + cu + " 0.02\n"},
+      {"SoftClayWithJ", "1\n2 0.0 40.0\n50 400 0.02 0.5\n50 400 0.02 0.5\n",
+       "1\n2 0.0 12.192\n" + g + " " + cu + " 0.02 0.5\n" + g + " " + cu + " 0.02 0.5\n"},
+  };
+  for (const Case& c : cases) {
+    for (double kN : {5.0, 20.0}) {
+      SCOPED_TRACE(std::string(c.name) + " " + Num(kN) + " kN");
+      Problem p;
+      p.shear_lb = kN * kLb_Per_kN;
+      p.soil = c.us;
+      const Run_Result us = Run(p);
+      p.si = true;
+      p.soil = c.si;
+      const Run_Result si = Run(p);
+      EXPECT_TRUE(Converged(us));
+      EXPECT_TRUE(Converged(si));
+      const std::vector<double> hu = Head(us), hs = Head(si);
+      ASSERT_EQ(hu.size(), 5u);
+      ASSERT_EQ(hs.size(), 5u);
+      EXPECT_NEAR(hs[1] / 0.0254, hu[1], 2e-6 * std::fabs(hu[1]));                     // in
+      EXPECT_NEAR(hs[2] * kLb_Per_kN / 0.0254, hu[2], 2e-6 * std::fabs(hu[2]));        // lb-in
+      EXPECT_NEAR(hs[4], hu[4], 2e-6 * std::fabs(hu[4]));                              // rad
+    }
+  }
+}
+
+// Soft clay with input J whose strength is 0 at the ground (800 psf at 40 ft), J 0.5, and
+// the same soil as soft clay: pu = 0 at the ground in both, and one answer.
+TEST_F(Soil_Twin_Runs, SoftClayWithJOfZeroStrengthAtTheGround) {
+  Problem p;
+  p.shear_lb = 2000.0;
+  p.soil = "1\n2 0.0 40.0\n50 0 0.02 0.5\n50 800 0.02 0.5\n";
+  const Run_Result with_j = Run(p);
+  p.soil = "1\n1 0.0 40.0\n50 0 0.02\n50 800 0.02\n";
+  const Run_Result soft = Run(p);
+  EXPECT_TRUE(Converged(with_j));
+  EXPECT_TRUE(Converged(soft));
+  ASSERT_EQ(Head(soft).size(), 5u);
+  EXPECT_EQ(Head(with_j), Head(soft));
+}
+
+// A pile wholly in loess (qc 1000 psi, 130 pcf, one cycle) under 10 kips converges. The
+// independent solution of the beam on the loess curve (central differences on meshes of
+// 1, 0.5 and 0.25 in, secant moduli iterated to convergence) gives head deflections of
+// 0.0073554, 0.0073542 and 0.0073537 in; the same solver on a uniform elastic foundation
+// gives the closed form 2 V beta / k to 4e-5.
+TEST_F(Soil_Twin_Runs, PileWhollyInLoess) {
+  Problem p;
+  p.increments = 500;
+  p.soil = "1\n14 0.0 40.0\n130.0 1000.0\n130.0 1000.0\n";
+  const Run_Result r = Run(p);
+  EXPECT_TRUE(Converged(r));
+  const std::vector<double> h = Head(r);
+  ASSERT_EQ(h.size(), 5u);
+  EXPECT_NEAR(std::fabs(h[1]), 0.0073537, 0.003 * 0.0073537);
+}
+
+}  // namespace
+}  // namespace kavro::whole_run
