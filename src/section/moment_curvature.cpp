@@ -154,6 +154,8 @@ bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
   double step = first;
   std::int32_t i = 0;
   bool stop = false;
+  bool unbalanced = false;
+  double unbalanced_phi = 0.0;  // the curvature no depth balances
   do {
     ++i;
     M.i_curve = i;
@@ -166,8 +168,16 @@ bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
       if (i == 120) step = step * 6.0;
       M.rd_Curvature(j, i) = M.rd_Curvature(j, i - 1) + step;
     }
-    Find_Neutral_Axis(j, quick);
-    if (M.i_Error_Status > 0) return false;
+    if (!Find_Neutral_Axis(j, quick)) {
+      if (M.i_Error_Status > 0) return false;
+      // The section no longer carries the thrust at this curvature: the curve ends at
+      // its last balanced point, as the crushing stop would end it, and the run goes on.
+      unbalanced = true;
+      unbalanced_phi = M.rd_Curvature(j, i);
+      --i;
+      M.b_Stop_Curve = true;
+      break;
+    }
     Store_Peak_Values(j, i);
     Compute_Section_Moment(j);
     stop = Message_And_Stop(j, i, pipe_limit);
@@ -177,6 +187,7 @@ bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
 
   Compute_Nominal_Moment_Capacity(j, P);
   Write_Curve_Rows(j);
+  if (unbalanced) Write_Unbalanced_Curve_End(j, unbalanced_phi);
   if (i == kPoints && !pipe && P >= 0.0 && !M.PrintSummaryOnly) {
     Write_Warning_305_Block(j);
     Add_Warning(-305);

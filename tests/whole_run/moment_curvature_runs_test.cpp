@@ -339,14 +339,21 @@ TEST_F(Curve_Runs, HollowPrestressedSectionAfterAFilledCore) {
   EXPECT_EQ(a, b);
 }
 
-// Runs that stop in the section computations.
-TEST_F(Curve_Runs, ThrustTheShaftCannotBalanceStopsTheRun) {
+// 719 kips of tension on the shaft (capacity 720): from point 80 no depth balances the
+// thrust. The curve ends at point 79 with a line saying so, and the run ends normally
+// with the curve's records and M_vs_EI file.
+TEST_F(Curve_Runs, ThrustTheShaftCannotBalanceToTheEndEndsItsCurve) {
   const Run_Result r = Run(Input({}, "1\n" + Shaft(1), Thrusts({-719.0})), {"m1.txt"});
-  EXPECT_EQ(r.status, 216);
-  EXPECT_TRUE(Has(r.report, "**** Runtime Error No. 16 ****"));
-  EXPECT_TRUE(Has(r.messages, "The analysis ended due to runtime error No. 16."));
-  EXPECT_TRUE(Records(r.plot, "Line 4acd").empty());
-  EXPECT_FALSE(fs::exists(dir_ / "m1.txt"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_FALSE(Has(r.report, "**** Runtime Error No. 16 ****"));
+  EXPECT_TRUE(Has(r.report, "The curve for axial thrust -719.000 kips ends at point 79: no neutral "
+                            "axis balances the thrust at curvature 7.93750E-05 rad/in."));
+  EXPECT_TRUE(Has(r.messages, "The analysis ended normally. "));
+  const auto heads = Records(r.plot, "Line 4acd");
+  ASSERT_EQ(heads.size(), 1u);
+  EXPECT_EQ(heads[0][0], 79.0);
+  EXPECT_EQ(Records(r.plot, "Line 5acd").size(), 79u);
+  EXPECT_EQ(split_lines(slurp(dir_ / "m1.txt")).size(), 79u);
 }
 
 // An M_vs_EI report file on a full device: the run does not end normally.
