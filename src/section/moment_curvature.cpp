@@ -90,7 +90,12 @@ bool Message_And_Stop(std::int32_t j, std::int32_t i, double pipe_limit) {
   bool stop = false;
   if (g != 9) {
     if (comp >= 0.0038) stop = true;
-    if (M.i_Material_Code >= 3 && M.rd_NA_Depth(j, i) < 0.1 * M.rd_Depth) {
+    // A prestressed curve ends where its compression zone shrinks through 0.1 D; under
+    // tension the neutral axis lies near or above the top from the start, or once the
+    // concrete cracks, and such a curve runs on to its strain stop.
+    const double limit = 0.1 * M.rd_Depth, dn = M.rd_NA_Depth(j, i);
+    if (M.i_Material_Code >= 3 && i >= 2 && dn >= 0.0 && dn < limit &&
+        M.rd_NA_Depth(j, i - 1) >= limit) {
       stop = true;
       msg[1] = 'Z';
     }
