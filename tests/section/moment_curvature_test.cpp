@@ -339,6 +339,52 @@ TEST_F(Curves, UnderReinforcedShaftRunsToItsLastPoint) {
             -1);
 }
 
+// "Y" and the largest steel stress come from the bars at their centres in the balanced
+// state of each point: bar k at depth 18 - y_k is strained (dn - 18 + y_k) phi, yields
+// once that reaches 60 / 29000, and the column shows the bar stress of largest magnitude.
+// The shaft's bars first yield at points 83, 39 and 87 under 0, -600 and 2000 kips (the
+// outer slice of the bottom bar, and slices without bars, would show it earlier).
+struct Bar_Yield_Case {
+  const char* name;
+  double thrust;  // kips
+  std::int32_t first_yield;
+};
+void PrintTo(const Bar_Yield_Case& c, std::ostream* os) { *os << c.name; }
+
+class Bar_Yield : public Curve_Test, public ::testing::WithParamInterface<Bar_Yield_Case> {};
+
+TEST_P(Bar_Yield, FirstYieldAndSteelStressAtTheBarCentres) {
+  const Bar_Yield_Case& c = GetParam();
+  Shaft();
+  Use_Thrusts({c.thrust});
+  Compute();
+  ASSERT_EQ(M.i_Error_Status, 0);
+  const double ey = 60.0 / 29000.0;
+  bool yielded = false;
+  std::int32_t first = 0;
+  for (std::int32_t i = 1; i <= M.i_Curve_Points(1); ++i) {
+    SCOPED_TRACE(i);
+    const double dn = M.rd_NA_Depth(1, i), phi = M.rd_Curvature(1, i);
+    double largest = 0.0;
+    for (int k = 1; k <= 12; ++k) {
+      const double e = (dn - (18.0 - Bar_Y(k))) * phi;
+      if (std::fabs(Bar_Stress(e)) > std::fabs(largest)) largest = Bar_Stress(e);
+      if (std::fabs(e) >= ey) yielded = true;
+    }
+    if (yielded && first == 0) first = i;
+    EXPECT_NEAR(M.rd_Max_Steel_Stress(1, i), largest, 1e-9);
+    EXPECT_EQ(M.Run_Message(1, i).view()[1], yielded ? 'Y' : ' ');
+  }
+  EXPECT_EQ(first, c.first_yield);
+  EXPECT_EQ(First_With(1, 1, 'Y'), c.first_yield);
+}
+
+INSTANTIATE_TEST_SUITE_P(Thrusts, Bar_Yield,
+                         ::testing::Values(Bar_Yield_Case{"NoThrust", 0.0, 83},
+                                           Bar_Yield_Case{"Tension600", -600.0, 39},
+                                           Bar_Yield_Case{"Compression2000", 2000.0, 87}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 // Beyond the cracking load (-458.5 kips) the first point is cracked; short of it not.
 TEST_F(Curves, TensionBeyondTheCrackingLoadStartsCracked) {
   Shaft();
