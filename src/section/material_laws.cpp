@@ -203,10 +203,10 @@ void Compute_Concrete_Stresses_Inside_Core() {
 void Compute_Rebar_Stresses() {
   const std::int32_t material = M.i_Material_Code;
   if (material == 2) {
-    // Every slice is limited; only a section that has bars can report them yielded.
-    const bool flag = M.NumBars > 0;
+    // Every slice is limited. Whether the bars yield is judged at their centres in the
+    // balanced state of the point (fn_Bar_Stress), not here at the search's trial depths.
     for (long i = 1; i <= kN; ++i) {
-      M.Rebar_Slice_Stress(i) = Elastic_Plastic(M.rd_Bar_E, M.rd_Bar_Fy, M.SliceStrain(i), flag);
+      M.Rebar_Slice_Stress(i) = Elastic_Plastic(M.rd_Bar_E, M.rd_Bar_Fy, M.SliceStrain(i), false);
     }
   } else if (material >= 4 && material <= 9) {
     const bool us = US_Section();
@@ -217,6 +217,16 @@ void Compute_Rebar_Stresses() {
   } else {
     M.Rebar_Slice_Stress.fill(0.0);  // a steel pipe has no bars
   }
+}
+
+double fn_Bar_Stress(double e) {
+  const std::int32_t material = M.i_Material_Code;
+  if (material == 2) return Elastic_Plastic(M.rd_Bar_E, M.rd_Bar_Fy, e, false);
+  if (material >= 4 && material <= 9) {
+    const double s = Strand_Stress_Ksi(material, e + M.Prestress_Steel_Strain);
+    return US_Section() ? s : s * kKPa_Per_Ksi;
+  }
+  return 0.0;
 }
 
 void Compute_Core_Stresses() {
@@ -344,14 +354,6 @@ void Quick_Sums(const Quick_Axial_Force& q, const double (&dn)[N], double (&tota
       const long i = q.bar_slice(k);
       const double A = M.Rebar_Slice_Area(i);
       for (int v = 0; v < N; ++v) steel[v] = steel[v] + A * Elastic_Plastic(E, fy, strain(dn[v], i), false);
-    }
-    // Every slice is limited, with or without bars: E e is largest at the top slice and
-    // smallest at the bottom one.
-    if (M.NumBars > 0) {
-      for (int v = 0; v < N; ++v) {
-        const double top = E * strain(dn[v], 1), bottom = E * strain(dn[v], kN);
-        if (top > fy || top < -fy || bottom > fy || bottom < -fy) M.b_Steel_Yielded = true;
-      }
     }
   } else if (q.steel >= 4) {
     const bool us = US_Section();

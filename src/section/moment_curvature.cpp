@@ -48,16 +48,41 @@ double Largest_Magnitude(const Slice_Row& s) {
   return v;
 }
 
-// Peak stresses of point (j, i) from the slice state the search left, by the parts the
-// section holds; and the most tensile bar strain of a round reinforced-concrete section,
-// formed afresh for the point (no other section shows a "T").
+// The bars or strands in the balanced state of point (j, i), at their centres: a bar k
+// at depth d_k below the compression edge is strained (dn - d_k) phi. Reinforcing bars
+// have yielded once that strain reaches fy / Es; returns the stress of largest magnitude
+// (of equal magnitudes the first bar's). The slices a bar spans would not do: its outer
+// slice yields before its centre, and slices without bars are no steel at all.
+double Bars_At_Balance(std::int32_t j, std::int32_t i) {
+  const double dn = M.rd_NA_Depth(j, i), phi = M.rd_Curvature(j, i);
+  const double top = M.SliceY(0);
+  const bool bars = M.i_Material_Code == 2;
+  const double yield_strain = bars ? M.rd_Bar_Fy / M.rd_Bar_E : 0.0;
+  std::int32_t n = M.NumBars;
+  if (n > Max_Bars) n = static_cast<std::int32_t>(Max_Bars);
+  double largest = 0.0;
+  for (long k = 1; k <= n; ++k) {
+    const double e = (dn - (top - M.Bar_Positions.y(k))) * phi;
+    const double s = fn_Bar_Stress(e);
+    if (k == 1 || std::fabs(s) > std::fabs(largest)) largest = s;
+    if (bars && std::fabs(e) >= yield_strain) M.b_Steel_Yielded = true;
+  }
+  return largest;
+}
+
+// Peak values of point (j, i), by the parts the section holds: concrete, casing and core
+// from the slice state the search left, the bars from the balanced state; and the most
+// tensile bar strain of a round reinforced-concrete section, formed afresh for the point
+// (no other section shows a "T").
 void Store_Peak_Values(std::int32_t j, std::int32_t i) {
   const std::int32_t g = M.i_Geometry_Code;
   const std::int32_t material = M.i_Material_Code;
   const bool reinforced = material == 2 && (g == 1 || g == 3 || g == 6);
-  if (reinforced || g == 7 || material >= 3) {
+  const bool steel_column = reinforced || g == 7 || material >= 3;
+  const double steel = steel_column || material == 2 ? Bars_At_Balance(j, i) : 0.0;
+  if (steel_column) {
     M.rd_Max_Concrete_Stress(j, i) = Largest(M.Concrete_Slice_Stress);
-    M.rd_Max_Steel_Stress(j, i) = Largest_Magnitude(M.Rebar_Slice_Stress);
+    M.rd_Max_Steel_Stress(j, i) = steel;
   }
   if ((g == 6 && material == 2) || g == 7 || g == 9)
     M.rd_Max_Casing_Stress(j, i) = Largest_Magnitude(M.Casing_Slice_Stress);
@@ -90,7 +115,12 @@ bool Message_And_Stop(std::int32_t j, std::int32_t i, double pipe_limit) {
   bool stop = false;
   if (g != 9) {
     if (comp >= M.rd_Crushing_Strain) stop = true;
-    if (M.i_Material_Code >= 3 && M.rd_NA_Depth(j, i) < 0.1 * M.rd_Depth) {
+    // A prestressed curve ends where its compression zone shrinks through 0.1 D; under
+    // tension the neutral axis lies near or above the top from the start, or once the
+    // concrete cracks, and such a curve runs on to its strain stop.
+    const double limit = 0.1 * M.rd_Depth, dn = M.rd_NA_Depth(j, i);
+    if (M.i_Material_Code >= 3 && i >= 2 && dn >= 0.0 && dn < limit &&
+        M.rd_NA_Depth(j, i - 1) >= limit) {
       stop = true;
       msg[1] = 'Z';
     }
@@ -154,6 +184,8 @@ bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
   double step = first;
   std::int32_t i = 0;
   bool stop = false;
+  bool unbalanced = false;
+  double unbalanced_phi = 0.0;  // the curvature no depth balances
   do {
     ++i;
     M.i_curve = i;
@@ -166,8 +198,16 @@ bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
       if (i == 120) step = step * 6.0;
       M.rd_Curvature(j, i) = M.rd_Curvature(j, i - 1) + step;
     }
-    Find_Neutral_Axis(j, quick);
-    if (M.i_Error_Status > 0) return false;
+    if (!Find_Neutral_Axis(j, quick)) {
+      if (M.i_Error_Status > 0) return false;
+      // The section no longer carries the thrust at this curvature: the curve ends at
+      // its last balanced point, as the crushing stop would end it, and the run goes on.
+      unbalanced = true;
+      unbalanced_phi = M.rd_Curvature(j, i);
+      --i;
+      M.b_Stop_Curve = true;
+      break;
+    }
     Store_Peak_Values(j, i);
     Compute_Section_Moment(j);
     stop = Message_And_Stop(j, i, pipe_limit);
@@ -177,6 +217,7 @@ bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
 
   Compute_Nominal_Moment_Capacity(j, P);
   Write_Curve_Rows(j);
+  if (unbalanced) Write_Unbalanced_Curve_End(j, unbalanced_phi);
   if (i == kPoints && !pipe && P >= 0.0 && !M.PrintSummaryOnly) {
     Write_Warning_305_Block(j);
     Add_Warning(-305);

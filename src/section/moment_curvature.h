@@ -20,11 +20,12 @@ using Curve_Table = FArray<double, 1, Max_Thrusts, 1, Max_MC_Points>;
 // Depth of the neutral axis of point (j, i) from the compression edge, by Newton steps
 // from rd_NA_Start with a central difference of the axial force. Stores rd_NA_Depth(j, i)
 // and leaves the result in rd_NA_Start. A point it cannot balance within 1,000 iterations
-// is Runtime Error 16 (report only), and nothing is stored.
-void Find_Neutral_Axis(std::int32_t& j);
+// returns false and stores nothing; at the first point of a curve (i_curve 1) that is
+// Runtime Error 16 (report only), at a later one no error: the curve ends before it.
+bool Find_Neutral_Axis(std::int32_t& j);
 // The same with the quick force sums prepared for the section's layout (section_slices.h).
 struct Quick_Axial_Force;
-void Find_Neutral_Axis(std::int32_t& j, Quick_Axial_Force& quick);
+bool Find_Neutral_Axis(std::int32_t& j, Quick_Axial_Force& quick);
 
 // N(x) - P: the axial force of the section with the neutral axis at depth x, less P.
 double fn_Axial_Force_Residual(double& x, double& P);
@@ -65,6 +66,9 @@ void Write_Thrust_Table();
 // Runtime Errors 24 to 27 for thrust k of the list (report only), recorded.
 void Report_Thrust_Beyond_Capacity(std::int32_t number, std::int32_t k);
 void Write_Curve_Rows(std::int32_t j);
+// The line that curve j ended before the point at curvature phi, which no neutral-axis
+// depth balances (also under PrintSummaryOnly: the curve is shorter than its stops make it).
+void Write_Unbalanced_Curve_End(std::int32_t j, double phi);
 void Write_Warning_305_Block(std::int32_t j);
 // The stored curves of section s: plot Lines 4acd and 5acd and the M_vs_EI report files.
 // An M_vs_EI file that cannot be written in full is Runtime Error 51, and it returns.

@@ -424,6 +424,15 @@ void Write_Curve_Rows(std::int32_t j) {
   }
 }
 
+void Write_Unbalanced_Curve_End(std::int32_t j, double phi) {
+  Report_File.end_line();
+  Report_File.write("(A,F0.3,1X,A,A,I0,A,ES0.5,1X,A,A)",
+                    {"The curve for axial thrust ", M.Section_Thrust(j), M.Lbl_Force.trimmed(),
+                     " ends at point ", M.i_Curve_Points(j),
+                     ": no neutral axis balances the thrust at curvature ", phi,
+                     M.Lbl_Curvature.trimmed(), "."});
+}
+
 void Write_Warning_305_Block(std::int32_t j) {
   Report_File.end_line();
   Report_File.write("(A,I0,A,I0,A)",

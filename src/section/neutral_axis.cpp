@@ -31,13 +31,13 @@ double fn_Axial_Force_Residual(double& x, double& P) {
   return M.Total_Axial_Force - P;
 }
 
-void Find_Neutral_Axis(std::int32_t& j) {
+bool Find_Neutral_Axis(std::int32_t& j) {
   Quick_Axial_Force quick;
   Prepare_Quick_Axial_Force(quick);
-  Find_Neutral_Axis(j, quick);
+  return Find_Neutral_Axis(j, quick);
 }
 
-void Find_Neutral_Axis(std::int32_t& j, Quick_Axial_Force& quick) {
+bool Find_Neutral_Axis(std::int32_t& j, Quick_Axial_Force& quick) {
   const bool us = M.i_Unit_Code == USCS;
   const double h = us ? 1e-7 : 2.54e-9;          // derivative step
   const double tolerance = us ? 1e-6 : 2.54e-8;  // on the Newton step
@@ -87,8 +87,10 @@ void Find_Neutral_Axis(std::int32_t& j, Quick_Axial_Force& quick) {
     M.rd_NA_Trial = x;
     if (k >= kMax_Iterations) {
       leave_slice_state();
-      Report_No_Neutral_Axis();
-      return;
+      // Past the first point the section has carried the thrust at a smaller curvature:
+      // the curve ends there, and the driver says so.
+      if (M.i_curve <= 1) Report_No_Neutral_Axis();
+      return false;
     }
     if (std::fabs(s) > tolerance) continue;
     if (std::fabs(f0) > std::fabs(best_f)) {
@@ -100,6 +102,7 @@ void Find_Neutral_Axis(std::int32_t& j, Quick_Axial_Force& quick) {
   }
   leave_slice_state();
   M.rd_NA_Depth(j, M.i_curve) = x;
+  return true;
 }
 
 void Compute_Section_Moment(std::int32_t& j) {

@@ -92,12 +92,16 @@ void Calc_Bending_Strains_Due_To_Prestressing();
 // SliceStrain(i) = (dn - SliceCentroidDepth(i)) phi.
 void Compute_Slice_Strains(double phi, double dn);
 // Stresses of the parts from SliceStrain, with the run flags b_Section_Cracked and
-// b_Steel_Yielded. The section's concrete runs before the concrete inside the core.
+// b_Steel_Yielded (of core and casing; the bars' yield is judged at their centres by the
+// curve driver). The section's concrete runs before the concrete inside the core.
 void Compute_Concrete_Stresses();
 void Compute_Concrete_Stresses_Inside_Core();
 void Compute_Rebar_Stresses();
 void Compute_Core_Stresses();
 void Compute_Casing_Stresses();
+// Stress of the section's bars, or strands (their prestrain added), at the strain e of a
+// bar's centre; 0 for a section without either. Raises no flag.
+double fn_Bar_Stress(double e);
 
 // The axial force at trial depth dn for the neutral-axis search: the same sums as
 // Compute_Axial_Thrust_Force, bit for bit, and the same run flags and tension-edge strain

@@ -242,8 +242,8 @@ TEST_F(Concrete_Cracking, ConcreteInsideTheCore) {
 // Steel
 // ---------------------------------------------------------------------------------------
 
-// Bars (60 ksi, 29000 ksi) are limited in every slice; only a section with bars reports
-// them yielded.
+// Bars (60 ksi, 29000 ksi) are limited in every slice, and at a bar centre alike; the
+// slices raise no yield flag (the curve judges that at the bars' centres).
 TEST_F(Slice_Test, ReinforcingBarsYieldAtTheirYieldStress) {
   struct Case {
     double strain, stress;
@@ -259,12 +259,15 @@ TEST_F(Slice_Test, ReinforcingBarsYieldAtTheirYieldStress) {
       Compute_Rebar_Stresses();
       EXPECT_NEAR(M.Rebar_Slice_Stress(1), c.stress, 1e-12);
       EXPECT_NEAR(M.Rebar_Slice_Stress(100), c.stress, 1e-12);
-      EXPECT_EQ(M.b_Steel_Yielded, c.yielded && bars > 0);
+      EXPECT_NEAR(fn_Bar_Stress(c.strain), c.stress, 1e-12);
+      EXPECT_EQ(std::fabs(c.stress) == 60.0, c.yielded);
+      EXPECT_FALSE(M.b_Steel_Yielded);
     }
   }
   M.i_Material_Code = 1;  // a steel pipe has no bars
   Compute_Rebar_Stresses();
   EXPECT_EQ(Sum(M.Rebar_Slice_Stress), 0.0);
+  EXPECT_EQ(fn_Bar_Stress(0.003), 0.0);
 }
 
 struct Strand_Case {
@@ -292,6 +295,7 @@ TEST_P(Strand_Law, StressAtAStrain) {
     Compute_Rebar_Stresses();
     const double unit = units == USCS ? 1.0 : kKPa;
     EXPECT_NEAR(M.Rebar_Slice_Stress(1), c.ksi * unit, 2e-10 * unit);
+    EXPECT_NEAR(fn_Bar_Stress(c.strain + 0.004), c.ksi * unit, 2e-10 * unit);  // at a strand
     EXPECT_FALSE(M.b_Steel_Yielded);  // strands raise no flag
   }
 }

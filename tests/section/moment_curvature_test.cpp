@@ -116,6 +116,70 @@ double Strain_Compatibility_Moment(double P) {
   return moment;
 }
 
+// A rectangle 24 in deep and 18 in wide, f'c 5 ksi, 8 bars of 0.79 sq. in. (1.0 in): three
+// on each face at y = +-9 in (x = -6, 0, 6) and one at each side on the middle (x = +-6),
+// fy 60 ksi, Es 29000 ksi (psi as read).
+constexpr double kRect_Bar_X[8] = {-6.0, 0.0, 6.0, -6.0, 6.0, -6.0, 0.0, 6.0};
+constexpr double kRect_Bar_Y[8] = {9.0, 9.0, 9.0, 0.0, 0.0, -9.0, -9.0, -9.0};
+void Rectangle_With_Eight_Bars() {
+  Pile_Section& S = M.Pile_Section(1);
+  S.i_Section_Type = 0;
+  S.Section_Length = 480.0;
+  S.Rect_Depth = 24.0;
+  S.Rect_Width = 18.0;
+  S.Concrete_fc = 5000.0;
+  S.Aggregate_Size = 0.75;
+  S.b_Rebar_In_Circle = false;
+  S.NumBars = 8;
+  for (int k = 1; k <= 8; ++k) {
+    S.Bar_Index(k) = 8;
+    S.Bar_Diameter(k) = 1.0;
+    S.Bar_Area(k) = 0.79;
+    S.Bar_X(k) = kRect_Bar_X[k - 1];
+    S.Bar_Y(k) = kRect_Bar_Y[k - 1];
+  }
+  S.Rebar_Yield_Stress = 60000.0;
+  S.Steel_Modulus = 29e6;
+}
+// Its nominal axial capacity 0.85 f'c (Ag - As) + fy As.
+constexpr double kRect_Pn = 0.85 * 5.0 * (432.0 - 8.0 * 0.79) + 60.0 * 8.0 * 0.79;
+
+// Moment of the rectangle at a top strain of 0.003 under thrust P: the concrete law of
+// f'c 5 ksi over 4800 strips, the bars at their centres with the concrete they displace
+// taken out.
+double Rectangle_Moment_At_0003(double P) {
+  const double Ec = 57.0 * std::sqrt(5000.0), eps0 = 1.7 * 5.0 / Ec;
+  auto concrete = [eps0](double e) {
+    if (e <= 0.0) return 0.0;
+    if (e > 0.0038) return 0.001;
+    const double x = e / eps0;
+    if (x < 1.0) return 5.0 * (2.0 * x - x * x);
+    return 5.0 - 0.75 * (e - eps0) / (0.0038 - eps0);
+  };
+  double moment = 0.0;
+  auto force = [&](double c) {
+    const int n = 4800;
+    const double h = 24.0 / n, phi = 0.003 / c;
+    double F = 0.0;
+    moment = 0.0;
+    for (int i = 0; i < n; ++i) {
+      const double y = 12.0 - (i + 0.5) * h;
+      const double f = concrete(phi * (c - (12.0 - y))) * 18.0 * h;
+      F += f;
+      moment += f * y;
+    }
+    for (int k = 0; k < 8; ++k) {
+      const double e = phi * (c - (12.0 - kRect_Bar_Y[k]));
+      const double s = (Bar_Stress(e) - concrete(e)) * 0.79;
+      F += s;
+      moment += s * kRect_Bar_Y[k];
+    }
+    return F - P;
+  };
+  force(Balance(force, 1.0, 200.0));
+  return moment;
+}
+
 // Every point of curve 1 balances its thrust, and its stored moment, stiffness and edge
 // strains are those of its depth and curvature; a concrete moment never falls.
 void Expect_Consistent_Curve(double D, bool concrete) {
@@ -275,6 +339,52 @@ TEST_F(Curves, UnderReinforcedShaftRunsToItsLastPoint) {
             -1);
 }
 
+// "Y" and the largest steel stress come from the bars at their centres in the balanced
+// state of each point: bar k at depth 18 - y_k is strained (dn - 18 + y_k) phi, yields
+// once that reaches 60 / 29000, and the column shows the bar stress of largest magnitude.
+// The shaft's bars first yield at points 83, 39 and 87 under 0, -600 and 2000 kips (the
+// outer slice of the bottom bar, and slices without bars, would show it earlier).
+struct Bar_Yield_Case {
+  const char* name;
+  double thrust;  // kips
+  std::int32_t first_yield;
+};
+void PrintTo(const Bar_Yield_Case& c, std::ostream* os) { *os << c.name; }
+
+class Bar_Yield : public Curve_Test, public ::testing::WithParamInterface<Bar_Yield_Case> {};
+
+TEST_P(Bar_Yield, FirstYieldAndSteelStressAtTheBarCentres) {
+  const Bar_Yield_Case& c = GetParam();
+  Shaft();
+  Use_Thrusts({c.thrust});
+  Compute();
+  ASSERT_EQ(M.i_Error_Status, 0);
+  const double ey = 60.0 / 29000.0;
+  bool yielded = false;
+  std::int32_t first = 0;
+  for (std::int32_t i = 1; i <= M.i_Curve_Points(1); ++i) {
+    SCOPED_TRACE(i);
+    const double dn = M.rd_NA_Depth(1, i), phi = M.rd_Curvature(1, i);
+    double largest = 0.0;
+    for (int k = 1; k <= 12; ++k) {
+      const double e = (dn - (18.0 - Bar_Y(k))) * phi;
+      if (std::fabs(Bar_Stress(e)) > std::fabs(largest)) largest = Bar_Stress(e);
+      if (std::fabs(e) >= ey) yielded = true;
+    }
+    if (yielded && first == 0) first = i;
+    EXPECT_NEAR(M.rd_Max_Steel_Stress(1, i), largest, 1e-9);
+    EXPECT_EQ(M.Run_Message(1, i).view()[1], yielded ? 'Y' : ' ');
+  }
+  EXPECT_EQ(first, c.first_yield);
+  EXPECT_EQ(First_With(1, 1, 'Y'), c.first_yield);
+}
+
+INSTANTIATE_TEST_SUITE_P(Thrusts, Bar_Yield,
+                         ::testing::Values(Bar_Yield_Case{"NoThrust", 0.0, 83},
+                                           Bar_Yield_Case{"Tension600", -600.0, 39},
+                                           Bar_Yield_Case{"Compression2000", 2000.0, 87}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 // Beyond the cracking load (-458.5 kips) the first point is cracked; short of it not.
 TEST_F(Curves, TensionBeyondTheCrackingLoadStartsCracked) {
   Shaft();
@@ -288,19 +398,54 @@ TEST_F(Curves, TensionBeyondTheCrackingLoadStartsCracked) {
   }
 }
 
-// 719 kips of tension (capacity 720): from point 80 no depth balances the thrust; the
-// run stops with Runtime Error 16 and the section's tables keep nothing of the curve.
-TEST_F(Curves, TensionNearTheCapacityEndsInRuntimeError16) {
+// 719 kips of tension (capacity 720): from point 80 (127 x 6.25e-7 rad/in) no depth
+// balances the thrust; the curve ends at point 79, says so, and the run goes on.
+TEST_F(Curves, TensionNearTheCapacityEndsTheCurveAtItsLastBalancedPoint) {
   M.i_Analysis_Type = Analysis_Type_EI_Only;
   Shaft();
   Use_Thrusts({-719.0});
-  M.i_MC_Points(1, 1) = -1;
   Compute();
-  EXPECT_EQ(M.i_Error_Status, 216);
-  EXPECT_EQ(M.i_curve, 80);
-  EXPECT_EQ(M.i_MC_Points(1, 1), -1);
-  for (const auto& r : plot()) EXPECT_EQ(r.find("Line 4acd"), std::string::npos);
-  EXPECT_NE(find_line(report(), "**** Runtime Error No. 16 ****"), -1);
+  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.i_Curve_Points(1), 79);
+  EXPECT_EQ(M.i_MC_Points(1, 1), 79);
+  Expect_Consistent_Curve(36.0, true);
+  const auto rep = report();
+  EXPECT_EQ(find_line(rep, "**** Runtime Error No. 16 ****"), -1);
+  EXPECT_NE(find_line(rep, "The curve for axial thrust -719.000 kips ends at point 79: no neutral "
+                           "axis balances the thrust at curvature 7.93750E-05 rad/in."),
+            -1);
+  EXPECT_NE(find_line(rep, "   Summary of Results for Nominal (Unfactored) Moment Capacity for "
+                           "Section 1"),
+            -1);
+}
+
+// The rectangle at 0.85 Pn (1860.1 kips): from point 81 (135 x 1.25e-6 rad/in) no depth
+// balances the thrust, the compression edge at 0.0036 to 0.0038 at point 80. Its curve ends there, the curve at
+// 0 kips after it is computed too, and the capacity is the moment at 0.003 on the curve,
+// as a strain-compatibility integration of the section's laws gives it.
+TEST_F(Curves, CompressionCurveThatCannotBalanceEndsAtItsLastBalancedPoint) {
+  Rectangle_With_Eight_Bars();
+  const double P = 0.85 * kRect_Pn;
+  EXPECT_NEAR(P, 1860.089, 0.0005);
+  Use_Thrusts({P, 0.0});
+  Compute();
+  ASSERT_EQ(M.i_Error_Status, 0);
+  EXPECT_NEAR(M.Nominal_Compression_Capacity, kRect_Pn, 1e-9);
+  ASSERT_EQ(M.i_Curve_Points(1), 80);
+  EXPECT_GE(M.rd_Comp_Strain(1, 80), 0.0036);
+  EXPECT_LT(M.rd_Comp_Strain(1, 80), 0.0038);
+  EXPECT_EQ(M.rd_Mcap_Strain(1), 0.003);
+  const double expected = Rectangle_Moment_At_0003(P);
+  EXPECT_NEAR(M.rd_Mcap(1), expected, 0.001 * expected);
+  Expect_Consistent_Curve(24.0, true);
+
+  EXPECT_EQ(M.i_MC_Points(1, 1), 80);
+  EXPECT_GT(M.i_MC_Points(1, 2), 1);
+  const double at_zero = Rectangle_Moment_At_0003(0.0);
+  EXPECT_NEAR(M.rd_Mcap(2), at_zero, 0.005 * at_zero);
+  EXPECT_NE(find_line(report(), "The curve for axial thrust 1860.089 kips ends at point 80: no "
+                                "neutral axis balances the thrust at curvature 1.68750E-04 rad/in."),
+            -1);
 }
 
 // A micropile (type 14) has no dimensions or materials to cut its curves from: with

@@ -43,7 +43,8 @@ class Forces : public Slice_Test {
 
 // A neutral axis 2e6 in away at 1e-9 rad/in: about 0.002 everywhere, the concrete on the
 // straight line beyond its peak (3.96434 ksi), the bars at 58 ksi: 4683.6 kips. Five times
-// deeper every slice is beyond 0.0038: 0.001 ksi on the concrete, the bars yielded.
+// deeper every slice is beyond 0.0038: 0.001 ksi on the concrete, the bars at their yield
+// stress (the yield flag of bars is the curve's, from their centres).
 TEST_F(Forces, RoundShaftUnderUniformStrain) {
   Shaft_With_Bars();
   const double concrete = kPi * 18.0 * 18.0 - 12.0;
@@ -64,7 +65,7 @@ TEST_F(Forces, RoundShaftUnderUniformStrain) {
   EXPECT_NEAR(M.Concrete_Force, 0.001 * concrete, 1e-10);
   EXPECT_NEAR(M.Rebar_Force, 720.0, 1e-10);
   EXPECT_NEAR(M.Total_Axial_Force, 0.001 * concrete + 720.0, 1e-9);
-  EXPECT_TRUE(M.b_Steel_Yielded);
+  EXPECT_FALSE(M.b_Steel_Yielded);
 
   // Without prestress and curvature there is no strain, whatever the trial depth.
   Evaluate(0.0, 7.0);

@@ -339,14 +339,115 @@ TEST_F(Curve_Runs, HollowPrestressedSectionAfterAFilledCore) {
   EXPECT_EQ(a, b);
 }
 
-// Runs that stop in the section computations.
-TEST_F(Curve_Runs, ThrustTheShaftCannotBalanceStopsTheRun) {
+// 719 kips of tension on the shaft (capacity 720): from point 80 no depth balances the
+// thrust. The curve ends at point 79 with a line saying so, and the run ends normally
+// with the curve's records and M_vs_EI file.
+TEST_F(Curve_Runs, ThrustTheShaftCannotBalanceToTheEndEndsItsCurve) {
   const Run_Result r = Run(Input({}, "1\n" + Shaft(1), Thrusts({-719.0})), {"m1.txt"});
-  EXPECT_EQ(r.status, 216);
-  EXPECT_TRUE(Has(r.report, "**** Runtime Error No. 16 ****"));
-  EXPECT_TRUE(Has(r.messages, "The analysis ended due to runtime error No. 16."));
-  EXPECT_TRUE(Records(r.plot, "Line 4acd").empty());
-  EXPECT_FALSE(fs::exists(dir_ / "m1.txt"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_FALSE(Has(r.report, "**** Runtime Error No. 16 ****"));
+  EXPECT_TRUE(Has(r.report, "The curve for axial thrust -719.000 kips ends at point 79: no neutral "
+                            "axis balances the thrust at curvature 7.93750E-05 rad/in."));
+  EXPECT_TRUE(Has(r.messages, "The analysis ended normally. "));
+  const auto heads = Records(r.plot, "Line 4acd");
+  ASSERT_EQ(heads.size(), 1u);
+  EXPECT_EQ(heads[0][0], 79.0);
+  EXPECT_EQ(Records(r.plot, "Line 5acd").size(), 79u);
+  EXPECT_EQ(split_lines(slurp(dir_ / "m1.txt")).size(), 79u);
+}
+
+// Moment of the round prestressed pile at a compression strain of 0.003 (its concrete
+// precompression included) under thrust P, by strain compatibility from first
+// principles: the prestress after losses 0.8 x 462.7 kips leaves the concrete (Ac =
+// pi 12^2 - 16 x 0.153 sq. in., Ec = 57 sqrt(6000) ksi) at e_c = Pe / (Ac Ec) and the
+// strands (Es 28000 ksi) at -Pe / (As Es); a tension beyond the cracking load (-494.4
+// kips) puts them at P / (As Es). The concrete law of f'c 6 ksi (none in tension at this
+// strain) over 4800 strips, the PCI 270 law at the 16 strands on the circle of 8.75 in,
+// the concrete they displace taken out. The section holds a strand's area as a circle of
+// that area hung from the top of its 0.5 in diameter: its centroid lies 0.25 - sqrt(0.153
+// / pi) in above the strand's centre.
+double Prestressed_Moment_At_0003(double P) {
+  const double pi = 3.141592653589793, As = 16 * 0.153, Ac = pi * 144.0 - As;
+  const double Ec = 57.0 * std::sqrt(6000.0), eps0 = 1.7 * 6.0 / Ec, Pe = 0.8 * 462.7;
+  const double e_c = Pe / (Ac * Ec);
+  const double eps_crack = -eps0 * (1.0 - std::sqrt(1.0 - 0.004 * std::sqrt(6000.0) / 6.0));
+  const double cracking = Ac * Ec * eps_crack + (eps_crack - Pe / (As * 28000.0)) * As * 28000.0;
+  const double e_s = P < cracking ? P / (As * 28000.0) : -Pe / (As * 28000.0);
+  auto concrete = [eps0](double e) {
+    if (e <= 0.0) return 0.0;
+    if (e > 0.0038) return 0.001;
+    const double x = e / eps0;
+    if (x < 1.0) return 6.0 * (2.0 * x - x * x);
+    return 6.0 - 0.9 * (e - eps0) / (0.0038 - eps0);
+  };
+  auto strand = [](double e) {
+    const double a = std::fabs(e);
+    const double s = a <= 0.0086 ? 28500.0 * a : std::fmin(270.0, 270.0 - 0.04 / (a - 0.007));
+    return e < 0.0 ? -s : s;
+  };
+  double moment = 0.0;
+  auto force = [&](double c) {
+    const int n = 4800;
+    const double h = 24.0 / n, phi = (0.003 - e_c) / c;
+    double F = 0.0;
+    moment = 0.0;
+    for (int i = 0; i < n; ++i) {
+      const double y = 12.0 - (i + 0.5) * h;
+      const double f = concrete(phi * (c - (12.0 - y))) * 2.0 * std::sqrt(144.0 - y * y) * h;
+      F += f;
+      moment += f * y;
+    }
+    for (int k = 0; k < 16; ++k) {
+      const double y = 8.75 * std::sin(2.0 * pi * k / 16.0) + 0.25 - std::sqrt(0.153 / pi);
+      const double e = phi * (c - (12.0 - y));
+      const double f = (strand(e + e_s) - concrete(e)) * 0.153;
+      F += f;
+      moment += f * y;
+    }
+    return F - P;
+  };
+  double lo = 0.5, hi = 24.0;  // the force rises with the depth c
+  for (int it = 0; it < 200; ++it) {
+    const double c = (lo + hi) / 2.0;
+    (force(c) > 0.0 ? hi : lo) = c;
+  }
+  force((lo + hi) / 2.0);
+  return moment;
+}
+
+// The round prestressed pile under tension, short of its cracking load and beyond it:
+// the neutral axis starts near or above the top, or gets there once the concrete cracks,
+// and each curve runs on to its strain stop. The capacities at 0.003 fall with the
+// tension, as the strain-compatibility calculation gives them; a pile analysis at -450
+// kips runs.
+TEST_F(Curve_Runs, PrestressedPileUnderTensionRunsToItsStrainStop) {
+  const Run_Result r = Run(Input({}, "1\n" + Prestressed(1), Thrusts({-300.0, -400.0, -450.0, -500.0})));
+  ASSERT_EQ(r.status, 0);
+  const auto heads = Records(r.plot, "Line 4acd");  // by thrust, -500 kips first
+  ASSERT_EQ(heads.size(), 4u);
+  const double thrust[4] = {-500.0, -450.0, -400.0, -300.0};
+  const double figure[4] = {1532.9, 1913.5, 2319.0, 3061.5};
+  for (int j = 0; j < 4; ++j) {
+    SCOPED_TRACE(thrust[j]);
+    EXPECT_EQ(heads[j][1], thrust[j]);
+    EXPECT_GT(heads[j][0], 100.0);
+    const double expected = Prestressed_Moment_At_0003(thrust[j]);
+    EXPECT_NEAR(expected, figure[j], 0.003 * figure[j]);
+    EXPECT_NEAR(heads[j][2], expected, 0.003 * expected);
+    EXPECT_NEAR(heads[j][2], figure[j], 0.1);
+    if (j > 0) {
+      EXPECT_GT(heads[j][2], heads[j - 1][2]);
+    }
+  }
+
+  Run_Options o;
+  o.ei_only = false;
+  const Run_Result pile =
+      Run(Input(o, "1\n" + Prestressed(1), kSubgrade + "LOADING\n1\n1 1 10000.0 0.0 -450000.0 1\n"));
+  EXPECT_LE(pile.status, 0);
+  EXPECT_FALSE(Has(pile.report, "**** Runtime Error No. 53 ****"));
+  ASSERT_EQ(Records(pile.plot, "Line 4acd").size(), 1u);
+  EXPECT_GT(Records(pile.plot, "Line 4acd")[0][0], 100.0);
 }
 
 // An M_vs_EI report file on a full device: the run does not end normally.
