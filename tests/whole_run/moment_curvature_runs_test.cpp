@@ -339,6 +339,34 @@ TEST_F(Curve_Runs, HollowPrestressedSectionAfterAFilledCore) {
   EXPECT_EQ(a, b);
 }
 
+// Bending properties only: a section of input curves at 300 and 100 kips before the shaft
+// leaves the shaft its own thrusts, 0, 500 and 1000 kips, and the curves it gets alone.
+TEST_F(Curve_Runs, InputCurvesLeaveTheNextSectionItsThrusts) {
+  const std::string curves =
+      "1\n13\n40.0\n0.0\n36\n2\n"
+      "300000\n2\n0.0\n1.0e12\n1.0e7\n1.0e12\n"
+      "100000\n2\n0.0\n1.0e12\n1.0e7\n1.0e12\n";
+  const std::string thrusts = Thrusts({0.0, 500.0, 1000.0});
+  const Run_Result alone = Run(Input({}, "1\n" + Shaft(1), thrusts));
+  const Run_Result after = Run(Input({}, "2\n" + curves + Shaft(2), thrusts));
+  ASSERT_EQ(alone.status, 0);
+  ASSERT_EQ(after.status, 0);
+  const auto input_heads = Records(after.plot, "Line 4b");
+  ASSERT_EQ(input_heads.size(), 2u);
+  EXPECT_EQ(input_heads[0][1], 300.0);
+  EXPECT_EQ(input_heads[1][1], 100.0);
+
+  const auto heads = Records(alone.plot, "Line 4acd");
+  ASSERT_EQ(heads.size(), 3u);
+  for (int t = 0; t < 3; ++t) EXPECT_EQ(heads[t][1], 500.0 * t);
+  EXPECT_EQ(Records(after.plot, "Line 4acd"), heads);
+  const std::string points = "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=";
+  const auto a = Records(alone.plot, points + "1");
+  ASSERT_FALSE(a.empty());
+  EXPECT_EQ(Records(after.plot, points + "2"), a);
+  EXPECT_EQ(Count(after.report, "Number of Axial Thrust Force Values Determined from Input Data = 3"), 1u);
+}
+
 // Runs that stop in the section computations.
 TEST_F(Curve_Runs, ThrustTheShaftCannotBalanceStopsTheRun) {
   const Run_Result r = Run(Input({}, "1\n" + Shaft(1), Thrusts({-719.0})), {"m1.txt"});
