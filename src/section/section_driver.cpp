@@ -225,8 +225,11 @@ bool Load_Bars(Pile_Section& S, std::int32_t type) {
   return true;
 }
 
+// The factored thrusts belong to the combinations of a pile analysis; with bending
+// properties only the run's list holds the thrusts of its own input (with LRFD the
+// distinct unfactored axial loads).
 void Copy_Section_Thrust_List() {
-  if (M.UseLRFD) {
+  if (M.UseLRFD && M.i_Analysis_Type != Analysis_Type_EI_Only) {
     for (long k = 1; k <= Max_Thrusts; ++k) M.Section_Thrust(k) = M.LRFD_Thrust(k);
     M.i_Section_Thrusts = M.i_Number_of_LRFD_Thrusts;
   } else {
