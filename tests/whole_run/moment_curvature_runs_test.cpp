@@ -367,6 +367,30 @@ TEST_F(Curve_Runs, InputCurvesLeaveTheNextSectionItsThrusts) {
   EXPECT_EQ(Count(after.report, "Number of Axial Thrust Force Values Determined from Input Data = 3"), 1u);
 }
 
+// An unreinforced shaft has no tensile capacity, and bending properties only still give
+// its curve at thrust 0: the capacity its pile analysis gives, 2141.47 in-kip (near the
+// cracking moment 7.5 sqrt(f'c) pi D^3 / 32 = 2172.6 in-kip). Both curves run to 150
+// points (warning 305).
+TEST_F(Curve_Runs, PlainShaftKeepsItsZeroThrust) {
+  const std::string plain = "1\n1\n40.0\n0\n36\n" + kConcrete4 + "No rebar\n";
+  const Run_Result only = Run(Input({}, "1\n" + plain, Thrusts({-10.0, 0.0, 100.0})));
+  Run_Options o;
+  o.ei_only = false;
+  const Run_Result pile =
+      Run(Input(o, "1\n" + plain, kSubgrade + "LOADING\n1\n1 1 1000.0 0.0 0.0 1\n"));
+  ASSERT_EQ(only.status, -305);
+  ASSERT_LE(pile.status, 0);
+  const auto heads = Records(only.plot, "Line 4acd");
+  ASSERT_EQ(heads.size(), 2u);
+  EXPECT_EQ(heads[0][1], 0.0);
+  EXPECT_EQ(heads[1][1], 100.0);
+  const auto pile_heads = Records(pile.plot, "Line 4acd");
+  ASSERT_EQ(pile_heads.size(), 1u);
+  EXPECT_EQ(heads[0], pile_heads[0]);
+  EXPECT_NEAR(heads[0][2], 2141.47, 0.005);
+  EXPECT_EQ(Count(only.report, "Number of Axial Thrust Force Values Determined from Input Data = 2"), 1u);
+}
+
 // Runs that stop in the section computations.
 TEST_F(Curve_Runs, ThrustTheShaftCannotBalanceStopsTheRun) {
   const Run_Result r = Run(Input({}, "1\n" + Shaft(1), Thrusts({-719.0})), {"m1.txt"});
