@@ -391,6 +391,55 @@ TEST_F(Curve_Runs, PlainShaftKeepsItsZeroThrust) {
   EXPECT_EQ(Count(only.report, "Number of Axial Thrust Force Values Determined from Input Data = 2"), 1u);
 }
 
+// A round prestressed pile of 8 strands placed by hand, PCI 270 size 3 (0.153 sq. in.;
+// SI 0.153 x 0.0254^2 = 0.0000987 sq. m): the report gives that single-strand area and
+// no cover, which the input does not give; with one strand of another size (0.167 sq. in.)
+// there is no single-strand line.
+struct Manual_Strand_Case {
+  const char* name;
+  bool si;
+  int other_size;  // size code of strand 8
+  const char* area_line;  // "" when none
+};
+
+class Manual_Strands : public Curve_Runs, public ::testing::WithParamInterface<Manual_Strand_Case> {};
+
+TEST_P(Manual_Strands, ReportTheSizeTheyHave) {
+  const Manual_Strand_Case& c = GetParam();
+  const double r = c.si ? 225.0 : 9.0, D = c.si ? 600.0 : 24.0;
+  std::string strands = "Manually-positioned strands\n1\n8\n" +
+                        std::string(c.si ? "2000\n" : "450000\n") + "0.2\n";
+  for (int k = 1; k <= 8; ++k) {
+    const double a = 2.0 * 3.141592653589793 * (k - 1) / 8.0;
+    strands += std::to_string(k) + " " + std::to_string(k == 8 ? c.other_size : 3) + " " +
+               std::to_string(r * std::cos(a)) + " " + std::to_string(r * std::sin(a)) + "\n";
+  }
+  const std::string concrete = c.si ? "41000\n19\nUse default concrete tensile strength\n"
+                                      "Use internal stress-strain curve for concrete\n"
+                                    : kConcrete6;
+  std::string input = Input({}, "1\n1\n5\n12.0\n0\n" + std::to_string(D) + "\n" + concrete + strands,
+                            Thrusts({0.0}));
+  if (c.si) input.replace(input.find("Units USCS"), 10, "Units SI");
+  const Run_Result run = Run(input);
+  ASSERT_LE(run.status, 0);
+  EXPECT_TRUE(Has(run.report, "Prestressing Strand Geometry:"));
+  EXPECT_EQ(Count_Starting(run.report, "Cross-sectional Area of Single Strand"),
+            *c.area_line == '\0' ? 0u : 1u);
+  if (*c.area_line != '\0') {
+    std::string line = "Cross-sectional Area of Single Strand";
+    line.resize(55, ' ');
+    EXPECT_TRUE(Has(run.report, line + c.area_line));
+  }
+  EXPECT_EQ(Count_Starting(run.report, "Concrete Cover Thickness Over Strands"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, Manual_Strands,
+    ::testing::Values(Manual_Strand_Case{"UsOneSize", false, 3, "=      0.153 sq. in."},
+                      Manual_Strand_Case{"SiOneSize", true, 3, "=  0.0000987 sq. m"},
+                      Manual_Strand_Case{"UsTwoSizes", false, 4, ""}),
+    [](const ::testing::TestParamInfo<Manual_Strand_Case>& p) { return p.param.name; });
+
 // Runs that stop in the section computations.
 TEST_F(Curve_Runs, ThrustTheShaftCannotBalanceStopsTheRun) {
   const Run_Result r = Run(Input({}, "1\n" + Shaft(1), Thrusts({-719.0})), {"m1.txt"});
