@@ -440,6 +440,59 @@ INSTANTIATE_TEST_SUITE_P(
                       Manual_Strand_Case{"UsTwoSizes", false, 4, ""}),
     [](const ::testing::TestParamInfo<Manual_Strand_Case>& p) { return p.param.name; });
 
+// A pile analysis whose thrusts are not in case order: the runtime error names the load
+// case, or the LRFD combination, whose thrust exceeds the shaft's capacities (4140.4 and
+// -720 kips), not the thrust's place in the sorted list.
+struct Beyond_Run_Case {
+  const char* name;
+  bool lrfd;
+  std::string loads;
+  int status;
+  std::string problem;
+  std::string value;
+};
+
+class Thrust_Beyond_Runs : public Curve_Runs, public ::testing::WithParamInterface<Beyond_Run_Case> {};
+
+TEST_P(Thrust_Beyond_Runs, NameTheCase) {
+  const Beyond_Run_Case& c = GetParam();
+  Run_Options o;
+  o.ei_only = false;
+  o.lrfd = c.lrfd;
+  const Run_Result r = Run(Input(o, "1\n" + Shaft(1), kSubgrade + c.loads));
+  EXPECT_EQ(r.status, c.status);
+  EXPECT_TRUE(Has(r.report, c.problem));
+  EXPECT_TRUE(Has(r.report, c.value));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, Thrust_Beyond_Runs,
+    ::testing::Values(
+        Beyond_Run_Case{"Compression", false,
+                        "LOADING\n3\n1 1 1000.0 0.0 100000.0 1\n2 1 1000.0 0.0 5000000.0 1\n"
+                        "3 1 1000.0 0.0 0.0 1\n",
+                        224,
+                        "Problem:  The axial thrust load for load case no. 2 exceeds the axial "
+                        "structural capacity in compression.",
+                        "          Axial thrust load                  =        5000.000 kips    "},
+        Beyond_Run_Case{"Tension", false,
+                        "LOADING\n3\n1 1 1000.0 0.0 0.0 1\n2 1 1000.0 0.0 100000.0 1\n"
+                        "3 1 1000.0 0.0 -1000000.0 1\n",
+                        225,
+                        "Problem:  The axial thrust load for load case no. 3 exceeds the axial "
+                        "structural capacity in tension.",
+                        "          Axial thrust load              =       -1000.000 kips    "},
+        Beyond_Run_Case{"LrfdCompression", true,
+                        "LRFD LOADS\n1\n1 1 0.0 0.0 2000000.0 0\nLRFD FACTORS AND CASES\n3\n"
+                        "1 2.5 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nHeavy\n"
+                        "2 0.5 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nLight\n"
+                        "3 1.0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nService\n",
+                        226,
+                        "Problem:  The axial thrust loading for LRFD load case no. 1 exceeds the "
+                        "nominal axial compression capacity.",
+                        "          Factored axial thrust loading      =        5000.000 kips    "}),
+    [](const ::testing::TestParamInfo<Beyond_Run_Case>& p) { return p.param.name; });
+
 // Runs that stop in the section computations.
 TEST_F(Curve_Runs, ThrustTheShaftCannotBalanceStopsTheRun) {
   const Run_Result r = Run(Input({}, "1\n" + Shaft(1), Thrusts({-719.0})), {"m1.txt"});
