@@ -78,6 +78,18 @@ inline constexpr Added_Error Buckling_Control_Data{
     "buckling control data with fewer than 2 axial loads or a head condition not 0 to 2"};
 inline constexpr Added_Error Soil_Type_Without_Criterion{
     51, "INP00051", 151, "pile analysis with a soil layer whose type has no p-y criterion"};
+inline constexpr Added_Error Rectangle_Dimensions{
+    52, "INP00052", 152, "rectangular section with a depth or width of 0 or less"};
+inline constexpr Added_Error Corner_Chamfer{
+    54, "INP00054", 154, "square prestressed section with a corner chamfer above half its width"};
+inline constexpr Added_Error Casing_Wall{57, "INP00057", 157,
+                                         "casing wall thicker than the radius of the casing"};
+inline constexpr Added_Error Core_Diameter{58, "INP00058", 158,
+                                           "core wider than the inside of its casing"};
+inline constexpr Added_Error Core_Wall{59, "INP00059", 159,
+                                       "core wall thicker than the radius of the core"};
+inline constexpr Added_Error Bar_Outside_Section{
+    64, "INP00064", 164, "bar or strand placed by hand with its centre outside the section"};
 inline constexpr Added_Error Short_User_PY_Curve{
     77, "INP00077", 177, "user p-y curve with fewer than two pairs or second deflection 0"};
 inline constexpr Added_Error No_Thrust_For_Case{
@@ -106,6 +118,12 @@ inline constexpr Added_Error Added_Errors[] = {
     added::Pushover_Control_Code,
     added::Buckling_Control_Data,
     added::Soil_Type_Without_Criterion,
+    added::Rectangle_Dimensions,
+    added::Corner_Chamfer,
+    added::Casing_Wall,
+    added::Core_Diameter,
+    added::Core_Wall,
+    added::Bar_Outside_Section,
     added::Short_User_PY_Curve,
     added::No_Thrust_For_Case,
     added::Equivalent_Depth_Bound,

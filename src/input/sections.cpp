@@ -10,6 +10,7 @@
 // been read; strengths, moduli, forces and moments are never scaled here.
 #include "input/sections.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -687,6 +688,112 @@ bool Read_Pipe_Values(Pile_Section& S, std::int32_t k) {
   return true;
 }
 
+// ---------------------------------------------------------------------------------------
+// Geometry a section's curves cannot be cut from
+// ---------------------------------------------------------------------------------------
+
+// An input data error of the section's geometry, in both files; values as input.
+void Geometry_Error(const Added_Error& e, const Fmt_Text& problem, std::string_view solution) {
+  const Fmt_Text header = format("(A,I0,A)", {"**** Input Data Error No. ", e.number, " ****"});
+  for (Text_File* f : {&Message_File, &Report_File}) {
+    f->blank_lines(2);
+    f->line(header.view());
+    f->end_line();
+    f->line(problem.view());
+    f->line(solution);
+    f->end_line();
+  }
+  Record_Error(e);
+}
+
+// Dimensions of types 0, 2, 3, 7 and 8, as read (before the SI scaling): the slices of a
+// rectangle divide by its depth, a casing, core or chamfer beyond its room leaves negative
+// areas or an outline that crosses itself.
+bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) {
+  if (type == 0 && !(S.Rect_Depth > 0.0 && S.Rect_Width > 0.0)) {
+    Geometry_Error(added::Rectangle_Dimensions,
+                   format("(A,I0,A,F0.3,A,F0.3,A)",
+                          {"Problem:  The rectangular section ", k, " has a depth of ", S.Rect_Depth,
+                           " and a width of ", S.Rect_Width, "."}),
+                   "Solution: Specify a depth and a width greater than zero.");
+    return false;
+  }
+  const double D = S.Section_Diameter;
+  if ((type == 2 || type == 3) && S.Casing_Wall_Thickness > D / 2.0) {
+    Geometry_Error(added::Casing_Wall,
+                   format("(A,I0,A,F0.3,A,F0.3,A)",
+                          {"Problem:  The casing wall of section ", k, " is ", S.Casing_Wall_Thickness,
+                           " thick, more than half the casing diameter ", D, "."}),
+                   "Solution: Specify a casing wall of at most half the casing diameter.");
+    return false;
+  }
+  if (type == 3) {
+    const double inside = D - 2.0 * S.Casing_Wall_Thickness;
+    if (S.Core_Diameter > inside) {
+      Geometry_Error(added::Core_Diameter,
+                     format("(A,I0,A,F0.3,A,F0.3,A)",
+                            {"Problem:  The core of section ", k, " has a diameter of ", S.Core_Diameter,
+                             ", more than the inside diameter ", inside, " of the casing."}),
+                     "Solution: Specify a core that fits inside the casing.");
+      return false;
+    }
+    if (S.Core_Wall_Thickness > S.Core_Diameter / 2.0) {
+      Geometry_Error(added::Core_Wall,
+                     format("(A,I0,A,F0.3,A,F0.3,A)",
+                            {"Problem:  The core wall of section ", k, " is ", S.Core_Wall_Thickness,
+                             " thick, more than half the core diameter ", S.Core_Diameter, "."}),
+                     "Solution: Specify a core wall of at most half the core diameter.");
+      return false;
+    }
+  }
+  if ((type == 7 || type == 8) && S.Corner_Chamfer > D / 2.0) {
+    Geometry_Error(added::Corner_Chamfer,
+                   format("(A,I0,A,F0.3,A,F0.3,A)",
+                          {"Problem:  The corner chamfer of section ", k, " is ", S.Corner_Chamfer,
+                           ", more than half the pile width ", D, "."}),
+                   "Solution: Specify a corner chamfer of at most half the pile width.");
+    return false;
+  }
+  return true;
+}
+
+// Bars given one by one and strands placed by hand: the centre of each must lie within
+// the section's outline (inside the casing), or the slices lose or misplace its area.
+bool Check_Bars_Inside(const Pile_Section& S, std::int32_t type, std::int32_t k) {
+  const bool by_hand = type <= 3 ? !S.b_Rebar_In_Circle : !S.b_Strands_Autopositioned;
+  if (!by_hand) return true;
+  const std::int32_t n = type <= 3 ? S.NumBars : S.i_Number_of_Strands;
+  const double D = S.Section_Diameter, r = D / 2.0;
+  double extent = type == 0 ? std::fmax(S.Rect_Depth, S.Rect_Width) : D;
+  const double tol = 1e-9 * extent;  // a bar on the edge as given, whatever the rounding
+  for (std::int32_t i = 1; i <= n && i <= Max_Bars; ++i) {
+    const double x = std::fabs(S.Bar_X(i)), y = std::fabs(S.Bar_Y(i));
+    bool inside = true;
+    if (type == 0) {
+      inside = x <= S.Rect_Width / 2.0 + tol && y <= S.Rect_Depth / 2.0 + tol;
+    } else if (type <= 6) {
+      const double R = (type == 2 || type == 3) ? r - S.Casing_Wall_Thickness : r;
+      inside = std::sqrt(x * x + y * y) <= R + tol;
+    } else {
+      // Square (with its chamfer) or octagon: the sides and the cut corners.
+      double corner = 2.0 * r;
+      if ((type == 7 || type == 8) && S.Corner_Chamfer > 0.0) corner = D - S.Corner_Chamfer;
+      if (type == 9 || type == 10) corner = r + 0.2071 * D;
+      inside = x <= r + tol && y <= r + tol && x + y <= corner + tol;
+    }
+    if (inside) continue;
+    const double f = SI_Run() ? 1000.0 : 1.0;  // as input
+    Geometry_Error(added::Bar_Outside_Section,
+                   format("(A,A,I0,A,I0,A,F0.3,A,F0.3,A)",
+                          {"Problem:  ", type <= 3 ? "Bar " : "Strand ", i, " of section ", k,
+                           " lies at x = ", S.Bar_X(i) * f, ", y = ", S.Bar_Y(i) * f,
+                           ", outside the section."}),
+                   "Solution: Place every bar and strand inside the section.");
+    return false;
+  }
+  return true;
+}
+
 // Section types the pile can be built of; a micropile has no property points and no part
 // in the pile length, so in a pile analysis it would leave its points to an earlier run.
 bool Check_Section_Type(std::int32_t input_type, std::int32_t type) {
@@ -749,6 +856,7 @@ void Read_One_Section(std::int32_t k) {
     case 0:
       if (!Read_Shear(S)) return;
       if (!Read_Each({S.Rect_Depth, S.Rect_Width})) return;
+      if (!Check_Dimensions(S, type, k)) return;
       Scale_Dimensions({&S.Rect_Depth, &S.Rect_Width});
       S.Section_Diameter = S.Rect_Depth;
       break;
@@ -768,6 +876,7 @@ void Read_One_Section(std::int32_t k) {
       if (type == 3 &&
           !Read_Each({S.Core_Diameter, S.Core_Wall_Thickness, S.Core_Yield_Stress, S.Core_Modulus}))
         return;
+      if (!Check_Dimensions(S, type, k)) return;
       Scale_Dimensions({&S.Section_Diameter, &S.Casing_Wall_Thickness});
       if (type == 3) Scale_Dimensions({&S.Core_Diameter, &S.Core_Wall_Thickness});
       break;
@@ -785,11 +894,13 @@ void Read_One_Section(std::int32_t k) {
     case 7:
       if (!Read_Shear(S)) return;
       if (!Read_Each({S.Section_Diameter, S.Corner_Chamfer})) return;
+      if (!Check_Dimensions(S, type, k)) return;
       Scale_Dimensions({&S.Section_Diameter, &S.Corner_Chamfer});
       break;
     case 8:
       if (!Read_Shear(S)) return;
       if (!Read_Each({S.Section_Diameter, S.Void_Diameter, S.Corner_Chamfer})) return;
+      if (!Check_Dimensions(S, type, k)) return;
       Scale_Dimensions({&S.Section_Diameter, &S.Void_Diameter, &S.Corner_Chamfer});
       break;
     case 11:
@@ -823,6 +934,7 @@ void Read_One_Section(std::int32_t k) {
       Read_Prestressing_Strands();
     }
     if (M.i_Error_Status > 0) return;
+    if (!Check_Bars_Inside(S, type, k)) return;
   }
   Add_Section_To_Pile(S, type);
 }

@@ -19,10 +19,12 @@ namespace {
 bool US_Run() { return M.IUNITS == USCS; }
 double Table_Scale() { return US_Run() ? 1000.0 : 1.0; }
 
-// Thrusts of the curves: the factored thrusts in LRFD runs (the echo has copied them into
-// the thrust table, so the counts agree), otherwise the run's thrust list.
+// Thrusts of the curves: the factored thrusts in LRFD pile analyses (the echo has copied
+// them into the thrust table, so the counts agree), otherwise the run's thrust list (with
+// bending properties only no factored list is formed).
 std::int32_t Curve_Thrusts() {
-  const std::int32_t n = M.UseLRFD ? M.i_Number_of_LRFD_Thrusts : M.i_Number_of_Thrusts;
+  const bool factored = M.UseLRFD && M.i_Analysis_Type != Analysis_Type_EI_Only;
+  const std::int32_t n = factored ? M.i_Number_of_LRFD_Thrusts : M.i_Number_of_Thrusts;
   return n < 0 ? 0 : (n > Max_Thrusts ? static_cast<std::int32_t>(Max_Thrusts) : n);
 }
 

@@ -239,10 +239,13 @@ bool Settle_Thrust_List() {
   const double Pn = M.Nominal_Compression_Capacity;
   const double Pt = M.Nominal_Tension_Capacity;
   if (M.i_Analysis_Type == Analysis_Type_EI_Only) {
+    // A section without tensile capacity (no bars) still bends without a thrust.
+    const bool keep_zero = Pt == 0.0;
     std::int32_t m = 0;
     for (std::int32_t k = 1; k <= n; ++k) {
       const double W = M.Section_Thrust(k);
-      if (Pt < W && W < Pn) M.Section_Thrust(++m) = W;  // in place: m <= k
+      const bool inside = (Pt < W || (keep_zero && W == 0.0)) && W < Pn;
+      if (inside) M.Section_Thrust(++m) = W;  // in place: m <= k
     }
     for (long k = m + 1; k <= Max_Thrusts; ++k) M.Section_Thrust(k) = 0.0;
     M.i_Section_Thrusts = m;

@@ -63,7 +63,8 @@ void Write_Moment_Curvature_Heading_Rows();
 //   kept < listed: the line that thrusts were dropped (bending properties only).
 void Write_Thrust_List_Block(std::int32_t listed, std::int32_t kept);
 void Write_Thrust_Table();
-// Runtime Errors 24 to 27 for thrust k of the list (report only), recorded.
+// Runtime Errors 24 to 27 for thrust k of the list (report only), recorded; the block names
+// the load case (LRFD: the combination) whose thrust it is.
 void Report_Thrust_Beyond_Capacity(std::int32_t number, std::int32_t k);
 void Write_Curve_Rows(std::int32_t j);
 // The line that curve j ended before the point at curvature phi, which no neutral-axis

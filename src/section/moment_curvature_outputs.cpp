@@ -369,6 +369,34 @@ void Write_Thrust_Table() {
     Report_File.write("(I7,TR9,F12.3)", {j, M.Section_Thrust(j)});
 }
 
+namespace {
+
+// The load case (LRFD: the combination) whose thrust is thrust k of the section's list,
+// the first of several; 0 when none is (a list of input curves or input thrusts).
+std::int32_t Case_Of_Thrust(std::int32_t k) {
+  if (M.UseLRFD) {
+    const std::int32_t m = M.i_Number_of_Combinations < Max_Combinations
+                               ? M.i_Number_of_Combinations
+                               : static_cast<std::int32_t>(Max_Combinations);
+    for (std::int32_t c = 1; c <= m; ++c) {
+      if (M.i_LRFD_Thrust_Index(c) == k) return c;
+    }
+    return 0;
+  }
+  const std::int32_t n = M.i_Number_of_Load_Cases < Max_Load_Cases
+                             ? M.i_Number_of_Load_Cases
+                             : static_cast<std::int32_t>(Max_Load_Cases);
+  for (std::int32_t i = 1; i <= n; ++i) {
+    // As the list was built from the load cases: kips in US customary runs.
+    double thrust = M.Axial_Thrust_Load(i);
+    if (M.IUNITS == USCS) thrust /= 1000.0;
+    if (thrust == M.Section_Thrust(k)) return i;
+  }
+  return 0;
+}
+
+}  // namespace
+
 void Report_Thrust_Beyond_Capacity(std::int32_t number, std::int32_t k) {
   struct Block {
     std::string_view problem_head, problem_tail, thrust_label, capacity_label, code;
@@ -396,7 +424,12 @@ void Report_Thrust_Beyond_Capacity(std::int32_t number, std::int32_t k) {
   Report_File.blank_lines(2);
   Report_File.write("(A,I0,A)", {"**** Runtime Error No. ", number, " ****"});
   Report_File.end_line();
-  Report_File.write("(A,I0,A)", {b.problem_head, k, b.problem_tail});
+  const std::int32_t c = Case_Of_Thrust(k);
+  if (c >= 1) {
+    Report_File.write("(A,I0,A)", {b.problem_head, c, b.problem_tail});
+  } else {
+    Report_File.write("(A,I0,A)", {"Problem:  The axial thrust no. ", k, b.problem_tail});
+  }
   Report_File.write("(A,F15.3,1X,A)", {b.thrust_label, M.Section_Thrust(k), M.Lbl_Force});
   Report_File.write("(A,F15.3,1X,A)", {b.capacity_label, capacity, M.Lbl_Force});
   Report_File.end_line();

@@ -87,10 +87,25 @@ void Write_Prestressing_Strand_Details() {
       US_Run() ? "(A,T56,A,F10.3,1X,A)" : "(A,T56,A,F10.7,1X,A)";
   const std::string_view cover_format =
       US_Run() ? "(A,T56,A,F10.3,1X,A)" : "(A,T56,A,F10.5,1X,A)";
-  Report_File.write(area_format, {"Cross-sectional Area of Single Strand", "= ", S.Strand_Area,
-                                  M.Lbl_Area.trimmed()});
-  Report_File.write(cover_format, {"Concrete Cover Thickness Over Strands", "= ",
-                                   S.Strand_Cover, M.Lbl_Length.trimmed()});
+  // Strands placed by hand have no cover in the input, and a single-strand area only
+  // when they are all of one size (the geometry table gives each strand's area).
+  bool one_size = S.b_Strands_Autopositioned;
+  double single_area = S.Strand_Area;
+  if (!S.b_Strands_Autopositioned) {
+    const std::int32_t n = S.i_Number_of_Strands;
+    one_size = n >= 1 && n <= Max_Strand_Codes;
+    for (long k = 2; one_size && k <= n; ++k)
+      one_size = S.Strand_Size_Code(k) == S.Strand_Size_Code(1);
+    if (one_size) single_area = S.Bar_Area(1);
+  }
+  if (one_size) {
+    Report_File.write(area_format, {"Cross-sectional Area of Single Strand", "= ", single_area,
+                                    M.Lbl_Area.trimmed()});
+  }
+  if (S.b_Strands_Autopositioned) {
+    Report_File.write(cover_format, {"Concrete Cover Thickness Over Strands", "= ",
+                                     S.Strand_Cover, M.Lbl_Length.trimmed()});
+  }
 
   Report_File.end_line();
   Report_File.line("Prestressing Strand Geometry:");

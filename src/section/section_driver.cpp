@@ -243,8 +243,11 @@ void Load_Concrete_Input(const Pile_Section& S, std::int32_t type) {
   M.rd_Crushing_Strain = n > 0 ? S.Concrete_Strain(n) : 0.0038;
 }
 
+// The factored thrusts belong to the combinations of a pile analysis; with bending
+// properties only the run's list holds the thrusts of its own input (with LRFD the
+// distinct unfactored axial loads).
 void Copy_Section_Thrust_List() {
-  if (M.UseLRFD) {
+  if (M.UseLRFD && M.i_Analysis_Type != Analysis_Type_EI_Only) {
     for (long k = 1; k <= Max_Thrusts; ++k) M.Section_Thrust(k) = M.LRFD_Thrust(k);
     M.i_Section_Thrusts = M.i_Number_of_LRFD_Thrusts;
   } else {
@@ -305,7 +308,7 @@ bool Same_Thrust(double a, double b) {
 // another list: not in LRFD runs, and no earlier section other than elastic and
 // elastic-plastic ones, whose curves do not depend on the thrust (they are extended to
 // the new count). The mode for bending properties only has no solver and no combinations;
-// there the list is replaced as it is.
+// there the section keeps its curves to itself and the list stays as it is.
 bool Reconcile_Input_Curve_Thrusts(std::int32_t s) {
   if (M.i_Analysis_Type == Analysis_Type_EI_Only) return true;
   const Pile_Section& S = M.Pile_Section(s);
@@ -384,9 +387,14 @@ void Convert_Input_Curves(std::int32_t s) {
   if (s == 1) {
     Plot_File.write("(I5,T105,A)", {n, "Line 3b : Number of axial thrusts for input M-EI section"});
   }
-  M.i_Number_of_Thrusts = n;
+  // A pile analysis reads every section's curves at the indexes of the thrusts of these
+  // curves, so they become the run's list. With bending properties only nothing reads the
+  // list but the sections after this one, which compute their curves for the run's own
+  // thrusts.
+  const bool replace_list = M.i_Analysis_Type != Analysis_Type_EI_Only;
+  if (replace_list) M.i_Number_of_Thrusts = n;
   for (std::int32_t t = 1; t <= n; ++t) {
-    M.Axial_Thrust(t) = Input_Curve_Thrust(S, t);
+    if (replace_list) M.Axial_Thrust(t) = Input_Curve_Thrust(S, t);
     // The reader holds a curve to 150 points; the tables have room for no more.
     std::int32_t m = S.i_MC_Input_Points(t);
     if (m < 0) m = 0;
@@ -455,7 +463,7 @@ void Convert_Input_Curves(std::int32_t s) {
          : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=";
   for (std::int32_t t = 1; t <= n; ++t) {
     Plot_File.write("(I5,10X,2ES15.7,T105,A,I0)",
-                    {M.i_MC_Points(s, t), M.Axial_Thrust(t), Largest_Moment(t),
+                    {M.i_MC_Points(s, t), Input_Curve_Thrust(S, t), Largest_Moment(t),
                      header_label, s});
     for (std::int32_t p = 1; p <= M.i_MC_Points(s, t); ++p) {
       Plot_File.write("(3ES15.7,T105,A,I0,A,I0,A,I0)",

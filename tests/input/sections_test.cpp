@@ -607,6 +607,65 @@ TEST(ReadSectionsErrors, ValuesTheCurvesCannotUse) {
   });
 }
 
+// Geometry the slices cannot be cut from: an input data error that names the section
+// and the values as input; at the limits (chamfer of half the width, a bar centre on the
+// edge) the section is read.
+TEST(ReadSectionsErrors, GeometryTheSlicesCannotCut) {
+  const std::string bars = "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n"
+                           "60000\n29000000\n2\n";
+  const std::string casing = "1\n1\n2\n10\n0\n36\n";
+  const std::string cored = "1\n1\n3\n10\n0\n36\n0.5\n36000\n29000000\n";
+  const std::string strands = "Manually-positioned strands\n1\n2\n400000\n0.2\n";
+  auto header = [](int n) { return "**** Input Data Error No. " + std::to_string(n) + " ****"; };
+  Run_Error_Cases({
+      {"rectangle of depth 0", "1\n1\n0\n10\n0\n0\n18\n", 152,
+       {header(52), "Problem:  The rectangular section 1 has a depth of 0.000 and a width of 18.000.",
+        "Kavro ended prematurely due to input error number INP00052"},
+       {header(52)}},
+      {"rectangle of negative width", "1\n1\n0\n10\n0\n24\n-18\n", 152,
+       {"Problem:  The rectangular section 1 has a depth of 24.000 and a width of -18.000."}, {}},
+      {"chamfer above half the width", "1\n1\n7\n10\n0\n18\n9.5\n", 154,
+       {header(54), "Problem:  The corner chamfer of section 1 is 9.500, more than half the pile "
+                    "width 18.000."},
+       {header(54)}},
+      {"chamfer of a hollow square", "1\n1\n8\n10\n0\n18\n6\n10\n", 154,
+       {"Problem:  The corner chamfer of section 1 is 10.000, more than half the pile width 18.000."},
+       {}},
+      {"casing wall beyond the centre", casing + "18.5\n36000\n29000000\n", 157,
+       {header(57), "Problem:  The casing wall of section 1 is 18.500 thick, more than half the "
+                    "casing diameter 36.000."},
+       {header(57)}},
+      {"core wider than the inside of the casing", cored + "35.5\n0.5\n50000\n29000000\n", 158,
+       {header(58), "Problem:  The core of section 1 has a diameter of 35.500, more than the inside "
+                    "diameter 35.000 of the casing."},
+       {header(58)}},
+      {"core wall beyond the core's centre", cored + "16\n8.5\n50000\n29000000\n", 159,
+       {header(59), "Problem:  The core wall of section 1 is 8.500 thick, more than half the core "
+                    "diameter 16.000."},
+       {header(59)}},
+      {"bar beyond the side of a rectangle",
+       "1\n1\n0\n10\n0\n24\n18\n" + kConcrete_US + bars + "1 8 1.0 0.79 -6 9\n2 8 1.0 0.79 9.5 9\n",
+       164,
+       {header(64), "Problem:  Bar 2 of section 1 lies at x = 9.500, y = 9.000, outside the section.",
+        "Kavro ended prematurely due to input error number INP00064"},
+       {header(64)}},
+      {"bar in the casing wall",
+       casing + "1\n36000\n29000000\n" + kConcrete_US + bars + "1 8 1.0 0.79 0 16\n2 8 1.0 0.79 0 -17.5\n",
+       164, {"Problem:  Bar 2 of section 1 lies at x = 0.000, y = -17.500, outside the section."}, {}},
+      {"strand beyond a corner of an octagon",  // x + y = 20 > 12 + 0.2071 x 24
+       "1\n1\n9\n10\n0\n24\n" + kConcrete_US + strands + "1 3 11.9 0\n2 3 10 10\n", 164,
+       {"Problem:  Strand 2 of section 1 lies at x = 10.000, y = 10.000, outside the section."}, {}},
+      {"strand in the cut corner of a square",  // x + y = 15 > 24 - 10
+       "1\n1\n7\n10\n0\n24\n10\n" + kConcrete_US + strands + "1 3 0 11\n2 3 7.5 -7.5\n", 164,
+       {"Problem:  Strand 2 of section 1 lies at x = 7.500, y = -7.500, outside the section."}, {}},
+      {"limits: chamfer of half the width, strands on the edges",
+       "1\n1\n7\n10\n0\n24\n12\n" + kConcrete_US + strands + "1 3 6 6\n2 3 -12 0\n", 0, {}, {}},
+      {"limit: a bar centre on the side of a rectangle",
+       "1\n1\n0\n10\n0\n24\n18\n" + kConcrete_US + bars + "1 8 1.0 0.79 -9 12\n2 8 1.0 0.79 9 -12\n",
+       0, {}, {}},
+  });
+}
+
 // A solid bar (wall of half the diameter) is still a pipe the curves can use.
 TEST(ReadSections, PipeWallOfHalfTheDiameter) {
   Run_Cases({{"type 4, solid", kUS, kPile, "1\n1\n4\n50\n0\n24\n12\n36000\n29000000\n",

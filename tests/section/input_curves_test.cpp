@@ -162,7 +162,8 @@ TEST_F(Input_Curves, UsPlotRecordsShowKipsAndOnlySectionOneCounts) {
 
 // In a pile analysis the solver reads every section's curve at one index of the thrust
 // list, and LRFD combinations keep indexes into the factored thrusts: curves that the
-// run's list cannot be reconciled with stop the run.
+// run's list cannot be reconciled with stop the run. With bending properties only the
+// curves leave the run's list as it is.
 struct Reconcile_Case {
   const char* name;
   int analysis_type;
@@ -218,7 +219,14 @@ TEST_P(Reconcile, ThrustsOfInputCurves) {
     EXPECT_EQ(M.i_MC_Points(s, 1), 0);  // no table written
     return;
   }
-  ASSERT_EQ(M.i_Number_of_Thrusts, t);
+  if (c.analysis_type == Analysis_Type_EI_Only) {
+    // Nothing but the sections after it reads the list, and they compute for their own.
+    ASSERT_EQ(M.i_Number_of_Thrusts, static_cast<int>(c.run_list.size()));
+    for (std::size_t k = 0; k < c.run_list.size(); ++k)
+      EXPECT_EQ(M.Axial_Thrust(static_cast<long>(k) + 1), c.run_list[k]);
+  } else {
+    ASSERT_EQ(M.i_Number_of_Thrusts, t);
+  }
   for (int k = 1; k <= t; ++k) EXPECT_EQ(M.i_MC_Points(s, k), c.points == 40 ? 79 : 150);
   if (c.earlier_type == 11) {
     // The earlier elastic section has a curve at every index of the new list.
@@ -247,8 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
         Reconcile_Case{"ThrustsNotRising", 3, false, -1, {0.0}, {200000.0, 0.0}, 40, 135},
         Reconcile_Case{"EqualThrusts", 3, false, -1, {0.0}, {0.0, 0.0}, 40, 135},
         Reconcile_Case{"SinglePointOfZeroMoment", 3, false, -1, {0.0}, {0.0}, 1, 135},
-        Reconcile_Case{"BendingPropertiesOnlyReplaces", 2, false, 1, {0.0}, {0.0, 200000.0},
-                       40, 0}),
+        Reconcile_Case{"BendingPropertiesOnlyKeepTheList", 2, false, 1, {0.0, 100.0},
+                       {0.0, 200000.0, 300000.0}, 40, 0}),
     [](const ::testing::TestParamInfo<Reconcile_Case>& info) { return info.param.name; });
 
 }  // namespace

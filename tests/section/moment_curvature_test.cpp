@@ -561,11 +561,14 @@ TEST_F(Curves, BendingPropertiesOnlyWithEveryThrustOutside) {
 }
 
 // A thrust beyond a capacity stops a pile analysis at the first such thrust of the list,
-// compression tested first, with its block in the report only.
+// compression tested first, with its block in the report only. The block names the load
+// case whose thrust it is (the list is sorted, the cases are not), or the LRFD combination
+// whose factored thrust it is; a thrust of no case (input curves) by its place in the list.
 struct Beyond_Case {
   const char* name;
   bool lrfd;
   std::vector<double> thrusts;
+  std::vector<double> cases;  // axial loads of the load cases (lb), or each combination's thrust index
   std::vector<std::string> block;  // from the header line on
   std::string code;
 };
@@ -582,6 +585,15 @@ TEST_P(Thrust_Beyond, CapacityStopsTheRun) {
       M.LRFD_Thrust(++M.i_Number_of_LRFD_Thrusts) = t;
     } else {
       M.Axial_Thrust(++M.i_Number_of_Thrusts) = t;
+    }
+  }
+  M.i_Number_of_Load_Cases = 0;
+  M.i_Number_of_Combinations = 0;
+  for (double v : c.cases) {
+    if (c.lrfd) {
+      M.i_LRFD_Thrust_Index(++M.i_Number_of_Combinations) = static_cast<std::int32_t>(v);
+    } else {
+      M.Axial_Thrust_Load(++M.i_Number_of_Load_Cases) = v;
     }
   }
   Compute();
@@ -608,8 +620,9 @@ INSTANTIATE_TEST_SUITE_P(
         Beyond_Case{"Compression",
                     false,
                     {0.0, 1400.0},
+                    {1400000.0, 0.0},
                     {"**** Runtime Error No. 24 ****", "",
-                     "Problem:  The axial thrust load for load case no. 2 exceeds the axial "
+                     "Problem:  The axial thrust load for load case no. 1 exceeds the axial "
                      "structural capacity in compression.",
                      "          Axial thrust load                  =        1400.000 kips    ",
                      "          Nominal axial compressive capacity =        1328.894 kips    ", "",
@@ -618,18 +631,31 @@ INSTANTIATE_TEST_SUITE_P(
         Beyond_Case{"Tension",
                     false,
                     {-1400.0, 2000.0},
+                    {2000000.0, 2000000.0, -1400000.0},
                     {"**** Runtime Error No. 25 ****", "",
-                     "Problem:  The axial thrust load for load case no. 1 exceeds the axial "
+                     "Problem:  The axial thrust load for load case no. 3 exceeds the axial "
                      "structural capacity in tension.",
                      "          Axial thrust load              =       -1400.000 kips    ",
                      "          Nominal axial tensile capacity =       -1328.894 kips    ", "",
                      kSolution, ""},
                     "RUN00025"},
+        Beyond_Case{"ThrustOfNoLoadCase",
+                    false,
+                    {0.0, 1400.0},
+                    {0.0, 1399999.0},
+                    {"**** Runtime Error No. 24 ****", "",
+                     "Problem:  The axial thrust no. 2 exceeds the axial structural capacity in "
+                     "compression.",
+                     "          Axial thrust load                  =        1400.000 kips    ",
+                     "          Nominal axial compressive capacity =        1328.894 kips    ", "",
+                     kSolution, ""},
+                    "RUN00024"},
         Beyond_Case{"LrfdCompression",
                     true,
                     {0.0, 1400.0},
+                    {1, 1, 2, 2},
                     {"**** Runtime Error No. 26 ****", "",
-                     "Problem:  The axial thrust loading for LRFD load case no. 2 exceeds the "
+                     "Problem:  The axial thrust loading for LRFD load case no. 3 exceeds the "
                      "nominal axial compression capacity.",
                      "          Factored axial thrust loading      =        1400.000 kips    ",
                      "          Nominal axial compression capacity =        1328.894 kips    ", "",
@@ -638,6 +664,7 @@ INSTANTIATE_TEST_SUITE_P(
         Beyond_Case{"LrfdTension",
                     true,
                     {-1400.0},
+                    {1},
                     {"**** Runtime Error No. 27 ****", "",
                      "Problem:  The axial thrust load for LRFD load case no. 1 exceeds the "
                      "nominal axial tension capacity.",

@@ -292,6 +292,57 @@ TEST_F(LRFD_Runs, DistributedLoadIsCarriedByTheSoil) {
   }
 }
 
+// Bending properties only of a 36 in shaft (12 bars) and the elastic pipe, with the thrusts
+// given as LRFD axial loads of 100 and 50 kips (factored by 1.25 in the one combination):
+// alone and after the LRFD example, whose factored thrusts are 45 and 62.5 kips, the
+// curves are those of the same thrusts in AXIAL THRUST LOADS without LRFD.
+std::string Bending_Only_Input(bool lrfd) {
+  return "KAVROP9\nTITLE\nBending properties only\n\n\n\n\nOPTIONS\nUnits USCS\n"
+         "ComputeEIOnly YES\nUseLRFD " + std::string(lrfd ? "YES" : "NO") +
+         "\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\nUseDistributedLoading NO\n"
+         "UseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\nComputePileBuckling NO\n"
+         "ComputeShearCapacity NO\nComputeInteraction NO\nNumberPileIncrements\n100\n"
+         "IterationsLimit\n100\nMaxDeflectionLimit\n100.0\nConvergenceTolerance\n0.00001\n"
+         "PrintPYCurves NO\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\nEND OPTIONS\n"
+         "SECTIONS\n2\n1\n1\n40.0\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+         "Use internal stress-strain curve for concrete\n"
+         "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n12\n1\n"
+         "1.128\n1.0\n3\n0\n"
+         "2\n11\n40.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.913714\n36.913714\n2549.3534\n"
+         "2549.3534\n" +
+         (lrfd ? "LRFD LOADS\n2\n1 1 0.0 0.0 100000.0 0\n2 2 0.0 0.0 50000.0 0\n"
+                 "LRFD FACTORS AND CASES\n1\n1 1.25 1.25 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nStrength\n"
+               : "AXIAL THRUST LOADS\n2\n1 100000.0\n2 50000.0\n") +
+         "END\n";
+}
+
+TEST_F(LRFD_Runs, BendingPropertiesOnlyTakeTheUnfactoredAxialLoads) {
+  const Run_Result twin = run_input(Bending_Only_Input(false));
+  ASSERT_EQ(twin.status, 0);
+  const std::vector<std::string> labels = {
+      "Line 3d", "Line 4acd", "Line 5acd", "Line 4e", "Line 5e"};
+  const auto heads = Records(twin.plot, "Line 4acd");
+  ASSERT_EQ(heads.size(), 2u);
+  EXPECT_EQ(heads[0][1], 50.0);
+  EXPECT_EQ(heads[1][1], 100.0);
+  const auto elastic_heads = Records(twin.plot, "Line 4e");
+  ASSERT_EQ(elastic_heads.size(), 2u);
+  EXPECT_EQ(elastic_heads[1][1], 100.0);
+
+  for (bool after_example : {false, true}) {
+    SCOPED_TRACE(after_example ? "after the LRFD example" : "alone");
+    if (after_example) {
+      ASSERT_EQ(run_input(slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "lrfd_pile.kvi")).status, 0);
+    }
+    const Run_Result r = run_input(Bending_Only_Input(true));
+    ASSERT_EQ(r.status, 0);
+    for (const auto& label : labels) {
+      EXPECT_FALSE(Records(twin.plot, label).empty()) << label;
+      EXPECT_EQ(Records(r.plot, label), Records(twin.plot, label)) << label;
+    }
+  }
+}
+
 // The LRFD example through the host stand-in: both combinations pass in moment and shear.
 TEST_F(LRFD_Runs, ExampleRunsThroughTheHost) {
   spit(dir_ / "lrfd.kvi", slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "lrfd_pile.kvi"));

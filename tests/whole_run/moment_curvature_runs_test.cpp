@@ -343,6 +343,162 @@ TEST_F(Curve_Runs, HollowPrestressedSectionAfterAFilledCore) {
 // thrust. The curve ends at point 79 with a line saying so, and the run ends normally
 // with the curve's records and M_vs_EI file.
 TEST_F(Curve_Runs, ThrustTheShaftCannotBalanceToTheEndEndsItsCurve) {
+// Bending properties only: a section of input curves at 300 and 100 kips before the shaft
+// leaves the shaft its own thrusts, 0, 500 and 1000 kips, and the curves it gets alone.
+TEST_F(Curve_Runs, InputCurvesLeaveTheNextSectionItsThrusts) {
+  const std::string curves =
+      "1\n13\n40.0\n0.0\n36\n2\n"
+      "300000\n2\n0.0\n1.0e12\n1.0e7\n1.0e12\n"
+      "100000\n2\n0.0\n1.0e12\n1.0e7\n1.0e12\n";
+  const std::string thrusts = Thrusts({0.0, 500.0, 1000.0});
+  const Run_Result alone = Run(Input({}, "1\n" + Shaft(1), thrusts));
+  const Run_Result after = Run(Input({}, "2\n" + curves + Shaft(2), thrusts));
+  ASSERT_EQ(alone.status, 0);
+  ASSERT_EQ(after.status, 0);
+  const auto input_heads = Records(after.plot, "Line 4b");
+  ASSERT_EQ(input_heads.size(), 2u);
+  EXPECT_EQ(input_heads[0][1], 300.0);
+  EXPECT_EQ(input_heads[1][1], 100.0);
+
+  const auto heads = Records(alone.plot, "Line 4acd");
+  ASSERT_EQ(heads.size(), 3u);
+  for (int t = 0; t < 3; ++t) EXPECT_EQ(heads[t][1], 500.0 * t);
+  EXPECT_EQ(Records(after.plot, "Line 4acd"), heads);
+  const std::string points = "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=";
+  const auto a = Records(alone.plot, points + "1");
+  ASSERT_FALSE(a.empty());
+  EXPECT_EQ(Records(after.plot, points + "2"), a);
+  EXPECT_EQ(Count(after.report, "Number of Axial Thrust Force Values Determined from Input Data = 3"), 1u);
+}
+
+// An unreinforced shaft has no tensile capacity, and bending properties only still give
+// its curve at thrust 0: the capacity its pile analysis gives, 2141.47 in-kip (near the
+// cracking moment 7.5 sqrt(f'c) pi D^3 / 32 = 2172.6 in-kip). Both curves run to 150
+// points (warning 305).
+TEST_F(Curve_Runs, PlainShaftKeepsItsZeroThrust) {
+  const std::string plain = "1\n1\n40.0\n0\n36\n" + kConcrete4 + "No rebar\n";
+  const Run_Result only = Run(Input({}, "1\n" + plain, Thrusts({-10.0, 0.0, 100.0})));
+  Run_Options o;
+  o.ei_only = false;
+  const Run_Result pile =
+      Run(Input(o, "1\n" + plain, kSubgrade + "LOADING\n1\n1 1 1000.0 0.0 0.0 1\n"));
+  ASSERT_EQ(only.status, -305);
+  ASSERT_LE(pile.status, 0);
+  const auto heads = Records(only.plot, "Line 4acd");
+  ASSERT_EQ(heads.size(), 2u);
+  EXPECT_EQ(heads[0][1], 0.0);
+  EXPECT_EQ(heads[1][1], 100.0);
+  const auto pile_heads = Records(pile.plot, "Line 4acd");
+  ASSERT_EQ(pile_heads.size(), 1u);
+  EXPECT_EQ(heads[0], pile_heads[0]);
+  EXPECT_NEAR(heads[0][2], 2141.47, 0.005);
+  EXPECT_EQ(Count(only.report, "Number of Axial Thrust Force Values Determined from Input Data = 2"), 1u);
+}
+
+// A round prestressed pile of 8 strands placed by hand, PCI 270 size 3 (0.153 sq. in.;
+// SI 0.153 x 0.0254^2 = 0.0000987 sq. m): the report gives that single-strand area and
+// no cover, which the input does not give; with one strand of another size (0.167 sq. in.)
+// there is no single-strand line.
+struct Manual_Strand_Case {
+  const char* name;
+  bool si;
+  int other_size;  // size code of strand 8
+  const char* area_line;  // "" when none
+};
+
+class Manual_Strands : public Curve_Runs, public ::testing::WithParamInterface<Manual_Strand_Case> {};
+
+TEST_P(Manual_Strands, ReportTheSizeTheyHave) {
+  const Manual_Strand_Case& c = GetParam();
+  const double r = c.si ? 225.0 : 9.0, D = c.si ? 600.0 : 24.0;
+  std::string strands = "Manually-positioned strands\n1\n8\n" +
+                        std::string(c.si ? "2000\n" : "450000\n") + "0.2\n";
+  for (int k = 1; k <= 8; ++k) {
+    const double a = 2.0 * 3.141592653589793 * (k - 1) / 8.0;
+    strands += std::to_string(k) + " " + std::to_string(k == 8 ? c.other_size : 3) + " " +
+               std::to_string(r * std::cos(a)) + " " + std::to_string(r * std::sin(a)) + "\n";
+  }
+  const std::string concrete = c.si ? "41000\n19\nUse default concrete tensile strength\n"
+                                      "Use internal stress-strain curve for concrete\n"
+                                    : kConcrete6;
+  std::string input = Input({}, "1\n1\n5\n12.0\n0\n" + std::to_string(D) + "\n" + concrete + strands,
+                            Thrusts({0.0}));
+  if (c.si) input.replace(input.find("Units USCS"), 10, "Units SI");
+  const Run_Result run = Run(input);
+  ASSERT_LE(run.status, 0);
+  EXPECT_TRUE(Has(run.report, "Prestressing Strand Geometry:"));
+  EXPECT_EQ(Count_Starting(run.report, "Cross-sectional Area of Single Strand"),
+            *c.area_line == '\0' ? 0u : 1u);
+  if (*c.area_line != '\0') {
+    std::string line = "Cross-sectional Area of Single Strand";
+    line.resize(55, ' ');
+    EXPECT_TRUE(Has(run.report, line + c.area_line));
+  }
+  EXPECT_EQ(Count_Starting(run.report, "Concrete Cover Thickness Over Strands"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, Manual_Strands,
+    ::testing::Values(Manual_Strand_Case{"UsOneSize", false, 3, "=      0.153 sq. in."},
+                      Manual_Strand_Case{"SiOneSize", true, 3, "=  0.0000987 sq. m"},
+                      Manual_Strand_Case{"UsTwoSizes", false, 4, ""}),
+    [](const ::testing::TestParamInfo<Manual_Strand_Case>& p) { return p.param.name; });
+
+// A pile analysis whose thrusts are not in case order: the runtime error names the load
+// case, or the LRFD combination, whose thrust exceeds the shaft's capacities (4140.4 and
+// -720 kips), not the thrust's place in the sorted list.
+struct Beyond_Run_Case {
+  const char* name;
+  bool lrfd;
+  std::string loads;
+  int status;
+  std::string problem;
+  std::string value;
+};
+
+class Thrust_Beyond_Runs : public Curve_Runs, public ::testing::WithParamInterface<Beyond_Run_Case> {};
+
+TEST_P(Thrust_Beyond_Runs, NameTheCase) {
+  const Beyond_Run_Case& c = GetParam();
+  Run_Options o;
+  o.ei_only = false;
+  o.lrfd = c.lrfd;
+  const Run_Result r = Run(Input(o, "1\n" + Shaft(1), kSubgrade + c.loads));
+  EXPECT_EQ(r.status, c.status);
+  EXPECT_TRUE(Has(r.report, c.problem));
+  EXPECT_TRUE(Has(r.report, c.value));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, Thrust_Beyond_Runs,
+    ::testing::Values(
+        Beyond_Run_Case{"Compression", false,
+                        "LOADING\n3\n1 1 1000.0 0.0 100000.0 1\n2 1 1000.0 0.0 5000000.0 1\n"
+                        "3 1 1000.0 0.0 0.0 1\n",
+                        224,
+                        "Problem:  The axial thrust load for load case no. 2 exceeds the axial "
+                        "structural capacity in compression.",
+                        "          Axial thrust load                  =        5000.000 kips    "},
+        Beyond_Run_Case{"Tension", false,
+                        "LOADING\n3\n1 1 1000.0 0.0 0.0 1\n2 1 1000.0 0.0 100000.0 1\n"
+                        "3 1 1000.0 0.0 -1000000.0 1\n",
+                        225,
+                        "Problem:  The axial thrust load for load case no. 3 exceeds the axial "
+                        "structural capacity in tension.",
+                        "          Axial thrust load              =       -1000.000 kips    "},
+        Beyond_Run_Case{"LrfdCompression", true,
+                        "LRFD LOADS\n1\n1 1 0.0 0.0 2000000.0 0\nLRFD FACTORS AND CASES\n3\n"
+                        "1 2.5 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nHeavy\n"
+                        "2 0.5 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nLight\n"
+                        "3 1.0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nService\n",
+                        226,
+                        "Problem:  The axial thrust loading for LRFD load case no. 1 exceeds the "
+                        "nominal axial compression capacity.",
+                        "          Factored axial thrust loading      =        5000.000 kips    "}),
+    [](const ::testing::TestParamInfo<Beyond_Run_Case>& p) { return p.param.name; });
+
+// Runs that stop in the section computations.
+TEST_F(Curve_Runs, ThrustTheShaftCannotBalanceStopsTheRun) {
   const Run_Result r = Run(Input({}, "1\n" + Shaft(1), Thrusts({-719.0})), {"m1.txt"});
   EXPECT_EQ(r.status, 0);
   EXPECT_FALSE(Has(r.report, "**** Runtime Error No. 16 ****"));
