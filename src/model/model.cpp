@@ -90,6 +90,7 @@ void Reset_Run_Model() {
   M.Loading_CYCLIC = false;
 
   M.b_Stiffness_Run = false;
+  M.b_Head_Loads_Only = false;
 
   M.PY_J_Soft_Clay = 0.5;
 
