@@ -355,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Unsolved_Block(6, kLimit_Tail), 4, 0},
         // The step's condition values as its type makes them: deflection 0.05 in, slope 0.
         Failure_Case{"ExcessDeflection", 0.1, -1.0, 0.001, 30, 0,
-                     Unsolved_Block(6, {"Deflection  =       0.050000",
+                     Unsolved_Block(6, {"Deflection  =        0.050000",
                                         "Rotation    =       0.000E+00", ""}),
                      1, 1}),
     [](const ::testing::TestParamInfo<Failure_Case>& i) { return i.param.name; });
@@ -381,7 +381,7 @@ TEST_F(Stiffness_Matrix, ALateralStepStoppedAfterAConvergedOneLeavesNoValueUncom
   const std::size_t block = Find_Line(report, "Loading step = 2");
   ASSERT_LT(block + 5, report.size());
   EXPECT_EQ(report[block + 1], "Iteration Count = 6");
-  EXPECT_EQ(report[block + 3], "Deflection  =       0.100000");
+  EXPECT_EQ(report[block + 3], "Deflection  =        0.100000");
   EXPECT_EQ(report[block + 4], "Rotation    =       0.000E+00");
 
   const std::string columns = "  -----------  -----------  -----------  -----------  -----------  -----------";

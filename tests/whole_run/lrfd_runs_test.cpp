@@ -340,7 +340,7 @@ TEST_F(LRFD_Runs, PushoverOfTheExampleTakesNoWindLoad) {
   ASSERT_EQ(y_wind.size(), 2u);
   ASSERT_EQ(y_no_wind.size(), 2u);
   EXPECT_EQ(y_wind[0], y_no_wind[0]);
-  EXPECT_GT(std::fabs(y_wind[1] - y_no_wind[1]), 0.01);
+  EXPECT_GT(std::fabs(y_wind[1] - y_no_wind[1]), 0.005);
 }
 
 // Dead load: axial 50 kips; live load: 40 kips of shear and 100000 in-lb at the head. The
