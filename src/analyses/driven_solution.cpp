@@ -35,7 +35,7 @@ void Update_Bending_Stiffness() {
 void Lay_Out_Nodes(const Driven_Solution_Variant& v) {
   const std::int32_t n = M.i_Number_of_Nodes;
   if (v.increment_from_length) M.Increment_Length = M.Pile_Length / M.NumberPileIncrements;
-  if (v.distributed_load) M.Node_Q.fill(0.0);
+  if (v.distributed_load || v.head_loads_only) M.Node_Q.fill(0.0);
   const double cos_batter = std::cos(M.Pile_Batter_Angle);
   for (std::int32_t i = 1; i <= n; ++i) {
     // The tip sits at the exact pile length before its properties and load are formed: a
@@ -57,6 +57,10 @@ void Lay_Out_Nodes(const Driven_Solution_Variant& v) {
 // the process must not bring them back. A profile of one point or none keeps the node
 // movements last set up.
 void Set_Soil_Movements(const Driven_Solution_Variant& v, std::int32_t load_case) {
+  if (v.head_loads_only) {
+    M.Node_Soil_Movement.fill(0.0);
+    return;
+  }
   std::int32_t profile = -1;
   if (v.movements_of_case) {
     if (M.UseSoilMovement_ALL) profile = load_case;
@@ -177,8 +181,10 @@ double fn_Log_Spaced_Value(double first, double last, std::int32_t i, std::int32
                      std::log10(static_cast<double>(n));
 }
 
-Driven_Result Run_Driven_Solution(const Driven_Solution_Variant& v, const Driven_Head_Loading& head,
-                                  std::int32_t number, std::int32_t trial) {
+namespace {
+
+Driven_Result Solve_Driven(const Driven_Solution_Variant& v, const Driven_Head_Loading& head,
+                           std::int32_t number, std::int32_t trial) {
   if (!Set_Up_Solution(v, head, number, trial)) return {Driven_Outcome::Failed, 0};
 
   const std::int32_t limit = M.IterationsLimit;
@@ -214,6 +220,17 @@ Driven_Result Run_Driven_Solution(const Driven_Solution_Variant& v, const Driven
     if (Failed()) return {Driven_Outcome::Failed, i};
   }
   return {Driven_Outcome::Iteration_Limit, limit >= 1 ? limit + 1 : 1};
+}
+
+}  // namespace
+
+Driven_Result Run_Driven_Solution(const Driven_Solution_Variant& v, const Driven_Head_Loading& head,
+                                  std::int32_t number, std::int32_t trial) {
+  // The criteria leave Node_Q to the head loads only while this solution runs.
+  M.b_Head_Loads_Only = v.head_loads_only;
+  const Driven_Result r = Solve_Driven(v, head, number, trial);
+  M.b_Head_Loads_Only = false;
+  return r;
 }
 
 }  // namespace kavro

@@ -21,6 +21,10 @@ struct Driven_Solution_Variant {
   // Node_Q cleared in all slots and, in conventional runs, set to the distributed load;
   // otherwise it keeps what the last solved load case left.
   bool distributed_load;
+  // The pile head alone is loaded: Node_Q cleared in all slots and no soil movement at any
+  // node (none in the load term, the p-y deflection or a prescribed head deflection). A
+  // head stiffness and a push-over curve describe the head under head loads only.
+  bool head_loads_only;
   // The elastic bending stiffness (Node_EI0) is taken from the pile properties of the
   // layout, as a load case takes it; otherwise it keeps the values last set.
   bool elastic_stiffness_of_layout;
@@ -40,16 +44,16 @@ struct Driven_Solution_Variant {
 
 inline constexpr Driven_Solution_Variant Length_Study_Solution{
     "Computing lateral response of pile for load case number ", ", trial length ",
-    true, true, true, true, true, false, 10, true};
+    true, true, false, true, true, true, false, 10, true};
 inline constexpr Driven_Solution_Variant Stiffness_Matrix_Solution{
     "Computing pile response for pile-head stiffness matrix case ", "",
-    false, false, false, false, false, true, 5, false};
+    false, false, true, false, false, false, true, 5, false};
 inline constexpr Driven_Solution_Variant Pushover_Solution{
     "Computing pile response for pushover case ", "",
-    false, false, false, false, false, true, 10, false};
+    false, false, true, false, false, false, true, 10, false};
 inline constexpr Driven_Solution_Variant Buckling_Solution{
     "Computing lateral response of pile buckling trial ", "",
-    true, true, false, false, true, false, 10, true};
+    true, true, false, false, false, true, false, 10, true};
 
 // The pile-head condition of a solution: load type 1 to 5 with its two condition values
 // (1 shear and moment, 2 shear and slope, 3 shear and rotational stiffness, 4 deflection

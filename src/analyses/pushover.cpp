@@ -157,6 +157,31 @@ void Write_Table_Row(const Table_Layout& t, std::int32_t P, bool fixed_block) {
                          "X Mmax(m), X MaxV(m)"});
 }
 
+// Steps 1 to M, until one fails; then the results. False when a step failed.
+bool Solve_Pushover_Steps(std::int32_t steps) {
+  for (std::int32_t s = 1; s <= steps; ++s) {
+    const Driven_Result r = Run_Driven_Solution(
+        Pushover_Solution,
+        {M.i_Load_Type(s), M.Load_Condition_1(s), 0.0, M.Pushover_Axial_Load}, s);
+    switch (r.outcome) {
+      case Driven_Outcome::Accepted:
+      case Driven_Outcome::Rejected:  // never: every converged step is accepted
+        Store_Step_Result(s);
+        break;
+      case Driven_Outcome::Not_A_Number:
+        Report_Not_A_Number(r.iteration, s);
+        return false;
+      case Driven_Outcome::Excess_Deflection:
+      case Driven_Outcome::Iteration_Limit:
+        Report_Iteration_Limit(r.iteration);
+        return false;
+      case Driven_Outcome::Failed:
+        return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::int32_t Set_Pushover_Steps() {
@@ -186,26 +211,12 @@ void Compute_Pushover_Analysis() {
   M.i_Free_Head_Points = 0;
   M.i_Fixed_Head_Points = 0;
 
-  for (std::int32_t s = 1; s <= steps; ++s) {
-    const Driven_Result r = Run_Driven_Solution(
-        Pushover_Solution,
-        {M.i_Load_Type(s), M.Load_Condition_1(s), 0.0, M.Pushover_Axial_Load}, s);
-    switch (r.outcome) {
-      case Driven_Outcome::Accepted:
-      case Driven_Outcome::Rejected:  // never: every converged step is accepted
-        Store_Step_Result(s);
-        break;
-      case Driven_Outcome::Not_A_Number:
-        Report_Not_A_Number(r.iteration, s);
-        return;
-      case Driven_Outcome::Excess_Deflection:
-      case Driven_Outcome::Iteration_Limit:
-        Report_Iteration_Limit(r.iteration);
-        return;
-      case Driven_Outcome::Failed:
-        return;
-    }
-  }
+  // The steps are solved without soil movements; the buckling analysis after them starts
+  // from the movements of the last load case.
+  const FArray<double, 1, Max_Node_Slots> movements = M.Node_Soil_Movement;
+  const bool solved = Solve_Pushover_Steps(steps);
+  M.Node_Soil_Movement = movements;
+  if (!solved) return;
   Write_Pushover_Results();
   M.i_Number_of_Load_Cases = saved_cases;
 }

@@ -48,8 +48,19 @@ void Report_Not_A_Number(std::int32_t iteration) {
   M.i_Error_Status = 228;
 }
 
+// The prescribed values of step s, each labelled as what its load type makes it.
+void Write_Step_Conditions(std::int32_t s) {
+  const std::int32_t type = M.i_Load_Type(s);
+  Text_File& r = Report_File;
+  if (type == 4 || type == 5) r.write("(A,F15.6)", {"Deflection  = ", M.Load_Condition_1(s)});
+  else r.write("(A,F15.2)", {"Shear Force = ", M.Load_Condition_1(s)});
+  if (type == 2 || type == 5) r.write("(A,ES15.3)", {"Rotation    = ", M.Load_Condition_2(s)});
+  else r.write("(A,F15.2)", {"Moment      = ", M.Load_Condition_2(s)});
+}
+
 // Excess deflection or the iteration limit at step s. True when the run goes on (the
-// analysis then ends without an error status).
+// analysis then ends without an error status, the step and those after it without
+// results, and a warning counts it).
 bool Report_Unsolved_Step(std::int32_t s, std::int32_t iteration) {
   Text_File& r = Report_File;
   r.blank_lines(3);
@@ -64,9 +75,10 @@ bool Report_Unsolved_Step(std::int32_t s, std::int32_t iteration) {
     Record_Error("RUN00045", 245);
     return false;
   }
-  r.write("(A,F15.2)", {"Shear Force = ", M.Load_Condition_1(s)});
-  r.write("(A,F15.2)", {"Moment      = ", M.Load_Condition_2(s)});
+  Write_Step_Conditions(s);
   r.end_line();
+  M.i_Stiffness_Failed_Step = s;
+  Add_Warning(-added::Stiffness_Step_Not_Computed.number);
   return true;
 }
 
@@ -93,6 +105,20 @@ void Write_Table_Heading(std::string_view row_1, std::string_view row_2, std::st
   Report_File.line("  -----------  -----------  -----------  -----------  -----------  -----------");
 }
 
+// In place of the rows of steps first to last, which have no results.
+void Write_Steps_Not_Computed(std::int32_t first, std::int32_t last) {
+  const std::int32_t failed = M.i_Stiffness_Failed_Step;
+  if (first == last) {
+    Report_File.write("(A,I0,A,I0,A)", {"Loading step ", first,
+                                        " was not computed: the analysis stopped at loading step ",
+                                        failed, "."});
+  } else {
+    Report_File.write("(A,I0,A,I0,A,I0,A)",
+                      {"Loading steps ", first, " to ", last,
+                       " were not computed: the analysis stopped at loading step ", failed, "."});
+  }
+}
+
 void Write_Table_Row(std::int32_t s, double K_first, double K_second) {
   Write_Real_Value(M.Case_Head_Y(s), 13);
   Write_Real_Value(std::fabs(M.Case_Head_Slope(s)), 13);
@@ -101,6 +127,32 @@ void Write_Table_Row(std::int32_t s, double K_first, double K_second) {
   Write_Real_Value(K_first, 13);
   Write_Real_Value(K_second, 13);
   End_Report_Line();
+}
+
+// Steps 1 to 2n, until one fails.
+void Solve_Stiffness_Steps(std::int32_t n, std::int32_t saved_cases) {
+  for (std::int32_t s = 1; s <= 2 * n; ++s) {
+    M.i_Stiffness_Step = s;
+    const Driven_Result r = Run_Driven_Solution(
+        Stiffness_Matrix_Solution,
+        {M.i_Load_Type(s), M.Load_Condition_1(s), M.Load_Condition_2(s), M.Axial_Thrust_Load(s)}, s);
+    switch (r.outcome) {
+      case Driven_Outcome::Accepted:
+      case Driven_Outcome::Rejected:  // never: every converged step is accepted
+        Store_Step_Result(s);
+        break;
+      case Driven_Outcome::Not_A_Number:
+        Report_Not_A_Number(r.iteration);
+        return;
+      case Driven_Outcome::Excess_Deflection:
+      case Driven_Outcome::Iteration_Limit:
+        if (Report_Unsolved_Step(s, r.iteration)) M.i_Number_of_Load_Cases = saved_cases;
+        return;
+      case Driven_Outcome::Failed:
+        return;
+    }
+  }
+  M.i_Number_of_Load_Cases = saved_cases;
 }
 
 }  // namespace
@@ -113,7 +165,7 @@ void Set_Stiffness_Matrix_Steps() {
   std::int32_t lateral_type = 5, rotational_type = 5;
   switch (M.Stiffness_Method) {
     case 0:
-      // Load case 1's two values whatever its type.
+      // The head shear and moment of load case 1 as it was solved.
       if (std::fabs(M.Stiffness_Ref_Condition_1) < kLeast_Value) {
         M.Stiffness_Ref_Condition_1 = si ? kSI_Shear : kUS_Shear;
       }
@@ -155,7 +207,8 @@ void Compute_Pile_Head_Stiffness_Matrix() {
   Set_Stiffness_Matrix_Steps();
   const std::int32_t saved_cases = M.i_Number_of_Load_Cases;
   M.i_Number_of_Load_Cases = 2 * n;
-  // A step left unsolved shows zeros, never a load case's or an earlier run's values.
+  M.i_Stiffness_Failed_Step = 0;
+  // A step left unsolved keeps no load case's or earlier run's values.
   for (std::int32_t s = 1; s <= 2 * n; ++s) {
     M.Case_Head_Y(s) = 0.0;
     M.Case_Head_Slope(s) = 0.0;
@@ -163,28 +216,11 @@ void Compute_Pile_Head_Stiffness_Matrix() {
     M.Case_Head_Shear(s) = 0.0;
   }
 
-  for (std::int32_t s = 1; s <= 2 * n; ++s) {
-    M.i_Stiffness_Step = s;
-    const Driven_Result r = Run_Driven_Solution(
-        Stiffness_Matrix_Solution,
-        {M.i_Load_Type(s), M.Load_Condition_1(s), M.Load_Condition_2(s), M.Axial_Thrust_Load(s)}, s);
-    switch (r.outcome) {
-      case Driven_Outcome::Accepted:
-      case Driven_Outcome::Rejected:  // never: every converged step is accepted
-        Store_Step_Result(s);
-        break;
-      case Driven_Outcome::Not_A_Number:
-        Report_Not_A_Number(r.iteration);
-        return;
-      case Driven_Outcome::Excess_Deflection:
-      case Driven_Outcome::Iteration_Limit:
-        if (Report_Unsolved_Step(s, r.iteration)) M.i_Number_of_Load_Cases = saved_cases;
-        return;
-      case Driven_Outcome::Failed:
-        return;
-    }
-  }
-  M.i_Number_of_Load_Cases = saved_cases;
+  // The steps are solved without soil movements; the buckling analysis after them starts
+  // from the movements of the last load case.
+  const FArray<double, 1, Max_Node_Slots> movements = M.Node_Soil_Movement;
+  Solve_Stiffness_Steps(n, saved_cases);
+  M.Node_Soil_Movement = movements;
 }
 
 void Write_Stiffness_Matrix_Values() {
@@ -234,8 +270,15 @@ void Write_Stiffness_Matrix_Values() {
       break;
   }
 
-  Plot_File.write("(I5,T105,A)", {n, "Line 14: Number of stiffness matrix K-values computed"});
-  for (std::int32_t i = 1; i <= n; ++i) {
+  // Steps 1 to `solved` have results. A record pairs lateral step i with rotational step
+  // n + i: only pairs of two solved steps are written, and Line 14 counts them.
+  const std::int32_t failed = M.i_Stiffness_Failed_Step;
+  const std::int32_t solved = failed > 0 ? failed - 1 : 2 * n;
+  const std::int32_t records = solved > n ? solved - n : 0;
+  const std::int32_t lateral_rows = solved < n ? solved : n;
+  Plot_File.write("(I5,T105,A)",
+                  {records, "Line 14: Number of stiffness matrix K-values computed"});
+  for (std::int32_t i = 1; i <= records; ++i) {
     Plot_File.write("(8ES15.7,A)",
                     {std::fabs(V(i)), std::fabs(Mo(n + i)), K22(i), K23(n + i), K32(i), K33(n + i),
                      std::fabs(y(i)), std::fabs(theta(n + i)),
@@ -250,7 +293,8 @@ void Write_Stiffness_Matrix_Values() {
       "   Deflection    Rotation   Shear Reac.   Mom. Reac.      V/y          M/y    ",
       us ? "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "
          : "     meters       radians       kN          kN-m          kN/m        kN-m/m  ");
-  for (std::int32_t s = 1; s <= n; ++s) Write_Table_Row(s, K22(s), K32(s));
+  for (std::int32_t s = 1; s <= lateral_rows; ++s) Write_Table_Row(s, K22(s), K32(s));
+  if (lateral_rows < n) Write_Steps_Not_Computed(lateral_rows + 1, n);
 
   if (method == 0) {
     r.end_line();
@@ -271,7 +315,8 @@ void Write_Stiffness_Matrix_Values() {
          : "   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  ",
       us ? "     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad "
          : "     meters       radians       kN           kN-m        kN/rad      kN-m/rad ");
-  for (std::int32_t s = n + 1; s <= 2 * n; ++s) Write_Table_Row(s, K23(s), K33(s));
+  for (std::int32_t s = n + 1; s <= solved; ++s) Write_Table_Row(s, K23(s), K33(s));
+  if (solved < 2 * n) Write_Steps_Not_Computed(solved > n ? solved + 1 : n + 1, 2 * n);
 
   r.end_line();
 }

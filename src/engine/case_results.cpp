@@ -117,13 +117,17 @@ void Write_Condition(std::string_view label, std::string_view number_format, dou
 void Write_Pile_Head_Conditions(std::int32_t lc) {
   const bool us = M.IUNITS == USCS;
   const bool si = M.IUNITS == SI;
-  const double c1 = M.Load_Condition_1(lc);
-  const double c2 = M.Load_Condition_2(lc);
-  const double ax = M.Axial_Thrust_Load(lc);
+  // An LRFD combination is solved under its own factored head loads (transformed for the
+  // batter), whatever a LOADING section gave as the case of the same number.
+  const bool lrfd = M.UseLRFD;
+  const std::int32_t type = lrfd ? 1 : M.i_Load_Type(lc);
+  const double c1 = lrfd ? M.Factored_Shear(lc) : M.Load_Condition_1(lc);
+  const double c2 = lrfd ? M.Factored_Moment(lc) : M.Load_Condition_2(lc);
+  const double ax = lrfd ? M.Factored_Axial(lc) : M.Axial_Thrust_Load(lc);
   if (!us && !si) {
     // Generic units: no condition lines but the slope note of load type 2.
   } else {
-    switch (M.i_Load_Type(lc)) {
+    switch (type) {
       case 1:
         Report_File.line("Pile-head conditions are Shear and Moment (Loading Type 1)");
         Report_File.end_line();
@@ -171,7 +175,7 @@ void Write_Pile_Head_Conditions(std::int32_t lc) {
         break;
     }
   }
-  if (M.i_Load_Type(lc) == 2) {
+  if (type == 2) {
     if (std::fabs(c2) < 1.0e-10) {
       Report_File.line("(Zero slope for this load indicates fixed-head conditions)");
     } else {

@@ -121,6 +121,16 @@ constexpr Warning_Text kWarningTexts[] = {
       "This warning message is provided to alert the user that one or more of ",
       "LRFD load cases has overloaded the moment capacity of the pile.",
     }},
+    {402, 8, {
+      "",
+      "**** Warning - Pile-head Stiffness Matrix Not Completed ****",
+      "",
+      "A loading step of the pile-head stiffness matrix reached the deflection limit ",
+      "before it converged. Stiffness values are reported only for the loading steps ",
+      "computed before it; the report names the loading steps that were not computed.",
+      "Please check the pile-head loads of the stiffness matrix computations.",
+      "",
+    }},
     {3041, 7, {
       "",
       "**** Warning ****",

@@ -34,7 +34,9 @@ void Record_Error(std::string_view code_text, std::int32_t error_number);
 
 // An error number this engine adds to the documented catalogue: the number N of its
 // "**** Input Data Error No. N ****" or "**** Runtime Error No. N ****" block, the code
-// text that Record_Error prints and the status it leaves (100 + N or 200 + N).
+// text that Record_Error prints and the status it leaves (100 + N or 200 + N). An added
+// warning number has no code text; its status is minus the number, the run status when it
+// is the only warning counted.
 struct Added_Error {
   std::int32_t number;
   std::string_view code;
@@ -100,6 +102,9 @@ inline constexpr Added_Error Output_Not_Written{
     51, "RUN00051", 251, "an output file could not be written in full"};
 inline constexpr Added_Error One_Point_Curve{
     53, "RUN00053", 253, "moment-curvature curve of a single point in a pile analysis"};
+inline constexpr Added_Error Stiffness_Step_Not_Computed{
+    402, "", -402,
+    "stiffness-matrix loading step stopped by the deflection limit: no stiffnesses from it on"};
 }  // namespace added
 
 inline constexpr Added_Error Added_Errors[] = {
@@ -129,6 +134,7 @@ inline constexpr Added_Error Added_Errors[] = {
     added::Equivalent_Depth_Bound,
     added::Output_Not_Written,
     added::One_Point_Curve,
+    added::Stiffness_Step_Not_Computed,
 };
 
 // Records an added error: Record_Error with its code text and status.

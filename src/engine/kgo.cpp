@@ -367,6 +367,30 @@ void Run_Pile_Analysis(Run_Clock& clock) {
   Run_Additional_Analyses();
 }
 
+namespace {
+
+// The head loads of load case 1 as it was solved, for the stiffness matrix: the head shear
+// and moment (method 0) and the axial thrust. A value that the case's load type prescribes
+// is its input, the others are what its solution gave at the head. An LRFD run solves
+// combination 1 under its factored loads; a LOADING case, the input's or one kept from an
+// earlier run, is not what it solved.
+void Set_Stiffness_Reference_Loads() {
+  if (M.UseLRFD) {
+    M.Stiffness_Ref_Condition_1 = M.Factored_Shear(1);
+    M.Stiffness_Ref_Condition_2 = M.Factored_Moment(1);
+    M.Stiffness_Ref_Axial = M.Factored_Axial(1);
+    return;
+  }
+  const std::int32_t type = M.i_Load_Type(1);
+  const bool shear_given = type >= 1 && type <= 3;
+  const bool moment_given = type == 1 || type == 4;
+  M.Stiffness_Ref_Condition_1 = shear_given ? M.Load_Condition_1(1) : M.Case_Head_Shear(1);
+  M.Stiffness_Ref_Condition_2 = moment_given ? M.Load_Condition_2(1) : M.Case_Head_Moment(1);
+  M.Stiffness_Ref_Axial = M.Axial_Thrust_Load(1);
+}
+
+}  // namespace
+
 // Step 19 after the summary: the stiffness matrix with load case 1 saved and restored,
 // then the push-over and the buckling analysis, or their zero records.
 void Run_Additional_Analyses() {
@@ -375,9 +399,7 @@ void Run_Additional_Analyses() {
     const double condition_1 = M.Load_Condition_1(1);
     const double condition_2 = M.Load_Condition_2(1);
     const double axial = M.Axial_Thrust_Load(1);
-    M.Stiffness_Ref_Condition_1 = condition_1;
-    M.Stiffness_Ref_Condition_2 = condition_2;
-    M.Stiffness_Ref_Axial = axial;
+    Set_Stiffness_Reference_Loads();
     Message_File.end_line();
     Message_File.line("Computing pile-head stiffness matrix components");
     Message_File.end_line();

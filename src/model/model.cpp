@@ -105,6 +105,7 @@ void Reset_Run_Model() {
   M.Number_of_Cycles = 1.0;
 
   M.b_Stiffness_Run = false;
+  M.b_Head_Loads_Only = false;
 
   M.PY_J_Soft_Clay = 0.5;
 

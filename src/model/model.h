@@ -151,6 +151,8 @@ struct Run_State {
   std::int32_t i_Stiffness_Step = 0;
   std::int32_t i_Distributed_Profile = 0;  // the case when UseDistributedLoading_ALL, else 0
   bool b_Stiffness_Run = false;
+  // A solution of the stiffness matrix or the push-over runs: no soil movement term.
+  bool b_Head_Loads_Only = false;
   bool b_Input_Converted = false;
 };
 
@@ -835,6 +837,9 @@ struct Additional_Analysis_Control {
 
 // Results of the additional analyses, per step or trial, in internal units.
 struct Additional_Analysis_Results {
+  // Pile-head stiffness matrix: the loading step that the deflection limit stopped (0 when
+  // none did); it and the steps after it have no results.
+  std::int32_t i_Stiffness_Failed_Step = 0;
   // Push-over analysis, per step: pile-head deflection and shear, the largest moment and
   // shear magnitudes over the nodes and the distances along the pile where they occur.
   FArray<double, 1, Max_Pushover_Slots> PO_Top_Y;

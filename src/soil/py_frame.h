@@ -29,8 +29,10 @@ std::string_view fn_Layer_Code(std::int32_t L);
 // Print mode is chosen by the run's print switch at the time of the call.
 inline bool fn_PY_Print_Mode() { return M.PrintPYCurves != 0; }
 
-// True when either soil-movement option is on.
-inline bool fn_Soil_Movement_Used() { return M.UseSoilMovement_ONE || M.UseSoilMovement_ALL; }
+// True when either soil-movement option is on, outside the solutions under head loads only.
+inline bool fn_Soil_Movement_Used() {
+  return (M.UseSoilMovement_ONE || M.UseSoilMovement_ALL) && !M.b_Head_Loads_Only;
+}
 
 // The depths of point i: x from Node_X; z from Node_Z in solution mode and from the
 // printed depth in print mode.

@@ -159,7 +159,7 @@ TEST_F(Analyses_Run, ASolutionDoesNotDependOnTheOneBeforeIt) {
 
 // Lateral load terms: the length study and buckling clear them and, in conventional runs,
 // set the distributed load of the case's profile, the tip at the exact pile length; the
-// stiffness matrix and the push-over keep what the last load case left. Only the length
+// stiffness matrix and the push-over clear them and load the head alone. Only the length
 // study, whose layouts are its own, takes the elastic bending stiffness from them.
 TEST_F(Analyses_Run, LengthStudyAndBucklingSetTheDistributedLoad) {
   // 300 increments of 333 in: 300 x (333 / 300) rounds above 333.
@@ -192,17 +192,17 @@ TEST_F(Analyses_Run, LengthStudyAndBucklingSetTheDistributedLoad) {
       EXPECT_EQ(M.Node_Q(n + 1), 0.0);
       EXPECT_EQ(M.Node_Q(Max_Node_Slots), 0.0);
     } else {
-      EXPECT_EQ(M.Node_Q(1), 3.0);
-      EXPECT_EQ(M.Node_Q(n), 3.0);
-      EXPECT_EQ(M.Node_Q(Max_Node_Slots), 3.0);
+      EXPECT_EQ(M.Node_Q(1), 0.0);
+      EXPECT_EQ(M.Node_Q(n), 0.0);
+      EXPECT_EQ(M.Node_Q(Max_Node_Slots), 0.0);
     }
   }
   Finish();
 }
 
 // In LRFD runs every solution has the LRFD distributed loads formed for its node layout
-// (their tables in the report), before its progress line; the analyses that keep the load
-// terms do not apply them. Until those loads are built, their placeholder stops the
+// (their tables in the report), before its progress line; the analyses under head loads
+// alone do not apply them. Until those loads are built, their placeholder stops the
 // solution in its set-up.
 TEST_F(Analyses_Run, LRFDRunsFormTheDistributedLoadsInEverySolution) {
   M.UseLRFD = true;
@@ -232,8 +232,8 @@ TEST_F(Analyses_Run, LRFDRunsFormTheDistributedLoadsInEverySolution) {
   EXPECT_EQ(first.outcome, Driven_Outcome::Accepted);
   EXPECT_EQ(second.outcome, Driven_Outcome::Accepted);
   EXPECT_EQ(Count_Starting(report, "Distributed Lateral Loads for LRFD:"), 2u);
-  EXPECT_EQ(M.Node_Q(1), 3.0);
-  EXPECT_EQ(M.Node_Q(M.i_Number_of_Nodes), 3.0);
+  EXPECT_EQ(M.Node_Q(1), 0.0);
+  EXPECT_EQ(M.Node_Q(M.i_Number_of_Nodes), 0.0);
 }
 
 // Before the first solution every node is followed by a pass over the vuggy limestone
@@ -276,8 +276,8 @@ TEST_F(Analyses_Run, VuggyLimestoneAloneJoinsThePassAtZeroDeflection) {
 }
 
 // Soil movements at the nodes after the set-up: 0.5 in from the profile for all load cases,
-// 0.25 in from load case 2's own, 7 where the node movements are kept. Values by variant:
-// length study, stiffness matrix, push-over, buckling.
+// 0.25 in from load case 2's own, 7 where the node movements are kept, 0 under head loads
+// alone. Values by variant: length study, stiffness matrix, push-over, buckling.
 struct Movement_Case {
   const char* name;
   bool one, all;
@@ -314,16 +314,102 @@ TEST_P(Driven_Movements, ComeFromTheProfileOfTheAnalysis) {
 
 INSTANTIATE_TEST_SUITE_P(
     Profiles, Driven_Movements,
-    ::testing::Values(Movement_Case{"OneProfile", true, false, 2, {0.5, 0.5, 0.5, 0.5}},
-                      Movement_Case{"OnePointKeepsThem", true, false, 1, {7.0, 7.0, 7.0, 7.0}},
-                      // The length study takes its case's own profile, the others the profile
+    ::testing::Values(Movement_Case{"OneProfile", true, false, 2, {0.5, 0.0, 0.0, 0.5}},
+                      Movement_Case{"OnePointKeepsThem", true, false, 1, {7.0, 0.0, 0.0, 7.0}},
+                      // The length study takes its case's own profile, buckling the profile
                       // for all load cases.
-                      Movement_Case{"ProfilePerCase", false, true, 2, {0.25, 0.5, 0.5, 0.5}},
+                      Movement_Case{"ProfilePerCase", false, true, 2, {0.25, 0.0, 0.0, 0.5}},
                       Movement_Case{"ProfilePerCaseWithoutProfileZero", false, true, 0,
-                                    {0.25, 7.0, 7.0, 7.0}},
+                                    {0.25, 0.0, 0.0, 7.0}},
                       // A run without soil movements never takes them from a profile.
-                      Movement_Case{"NoSoilMovements", false, false, 2, {7.0, 7.0, 7.0, 7.0}}),
+                      Movement_Case{"NoSoilMovements", false, false, 2, {7.0, 0.0, 0.0, 7.0}}),
     [](const ::testing::TestParamInfo<Movement_Case>& i) { return i.param.name; });
+
+// The stiffness matrix and the push-over load the pile head alone: a distributed load or a
+// soil movement of the load cases changes none of their results, which equal those of the
+// twin run without either (deflection steps of type 5 included), and a linear pile has the
+// same stiffness at every step, that of the beam on elastic foundation. Afterwards the node
+// movements are those the last load case left, which the buckling analysis starts from.
+struct Head_Load_Case {
+  const char* name;
+  bool distributed, movement;
+  std::int32_t method;  // stiffness matrix: 0 load steps, 2 deflection steps
+};
+void PrintTo(const Head_Load_Case& c, std::ostream* os) { *os << c.name; }
+
+class Head_Loads_Alone : public Analyses_Run,
+                         public ::testing::WithParamInterface<Head_Load_Case> {
+ protected:
+  static constexpr std::int32_t kPoints = 3;
+  static constexpr std::int32_t kSteps = 2 * kPoints;
+
+  struct Results {
+    double K[kSteps];      // K22 of steps 1 to 3, K33 of steps 4 to 6
+    double shear[kSteps];  // push-over head shears, free then fixed head
+  };
+
+  void After_Load_Cases() override {
+    case_movements = M.Node_Soil_Movement;
+    Analyses_Run::After_Load_Cases();
+  }
+
+  Results Solve(bool distributed, bool movement, std::int32_t method) {
+    M.UseDistributedLoading_ONE = distributed;
+    M.i_Distributed_Points(0) = 2;  // 20 lb/in over the top 20 ft
+    M.Dist_Load_Depth(1, 0) = 0.0;
+    M.Dist_Load_Depth(2, 0) = 240.0;
+    M.Dist_Load_Intensity(1, 0) = M.Dist_Load_Intensity(2, 0) = 20.0;
+    M.UseSoilMovement_ONE = movement;
+    M.i_Movement_Points(0) = 2;  // 0.5 in over the top 40 ft
+    M.Movement_Depth(1, 0) = 0.0;
+    M.Movement_Depth(2, 0) = 480.0;
+    M.Soil_Movement(1, 0) = M.Soil_Movement(2, 0) = 0.5;
+    Only_Load_Case(1, 10000.0, 0.0);
+    Stiffness(method, kPoints, 1, 0.04, 0.0005);
+    Pushover(2, 1, kPoints, 0.01, 0.05);
+    Run();
+    EXPECT_EQ(M.i_Error_Status, 0);
+    Results r{};
+    for (std::int32_t s = 1; s <= kSteps; ++s) {
+      r.K[s - 1] = s <= kPoints ? std::fabs(M.Case_Head_Shear(s) / M.Case_Head_Y(s))
+                                : std::fabs(M.Case_Head_Moment(s) / M.Case_Head_Slope(s));
+      r.shear[s - 1] = M.PO_Head_Shear(s);
+    }
+    return r;
+  }
+
+  FArray<double, 1, Max_Node_Slots> case_movements;
+};
+
+TEST_P(Head_Loads_Alone, NeitherTheDistributedLoadNorTheSoilMovementChangesTheResults) {
+  const Head_Load_Case& c = GetParam();
+  const Results twin = Solve(false, false, c.method);
+  const Results r = Solve(c.distributed, c.movement, c.method);
+  for (std::int32_t s = 0; s < kSteps; ++s) {
+    SCOPED_TRACE(s + 1);
+    EXPECT_NEAR(r.K[s], twin.K[s], 1e-9 * twin.K[s]);
+    EXPECT_NEAR(r.shear[s], twin.shear[s], 1e-9 * std::fabs(twin.shear[s]));
+    // A linear pile: the stiffness of every step is that of the first of its kind.
+    EXPECT_NEAR(r.K[s], r.K[s < kPoints ? 0 : kPoints], 1e-9 * r.K[s]);
+  }
+  const double b = Beta();
+  EXPECT_NEAR(r.K[0], 4.0 * kEI * b * b * b, 1e-2 * 4.0 * kEI * b * b * b);
+
+  for (std::int32_t i = 1; i <= Max_Node_Slots; ++i) {
+    ASSERT_EQ(M.Node_Soil_Movement(i), case_movements(i)) << i;
+  }
+  EXPECT_EQ(M.Node_Soil_Movement(1), c.movement ? 0.5 : 0.0);
+  EXPECT_EQ(M.Node_Soil_Movement(M.i_Number_of_Nodes), 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoadCases, Head_Loads_Alone,
+    ::testing::Values(Head_Load_Case{"DistributedLoad", true, false, 0},
+                      Head_Load_Case{"DistributedLoadDeflectionSteps", true, false, 2},
+                      Head_Load_Case{"SoilMovement", false, true, 0},
+                      Head_Load_Case{"SoilMovementDeflectionSteps", false, true, 2},
+                      Head_Load_Case{"Both", true, true, 2}),
+    [](const ::testing::TestParamInfo<Head_Load_Case>& i) { return i.param.name; });
 
 }  // namespace
 }  // namespace analyses_test

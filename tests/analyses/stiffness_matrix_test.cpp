@@ -12,6 +12,7 @@
 
 #include "analyses/analyses.h"
 #include "analyses/analyses_fixture.h"
+#include "engine/errors.h"
 #include "model/model.h"
 #include "report/report_writers.h"
 
@@ -271,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The ways the analysis stops, method 2 with deflection steps of 0.05 and 0.1 in. Only the
 // iteration limit and a head that is not a number set the status; after an excess
-// deflection the values are written, the unsolved steps as zeros.
+// deflection a warning counts it, and the values are written without the unsolved steps.
 struct Failure_Case {
   const char* name;
   double max_y;
@@ -280,6 +281,7 @@ struct Failure_Case {
   std::int32_t status;
   Lines report;
   std::int32_t cases_after;  // 4 while the analysis holds the load-case count
+  std::int32_t warnings;     // of number 402
 };
 void PrintTo(const Failure_Case& c, std::ostream* os) { *os << c.name; }
 
@@ -318,6 +320,8 @@ TEST_P(Stiffness_Failures, StopTheAnalysisWithTheirBlock) {
     EXPECT_EQ(M.Case_Head_Y(s), 0.0);
     EXPECT_EQ(M.Case_Head_Shear(s), 0.0);
   }
+  EXPECT_EQ(M.Warning_Count(402), c.warnings);
+  EXPECT_EQ(Warning_Run_Status(), c.warnings > 0 ? -402 : 0);
   if (c.status == 0) Write_Stiffness_Matrix_Values();
   Finish();
   if (c.status != 0) {
@@ -326,11 +330,14 @@ TEST_P(Stiffness_Failures, StopTheAnalysisWithTheirBlock) {
   }
   const Lines head(report.begin(), report.begin() + static_cast<long>(c.report.size()));
   EXPECT_EQ(head, c.report);
-  // Unsolved steps: zeros, and 0/0 for the stiffnesses.
-  const std::string zero = "      0.00000", nan = "  Not-a-Numbe";
-  EXPECT_EQ(report[Find_Line(report, "  -----------  -----------  -----------  -----------  "
-                                     "-----------  -----------") + 1],
-            zero + zero + zero + zero + nan + nan);
+  // No step has a result: each table names its steps instead of rows.
+  const std::string columns = "  -----------  -----------  -----------  -----------  -----------  -----------";
+  const std::size_t first = Find_Line(report, columns);
+  const std::size_t second = Find_Line(report, columns, first + 1);
+  ASSERT_LT(second + 1, report.size());
+  EXPECT_EQ(report[first + 1], "Loading steps 1 to 2 were not computed: the analysis stopped at loading step 1.");
+  EXPECT_EQ(report[second + 1], "Loading steps 3 to 4 were not computed: the analysis stopped at loading step 1.");
+  EXPECT_EQ(plot, (Lines{"    0" + std::string(99, ' ') + "Line 14: Number of stiffness matrix K-values computed"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -341,17 +348,112 @@ INSTANTIATE_TEST_SUITE_P(
                       "An error has occured in computing pile-head stiffness matrix.",
                       "Either top deflection or the maximum change in deflection is not-a-number ",
                       "after iteration 1 in the pile-head stiffness computations."},
-                     4},
+                     4, 0},
         // The count after the last iteration is the limit plus one.
-        Failure_Case{"IterationsRunOut", 0.1, -1.0, 100.0, 30, 245, Unsolved_Block(31, kLimit_Tail), 4},
+        Failure_Case{"IterationsRunOut", 0.1, -1.0, 100.0, 30, 245, Unsolved_Block(31, kLimit_Tail), 4, 0},
         Failure_Case{"ExcessDeflectionAtTheLimit", 0.1, -1.0, 0.001, 6, 245,
-                     Unsolved_Block(6, kLimit_Tail), 4},
-        // The step's condition values whatever its type: deflection 0.05 in and slope 0.
+                     Unsolved_Block(6, kLimit_Tail), 4, 0},
+        // The step's condition values as its type makes them: deflection 0.05 in, slope 0.
         Failure_Case{"ExcessDeflection", 0.1, -1.0, 0.001, 30, 0,
-                     Unsolved_Block(6, {"Shear Force =            0.05",
-                                        "Moment      =            0.00", ""}),
-                     1}),
+                     Unsolved_Block(6, {"Deflection  =        0.050000",
+                                        "Rotation    =       0.000E+00", ""}),
+                     1, 1}),
     [](const ::testing::TestParamInfo<Failure_Case>& i) { return i.param.name; });
+
+// The second lateral step stopped by the deflection limit after the first converged. The
+// soil is linear (the springs of the elastic subgrade) up to 0.06 in and softer beyond it:
+// step 1 (0.05 in at the head) converges as the elastic pile does, at the sixth solution;
+// step 2 (0.1 in, beyond the limit of 0.07 in) has not converged by then. The first table
+// shows step 1, whose K22 is that of the beam on elastic foundation, and names step 2; the
+// second table names its steps; no Line 15 record pairs step 1 with a rotational step that
+// was not computed; a warning counts the stop and the run status is minus its number.
+TEST_F(Stiffness_Matrix, ALateralStepStoppedAfterAConvergedOneLeavesNoValueUncomputed) {
+  Set_User_PY_Soil({{0.0, 0.0}, {0.06, 0.06 * kSpring}, {1.0, 0.1 * kSpring}});
+  Only_Load_Case(1, 1000.0, 0.0);
+  Stiffness(2, 2, 1, 0.1, 0.001);
+  M.MaxDeflectionLimit = 0.07;
+  M.ConvergenceTolerance = 1e-9;
+  Run();
+  ASSERT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.Warning_Count(402), 1);
+  EXPECT_EQ(Warning_Run_Status(), -402);
+
+  const std::size_t block = Find_Line(report, "Loading step = 2");
+  ASSERT_LT(block + 5, report.size());
+  EXPECT_EQ(report[block + 1], "Iteration Count = 6");
+  EXPECT_EQ(report[block + 3], "Deflection  =        0.100000");
+  EXPECT_EQ(report[block + 4], "Rotation    =       0.000E+00");
+
+  const std::string columns = "  -----------  -----------  -----------  -----------  -----------  -----------";
+  const std::size_t first = Find_Line(report, columns);
+  const std::size_t second = Find_Line(report, columns, first + 1);
+  ASSERT_LT(second + 1, report.size());
+  const std::string& row = report[first + 1];
+  EXPECT_EQ(row.substr(0, 13), "    0.0500000");
+  const double b = Beta();
+  const double K22 = std::strtod(row.substr(52, 13).c_str(), nullptr);
+  EXPECT_LT(Rel(K22, 4.0 * kEI * b * b * b), 2e-3);
+  EXPECT_EQ(report[first + 2], "Loading step 2 was not computed: the analysis stopped at loading step 2.");
+  EXPECT_EQ(report[second + 1], "Loading steps 3 to 4 were not computed: the analysis stopped at loading step 2.");
+  for (const std::string& l : report) EXPECT_EQ(l.find("Not-a-Numbe"), std::string::npos) << l;
+
+  std::size_t line_14 = 0, line_15 = 0;
+  for (const std::string& l : plot) {
+    if (l.size() > 104 && l.compare(104, 8, "Line 14:") == 0) {
+      ++line_14;
+      EXPECT_EQ(l.substr(0, 5), "    0");
+    }
+    line_15 += l.find("Line 15:") != std::string::npos;
+  }
+  EXPECT_EQ(line_14, 1u);
+  EXPECT_EQ(line_15, 0u);
+}
+
+// Method 0 loads the head as load case 1 was loaded: the values its load type prescribes as
+// input, the others as its solution gives them at the head. Full quantities X (shear) and R
+// (moment) of the steps against independent values: a type-4 case of the deflection that
+// the type-1 case of 8000 lb gives takes its shear, about 8000 lb; the fixed head of a long
+// beam on elastic foundation carries the moment V / (2 beta) under the shear V (type 2);
+// a head held at deflection y without rotation, the shear 4 EI beta^3 y and the moment
+// 2 EI beta^2 y (type 5).
+TEST_F(Stiffness_Matrix, MethodZeroTakesTheHeadLoadsOfLoadCaseOneAsSolved) {
+  const double b = Beta();
+  Stiffness(0, 2, 1);
+  Only_Load_Case(1, 8000.0, 0.0);
+  Run();
+  ASSERT_EQ(M.i_Error_Status, 0);
+  const double y_of_8000 = M.Case_Top_Y(1);
+
+  struct Case {
+    const char* name;
+    std::int32_t type;
+    double c1, c2;
+    double X, R;  // expected, magnitudes
+    double tolerance;
+  };
+  const double y = 0.02;
+  const Case cases[] = {
+      {"Type4OfTheType1Deflection", 4, y_of_8000, 0.0, 8000.0, 1.0, 1e-6},
+      {"Type2FixedHead", 2, 8000.0, 0.0, 8000.0, 8000.0 / (2.0 * b), 1e-2},
+      // The head shear of a prescribed deflection is a one-sided difference.
+      {"Type5FixedHead", 5, y, 0.0, 4.0 * kEI * b * b * b * y, 2.0 * kEI * b * b * y, 2e-2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Only_Load_Case(c.type, c.c1, c.c2);
+    Run();
+    ASSERT_EQ(M.i_Error_Status, 0);
+    // Steps 2 and 4 carry the full quantities.
+    EXPECT_EQ(M.i_Load_Type(2), 2);
+    EXPECT_EQ(M.i_Load_Type(4), 4);
+    EXPECT_LT(Rel(std::fabs(M.Load_Condition_1(2)), c.X), c.tolerance);
+    EXPECT_LT(Rel(std::fabs(M.Load_Condition_2(4)), c.R), c.tolerance);
+    // Load case 1 is put back as it was input.
+    EXPECT_EQ(M.i_Load_Type(1), c.type);
+    EXPECT_EQ(M.Load_Condition_1(1), c.c1);
+    EXPECT_EQ(M.Load_Condition_2(1), c.c2);
+  }
+}
 
 }  // namespace
 }  // namespace kavro::analyses_test

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -50,22 +51,28 @@ struct LRFD_Input {
   std::string loads;         // LRFD LOADS
   std::string combinations;  // LRFD FACTORS AND CASES
   bool narrow = false;
+  bool summary_only = true;
+  bool stiffness_matrix = false;
+  std::string more;  // further sections, before END
 };
 
 std::string Input_File(const LRFD_Input& in) {
   return "KAVROP9\nTITLE\nLRFD run of a pipe pile in an elastic subgrade\n\n\n\n\n"
          "OPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD YES\nLoading STATIC\n"
          "UsePYModifiers NO\nUseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement NO\n"
-         "ComputeKmatrix NO\nComputePushover NO\nComputePileBuckling NO\n"
+         "ComputeKmatrix " +
+         std::string(in.stiffness_matrix ? "YES" : "NO") +
+         "\nComputePushover NO\nComputePileBuckling NO\n"
          "ComputeShearCapacity NO\nComputeInteraction NO\n"
          "NumberPileIncrements\n200\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
-         "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\nPrintSummaryOnly YES\n1\n"
-         "PrintNarrowReport " +
+         "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\nPrintSummaryOnly " +
+         std::string(in.summary_only ? "YES" : "NO") + "\n1\nPrintNarrowReport " +
          std::string(in.narrow ? "YES" : "NO") +
          "\nEND OPTIONS\n"
          "SECTIONS\n" +
          in.sections + "SOIL LAYERS\n1\n16 0.0 120.0\n110.0 100.0\n110.0 100.0\n" +
-         "LRFD LOADS\n" + in.loads + "LRFD FACTORS AND CASES\n" + in.combinations + "END\n";
+         "LRFD LOADS\n" + in.loads + "LRFD FACTORS AND CASES\n" + in.combinations + in.more +
+         "END\n";
 }
 
 std::size_t Find(const Lines& l, const std::string& line, std::size_t from = 0) {
@@ -341,6 +348,144 @@ TEST_F(LRFD_Runs, BendingPropertiesOnlyTakeTheUnfactoredAxialLoads) {
       EXPECT_EQ(Records(r.plot, label), Records(twin.plot, label)) << label;
     }
   }
+}
+
+// A push-over added to the example: it pushes the head alone, so the wind load of the last
+// combination, which the load cases carry, changes none of its head shears (the twin run
+// without the wind load gives them).
+TEST_F(LRFD_Runs, PushoverOfTheExampleTakesNoWindLoad) {
+  std::string with_wind = slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "lrfd_pile.kvi");
+  auto replace = [](std::string& s, const std::string& from, const std::string& to) {
+    const std::size_t at = s.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    s.replace(at, from.size(), to);
+  };
+  replace(with_wind, "ComputePushover NO", "ComputePushover YES");
+  replace(with_wind, "\nEND\n", "\nPILE PUSHOVER ANALYSIS DATA\n2\n1\n4\n0.1\n1.0\n0.0\nEND\n");
+  std::string without_wind = with_wind;
+  replace(without_wind, "1 0.0 20.0\n2 10.0 20.0\n", "1 0.0 0.0\n2 10.0 0.0\n");
+
+  // The Line 17 records whole: deflection, head shear, maxima and their depths.
+  auto head_shears = [](const Run_Result& r) {
+    std::vector<std::string> v;
+    for (const std::string& l : r.plot) {
+      if (l.size() > 112 && l.compare(104, 8, "Line 17:") == 0) v.push_back(l);
+    }
+    return v;
+  };
+  auto head_deflections = [](const Run_Result& r) {
+    std::vector<double> v;
+    for (const auto& f : Records(r.plot, "Line 13")) v.push_back(f[1]);
+    return v;
+  };
+  const Run_Result wind = run_input(with_wind);
+  const std::vector<std::string> shears_wind = head_shears(wind);
+  const std::vector<double> y_wind = head_deflections(wind);
+  const Run_Result no_wind = run_input(without_wind);
+  EXPECT_EQ(wind.status, 0);
+  EXPECT_EQ(no_wind.status, 0);
+  ASSERT_EQ(shears_wind.size(), 8u);
+  EXPECT_EQ(shears_wind, head_shears(no_wind));
+  // The load cases did carry the wind load: the head of the second combination moved.
+  const std::vector<double> y_no_wind = head_deflections(no_wind);
+  ASSERT_EQ(y_wind.size(), 2u);
+  ASSERT_EQ(y_no_wind.size(), 2u);
+  EXPECT_EQ(y_wind[0], y_no_wind[0]);
+  EXPECT_GT(std::fabs(y_wind[1] - y_no_wind[1]), 0.005);
+}
+
+// Dead load: axial 50 kips; live load: 40 kips of shear and 100000 in-lb at the head. The
+// combination 1.25 D + 1.75 L solves the head under 70000 lb, 175000 in-lb and an axial
+// thrust of 62500 lb.
+const char kHead_Loads[] = "2\n1 1 0.0 0.0 50000.0 0\n2 2 40000.0 100000.0 0.0 0\n";
+const char kStrength_I[] = "1\n1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nStrength I\n";
+
+// A line of the pile-head conditions: the label, "= " in column 56, F12.1 and the unit.
+std::string Condition_Line(const std::string& label, double value, const std::string& unit) {
+  char number[32];
+  std::snprintf(number, sizeof number, "%12.1f", value);
+  return label + std::string(55 - label.size(), ' ') + "= " + number + " " + unit;
+}
+
+// Each combination's results are headed by the head loads it was solved under: its own
+// factored loads, whatever a LOADING case of the same number says (here type 2 with
+// 999 kips), and with a batter of 10 degrees the loads transformed into transverse shear
+// V cos b + P sin b and axial load -V sin b + P cos b, also without a LOADING section.
+TEST_F(LRFD_Runs, CombinationResultsShowTheFactoredHeadLoadsSolved) {
+  const double b = 10.0 * 3.14159265358979323846 / 180.0;
+  const struct {
+    const char* name;
+    std::string more;
+    double shear, axial;
+  } cases[] = {
+      {"LoadingSectionDiffers", "LOADING\n1\n1 2 999000.0 0.0 0.0 0\n", 70000.0, 62500.0},
+      {"BatterWithoutLoading", "PILE BATTER AND SLOPE\n0.0\n10.0\n",
+       70000.0 * std::cos(b) + 62500.0 * std::sin(b), -70000.0 * std::sin(b) + 62500.0 * std::cos(b)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LRFD_Input in;
+    in.sections = Elastic_Plastic_Pipe(0.0);
+    in.loads = kHead_Loads;
+    in.combinations = kStrength_I;
+    in.summary_only = false;
+    in.more = c.more;
+    const Run_Result r = Run(in);
+    EXPECT_EQ(r.status, 0);
+    std::size_t at = 0;
+    while (at < r.report.size() && r.report[at].rfind("Load Case No. 1:  Strength I", 0) != 0) ++at;
+    ASSERT_LT(at + 8, r.report.size());
+    const Lines expected = {
+        "",
+        "",
+        "Pile-head conditions are Shear and Moment (Loading Type 1)",
+        "",
+        Condition_Line("Shear force at pile head", c.shear, "lbs"),
+        Condition_Line("Applied moment at pile head", 175000.0, "in-lbs"),
+        Condition_Line("Axial thrust load on pile head", c.axial, "lbs"),
+        ""};
+    EXPECT_EQ(Lines(r.report.begin() + static_cast<long>(at) + 1,
+                    r.report.begin() + static_cast<long>(at) + 9),
+              expected);
+    EXPECT_EQ(Count_Starting(r.report, "Pile-head conditions are"), 1u);
+  }
+}
+
+// Method 0 of the stiffness matrix in an LRFD run takes the factored head loads of the
+// first combination: its last steps carry 70000 lb (lateral) and 175000 in-lb (rotational),
+// the first half of them. A conventional run before it in the process, whose load case 1
+// the LRFD input does not replace, changes nothing.
+TEST_F(LRFD_Runs, StiffnessMatrixOfMethodZeroTakesTheFirstCombination) {
+  LRFD_Input in;
+  in.sections = Elastic_Plastic_Pipe(0.0);
+  in.loads = kHead_Loads;
+  in.combinations = kStrength_I;
+  in.stiffness_matrix = true;
+  in.more = "FOUNDATION STIFFNESS\n0\n2\n1\n";
+  auto line_15 = [](const Run_Result& r) {
+    std::vector<std::string> v;
+    for (const std::string& l : r.plot) {
+      if (l.find("Line 15:") != std::string::npos) v.push_back(l);
+    }
+    return v;
+  };
+  const Run_Result alone = Run(in);
+  ASSERT_EQ(alone.status, 0);
+  const std::vector<std::string> records = line_15(alone);
+  ASSERT_EQ(records.size(), 2u);
+  const double V[2] = {35000.0, 70000.0}, Mo[2] = {87500.0, 175000.0};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const double shear = std::strtod(records[i].substr(0, 15).c_str(), nullptr);
+    const double moment = std::strtod(records[i].substr(15, 15).c_str(), nullptr);
+    EXPECT_NEAR(shear, V[i], 1e-4 * V[i]) << i;
+    EXPECT_NEAR(moment, Mo[i], 1e-4 * Mo[i]) << i;
+  }
+
+  const Run_Result conventional = run_input(example_input());
+  ASSERT_EQ(conventional.status, 0);
+  const Run_Result after = Run(in);
+  ASSERT_EQ(after.status, 0);
+  EXPECT_EQ(line_15(after), records);
 }
 
 // The LRFD example through the host stand-in: both combinations pass in moment and shear.
