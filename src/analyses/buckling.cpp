@@ -107,12 +107,12 @@ void Write_Trial_Table() {
   }
 }
 
-// The largest signed moment of the trials against the nominal moment capacity of section 1
-// at the first thrust.
+// The moment of largest magnitude of the trials against the nominal moment capacity of
+// section 1 at the first thrust: a fixed head carries its largest moments negative.
 void Write_Moment_Ratio() {
   double Mx = M.Buckling_Max_Moment(1);
   for (std::int32_t p = 2; p <= M.i_Buckling_Points; ++p) {
-    if (M.Buckling_Max_Moment(p) > Mx) Mx = M.Buckling_Max_Moment(p);
+    if (std::fabs(M.Buckling_Max_Moment(p)) > std::fabs(Mx)) Mx = M.Buckling_Max_Moment(p);
   }
   const double Mn = M.Nominal_Moment_Capacity(1, 1);
   Report_File.end_line();
@@ -248,15 +248,33 @@ void Write_Buckling_Results() {
   r.blank_lines(2);
   r.line("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
   r.end_line();
-  r.put("Pile buckling capacity estimated from hyperbolic curve = ");
-  Write_Real_Value(M.Buckling_Capacity, 12);
-  r.put(" ");
-  r.line(force);
   const double P_m = M.Buckling_Thrust(m);
+  // A fit with no positive asymptote, or one whose load the pile has already carried in
+  // the trials it used, states no buckling load: the largest of those thrusts is all the
+  // trials show, a lower bound.
+  const bool defined = M.Buckling_Fit_A > 0.0 && !(M.Buckling_Capacity < P_m);
+  if (defined) {
+    r.put("Pile buckling capacity estimated from hyperbolic curve = ");
+    Write_Real_Value(M.Buckling_Capacity, 12);
+    r.put(" ");
+    r.line(force);
+  } else {
+    r.line("The trials do not define a buckling load: the hyperbolic fit has no positive");
+    if (M.Buckling_Fit_A > 0.0) {
+      r.line("asymptote above the largest axial thrust of the trials it used.");
+      Write_Value_With_Units("Load 1/a of the hyperbolic fit (not a capacity)",
+                             M.Buckling_Capacity, force, "", "", "", "");
+    } else {
+      r.line("asymptote (a <= 0).");
+    }
+    Write_Value_With_Units("Lower bound of pile buckling capacity", P_m, force, "", "", "", "");
+    Add_Warning(-added::Buckling_Load_Undefined.number);
+  }
   Write_Value_With_Units("Maximum axial thrust from analysis", P_m, force, "", "", "", "");
 
   // Exact comparisons: the messages say which of the two values the capacity became.
-  if (Pmax > P_m) M.Buckling_Capacity = P_m;
+  if (!defined) M.Buckling_Capacity = P_m;
+  else if (Pmax > P_m) M.Buckling_Capacity = P_m;
   else if (Pmax < M.Buckling_Capacity) M.Buckling_Capacity = Pmax;
   if (M.Buckling_Capacity == Pmax) {
     r.end_line();

@@ -309,15 +309,21 @@ void Check_LRFD_Performance() {
   Find_Governing_Pair(M.LRFD_Shear_Fraction, n, sections, M.i_Governing_Shear_Case,
                       M.i_Governing_Shear_Section);
 
+  // The closing line counts combinations, each once however many of its checks fail.
+  std::int32_t failed_combinations = 0;
   for (std::int32_t j = 1; j <= n; ++j) {
+    const std::int32_t failed_before = M.i_LRFD_Fail_Count;
     for (std::int32_t s = 1; s <= sections; ++s) Write_Row(j, s);
+    if (M.i_LRFD_Fail_Count > failed_before) failed_combinations += 1;
   }
 
   Report_File.end_line();
   if (M.i_LRFD_Fail_Count == 0) {
     Report_File.line("All LRFD load combinations have passed for all pile sections.");
   } else {
-    Report_File.write("(I0,A)", {M.i_LRFD_Fail_Count, " LRFD load combinations have failed."});
+    Report_File.write("(I0,A,I0,A)",
+                      {failed_combinations, " LRFD load combinations have failed; failing checks: ",
+                       M.i_LRFD_Fail_Count, "."});
   }
 }
 

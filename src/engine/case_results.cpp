@@ -9,6 +9,7 @@
 #include "model/model.h"
 #include "report/files.h"
 #include "report/report_writers.h"
+#include "soil/soil.h"
 
 namespace kavro {
 
@@ -273,13 +274,15 @@ void Track_Node_Maxima(std::int32_t i, std::int32_t lc) {
     M.i_Section_Max_Shear_Node(s, lc) = i;
   }
 
-  // Soil reaction; with moving soil the deflection is taken relative to the soil and the
-  // distributed load of the case's profile comes off.
+  // Soil reaction: the spring force the solution carries. With moving soil a criterion that
+  // puts the movement into the load term springs from the soil's position, -(y - ys) Es;
+  // one that leaves the load term alone (rock that does not move with the soil) from the
+  // pile's rest position, -Es y.
   const double y = M.Node_Y(i);
   double p = -M.Node_Es(i) * y;
-  if (M.UseSoilMovement_ONE || M.UseSoilMovement_ALL) {
-    p = -(y - M.Node_Soil_Movement(i)) * M.Node_Es(i) -
-        fn_Distributed_Load_at_Depth_X(M.Node_X(i), M.i_Distributed_Profile);
+  if ((M.UseSoilMovement_ONE || M.UseSoilMovement_ALL) &&
+      fn_PY_Criterion_Applies_Soil_Movement(fn_PY_Layer_Of_Node(i))) {
+    p = -(y - M.Node_Soil_Movement(i)) * M.Node_Es(i);
   }
   if (std::isnan(p) && y == 0.0) p = 0.0;
   M.Soil_Reaction_at_Node = p;

@@ -121,6 +121,16 @@ constexpr Warning_Text kWarningTexts[] = {
       "This warning message is provided to alert the user that one or more of ",
       "LRFD load cases has overloaded the moment capacity of the pile.",
     }},
+    {401, 8, {
+      "",
+      "**** Warning - Buckling Load Not Defined by the Trials ****",
+      "",
+      "The hyperbolic fit of the pile buckling analysis has no positive asymptote or",
+      "gives a load below the largest axial thrust of the trials it used, so the",
+      "trials do not define a buckling load. The largest axial thrust of these",
+      "trials is reported as a lower bound of the buckling capacity.",
+      "",
+    }},
     {402, 8, {
       "",
       "**** Warning - Pile-head Stiffness Matrix Not Completed ****",

@@ -46,7 +46,9 @@ struct Added_Error {
 
 // Every added number, in one place so that none is given twice and none takes a number
 // or a status the documented catalogue uses. The README's table of added errors lists the
-// same rows (a test compares them). Call sites use the named entries.
+// same rows (a test compares them). Call sites use the named entries. An added warning has
+// no code text (it is counted, never recorded) and the status of a run whose only warning
+// it is, minus its number; its call sites pass minus the number to Add_Warning.
 namespace added {
 inline constexpr Added_Error No_Soil_Layers{32, "INP00032", 132,
                                             "pile analysis without soil layers"};
@@ -102,6 +104,8 @@ inline constexpr Added_Error Output_Not_Written{
     51, "RUN00051", 251, "an output file could not be written in full"};
 inline constexpr Added_Error One_Point_Curve{
     53, "RUN00053", 253, "moment-curvature curve of a single point in a pile analysis"};
+inline constexpr Added_Error Buckling_Load_Undefined{
+    401, "", -401, "buckling trials whose hyperbolic fit defines no buckling load"};
 inline constexpr Added_Error Stiffness_Step_Not_Computed{
     402, "", -402,
     "stiffness-matrix loading step stopped by the deflection limit: no stiffnesses from it on"};
@@ -134,6 +138,7 @@ inline constexpr Added_Error Added_Errors[] = {
     added::Equivalent_Depth_Bound,
     added::Output_Not_Written,
     added::One_Point_Curve,
+    added::Buckling_Load_Undefined,
     added::Stiffness_Step_Not_Computed,
 };
 

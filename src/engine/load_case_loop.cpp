@@ -72,6 +72,44 @@ void Write_Iteration_Line(Text_File& f, std::int32_t i, std::string_view y_label
                               ", Delta dYmax =", M.Delta_Max_Change_Y});
 }
 
+// The report's lines of the last five iterations wait until the case's outcome is known:
+// a case that converges within them has not failed, and they are dropped.
+struct Held_Iteration {
+  std::int32_t i = 0;
+  double y_top = 0.0, change = 0.0, delta = 0.0;
+  std::int32_t node = 0;
+};
+struct Held_Iterations {
+  Held_Iteration line[5];
+  int count = 0;
+};
+Held_Iterations Held;
+
+void Hold_Iteration_Line(std::int32_t i) {
+  if (Held.count >= 5) return;
+  Held.line[Held.count++] = {i, M.Node_Y(1), M.Max_Change_Y, M.Delta_Max_Change_Y,
+                             M.i_Node_Max_Change};
+}
+
+// A case that ends without converging: the notice and the held lines, as they stood.
+void Write_Held_Iteration_Lines(std::int32_t lc) {
+  if (Held.count == 0) return;
+  Report_File.end_line();
+  Report_File.end_line();
+  Report_File.write("(A,I0,A,I0,A)", {"Analysis Case ", lc, " has failed to converge within ",
+                                       M.IterationsLimit, " iterations."});
+  Report_File.end_line();
+  Report_File.line("The following lines are a few of the results from the last five iterations.");
+  Report_File.end_line();
+  for (int k = 0; k < Held.count; ++k) {
+    const Held_Iteration& h = Held.line[k];
+    Report_File.write(kIteration_Format, {"Iteration ", h.i, ",", " Y(top) =", h.y_top,
+                                          ", dYmax =", h.change, " at node ", h.node,
+                                          ", Delta dYmax =", h.delta});
+  }
+  Held.count = 0;
+}
+
 // Runtime Error 28: a solution that is not a number. The status is set directly.
 void Report_Not_A_Number(std::int32_t i) {
   Report_File.line("**** Runtime Error No. 28 ****");
@@ -417,6 +455,12 @@ bool Finish_Converged_Case(std::int32_t lc, std::int32_t i, std::int32_t saved_p
 // ends.
 std::int32_t Iterate_Load_Case(std::int32_t lc) {
   const std::int32_t limit = M.IterationsLimit;
+  Held.count = 0;
+  // Every end but convergence: the held lines of the last iterations go out first.
+  auto stop = [lc] {
+    Write_Held_Iteration_Lines(lc);
+    return std::int32_t{0};
+  };
   for (std::int32_t i = 1; i <= limit; ++i) {
     // The depths go with their maxima: a case without bending has no depth of an
     // earlier case.
@@ -427,9 +471,10 @@ std::int32_t Iterate_Load_Case(std::int32_t lc) {
     M.Max_Total_Stress = 0.0;
 
     Solve_Finite_Difference_Equations(i);
-    if (Failed()) return 0;
+    if (Failed()) return stop();
 
     if (std::isnan(M.Node_Y(1)) || std::isnan(M.Max_Change_Y)) {
+      Write_Held_Iteration_Lines(lc);
       Report_Not_A_Number(i);
       return 0;
     }
@@ -437,41 +482,34 @@ std::int32_t Iterate_Load_Case(std::int32_t lc) {
     Write_Iteration_Line(Message_File, i, "Y(top) =");
     M.Min_Max_Change_Y = i == 1 ? M.Max_Change_Y : std::fmin(M.Min_Max_Change_Y, M.Max_Change_Y);
 
-    if (i > limit - 5) {
-      if (i == limit - 4) {
-        Report_File.end_line();
-        Report_File.end_line();
-        Report_File.write("(A,I0,A,I0,A)", {"Analysis Case ", lc, " has failed to converge within ",
-                                             limit, " iterations."});
-        Report_File.end_line();
-        Report_File.line("The following lines are a few of the results from the last five iterations.");
-        Report_File.end_line();
-      }
-      Write_Iteration_Line(Report_File, i, " Y(top) =");
-    }
+    if (i > limit - 5) Hold_Iteration_Line(i);
 
     const bool beyond_limit = std::fabs(M.Node_Y(1)) >= M.MaxDeflectionLimit;
     if (std::fabs(M.Max_Change_Y) <= M.ConvergenceTolerance) {
       if (i > 5) {
         // A pile that settles at a deflection beyond the limit has not carried its load.
         if (beyond_limit) {
+          Write_Held_Iteration_Lines(lc);
           Report_Deflection_Limit();
           return 0;
         }
+        Held.count = 0;
         return i;
       }
     } else if (i > 10 && beyond_limit) {
+      Write_Held_Iteration_Lines(lc);
       Report_Deflection_Limit();
       return 0;
     }
 
-    if (!Compute_PY_Layer_Pass()) return 0;
+    if (!Compute_PY_Layer_Pass()) return stop();
 
     if (M.i_Analysis_Type >= Analysis_Type_Pile) {
       Update_Bending_Stiffness(lc);
-      if (Failed()) return 0;
+      if (Failed()) return stop();
     }
   }
+  Write_Held_Iteration_Lines(lc);
   Report_No_Convergence();
   return 0;
 }

@@ -81,8 +81,12 @@ void Compute_Moment_Shear_Slope_At_Node(std::int32_t i) {
 
   M.Total_Stress_at_Node = 0.0;
   if (M.Inertia_at_X != 0.0 && M.Area_at_X != 0.0) {
-    const bool pole = elastic && M.Pile_Section(section).i_Elastic_Shape == 6;
-    const double e = (pole ? M.Stress_Diameter_at_X : M.Diameter_at_X) / 2.0;
+    // The fibre distance is half the depth in the bending direction: the p-y width for
+    // round shapes, the pole's own diameter for an embedded pole, and for a rectangle (at
+    // the node) and an H-pile the depth that their moment of inertia is taken over.
+    const std::int32_t shape = elastic ? M.Pile_Section(section).i_Elastic_Shape : 0;
+    const bool own_depth = shape == 1 || shape == 4 || shape == 5 || shape == 6;
+    const double e = (own_depth ? M.Stress_Diameter_at_X : M.Diameter_at_X) / 2.0;
     M.Total_Stress_at_Node =
         std::fabs(P) / M.Area_at_X + std::fabs(M.Moment_at_Node) * e / M.Inertia_at_X;
   }

@@ -55,6 +55,7 @@ void Apply_Shape_Rules(double x, std::int32_t i, std::int32_t k) {
       } else {
         const double b = F.at(x), d = G.at(x);
         M.Diameter_at_X = b;
+        M.Stress_Diameter_at_X = d;
         M.Area_at_X = b * d;
         M.Inertia_at_X = b * (d * (d * d)) / 12.0;
       }

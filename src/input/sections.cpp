@@ -500,14 +500,26 @@ void Finish_Elastic_Section(Pile_Section& S) {
   S.b_Tapered_Section = may_taper && S.Shape_Inertia_Top != S.Shape_Inertia_Bottom;
 
   const long top = 2L * M.i_Current_Section - 1, bottom = top + 1;
+  // Total stresses take their fibre distance from the depth in the bending direction,
+  // which for a rectangle and an H-pile is not the width the soil sees.
   switch (shape) {
-    case 4:  // strong axis: the flange width faces the soil
+    case 1:
+      M.Prop_Diameter(top) = S.Shape_Width_Top;
+      M.Prop_Diameter(bottom) = S.Shape_Width_Bottom;
+      M.Prop_Stress_Diameter(top) = S.Shape_Depth_Top;
+      M.Prop_Stress_Diameter(bottom) = S.Shape_Depth_Bottom;
+      break;
+    case 4:  // strong axis: the flange width faces the soil, bending over the section depth
       M.Prop_Diameter(top) = S.Shape_Width_Top;
       M.Prop_Diameter(bottom) = S.Shape_Width_Top;
+      M.Prop_Stress_Diameter(top) = S.Shape_Depth_Top;
+      M.Prop_Stress_Diameter(bottom) = S.Shape_Depth_Top;
       break;
-    case 5:  // weak axis: the section depth faces the soil
+    case 5:  // weak axis: the section depth faces the soil, bending over the flange width
       M.Prop_Diameter(top) = S.Shape_Depth_Top;
       M.Prop_Diameter(bottom) = S.Shape_Depth_Top;
+      M.Prop_Stress_Diameter(top) = S.Shape_Width_Top;
+      M.Prop_Stress_Diameter(bottom) = S.Shape_Width_Top;
       break;
     case 6:  // the drilled hole faces the soil; the pole carries the stresses
       M.Prop_Diameter(top) = S.Section_Diameter;

@@ -52,6 +52,27 @@ bool Check_Soil_Layer_Criteria() {
   return true;
 }
 
+bool fn_PY_Criterion_Applies_Soil_Movement(std::int32_t L) {
+  switch (fn_PY_Criterion_Of_Layer(L)) {
+    case 0:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+      return false;
+    default:
+      return true;
+  }
+}
+
+std::int32_t fn_PY_Layer_Of_Node(std::int32_t i) {
+  for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
+    if (M.i_TopNodeInLayer(L) == 0) continue;
+    if (M.i_TopNodeInLayer(L) <= i && i <= M.i_BottomNodeInLayer(L)) return L;
+  }
+  return 0;
+}
+
 bool Call_PY_Criterion(std::int32_t L) {
   switch (fn_PY_Criterion_Of_Layer(L)) {
     case 1:

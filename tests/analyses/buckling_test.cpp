@@ -94,6 +94,7 @@ TEST_F(Buckling, LongFreeHeadPileBucklesAtTheClosedFormLoad) {
   EXPECT_TRUE(Reports(kStructural_1));
   EXPECT_TRUE(Reports(kPeak_1));
   EXPECT_FALSE(Reports("Maximum moment is "));  // an elastic section
+  EXPECT_EQ(M.Warning_Count(401), 0);  // the fit defines the buckling load
   // After the push-over's zero record: Line 17a and the eleven points.
   std::vector<std::string> tail;
   for (const std::string& l : plot) {
@@ -126,6 +127,10 @@ TEST_F(Buckling, ASignChangeBeyondTheBucklingLoadEndsTheFit) {
   EXPECT_EQ(Records(plot, "Line 18:").size(), 7u);
   EXPECT_EQ(Records(plot, "Line 17a:", true)[0][0], 7.0);
   EXPECT_EQ(M.Buckling_Capacity, M.Buckling_Thrust(7));
+  // The trials past the sign change take no part: the fit of the first seven still
+  // defines the buckling load, near the closed form.
+  EXPECT_LT(Rel(1.0 / M.Buckling_Fit_A, Pcr), 0.03);
+  EXPECT_EQ(M.Warning_Count(401), 0);
   EXPECT_TRUE(Reports(kPeak_1));
   EXPECT_FALSE(Reports(kStructural_1));
   const std::size_t dashes =
@@ -266,6 +271,7 @@ struct Limit_Case {
   std::vector<std::vector<double>> trials;
   double capacity;
   bool structural, peak;
+  bool defined = true;  // the fit states a buckling load
 };
 void PrintTo(const Limit_Case& c, std::ostream* os) { *os << c.name; }
 
@@ -277,10 +283,13 @@ const Limit_Case kLimit_Cases[] = {
     {"PeakThrustBelowPmax", 400000.0, {kT1, kT2, kT3, kT4}, 300000.0, false, true},
     // They reached Pmax, which lies below the fit: both at once.
     {"PmaxReachedBelowTheFit", 300000.0, {kT1, kT2, kT3, kT4}, 300000.0, true, true},
-    // Pmax reached, the fit below it (deflections that grow ever more slowly give a negative
-    // slope): the fit itself, no limit.
-    {"FitBelowAReachedPmax", 300000.0,
-     {kT1, {100000.0, 0.2}, {200000.0, 0.25}, {300000.0, 0.28}}, 0.0, false, false},
+    // Pmax reached, deflections that grow ever more slowly: a negative slope, no buckling
+    // load; the largest thrust is the lower bound, which is Pmax as well.
+    {"NegativeSlopeGivesTheLargestThrustAsALowerBound", 300000.0,
+     {kT1, {100000.0, 0.2}, {200000.0, 0.25}, {300000.0, 0.28}}, 300000.0, true, true, false},
+    // The same trials stopped below Pmax: the lower bound is their last thrust.
+    {"NegativeSlopeBelowPmax", 400000.0,
+     {kT1, {100000.0, 0.2}, {200000.0, 0.25}, {300000.0, 0.28}}, 300000.0, false, true, false},
     // A Pmax below the fitted capacity that no trial reached (set by hand): Pmax.
     {"PmaxBelowTheLastThrust", 250000.0, {kT1, kT2, kT3, kT4}, 250000.0, true, false},
 };
@@ -292,12 +301,16 @@ TEST_P(Buckling_Limits, NameTheValueTheCapacityBecomes) {
   Control(0, 4, 1000.0, 0.0, c.Pmax);
   Write_Trials(c.trials);
   ASSERT_EQ(M.i_Error_Status, 0);
-  const double capacity = c.capacity == 0.0 ? 1.0 / M.Buckling_Fit_A : c.capacity;
-  if (c.capacity == 0.0) {
+  const double capacity = c.capacity;
+  if (!c.defined) {
     EXPECT_LT(M.Buckling_Fit_A, 0.0);
+    EXPECT_EQ(Count_Starting(report, "Pile buckling capacity estimated"), 0u);
+    EXPECT_TRUE(Reports("asymptote (a <= 0)."));
+    EXPECT_TRUE(Reports(Key("Lower bound of pile buckling capacity", "     300000. lbs")));
   } else {
     EXPECT_TRUE(Reports("Pile buckling capacity estimated from hyperbolic curve =      500000. lbs"));
   }
+  EXPECT_EQ(M.Warning_Count(401), c.defined ? 0 : 1);
   EXPECT_LT(Rel(M.Buckling_Capacity, capacity), 1e-9);
   EXPECT_EQ(Reports(kStructural_1), c.structural);
   EXPECT_EQ(Reports("pile."), c.structural);
@@ -326,8 +339,9 @@ TEST_F(Buckling, FitAndPlotRecordsEndBeforeTheFirstDeflectionOfTheOtherSign) {
   EXPECT_EQ(report[dashes + 7], "");
 }
 
-// Two trials fit nothing: a, b and R^2 print 0, never an earlier analysis's fit, and the
-// capacity follows the limit rule from 0.
+// Two trials fit nothing: a, b and R^2 print 0, never an earlier analysis's fit; with no fit
+// there is no buckling load, and the capacity is the lower bound of the last thrust, here
+// Pmax (both limits named), counted by warning 401.
 TEST_F(Buckling, TwoTrialsFitNothing) {
   M.Buckling_Fit_A = 7.0;
   M.Buckling_Fit_B = 8.0;
@@ -339,16 +353,19 @@ TEST_F(Buckling, TwoTrialsFitNothing) {
   EXPECT_TRUE(Reports(Key("Fitting parameter a (slope)", "      0.0000 lbs")));
   EXPECT_TRUE(Reports(Key("Fitting parameter b (intercept)", "      0.0000 lbs")));
   EXPECT_TRUE(Reports(Key("R-squared for fitted curve", "      0.0000")));
-  EXPECT_TRUE(Reports("Pile buckling capacity estimated from hyperbolic curve =       0.0000 lbs"));
-  EXPECT_FALSE(Reports(kPeak_1));
-  EXPECT_FALSE(Reports(kStructural_1));
-  EXPECT_EQ(Records(plot, "Line 17a:", true), (std::vector<std::vector<double>>{{2, 0, 0, 0}}));
+  EXPECT_EQ(Count_Starting(report, "Pile buckling capacity estimated"), 0u);
+  EXPECT_TRUE(Reports("asymptote (a <= 0)."));
+  EXPECT_TRUE(Reports(Key("Lower bound of pile buckling capacity", "    1000000. lbs")));
+  EXPECT_TRUE(Reports(kPeak_1));
+  EXPECT_TRUE(Reports(kStructural_1));
+  EXPECT_EQ(M.Warning_Count(401), 1);
+  EXPECT_EQ(Records(plot, "Line 17a:", true), (std::vector<std::vector<double>>{{2, 1.0e6, 0, 0}}));
   EXPECT_EQ(Records(plot, "Line 18:").size(), 2u);
 }
 
 // A section below type 11: a maximum load above its axial capacity is reduced to it, with
 // the warning at its place and counted (the run's only warning gives status -356); the
-// report compares the largest signed moment of the trials with the nominal capacity.
+// report compares the moment of largest magnitude of the trials with the nominal capacity.
 TEST_F(Buckling, SectionsBelowTypeElevenCapTheLoadAndReportTheMomentRatio) {
   M.Pile_Section(1).i_Section_Type = 1;  // elastic properties, no curves (no thrust list)
   M.Pile_Section(1).Axial_Compression_Capacity = 2.0e6;
@@ -370,19 +387,73 @@ TEST_F(Buckling, SectionsBelowTypeElevenCapTheLoadAndReportTheMomentRatio) {
   EXPECT_TRUE(Reports("Maximum Compression Loading for Pile Buckling Analysis =     2000000. lbs"));
   EXPECT_EQ(Count_Starting(report, "Maximum moment is "), 1u);
 
-  // The ratio from the largest signed moment, not the largest magnitude: 1e5 of 2e6.
-  TearDown();
-  SetUp();
-  M.Pile_Section(1).i_Section_Type = 3;
-  M.Nominal_Moment_Capacity(1, 1) = 2.0e6;
-  Control(0, 3, 10000.0, 0.0, 2.0e5);
-  Write_Trials({{0.0, 0.1, -3.0e5}, {1.0e5, 0.2, 1.0e5}, {2.0e5, 0.3, -9.0e5}});
-  const std::size_t at = Find_Line(report, "Maximum moment is   5.00% of the plastic moment capacity "
-                                           "of pile section 1");
-  ASSERT_LT(at + 1, report.size());
-  EXPECT_EQ(report[at - 1], "");
-  EXPECT_EQ(report[at + 1], "");
-  EXPECT_EQ(M.Warning_Count(356), 0);  // no capping in the writer
+  // The ratio from the moment of largest magnitude, whatever its sign: a fixed head
+  // carries its largest moments negative. 9e5 of 2e6 is 45 %, 6e5 of 2e6 30 %.
+  struct Ratio_Case {
+    std::vector<std::vector<double>> trials;
+    const char* line;
+  };
+  const Ratio_Case ratios[] = {
+      {{{0.0, 0.1, -3.0e5}, {1.0e5, 0.2, 1.0e5}, {2.0e5, 0.3, -9.0e5}},
+       "Maximum moment is  45.00% of the plastic moment capacity of pile section 1"},
+      {{{0.0, 0.1, 3.0e5}, {1.0e5, 0.2, 6.0e5}, {2.0e5, 0.3, -4.0e5}},
+       "Maximum moment is  30.00% of the plastic moment capacity of pile section 1"},
+  };
+  for (const Ratio_Case& c : ratios) {
+    SCOPED_TRACE(c.line);
+    TearDown();
+    SetUp();
+    M.Pile_Section(1).i_Section_Type = 3;
+    M.Nominal_Moment_Capacity(1, 1) = 2.0e6;
+    Control(0, 3, 10000.0, 0.0, 2.0e5);
+    Write_Trials(c.trials);
+    const std::size_t at = Find_Line(report, c.line);
+    ASSERT_LT(at + 1, report.size());
+    EXPECT_EQ(report[at - 1], "");
+    EXPECT_EQ(report[at + 1], "");
+    EXPECT_EQ(M.Warning_Count(356), 0);  // no capping in the writer
+  }
+}
+
+// Trials on the straight line v = x / P = b + a x with a = 2e-5 / lb and b = -1e-6 in/lb,
+// x = b P / (1 - a P) (0.1, 0.06667 and 0.06 in at 100, 200 and 300 kips): the fit's load
+// 1 / a = 50000 lb lies below thrusts the pile carried. The trials define no buckling
+// load: the report says so with a, b and R^2 as computed, gives the largest thrust,
+// 300000 lb, as the lower bound and as the capacity of Line 17a, and warning 401 counts it.
+TEST_F(Buckling, AFitBelowTheCarriedThrustsDefinesNoBucklingLoad) {
+  Control(0, 4, 1000.0, 0.0, 300000.0);
+  M.Load_Condition_1(1) = 1000.0;
+  M.Load_Condition_2(1) = 0.0;
+  const double a = 2e-5, b = -1e-6;
+  auto y = [&](double P) { return 0.1 + b * P / (1.0 - a * P); };
+  Write_Trials({{0.0, 0.1}, {100000.0, y(100000.0)}, {200000.0, y(200000.0)}, {300000.0, y(300000.0)}});
+  ASSERT_EQ(M.i_Error_Status, 0);
+  const std::size_t at = Find_Line(
+      report, "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
+  ASSERT_LT(at + 12, report.size());
+  EXPECT_EQ(Lines(report.begin() + static_cast<long>(at) + 1, report.begin() + static_cast<long>(at) + 13),
+            (Lines{"",
+                   "The trials do not define a buckling load: the hyperbolic fit has no positive",
+                   "asymptote above the largest axial thrust of the trials it used.",
+                   Key("Load 1/a of the hyperbolic fit (not a capacity)", "      50000. lbs"),
+                   Key("Lower bound of pile buckling capacity", "     300000. lbs"),
+                   Key("Maximum axial thrust from analysis", "     300000. lbs"),
+                   "",
+                   kStructural_1,
+                   "pile.",
+                   "",
+                   "",
+                   kPeak_1}));
+  EXPECT_LT(Rel(M.Buckling_Fit_A, a), 1e-9);
+  EXPECT_LT(Rel(M.Buckling_Fit_B, b), 1e-9);
+  EXPECT_EQ(Count_Starting(report, "Fitting parameter a (slope)"), 1u);
+  EXPECT_TRUE(Reports(Key("Fitting parameter b (intercept)", " -1.0000E-06 lbs")));
+  EXPECT_TRUE(Reports(Key("R-squared for fitted curve", "    1.000000")));
+  EXPECT_EQ(Count_Starting(report, "Pile buckling capacity estimated"), 0u);
+  EXPECT_EQ(M.Buckling_Capacity, 300000.0);
+  EXPECT_EQ(Records(plot, "Line 17a:", true)[0][1], 300000.0);
+  EXPECT_EQ(M.Warning_Count(401), 1);
+  EXPECT_EQ(Warning_Run_Status(), -401);
 }
 
 // No trial accepted: Runtime Error 47 after the head block, status 247 without the closing

@@ -356,7 +356,7 @@ TEST_P(Verdicts, OnlyAMagnitudeBelowOnePasses) {
   const bool fail = std::string(c.verdict) == "    FAIL    ";
   EXPECT_EQ(M.i_LRFD_Fail_Count, fail ? 2 : 0);
   EXPECT_EQ(M.Warning_Count(400), fail ? 2 : 0);
-  EXPECT_EQ(t[8], fail ? "2 LRFD load combinations have failed."
+  EXPECT_EQ(t[8], fail ? "1 LRFD load combinations have failed; failing checks: 2."
                        : "All LRFD load combinations have passed for all pile sections.");
 }
 
@@ -408,7 +408,7 @@ TEST_F(LRFD_Table, WideRowsWithoutShearCheck) {
   EXPECT_EQ(second[7], "      -5000,");
   EXPECT_EQ(first[8], "    0,250000");
   EXPECT_EQ(first[10], name.substr(0, 45));
-  EXPECT_EQ(t[11], "2 LRFD load combinations have failed.");
+  EXPECT_EQ(t[11], "2 LRFD load combinations have failed; failing checks: 2.");
   EXPECT_EQ(M.Warning_Count(400), 2);
   // The shear pass ran all the same: section 1 has no shear capacity, an unbounded fraction.
   EXPECT_TRUE(std::isinf(M.LRFD_Shear_Fraction(1, 1)));
@@ -595,6 +595,42 @@ TEST_F(LRFD_Table, ElasticGoverningShearSectionHasNoCapacityLine) {
   EXPECT_EQ(g[18], "Fraction of Allowable Shear Capacity  = N/A");
 }
 
+// The closing line counts failing combinations, not failing cells: of four combinations
+// on two sections with a shear check, 2 and 4 fail in three of their four checks (moment
+// and shear of section 1, moment of section 2), 1 and 3 pass everywhere. In the narrow
+// report each table counts the combinations that fail in it: two in moment (four cells),
+// two in shear (two cells).
+TEST_F(LRFD_Table, TheClosingLineCountsCombinationsWithAFailingCheck) {
+  for (const bool narrow : {false, true}) {
+    SCOPED_TRACE(narrow ? "narrow" : "wide");
+    TearDown();
+    SetUp();
+    M.PrintNarrowReport = narrow;
+    Add_Section(0, 0, false, 1.0e3, 1, 10);
+    Add_Section(0, 0, false, 1.0e3, 11, kNodes);
+    M.Nominal_Moment_Capacity(1, 1) = 1.0e5;
+    M.Nominal_Moment_Capacity(2, 1) = 1.0e5;
+    for (std::int32_t k = 1; k <= 4; ++k) {
+      const std::int32_t j = Add_Combination(1.0, 1.0, "Combination");
+      const bool fails = k % 2 == 0;
+      Set_Maxima(1, j, fails ? 2.0e5 : 5.0e4, 4, fails ? 1.5e3 : 5.0e2);
+      Set_Maxima(2, j, fails ? -1.5e5 : -5.0e4, 14, 5.0e2);
+    }
+    const Lines r = narrow ? Write(Write_Pile_Response_Summary) : Table();
+    Lines closing;
+    for (const std::string& l : r) {
+      if (l.find("LRFD load combinations have") != std::string::npos) closing.push_back(l);
+    }
+    if (narrow) {
+      EXPECT_EQ(closing, (Lines{"2 LRFD load combinations have failed; failing checks: 4.",
+                                "2 LRFD load combinations have failed; failing checks: 2."}));
+    } else {
+      EXPECT_EQ(closing, Lines{"2 LRFD load combinations have failed; failing checks: 6."});
+    }
+    EXPECT_EQ(M.Warning_Count(400), 6);
+  }
+}
+
 // The narrow report with a shear check: two tables, each with its own count, an empty
 // line between them, warning 400 once per FAIL cell over both, and the governing blocks
 // after the second table.
@@ -612,11 +648,11 @@ TEST_F(LRFD_Table, NarrowReportWritesTwoTablesThenTheGoverningBlocks) {
 
   std::vector<std::size_t> closing;
   for (std::size_t i = 0; i < r.size(); ++i) {
-    if (r[i].find("LRFD load combinations have failed.") != std::string::npos) closing.push_back(i);
+    if (r[i].find("LRFD load combinations have failed") != std::string::npos) closing.push_back(i);
   }
   ASSERT_EQ(closing.size(), 2u);
-  EXPECT_EQ(r[closing[0]], "2 LRFD load combinations have failed.");
-  EXPECT_EQ(r[closing[1]], "1 LRFD load combinations have failed.");
+  EXPECT_EQ(r[closing[0]], "1 LRFD load combinations have failed; failing checks: 2.");
+  EXPECT_EQ(r[closing[1]], "1 LRFD load combinations have failed; failing checks: 1.");
   // The empty line between the tables, six heading lines, two rows, the empty line before
   // the closing line.
   EXPECT_EQ(closing[1] - closing[0], 1u + 6u + 2u + 1u + 1u);

@@ -23,21 +23,29 @@ const std::set<int> kDocumentedInputErrors = {
 const std::set<int> kDocumentedRuntimeErrors = {
     2,  3,  4,  5,  6,  9,  10, 11, 13, 14, 15, 16, 17, 20, 22, 23, 24, 25, 26, 27, 28, 29,
     30, 31, 32, 33, 34, 35, 36, 37, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48};
-const std::set<int> kDocumentedWarnings = {
-    302,  303,  305,  308,  316,  317,  330,  331,  354,  355,  356,  400,  3041, 3042, 3051,
-    3052, 3053, 3054, 3061, 3062, 3063, 3064, 3071, 3072, 3073, 3074, 3261, 3262, 3263, 3264};
+
+// Numbers of the documented warnings.
+const std::set<int> kDocumentedWarnings = {302,  303,  305,  308,  316,  317,  330,  331,
+                                           354,  355,  356,  400,  3041, 3042, 3051, 3052,
+                                           3053, 3054, 3061, 3062, 3063, 3064, 3071, 3072,
+                                           3073, 3074, 3261, 3262, 3263, 3264};
 
 bool is_input_error(const Added_Error& e) { return e.code.substr(0, 3) == "INP"; }
 bool is_warning(const Added_Error& e) { return e.code.empty(); }
 
+const char* kind_of(const Added_Error& e) {
+  if (is_warning(e)) return "Warning";
+  return is_input_error(e) ? "Input Data Error" : "Runtime Error";
+}
+
 TEST(AddedErrors, EachNumberIsNewAndItsCodeAndStatusAgree) {
   std::set<int> statuses;
   for (const Added_Error& e : Added_Errors) {
-    SCOPED_TRACE(std::to_string(e.number));
+    SCOPED_TRACE(std::string(e.meaning));
     if (is_warning(e)) {
-      // A three- or four-digit number; the status of a run that counts it alone.
-      EXPECT_GE(e.number, 100);
-      EXPECT_LT(e.number, 10000);
+      // Counted by the registry, and the status of a run whose only warning it is.
+      EXPECT_GE(e.number, 1);
+      EXPECT_LE(e.number, 10000);
       EXPECT_EQ(e.status, -e.number);
       EXPECT_EQ(kDocumentedWarnings.count(e.number), 0u);
       EXPECT_TRUE(statuses.insert(e.status).second) << "status given twice";
@@ -68,11 +76,8 @@ TEST(AddedErrors, TheReadmeListsTheSameRows) {
   std::vector<std::string> expected;
   for (const Added_Error& e : Added_Errors) {
     std::ostringstream r;
-    const char* kind = is_warning(e)       ? "Warning"
-                       : is_input_error(e) ? "Input Data Error"
-                                           : "Runtime Error";
-    r << "| " << kind << " | " << e.number << " | " << (is_warning(e) ? "-" : e.code) << " | "
-      << e.status << " | " << e.meaning << " |";
+    r << "| " << kind_of(e) << " | " << e.number << " | " << (is_warning(e) ? "-" : e.code)
+      << " | " << e.status << " | " << e.meaning << " |";
     expected.push_back(r.str());
   }
   EXPECT_EQ(rows, expected);

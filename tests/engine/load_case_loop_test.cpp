@@ -122,13 +122,21 @@ TEST_F(Load_Case_Run, ElasticCaseConvergesAtTheSixthIteration) {
             "Iteration 2,    Y(top) = ");
   EXPECT_TRUE(Contains_Line(messages, "The convergence criteria have been met for load case 1"));
   EXPECT_TRUE(Contains_Line(report, "Number of iterations             =              6"));
-  // With a limit of 10 the last five iterations start at 6: announced, then shown,
-  // although the case converges there.
-  const std::size_t at = Find_Line(report, "Analysis Case 1 has failed to converge within 10 iterations.");
-  ASSERT_LT(at, report.size());
-  EXPECT_EQ(report[at + 2], "The following lines are a few of the results from the last five iterations.");
-  EXPECT_EQ(report[at + 4].substr(0, 26), "Iteration 6,     Y(top) = ");
-  EXPECT_EQ(Count_Starting(report, "Iteration "), 1u);
+  // A case that converges within the last five iterations has not failed: with limits
+  // of 6 (the last iteration), 8 (inside the five) and 10 (the first of them) the report
+  // has neither the notice nor their lines.
+  for (const std::int32_t limit : {10, 8, 6}) {
+    SCOPED_TRACE(limit);
+    TearDown();
+    SetUp();
+    M.IterationsLimit = limit;
+    Run();
+    ASSERT_EQ(M.i_Error_Status, 0);
+    EXPECT_TRUE(Contains_Line(report, "Number of iterations             =              6"));
+    EXPECT_EQ(Count_Starting(report, "Analysis Case 1 has failed to converge"), 0u);
+    EXPECT_EQ(Count_Starting(report, "The following lines are a few of the results"), 0u);
+    EXPECT_EQ(Count_Starting(report, "Iteration "), 0u);
+  }
 }
 
 // Deflection limit: beyond it from the eleventh iteration while unconverged, and also

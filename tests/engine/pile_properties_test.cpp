@@ -108,9 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         Shape_Case{"LevelRectangle", 1, 10, 10, 30, 30, 900, 900, 50, {14, 1234, 56, kE * 1234, 13}},
         Shape_Case{"LevelCircle", 2, 20, 20, 0, 0, 900, 900, 50, {20, 1234, 56, kE * 1234, 13}},
         Shape_Case{"LevelPipe", 3, 20, 20, 1, 1, 900, 900, 50, {20, 1234, 56, kE * 1234, 13}},
-        // Tapered: the shape's own formulas at the depth (b = 12.5, d = 25).
+        // Tapered: the shape's own formulas at the depth (b = 12.5, d = 25); total stresses
+        // take their fibre distance from the depth d.
         Shape_Case{"TaperedRectangle", 1, 10, 20, 30, 10, 900, 800, 25,
-                   {12.5, 12.5 * 25 * 25 * 25 / 12, 312.5, kE * 12.5 * 25 * 25 * 25 / 12, 14.5}},
+                   {12.5, 12.5 * 25 * 25 * 25 / 12, 312.5, kE * 12.5 * 25 * 25 * 25 / 12, 25}},
         Shape_Case{"TaperedCircle", 2, 20, 10, 0, 0, Circle_I(20), Circle_I(10), 50,
                    {15, Circle_I(15), kPi * 225 / 4, kE * Circle_I(15), 13}},
         Shape_Case{"TaperedPipe", 3, 20, 30, 1, 2, 700, 900, 50,

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/model.h"
 #include "whole_run/whole_run_support.h"
 
 namespace kavro::whole_run {
@@ -58,6 +59,116 @@ class Pile_Runs : public Load_Case_Runs {
  protected:
   Run_Result Run(const Input_Options& o) { return run_input(Input_File(o)); }
 };
+
+std::string Replaced_Once(std::string s, const std::string& from, const std::string& to) {
+  const std::size_t at = s.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) s.replace(at, from.size(), to);
+  return s;
+}
+
+// Total stress P/A + |M| c / I of elastic sections with c half the depth in the bending
+// direction: the depth d of a rectangle b x d (I = b d^3 / 12), at the node's depth when d
+// tapers, the section depth of an H-pile bent about its strong axis and the flange width
+// about its weak axis. Checked by hand on every printed row from its printed moment.
+struct Stress_Case {
+  const char* name;
+  std::string section;                    // the shape code and its values
+  double (*depth)(double x);              // the depth in the bending direction at x (in)
+  double (*area)(double x), (*inertia)(double x);
+};
+void PrintTo(const Stress_Case& c, std::ostream* os) { *os << c.name; }
+
+const Stress_Case kStress_Cases[] = {
+    {"DeepRectangle", "1\n29000000.0\n16.0\n16.0\n32.0\n32.0\n512.0\n512.0\n43690.6667\n43690.6667\n",
+     [](double) { return 32.0; }, [](double) { return 512.0; }, [](double) { return 43690.6667; }},
+    {"WideRectangle", "1\n29000000.0\n32.0\n32.0\n16.0\n16.0\n512.0\n512.0\n10922.6667\n10922.6667\n",
+     [](double) { return 16.0; }, [](double) { return 512.0; }, [](double) { return 10922.6667; }},
+    {"TaperedRectangle", "1\n29000000.0\n16.0\n16.0\n32.0\n16.0\n512.0\n256.0\n43690.6667\n5461.3333\n",
+     [](double x) { return 32.0 - 16.0 * x / 960.0; },
+     [](double x) { return 16.0 * (32.0 - 16.0 * x / 960.0); },
+     [](double x) { const double d = 32.0 - 16.0 * x / 960.0; return 16.0 * d * d * d / 12.0; }},
+    {"HPileStrongAxis", "4\n29000000.0\n12.0\n14.0\n0.6\n0.6\n21.4\n729.0\n",
+     [](double) { return 14.0; }, [](double) { return 21.4; }, [](double) { return 729.0; }},
+    {"HPileWeakAxis", "5\n29000000.0\n12.0\n14.0\n0.6\n0.6\n21.4\n186.0\n",
+     [](double) { return 12.0; }, [](double) { return 21.4; }, [](double) { return 186.0; }},
+};
+
+class Total_Stress_Runs : public Pile_Runs, public ::testing::WithParamInterface<Stress_Case> {};
+
+TEST_P(Total_Stress_Runs, FibreDistanceIsHalfTheDepthInTheBendingDirection) {
+  const Stress_Case& c = GetParam();
+  Input_Options o;
+  o.loading = "1\n1 1 10000.0 0.0 50000.0 1\n";
+  o.printing_increment = 10;
+  std::string input = Replaced_Once(Input_File(o),
+      "3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.913714\n36.913714\n2549.3534\n2549.3534\n",
+      c.section);
+  const Run_Result r = run_input(input);
+  ASSERT_EQ(r.status, 0);
+  std::size_t at = 0;
+  while (at < r.report.size() && r.report[at].rfind("   Depth  ", 0) != 0) ++at;
+  ASSERT_LT(at + 4, r.report.size());
+  std::size_t rows = 0;
+  for (std::size_t k = at + 4; k < r.report.size() && r.report[k].size() >= 65; ++k) {
+    SCOPED_TRACE(r.report[k]);
+    const double x = 12.0 * std::strtod(r.report[k].substr(0, 10).c_str(), nullptr);
+    const double moment = std::strtod(r.report[k].substr(22, 10).c_str(), nullptr);
+    const double stress = std::strtod(r.report[k].substr(55, 10).c_str(), nullptr);
+    const double expected = 50000.0 / c.area(x) + std::fabs(moment) * (c.depth(x) / 2.0) / c.inertia(x);
+    EXPECT_NEAR(stress, expected, 2e-3 * expected);
+    ++rows;
+  }
+  EXPECT_EQ(rows, 21u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, Total_Stress_Runs, ::testing::ValuesIn(kStress_Cases),
+                         [](const ::testing::TestParamInfo<Stress_Case>& i) { return i.param.name; });
+
+// A 40 ft pile, elastic subgrade to 20 ft over vuggy limestone, under a uniform load of
+// 20 lb/in and a soil movement of 0.5 in at the head falling to 0 at 40 ft. The reported
+// soil reaction is the spring force the solution carries: -(y - ys) Es in the subgrade,
+// whose criterion moves the springs with the soil, -Es y in the rock, whose criterion does
+// not. With the load q the reactions balance the head shear, sum (p + q) dx = -V.
+TEST_F(Pile_Runs, SoilReactionWithSoilMovementIsTheSpringForce) {
+  Input_Options o;
+  o.length_ft = 40.0;
+  o.increments = 80;
+  o.soil = "2\n16 0.0 20.0\n110.0 100.0\n110.0 100.0\n11 20.0 120.0\n130.0 1500.0\n130.0 1500.0\n";
+  o.loading = "1\n1 1 10000.0 0.0 0.0 1\n2\n1 0.0 20.0\n2 40.0 20.0\n";
+  std::string input = Input_File(o);
+  input = Replaced_Once(input, "UseDistributedLoading NO\n", "UseDistributedLoading ONE\n");
+  input = Replaced_Once(input, "UseSoilMovement NO\n", "UseSoilMovement ONE\n");
+  input.replace(input.rfind("END\n"), 4, "SOIL MOVEMENTS\n2\n1 0.0 0.5\n2 40.0 0.0\nEND\n");
+  const Run_Result r = run_input(input);
+  ASSERT_EQ(r.status, 0);
+  const std::int32_t n = M.i_Number_of_Nodes;
+  ASSERT_EQ(n, 81);
+  const double h = M.Increment_Length;
+  std::size_t soil_nodes = 0, rock_nodes = 0;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const double x = M.Node_X(i), y = M.Node_Y(i), ys = M.Node_Soil_Movement(i), Es = M.Node_Es(i);
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(ys, 0.5 * (1.0 - x / 480.0), 1e-12);
+    if (x < 240.0 - h / 2.0) {
+      EXPECT_EQ(M.Case_Node_p(i, 1), -(y - ys) * Es);
+      ++soil_nodes;
+    } else if (x > 240.0 + h / 2.0) {
+      EXPECT_EQ(M.Case_Node_p(i, 1), -Es * y);
+      ++rock_nodes;
+    }
+  }
+  EXPECT_GT(soil_nodes, 30u);
+  EXPECT_GT(rock_nodes, 30u);
+  const auto records = Records(r.plot, "Line 10(");
+  ASSERT_EQ(records.size(), 81u);
+  double force = 0.0;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const double w = (i == 0 || i + 1 == records.size()) ? h / 2.0 : h;
+    force += (records[i][4] + 20.0) * w;
+  }
+  EXPECT_NEAR(force, -10000.0, 10.0);
+}
 
 // Semi-infinite beam: y = exp(-bx) (A cos bx + B sin bx), b = (k / 4EI)^(1/4); at the head
 // y = A, S = b (B - A), M = -2 EI b^2 B, V = 2 EI b^3 (A + B).

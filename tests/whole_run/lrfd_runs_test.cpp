@@ -172,7 +172,7 @@ TEST_F(LRFD_Runs, ElasticPlasticPipePassesOneCombinationAndFailsTheOther) {
   EXPECT_NE(r.report[head + 9].find(" Pass "), std::string::npos);
   EXPECT_NE(r.report[head + 10].find(" FAIL "), std::string::npos);
   EXPECT_NE(r.report[head + 10].find("Overload"), std::string::npos);
-  EXPECT_EQ(r.report[head + 12], "1 LRFD load combinations have failed.");
+  EXPECT_EQ(r.report[head + 12], "1 LRFD load combinations have failed; failing checks: 1.");
   // The governing pair is the failing combination; no shear block without a capacity.
   EXPECT_EQ(r.report[head + 18], "LRFD Load Case No.                    = 2");
   EXPECT_EQ(r.report[head + 19], "Pile Section No.                      = 1");
@@ -252,7 +252,7 @@ TEST_F(LRFD_Runs, NarrowReportWithShearCheckInADecimalCommaRun) {
   ASSERT_EQ(shear_row.size(), 79u);
   EXPECT_EQ(shear_row.substr(0, 47), "  1 " + gap + "   1   " + gap + "    0.75    " + gap + "      37500,");
   EXPECT_EQ(shear_row.substr(67), "    FAIL    ");
-  EXPECT_EQ(r.report[head + 21], "1 LRFD load combinations have failed.");
+  EXPECT_EQ(r.report[head + 21], "1 LRFD load combinations have failed; failing checks: 1.");
   // The head carries the largest shear: the governing shear block at node 1.
   EXPECT_EQ(r.report[head + 36], "Node Number of Maximum Shear Force    = 1");
   EXPECT_EQ(r.report[head + 37], "Depth of Maximum Developed Shear      = 0.00 ft");
