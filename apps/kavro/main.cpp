@@ -5,8 +5,11 @@
 // user's current directory untouched.
 #include <kavro/kgo.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +17,8 @@
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -21,15 +26,43 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kMeiNames = 37;  // the engine keeps at most this many M_vs_EI report names
+// The engine reads each name of its file lists as a text of this many characters and
+// refuses a longer one; the host checks the names it writes against it.
+constexpr std::size_t kMax_Name = 256;
 
-int usage(const char* why) {
-  if (why != nullptr) std::fprintf(stderr, "kavro: %s\n", why);
-  std::fprintf(stderr,
-               "usage: kavro [--decimal-comma] [--report F] [--plot F] [--messages F] INPUT\n"
+void print_usage(std::FILE* to) {
+  std::fprintf(to,
+               "usage: kavro [--decimal-comma] [--report F] [--plot F] [--messages F] [--] INPUT\n"
+               "       kavro --help | --version\n"
                "  Analyses INPUT. The output report, plot output and runtime message files\n"
                "  go beside INPUT (NAME.report.txt, NAME.plot.txt, NAME.messages.txt,\n"
-               "  NAME.mei-NN.txt) unless given.\n");
+               "  NAME.mei-NN.txt) unless given. Every file name, made absolute, has at most\n"
+               "  %zu characters. -- ends the options.\n"
+               "  Exit code: 0 normal end (also with warnings), 1 the run stopped with an error\n"
+               "  or the input cannot be read, 2 usage error.\n",
+               kMax_Name);
+}
+
+int usage(const std::string& why) {
+  std::fprintf(stderr, "kavro: %s\n", why.c_str());
+  print_usage(stderr);
   return 2;
+}
+
+// Why the engine could not read `path` (the absolute name it would be given), or "" when
+// it can: the host says so before the engine runs, and writes nothing.
+std::string unreadable_input(const std::string& path) {
+  if (path.size() > kMax_Name)
+    return "path longer than " + std::to_string(kMax_Name) + " characters";
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::strerror(errno);
+  if (S_ISDIR(st.st_mode)) return "is a directory";
+  // The engine reads only a regular file (a FIFO would block it).
+  if (!S_ISREG(st.st_mode)) return "is not a regular file";
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY);
+  if (fd < 0) return std::strerror(errno);
+  ::close(fd);
+  return "";
 }
 
 // The engine reads one name per line: a name with a line break in it would be read as
@@ -46,7 +79,33 @@ bool write_lines(const fs::path& file, const std::vector<std::string>& lines) {
   return !out.fail();
 }
 
-// A directory that only this run uses, removed again when the run is over.
+// The private directory's files, for the signal handler: it may only use plain
+// system calls on buffers set before it is installed.
+char g_dir[4096];
+char g_names_file[4096 + 32];
+char g_mei_file[4096 + 32];
+constexpr int kCleanup_Signals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// A host stopped by a signal removes its private directory, then ends by that signal
+// (the handler is reset on entry; the signal raised again is delivered on return).
+extern "C" void remove_private_directory_and_stop(int sig) {
+  if (g_dir[0] != '\0') {
+    ::unlink(g_names_file);
+    ::unlink(g_mei_file);
+    ::rmdir(g_dir);
+  }
+  ::raise(sig);
+}
+
+sigset_t cleanup_signals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int s : kCleanup_Signals) sigaddset(&set, s);
+  return set;
+}
+
+// A directory that only this run uses, removed again when the run is over or stopped by
+// SIGINT, SIGTERM or SIGHUP.
 class Private_Directory {
  public:
   Private_Directory() {
@@ -54,12 +113,40 @@ class Private_Directory {
     fs::path base = fs::temp_directory_path(ec);
     if (ec) base = "/tmp";
     std::string tmpl = (base / "kavro-XXXXXX").string();
-    if (::mkdtemp(tmpl.data()) != nullptr) path_ = tmpl;
+    // No signal between creating the directory and arming its removal.
+    const sigset_t set = cleanup_signals();
+    sigset_t old;
+    ::sigprocmask(SIG_BLOCK, &set, &old);
+    if (::mkdtemp(tmpl.data()) != nullptr) {
+      path_ = tmpl;
+      if (tmpl.size() < sizeof g_dir) {
+        std::snprintf(g_dir, sizeof g_dir, "%s", tmpl.c_str());
+        std::snprintf(g_names_file, sizeof g_names_file, "%s/NAMES.DAT", g_dir);
+        std::snprintf(g_mei_file, sizeof g_mei_file, "%s/M_vs_EI_report_names.txt", g_dir);
+        struct sigaction sa {};
+        sa.sa_handler = remove_private_directory_and_stop;
+        sa.sa_mask = set;
+        sa.sa_flags = SA_RESETHAND;
+        for (int s : kCleanup_Signals) {
+          // A signal the caller ignores stays ignored (nohup, a shell's background job).
+          struct sigaction before {};
+          if (::sigaction(s, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+          ::sigaction(s, &sa, nullptr);
+        }
+      }
+    }
+    ::sigprocmask(SIG_SETMASK, &old, nullptr);
   }
   ~Private_Directory() {
     if (path_.empty()) return;
+    // A signal during the removal waits until it is done, then stops the host.
+    const sigset_t set = cleanup_signals();
+    sigset_t old;
+    ::sigprocmask(SIG_BLOCK, &set, &old);
     std::error_code ec;
     fs::remove_all(path_, ec);
+    g_dir[0] = '\0';
+    ::sigprocmask(SIG_SETMASK, &old, nullptr);
   }
   Private_Directory(const Private_Directory&) = delete;
   Private_Directory& operator=(const Private_Directory&) = delete;
@@ -70,27 +157,133 @@ class Private_Directory {
   fs::path path_;
 };
 
+const char* const kOutput_Kinds[4] = {"input data file", "output report file", "plot output file",
+                                      "runtime message file"};
+
+bool same_file(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  if (fs::equivalent(a, b, ec) && !ec) return true;
+  const fs::path ca = fs::weakly_canonical(a, ec);
+  if (ec) return a == b;
+  const fs::path cb = fs::weakly_canonical(b, ec);
+  if (ec) return a == b;
+  return ca == cb;
+}
+
+// The reason the system gives for not creating `name` as an output ("" when it can be):
+// an existing file is opened for writing without truncating it; a missing one is created
+// exclusively and removed again.
+std::string cannot_create(const std::string& name) {
+  int fd = ::open(name.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK);
+  if (fd >= 0) {
+    ::close(fd);
+    return "";
+  }
+  if (errno != ENOENT) return std::strerror(errno);
+  fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY, 0666);
+  if (fd < 0) return std::strerror(errno);
+  ::close(fd);
+  ::unlink(name.c_str());
+  return "";
+}
+
+// Runtime Error 17 of a run whose names are not blank: which output the engine refused
+// and why. The engine first refuses an output that is the input or an earlier output,
+// then opens the report, the plot output and the runtime message file in this order.
+std::string output_not_created(const std::string (&names)[4]) {
+  for (int k = 1; k < 4; ++k) {
+    for (int j = 0; j < k; ++j) {
+      if (same_file(names[k], names[j]))
+        return std::string("the ") + kOutput_Kinds[k] + " " + names[k] + " is the " +
+               kOutput_Kinds[j];
+    }
+  }
+  for (int k = 1; k < 4; ++k) {
+    const std::string why = cannot_create(names[k]);
+    if (!why.empty())
+      return std::string("the ") + kOutput_Kinds[k] + " " + names[k] + " cannot be created: " + why;
+  }
+  return "an output file cannot be created";
+}
+
+// True when a line of `file` contains one of `texts`.
+bool file_has(const std::string& file, const std::vector<std::string>& texts) {
+  std::ifstream in(file, std::ios::binary);
+  std::string line;
+  while (std::getline(in, line)) {
+    for (const std::string& t : texts)
+      if (line.find(t) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Where the explanation of a run's status stands: the report for what is written only
+// there, the runtime messages for what is written only there, both where both hold it.
+// `report` and `messages` are the outputs this run wrote (null: not written). "" when
+// neither holds it (the engine wrote it to the standard error stream).
+std::string explanation_pointer(int status, const std::string* report, const std::string* messages) {
+  bool in_report = false, in_messages = false;
+  if (status < 0) {
+    // The summary of warnings is in the report; the runtime messages end by pointing
+    // there, and hold a warning's text only where a routine wrote it on the spot.
+    in_report = report != nullptr;
+    in_messages = messages != nullptr && file_has(*messages, {"Warning", "WARNING"});
+  } else if (status >= 100 && status <= 299) {
+    // The error's block, by its heading (the closing lines name the error in lower case).
+    const std::string n = std::to_string(status >= 200 ? status - 200 : status - 100) + " *";
+    const std::vector<std::string> heads =
+        status >= 200 ? std::vector<std::string>{"Runtime Error No. " + n}
+                      : std::vector<std::string>{"Input Data Error No. " + n, "Input Error No. " + n};
+    in_report = report != nullptr && file_has(*report, heads);
+    in_messages = messages != nullptr && file_has(*messages, heads);
+    // A block that neither holds: the runtime messages end with the error's closing line.
+    if (!in_report && !in_messages) in_messages = messages != nullptr;
+  } else {
+    in_messages = messages != nullptr;
+  }
+  if (in_report && in_messages) return "; see the report and the runtime messages";
+  if (in_report) return "; see the report";
+  if (in_messages) return "; see the runtime messages";
+  return "";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   bool comma = false;
+  bool options_ended = false;
   std::string input, report, plot, messages;
   for (int a = 1; a < argc; ++a) {
     const std::string_view arg = argv[a];
-    std::string* target = nullptr;
-    if (arg == "--decimal-comma") {
-      comma = true;
-      continue;
+    if (!options_ended) {
+      std::string* target = nullptr;
+      if (arg == "--") {
+        options_ended = true;
+        continue;
+      }
+      if (arg == "--help" || arg == "-h") {
+        print_usage(stdout);
+        return 0;
+      }
+      if (arg == "--version") {
+        std::printf("kavro %s (interface %ld)\n", KAVRO_VERSION, static_cast<long>(KAVRO_INTERFACE_NUMBER));
+        return 0;
+      }
+      if (arg == "--decimal-comma") {
+        comma = true;
+        continue;
+      }
+      if (arg == "--report") target = &report;
+      else if (arg == "--plot") target = &plot;
+      else if (arg == "--messages") target = &messages;
+      if (target != nullptr) {
+        if (a + 1 >= argc || argv[a + 1][0] == '\0')
+          return usage("the option " + std::string(arg) + " needs a file name");
+        *target = argv[++a];
+        continue;
+      }
+      if (arg.size() > 1 && arg[0] == '-') return usage("unknown option '" + std::string(arg) + "'");
     }
-    if (arg == "--report") target = &report;
-    else if (arg == "--plot") target = &plot;
-    else if (arg == "--messages") target = &messages;
-    if (target != nullptr) {
-      if (a + 1 >= argc || argv[a + 1][0] == '\0') return usage("an option needs a file name");
-      *target = argv[++a];
-      continue;
-    }
-    if (arg.size() > 1 && arg[0] == '-') return usage("unknown option");
     if (!input.empty()) return usage("only one input file can be analysed per run");
     if (arg.empty()) return usage("the input file name is empty");
     input = std::string(arg);
@@ -120,6 +313,21 @@ int main(int argc, char** argv) {
   for (const std::string& n : names)
     if (has_line_break(n)) return usage("file names must not contain line breaks");
   if (has_line_break(base)) return usage("file names must not contain line breaks");
+
+  // What the engine could not read is said here, before anything is written.
+  const std::string why = unreadable_input(names[0]);
+  if (!why.empty()) {
+    std::fprintf(stderr, "kavro: %s: %s\n", input.c_str(), why.c_str());
+    return 1;
+  }
+  const std::string* given[4] = {nullptr, &report, &plot, &messages};
+  for (int k = 1; k < 4; ++k) {
+    if (names[k].size() > kMax_Name) {
+      std::fprintf(stderr, "kavro: %s %s: path longer than %zu characters\n", kOutput_Kinds[k],
+                   given[k]->empty() ? names[k].c_str() : given[k]->c_str(), kMax_Name);
+      return 1;
+    }
+  }
 
   Private_Directory work;
   if (!work.ok()) {
@@ -171,28 +379,34 @@ int main(int argc, char** argv) {
   for (std::size_t k = 0; k < mei.size(); ++k) {
     if (written(mei[k], mei_before[k])) std::printf("M_vs_EI:  %s\n", mei[k].c_str());
   }
+  const std::string see =
+      explanation_pointer(status, listed[1] ? &names[1] : nullptr, listed[3] ? &names[3] : nullptr);
   if (status == 0) {
     std::printf("Status:   0 (the analysis ended normally)\n");
     return 0;
   }
   if (status < 0) {
     if (status == -300)
-      std::printf("Status:   -300 (the analysis ended with warnings of several numbers)\n");
+      std::printf("Status:   -300 (the analysis ended with warnings of several numbers%s)\n",
+                  see.c_str());
     else
-      std::printf("Status:   %d (the analysis ended with warning %d)\n", status, -status);
+      std::printf("Status:   %d (the analysis ended with warning %d%s)\n", status, -status,
+                  see.c_str());
     return 0;
   }
-  char error[64];
-  if (status >= 100 && status <= 199) {
-    std::snprintf(error, sizeof error, "input data error %d", status - 100);
+  std::string error;
+  if (status == 217) {
+    // The engine's block on the standard error stream says only which name is at fault.
+    error = "runtime error 17: " + output_not_created(names);
+  } else if (status >= 100 && status <= 199) {
+    error = "input data error " + std::to_string(status - 100);
   } else if (status >= 200 && status <= 299) {
-    std::snprintf(error, sizeof error, "runtime error %d", status - 200);
+    error = "runtime error " + std::to_string(status - 200);
   } else if (status == 999) {
-    std::snprintf(error, sizeof error, "an internal error");
+    error = "an internal error";
   } else {
-    std::snprintf(error, sizeof error, "error status %d", status);
+    error = "error status " + std::to_string(status);
   }
-  std::printf("Status:   %d (the analysis stopped with %s%s)\n", status, error,
-              listed[3] ? "; see the runtime messages" : "");
+  std::printf("Status:   %d (the analysis stopped with %s%s)\n", status, error.c_str(), see.c_str());
   return 1;
 }

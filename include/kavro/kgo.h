@@ -25,6 +25,17 @@
 extern "C" {
 #endif
 
+/* The version of the engine: major, minor and patch are the one place the number is
+ * written (the build takes it from here; the shared library is libkavro.so.MAJOR). */
+#define KAVRO_VERSION_MAJOR 0
+#define KAVRO_VERSION_MINOR 1
+#define KAVRO_VERSION_PATCH 0
+#define KAVRO_VERSION_TEXT_(a, b, c) #a "." #b "." #c
+#define KAVRO_VERSION_TEXT(a, b, c) KAVRO_VERSION_TEXT_(a, b, c)
+/* "MAJOR.MINOR.PATCH" */
+#define KAVRO_VERSION \
+  KAVRO_VERSION_TEXT(KAVRO_VERSION_MAJOR, KAVRO_VERSION_MINOR, KAVRO_VERSION_PATCH)
+
 /* The interface number agreed with the host; any other value returns 99 at once. */
 #define KAVRO_INTERFACE_NUMBER ((int32_t)20160903)
 

@@ -2,7 +2,11 @@
 // that the user's current directory and the temporary directory are left as they were.
 #include <gtest/gtest.h>
 
+#include <kavro/kgo.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <regex>
@@ -137,30 +141,184 @@ TEST_F(Host, GivenOutputNamesAreTakenFromTheCurrentDirectory) {
   EXPECT_EQ(slurp(data("keep.kvi")), "KAVROP9\nEND\n");
 }
 
-// A run that stops before its files are opened creates none: the host names only what
-// the run wrote (not a file an earlier run left) and the error itself, which the engine
-// wrote to the standard error stream.
-TEST_F(Host, AMissingInputNamesNoOutputAndTheError) {
+// An input the engine could not read is reported by the host before the engine runs,
+// with the system's reason, and nothing is written (not even over an earlier output).
+TEST_F(Host, AnUnreadableInputIsReportedBeforeTheRunAndWritesNothing) {
   spit(data("gone.report.txt"), "an earlier run's report\n");
-  const Host_Result r = run("../data/gone.kvi");
+  fs::create_directory(dir_ / "data" / "dir.kvi");
+  const std::string long_name = "../data/" + std::string(260, 'x') + ".kvi";
+  struct Case {
+    std::string args, named, reason;
+  } cases[] = {{"../data/gone.kvi", "../data/gone.kvi", "No such file or directory"},
+               {"../data/dir.kvi", "../data/dir.kvi", "is a directory"},
+               {"-- " + long_name, long_name, "path longer than 256 characters"},
+               {"--report ../data/" + std::string(250, 'r') + " ../data/gone.kvi",
+                "../data/gone.kvi", "No such file or directory"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Host_Result r = run(c.args);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "kavro: " + c.named + ": " + c.reason + "\n");
+    EXPECT_TRUE(cwd_and_tmp_untouched());
+  }
+  // An output name the engine would refuse as too long.
+  spit(data("in.kvi"), example_input());
+  const Host_Result r = run("--plot ../data/" + std::string(250, 'p') + " ../data/in.kvi");
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(printed_status(r.out), 203);
-  EXPECT_EQ(r.out, "Status:   203 (the analysis stopped with runtime error 3)\n");
-  EXPECT_NE(r.err.find("**** Runtime Error No. 3 ****"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("The input data file cannot be read: " + data("gone.kvi")), std::string::npos)
-      << r.err;
+  EXPECT_NE(r.err.find("plot output file ../data/ppp"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(": path longer than 256 characters"), std::string::npos) << r.err;
   EXPECT_EQ(slurp(data("gone.report.txt")), "an earlier run's report\n");
-  EXPECT_FALSE(fs::exists(data("gone.plot.txt")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "data"), fs::directory_iterator()), 3);
   EXPECT_TRUE(cwd_and_tmp_untouched());
 
-  // Once the files are open, the status names the error and points to the messages.
-  spit(data("gone.kvi"), "");
-  const Host_Result empty = run("../data/gone.kvi");
-  EXPECT_NE(empty.out.find("Report:   " + data("gone.report.txt")), std::string::npos) << empty.out;
+  // The longest name accepted: 256 characters, made absolute.
+  const std::string dir = (dir_ / "data").string() + "/";
+  ASSERT_LT(dir.size(), 240u);
+  const std::string longest = dir + std::string(256 - dir.size() - 4, 'y') + ".kvi";
+  ASSERT_EQ(longest.size(), 256u);
+  spit(longest, "");
+  const Host_Result at_limit = run("'" + longest + "' --report ../data/l.report.txt --plot ../data/l.plot.txt --messages ../data/l.messages.txt");
+  EXPECT_EQ(printed_status(at_limit.out), 125) << at_limit.out << at_limit.err;
+  const Host_Result over = run("'" + longest.substr(0, 255) + "yy' --report ../data/l.report.txt");
+  EXPECT_NE(over.err.find("path longer than 256 characters"), std::string::npos) << over.err;
+
+  // A file that cannot be opened for reading (root can read any file).
+  if (::geteuid() != 0) {
+    spit(data("locked.kvi"), "KAVROP9\n");
+    fs::permissions(data("locked.kvi"), fs::perms::none);
+    const Host_Result locked = run("../data/locked.kvi");
+    EXPECT_EQ(locked.exit_code, 1);
+    EXPECT_EQ(locked.err, "kavro: ../data/locked.kvi: Permission denied\n");
+  }
+}
+
+// Once the files are open, the status names the error and points to the file that holds
+// its explanation: an empty input's error block stands in the report and the runtime
+// messages; a warning's text in the summary of the report.
+TEST_F(Host, TheStatusLinePointsToTheFileThatExplainsIt) {
+  spit(data("empty.kvi"), "");
+  const Host_Result empty = run("../data/empty.kvi");
+  EXPECT_NE(empty.out.find("Report:   " + data("empty.report.txt")), std::string::npos) << empty.out;
   EXPECT_NE(empty.out.find("Status:   125 (the analysis stopped with input data error 25; see the "
-                           "runtime messages)"),
+                           "report and the runtime messages)"),
             std::string::npos)
       << empty.out;
+
+  // A warning: its text is in the summary of the report. A sand layer with a friction
+  // angle of 50 degrees (above the 48 that the sand criterion expects) warns with 302.
+  std::string sand = example_input();
+  const std::string elastic = "16 0.0 50.0\n110.0 100.0\n110.0 100.0\n";
+  ASSERT_NE(sand.find(elastic), std::string::npos);
+  sand.replace(sand.find(elastic), elastic.size(),
+               "6 0.0 50.0\n110.0 50.0 90.0\n110.0 50.0 90.0\n");
+  spit(data("sand.kvi"), sand);
+  const Host_Result warned = run("../data/sand.kvi");
+  EXPECT_EQ(warned.exit_code, 0) << warned.out << warned.err;
+  const std::string report = slurp(data("sand.report.txt"));
+  const std::string messages = slurp(data("sand.messages.txt"));
+  ASSERT_NE(report.find("Summary of Warning Messages"), std::string::npos) << warned.out;
+  const bool text_in_messages = messages.find("Warning ****") != std::string::npos;
+  EXPECT_NE(warned.out.find(text_in_messages ? "; see the report and the runtime messages)"
+                                             : "; see the report)"),
+            std::string::npos)
+      << warned.out;
+}
+
+// Runtime Error 17 for an output the system does not let the engine create: the status
+// line names the output and the system's reason; one that is the input is refused before
+// anything is created.
+TEST_F(Host, AnOutputThatCannotBeCreatedIsNamedWithTheReason) {
+  spit(data("pile.kvi"), example_input());
+  fs::create_directory(dir_ / "data" / "dir");
+  struct Case {
+    std::string options, expected;
+  } cases[] = {
+      {"--report ../data/none/r.txt",
+       "runtime error 17: the output report file " + data("none/r.txt") +
+           " cannot be created: No such file or directory)"},
+      {"--plot ../data/dir", "runtime error 17: the plot output file " + data("dir") +
+                                 " cannot be created: Is a directory)"},
+      {"--messages ../data/pile.kvi", "runtime error 17: the runtime message file " +
+                                          data("pile.kvi") + " is the input data file)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    const Host_Result r = run(c.options + " ../data/pile.kvi");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(printed_status(r.out), 217) << r.out << r.err;
+    EXPECT_NE(r.out.find("Status:   217 (the analysis stopped with " + c.expected), std::string::npos)
+        << r.out;
+    EXPECT_TRUE(cwd_and_tmp_untouched());
+  }
+  EXPECT_EQ(slurp(data("pile.kvi")), example_input());
+  EXPECT_TRUE(fs::is_empty(dir_ / "data" / "dir"));
+  EXPECT_FALSE(fs::exists(data("none")));
+}
+
+TEST_F(Host, HelpVersionAndTheEndOfOptions) {
+  const Host_Result help = run("--help");
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_EQ(help.out.rfind("usage: kavro", 0), 0u) << help.out;
+  EXPECT_EQ(help.err, "");
+  const Host_Result version = run("--version");
+  EXPECT_EQ(version.exit_code, 0);
+  EXPECT_EQ(version.out, std::string("kavro ") + KAVRO_VERSION + " (interface 20160903)\n");
+  EXPECT_EQ(std::string(KAVRO_VERSION),
+            std::to_string(KAVRO_VERSION_MAJOR) + "." + std::to_string(KAVRO_VERSION_MINOR) + "." +
+                std::to_string(KAVRO_VERSION_PATCH));
+
+  const Host_Result unknown = run("--reprot r.txt ../data/a.kvi");
+  EXPECT_EQ(unknown.exit_code, 2);
+  EXPECT_EQ(unknown.err.rfind("kavro: unknown option '--reprot'\nusage: kavro", 0), 0u) << unknown.err;
+
+  // After --, a name that starts with a dash is the input.
+  spit(dir_ / "cwd" / "--help", "");
+  const Host_Result dashed = run("-- --help");
+  fs::remove(dir_ / "cwd" / "--help");
+  EXPECT_EQ(dashed.exit_code, 1);
+  EXPECT_EQ(printed_status(dashed.out), 125) << dashed.out << dashed.err;
+  for (const char* f : {"--help.report.txt", "--help.plot.txt", "--help.messages.txt"})
+    fs::remove(dir_ / "cwd" / f);
+  EXPECT_TRUE(cwd_and_tmp_untouched());
+}
+
+// A host stopped by SIGINT, SIGTERM or SIGHUP while the engine runs removes its private
+// working directory and ends by that signal.
+TEST_F(Host, ASignalRemovesThePrivateDirectory) {
+  // A run long enough to be stopped: the benchmark's 100 load cases.
+  fs::copy_file(fs::path(KAVRO_SOURCE_DIR) / "bench" / "cases" / "large.kvi", data("large.kvi"));
+  const std::string tmp = (dir_ / "tmp").string();
+  const std::string cwd = (dir_ / "cwd").string();
+  for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      // The signals as a user's shell leaves them to a command it starts.
+      for (const int s : {SIGINT, SIGTERM, SIGHUP}) std::signal(s, SIG_DFL);
+      ::setenv("TMPDIR", tmp.c_str(), 1);
+      if (::chdir(cwd.c_str()) == 0) {
+        std::freopen("/dev/null", "w", stdout);
+        ::execl(KAVRO_HOST_EXE, KAVRO_HOST_EXE, "../data/large.kvi", static_cast<char*>(nullptr));
+      }
+      ::_exit(127);
+    }
+    // The engine runs once the private directory holds both file lists.
+    bool running = false;
+    for (int n = 0; n < 3000 && !running; ++n) {
+      for (const auto& e : fs::directory_iterator(tmp))
+        running = running || fs::exists(e.path() / "M_vs_EI_report_names.txt");
+      if (!running) ::usleep(2000);
+    }
+    ::usleep(20000);
+    ::kill(pid, sig);
+    int st = 0;
+    ASSERT_EQ(::waitpid(pid, &st, 0), pid);
+    EXPECT_TRUE(running);
+    EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == sig) << "the host was not stopped by the signal";
+    EXPECT_TRUE(fs::is_empty(tmp));
+  }
 }
 
 // A limit on the size of the files the process writes (with its signal ignored, so that a
