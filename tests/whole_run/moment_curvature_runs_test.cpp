@@ -339,10 +339,6 @@ TEST_F(Curve_Runs, HollowPrestressedSectionAfterAFilledCore) {
   EXPECT_EQ(a, b);
 }
 
-// 719 kips of tension on the shaft (capacity 720): from point 80 no depth balances the
-// thrust. The curve ends at point 79 with a line saying so, and the run ends normally
-// with the curve's records and M_vs_EI file.
-TEST_F(Curve_Runs, ThrustTheShaftCannotBalanceToTheEndEndsItsCurve) {
 // Bending properties only: a section of input curves at 300 and 100 kips before the shaft
 // leaves the shaft its own thrusts, 0, 500 and 1000 kips, and the curves it gets alone.
 TEST_F(Curve_Runs, InputCurvesLeaveTheNextSectionItsThrusts) {
@@ -497,8 +493,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "          Factored axial thrust loading      =        5000.000 kips    "}),
     [](const ::testing::TestParamInfo<Beyond_Run_Case>& p) { return p.param.name; });
 
-// Runs that stop in the section computations.
-TEST_F(Curve_Runs, ThrustTheShaftCannotBalanceStopsTheRun) {
+// 719 kips of tension on the shaft (capacity 720): from point 80 no depth balances the
+// thrust. The curve ends at point 79 with a line saying so, and the run ends normally
+// with the curve's records and M_vs_EI file.
+TEST_F(Curve_Runs, ThrustTheShaftCannotBalanceToTheEndEndsItsCurve) {
   const Run_Result r = Run(Input({}, "1\n" + Shaft(1), Thrusts({-719.0})), {"m1.txt"});
   EXPECT_EQ(r.status, 0);
   EXPECT_FALSE(Has(r.report, "**** Runtime Error No. 16 ****"));
