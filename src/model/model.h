@@ -531,7 +531,6 @@ struct Section_Slice_Model {
   std::int32_t i_Input_Law_Points = 0;  // 0: the internal law
   FArray<double, 1, Max_Concrete_Curve_Points> rd_Input_Law_Strain;
   FArray<double, 1, Max_Concrete_Curve_Points> rd_Input_Law_Stress;
-  double rd_Crushing_Strain = 0.0038;
 
   // Slice layout, formed anew by every Initialize_EI_Vars. Slice i lies between SliceY(i)
   // (its lower boundary) and SliceY(i - 1); SliceY(0) is the top of the section.

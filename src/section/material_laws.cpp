@@ -44,7 +44,7 @@ double Line_Stress(double e) {
 // An input compression law: straight lines from zero strain through the input points,
 // the residual stress beyond its last strain, as beyond the internal law's crushing strain.
 double Input_Law_Stress(double e) {
-  if (e > M.rd_Crushing_Strain) return kResidual_Stress;
+  if (e > fn_Crushing_Strain()) return kResidual_Stress;
   double e0 = 0.0, s0 = 0.0;
   for (std::int32_t k = 1; k <= M.i_Input_Law_Points; ++k) {
     const double e1 = M.rd_Input_Law_Strain(k), s1 = M.rd_Input_Law_Stress(k);
@@ -174,6 +174,10 @@ void Compute_Confined_Concrete_Parameters(std::int32_t law) {
   }
   M.rd_Ec = Ec;
   M.rd_Fr = Fr;
+}
+
+double fn_Crushing_Strain() {
+  return M.i_Input_Law_Points > 0 ? M.rd_Input_Law_Strain(M.i_Input_Law_Points) : kCrushing_Strain;
 }
 
 void Compute_Slice_Strains(double phi, double dn) {

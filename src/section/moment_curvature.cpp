@@ -114,7 +114,7 @@ bool Message_And_Stop(std::int32_t j, std::int32_t i, double pipe_limit) {
   if (g < 9 && M.rd_Rebar_Strain(j, i) < -0.005 && comp >= 0.003) msg[2] = 'T';
   bool stop = false;
   if (g != 9) {
-    if (comp >= M.rd_Crushing_Strain) stop = true;
+    if (comp >= fn_Crushing_Strain()) stop = true;
     // A prestressed curve ends where its compression zone shrinks through 0.1 D; under
     // tension the neutral axis lies near or above the top from the start, or once the
     // concrete cracks, and such a curve runs on to its strain stop.

@@ -240,7 +240,6 @@ void Load_Concrete_Input(const Pile_Section& S, std::int32_t type) {
     M.rd_Input_Law_Strain(i) = S.Concrete_Strain(i);
     M.rd_Input_Law_Stress(i) = S.Concrete_Stress(i) / f;
   }
-  M.rd_Crushing_Strain = n > 0 ? S.Concrete_Strain(n) : 0.0038;
 }
 
 // The factored thrusts belong to the combinations of a pile analysis; with bending

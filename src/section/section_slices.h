@@ -83,6 +83,9 @@ void Compute_Core_Slice_Areas(std::int32_t k);
 // rd_Ec, rd_Fr, rd_Eps0, rd_Eps_Crack of the section's one concrete law (law code 2); law
 // code 1 (no concrete) only sets rd_Ec = 0.
 void Compute_Confined_Concrete_Parameters(std::int32_t law);
+// Compression strain at which the concrete crushes: 0.0038 on the internal law, the last
+// strain of an input stress-strain curve.
+double fn_Crushing_Strain();
 // Effective prestress of a section with strands: strains after losses, capacity
 // estimates, the cracking load, and once per section the report block. Clears the slice
 // strains and sets i_curve = 1. Runtime Error 14 (no concrete) or 15 (no strands). For

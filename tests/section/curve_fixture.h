@@ -49,6 +49,7 @@ class Curve_Test : public Section_Test {
     S.Section_Length = 480.0;
     S.Section_Diameter = 36.0;
     S.Concrete_fc = 4000.0;
+    S.b_Default_Tensile_Strength = true;
     S.Aggregate_Size = 0.75;
     S.b_Rebar_In_Circle = true;
     S.NumBars = bars;

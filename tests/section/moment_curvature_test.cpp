@@ -128,6 +128,7 @@ void Rectangle_With_Eight_Bars() {
   S.Rect_Depth = 24.0;
   S.Rect_Width = 18.0;
   S.Concrete_fc = 5000.0;
+  S.b_Default_Tensile_Strength = true;
   S.Aggregate_Size = 0.75;
   S.b_Rebar_In_Circle = false;
   S.NumBars = 8;
@@ -492,6 +493,7 @@ TEST_P(First_Curvature, FollowsTheWidth) {
   if (c.si) {
     Use_Units(SI);
     S.Concrete_fc = 4.0 * 6894.757291;
+    S.b_Default_Tensile_Strength = true;
     S.Aggregate_Size = 0.019;
     S.Circle_Bar_Diameter = 0.02865;
     S.Circle_Bar_Area = 6.45e-4;

@@ -99,6 +99,7 @@ TEST_F(Section_Reports, RoundReinforcedShaftCapacitiesAndBarTable) {
   S.Section_Length = 600.0;
   S.Section_Diameter = 36.0;
   S.Concrete_fc = 4000.0;
+  S.b_Default_Tensile_Strength = true;
   S.Aggregate_Size = 0.75;
   S.b_Rebar_In_Circle = true;
   S.NumBars = 12;
@@ -170,6 +171,7 @@ TEST_F(Section_Reports, CasedShaftBarsLieInsideTheCasingAndFollowTheCage) {
   S.Casing_Yield_Stress = 36000.0;
   S.Casing_Modulus = 29e6;
   S.Concrete_fc = 4000.0;
+  S.b_Default_Tensile_Strength = true;
   S.b_Rebar_In_Circle = true;
   S.NumBars = 4;
   S.i_Bars_Per_Bundle = 1;
@@ -210,6 +212,7 @@ TEST_F(Section_Reports, SiShaftWithBarsGivenOneByOne) {
   S.Section_Length = 10.0;
   S.Section_Diameter = 0.9;
   S.Concrete_fc = 28000.0;
+  S.b_Default_Tensile_Strength = true;
   S.Aggregate_Size = 0.0;
   S.b_Rebar_In_Circle = false;
   S.NumBars = 3;
@@ -261,6 +264,7 @@ TEST_F(Section_Reports, CasingWithHollowCoreAndNoBars) {
   S.Core_Modulus = 29e6;
   S.b_FillCoreWithConcrete = false;
   S.Concrete_fc = 4000.0;
+  S.b_Default_Tensile_Strength = true;
   S.b_Rebar_In_Circle = true;
   S.NumBars = 0;
   Compute_Nonlinear_Bending_Properties();
@@ -302,6 +306,7 @@ TEST_F(Section_Reports, RectangularPileWithBarDetails) {
   S.Rect_Depth = 24.0;
   S.Rect_Width = 18.0;
   S.Concrete_fc = 5000.0;
+  S.b_Default_Tensile_Strength = true;
   S.b_Rebar_In_Circle = false;
   S.NumBars = 4;
   S.Cage_Offset = 3.0;  // not for bars given one by one
@@ -352,6 +357,7 @@ TEST_F(Section_Reports, OctagonalPrestressedPileWithStrandDetails) {
   S.Section_Length = 480.0;
   S.Section_Diameter = 24.0;
   S.Concrete_fc = 6000.0;
+  S.b_Default_Tensile_Strength = true;
   S.i_Strand_Grade = 4;
   S.Strand_fpu = 160000.0;
   S.Steel_Modulus = 29000.0;
@@ -407,6 +413,7 @@ TEST_F(Section_Reports, PciStrandsWriteTheirNoteLinesAndSiStrengthInKilopascals)
   S.Corner_Chamfer = 0.05;
   S.Void_Diameter = 0.3;
   S.Concrete_fc = 41000.0;
+  S.b_Default_Tensile_Strength = true;
   S.i_Strand_Grade = 1;
   S.Strand_fpu = 270000.0;
   S.i_Number_of_Strands = 0;
@@ -478,6 +485,7 @@ TEST_P(Prestressed_Blocks, DimensionLinesThenStrandDetails) {
   S.Corner_Chamfer = c.chamfer;
   S.Void_Diameter = c.void_diameter;
   S.Concrete_fc = c.iunits == SI ? 41000.0 : 6000.0;
+  S.b_Default_Tensile_Strength = true;
   S.i_Strand_Grade = c.grade;
   S.Strand_fpu = 270000.0;
   S.Steel_Modulus = 28000.0;
