@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -100,6 +101,34 @@ inline std::size_t Count_Starting(const Lines& l, const std::string& prefix) {
 
 inline std::string example_input() {
   return slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "elastic_pile.kvi");
+}
+
+// The printed curves in order: the key and value lines of each block and its 17 rows.
+struct Curve {
+  std::map<std::string, double> values;
+  std::vector<std::pair<double, double>> rows;
+};
+
+inline std::vector<Curve> Printed_Curves(const Lines& report) {
+  std::vector<Curve> curves;
+  for (std::size_t i = 0; i < report.size(); ++i) {
+    const std::string& s = report[i];
+    if (s.rfind("p-y Curve", 0) == 0) curves.emplace_back();
+    if (curves.empty()) continue;
+    if (s.size() > 57 && s.compare(55, 2, "= ") == 0) {
+      std::string label = s.substr(0, 55);
+      label.erase(label.find_last_not_of(' ') + 1);
+      curves.back().values[label] = std::strtod(s.c_str() + 57, nullptr);
+    }
+    if (s == "---------------   ---------------") {
+      for (std::size_t k = i + 1; k <= i + 17 && k < report.size(); ++k) {
+        char* end = nullptr;
+        const double y = std::strtod(report[k].c_str(), &end);
+        curves.back().rows.emplace_back(y, std::strtod(end, nullptr));
+      }
+    }
+  }
+  return curves;
 }
 
 }  // namespace kavro::whole_run
