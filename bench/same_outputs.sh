@@ -127,6 +127,8 @@ if diff -r "$work/out-base" "$work/out-new" >"$work/diff.txt"; then
   say "same_outputs: $runs runs ($n test run directories), $files files, $bytes bytes: all equal"
   exit 0
 fi
+# Every file that differs, one line each, then the first differences themselves.
+grep -E '^(diff|Only)' "$work/diff.txt" | sed -e "s#$work/out-base/##g" -e "s#$work/out-new/##g" >&2
 head -60 "$work/diff.txt" >&2
 say "same_outputs: outputs differ from $base_ref ($(grep -c '^diff\|^Only' "$work/diff.txt") files)"
 exit 1
