@@ -66,19 +66,28 @@ void Update_Bending_Stiffness(std::int32_t lc) {
 constexpr std::string_view kIteration_Format =
     "(A,I0,A,T17,A,ES12.4,A,ES12.4,A,I0,A,ES12.4)";
 
-void Write_Iteration_Line(Text_File& f, std::int32_t i, std::string_view y_label) {
-  f.write(kIteration_Format, {"Iteration ", i, ",", y_label, M.Node_Y(1), ", dYmax =",
-                              M.Max_Change_Y, " at node ", M.i_Node_Max_Change,
-                              ", Delta dYmax =", M.Delta_Max_Change_Y});
-}
-
-// The report's lines of the last five iterations wait until the case's outcome is known:
-// a case that converges within them has not failed, and they are dropped.
+// What the line of one iteration shows.
 struct Held_Iteration {
   std::int32_t i = 0;
   double y_top = 0.0, change = 0.0, delta = 0.0;
   std::int32_t node = 0;
 };
+
+void Write_Iteration_Values(Text_File& f, const Held_Iteration& h, std::string_view y_label) {
+  f.write(kIteration_Format, {"Iteration ", h.i, ",", y_label, h.y_top, ", dYmax =", h.change,
+                              " at node ", h.node, ", Delta dYmax =", h.delta});
+}
+
+Held_Iteration This_Iteration(std::int32_t i) {
+  return {i, M.Node_Y(1), M.Max_Change_Y, M.Delta_Max_Change_Y, M.i_Node_Max_Change};
+}
+
+void Write_Iteration_Line(Text_File& f, std::int32_t i, std::string_view y_label) {
+  Write_Iteration_Values(f, This_Iteration(i), y_label);
+}
+
+// The report's lines of the last five iterations wait until the case's outcome is known:
+// a case that converges within them has not failed, and they are dropped.
 struct Held_Iterations {
   Held_Iteration line[5];
   int count = 0;
@@ -87,8 +96,7 @@ Held_Iterations Held;
 
 void Hold_Iteration_Line(std::int32_t i) {
   if (Held.count >= 5) return;
-  Held.line[Held.count++] = {i, M.Node_Y(1), M.Max_Change_Y, M.Delta_Max_Change_Y,
-                             M.i_Node_Max_Change};
+  Held.line[Held.count++] = This_Iteration(i);
 }
 
 // A case that ends without converging: the notice and the held lines, as they stood.
@@ -101,12 +109,7 @@ void Write_Held_Iteration_Lines(std::int32_t lc) {
   Report_File.end_line();
   Report_File.line("The following lines are a few of the results from the last five iterations.");
   Report_File.end_line();
-  for (int k = 0; k < Held.count; ++k) {
-    const Held_Iteration& h = Held.line[k];
-    Report_File.write(kIteration_Format, {"Iteration ", h.i, ",", " Y(top) =", h.y_top,
-                                          ", dYmax =", h.change, " at node ", h.node,
-                                          ", Delta dYmax =", h.delta});
-  }
+  for (int k = 0; k < Held.count; ++k) Write_Iteration_Values(Report_File, Held.line[k], " Y(top) =");
   Held.count = 0;
 }
 
