@@ -15,6 +15,7 @@
 #include "section/curve_fixture.h"
 #include "section/moment_curvature.h"
 #include "section/section_slices.h"
+#include "support/balance.h"
 
 namespace kavro::test {
 namespace {
@@ -56,15 +57,7 @@ void Segment(double a, double& area, double& centroid) {
   centroid = 4.0 * r * std::pow(std::sin(t / 2.0), 3) / (3.0 * (t - std::sin(t)));
 }
 
-// Bisection of a force function of the neutral-axis depth c that rises with c.
-template <typename F>
-double Balance(F force, double lo, double hi) {
-  for (int n = 0; n < 200; ++n) {
-    const double c = (lo + hi) / 2.0;
-    (force(c) > 0.0 ? hi : lo) = c;
-  }
-  return (lo + hi) / 2.0;
-}
+using kavro::testing::Balance;
 
 // Nominal moment of the shaft without thrust by the rectangular stress block: 0.85 f'c
 // over a depth of 0.85 c, the bars at the strains of 0.003 at the top, the concrete the

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/balance.h"
 #include "whole_run/whole_run_support.h"
 
 namespace kavro::whole_run {
@@ -68,15 +69,7 @@ Section_Sum Sum(const std::function<double(double)>& law, double c, double phi, 
   return s;
 }
 
-// The depth c in [lo, hi] at which the force of `at(c)` is zero (it rises with c).
-template <typename F>
-double Balance(F force, double lo, double hi) {
-  for (int n = 0; n < 200; ++n) {
-    const double c = (lo + hi) / 2.0;
-    (force(c) > 0.0 ? hi : lo) = c;
-  }
-  return (lo + hi) / 2.0;
-}
+using kavro::testing::Balance;
 
 // Nominal capacity without thrust: the moment at a compression strain of 0.003, the
 // cracked concrete carrying no tension.
