@@ -9,8 +9,7 @@
 #include "analyses/analyses.h"
 #include "analyses/driven_solution.h"
 #include "analyses/head_loading_report.h"
-#include "engine/errors.h"
-#include "engine/run_control.h"
+#include "report/errors.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "report/report_writers.h"
@@ -310,6 +309,11 @@ void Write_Buckling_Results() {
          us ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
             : "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)"});
   }
+}
+
+void Write_Plot_Line_18_Zero() {
+  Plot_File.write("(I5,2ES15.7,T105,A)",
+                  {0, 0.0, 0.0, "Line 18: Number of buckling points computed, Vtop, Mtop"});
 }
 
 }  // namespace kavro

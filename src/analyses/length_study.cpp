@@ -7,7 +7,7 @@
 #include "analyses/analyses.h"
 #include "analyses/driven_solution.h"
 #include "analyses/head_loading_report.h"
-#include "engine/errors.h"
+#include "report/errors.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "report/report_writers.h"
@@ -145,6 +145,14 @@ void Compute_Top_Y_Vs_Pile_Length(std::int32_t k) {
   M.Node_Q = saved_q;
   M.Node_Soil_Movement = saved_movements;
   M.Node_EI0 = saved_EI0;
+}
+
+void Write_Plot_Line_11_Zero(std::int32_t load_case) {
+  Plot_File.write("(A,T105,A,I0)",
+                  {"    0",
+                   M.UseLRFD ? "Line 11: Num. points on Ytop vs. Length curve for LRFD load case "
+                             : "Line 11: Num. points on Ytop vs. Length curve for load case ",
+                   load_case});
 }
 
 }  // namespace kavro

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "analyses/analyses.h"
-#include "engine/errors.h"
+#include "report/errors.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "report/format.h"

@@ -8,8 +8,8 @@
 #include "analyses/analyses.h"
 #include "analyses/analysis_steps.h"
 #include "analyses/driven_solution.h"
-#include "engine/errors.h"
-#include "engine/pile_numerics.h"
+#include "report/errors.h"
+#include "pile/pile_numerics.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "report/report_writers.h"
@@ -264,6 +264,11 @@ void Write_Pushover_Results() {
       Write_Table_Row(t, P, true);
     }
   }
+}
+
+void Write_Plot_Line_16_Zero() {
+  Plot_File.write("(3I5,T105,A)",
+                  {0, 0, 0, "Line 16: Number pushover steps computed, pushover BC type"});
 }
 
 }  // namespace kavro

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "analyses/analyses.h"
-#include "engine/case_results.h"
-#include "engine/errors.h"
-#include "engine/pile_numerics.h"
+#include "pile/case_results.h"
+#include "report/errors.h"
+#include "pile/pile_numerics.h"
 #include "engine/run_control.h"
 #include "model/model.h"
 #include "report/files.h"

@@ -2,7 +2,7 @@
 // that fails or meets the end of the file, and the table of count limits.
 #include <cstdint>
 
-#include "engine/errors.h"
+#include "report/errors.h"
 #include "input/input.h"
 #include "model/model.h"
 #include "report/files.h"

@@ -1,7 +1,7 @@
 // Pile-head loading: LOADING, LRFD LOADS and LRFD FACTORS AND CASES.
 #include <cstdint>
 
-#include "engine/errors.h"
+#include "report/errors.h"
 #include "input/input.h"
 #include "model/model.h"
 #include "report/files.h"

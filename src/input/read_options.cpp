@@ -1,7 +1,7 @@
 // The OPTIONS section: whole-line options, seven of which take a value from the next line.
 #include <cstdint>
 
-#include "engine/errors.h"
+#include "report/errors.h"
 #include "input/input.h"
 #include "model/model.h"
 #include "report/files.h"

@@ -17,8 +17,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/errors.h"
-#include "input/bar_positions.h"
+#include "report/errors.h"
+#include "pile/bar_positions.h"
 #include "input/input.h"
 #include "input/line_reader.h"
 #include "model/model.h"

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/errors.h"
+#include "report/errors.h"
 #include "input/input.h"
 #include "input/line_reader.h"
 #include "model/model.h"

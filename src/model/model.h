@@ -656,6 +656,11 @@ struct Soil_Layer_Table {
   // Set by the p-y dispatchers for a layer at or below a rock-like layer; a plain switch
   // (no test compares it with -1). Cleared for every layer when a run starts.
   FArray<bool, 1, Max_Layer_Slots> b_Below_Rock_Layer;
+  // Set for every layer before a pile analysis computes anything: the layer's criterion
+  // puts the soil movement into the nodes' load term, so that the soil reaction of its
+  // nodes springs from the soil's position. Kept here so that the results of a load case
+  // need not ask the criteria.
+  FArray<bool, 1, Max_Layer_Slots> b_Layer_Moves_With_Soil;
   std::int32_t i_Rock_Layer_Count = 0;  // rock-like layers met so far in a p-y pass
   std::int32_t i_First_Node_py = 0;     // index range of the criterion being called
   std::int32_t i_Last_Node_py = 0;

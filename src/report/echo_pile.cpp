@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/errors.h"
+#include "report/errors.h"
 #include "model/model.h"
 #include "report/echo_pile_soil.h"
 #include "report/files.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/errors.h"
+#include "report/errors.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "report/format.h"

@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/run_control.h"
+#include "report/errors.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "report/report_writers.h"

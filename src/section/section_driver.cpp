@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "input/bar_positions.h"
+#include "report/errors.h"
+#include "pile/bar_positions.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "section/section_model.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/errors.h"
+#include "report/errors.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "report/format.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/errors.h"
+#include "report/errors.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "soil/py_frame.h"
@@ -33,6 +33,7 @@ int fn_PY_Criterion_Of_Layer(std::int32_t L) {
 
 bool Check_Soil_Layer_Criteria() {
   for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
+    M.b_Layer_Moves_With_Soil(L) = fn_PY_Criterion_Applies_Soil_Movement(L);
     if (fn_PY_Criterion_Of_Layer(L) != 0) continue;
     const long long type = M.i_SoilLayer_py_Type(L);
     for (Text_File* f : {&Message_File, &Report_File}) {
@@ -63,14 +64,6 @@ bool fn_PY_Criterion_Applies_Soil_Movement(std::int32_t L) {
     default:
       return true;
   }
-}
-
-std::int32_t fn_PY_Layer_Of_Node(std::int32_t i) {
-  for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
-    if (M.i_TopNodeInLayer(L) == 0) continue;
-    if (M.i_TopNodeInLayer(L) <= i && i <= M.i_BottomNodeInLayer(L)) return L;
-  }
-  return 0;
 }
 
 bool Call_PY_Criterion(std::int32_t L) {

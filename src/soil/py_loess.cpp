@@ -3,7 +3,7 @@
 // deflection but the lateral load term is never written.
 #include <cmath>
 
-#include "engine/errors.h"
+#include "report/errors.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "report/format.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/errors.h"
+#include "report/errors.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "report/format.h"

@@ -1,7 +1,7 @@
 // "StfClyAW": stiff clay above the water table for static and cyclic loading, with sloping
 // ground and pile batter and the equivalent depth of the layering correction. The point
 // values it shares with "StfClyAK" are formed here too.
-#include "engine/errors.h"
+#include "report/errors.h"
 #include "soil/py_stiff_clay_dry.h"
 
 #include <cmath>

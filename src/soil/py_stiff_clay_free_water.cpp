@@ -3,7 +3,7 @@
 // pile batter, and the equivalent depth of the layering correction.
 #include <cmath>
 
-#include "engine/errors.h"
+#include "report/errors.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "report/format.h"

@@ -12,7 +12,7 @@
 
 #include "analyses/analyses.h"
 #include "analyses/analyses_fixture.h"
-#include "engine/errors.h"
+#include "report/errors.h"
 #include "model/model.h"
 #include "report/report_writers.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/errors.h"
+#include "report/errors.h"
 #include "engine/run_control.h"
 #include "model/model.h"
 #include "report/files.h"

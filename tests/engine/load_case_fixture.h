@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "analyses/analyses.h"
-#include "engine/pile_numerics.h"
+#include "pile/pile_numerics.h"
 #include "engine/run_control.h"
 #include "model/model.h"
 #include "report/files.h"

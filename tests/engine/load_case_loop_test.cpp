@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/errors.h"
+#include "report/errors.h"
 #include "engine/load_case_fixture.h"
 
 namespace kavro::loop_test {

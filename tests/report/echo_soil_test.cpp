@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
+#include "report/errors.h"
 #include "model/model.h"
 #include "report/echo_fixture.h"
 #include "input/input_run_fixture.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "input/bar_positions.h"
+#include "pile/bar_positions.h"
 #include "model/model.h"
 #include "section/section_fixture.h"
 #include "section/section_slices.h"

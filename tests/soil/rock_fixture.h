@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/pile_numerics.h"
+#include "pile/pile_numerics.h"
 #include "model/model.h"
 #include "report/report_writers.h"
 #include "soil/soil.h"

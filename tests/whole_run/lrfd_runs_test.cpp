@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/beam_closed_form.h"
+#include "pile/beam_closed_form.h"
 #include "report/files.h"
 #include "whole_run/whole_run_support.h"
 

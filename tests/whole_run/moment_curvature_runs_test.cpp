@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/beam_closed_form.h"
+#include "pile/beam_closed_form.h"
 #include "whole_run/whole_run_support.h"
 
 namespace kavro::whole_run {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
+#include "report/errors.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "report/format.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/pile_numerics.h"
+#include "pile/pile_numerics.h"
 #include "model/model.h"
 #include "report/files.h"
 
@@ -124,6 +124,14 @@ void Assign_PY_Output_Depths_To_Layers(std::int32_t n) {
       n, [](std::int32_t j) { return M.Node_X(j); },
       "ERROR 3 in computing i_BottomNodeInLayer in subroutine "
       "Assign_PY_Output_Depths_To_Layers");
+}
+
+std::int32_t fn_PY_Layer_Of_Node(std::int32_t i) {
+  for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
+    if (M.i_TopNodeInLayer(L) == 0) continue;
+    if (M.i_TopNodeInLayer(L) <= i && i <= M.i_BottomNodeInLayer(L)) return L;
+  }
+  return 0;
 }
 
 void Compute_Soil_Movements_At_Nodes(std::int32_t n, std::int32_t p) {

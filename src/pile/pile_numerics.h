@@ -2,6 +2,10 @@
 // at the nodes, the finite-difference solution of the beam-column on springs, the
 // response (moment, shear, slope, stress) read off a solution, the nonlinear bending
 // stiffness of the nodes, and the pile properties and distributed load at a point.
+// The header of the pile folder, with the results of a load case (case_results.h) and the
+// positions of bars placed by count (bar_positions.h) beside it; the folder builds on the
+// model and the report only, so that the reader, the soil, the sections and the analyses
+// above can all use it.
 //
 // All values are in internal units (pounds and inches, or kilonewtons and meters). The
 // routines work on the run-wide model `M` and allocate nothing.
@@ -25,6 +29,10 @@ void Assign_Nodes_To_Layers(std::int32_t n);
 
 // The same assignment for the n depths of reported p-y curves, placed in Node_X.
 void Assign_PY_Output_Depths_To_Layers(std::int32_t n);
+
+// The layer whose criterion sets the soil modulus of node i: the layer whose node range
+// holds it, 0 for a node in no layer's range.
+std::int32_t fn_PY_Layer_Of_Node(std::int32_t i);
 
 // Node_Soil_Movement of nodes 1 to n from soil-movement profile p (0: the profile of all
 // load cases), interpolated along the pile; 0 outside the profile.

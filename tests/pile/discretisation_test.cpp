@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/numerics_files.h"
-#include "engine/pile_numerics.h"
+#include "pile/numerics_files.h"
+#include "pile/pile_numerics.h"
 #include "model/model.h"
 
 namespace kavro {

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/errors.h"
-#include "engine/pile_numerics.h"
+#include "report/errors.h"
+#include "pile/pile_numerics.h"
 #include "model/model.h"
 #include "report/files.h"
 

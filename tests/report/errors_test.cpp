@@ -1,4 +1,4 @@
-#include "engine/errors.h"
+#include "report/errors.h"
 
 #include <gtest/gtest.h>
 

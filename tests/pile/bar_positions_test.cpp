@@ -1,6 +1,6 @@
 // Bars on a circle and strands on a square, against hand-computed coordinates, and the
 // runtime errors of a bar circle that cannot hold its bars.
-#include "input/bar_positions.h"
+#include "pile/bar_positions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,14 @@
 // Results of a converged load case and the equilibrium check of its solution.
-#include "engine/case_results.h"
+#include "pile/case_results.h"
 
 #include <cmath>
 #include <cstdint>
 #include <string_view>
 
-#include "engine/pile_numerics.h"
+#include "pile/pile_numerics.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "report/report_writers.h"
-#include "soil/soil.h"
 
 namespace kavro {
 
@@ -280,8 +279,8 @@ void Track_Node_Maxima(std::int32_t i, std::int32_t lc) {
   // pile's rest position, -Es y.
   const double y = M.Node_Y(i);
   double p = -M.Node_Es(i) * y;
-  if ((M.UseSoilMovement_ONE || M.UseSoilMovement_ALL) &&
-      fn_PY_Criterion_Applies_Soil_Movement(fn_PY_Layer_Of_Node(i))) {
+  const std::int32_t L = fn_PY_Layer_Of_Node(i);
+  if ((M.UseSoilMovement_ONE || M.UseSoilMovement_ALL) && L > 0 && M.b_Layer_Moves_With_Soil(L)) {
     p = -(y - M.Node_Soil_Movement(i)) * M.Node_Es(i);
   }
   if (std::isnan(p) && y == 0.0) p = 0.0;

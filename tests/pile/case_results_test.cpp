@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/case_results.h"
+#include "pile/case_results.h"
 #include "engine/load_case_fixture.h"
 
 namespace kavro::loop_test {

@@ -1,4 +1,4 @@
-#include "engine/errors.h"
+#include "report/errors.h"
 
 #include "model/fixed_string.h"
 #include "model/model.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/pile_numerics.h"
+#include "pile/pile_numerics.h"
 #include "model/model.h"
 
 namespace kavro {

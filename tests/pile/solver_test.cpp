@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/beam_closed_form.h"
-#include "engine/numerics_files.h"
-#include "engine/pile_numerics.h"
+#include "pile/beam_closed_form.h"
+#include "pile/numerics_files.h"
+#include "pile/pile_numerics.h"
 #include "model/model.h"
 #include "support/case_names.h"
 

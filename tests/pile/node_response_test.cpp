@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/pile_numerics.h"
+#include "pile/pile_numerics.h"
 #include "model/model.h"
 #include "support/case_names.h"
 
