@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "pile/pile_numerics.h"
 #include "model/model.h"
+#include "pile/pile_numerics.h"
 #include "report/files.h"
 
 namespace kavro {
@@ -17,9 +17,9 @@ namespace {
 void Report_Layer_Range_Fault(const char* error_text, std::int32_t L) {
   Message_File.line(error_text);
   Message_File.write("(A,I0,A,I0,A,I0)",
-                     {"Layer = ", static_cast<int>(L), ", i_TopNodeInLayer = ",
-                      static_cast<int>(M.i_TopNodeInLayer(L)), ", i_BottomNodeInLayer = ",
-                      static_cast<int>(M.i_BottomNodeInLayer(L))});
+                     {"Layer = ", static_cast<int>(L),
+                      ", i_TopNodeInLayer = ", static_cast<int>(M.i_TopNodeInLayer(L)),
+                      ", i_BottomNodeInLayer = ", static_cast<int>(M.i_BottomNodeInLayer(L))});
 }
 
 // Steps shared by the node and the output-depth assignment; `depth` gives the depth of

@@ -99,12 +99,12 @@ void Keep_Node_Properties(std::int32_t i, double x);
 double fn_Distributed_Load_at_Depth_X(double x, std::int32_t i);
 
 // The straight line through (x1, y1) and (x2, y2); level (slope 0) when y1 equals y2.
-void Compute_Line_Through_Two_Points(double x1, double x2, double y1, double y2,
-                                     double& slope, double& intercept);
+void Compute_Line_Through_Two_Points(double x1, double x2, double y1, double y2, double& slope,
+                                     double& intercept);
 
 // Linear interpolation when x1 <= x <= x2 (inside = -1); otherwise value 0, inside 0.
-void Interpolate_In_Interval(double x, double x1, double x2, double y1, double y2,
-                             double& value, std::int32_t& inside);
+void Interpolate_In_Interval(double x, double x1, double x2, double y1, double y2, double& value,
+                             std::int32_t& inside);
 
 // -1 when section s is elastic (type 11) or elastic-plastic (type 12), else 0.
 std::int32_t fn_Is_Elastic_Section(std::int32_t s);

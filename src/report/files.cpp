@@ -47,11 +47,10 @@ bool Same_File(std::string_view a, std::string_view b) {
   return ca == cb;
 }
 
-
 bool Names_A_Run_File(std::string_view name) {
   if (Same_File(name, kNames_File) || Same_File(name, kMEI_Names_File)) return true;
-  for (const FileName* f : {&M.Input_File_Name, &M.Report_File_Name, &M.Plot_File_Name,
-                            &M.Message_File_Name}) {
+  for (const FileName* f :
+       {&M.Input_File_Name, &M.Report_File_Name, &M.Plot_File_Name, &M.Message_File_Name}) {
     if (!f->is_blank() && Same_File(name, f->trimmed())) return true;
   }
   return false;

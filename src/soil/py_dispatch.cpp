@@ -1,8 +1,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "report/errors.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "soil/py_frame.h"
 #include "soil/soil.h"
@@ -14,10 +14,10 @@ namespace {
 // The criteria in the order every dispatcher numbers them, each as its number in the
 // soil-type catalogue (Soil_Type_Code_Texts).
 constexpr std::int32_t kCriterion_Catalogue_Number[17] = {
-    1, 2, 3, 4, 5, 6, 7, 8, 9,  // soft clay to hybrid liquefied sand, in catalogue order
-    15, 17,                     // cemented silt, user p-y
-    10, 11, 13, 14, 12, 16};    // weak rock, vuggy limestone, massive rock, loess, Piedmont,
-                                // elastic subgrade
+    1,  2,  3,  4,  5,  6, 7, 8, 9,  // soft clay to hybrid liquefied sand, in catalogue order
+    15, 17,                          // cemented silt, user p-y
+    10, 11, 13, 14, 12, 16};         // weak rock, vuggy limestone, massive rock, loess, Piedmont,
+                                     // elastic subgrade
 
 constexpr int kUser_PY = 11;
 

@@ -30,12 +30,13 @@ TEST_F(Zero_Plot_Records, FieldsFromColumnOneLabelFromColumn105) {
   Write_Plot_Line_16_Zero();
   Write_Plot_Line_18_Zero();
   Plot_File.close();
-  EXPECT_EQ(lines_of("plot.txt"),
-            (Lines{record("    0", "Line 11: Num. points on Ytop vs. Length curve for load case 12"),
-                   record("    0", "Line 11: Num. points on Ytop vs. Length curve for LRFD load case 7"),
-                   record("    0    0    0", "Line 16: Number pushover steps computed, pushover BC type"),
-                   record("    0  0.0000000E+00  0.0000000E+00",
-                          "Line 18: Number of buckling points computed, Vtop, Mtop")}));
+  EXPECT_EQ(
+      lines_of("plot.txt"),
+      (Lines{record("    0", "Line 11: Num. points on Ytop vs. Length curve for load case 12"),
+             record("    0", "Line 11: Num. points on Ytop vs. Length curve for LRFD load case 7"),
+             record("    0    0    0", "Line 16: Number pushover steps computed, pushover BC type"),
+             record("    0  0.0000000E+00  0.0000000E+00",
+                    "Line 18: Number of buckling points computed, Vtop, Mtop")}));
 }
 
 }  // namespace

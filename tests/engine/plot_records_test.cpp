@@ -33,10 +33,9 @@ TEST_F(Plot_Records, FieldsFromColumnOneLabelFromColumn105) {
   Write_Plot_Line_2();
   Write_Plot_Line_6_Zero();
   Plot_File.close();
-  EXPECT_EQ(lines_of("plot.txt"),
-            (Lines{"    3    1    1", "    3    2    0",
-                   record("    3", "Line 2 : Total number of sections"),
-                   record("    0", "Line 6 : number of output p-y curves")}));
+  EXPECT_EQ(lines_of("plot.txt"), (Lines{"    3    1    1", "    3    2    0",
+                                         record("    3", "Line 2 : Total number of sections"),
+                                         record("    0", "Line 6 : number of output p-y curves")}));
 }
 
 }  // namespace

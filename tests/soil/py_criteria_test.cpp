@@ -306,8 +306,10 @@ TEST_F(Dispatch, EveryLayerOfAPileAnalysisNeedsACriterion) {
     Set_Layer(2, c.code, 60.0, 120.0);
     EXPECT_FALSE(Check_Soil_Layer_Criteria());
     EXPECT_EQ(M.i_Error_Status, 151);
-    const std::string block = "**** Input Data Error No. 51 ****\n\nProblem:  Soil layer 2 is "
-                              "of soil type " + std::to_string(c.type) + " (" + c.code + "),\n";
+    const std::string block =
+        "**** Input Data Error No. 51 ****\n\nProblem:  Soil layer 2 is "
+        "of soil type " +
+        std::to_string(c.type) + " (" + c.code + "),\n";
     const std::string report = Read("report.txt"), messages = Read("messages.txt");
     EXPECT_NE(report.find(block), std::string::npos) << report;
     EXPECT_NE(messages.find(block), std::string::npos) << messages;

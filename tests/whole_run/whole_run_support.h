@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <kavro/kgo.h>
-
 #include <unistd.h>
 
 #include <cstdint>
@@ -86,8 +85,10 @@ class In_Temp_Dir : public ::testing::Test {
 // The two run-time lines that close every runtime message: numbers with three decimals
 // and a decimal point, whatever the decimal mode.
 inline bool is_runtime_pair(const Lines& l, std::size_t at) {
-  static const std::regex first("Runtime in moment-curvature computations = [0-9]+\\.[0-9]{3} seconds");
-  static const std::regex total("Total runtime for analysis               = [0-9]+\\.[0-9]{3} seconds");
+  static const std::regex first(
+      "Runtime in moment-curvature computations = [0-9]+\\.[0-9]{3} seconds");
+  static const std::regex total(
+      "Total runtime for analysis               = [0-9]+\\.[0-9]{3} seconds");
   return at + 1 < l.size() && std::regex_match(l[at], first) && std::regex_match(l[at + 1], total);
 }
 
