@@ -14,12 +14,6 @@ namespace {
 
 using Zero_Plot_Records = In_Temp_Dir;
 
-// Fields padded to column 104, then the label from column 105.
-std::string record(std::string fields, const std::string& label) {
-  fields.resize(104, ' ');
-  return fields + label;
-}
-
 TEST_F(Zero_Plot_Records, FieldsFromColumnOneLabelFromColumn105) {
   ASSERT_TRUE(Plot_File.open("plot.txt"));
   Plot_File.set_decimal(Decimal::Point);
@@ -32,11 +26,13 @@ TEST_F(Zero_Plot_Records, FieldsFromColumnOneLabelFromColumn105) {
   Plot_File.close();
   EXPECT_EQ(
       lines_of("plot.txt"),
-      (Lines{record("    0", "Line 11: Num. points on Ytop vs. Length curve for load case 12"),
-             record("    0", "Line 11: Num. points on Ytop vs. Length curve for LRFD load case 7"),
-             record("    0    0    0", "Line 16: Number pushover steps computed, pushover BC type"),
-             record("    0  0.0000000E+00  0.0000000E+00",
-                    "Line 18: Number of buckling points computed, Vtop, Mtop")}));
+      (Lines{plot_record("    0", "Line 11: Num. points on Ytop vs. Length curve for load case 12"),
+             plot_record("    0",
+                         "Line 11: Num. points on Ytop vs. Length curve for LRFD load case 7"),
+             plot_record("    0    0    0",
+                         "Line 16: Number pushover steps computed, pushover BC type"),
+             plot_record("    0  0.0000000E+00  0.0000000E+00",
+                         "Line 18: Number of buckling points computed, Vtop, Mtop")}));
 }
 
 }  // namespace

@@ -352,11 +352,6 @@ bool has(const Lines& l, const std::string& s) {
   return false;
 }
 
-std::string plot_record(std::string fields, const std::string& label) {
-  fields.resize(104, ' ');
-  return fields + label;
-}
-
 // The example in its two modes, as far as this build takes it: every road ends with the
 // closing lines of its status, and a pile analysis that completes ends its plot file with
 // the zero records of the analyses it does not run.

@@ -82,6 +82,13 @@ class In_Temp_Dir : public ::testing::Test {
   fs::path dir_, home_;
 };
 
+// A labelled plot record: the numeric fields padded to column 104, the label from column
+// 105 (the host reads the records by column).
+inline std::string plot_record(std::string fields, const std::string& label) {
+  fields.resize(104, ' ');
+  return fields + label;
+}
+
 // The two run-time lines that close every runtime message: numbers with three decimals
 // and a decimal point, whatever the decimal mode.
 inline bool is_runtime_pair(const Lines& l, std::size_t at) {
