@@ -4,8 +4,8 @@
 // reports the peak resident memory of the process. A last benchmark starts the host
 // stand-in `kavro` as a user does, one process per iteration.
 #include <benchmark/benchmark.h>
-#include <kavro/kgo.h>
 #include <fcntl.h>
+#include <kavro/kgo.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -65,7 +65,8 @@ void KGO_Run(benchmark::State& state, const char* input) {
   state.counters["peak_MB"] = Peak_Resident_MB();
   state.counters["status"] = status;
   // A run that stopped early is not the run this benchmark is about.
-  if (status > 0) state.SkipWithError(("the run ended with status " + std::to_string(status)).c_str());
+  if (status > 0)
+    state.SkipWithError(("the run ended with status " + std::to_string(status)).c_str());
 }
 
 // The whole process of `kavro examples/elastic_pile.kvi`: start-up, the run and exit, in a

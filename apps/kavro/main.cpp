@@ -3,7 +3,10 @@
 // reports where the output went. The engine reads its file list from the current
 // directory, so the host gives it a private working directory of its own and leaves the
 // user's current directory untouched.
+#include <fcntl.h>
 #include <kavro/kgo.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -16,10 +19,6 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -221,7 +220,8 @@ bool file_has(const std::string& file, const std::vector<std::string>& texts) {
 // there, the runtime messages for what is written only there, both where both hold it.
 // `report` and `messages` are the outputs this run wrote (null: not written). "" when
 // neither holds it (the engine wrote it to the standard error stream).
-std::string explanation_pointer(int status, const std::string* report, const std::string* messages) {
+std::string explanation_pointer(int status, const std::string* report,
+                                const std::string* messages) {
   bool in_report = false, in_messages = false;
   if (status < 0) {
     // The summary of warnings is in the report; the runtime messages end by pointing
@@ -232,8 +232,9 @@ std::string explanation_pointer(int status, const std::string* report, const std
     // The error's block, by its heading (the closing lines name the error in lower case).
     const std::string n = std::to_string(status >= 200 ? status - 200 : status - 100) + " *";
     const std::vector<std::string> heads =
-        status >= 200 ? std::vector<std::string>{"Runtime Error No. " + n}
-                      : std::vector<std::string>{"Input Data Error No. " + n, "Input Error No. " + n};
+        status >= 200
+            ? std::vector<std::string>{"Runtime Error No. " + n}
+            : std::vector<std::string>{"Input Data Error No. " + n, "Input Error No. " + n};
     in_report = report != nullptr && file_has(*report, heads);
     in_messages = messages != nullptr && file_has(*messages, heads);
     // A block that neither holds: the runtime messages end with the error's closing line.
@@ -266,23 +267,28 @@ int main(int argc, char** argv) {
         return 0;
       }
       if (arg == "--version") {
-        std::printf("kavro %s (interface %ld)\n", KAVRO_VERSION, static_cast<long>(KAVRO_INTERFACE_NUMBER));
+        std::printf("kavro %s (interface %ld)\n", KAVRO_VERSION,
+                    static_cast<long>(KAVRO_INTERFACE_NUMBER));
         return 0;
       }
       if (arg == "--decimal-comma") {
         comma = true;
         continue;
       }
-      if (arg == "--report") target = &report;
-      else if (arg == "--plot") target = &plot;
-      else if (arg == "--messages") target = &messages;
+      if (arg == "--report")
+        target = &report;
+      else if (arg == "--plot")
+        target = &plot;
+      else if (arg == "--messages")
+        target = &messages;
       if (target != nullptr) {
         if (a + 1 >= argc || argv[a + 1][0] == '\0')
           return usage("the option " + std::string(arg) + " needs a file name");
         *target = argv[++a];
         continue;
       }
-      if (arg.size() > 1 && arg[0] == '-') return usage("unknown option '" + std::string(arg) + "'");
+      if (arg.size() > 1 && arg[0] == '-')
+        return usage("unknown option '" + std::string(arg) + "'");
     }
     if (!input.empty()) return usage("only one input file can be analysed per run");
     if (arg.empty()) return usage("the input file name is empty");
@@ -364,7 +370,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kavro: cannot enter %s\n", work.path().c_str());
     return 1;
   }
-  const int32_t status = KGO(KAVRO_INTERFACE_NUMBER, comma ? KAVRO_DECIMAL_COMMA : KAVRO_DECIMAL_POINT);
+  const int32_t status =
+      KGO(KAVRO_INTERFACE_NUMBER, comma ? KAVRO_DECIMAL_COMMA : KAVRO_DECIMAL_POINT);
   if (::chdir(user_dir.c_str()) != 0) {
     // Only the removal of the private directory needs no current directory.
     std::fprintf(stderr, "kavro: cannot return to %s\n", user_dir.c_str());
@@ -407,6 +414,7 @@ int main(int argc, char** argv) {
   } else {
     error = "error status " + std::to_string(status);
   }
-  std::printf("Status:   %d (the analysis stopped with %s%s)\n", status, error.c_str(), see.c_str());
+  std::printf("Status:   %d (the analysis stopped with %s%s)\n", status, error.c_str(),
+              see.c_str());
   return 1;
 }

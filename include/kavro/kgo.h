@@ -54,8 +54,7 @@ extern "C" {
  *   -W         normal end, one warning number W counted
  *   -300       normal end, several warning numbers counted
  */
-__attribute__((visibility("default"))) int32_t KGO(int32_t interface_number,
-                                                    int32_t decimal_mode);
+__attribute__((visibility("default"))) int32_t KGO(int32_t interface_number, int32_t decimal_mode);
 
 #ifdef __cplusplus
 }

@@ -39,6 +39,13 @@ double fn_LRFD_Load_at_Node(std::int32_t j, std::int32_t lc);
 // restores the pile length, the increment and the number of load cases.
 void Compute_Top_Y_Vs_Pile_Length(std::int32_t lc);
 
+// The plot records of an analysis that is off: Line 11 with no points for a load case
+// without a length study, Line 16 with no push-over steps, Line 18 with no buckling
+// points (also written when no buckling trial was accepted).
+void Write_Plot_Line_11_Zero(std::int32_t load_case);
+void Write_Plot_Line_16_Zero();
+void Write_Plot_Line_18_Zero();
+
 // LRFD performance table in the columns of LRFD_Table_Layout (warning 400 per failing
 // cell; LRFD_Performance_Tables keeps the values and the governing pairs), and the
 // governing combinations after it.

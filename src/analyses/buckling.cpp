@@ -9,9 +9,8 @@
 #include "analyses/analyses.h"
 #include "analyses/driven_solution.h"
 #include "analyses/head_loading_report.h"
-#include "engine/errors.h"
-#include "engine/run_control.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/report_writers.h"
 
@@ -22,9 +21,12 @@ namespace {
 // The second head value by head condition: moment (0), slope (1), rotational stiffness (2).
 double Second_Head_Value() {
   switch (M.Buckling_Head_Condition) {
-    case 0: return M.Buckling_Moment;
-    case 1: return M.Buckling_Slope;
-    default: return M.Buckling_Rot_Stiffness;
+    case 0:
+      return M.Buckling_Moment;
+    case 1:
+      return M.Buckling_Slope;
+    default:
+      return M.Buckling_Rot_Stiffness;
   }
 }
 
@@ -76,7 +78,9 @@ void Report_No_Buckling_Points() {
   r.end_line();
   r.line("Problem: No computations for pile buckling were successful.");
   r.line("         This may be due to either no pile-head loading being specified or ");
-  r.line("         by speci" "fication of pile-head loading that is too high to obtain ");
+  r.line(
+      "         by speci"
+      "fication of pile-head loading that is too high to obtain ");
   r.line("         a solution.");
   r.line("Solution: Please revise the input data for control of pile buckling analyses.");
   r.end_line();
@@ -203,8 +207,8 @@ void Compute_Buckling_Analysis() {
     const double P = ((i - 1) * Pmax) / (n - 1);
     M.Load_Condition_1(i) = V;
     M.Load_Condition_2(i) = second;
-    const Driven_Result r = Run_Driven_Solution(
-        Buckling_Solution, {M.Buckling_Head_Condition + 1, V, second, P}, i);
+    const Driven_Result r =
+        Run_Driven_Solution(Buckling_Solution, {M.Buckling_Head_Condition + 1, V, second, P}, i);
     if (r.outcome == Driven_Outcome::Failed) return;
     if (r.outcome == Driven_Outcome::Rejected) continue;
     // Excess deflection and the iteration limit end the trials (no not-a-number test here).
@@ -262,8 +266,8 @@ void Write_Buckling_Results() {
     r.line("The trials do not define a buckling load: the hyperbolic fit has no positive");
     if (M.Buckling_Fit_A > 0.0) {
       r.line("asymptote above the largest axial thrust of the trials it used.");
-      Write_Value_With_Units("Load 1/a of the hyperbolic fit (not a capacity)",
-                             M.Buckling_Capacity, force, "", "", "", "");
+      Write_Value_With_Units("Load 1/a of the hyperbolic fit (not a capacity)", M.Buckling_Capacity,
+                             force, "", "", "", "");
     } else {
       r.line("asymptote (a <= 0).");
     }
@@ -273,9 +277,12 @@ void Write_Buckling_Results() {
   Write_Value_With_Units("Maximum axial thrust from analysis", P_m, force, "", "", "", "");
 
   // Exact comparisons: the messages say which of the two values the capacity became.
-  if (!defined) M.Buckling_Capacity = P_m;
-  else if (Pmax > P_m) M.Buckling_Capacity = P_m;
-  else if (Pmax < M.Buckling_Capacity) M.Buckling_Capacity = Pmax;
+  if (!defined)
+    M.Buckling_Capacity = P_m;
+  else if (Pmax > P_m)
+    M.Buckling_Capacity = P_m;
+  else if (Pmax < M.Buckling_Capacity)
+    M.Buckling_Capacity = Pmax;
   if (M.Buckling_Capacity == Pmax) {
     r.end_line();
     r.line("Axial Buckling capacity is limited by the axial structural capacity of the ");
@@ -290,7 +297,8 @@ void Write_Buckling_Results() {
   }
 
   Write_Value_With_Units("Fitting parameter a (slope)", M.Buckling_Fit_A, force, "", "", "", "");
-  Write_Value_With_Units("Fitting parameter b (intercept)", M.Buckling_Fit_B, force, "", "", "", "");
+  Write_Value_With_Units("Fitting parameter b (intercept)", M.Buckling_Fit_B, force, "", "", "",
+                         "");
   Write_Value_With_Units("Lateral pile deflection at zero axial thrust, y(1)", M.Buckling_Top_Y(1),
                          length, "", "", "", "");
   Write_Labelled_Real("R-squared for fitted curve", r_squared);
@@ -299,17 +307,24 @@ void Write_Buckling_Results() {
   for (std::string_view note : kNotes) r.line(note);
 
   const bool us = M.IUNITS == USCS;
-  Plot_File.write("(I5,3ES15.7,T105,A)",
-                  {m, M.Buckling_Capacity, M.Buckling_Fit_A, M.Buckling_Fit_B,
-                   us ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
-                      : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept"});
+  Plot_File.write(
+      "(I5,3ES15.7,T105,A)",
+      {m, M.Buckling_Capacity, M.Buckling_Fit_A, M.Buckling_Fit_B,
+       us ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
+          : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept"});
   for (std::int32_t p = 1; p <= m; ++p) {
     Plot_File.write(
         "(4ES15.7,T105,A)",
-        {M.Buckling_Thrust(p), M.Buckling_Top_Y(p), M.Buckling_Max_Moment(p), M.Buckling_Max_Shear(p),
+        {M.Buckling_Thrust(p), M.Buckling_Top_Y(p), M.Buckling_Max_Moment(p),
+         M.Buckling_Max_Shear(p),
          us ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
             : "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)"});
   }
+}
+
+void Write_Plot_Line_18_Zero() {
+  Plot_File.write("(I5,2ES15.7,T105,A)",
+                  {0, 0.0, 0.0, "Line 18: Number of buckling points computed, Vtop, Mtop"});
 }
 
 }  // namespace kavro

@@ -8,9 +8,9 @@
 #include <cstdint>
 
 #include "analyses/analyses.h"
-#include "engine/errors.h"
-#include "engine/pile_numerics.h"
 #include "model/model.h"
+#include "pile/pile_numerics.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "soil/py_frame.h"
 #include "soil/soil.h"
@@ -63,8 +63,10 @@ void Set_Soil_Movements(const Driven_Solution_Variant& v, std::int32_t load_case
   }
   std::int32_t profile = -1;
   if (v.movements_of_case) {
-    if (M.UseSoilMovement_ALL) profile = load_case;
-    else if (M.UseSoilMovement_ONE) profile = 0;
+    if (M.UseSoilMovement_ALL)
+      profile = load_case;
+    else if (M.UseSoilMovement_ONE)
+      profile = 0;
   } else if (M.UseSoilMovement_ONE || M.UseSoilMovement_ALL) {
     profile = 0;
   }
@@ -85,12 +87,28 @@ void Set_Head_Condition(const Driven_Head_Loading& head) {
   M.Tip_Shear_Force = 0.0;
   M.i_Type_BC = head.type;
   switch (head.type) {
-    case 1: M.BC_Shear = head.condition_1; M.BC_Moment = head.condition_2; break;
-    case 2: M.BC_Shear = head.condition_1; M.BC_Slope = head.condition_2; break;
-    case 3: M.BC_Shear = head.condition_1; M.BC_Rot_Stiffness = head.condition_2; break;
-    case 4: M.BC_Deflection = head.condition_1; M.BC_Moment = head.condition_2; break;
-    case 5: M.BC_Deflection = head.condition_1; M.BC_Slope = head.condition_2; break;
-    default: break;
+    case 1:
+      M.BC_Shear = head.condition_1;
+      M.BC_Moment = head.condition_2;
+      break;
+    case 2:
+      M.BC_Shear = head.condition_1;
+      M.BC_Slope = head.condition_2;
+      break;
+    case 3:
+      M.BC_Shear = head.condition_1;
+      M.BC_Rot_Stiffness = head.condition_2;
+      break;
+    case 4:
+      M.BC_Deflection = head.condition_1;
+      M.BC_Moment = head.condition_2;
+      break;
+    case 5:
+      M.BC_Deflection = head.condition_1;
+      M.BC_Slope = head.condition_2;
+      break;
+    default:
+      break;
   }
   M.Axial_Load = head.axial;
 }
@@ -177,8 +195,8 @@ void Largest_Moment_And_Shear(double& moment, double& shear) {
 double fn_Log_Spaced_Value(double first, double last, std::int32_t i, std::int32_t n) {
   if (i <= 1) return first;
   // The product before the division, so that point n is `last` up to rounding.
-  return first + (std::log10(static_cast<double>(i)) * (last - first)) /
-                     std::log10(static_cast<double>(n));
+  return first +
+         (std::log10(static_cast<double>(i)) * (last - first)) / std::log10(static_cast<double>(n));
 }
 
 namespace {

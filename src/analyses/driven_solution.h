@@ -43,17 +43,53 @@ struct Driven_Solution_Variant {
 };
 
 inline constexpr Driven_Solution_Variant Length_Study_Solution{
-    "Computing lateral response of pile for load case number ", ", trial length ",
-    true, true, false, true, true, true, false, 10, true};
+    "Computing lateral response of pile for load case number ",
+    ", trial length ",
+    true,
+    true,
+    false,
+    true,
+    true,
+    true,
+    false,
+    10,
+    true};
 inline constexpr Driven_Solution_Variant Stiffness_Matrix_Solution{
-    "Computing pile response for pile-head stiffness matrix case ", "",
-    false, false, true, false, false, false, true, 5, false};
+    "Computing pile response for pile-head stiffness matrix case ",
+    "",
+    false,
+    false,
+    true,
+    false,
+    false,
+    false,
+    true,
+    5,
+    false};
 inline constexpr Driven_Solution_Variant Pushover_Solution{
-    "Computing pile response for pushover case ", "",
-    false, false, true, false, false, false, true, 10, false};
+    "Computing pile response for pushover case ",
+    "",
+    false,
+    false,
+    true,
+    false,
+    false,
+    false,
+    true,
+    10,
+    false};
 inline constexpr Driven_Solution_Variant Buckling_Solution{
-    "Computing lateral response of pile buckling trial ", "",
-    true, true, false, false, false, true, false, 10, true};
+    "Computing lateral response of pile buckling trial ",
+    "",
+    true,
+    true,
+    false,
+    false,
+    false,
+    true,
+    false,
+    10,
+    true};
 
 // The pile-head condition of a solution: load type 1 to 5 with its two condition values
 // (1 shear and moment, 2 shear and slope, 3 shear and rotational stiffness, 4 deflection

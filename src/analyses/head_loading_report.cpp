@@ -12,18 +12,24 @@ void Write_Head_Value_Line(Head_Value kind, double value) {
   const std::string_view length = M.Label_Length.trimmed();
   Text_File& r = Report_File;
   switch (kind) {
-    case Head_Value::Shear: r.write("(A,F15.0,1X,A)", {"Shear      = ", value, force}); break;
+    case Head_Value::Shear:
+      r.write("(A,F15.0,1X,A)", {"Shear      = ", value, force});
+      break;
     case Head_Value::Moment:
       r.write("(A,F15.0,1X,A,A,A)", {"Moment     = ", value, length, "-", force});
       break;
-    case Head_Value::Slope: r.write("(A,F15.5)", {"Slope      = ", value}); break;
+    case Head_Value::Slope:
+      r.write("(A,F15.5)", {"Slope      = ", value});
+      break;
     case Head_Value::Rotational_Restraint:
       r.write("(A,ES15.7,1X,A,A,A,A)", {"Rot. Rest. = ", value, length, "-", force, "/Radian"});
       break;
     case Head_Value::Deflection:
       r.write("(A,F15.5,1X,A)", {"Deflection = ", value, length});
       break;
-    case Head_Value::Axial_Load: r.write("(A,F15.0,1X,A)", {"Axial Load = ", value, force}); break;
+    case Head_Value::Axial_Load:
+      r.write("(A,F15.0,1X,A)", {"Axial Load = ", value, force});
+      break;
   }
 }
 

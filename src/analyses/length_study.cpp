@@ -7,8 +7,8 @@
 #include "analyses/analyses.h"
 #include "analyses/driven_solution.h"
 #include "analyses/head_loading_report.h"
-#include "engine/errors.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/report_writers.h"
 
@@ -60,7 +60,8 @@ void Write_Length_Study_Results(std::int32_t k) {
   const std::int32_t points = M.i_Length_Points(k);
   r.blank_lines(2);
   if (points == 0) {
-    r.line("No computations for top deflection vs. pile length were successful for this load case.");
+    r.line(
+        "No computations for top deflection vs. pile length were successful for this load case.");
     r.end_line();
     r.line("Results of last two iterations:");
     r.end_line();
@@ -84,14 +85,15 @@ void Write_Length_Study_Results(std::int32_t k) {
     End_Report_Line();
   }
 
-  Plot_File.write("(I5,T105,A,I0)",
-                  {points, "Line 11a: Num. points on Ytop vs. pile length curve for load case ", k});
+  Plot_File.write(
+      "(I5,T105,A,I0)",
+      {points, "Line 11a: Num. points on Ytop vs. pile length curve for load case ", k});
   for (std::int32_t j = 1; j <= points; ++j) {
-    Plot_File.write("(4ES15.7,T105,A)",
-                    {M.Length_Trial(j), M.Length_Top_Y(j), M.Length_Max_Moment(j),
-                     M.Length_Max_Shear(j),
-                     us ? "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)"
-                        : "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)"});
+    Plot_File.write(
+        "(4ES15.7,T105,A)",
+        {M.Length_Trial(j), M.Length_Top_Y(j), M.Length_Max_Moment(j), M.Length_Max_Shear(j),
+         us ? "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)"
+            : "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)"});
   }
 }
 
@@ -145,6 +147,14 @@ void Compute_Top_Y_Vs_Pile_Length(std::int32_t k) {
   M.Node_Q = saved_q;
   M.Node_Soil_Movement = saved_movements;
   M.Node_EI0 = saved_EI0;
+}
+
+void Write_Plot_Line_11_Zero(std::int32_t load_case) {
+  Plot_File.write("(A,T105,A,I0)",
+                  {"    0",
+                   M.UseLRFD ? "Line 11: Num. points on Ytop vs. Length curve for LRFD load case "
+                             : "Line 11: Num. points on Ytop vs. Length curve for load case ",
+                   load_case});
 }
 
 }  // namespace kavro

@@ -15,9 +15,9 @@ namespace kavro {
 namespace {
 
 constexpr std::string_view kLoad_Type_Names[LRFD_Load_Types] = {
-    "Dead Loads",        "Live Loads",      "Earthquake Loads", "Impact Loads",
-    "Wind Loads",        "Water Loads",     "Ice Loads",        "Horizontal Soil Pressures",
-    "Live Roof Loads",   "Rain Loads",      "Snow Loads",       "Temperature Loads",
+    "Dead Loads",      "Live Loads",  "Earthquake Loads", "Impact Loads",
+    "Wind Loads",      "Water Loads", "Ice Loads",        "Horizontal Soil Pressures",
+    "Live Roof Loads", "Rain Loads",  "Snow Loads",       "Temperature Loads",
     "Special Loads"};
 
 // One profile of points along the pile (positions ascending, as the input gives them).

@@ -40,9 +40,7 @@ void Write_Block_Head(std::string_view first_line, std::int32_t j, std::int32_t 
   End_Report_Line();
 }
 
-double Depth_Of_Node(std::int32_t k) {
-  return M.IUNITS == USCS ? M.Node_X(k) / 12.0 : M.Node_X(k);
-}
+double Depth_Of_Node(std::int32_t k) { return M.IUNITS == USCS ? M.Node_X(k) / 12.0 : M.Node_X(k); }
 
 }  // namespace
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "analyses/analyses.h"
-#include "engine/errors.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "report/input_data.h"
@@ -41,7 +41,8 @@ constexpr Column_Heading kHeadings[kColumns] = {
     {{"  Maximum ", "   Shear  ", " Developed", "in Section"}, "    lbs   ", "    kN    "},
     {{kBlank10, " Pile-top ", "Deflection", " Developed"}, "  inches  ", "  meters  "},
     {{kBlank10, " Pile-top ", " Rotation ", " Developed"}, "  Radians ", "  Radians "},
-    {{kBlank44, kBlank44, kBlank44, "        Name of Load Case Combination        "}, kBlank44,
+    {{kBlank44, kBlank44, kBlank44, "        Name of Load Case Combination        "},
+     kBlank44,
      kBlank44},
     {{kBlank10, "Resistance", "  Factor  ", " for Shear"}, kBlank10, kBlank10},
     {{" Factored ", "   Shear  ", " Capacity ", "of Section"}, "    lbs   ", "    kN    "},
@@ -139,20 +140,48 @@ void Write_Row(std::int32_t j, std::int32_t s) {
           Write_Blanks(4);
         }
         break;
-      case 2: Report_File.write("(I4,3X)", {s}, false); break;
-      case 3: Write_Factor(M.Phi_Moment(j)); break;
-      case 4: Write_Capacity(elastic, M.LRFD_Moment_Capacity(s, j)); break;
-      case 5: Write_Real_Value(M.LRFD_Developed_Moment(s, j), W); break;
-      case 6: Write_Fraction(elastic, M.LRFD_Moment_Fraction(s, j)); break;
-      case 7: Write_Verdict(elastic, M.LRFD_Moment_Fraction(s, j)); break;
-      case 8: Write_Real_Value(M.LRFD_Developed_Shear(s, j), W); break;
-      case 9: Write_Real_Value(M.Case_Top_Y(j), W); break;
-      case 10: Write_Real_Value(M.Case_Top_Rotation(j), W); break;
-      case 11: Report_File.write("(A45)", {M.Combination_Name(j).view()}, false); break;
-      case 12: Write_Factor(M.Phi_Shear(j)); break;
-      case 13: Write_Capacity(elastic, M.LRFD_Shear_Capacity(s, j)); break;
-      case 14: Write_Fraction(elastic, M.LRFD_Shear_Fraction(s, j)); break;
-      default: Write_Verdict(elastic, M.LRFD_Shear_Fraction(s, j)); break;  // 15
+      case 2:
+        Report_File.write("(I4,3X)", {s}, false);
+        break;
+      case 3:
+        Write_Factor(M.Phi_Moment(j));
+        break;
+      case 4:
+        Write_Capacity(elastic, M.LRFD_Moment_Capacity(s, j));
+        break;
+      case 5:
+        Write_Real_Value(M.LRFD_Developed_Moment(s, j), W);
+        break;
+      case 6:
+        Write_Fraction(elastic, M.LRFD_Moment_Fraction(s, j));
+        break;
+      case 7:
+        Write_Verdict(elastic, M.LRFD_Moment_Fraction(s, j));
+        break;
+      case 8:
+        Write_Real_Value(M.LRFD_Developed_Shear(s, j), W);
+        break;
+      case 9:
+        Write_Real_Value(M.Case_Top_Y(j), W);
+        break;
+      case 10:
+        Write_Real_Value(M.Case_Top_Rotation(j), W);
+        break;
+      case 11:
+        Report_File.write("(A45)", {M.Combination_Name(j).view()}, false);
+        break;
+      case 12:
+        Write_Factor(M.Phi_Shear(j));
+        break;
+      case 13:
+        Write_Capacity(elastic, M.LRFD_Shear_Capacity(s, j));
+        break;
+      case 14:
+        Write_Fraction(elastic, M.LRFD_Shear_Fraction(s, j));
+        break;
+      default:
+        Write_Verdict(elastic, M.LRFD_Shear_Fraction(s, j));
+        break;  // 15
     }
   }
   End_Report_Line();
@@ -232,8 +261,8 @@ void Compute_Moment_Capacities(std::int32_t n, std::int32_t sections) {
           M.Governing_Moment_Node(s, j) = k;
         }
       } else if (S.i_Section_Type == 12 && S.i_Elastic_Shape != 4 && S.i_Elastic_Shape != 5) {
-        capacity = r.empty() ? phi * S.Plastic_Moment_Top
-                             : phi * M.Node_Mcap(Max_Moment_Node(s, j, r));
+        capacity =
+            r.empty() ? phi * S.Plastic_Moment_Top : phi * M.Node_Mcap(Max_Moment_Node(s, j, r));
       } else {
         // H-piles among the elastic-plastic sections, and every section of materials or
         // input curves: the nominal capacity at the combination's thrust.
@@ -241,8 +270,7 @@ void Compute_Moment_Capacities(std::int32_t n, std::int32_t sections) {
       }
       M.LRFD_Moment_Capacity(s, j) = capacity;
       M.LRFD_Developed_Moment(s, j) = developed;
-      M.LRFD_Moment_Fraction(s, j) =
-          S.i_Section_Type == 11 ? 0.0 : std::fabs(developed / capacity);
+      M.LRFD_Moment_Fraction(s, j) = S.i_Section_Type == 11 ? 0.0 : std::fabs(developed / capacity);
     }
   }
 }

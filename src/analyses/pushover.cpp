@@ -8,9 +8,9 @@
 #include "analyses/analyses.h"
 #include "analyses/analysis_steps.h"
 #include "analyses/driven_solution.h"
-#include "engine/errors.h"
-#include "engine/pile_numerics.h"
 #include "model/model.h"
+#include "pile/pile_numerics.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/report_writers.h"
 
@@ -27,9 +27,12 @@ double Step_Deflection(std::int32_t i) {
   const double y_min = M.Pushover_Min_Deflection;
   const double y_max = M.Pushover_Max_Deflection;
   switch (M.Pushover_Method) {
-    case 0: return fn_Log_Spaced_Value(y_min, y_max, i, N);
-    case 1: return i == 1 ? y_min : y_min + ((i - 1) * (y_max - y_min)) / (N - 1);
-    default: return M.Pushover_Deflections(i);
+    case 0:
+      return fn_Log_Spaced_Value(y_min, y_max, i, N);
+    case 1:
+      return i == 1 ? y_min : y_min + ((i - 1) * (y_max - y_min)) / (N - 1);
+    default:
+      return M.Pushover_Deflections(i);
   }
 }
 
@@ -66,8 +69,10 @@ void Report_Iteration_Limit(std::int32_t iteration) {
 // Step s has converged: its head values and the largest moment and shear over the nodes.
 // On equal magnitudes the later node gives the depth.
 void Store_Step_Result(std::int32_t s) {
-  if (M.i_Load_Type(s) == kFree_Head) M.i_Free_Head_Points += 1;
-  else M.i_Fixed_Head_Points += 1;
+  if (M.i_Load_Type(s) == kFree_Head)
+    M.i_Free_Head_Points += 1;
+  else
+    M.i_Fixed_Head_Points += 1;
   M.Max_Force_Imbalance = 0.0;
   M.i_Node_Max_Force_Imbalance = 0;
   M.Max_Moment_Imbalance = 0.0;
@@ -122,8 +127,10 @@ void Write_Heading_Row(const Table_Layout& t, int row) {
                                   : row == 2 ? kRow_2[c - 1]
                                   : us       ? kRow_3_US[c - 1]
                                              : kRow_3_SI[c - 1];
-    if (c == 1) Report_File.write("(A8)", {cell}, false);
-    else Write_Heading_Cell(cell, 10);
+    if (c == 1)
+      Report_File.write("(A8)", {cell}, false);
+    else
+      Write_Heading_Cell(cell, 10);
   }
   End_Report_Line();
 }
@@ -132,9 +139,12 @@ void Write_Heading_Row(const Table_Layout& t, int row) {
 // always says "Fixed-head" and whose cells are each followed by the gap.
 void Write_Table_Row(const Table_Layout& t, std::int32_t P, bool fixed_block) {
   const double feet = M.IUNITS == USCS ? 12.0 : 1.0;
-  const double values[6] = {M.PO_Top_Y(P),      M.PO_Head_Shear(P),
-                            M.PO_Max_Moment(P), M.PO_Max_Shear(P),
-                            M.PO_Depth_Max_Moment(P) / feet, M.PO_Depth_Max_Shear(P) / feet};
+  const double values[6] = {M.PO_Top_Y(P),
+                            M.PO_Head_Shear(P),
+                            M.PO_Max_Moment(P),
+                            M.PO_Max_Shear(P),
+                            M.PO_Depth_Max_Moment(P) / feet,
+                            M.PO_Depth_Max_Shear(P) / feet};
   for (std::int32_t c = 1; c <= t.columns; ++c) {
     if (c > 1 && !fixed_block) Write_Blanks(t.gap);
     if (c == 1) {
@@ -147,22 +157,23 @@ void Write_Table_Row(const Table_Layout& t, std::int32_t P, bool fixed_block) {
     if (fixed_block) Write_Blanks(t.gap);
   }
   End_Report_Line();
-  Plot_File.write("(2I5,6ES15.7,T105,A)",
-                  {P, M.i_Load_Type(P), M.PO_Top_Y(P), M.PO_Head_Shear(P), M.PO_Max_Moment(P),
-                   M.PO_Max_Shear(P), M.PO_Depth_Max_Moment(P), M.PO_Depth_Max_Shear(P),
-                   M.IUNITS == USCS
-                       ? "Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), "
-                         "X Mmax(ft), X MaxV(ft"
-                       : "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), PO Shear(kN), "
-                         "X Mmax(m), X MaxV(m)"});
+  Plot_File.write(
+      "(2I5,6ES15.7,T105,A)",
+      {P, M.i_Load_Type(P), M.PO_Top_Y(P), M.PO_Head_Shear(P), M.PO_Max_Moment(P),
+       M.PO_Max_Shear(P), M.PO_Depth_Max_Moment(P), M.PO_Depth_Max_Shear(P),
+       M.IUNITS == USCS
+           ? "Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), "
+             "X Mmax(ft), X MaxV(ft"
+           : "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), PO Shear(kN), "
+             "X Mmax(m), X MaxV(m)"});
 }
 
 // Steps 1 to M, until one fails; then the results. False when a step failed.
 bool Solve_Pushover_Steps(std::int32_t steps) {
   for (std::int32_t s = 1; s <= steps; ++s) {
     const Driven_Result r = Run_Driven_Solution(
-        Pushover_Solution,
-        {M.i_Load_Type(s), M.Load_Condition_1(s), 0.0, M.Pushover_Axial_Load}, s);
+        Pushover_Solution, {M.i_Load_Type(s), M.Load_Condition_1(s), 0.0, M.Pushover_Axial_Load},
+        s);
     switch (r.outcome) {
       case Driven_Outcome::Accepted:
       case Driven_Outcome::Rejected:  // never: every converged step is accepted
@@ -190,8 +201,10 @@ std::int32_t Set_Pushover_Steps() {
   const std::int32_t steps = fixity == 2 ? 2 * N : N;
   for (std::int32_t i = 1; i <= N; ++i) {
     const double y = Step_Deflection(i);
-    if (fixity == 0 || fixity == 2) M.i_Load_Type(i) = kFree_Head;
-    else if (fixity == 1) M.i_Load_Type(i) = kFixed_Head;
+    if (fixity == 0 || fixity == 2)
+      M.i_Load_Type(i) = kFree_Head;
+    else if (fixity == 1)
+      M.i_Load_Type(i) = kFixed_Head;
     M.Load_Condition_1(i) = y;
     M.Load_Condition_2(i) = 0.0;
     if (fixity == 2) {
@@ -227,16 +240,30 @@ void Write_Pushover_Results() {
   Write_Section_Heading("Results of Push-over Analysis");
   r.line("Computation Methods Used for Push-over Analyses:");
   switch (M.Pushover_Fixity) {
-    case 0: r.line(" - Computations use free-head conditions"); break;
-    case 1: r.line(" - Computations use fixed-head conditions"); break;
-    case 2: r.line(" - Computations use both free-head and fixed-head conditions"); break;
-    default: break;
+    case 0:
+      r.line(" - Computations use free-head conditions");
+      break;
+    case 1:
+      r.line(" - Computations use fixed-head conditions");
+      break;
+    case 2:
+      r.line(" - Computations use both free-head and fixed-head conditions");
+      break;
+    default:
+      break;
   }
   switch (M.Pushover_Method) {
-    case 0: r.line(" - Computations use a logarithmic distribution of pile-head deflections"); break;
-    case 1: r.line(" - Computations use an arithmetic distribution of pile-head deflections"); break;
-    case 2: r.line(" - Computations use user-defined pile-head deflections"); break;
-    default: break;
+    case 0:
+      r.line(" - Computations use a logarithmic distribution of pile-head deflections");
+      break;
+    case 1:
+      r.line(" - Computations use an arithmetic distribution of pile-head deflections");
+      break;
+    case 2:
+      r.line(" - Computations use user-defined pile-head deflections");
+      break;
+    default:
+      break;
   }
   r.end_line();
   r.write("(A,T56,'= ',I12)", {"Number of push-over steps", M.i_Pushover_Steps});
@@ -264,6 +291,11 @@ void Write_Pushover_Results() {
       Write_Table_Row(t, P, true);
     }
   }
+}
+
+void Write_Plot_Line_16_Zero() {
+  Plot_File.write("(3I5,T105,A)",
+                  {0, 0, 0, "Line 16: Number pushover steps computed, pushover BC type"});
 }
 
 }  // namespace kavro

@@ -53,10 +53,17 @@ void Write_Heading_Row(const Summary_Layout& t, int row) {
     if (p > 0) Write_Blanks(t.gap);
     std::string_view cell;
     switch (row) {
-      case 1: cell = kRow_1[c - 1]; break;
-      case 2: cell = kRow_2[c - 1]; break;
-      case 3: cell = us ? kRow_3_US[c - 1] : kRow_3_SI[c - 1]; break;
-      default: break;
+      case 1:
+        cell = kRow_1[c - 1];
+        break;
+      case 2:
+        cell = kRow_2[c - 1];
+        break;
+      case 3:
+        cell = us ? kRow_3_US[c - 1] : kRow_3_SI[c - 1];
+        break;
+      default:
+        break;
     }
     const int dashes = c == 1 ? 4 : c == 2 ? 5 : c == 4 ? 10 : c == 11 ? 4 : t.width;
     if (row == 4) {
@@ -81,21 +88,39 @@ void Write_Data_Row(const Summary_Layout& t, std::int32_t j) {
     if (c == 0) continue;
     if (p > 0) Write_Blanks(t.gap);
     switch (c) {
-      case 1: Report_File.write("(I3,1X)", {j}, false); break;
+      case 1:
+        Report_File.write("(I3,1X)", {j}, false);
+        break;
       case 2:
         Report_File.write("(A5)", {known ? (us ? kLoad_1_US : kLoad_1_SI)[type - 1] : ""}, false);
         break;
-      case 3: Write_Real_Value(M.Load_Condition_1(j), t.width); break;
+      case 3:
+        Write_Real_Value(M.Load_Condition_1(j), t.width);
+        break;
       case 4:
         Report_File.write("(A10)", {known ? (us ? kLoad_2_US : kLoad_2_SI)[type - 1] : ""}, false);
         break;
-      case 5: Write_Real_Value(M.Load_Condition_2(j), t.width); break;
-      case 6: Write_Real_Value(M.Axial_Thrust_Load(j), t.width); break;
-      case 7: Write_Real_Value(M.Case_Top_Y(j), t.width); break;
-      case 8: Write_Real_Value(M.Case_Max_Moment(j), t.width); break;
-      case 9: Write_Real_Value(M.Case_Max_Shear(j), t.width); break;
-      case 10: Write_Real_Value(M.Case_Top_Rotation(j), t.width); break;
-      default: Report_File.write("(I3,1X)", {type}, false); break;
+      case 5:
+        Write_Real_Value(M.Load_Condition_2(j), t.width);
+        break;
+      case 6:
+        Write_Real_Value(M.Axial_Thrust_Load(j), t.width);
+        break;
+      case 7:
+        Write_Real_Value(M.Case_Top_Y(j), t.width);
+        break;
+      case 8:
+        Write_Real_Value(M.Case_Max_Moment(j), t.width);
+        break;
+      case 9:
+        Write_Real_Value(M.Case_Max_Shear(j), t.width);
+        break;
+      case 10:
+        Write_Real_Value(M.Case_Top_Rotation(j), t.width);
+        break;
+      default:
+        Report_File.write("(I3,1X)", {type}, false);
+        break;
     }
   }
   End_Report_Line();
@@ -107,13 +132,17 @@ void Write_Load_Type_Definitions() {
   if (M.IUNITS == USCS) {
     Report_File.line("Load Type 1: Load 1 = Shear, V, lbs, and Load 2 = Moment, M, in-lbs");
     Report_File.line("Load Type 2: Load 1 = Shear, V, lbs, and Load 2 = Slope, S, radians");
-    Report_File.line("Load Type 3: Load 1 = Shear, V, lbs, and Load 2 = Rot. Stiffness, R, in-lbs/rad.");
-    Report_File.line("Load Type 4: Load 1 = Top Deflection, y, inches, and Load 2 = Moment, M, in-lbs");
-    Report_File.line("Load Type 5: Load 1 = Top Deflection, y, inches, and Load 2 = Slope, S, radians");
+    Report_File.line(
+        "Load Type 3: Load 1 = Shear, V, lbs, and Load 2 = Rot. Stiffness, R, in-lbs/rad.");
+    Report_File.line(
+        "Load Type 4: Load 1 = Top Deflection, y, inches, and Load 2 = Moment, M, in-lbs");
+    Report_File.line(
+        "Load Type 5: Load 1 = Top Deflection, y, inches, and Load 2 = Slope, S, radians");
   } else {
     Report_File.line("Load Type 1: Load 1 = Shear, V, kN, and Load 2 = Moment, M, kN-m ");
     Report_File.line("Load Type 2: Load 1 = Shear, V, kN, and Load 2 = Slope, S, radians");
-    Report_File.line("Load Type 3: Load 1 = Shear, V, kN, and Load 2 = Rot. Stiffness, R, kN-m/rad.");
+    Report_File.line(
+        "Load Type 3: Load 1 = Shear, V, kN, and Load 2 = Rot. Stiffness, R, kN-m/rad.");
     Report_File.line("Load Type 4: Load 1 = Top Deflection, y, m, and Load 2 = Moment, M, kN-m");
     Report_File.line("Load Type 5: Load 1 = Top Deflection, y, m, and Load 2 = Slope, S, radians");
   }
@@ -132,17 +161,33 @@ void Write_LRFD_Heading() {
     Report_File.line("----   ------------   ------------   ------------   ------------");
     return;
   }
-  Report_File.line("                                                                          Maximum        Maximum                    ");
+  Report_File.line(
+      "                                                                          Maximum        "
+      "Maximum                    ");
   if (us) {
-    Report_File.line("Load     Pile-head       Pile-head        Axial        Pile-head          Moment          Shear          Pile-Head  ");
-    Report_File.line("Case       Shear           Moment        Loading       Deflection         in Pile        in Pile         Rotation   ");
-    Report_File.line(" No.        lbs            in-lbs          lbs           inches            in-lbs          lbs            radians   ");
+    Report_File.line(
+        "Load     Pile-head       Pile-head        Axial        Pile-head          Moment          "
+        "Shear          Pile-Head  ");
+    Report_File.line(
+        "Case       Shear           Moment        Loading       Deflection         in Pile        "
+        "in Pile         Rotation   ");
+    Report_File.line(
+        " No.        lbs            in-lbs          lbs           inches            in-lbs         "
+        " lbs            radians   ");
   } else {
-    Report_File.line("Load     Pile-head       Pile-head        Axial         Pile-head         Moment          Shear          Pile-Head  ");
-    Report_File.line("Case       Shear           Moment        Loading        Deflection        in Pile        in Pile         Rotation   ");
-    Report_File.line(" No.        kN              kN-m           kN             meters           kN-m            kN             radians   ");
+    Report_File.line(
+        "Load     Pile-head       Pile-head        Axial         Pile-head         Moment          "
+        "Shear          Pile-Head  ");
+    Report_File.line(
+        "Case       Shear           Moment        Loading        Deflection        in Pile        "
+        "in Pile         Rotation   ");
+    Report_File.line(
+        " No.        kN              kN-m           kN             meters           kN-m           "
+        " kN             radians   ");
   }
-  Report_File.line("----  --------------  --------------  --------------  --------------  --------------  --------------  --------------");
+  Report_File.line(
+      "----  --------------  --------------  --------------  --------------  --------------  "
+      "--------------  --------------");
 }
 
 void Write_LRFD_Row(std::int32_t j) {

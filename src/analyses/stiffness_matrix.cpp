@@ -9,9 +9,9 @@
 #include "analyses/analyses.h"
 #include "analyses/analysis_steps.h"
 #include "analyses/driven_solution.h"
-#include "engine/errors.h"
-#include "engine/pile_numerics.h"
 #include "model/model.h"
+#include "pile/pile_numerics.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/report_writers.h"
 
@@ -52,10 +52,14 @@ void Report_Not_A_Number(std::int32_t iteration) {
 void Write_Step_Conditions(std::int32_t s) {
   const std::int32_t type = M.i_Load_Type(s);
   Text_File& r = Report_File;
-  if (type == 4 || type == 5) r.write("(A,F15.6)", {"Deflection  = ", M.Load_Condition_1(s)});
-  else r.write("(A,F15.2)", {"Shear Force = ", M.Load_Condition_1(s)});
-  if (type == 2 || type == 5) r.write("(A,ES15.3)", {"Rotation    = ", M.Load_Condition_2(s)});
-  else r.write("(A,F15.2)", {"Moment      = ", M.Load_Condition_2(s)});
+  if (type == 4 || type == 5)
+    r.write("(A,F15.6)", {"Deflection  = ", M.Load_Condition_1(s)});
+  else
+    r.write("(A,F15.2)", {"Shear Force = ", M.Load_Condition_1(s)});
+  if (type == 2 || type == 5)
+    r.write("(A,ES15.3)", {"Rotation    = ", M.Load_Condition_2(s)});
+  else
+    r.write("(A,F15.2)", {"Moment      = ", M.Load_Condition_2(s)});
 }
 
 // Excess deflection or the iteration limit at step s. True when the run goes on (the
@@ -70,8 +74,9 @@ bool Report_Unsolved_Step(std::int32_t s, std::int32_t iteration) {
   r.write("(A,I0)", {"Iteration Count = ", iteration});
   r.end_line();
   if (iteration >= M.IterationsLimit) {
-    r.line("The analysis has reached the iterations limit. Please increase the maximum iterations "
-           "allowed and repeat the analysis.");
+    r.line(
+        "The analysis has reached the iterations limit. Please increase the maximum iterations "
+        "allowed and repeat the analysis.");
     Record_Error("RUN00045", 245);
     return false;
   }
@@ -102,16 +107,17 @@ void Write_Table_Heading(std::string_view row_1, std::string_view row_2, std::st
   Report_File.line(row_1);
   Report_File.line(row_2);
   Report_File.line(row_3);
-  Report_File.line("  -----------  -----------  -----------  -----------  -----------  -----------");
+  Report_File.line(
+      "  -----------  -----------  -----------  -----------  -----------  -----------");
 }
 
 // In place of the rows of steps first to last, which have no results.
 void Write_Steps_Not_Computed(std::int32_t first, std::int32_t last) {
   const std::int32_t failed = M.i_Stiffness_Failed_Step;
   if (first == last) {
-    Report_File.write("(A,I0,A,I0,A)", {"Loading step ", first,
-                                        " was not computed: the analysis stopped at loading step ",
-                                        failed, "."});
+    Report_File.write("(A,I0,A,I0,A)",
+                      {"Loading step ", first,
+                       " was not computed: the analysis stopped at loading step ", failed, "."});
   } else {
     Report_File.write("(A,I0,A,I0,A,I0,A)",
                       {"Loading steps ", first, " to ", last,
@@ -135,7 +141,8 @@ void Solve_Stiffness_Steps(std::int32_t n, std::int32_t saved_cases) {
     M.i_Stiffness_Step = s;
     const Driven_Result r = Run_Driven_Solution(
         Stiffness_Matrix_Solution,
-        {M.i_Load_Type(s), M.Load_Condition_1(s), M.Load_Condition_2(s), M.Axial_Thrust_Load(s)}, s);
+        {M.i_Load_Type(s), M.Load_Condition_1(s), M.Load_Condition_2(s), M.Axial_Thrust_Load(s)},
+        s);
     switch (r.outcome) {
       case Driven_Outcome::Accepted:
       case Driven_Outcome::Rejected:  // never: every converged step is accepted
@@ -279,10 +286,9 @@ void Write_Stiffness_Matrix_Values() {
   Plot_File.write("(I5,T105,A)",
                   {records, "Line 14: Number of stiffness matrix K-values computed"});
   for (std::int32_t i = 1; i <= records; ++i) {
-    Plot_File.write("(8ES15.7,A)",
-                    {std::fabs(V(i)), std::fabs(Mo(n + i)), K22(i), K23(n + i), K32(i), K33(n + i),
-                     std::fabs(y(i)), std::fabs(theta(n + i)),
-                     "  Line 15: V, M, K22, K23, K32, K33, ytop, theta"});
+    Plot_File.write("(8ES15.7,A)", {std::fabs(V(i)), std::fabs(Mo(n + i)), K22(i), K23(n + i),
+                                    K32(i), K33(n + i), std::fabs(y(i)), std::fabs(theta(n + i)),
+                                    "  Line 15: V, M, K22, K23, K32, K33, ytop, theta"});
   }
 
   r.end_line();

@@ -11,12 +11,12 @@
 #include <system_error>
 
 #include "analyses/analyses.h"
-#include "engine/errors.h"
-#include "engine/pile_numerics.h"
 #include "engine/run_control.h"
 #include "input/input.h"
 #include "input/line_reader.h"
 #include "model/model.h"
+#include "pile/pile_numerics.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "report/input_data.h"
@@ -29,8 +29,6 @@ namespace kavro {
 namespace {
 
 constexpr std::size_t kName_Length = 256;  // file names of NAMES.DAT and the name list
-constexpr const char* kNames_File = "NAMES.DAT";
-constexpr const char* kMEI_Names_File = "M_vs_EI_report_names.txt";
 
 // Only a regular file is read: a FIFO without a writer (or a device) would block the run
 // when it is opened, and a directory cannot be read as lines.
@@ -59,8 +57,10 @@ Line_Read Read_Name_Line(std::FILE* f, FString<kName_Length>& text, bool first_l
   int c = std::fgetc(f);
   if (c == EOF) return std::ferror(f) ? Line_Read::Unreadable : Line_Read::End;
   for (; c != EOF && c != '\n'; c = std::fgetc(f)) {
-    if (n < sizeof buf) buf[n++] = static_cast<char>(c);
-    else too_long = true;
+    if (n < sizeof buf)
+      buf[n++] = static_cast<char>(c);
+    else
+      too_long = true;
   }
   if (c == EOF && std::ferror(f)) return Line_Read::Unreadable;
   std::string_view line(buf, n);
@@ -72,62 +72,6 @@ Line_Read Read_Name_Line(std::FILE* f, FString<kName_Length>& text, bool first_l
   text = line;
   return Line_Read::Ok;
 }
-
-// The path that opening `name` reaches: absolute, with every symbolic link followed, the
-// last one too when its target does not exist yet (opening for writing creates that
-// target). Empty when it cannot be formed.
-std::filesystem::path Opened_Path(std::string_view name) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::path p = fs::weakly_canonical(fs::absolute(fs::path(name), ec), ec);
-  if (ec) return {};
-  // weakly_canonical stops at a link whose target is missing; a bounded number of links
-  // is followed from there, as the system does (a loop cannot be opened either way).
-  for (int hop = 0; hop < 40; ++hop) {
-    const fs::file_status st = fs::symlink_status(p, ec);
-    if (ec || !fs::is_symlink(st)) return p;
-    const fs::path target = fs::read_symlink(p, ec);
-    if (ec) return {};
-    p = fs::weakly_canonical(target.is_absolute() ? target : p.parent_path() / target, ec);
-    if (ec) return {};
-  }
-  return {};
-}
-
-// Two names refer to one file: the same file on disk, or the same path once opened
-// (for files that do not exist yet, also through a link to a missing target).
-bool Same_File(std::string_view a, std::string_view b) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path pa(a), pb(b);
-  if (fs::equivalent(pa, pb, ec) && !ec) return true;
-  const fs::path ca = Opened_Path(a);
-  const fs::path cb = Opened_Path(b);
-  if (ca.empty() || cb.empty()) return trim_right(a) == trim_right(b);
-  return ca == cb;
-}
-
-}  // namespace
-
-bool Names_A_Run_File(std::string_view name) {
-  if (Same_File(name, kNames_File) || Same_File(name, kMEI_Names_File)) return true;
-  for (const FileName* f : {&M.Input_File_Name, &M.Report_File_Name, &M.Plot_File_Name,
-                            &M.Message_File_Name}) {
-    if (!f->is_blank() && Same_File(name, f->trimmed())) return true;
-  }
-  return false;
-}
-
-bool Names_An_Earlier_MEI_Report(std::int32_t entry) {
-  const std::string_view name = M.MEI_Report_Names(entry).trimmed();
-  for (long u = 1; u <= Max_MEI_Reports; ++u) {
-    if (u != entry && M.b_MEI_Report_Opened(u) && Same_File(name, M.MEI_Report_Names(u).trimmed()))
-      return true;
-  }
-  return false;
-}
-
-namespace {
 
 // Runtime Error 17 with the text of the file whose name is at fault (0 input, 1 report,
 // 2 plot, 3 runtime messages).
@@ -145,12 +89,11 @@ void Runtime_Error_17(int which) {
 
 // Blocks of the file list; k = 2 (NAMES.DAT cannot be opened) or 3 to 6 (line k - 2).
 void File_List_Error(int k) {
-  static constexpr std::string_view kText[5] = {
-      "Contents of file NAMES.DAT is corrupted.",
-      "The name of the input data file is corrupted.",
-      "The name of the output report file is corrupted.",
-      "The name of the plot output file is corrupted.",
-      "Name of runtime message file is corrupted"};
+  static constexpr std::string_view kText[5] = {"Contents of file NAMES.DAT is corrupted.",
+                                                "The name of the input data file is corrupted.",
+                                                "The name of the output report file is corrupted.",
+                                                "The name of the plot output file is corrupted.",
+                                                "Name of runtime message file is corrupted"};
   Message_File.end_line();
   Message_File.end_line();
   Message_File.write("(A,I0,A)", {"**** Runtime Error No. ", k, " ****"});
@@ -198,7 +141,8 @@ bool Read_File_List() {
   for (int k = 1; k < 4; ++k) {
     bool clash = Same_File(names[k]->trimmed(), kNames_File) ||
                  Same_File(names[k]->trimmed(), kMEI_Names_File);
-    for (int j = 0; j < k && !clash; ++j) clash = Same_File(names[k]->trimmed(), names[j]->trimmed());
+    for (int j = 0; j < k && !clash; ++j)
+      clash = Same_File(names[k]->trimmed(), names[j]->trimmed());
     if (clash) {
       Runtime_Error_17(k);
       return false;
@@ -219,7 +163,8 @@ bool Open_Run_Files() {
   Input_Data_File.close();
   if (!Is_Regular_File(c_path(M.Input_File_Name)) || !Input_Data_File.open(path)) {
     File_List_Error(3);
-    Message_File.write("(2A)", {"The input data file cannot be read: ", M.Input_File_Name.trimmed()});
+    Message_File.write("(2A)",
+                       {"The input data file cannot be read: ", M.Input_File_Name.trimmed()});
     Record_File_List_Error(3);
     return false;
   }
@@ -298,7 +243,8 @@ void Run_Section_Pass_Only(Run_Clock& clock) {
   Write_Plot_Line_2();
   for (int k = 1; k <= M.i_Number_of_Sections; ++k) {
     M.i_Current_Section = k;
-    Message_File.write("(A,I0)", {"Start computing nonlinear bending stiffness of EI only section ", k});
+    Message_File.write("(A,I0)",
+                       {"Start computing nonlinear bending stiffness of EI only section ", k});
     if (k == 1) Write_Section_Pass_Heading();
     Write_Section_Title(k);
     Compute_Nonlinear_Bending_Properties();
@@ -333,11 +279,13 @@ void Run_Pile_Analysis(Run_Clock& clock) {
       M.i_Current_Section = k;
       if (k == 1) Write_Section_Pass_Heading();
       Write_Section_Title(k);
-      Message_File.write("(A,I0)", {"Starting computation of nonlinear bending stiffness for section ", k});
+      Message_File.write("(A,I0)",
+                         {"Starting computation of nonlinear bending stiffness for section ", k});
       Message_File.end_line();
       Compute_Nonlinear_Bending_Properties();
       if (M.i_Error_Status > 0) return;
-      Message_File.write("(A,I0)", {"Completed computation of nonlinear bending stiffness for section ", k});
+      Message_File.write("(A,I0)",
+                         {"Completed computation of nonlinear bending stiffness for section ", k});
       Message_File.end_line();
     }
     clock.t_EI = Clock_Seconds();
@@ -346,7 +294,7 @@ void Run_Pile_Analysis(Run_Clock& clock) {
 
   const std::int32_t saved_print_py_curves = M.PrintPYCurves;
   M.PrintPYCurves = 0;
-  Save_Input_Load_Cases();  // from here on the load-case slots are working storage
+  Save_Input_Load_Cases();       // from here on the load-case slots are working storage
   Save_Input_Subgrade_Moduli();  // and the criteria write the moduli they work with
   M.i_Cases_In_Run = M.UseLRFD ? M.i_Number_of_Combinations : M.i_Number_of_Load_Cases;
   M.i_Number_of_Load_Cases = M.i_Cases_In_Run;
@@ -585,8 +533,10 @@ extern "C" int32_t KGO(int32_t interface_number, int32_t decimal_mode) {
 
   Message_File.line("Reading of input data completed");
   Message_File.end_line();
-  if (M.IUNITS == 1) M.b_Input_Converted = false;
-  else if (M.IUNITS == 2) M.b_Input_Converted = true;
+  if (M.IUNITS == 1)
+    M.b_Input_Converted = false;
+  else if (M.IUNITS == 2)
+    M.b_Input_Converted = true;
   Set_Unit_Labels(M.IUNITS);
 
   Report_File.rewind();
@@ -595,11 +545,15 @@ extern "C" int32_t KGO(int32_t interface_number, int32_t decimal_mode) {
 
   Write_Input_Data();
   if (M.i_Error_Status > 0) return End_Of_Run(clock, true);
-  if (M.IUNITS == 1) Convert_Input_Units_USCS();
-  else Convert_Input_Units_SI();
+  if (M.IUNITS == 1)
+    Convert_Input_Units_USCS();
+  else
+    Convert_Input_Units_SI();
   if (M.i_Error_Status > 0) return End_Of_Run(clock, true);
 
-  if (M.i_Analysis_Type == 2) Run_Section_Pass_Only(clock);
-  else Run_Pile_Analysis(clock);
+  if (M.i_Analysis_Type == 2)
+    Run_Section_Pass_Only(clock);
+  else
+    Run_Pile_Analysis(clock);
   return End_Of_Run(clock, true);
 }

@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "analyses/analyses.h"
-#include "engine/case_results.h"
-#include "engine/errors.h"
-#include "engine/pile_numerics.h"
 #include "engine/run_control.h"
 #include "model/model.h"
+#include "pile/case_results.h"
+#include "pile/pile_numerics.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "soil/soil.h"
 
@@ -63,8 +63,7 @@ void Update_Bending_Stiffness(std::int32_t lc) {
   Update_Nodal_EI(k, P);
 }
 
-constexpr std::string_view kIteration_Format =
-    "(A,I0,A,T17,A,ES12.4,A,ES12.4,A,I0,A,ES12.4)";
+constexpr std::string_view kIteration_Format = "(A,I0,A,T17,A,ES12.4,A,ES12.4,A,I0,A,ES12.4)";
 
 // What the line of one iteration shows.
 struct Held_Iteration {
@@ -105,11 +104,12 @@ void Write_Held_Iteration_Lines(std::int32_t lc) {
   Report_File.end_line();
   Report_File.end_line();
   Report_File.write("(A,I0,A,I0,A)", {"Analysis Case ", lc, " has failed to converge within ",
-                                       M.IterationsLimit, " iterations."});
+                                      M.IterationsLimit, " iterations."});
   Report_File.end_line();
   Report_File.line("The following lines are a few of the results from the last five iterations.");
   Report_File.end_line();
-  for (int k = 0; k < Held.count; ++k) Write_Iteration_Values(Report_File, Held.line[k], " Y(top) =");
+  for (int k = 0; k < Held.count; ++k)
+    Write_Iteration_Values(Report_File, Held.line[k], " Y(top) =");
   Held.count = 0;
 }
 
@@ -122,7 +122,8 @@ void Report_Not_A_Number(std::int32_t i) {
     Report_File.write("(A,I0)", {"Top deflection is Not-A-Number after iteration ", i});
   } else {
     Report_File.line("An error has occured when computing maximum change in deflections.");
-    Report_File.write("(A,I0)", {"Maximum change in deflection is Not-A-Number after iteration ", i});
+    Report_File.write("(A,I0)",
+                      {"Maximum change in deflection is Not-A-Number after iteration ", i});
   }
   for (std::int32_t j = 1; j <= M.i_Number_of_Nodes; ++j) {
     if (std::isnan(M.Node_Y(j))) {
@@ -130,8 +131,8 @@ void Report_Not_A_Number(std::int32_t i) {
                          {"Iteration ", i, ", computed deflection Y is not-a-number at node ", j});
     }
     if (std::isnan(M.Node_Es(j))) {
-      Message_File.write("(A,I0,A,I0)",
-                         {"Iteration ", i, ", computed soil modulus Es is not-a-number at node ", j});
+      Message_File.write("(A,I0,A,I0)", {"Iteration ", i,
+                                         ", computed soil modulus Es is not-a-number at node ", j});
     }
     if (std::isnan(M.Node_EI(j))) {
       Message_File.write("(A,I0,A,I0)",
@@ -152,17 +153,19 @@ void Report_Deflection_Limit() {
     f->end_line();
     f->line("An error in the analysis was detected by the program. ");
     f->end_line();
-    f->line("Problem:  The computed deflection is larger than the specified excess deflection limit.");
+    f->line(
+        "Problem:  The computed deflection is larger than the specified excess deflection limit.");
     // The runtime message file has its empty line after the two values instead.
     if (!msg) f->end_line();
     f->write("(A,ES12.4,1X,A)",
              {"          The computed deflection of the pile head is ", M.Node_Y(1), unit});
-    f->write("(A,ES12.4,1X,A)",
-             {"          The specified excess deflection limit is    ", M.MaxDeflectionLimit, unit});
+    f->write("(A,ES12.4,1X,A)", {"          The specified excess deflection limit is    ",
+                                 M.MaxDeflectionLimit, unit});
     if (msg) f->end_line();
     f->line("          This error may be due to overloading the pile or bad input data.");
     f->end_line();
-    f->line("Solution: Please check input values for pile loading and soil properties for accuracy ");
+    f->line(
+        "Solution: Please check input values for pile loading and soil properties for accuracy ");
     if (msg) f->end_line();
     f->line("          and/or increase the diameter and/or length of the pile if necessary.");
     f->end_line();
@@ -182,7 +185,8 @@ void Write_Length_Line(std::string_view label, double x) {
 }
 
 void Write_Raise_Tolerance_Advice(std::string_view limit_line, std::string_view last_line) {
-  Report_File.line("The current value for convergence tolerance is less than the recommended upper limit of ");
+  Report_File.line(
+      "The current value for convergence tolerance is less than the recommended upper limit of ");
   Report_File.line(limit_line);
   Report_File.put("greater than ");
   Put_Length(M.Max_Change_Y);
@@ -196,7 +200,8 @@ void Write_Raise_Tolerance_Advice(std::string_view limit_line, std::string_view 
 constexpr std::string_view kUS_Limit_Line =
     "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ";
 constexpr std::string_view kSI_Limit_Line =
-    "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value ";
+    "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a "
+    "value ";
 
 // Advice after a case that did not converge, from an estimate of the iterations needed.
 void Write_Convergence_Advice() {
@@ -208,21 +213,26 @@ void Write_Convergence_Advice() {
   // An infinite estimate (no change between the last two iterations) cannot be turned
   // into a count either: it gets the same advice as one that is not a number.
   if (!std::isfinite(E)) {
-    Report_File.line("The estimated number of iterations needed to obtain a solution cannot be computed.");
+    Report_File.line(
+        "The estimated number of iterations needed to obtain a solution cannot be computed.");
     Report_File.line("for the current convergence limit values.");
     Report_File.end_line();
     if (M.IUNITS == USCS && tol < 0.0001 && limit <= 1000 && dy < 0.0001) {
-      Write_Raise_Tolerance_Advice(kUS_Limit_Line,
-                                   "It is recommended that the convergence tolerance not be raised above 0.0001 inches.");
+      Write_Raise_Tolerance_Advice(
+          kUS_Limit_Line,
+          "It is recommended that the convergence tolerance not be raised above 0.0001 inches.");
     } else if (M.IUNITS == SI && tol < 2.54e-6 && dy < 2.54e-6) {
-      Write_Raise_Tolerance_Advice(kSI_Limit_Line,
-                                   "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.");
+      Write_Raise_Tolerance_Advice(
+          kSI_Limit_Line,
+          "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.");
     }
     return;
   }
 
   const std::int64_t Nest = static_cast<std::int64_t>(E);
-  Report_File.line("The estimated number of iterations needed to obtain a solution for the current convergence ");
+  Report_File.line(
+      "The estimated number of iterations needed to obtain a solution for the current "
+      "convergence ");
   Report_File.write("(A,I0,A)", {"tolerance value is ", Nest, " iterations."});
   Report_File.end_line();
 
@@ -231,30 +241,42 @@ void Write_Convergence_Advice() {
     small = 0.0001;
     if (tol < 0.0001 && limit <= 1000) {
       if (Nest < 1000) {
-        Report_File.line("A solution may be possible by increasing the maximum number of iterations to above this value.");
+        Report_File.line(
+            "A solution may be possible by increasing the maximum number of iterations to above "
+            "this value.");
       } else if (Nest > 1000) {
-        Report_File.line("The estimated number of iterations required to obtain a solution is greater than 1000, so a ");
-        Report_File.line("solution can only be obtained if the convergence tolerance is increased in value.");
+        Report_File.line(
+            "The estimated number of iterations required to obtain a solution is greater than "
+            "1000, so a ");
+        Report_File.line(
+            "solution can only be obtained if the convergence tolerance is increased in value.");
         Report_File.end_line();
       }
       if (dy < 0.0001) {
-        Write_Raise_Tolerance_Advice(kUS_Limit_Line,
-                                     "It is recommended that the convergence tolerance not be raised above 0.0001 inches.");
+        Write_Raise_Tolerance_Advice(
+            kUS_Limit_Line,
+            "It is recommended that the convergence tolerance not be raised above 0.0001 inches.");
       }
     }
   } else if (M.IUNITS == SI) {
     small = 2.54e-6;
     if (tol < 2.54e-6) {
       if (Nest < 1000) {
-        Report_File.line("A solution may be possible by increasing the maximum number of iterations to above this value.");
+        Report_File.line(
+            "A solution may be possible by increasing the maximum number of iterations to above "
+            "this value.");
       } else if (Nest > 1000) {
-        Report_File.line("The estimated number of iterations required to obtain a solution is greater than 1,000, so a ");
-        Report_File.line("solution can only be obtained if the convergence tolerance is increased in value.");
+        Report_File.line(
+            "The estimated number of iterations required to obtain a solution is greater than "
+            "1,000, so a ");
+        Report_File.line(
+            "solution can only be obtained if the convergence tolerance is increased in value.");
         Report_File.end_line();
       }
       if (dy < 2.54e-6) {
         Write_Raise_Tolerance_Advice(kSI_Limit_Line,
-                                     "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.");
+                                     "It is recommended that the convergence tolerance not be "
+                                     "raised above 0.00000254 meters.");
       }
     }
   } else {
@@ -263,14 +285,19 @@ void Write_Convergence_Advice() {
 
   if (dy >= small) {
     if (Nest < 1000 && limit < 1000) {
-      Report_File.line("The analysis of convergence performance found that it is not likely that a ");
-      Report_File.line("solution can be obtained by changing the solution criteria for this problem. ");
-      Report_File.line("However, the maximum number of iterations is less than 1000, so a solution ");
+      Report_File.line(
+          "The analysis of convergence performance found that it is not likely that a ");
+      Report_File.line(
+          "solution can be obtained by changing the solution criteria for this problem. ");
+      Report_File.line(
+          "However, the maximum number of iterations is less than 1000, so a solution ");
       Report_File.line("may be obtained by raising the maximum number of iterations to 1000.");
       Report_File.end_line();
     } else if (Nest > 1000 || limit >= 1000) {
-      Report_File.line("The analysis of convergence performance found that it is not possible to obtain a ");
-      Report_File.line("solution by changing the solution criteria for this problem. This indicates that  ");
+      Report_File.line(
+          "The analysis of convergence performance found that it is not possible to obtain a ");
+      Report_File.line(
+          "solution by changing the solution criteria for this problem. This indicates that  ");
       Report_File.line("the pile is loaded above its structural and/or geotechnical capacity.");
     }
   }
@@ -289,16 +316,19 @@ void Report_No_Convergence() {
   Report_File.line("  ****  Runtime Error No. 10  ****  ");
   Write_Dashes(36);
   Report_File.end_line();
-  Report_File.write("(A,I0,A)",
-                    {"The analysis failed to converge within the limit of ", M.IterationsLimit, " iterations."});
+  Report_File.write("(A,I0,A)", {"The analysis failed to converge within the limit of ",
+                                 M.IterationsLimit, " iterations."});
   Report_File.end_line();
   Write_Length_Line("Maximum change in nodal deflections                      = ", M.Max_Change_Y);
   Report_File.end_line();
-  Write_Length_Line("Maximum change in nodal deflections from prior iteration = ", M.Delta_Max_Change_Y);
+  Write_Length_Line("Maximum change in nodal deflections from prior iteration = ",
+                    M.Delta_Max_Change_Y);
   Report_File.end_line();
-  Write_Length_Line("Minimum change in nodal deflections in all interations   = ", M.Min_Max_Change_Y);
+  Write_Length_Line("Minimum change in nodal deflections in all interations   = ",
+                    M.Min_Max_Change_Y);
   Report_File.end_line();
-  Write_Length_Line("Specified convergence tolerance on nodal deflections     = ", M.ConvergenceTolerance);
+  Write_Length_Line("Specified convergence tolerance on nodal deflections     = ",
+                    M.ConvergenceTolerance);
   Report_File.end_line();
   Report_File.end_line();
   Write_Dashes(77);
@@ -326,7 +356,8 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
     // a rounded tip depth can fall outside the last load interval and halve its load.
     M.Node_X(j) = j == n ? M.Pile_Length : (j - 1) * M.Increment_Length;
     M.Node_Z(j) = M.Node_X(j) * cos_batter;
-    if (!M.UseLRFD) M.Node_Q(j) = fn_Distributed_Load_at_Depth_X(M.Node_X(j), M.i_Distributed_Profile);
+    if (!M.UseLRFD)
+      M.Node_Q(j) = fn_Distributed_Load_at_Depth_X(M.Node_X(j), M.i_Distributed_Profile);
     Compute_Pile_Properties_At_Depth(M.Node_X(j));
     Keep_Node_Properties(j, M.Node_X(j));
     M.Node_EI(j) = M.EI_at_X;
@@ -395,11 +426,24 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
       M.BC_Shear = M.UseLRFD ? M.Factored_Shear(lc) : c1;
       M.BC_Moment = M.UseLRFD ? M.Factored_Moment(lc) : c2;
       break;
-    case 2: M.BC_Shear = c1; M.BC_Slope = c2; break;
-    case 3: M.BC_Shear = c1; M.BC_Rot_Stiffness = c2; break;
-    case 4: M.BC_Deflection = c1; M.BC_Moment = c2; break;
-    case 5: M.BC_Deflection = c1; M.BC_Slope = c2; break;
-    default: break;
+    case 2:
+      M.BC_Shear = c1;
+      M.BC_Slope = c2;
+      break;
+    case 3:
+      M.BC_Shear = c1;
+      M.BC_Rot_Stiffness = c2;
+      break;
+    case 4:
+      M.BC_Deflection = c1;
+      M.BC_Moment = c2;
+      break;
+    case 5:
+      M.BC_Deflection = c1;
+      M.BC_Slope = c2;
+      break;
+    default:
+      break;
   }
 
   if (M.i_Analysis_Type >= Analysis_Type_Pile) {
@@ -437,8 +481,9 @@ bool Finish_Converged_Case(std::int32_t lc, std::int32_t i, std::int32_t saved_p
   if (!M.UseLRFD) {
     if (M.b_Top_Y_vs_Length(lc)) {
       Message_File.end_line();
-      Message_File.write("(A,I0,A)",
-                         {"Computing top deflection vs. pile embedment length for load case ", lc, "."});
+      Message_File.write(
+          "(A,I0,A)",
+          {"Computing top deflection vs. pile embedment length for load case ", lc, "."});
       Compute_Top_Y_Vs_Pile_Length(lc);
       if (Failed()) return false;
     } else {

@@ -21,22 +21,4 @@ void Write_Plot_Line_6_Zero() {
   Plot_File.write("(A,T105,A)", {"    0", "Line 6 : number of output p-y curves"});
 }
 
-void Write_Plot_Line_11_Zero(std::int32_t load_case) {
-  Plot_File.write("(A,T105,A,I0)",
-                  {"    0",
-                   M.UseLRFD ? "Line 11: Num. points on Ytop vs. Length curve for LRFD load case "
-                             : "Line 11: Num. points on Ytop vs. Length curve for load case ",
-                   load_case});
-}
-
-void Write_Plot_Line_16_Zero() {
-  Plot_File.write("(3I5,T105,A)",
-                  {0, 0, 0, "Line 16: Number pushover steps computed, pushover BC type"});
-}
-
-void Write_Plot_Line_18_Zero() {
-  Plot_File.write("(I5,2ES15.7,T105,A)",
-                  {0, 0.0, 0.0, "Line 18: Number of buckling points computed, Vtop, Mtop"});
-}
-
 }  // namespace kavro

@@ -1,12 +1,9 @@
-// Run control: the entry point's road of a run and the services every subsystem uses.
-// The road runs from KGO (include/kavro/kgo.h) to the closing lines of the run.
+// Run control, the top of the engine: the road of a run from KGO (include/kavro/kgo.h) to
+// its closing lines, its stages, the load-case loop and the plot records the road writes
+// itself. Nothing of the subsystems includes this header.
 #pragma once
 
 #include <cstdint>
-#include <string_view>
-
-#include "engine/errors.h"
-#include "engine/pile_numerics.h"
 
 namespace kavro {
 
@@ -41,24 +38,11 @@ void Run_Additional_Analyses();
 // error stream, once.
 std::int32_t End_Of_Run(const Run_Clock& clock, bool files_open);
 
-// True when `name` is the same file as the run's input, report, plot or runtime message
-// file or one of the host's two file lists: a file the section computations must not
-// replace.
-bool Names_A_Run_File(std::string_view name);
-
-// True when M_vs_EI report entry `entry` names the file of another entry that this run
-// has opened (b_MEI_Report_Opened): a second curve would replace the first.
-bool Names_An_Earlier_MEI_Report(std::int32_t entry);
-
-// Plot records that run control writes itself. Line 6 (no p-y curves reported) and
-// Line 11 (no length study) are written by the load-case loop for every converged case;
-// Lines 16 and 18 hold zeros when the push-over or the buckling analysis is off.
+// Plot records that run control writes itself: Lines 1 and 2, and Line 6 (no p-y curves
+// reported), which the load-case loop writes for load case 1.
 void Write_Plot_Line_1();
 void Write_Plot_Line_2();
 void Write_Plot_Line_6_Zero();
-void Write_Plot_Line_11_Zero(std::int32_t load_case);
-void Write_Plot_Line_16_Zero();
-void Write_Plot_Line_18_Zero();
 
 // The load-case loop: set-up, iteration and results of every load case of a pile
 // analysis. Pile_Length is restored from `saved_pile_length` at the start of every case;

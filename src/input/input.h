@@ -86,23 +86,23 @@ void Reject_Line(const Fmt_Text& note);
 // stops the run with Input Error 99 (the count line as read and a line naming the count
 // and its range) when n lies outside; it returns true when n is accepted.
 enum class Input_Count {
-  Load_Cases,            // LOADING
-  Distributed_Points,    // LOADING, per profile (below 1 clears the profile)
-  Tip_Shear_Points,      // TIP SHEAR (0 or less reads no point)
-  Modifier_Rows,         // GROUPEFF
-  PY_Output_Depths,      // DEPTHS OF PRINTED P-Y CURVES
-  Axial_Thrusts,         // AXIAL THRUST LOADS
-  Stiffness_Points,      // FOUNDATION STIFFNESS
-  Pushover_Steps,        // PILE PUSHOVER ANALYSIS DATA
-  Buckling_Loads,        // PILE BUCKLING ANALYSIS DATA
-  Sections,              // SECTIONS
-  Concrete_Curve_Points, // SECTIONS, input stress-strain curve of the concrete
-  Bars,                  // SECTIONS, reinforcing bars (bundles times bars per bundle)
-  Strands,               // SECTIONS, prestressing strands
-  MC_Input_Curves,       // SECTIONS, user-defined moment-curvature curves
-  MC_Input_Points,       // SECTIONS, points of one user-defined curve
-  Soil_Layers,           // SOIL LAYERS
-  UserPY_Pairs,          // SOIL LAYERS, (y, p) pairs of one input p-y curve
+  Load_Cases,             // LOADING
+  Distributed_Points,     // LOADING, per profile (below 1 clears the profile)
+  Tip_Shear_Points,       // TIP SHEAR (0 or less reads no point)
+  Modifier_Rows,          // GROUPEFF
+  PY_Output_Depths,       // DEPTHS OF PRINTED P-Y CURVES
+  Axial_Thrusts,          // AXIAL THRUST LOADS
+  Stiffness_Points,       // FOUNDATION STIFFNESS
+  Pushover_Steps,         // PILE PUSHOVER ANALYSIS DATA
+  Buckling_Loads,         // PILE BUCKLING ANALYSIS DATA
+  Sections,               // SECTIONS
+  Concrete_Curve_Points,  // SECTIONS, input stress-strain curve of the concrete
+  Bars,                   // SECTIONS, reinforcing bars (bundles times bars per bundle)
+  Strands,                // SECTIONS, prestressing strands
+  MC_Input_Curves,        // SECTIONS, user-defined moment-curvature curves
+  MC_Input_Points,        // SECTIONS, points of one user-defined curve
+  Soil_Layers,            // SOIL LAYERS
+  UserPY_Pairs,           // SOIL LAYERS, (y, p) pairs of one input p-y curve
 };
 struct Input_Count_Limit {
   Input_Count kind;

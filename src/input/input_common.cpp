@@ -2,9 +2,9 @@
 // that fails or meets the end of the file, and the table of count limits.
 #include <cstdint>
 
-#include "engine/errors.h"
 #include "input/input.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
 
@@ -102,9 +102,9 @@ bool Check_Count(Input_Count kind, std::int32_t n, std::string_view section) {
     note = format("(A,A,A,A,I0,A,I0,A)",
                   {c.name, " in ", section, " is ", n, " and exceeds the maximum of ", c.hi, "."});
   } else {
-    note = format("(A,A,A,A,I0,A,I0,A,I0,A)", {c.name, " in ", section, " is ", n,
-                                               " and is outside the valid range of ", c.lo,
-                                               " to ", c.hi, "."});
+    note = format("(A,A,A,A,I0,A,I0,A,I0,A)",
+                  {c.name, " in ", section, " is ", n, " and is outside the valid range of ", c.lo,
+                   " to ", c.hi, "."});
   }
   Reject_Line(note);
   return false;

@@ -98,7 +98,7 @@ bool parse_real(std::string_view t, double& v) {
       ++index;
     }
     const long lead = int_len - 1 - first_nonzero;  // power of ten of the first digit
-    if (exp10 + lead >= 0) return false;  // overflow
+    if (exp10 + lead >= 0) return false;            // overflow
     x = 0.0;
   } else if (r.ec != std::errc()) {
     return false;

@@ -63,9 +63,9 @@ class Line_Reader {
   bool open(const char* path);  // an existing file, read only; false when it cannot be opened
   void close();
   bool is_open() const { return f_ != nullptr; }
-  void rewind();                // back to the first line (the byte-order mark is skipped again)
+  void rewind();  // back to the first line (the byte-order mark is skipped again)
   long size_bytes() const { return size_; }  // size of the open file at opening, -1 if unknown
-  bool at_end();                // no further line can be read
+  bool at_end();                             // no further line can be read
 
   // Exactly one line as text (see above).
   Read_Status read_text(FString<256>& out);

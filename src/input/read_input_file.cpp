@@ -42,7 +42,8 @@ constexpr Keyword kKeywords[] = {
 bool Required_Options_Set() {
   if (M.IUNITS != 1 && M.IUNITS != 2) {
     Write_Input_Error_99(
-        "The OPTIONS section has no line \"Units USCS\" or \"Units SI\": the unit system is not set.");
+        "The OPTIONS section has no line \"Units USCS\" or \"Units SI\": the unit system is not "
+        "set.");
     return false;
   }
   if (M.i_Analysis_Type != 2 && M.i_Analysis_Type != 3) {
@@ -64,10 +65,10 @@ bool Load_Cases_Have_Head_Conditions() {
   for (std::int32_t i = 1; i <= n; ++i) {
     const std::int32_t type = M.i_Load_Type(i);
     if (type >= 1 && type <= 5) continue;
-    const Fmt_Text t = format("(A,I0,A,I0,A)",
-                              {"Load case ", i, " has load type ", type,
-                               ": every load case of a pile analysis needs a pile-head load "
-                               "type of 1 to 5 from the LOADING section."});
+    const Fmt_Text t =
+        format("(A,I0,A,I0,A)", {"Load case ", i, " has load type ", type,
+                                 ": every load case of a pile analysis needs a pile-head load "
+                                 "type of 1 to 5 from the LOADING section."});
     Write_Input_Error_99(t.view());
     return false;
   }

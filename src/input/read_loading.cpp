@@ -1,9 +1,9 @@
 // Pile-head loading: LOADING, LRFD LOADS and LRFD FACTORS AND CASES.
 #include <cstdint>
 
-#include "engine/errors.h"
 #include "input/input.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
 
@@ -158,7 +158,8 @@ void Read_LRFD_Loads() {
       if (point != j) {
         block_head("***** Input Data Error No. 96 *****");
         Report_File.line("");
-        Report_File.write("(A,I0)", {"Input appears to be out-of-order for LRFD distributed load ", i});
+        Report_File.write("(A,I0)",
+                          {"Input appears to be out-of-order for LRFD distributed load ", i});
         Report_File.write("(A,I0)", {"Input distributed load point is ", point});
         Report_File.write("(A,I0)", {" and the expected point number is ", j});
         Report_File.line("");

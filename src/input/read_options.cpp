@@ -1,9 +1,9 @@
 // The OPTIONS section: whole-line options, seven of which take a value from the next line.
 #include <cstdint>
 
-#include "engine/errors.h"
 #include "input/input.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
 
@@ -23,8 +23,9 @@ void block_55_56(Text_File& f, bool low) {
     f.line("");
     f.line("Problem:  The number of pile increments is less than 40.");
     f.line("");
-    f.line("Solution: Increase the number of pile increments to more than 40, preferably more "
-           "than 100 increments.");
+    f.line(
+        "Solution: Increase the number of pile increments to more than 40, preferably more "
+        "than 100 increments.");
   } else {
     f.line("**** Input Data Error No. 56 ****");
     f.line("");
@@ -38,10 +39,12 @@ void block_75(Text_File& f) {
   f.line("");
   f.line("**** Input Data Error No. 75 ****");
   f.line("");
-  f.line("Problem:  Input value for limiting pile deflection cannot be less than or equal to "
-         "zero.");
-  f.line("Solution: Enter a value greater than zero. The recommended value is 100 inches or "
-         "2.54 meters.");
+  f.line(
+      "Problem:  Input value for limiting pile deflection cannot be less than or equal to "
+      "zero.");
+  f.line(
+      "Solution: Enter a value greater than zero. The recommended value is 100 inches or "
+      "2.54 meters.");
   f.line("");
 }
 
@@ -113,11 +116,15 @@ bool read_tolerance() {
   if (!Read_Values({v}, "OPTIONS")) return false;
   int number = 0;
   if (M.IUNITS == 1) {
-    if (v < kMin_Tolerance_Inches) number = 65;
-    else if (v > 0.1) number = 66;
+    if (v < kMin_Tolerance_Inches)
+      number = 65;
+    else if (v > 0.1)
+      number = 66;
   } else if (M.IUNITS == 2) {
-    if (v < kMin_Tolerance_Meters) number = 67;
-    else if (v > 0.00254) number = 68;
+    if (v < kMin_Tolerance_Meters)
+      number = 67;
+    else if (v > 0.00254)
+      number = 68;
   }
   if (number == 0) {
     M.ConvergenceTolerance = v;
@@ -194,8 +201,9 @@ void Read_Options() {
   FString<256>& l = Input_Line;
   for (;;) {
     if (Input_Data_File.read_text(l) != Read_Status::Ok) {
-      Write_Input_Error_99("The input data file ended in the OPTIONS section before the line "
-                           "\"END OPTIONS\".");
+      Write_Input_Error_99(
+          "The input data file ended in the OPTIONS section before the line "
+          "\"END OPTIONS\".");
       return;
     }
     bool ok = true;

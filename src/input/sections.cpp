@@ -17,11 +17,11 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/errors.h"
-#include "input/bar_positions.h"
 #include "input/input.h"
 #include "input/line_reader.h"
 #include "model/model.h"
+#include "pile/bar_positions.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
 
@@ -685,16 +685,16 @@ bool Read_Pipe_Values(Pile_Section& S, std::int32_t k) {
   }
   if (!Read_Values({S.Casing_Yield_Stress}, kSection_Name)) return false;
   if (!(S.Casing_Yield_Stress > 0.0)) {
-    Reject_Line(format("(A,I0,A,F0.3,A)", {"The yield stress of the steel pipe of section ", k,
-                                           " is ", S.Casing_Yield_Stress,
-                                           " and must be greater than zero."}));
+    Reject_Line(
+        format("(A,I0,A,F0.3,A)", {"The yield stress of the steel pipe of section ", k, " is ",
+                                   S.Casing_Yield_Stress, " and must be greater than zero."}));
     return false;
   }
   if (!Read_Values({S.Casing_Modulus}, kSection_Name)) return false;
   if (!(S.Casing_Modulus > 0.0)) {
-    Reject_Line(format("(A,I0,A,F0.3,A)", {"The modulus of elasticity of the steel pipe of section ",
-                                           k, " is ", S.Casing_Modulus,
-                                           " and must be greater than zero."}));
+    Reject_Line(
+        format("(A,I0,A,F0.3,A)", {"The modulus of elasticity of the steel pipe of section ", k,
+                                   " is ", S.Casing_Modulus, " and must be greater than zero."}));
     return false;
   }
   return true;
@@ -725,36 +725,39 @@ bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) 
   if (type == 0 && !(S.Rect_Depth > 0.0 && S.Rect_Width > 0.0)) {
     Geometry_Error(added::Rectangle_Dimensions,
                    format("(A,I0,A,F0.3,A,F0.3,A)",
-                          {"Problem:  The rectangular section ", k, " has a depth of ", S.Rect_Depth,
-                           " and a width of ", S.Rect_Width, "."}),
+                          {"Problem:  The rectangular section ", k, " has a depth of ",
+                           S.Rect_Depth, " and a width of ", S.Rect_Width, "."}),
                    "Solution: Specify a depth and a width greater than zero.");
     return false;
   }
   const double D = S.Section_Diameter;
   if ((type == 2 || type == 3) && S.Casing_Wall_Thickness > D / 2.0) {
-    Geometry_Error(added::Casing_Wall,
-                   format("(A,I0,A,F0.3,A,F0.3,A)",
-                          {"Problem:  The casing wall of section ", k, " is ", S.Casing_Wall_Thickness,
-                           " thick, more than half the casing diameter ", D, "."}),
-                   "Solution: Specify a casing wall of at most half the casing diameter.");
+    Geometry_Error(
+        added::Casing_Wall,
+        format("(A,I0,A,F0.3,A,F0.3,A)",
+               {"Problem:  The casing wall of section ", k, " is ", S.Casing_Wall_Thickness,
+                " thick, more than half the casing diameter ", D, "."}),
+        "Solution: Specify a casing wall of at most half the casing diameter.");
     return false;
   }
   if (type == 3) {
     const double inside = D - 2.0 * S.Casing_Wall_Thickness;
     if (S.Core_Diameter > inside) {
-      Geometry_Error(added::Core_Diameter,
-                     format("(A,I0,A,F0.3,A,F0.3,A)",
-                            {"Problem:  The core of section ", k, " has a diameter of ", S.Core_Diameter,
-                             ", more than the inside diameter ", inside, " of the casing."}),
-                     "Solution: Specify a core that fits inside the casing.");
+      Geometry_Error(
+          added::Core_Diameter,
+          format("(A,I0,A,F0.3,A,F0.3,A)",
+                 {"Problem:  The core of section ", k, " has a diameter of ", S.Core_Diameter,
+                  ", more than the inside diameter ", inside, " of the casing."}),
+          "Solution: Specify a core that fits inside the casing.");
       return false;
     }
     if (S.Core_Wall_Thickness > S.Core_Diameter / 2.0) {
-      Geometry_Error(added::Core_Wall,
-                     format("(A,I0,A,F0.3,A,F0.3,A)",
-                            {"Problem:  The core wall of section ", k, " is ", S.Core_Wall_Thickness,
-                             " thick, more than half the core diameter ", S.Core_Diameter, "."}),
-                     "Solution: Specify a core wall of at most half the core diameter.");
+      Geometry_Error(
+          added::Core_Wall,
+          format("(A,I0,A,F0.3,A,F0.3,A)",
+                 {"Problem:  The core wall of section ", k, " is ", S.Core_Wall_Thickness,
+                  " thick, more than half the core diameter ", S.Core_Diameter, "."}),
+          "Solution: Specify a core wall of at most half the core diameter.");
       return false;
     }
   }

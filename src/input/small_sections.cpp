@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/errors.h"
 #include "input/input.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
 
@@ -166,7 +166,8 @@ void Read_Depths_Of_Printed_PY_Curves() {
     std::int32_t j = i + 1;
     while (j <= M.i_Number_of_PY_Depths) {
       if (std::fabs(M.PY_Depth(j) - M.PY_Depth(i)) < 1e-6) {
-        for (std::int32_t q = j; q < M.i_Number_of_PY_Depths; ++q) M.PY_Depth(q) = M.PY_Depth(q + 1);
+        for (std::int32_t q = j; q < M.i_Number_of_PY_Depths; ++q)
+          M.PY_Depth(q) = M.PY_Depth(q + 1);
         --M.i_Number_of_PY_Depths;
       } else {
         ++j;

@@ -7,10 +7,10 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/errors.h"
 #include "input/input.h"
 #include "input/line_reader.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
 
@@ -171,11 +171,25 @@ bool Read_Parameter_Line(Soil_Kind kind, long L, long j, double& k, bool top) {
 // reads: a value another type left there (an earlier input's, where the look-ups average
 // the two points at a shared depth) is not this input's. Zero is what a fresh process has.
 void Clear_Layer_Parameters(long L, long j) {
-  for (auto* a : {&M.Soil_Strength, &M.Friction_Angle, &M.Epsilon_50, &M.J_Factor, &M.RQD,
-                  &M.SPT_Blowcount, &M.Cone_Tip_Resistance, &M.Dilatometer_Modulus,
-                  &M.Pressuremeter_Modulus, &M.Elastic_Subgrade_Modulus, &M.Intact_Rock_Strength,
-                  &M.HB_mi, &M.GSI, &M.Poisson_Ratio, &M.Rock_Mass_Modulus,
-                  &M.Intact_Rock_Modulus, &M.k_rm, &M.Unit_Weight, &M.Residual_Strength,
+  for (auto* a : {&M.Soil_Strength,
+                  &M.Friction_Angle,
+                  &M.Epsilon_50,
+                  &M.J_Factor,
+                  &M.RQD,
+                  &M.SPT_Blowcount,
+                  &M.Cone_Tip_Resistance,
+                  &M.Dilatometer_Modulus,
+                  &M.Pressuremeter_Modulus,
+                  &M.Elastic_Subgrade_Modulus,
+                  &M.Intact_Rock_Strength,
+                  &M.HB_mi,
+                  &M.GSI,
+                  &M.Poisson_Ratio,
+                  &M.Rock_Mass_Modulus,
+                  &M.Intact_Rock_Modulus,
+                  &M.k_rm,
+                  &M.Unit_Weight,
+                  &M.Residual_Strength,
                   &M.UserPY_Depth})
     (*a)(j) = 0.0;
   M.Rock_Type(j) = 0;

@@ -14,8 +14,8 @@
 namespace kavro {
 
 [[noreturn]] inline void array_index_fault(int dim, long index, long lo, long hi) {
-  std::fprintf(stderr, "kavro: array index %ld out of range %ld..%ld (dimension %d)\n", index,
-               lo, hi, dim);
+  std::fprintf(stderr, "kavro: array index %ld out of range %ld..%ld (dimension %d)\n", index, lo,
+               hi, dim);
   std::abort();
 }
 
@@ -32,7 +32,8 @@ class FArray {
 
   static constexpr std::size_t total() {
     std::size_t n = 1;
-    for (std::size_t d = 0; d < kRank; ++d) n *= static_cast<std::size_t>(kB[2 * d + 1] - kB[2 * d] + 1);
+    for (std::size_t d = 0; d < kRank; ++d)
+      n *= static_cast<std::size_t>(kB[2 * d + 1] - kB[2 * d] + 1);
     return n;
   }
 

@@ -76,7 +76,8 @@ class FString {
   // All NUL is the text that was never given a value: it reads as blanks. A value that
   // merely starts with NUL keeps its characters.
   void settle() const {
-    if (c_[0] == '\0') [[unlikely]] blank_if_unset();
+    if (c_[0] == '\0') [[unlikely]]
+      blank_if_unset();
   }
   void blank_if_unset() const {
     for (std::size_t k = 1; k < N; ++k)

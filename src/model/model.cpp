@@ -134,6 +134,7 @@ void Reset_Run_Model() {
   // The below-rock flag of every layer, the first included: a flag left by an earlier run
   // must not change this run's notes.
   M.b_Below_Rock_Layer.clear();
+  M.b_Layer_Moves_With_Soil.clear();
 
   // File names never carry over: a NAMES.DAT of fewer than four lines gives a blank name
   // (and its error), never the previous run's files; likewise a report name list shorter

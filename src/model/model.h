@@ -29,30 +29,31 @@ namespace kavro {
 // ---------------------------------------------------------------------------------------
 // Fixed bounds of the model. Readers check input counts against these before storing.
 // ---------------------------------------------------------------------------------------
-inline constexpr long Max_Node_Slots = 505;       // per-node arrays (n + 1 <= 502 used)
-inline constexpr long Max_Nodes = 501;            // NumberPileIncrements (<= 500) + 1
+inline constexpr long Max_Node_Slots = 505;  // per-node arrays (n + 1 <= 502 used)
+inline constexpr long Max_Nodes = 501;       // NumberPileIncrements (<= 500) + 1
 inline constexpr long Max_Sections = 20;
-inline constexpr long Max_Property_Points = 40;   // two per section
+inline constexpr long Max_Property_Points = 40;  // two per section
 inline constexpr long Max_Layers = 40;
-inline constexpr long Max_Layer_Slots = 80;       // per-layer arrays have room for 80
-inline constexpr long Max_Profile_Points = 80;    // two per layer
+inline constexpr long Max_Layer_Slots = 80;     // per-layer arrays have room for 80
+inline constexpr long Max_Profile_Points = 80;  // two per layer
 inline constexpr long Max_UserPY_Pairs = 49;
-inline constexpr long Max_Load_Cases = 100;       // results are stored for 100 cases
-inline constexpr long Max_Load_Slots = 204;       // room for the stiffness-matrix steps
-inline constexpr long Max_Profiles = 100;         // per-case profiles 1..100, 0 for all
+inline constexpr long Max_Load_Cases = 100;  // results are stored for 100 cases
+inline constexpr long Max_Load_Slots = 204;  // room for the stiffness-matrix steps
+inline constexpr long Max_Profiles = 100;    // per-case profiles 1..100, 0 for all
 inline constexpr long Max_Dist_Points = 50;
 inline constexpr long Max_Movement_Points = 100;
 inline constexpr long Max_Tip_Points = 51;
 inline constexpr long Max_Modifiers = 80;
 inline constexpr long Max_LRFD_Loads = 100;
-inline constexpr long Max_LRFD_Dist_Points = 100; // the reader accepts up to 100 points
+inline constexpr long Max_LRFD_Dist_Points = 100;  // the reader accepts up to 100 points
 inline constexpr long Max_Combinations = 100;
 inline constexpr long LRFD_Load_Types = 13;
 inline constexpr long Max_PY_Depths = 100;
 inline constexpr long Max_PY_Y_Values = 50;
-inline constexpr long Max_Analysis_Points = 101;  // stiffness points, push-over steps, buckling loads
+inline constexpr long Max_Analysis_Points =
+    101;  // stiffness points, push-over steps, buckling loads
 inline constexpr long Max_Pushover_Slots = 204;
-inline constexpr long Length_Trials = 20;         // trial lengths of a pile-length study
+inline constexpr long Length_Trials = 20;  // trial lengths of a pile-length study
 inline constexpr long Max_Thrusts = 100;
 inline constexpr long Max_MC_Points = 150;
 inline constexpr long Max_Bars = 300;
@@ -78,7 +79,7 @@ inline constexpr std::int32_t Analysis_Type_EI_Only = 2;  // nonlinear bending p
 inline constexpr std::int32_t Analysis_Type_Pile = 3;     // pile under its load cases
 inline constexpr std::int32_t USCS = 1;                   // US customary input
 inline constexpr std::int32_t SI = 2;
-inline constexpr std::int32_t Generic_Units = 3;          // known to the unit labels only
+inline constexpr std::int32_t Generic_Units = 3;  // known to the unit labels only
 
 // Pi as a double, for angles and circle properties (the run also stores it in Pi_Constant).
 inline constexpr double Pi = 3.141592653589793;
@@ -98,7 +99,7 @@ struct Analysis_Options {
   std::int32_t i_Analysis_Type = 0;  // 2 bending properties only, 3 pile analysis
   std::int32_t IUNITS = 0;           // 1 USCS, 2 SI (3 generic: unit labels only)
   bool UseLRFD = false;
-  bool Loading_CYCLIC = false;       // also: b_Cyclic_Loading
+  bool Loading_CYCLIC = false;  // also: b_Cyclic_Loading
   double Number_of_Cycles = 0.0;
   bool UsePYModifiers = false;
   bool UseTipShear = false;
@@ -109,20 +110,20 @@ struct Analysis_Options {
   bool ComputeKmatrix = false;
   bool ComputePushover = false;
   bool ComputePileBuckling = false;
-  bool ComputeShearCapacity = false;       // recorded only
-  bool ComputeInteraction = false;         // thrusts of the curves from the input list
-  std::int32_t Interaction_Code = 0;       // 1 AASHTO, 2 ACI318, 3 Eurocode2; stored only
-  std::int32_t NumberPileIncrements = 0;   // 40 to 500
-  std::int32_t IterationsLimit = 0;        // 30 to 1000
+  bool ComputeShearCapacity = false;      // recorded only
+  bool ComputeInteraction = false;        // thrusts of the curves from the input list
+  std::int32_t Interaction_Code = 0;      // 1 AASHTO, 2 ACI318, 3 Eurocode2; stored only
+  std::int32_t NumberPileIncrements = 0;  // 40 to 500
+  std::int32_t IterationsLimit = 0;       // 30 to 1000
   double MaxDeflectionLimit = 0.0;
   double ConvergenceTolerance = 0.0;
-  std::int32_t PrintPYCurves = 0;          // 1 report p-y curves at the output depths
+  std::int32_t PrintPYCurves = 0;  // 1 report p-y curves at the output depths
   bool b_PrintPYCurves = false;
   bool PrintSummaryOnly = false;
-  bool b_Print_Full_Report = false;        // the opposite of PrintSummaryOnly
+  bool b_Print_Full_Report = false;  // the opposite of PrintSummaryOnly
   std::int32_t Printing_Increment = 0;
   bool PrintNarrowReport = false;
-  FString<5> Decimal_Symbol;               // "COMMA" or "POINT"
+  FString<5> Decimal_Symbol;  // "COMMA" or "POINT"
 };
 
 // Names of the data and output files of the run.
@@ -146,7 +147,7 @@ struct Problem_Title {
 struct Run_State {
   std::int32_t i_Error_Status = 0;  // the run's error status
   std::int32_t i_Current_Section = 0;
-  std::int32_t i_Cases_In_Run = 0;      // LRFD combinations when UseLRFD, else load cases
+  std::int32_t i_Cases_In_Run = 0;  // LRFD combinations when UseLRFD, else load cases
   std::int32_t i_Current_Load_Case = 0;
   std::int32_t i_Stiffness_Step = 0;
   std::int32_t i_Distributed_Profile = 0;  // the case when UseDistributedLoading_ALL, else 0
@@ -167,8 +168,8 @@ struct Warning_Registry {
 // The soil-type codes by number: Reset_Run_Model stores code k in Soil_Type_Code(k) from
 // Soil_Type_Code_Texts[k - 1]. Readers, dispatchers and echoes compare against this list.
 inline constexpr std::string_view Soil_Type_Code_Texts[Soil_Type_Codes] = {
-    "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
-    "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
+    "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK",  "Sand",     "API Sand",
+    "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont",  "MassRock", "KS Loess",
     "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
 
 // Soil-type codes; a layer stores the number of its code (i_SoilLayer_py_Type).
@@ -434,7 +435,7 @@ struct Moment_Curvature_Tables {
 };
 
 inline constexpr long Max_Polygon_Vertices = 300;
-inline constexpr long Max_Cores = 1;  // every section type with a core has one, at the centre
+inline constexpr long Max_Cores = 1;     // every section type with a core has one, at the centre
 inline constexpr long Max_Slices = 100;  // NumSlices: every section is cut into 100 slices
 inline constexpr long MC_Table_Columns = 12;  // positions of the curve-point table
 
@@ -468,7 +469,7 @@ struct Section_Slice_Model {
   std::int32_t i_Concrete_Law = 0;
   std::int32_t i_Core_Concrete_Law = 0;  // 1: the core holds no concrete of its own law
   std::int32_t i_Model_Section = 0;
-  bool b_Rescale_Bars = false;  // bar positions rescaled at tapered stations
+  bool b_Rescale_Bars = false;    // bar positions rescaled at tapered stations
   double rd_Loading_Angle = 0.0;  // radians
   double rd_Station = 0.0;
 
@@ -484,7 +485,7 @@ struct Section_Slice_Model {
   double rd_Fc = 0.0;
   double rd_Aggregate_Size = 0.0;
   bool b_FillCoreWithConcrete = false;
-  double rd_Fc_Core = 0.0;  // 0 when the core is hollow
+  double rd_Fc_Core = 0.0;             // 0 when the core is hollow
   double Casing_Wall_Thickness = 0.0;  // casing, or the wall of a steel pipe
   double rd_Casing_Fy = 0.0;
   double rd_Casing_E = 0.0;
@@ -519,7 +520,7 @@ struct Section_Slice_Model {
   double Nominal_Compression_Capacity = 0.0;  // positive
   double Nominal_Tension_Capacity = 0.0;      // negative
   double Cracking_Tension_Load = 0.0;         // negative; 0 without a cracking rule
-  double rd_Fr = 0.0;  // modulus of rupture, negative
+  double rd_Fr = 0.0;                         // modulus of rupture, negative
   double rd_Ec = 0.0;
   double rd_Eps0 = 0.0;
   double rd_Eps_Crack = 0.0;  // negative
@@ -577,9 +578,9 @@ struct Section_Slice_Model {
   double Inner_Concrete_Moment = 0.0;
 
   // Prestress after losses (0 for sections without strands).
-  double Prestress_Steel_Area = 0.0;        // strand area of the slices
-  double Prestress_Concrete_Strain = 0.0;   // positive
-  double Prestress_Steel_Strain = 0.0;      // negative: tension
+  double Prestress_Steel_Area = 0.0;       // strand area of the slices
+  double Prestress_Concrete_Strain = 0.0;  // positive
+  double Prestress_Steel_Strain = 0.0;     // negative: tension
 
   // Run flags of the current curve point, and the neutral-axis search.
   bool b_Section_Cracked = false;
@@ -656,6 +657,11 @@ struct Soil_Layer_Table {
   // Set by the p-y dispatchers for a layer at or below a rock-like layer; a plain switch
   // (no test compares it with -1). Cleared for every layer when a run starts.
   FArray<bool, 1, Max_Layer_Slots> b_Below_Rock_Layer;
+  // Set for every layer before a pile analysis computes anything: the layer's criterion
+  // puts the soil movement into the nodes' load term, so that the soil reaction of its
+  // nodes springs from the soil's position. Kept here so that the results of a load case
+  // need not ask the criteria.
+  FArray<bool, 1, Max_Layer_Slots> b_Layer_Moves_With_Soil;
   std::int32_t i_Rock_Layer_Count = 0;  // rock-like layers met so far in a p-y pass
   std::int32_t i_First_Node_py = 0;     // index range of the criterion being called
   std::int32_t i_Last_Node_py = 0;
@@ -665,7 +671,7 @@ struct Soil_Layer_Table {
 struct Soil_Property_Profile {
   std::int32_t i_Number_of_Profile_Points = 0;
   FArray<double, 1, Max_Profile_Points> Profile_Depth;
-  FArray<double, 1, Max_Profile_Points> Soil_Strength;  // cu, or qu of WeakRock, Vuggy LS
+  FArray<double, 1, Max_Profile_Points> Soil_Strength;   // cu, or qu of WeakRock, Vuggy LS
   FArray<double, 1, Max_Profile_Points> Friction_Angle;  // degrees
   FArray<double, 1, Max_Profile_Points> Epsilon_50;
   FArray<double, 1, Max_Profile_Points> J_Factor;
@@ -692,7 +698,7 @@ struct Soil_Property_Profile {
 
 // Input p-y curves, one per profile point j of a "User p-y" layer; pairs are (pair, point).
 struct User_PY_Curves {
-  FArray<double, 1, Max_Profile_Points> UserPY_Depth;         // also: User_Curve_Depth
+  FArray<double, 1, Max_Profile_Points> UserPY_Depth;           // also: User_Curve_Depth
   FArray<std::int32_t, 1, Max_Profile_Points> i_UserPY_Points;  // also: User_Curve_Count
   FArray<double, 1, Max_UserPY_Pairs, 1, Max_Profile_Points>
       UserPY_y;  // also: User_Curve_y (indexed point, pair there)
@@ -703,20 +709,20 @@ struct User_PY_Curves {
 // Soil values of the point whose p-y curve is being evaluated; shared by the criteria and
 // the layering correction.
 struct PY_Point_State {
-  double PY_Diameter = 0.0;            // also: Point_Diameter
-  double PY_Cohesion = 0.0;            // also: Point_Cohesion
-  double PY_Avg_Cohesion = 0.0;        // also: Point_Avg_Cohesion
-  double PY_Avg_Unit_Weight = 0.0;     // also: Point_Avg_Unit_Weight
-  double PY_Friction_Angle_Deg = 0.0;  // also: Point_Phi_Deg
-  double PY_Friction_Angle = 0.0;      // radians; also: Point_Phi
-  double PY_Alpha = 0.0;               // also: Point_Alpha
-  double PY_Beta = 0.0;                // also: Point_Beta
-  double PY_K0 = 0.0;                  // also: Point_K0
-  double PY_Ka = 0.0;                  // also: Point_Ka
-  double PY_Kp = 0.0;                  // also: Point_Kp
-  double PY_J_Soft_Clay = 0.0;         // 0.5 from every run start; also: Point_J_Default
-  double PY_J_Input = 0.0;             // also: Point_J
-  double PY_Depth_Below_Ground = 0.0;  // also: Point_Depth_Below_Ground
+  double PY_Diameter = 0.0;             // also: Point_Diameter
+  double PY_Cohesion = 0.0;             // also: Point_Cohesion
+  double PY_Avg_Cohesion = 0.0;         // also: Point_Avg_Cohesion
+  double PY_Avg_Unit_Weight = 0.0;      // also: Point_Avg_Unit_Weight
+  double PY_Friction_Angle_Deg = 0.0;   // also: Point_Phi_Deg
+  double PY_Friction_Angle = 0.0;       // radians; also: Point_Phi
+  double PY_Alpha = 0.0;                // also: Point_Alpha
+  double PY_Beta = 0.0;                 // also: Point_Beta
+  double PY_K0 = 0.0;                   // also: Point_K0
+  double PY_Ka = 0.0;                   // also: Point_Ka
+  double PY_Kp = 0.0;                   // also: Point_Kp
+  double PY_J_Soft_Clay = 0.0;          // 0.5 from every run start; also: Point_J_Default
+  double PY_J_Input = 0.0;              // also: Point_J
+  double PY_Depth_Below_Ground = 0.0;   // also: Point_Depth_Below_Ground
   double PY_Cone_Tip_Resistance = 0.0;  // also: Point_Test_Value
 };
 
@@ -810,28 +816,28 @@ struct PY_Output_Depths {
 
 // Control data of the additional analyses, as input.
 struct Additional_Analysis_Control {
-  std::int32_t Stiffness_Method = 0;            // also: i_Kmatrix_Method
-  std::int32_t i_Stiffness_Points = 0;          // also: i_Kmatrix_Points
-  std::int32_t Stiffness_Distribution = 0;      // also: i_Kmatrix_Distribution
-  double Stiffness_Max_Deflection = 0.0;        // also: Kmatrix_Max_Deflection
-  double Stiffness_Max_Rotation = 0.0;          // also: Kmatrix_Max_Rotation
-  double Stiffness_Ref_Condition_1 = 0.0;       // also: Case1_Shear
-  double Stiffness_Ref_Condition_2 = 0.0;       // also: Case1_Moment
-  double Stiffness_Ref_Axial = 0.0;             // also: Case1_Axial
-  std::int32_t Pushover_Fixity = 0;             // also: i_Pushover_Fixity
-  std::int32_t Pushover_Method = 0;             // also: i_Pushover_Method
+  std::int32_t Stiffness_Method = 0;        // also: i_Kmatrix_Method
+  std::int32_t i_Stiffness_Points = 0;      // also: i_Kmatrix_Points
+  std::int32_t Stiffness_Distribution = 0;  // also: i_Kmatrix_Distribution
+  double Stiffness_Max_Deflection = 0.0;    // also: Kmatrix_Max_Deflection
+  double Stiffness_Max_Rotation = 0.0;      // also: Kmatrix_Max_Rotation
+  double Stiffness_Ref_Condition_1 = 0.0;   // also: Case1_Shear
+  double Stiffness_Ref_Condition_2 = 0.0;   // also: Case1_Moment
+  double Stiffness_Ref_Axial = 0.0;         // also: Case1_Axial
+  std::int32_t Pushover_Fixity = 0;         // also: i_Pushover_Fixity
+  std::int32_t Pushover_Method = 0;         // also: i_Pushover_Method
   std::int32_t i_Pushover_Steps = 0;
   double Pushover_Min_Deflection = 0.0;
   double Pushover_Max_Deflection = 0.0;
   FArray<double, 1, Max_Pushover_Slots> Pushover_Deflections;  // also: Pushover_Deflection
-  double Pushover_Axial_Load = 0.0;             // also: Pushover_Axial_Thrust
-  std::int32_t Buckling_Head_Condition = 0;     // also: i_Buckling_Head_Condition
-  std::int32_t i_Buckling_Loads = 0;            // also: i_Buckling_Trials
+  double Pushover_Axial_Load = 0.0;                            // also: Pushover_Axial_Thrust
+  std::int32_t Buckling_Head_Condition = 0;                    // also: i_Buckling_Head_Condition
+  std::int32_t i_Buckling_Loads = 0;                           // also: i_Buckling_Trials
   double Buckling_Shear = 0.0;
   double Buckling_Moment = 0.0;
   double Buckling_Slope = 0.0;
   double Buckling_Rot_Stiffness = 0.0;
-  double Buckling_Max_Load = 0.0;               // also: Buckling_Max_Thrust
+  double Buckling_Max_Load = 0.0;  // also: Buckling_Max_Thrust
 };
 
 // Results of the additional analyses, per step or trial, in internal units.

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/errors.h"
 #include "model/model.h"
 #include "report/echo_pile_soil.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "report/input_data.h"
@@ -28,7 +28,6 @@ struct Unit_Text {
   Unit_Text& label(std::string_view s) { return add(trim_right(s)); }
   std::string_view view() const { return std::string_view(c, n); }
 };
-
 
 // The unit texts of the section blocks (input units).
 struct Section_Units {
@@ -143,8 +142,8 @@ void write_concrete_or_steel_section(std::int32_t k, const Pile_Section& s,
 // (type 12), by cross-sectional shape.
 void write_elastic_section(std::int32_t k, const Pile_Section& s, const Section_Units& u) {
   const bool capacity = s.i_Section_Type == 12;
-  first_line(k, capacity ? " is an elastic pile with a specified moment capacity"
-                         : " is an elastic pile");
+  first_line(
+      k, capacity ? " is an elastic pile with a specified moment capacity" : " is an elastic pile");
   const double ei_top = s.Shape_Inertia_Top * s.Elastic_Modulus;
   const double ei_bottom = s.Shape_Inertia_Bottom * s.Elastic_Modulus;
 
@@ -253,9 +252,9 @@ void write_micropile_section(const Pile_Section& s, const Section_Units& u) {
 // A completed curve must not leave a point without bending stiffness: the section model
 // forms curvature = moment / EI from these points.
 void zero_stiffness_error(std::int32_t section, std::int32_t curve, std::int32_t point) {
-  const Fmt_Text where = format("(A,I0,A,I0,A,I0,A)", {"Problem:  Point ", point, " of curve ",
-                                                       curve, " of pile section ", section,
-                                                       " has a bending stiffness of zero"});
+  const Fmt_Text where = format(
+      "(A,I0,A,I0,A,I0,A)", {"Problem:  Point ", point, " of curve ", curve, " of pile section ",
+                             section, " has a bending stiffness of zero"});
   Write_Message_Block({"", "**** Input Data Error No. 34 ****", "", where.view(),
                        "          after its missing column was computed.", "",
                        "Solution: Correct the moment-curvature or moment-EI data of",
@@ -266,13 +265,13 @@ void zero_stiffness_error(std::int32_t section, std::int32_t curve, std::int32_t
 // Type 13: user-defined nonlinear bending properties. Forms the missing column of every
 // curve (before its rows are written) and keeps it in the section record.
 void write_user_curve_section(std::int32_t k, Pile_Section& s, const Section_Units& u) {
-  Report_File.write("(A,I0,A)",
-                    {"   Section ", k, " is a pile with user-defined nonlinear bending properties"});
+  Report_File.write(
+      "(A,I0,A)", {"   Section ", k, " is a pile with user-defined nonlinear bending properties"});
   value_line("   Length of section", s.Section_Length, u.length);
   value_line("   Section diameter", s.Section_Diameter, u.dimension);
   value_line("   Shear capacity of section", positive_or_zero(s.Shear_Capacity), u.force);
-  Report_File.write("(A,T56,'= ',I12)", {"   Number of axial thrust force values",
-                                         s.i_MC_Input_Thrusts});
+  Report_File.write("(A,T56,'= ',I12)",
+                    {"   Number of axial thrust force values", s.i_MC_Input_Thrusts});
 
   const std::int32_t curves = Count_Within(s.i_MC_Input_Thrusts, Max_MC_Input_Curves);
   for (std::int32_t j = 1; j <= curves; ++j) {
@@ -285,7 +284,8 @@ void write_user_curve_section(std::int32_t k, Pile_Section& s, const Section_Uni
     Report_File.end_line();
 
     if (s.b_MC_Input_EI) {
-      Report_File.write("(A,I0,T56,'= ',I15)", {"   Number of Moment-vs.-EI Points on Curve ", j, n});
+      Report_File.write("(A,I0,T56,'= ',I15)",
+                        {"   Number of Moment-vs.-EI Points on Curve ", j, n});
       Report_File.end_line();
       Report_File.line(
           "   Point         Bending Moment         Bending Stiffness        Computed Curvature ");
@@ -348,17 +348,21 @@ void write_user_curve_section(std::int32_t k, Pile_Section& s, const Section_Uni
 
 void Write_Pile_Properties() {
   Write_Section_Heading("Pile Structural Properties and Geometry");
-  Report_File.write("(A,T56,'= ',I12)", {"Number of pile sections defined ", M.i_Number_of_Sections});
+  Report_File.write("(A,T56,'= ',I12)",
+                    {"Number of pile sections defined ", M.i_Number_of_Sections});
   Report_File.write("(A,T56,'= ',F12.3,1X,A)",
                     {"Total length of pile ", M.Pile_Length, M.Label_Depth.view()});
   Report_File.write("(A,T56,'= ',F12.4,1X,A)", {"Depth of ground surface below top of pile",
                                                 M.Ground_Surface_Depth, M.Label_Depth.trimmed()});
   Report_File.end_line();
-  Report_File.write("(A,I0,A)", {"Pile diameters used for p-y curve computations are defined using ",
-                                 M.i_Number_of_Property_Points, " points."});
+  Report_File.write("(A,I0,A)",
+                    {"Pile diameters used for p-y curve computations are defined using ",
+                     M.i_Number_of_Property_Points, " points."});
   Report_File.end_line();
-  Report_File.line("p-y curves are computed using pile diameter values interpolated with depth over ");
-  Report_File.line("the length of the pile. A summary of values of pile diameter vs. depth follows.");
+  Report_File.line(
+      "p-y curves are computed using pile diameter values interpolated with depth over ");
+  Report_File.line(
+      "the length of the pile. A summary of values of pile diameter vs. depth follows.");
   Report_File.end_line();
 
   Report_File.line("            Depth Below           Pile    ");

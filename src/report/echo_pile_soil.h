@@ -26,10 +26,10 @@ void Set_Hoek_Brown_Constant(std::int32_t layer);
 void Write_Soil_Property_Summary();
 
 // Fixed texts written into the current report line (the line stays open).
-void Write_Text_Field(std::string_view text);                // exactly 10 characters
-void Write_Soil_Type_Title_Line1(std::int32_t soil_type);    // 19 characters
-void Write_Soil_Type_Title_Line2(std::int32_t soil_type);    // 19 characters
-void Write_Soil_Type_Name(std::int32_t soil_type);           // 34 characters
+void Write_Text_Field(std::string_view text);              // exactly 10 characters
+void Write_Soil_Type_Title_Line1(std::int32_t soil_type);  // 19 characters
+void Write_Soil_Type_Title_Line2(std::int32_t soil_type);  // 19 characters
+void Write_Soil_Type_Name(std::int32_t soil_type);         // 34 characters
 // The text in a field of n characters as one whole line: its first n characters when n
 // is shorter, right-aligned when n is longer.
 void Write_Text_Of_Width(std::string_view text, std::int32_t n);

@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/errors.h"
 #include "model/model.h"
 #include "report/echo_pile_soil.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "report/input_data.h"
@@ -226,9 +226,9 @@ void user_curve_tables(std::int32_t L) {
   Report_File.end_line();
   user_curve_rows(top);
   Report_File.end_line();
-  Report_File.write("(A,I0,A,F0.4,1X,A)", {"User-specified p-y curve at bottom of layer ", L,
-                                           " at depth = ", M.UserPY_Depth(bottom),
-                                           M.Label_Depth.view()});
+  Report_File.write("(A,I0,A,F0.4,1X,A)",
+                    {"User-specified p-y curve at bottom of layer ", L,
+                     " at depth = ", M.UserPY_Depth(bottom), M.Label_Depth.view()});
   Report_File.end_line();
   user_curve_rows(bottom);
   Report_File.end_line();
@@ -236,8 +236,8 @@ void user_curve_tables(std::int32_t L) {
 
 void liquefied_sand_warning(std::int32_t L, Criterion c) {
   const double depth = M.Layer_Bottom(L) - M.Ground_Surface_Depth;
-  const bool deep = (M.IUNITS == USCS && depth > 19.68503937007874) ||
-                    (M.IUNITS == SI && depth > 6.0);
+  const bool deep =
+      (M.IUNITS == USCS && depth > 19.68503937007874) || (M.IUNITS == SI && depth > 6.0);
   if (!deep) return;
   if (c == HyLiqSnd) {
     Report_File.line("   Warning: The depth of this layer is deeper than the recommended depth ");
@@ -277,13 +277,16 @@ void hybrid_sand_notes(std::int32_t L) {
   if (M.SPT_Blowcount(top) > 0.0 && M.SPT_Blowcount(bottom) > 0.0 &&
       M.Residual_Strength(top) > 0.0 && M.Residual_Strength(bottom) > 0.0) {
     Report_File.line("   Note:  Non-zero values were input for both SPT blowcount and residual ");
-    Report_File.line("          shear strength. In this case, the input values for residual shear ");
-    Report_File.line("          will be used in lieu of the values of SPT blowcount in computation ");
+    Report_File.line(
+        "          shear strength. In this case, the input values for residual shear ");
+    Report_File.line(
+        "          will be used in lieu of the values of SPT blowcount in computation ");
     Report_File.line("          of the hybrid p-y curves for the liquefied sand. ");
     Report_File.end_line();
   }
   if (M.Epsilon_50(top) > 0.0) {
-    Report_File.line("   Note:  Non-zero values were input for epsilon-50. In this case, the input ");
+    Report_File.line(
+        "   Note:  Non-zero values were input for epsilon-50. In this case, the input ");
     Report_File.line("          values of epsilon-50 will be used in lieu of SPT blowcount when ");
     Report_File.line("          computing the hybrid p-y curves for liquefied sand. ");
     Report_File.end_line();
@@ -394,8 +397,8 @@ void write_layer_block(std::int32_t L, Criterion c) {
     if (is_one_of(c, {SoftClay, SoftClyJ, StfClyBW})) Report_File.end_line();
   }
   const double k1 = M.Layer_k_Top(L), k2 = M.Layer_k_Bottom(L);
-  if (is_one_of(c, {StfClyBW, StfClyAK, Sand, APISand, CemSilt}) &&
-      (k1 <= 1e-10 && k1 >= -1e-10) && (k2 <= 1e-10 && k2 >= -1e-10))
+  if (is_one_of(c, {StfClyBW, StfClyAK, Sand, APISand, CemSilt}) && (k1 <= 1e-10 && k1 >= -1e-10) &&
+      (k2 <= 1e-10 && k2 >= -1e-10))
     Report_File.line("   NOTE: Default values for subgrade k will be computed for this layer.");
   if (c == LiqSand || c == HyLiqSnd) liquefied_sand_warning(L, c);
   if (c == HyLiqSnd) hybrid_sand_notes(L);
@@ -421,25 +424,28 @@ void unit_weight_check() {
   if (!any && M.i_Number_of_Layers >= 1 && M.IUNITS != Generic_Units) return;
   auto extremes = [&](bool low, bool high, std::string_view unit) {
     if (low) {
-      Report_File.write("(A,F0.2,A)", {"The minimum input value for effective unit weight = ", lo, unit});
+      Report_File.write("(A,F0.2,A)",
+                        {"The minimum input value for effective unit weight = ", lo, unit});
       Report_File.end_line();
     }
     if (high) {
-      Report_File.write("(A,F0.2,A)", {"The maximum input value for effective unit weight = ", hi, unit});
+      Report_File.write("(A,F0.2,A)",
+                        {"The maximum input value for effective unit weight = ", hi, unit});
       Report_File.end_line();
     }
   };
   if (M.IUNITS == USCS) {
     const bool low = lo <= 20.0, high = hi >= 140.0;
     if (!low && !high) return;
-    for (std::string_view s : {"", "**** Warning - Possible Input Data Error ****", "",
-                               "Values entered for effective unit weights of soil were outside the limits of ",
-                               "20 pcf or 140 pcf.", "",
-                               "This data may be erroneous. Please check your data.", ""})
+    for (std::string_view s :
+         {"", "**** Warning - Possible Input Data Error ****", "",
+          "Values entered for effective unit weights of soil were outside the limits of ",
+          "20 pcf or 140 pcf.", "", "This data may be erroneous. Please check your data.", ""})
       Message_File.line(s);
-    for (std::string_view s : {"", "**** Warning - Possible Input Data Error ****", "",
-                               "Values entered for effective unit weights of soil were outside the limits of ",
-                               "20 pcf to 140 pcf.", ""})
+    for (std::string_view s :
+         {"", "**** Warning - Possible Input Data Error ****", "",
+          "Values entered for effective unit weights of soil were outside the limits of ",
+          "20 pcf to 140 pcf.", ""})
       Report_File.line(s);
     extremes(low, high, " pcf");
     Report_File.line("This data may be erroneous. Please check your data.");
@@ -447,10 +453,11 @@ void unit_weight_check() {
   } else if (M.IUNITS == SI) {
     const bool low = lo <= 3.15, high = hi >= 22.0;
     if (!low && !high) return;
-    Write_Message_Block({"", "**** Warning - Possible Input Data Error ****", "",
-                         "Values entered for effective unit weights of soil were outside the limits of ",
-                         "3.15 kN/m3 to 22 kN/m3.",
-                         "The input data may be erroneous. Please check your data.", ""});
+    Write_Message_Block(
+        {"", "**** Warning - Possible Input Data Error ****", "",
+         "Values entered for effective unit weights of soil were outside the limits of ",
+         "3.15 kN/m3 to 22 kN/m3.", "The input data may be erroneous. Please check your data.",
+         ""});
     extremes(low, high, " kN/cu. m");
   } else if (M.IUNITS == Generic_Units) {
     Write_Message_Block({"", "**** Warning ****", "",
@@ -705,11 +712,24 @@ void summary_line(std::int32_t L, Criterion c, int line, const bool (&used)[Colu
     double value = 0.0;
     if (c == Piedmont) {
       switch (M.Field_Test_Type(p)) {
-        case 1: test = "    SPT   "; value = M.SPT_Blowcount(p); break;
-        case 2: test = "    CPT   "; value = M.Cone_Tip_Resistance(p); break;
-        case 3: test = "    DMT   "; value = M.Dilatometer_Modulus(p); break;
-        case 4: test = "    PMT   "; value = M.Pressuremeter_Modulus(p); break;
-        default: break;
+        case 1:
+          test = "    SPT   ";
+          value = M.SPT_Blowcount(p);
+          break;
+        case 2:
+          test = "    CPT   ";
+          value = M.Cone_Tip_Resistance(p);
+          break;
+        case 3:
+          test = "    DMT   ";
+          value = M.Dilatometer_Modulus(p);
+          break;
+        case 4:
+          test = "    PMT   ";
+          value = M.Pressuremeter_Modulus(p);
+          break;
+        default:
+          break;
       }
     } else if (c == KSLoess) {
       test = "    CPT   ";
@@ -758,21 +778,44 @@ void Write_Soil_Property_Summary() {
     };
     switch (c) {
       case SoftClay:
-      case StfClyAW: set({C1, C5}); break;
+      case StfClyAW:
+        set({C1, C5});
+        break;
       case StfClyBW:
-      case StfClyAK: set({C1, C5, C7}); break;
-      case CemSilt: set({C1, C2, C5, C7}); break;
-      case SoftClyJ: set({C1, C6}); break;
-      case HyLiqSnd: set({C1, C5, C10, C11}); break;
+      case StfClyAK:
+        set({C1, C5, C7});
+        break;
+      case CemSilt:
+        set({C1, C2, C5, C7});
+        break;
+      case SoftClyJ:
+        set({C1, C6});
+        break;
+      case HyLiqSnd:
+        set({C1, C5, C10, C11});
+        break;
       case Sand:
-      case APISand: set({C2, C7}); break;
-      case VuggyLS: set({C3}); break;
-      case WeakRock: set({C3, C4, C5, C8}); break;
-      case MassRock: set({C3, C8, C9, C13, C14, C15}); break;
+      case APISand:
+        set({C2, C7});
+        break;
+      case VuggyLS:
+        set({C3});
+        break;
+      case WeakRock:
+        set({C3, C4, C5, C8});
+        break;
+      case MassRock:
+        set({C3, C8, C9, C13, C14, C15});
+        break;
       case Piedmont:
-      case KSLoess: set({C10, C11}); break;
-      case ElastSG: set({C12}); break;
-      default: break;
+      case KSLoess:
+        set({C10, C11});
+        break;
+      case ElastSG:
+        set({C12});
+        break;
+      default:
+        break;
     }
   }
 
@@ -787,19 +830,27 @@ void Write_Soil_Property_Summary() {
     const bool us = M.IUNITS == USCS;
     for (int line = 1; line <= 4; ++line) {
       switch (line) {
-        case 1: Report_File.put("Layer         Soil Type          Layer      Effective   "); break;
-        case 2: Report_File.put("Layer           Name             Depth       Unit Wt.   "); break;
+        case 1:
+          Report_File.put("Layer         Soil Type          Layer      Effective   ");
+          break;
+        case 2:
+          Report_File.put("Layer           Name             Depth       Unit Wt.   ");
+          break;
         case 3:
           Report_File.put(us ? " Num.     (p-y Curve Type)        ft           pcf      "
                              : " Num.     (p-y Curve Type)         m          kN/m3     ");
           break;
-        default: Report_File.put("-----   -------------------   ----------   ----------   "); break;
+        default:
+          Report_File.put("-----   -------------------   ----------   ----------   ");
+          break;
       }
       for (int col = C1; col < Columns; ++col) {
         if (!used[col]) continue;
         const Head_Cells& h = kHead[col];
-        text_cell(line == 1 ? h.line1 : line == 2 ? h.line2 : line == 3 ? (us ? h.us : h.si)
-                                                                         : "----------");
+        text_cell(line == 1   ? h.line1
+                  : line == 2 ? h.line2
+                  : line == 3 ? (us ? h.us : h.si)
+                              : "----------");
       }
       End_Report_Line();
     }

@@ -1,5 +1,10 @@
-// The engine's output files. KGO opens and closes them; every writer appends to them.
+// The engine's files: the three output files that every writer appends to (KGO opens and
+// closes them), the names of the host's two file lists, and the tests that tell whether a
+// name reaches one of the run's own files.
 #pragma once
+
+#include <cstdint>
+#include <string_view>
 
 #include "report/format.h"
 
@@ -8,5 +13,23 @@ namespace kavro {
 extern Text_File Report_File;   // output report file
 extern Text_File Message_File;  // runtime message file
 extern Text_File Plot_File;     // plot output file (always a decimal point)
+
+// The host's file lists: the names of the four files of a run, and the M_vs_EI report
+// names.
+inline constexpr const char* kNames_File = "NAMES.DAT";
+inline constexpr const char* kMEI_Names_File = "M_vs_EI_report_names.txt";
+
+// Two names refer to one file: the same file on disk, or the same path once opened
+// (for files that do not exist yet, also through a link to a missing target).
+bool Same_File(std::string_view a, std::string_view b);
+
+// True when `name` is the same file as the run's input, report, plot or runtime message
+// file or one of the host's two file lists: a file the section computations must not
+// replace.
+bool Names_A_Run_File(std::string_view name);
+
+// True when M_vs_EI report entry `entry` names the file of another entry that this run
+// has opened (b_MEI_Report_Opened): a second curve would replace the first.
+bool Names_An_Earlier_MEI_Report(std::int32_t entry);
 
 }  // namespace kavro

@@ -162,16 +162,37 @@ inline char* quick_field(Rec& r, int w, int n) {
 // |v| x 10^d rounded to the integer n: its integer part and its d decimals.
 inline void split_decimals(std::uint64_t n, int d, std::uint64_t& whole, std::uint64_t& part) {
   switch (d) {  // constant divisors for the common counts of decimals
-    case 0: whole = n; part = 0; return;
-    case 1: whole = n / 10; break;
-    case 2: whole = n / 100; break;
-    case 3: whole = n / 1000; break;
-    case 4: whole = n / 10000; break;
-    case 5: whole = n / 100000; break;
-    case 6: whole = n / 1000000; break;
-    case 7: whole = n / 10000000; break;
-    case 8: whole = n / 100000000; break;
-    default: whole = n / kPow10[d]; break;
+    case 0:
+      whole = n;
+      part = 0;
+      return;
+    case 1:
+      whole = n / 10;
+      break;
+    case 2:
+      whole = n / 100;
+      break;
+    case 3:
+      whole = n / 1000;
+      break;
+    case 4:
+      whole = n / 10000;
+      break;
+    case 5:
+      whole = n / 100000;
+      break;
+    case 6:
+      whole = n / 1000000;
+      break;
+    case 7:
+      whole = n / 10000000;
+      break;
+    case 8:
+      whole = n / 100000000;
+      break;
+    default:
+      whole = n / kPow10[d];
+      break;
   }
   part = n - whole * kPow10[d];
 }
@@ -294,7 +315,8 @@ inline bool quick_ES(Rec& r, double v, int w, int d, int e, Decimal dec) {
   const double a = std::fabs(v);
   std::uint64_t n = 0;
   int ex = 0;
-  if (a != 0.0 && (!digits::scientific_integer(a, d + 1, n, ex) || ex < -99 || ex > 99)) return false;
+  if (a != 0.0 && (!digits::scientific_integer(a, d + 1, n, ex) || ex < -99 || ex > 99))
+    return false;
   const bool neg = std::signbit(v);
   const int len = (neg ? 1 : 0) + 2 + d + 4;
   char* t = quick_field(r, w, len);
@@ -554,18 +576,18 @@ const char* reversion_point(const char* p, const char* e) {
 
 struct Fmt_Op {
   enum Code : std::uint8_t {
-    Literal,    // text lits[w .. w + m)
-    Data,       // n times the descriptor `kind` with w, m, e
-    Group,      // n times the steps up to its Group_End at index m
+    Literal,  // text lits[w .. w + m)
+    Data,     // n times the descriptor `kind` with w, m, e
+    Group,    // n times the steps up to its Group_End at index m
     Group_End,
-    Slash,      // n record ends
-    Colon,      // stops when no value is left
-    X,          // n columns on
-    T,          // to column n
-    TL,         // n columns back
-    TR,         // n columns on
-    Bad_Return, // malformed: ends the current group pass (or the format pass)
-    Bad_Stop,   // malformed: stops the write
+    Slash,       // n record ends
+    Colon,       // stops when no value is left
+    X,           // n columns on
+    T,           // to column n
+    TL,          // n columns back
+    TR,          // n columns on
+    Bad_Return,  // malformed: ends the current group pass (or the format pass)
+    Bad_Stop,    // malformed: stops the write
   };
   Code code;
   char kind;
@@ -764,7 +786,8 @@ bool find_program(std::string_view f, Program& prog) {
   if (seen.at == f.data() && seen.len == len) {
     const Slot& s = t.slot[seen.slot];
     if (s.used && s.len == len && std::memcmp(t.text + s.text_at, f.data(), f.size()) == 0) {
-      prog = Program{t.ops + s.ops_at, t.text + s.text_at + len, s.main_end, s.rev_begin, s.rev_end};
+      prog =
+          Program{t.ops + s.ops_at, t.text + s.text_at + len, s.main_end, s.rev_begin, s.rev_end};
       return true;
     }
   }
@@ -780,7 +803,8 @@ bool find_program(std::string_view f, Program& prog) {
     }
     if (s.hash == h && s.len == len && std::memcmp(t.text + s.text_at, f.data(), f.size()) == 0) {
       seen.slot = (home + k) & (kSlots - 1);
-      prog = Program{t.ops + s.ops_at, t.text + s.text_at + len, s.main_end, s.rev_begin, s.rev_end};
+      prog =
+          Program{t.ops + s.ops_at, t.text + s.text_at + len, s.main_end, s.rev_begin, s.rev_end};
       return true;
     }
   }
@@ -944,8 +968,7 @@ void fmt_A(Fmt_Text& out, std::string_view s, int w) {
   out.n += static_cast<std::size_t>(r.len);
 }
 
-Fmt_Text format(std::string_view fortran_format, std::initializer_list<Fmt_Arg> args,
-                Decimal dec) {
+Fmt_Text format(std::string_view fortran_format, std::initializer_list<Fmt_Arg> args, Decimal dec) {
   Fmt_Text out;
   Text_Dest d{&out, 0};
   Rec r = tail(out);
@@ -1023,7 +1046,8 @@ void Text_File::put(std::string_view s) {
   const char* e = p + s.size();
   open_line_ = true;
   while (p < e) {
-    const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)));
+    const char* nl =
+        static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)));
     const char* q = nl != nullptr ? nl : e;
     rec_put(r, p, static_cast<int>(q - p));
     p = q;
@@ -1081,7 +1105,8 @@ void Text_File::end_line() {
       block_len_ += n;  // the line is in the block already
       len_ = pos_ = 0;
       if (block_len_ >= kBlockCap) write_block();
-    } else if (std::fwrite(text, 1, static_cast<std::size_t>(n), f_) != static_cast<std::size_t>(n)) {
+    } else if (std::fwrite(text, 1, static_cast<std::size_t>(n), f_) !=
+               static_cast<std::size_t>(n)) {
       failed_ = true;
     }
   }

@@ -51,25 +51,25 @@ struct Fmt_Arg {
   std::int64_t i = 0;
   double r = 0.0;
   std::string_view s;
-  Fmt_Arg(int v) : kind(Int), i(v) {}                  // NOLINT
-  Fmt_Arg(long v) : kind(Int), i(v) {}                 // NOLINT
-  Fmt_Arg(long long v) : kind(Int), i(v) {}            // NOLINT
-  Fmt_Arg(unsigned v) : kind(Int), i(v) {}             // NOLINT
+  Fmt_Arg(int v) : kind(Int), i(v) {}                                            // NOLINT
+  Fmt_Arg(long v) : kind(Int), i(v) {}                                           // NOLINT
+  Fmt_Arg(long long v) : kind(Int), i(v) {}                                      // NOLINT
+  Fmt_Arg(unsigned v) : kind(Int), i(v) {}                                       // NOLINT
   Fmt_Arg(unsigned long v) : kind(Int), i(static_cast<std::int64_t>(v)) {}       // NOLINT
   Fmt_Arg(unsigned long long v) : kind(Int), i(static_cast<std::int64_t>(v)) {}  // NOLINT
-  Fmt_Arg(double v) : kind(Real), r(v) {}              // NOLINT
-  Fmt_Arg(std::string_view v) : kind(Text), s(v) {}    // NOLINT
-  Fmt_Arg(const char* v) : kind(Text), s(v) {}         // NOLINT
+  Fmt_Arg(double v) : kind(Real), r(v) {}                                        // NOLINT
+  Fmt_Arg(std::string_view v) : kind(Text), s(v) {}                              // NOLINT
+  Fmt_Arg(const char* v) : kind(Text), s(v) {}                                   // NOLINT
   template <std::size_t N>
   Fmt_Arg(const FString<N>& v) : kind(Text), s(v.view()) {}  // NOLINT
 };
 
 // Single edit descriptors, appended to `out` (which is not cleared).
-void fmt_I(Fmt_Text& out, std::int64_t v, int w, int m = -1);                 // Iw, Iw.m, I0
+void fmt_I(Fmt_Text& out, std::int64_t v, int w, int m = -1);                     // Iw, Iw.m, I0
 void fmt_F(Fmt_Text& out, double v, int w, int d, Decimal dec = Decimal::Point);  // Fw.d, F0.d
 void fmt_ES(Fmt_Text& out, double v, int w, int d, int e = 0, Decimal dec = Decimal::Point);
 void fmt_E(Fmt_Text& out, double v, int w, int d, int e = 0, Decimal dec = Decimal::Point);
-void fmt_A(Fmt_Text& out, std::string_view s, int w = -1);                   // Aw, A (w < 0)
+void fmt_A(Fmt_Text& out, std::string_view s, int w = -1);  // Aw, A (w < 0)
 
 // A whole Fortran format, e.g. "(I5,2X,3F10.3,A,T56,'= ',ES15.7)", applied to the
 // arguments. Supports Iw, Iw.m, I0, Fw.d, F0.d, ESw.d[Ee], Ew.d[Ee], Aw, A, nX, Tn, TRn,
@@ -96,20 +96,20 @@ class Text_File {
  public:
   static constexpr int kLineCap = 4096;
 
-  bool open(const char* path);  // create or replace; false when it cannot be created
+  bool open(const char* path);     // create or replace; false when it cannot be created
   void attach(std::FILE* stream);  // e.g. stderr, not closed by close()
-  void close();                  // finishes an unfinished line first
+  void close();                    // finishes an unfinished line first
   bool is_open() const { return f_ != nullptr; }
   void rewind();  // start the file anew: what was written is discarded (an attached
                   // stream only loses its unfinished line)
   void set_decimal(Decimal d) { dec_ = d; }
   Decimal decimal() const { return dec_; }
 
-  void put(std::string_view s);  // at the current position of the current line
+  void put(std::string_view s);       // at the current position of the current line
   void put_repeated(char c, int n) {  // as put of a text of n characters c
     open_line_ = true;
     if (n > 0 && pos_ == len_ && n <= kLineCap - len_) {  // at the end of the line
-      if (n == 1) {  // the gap between table columns: no call
+      if (n == 1) {                                       // the gap between table columns: no call
         line_text()[len_] = c;
       } else {
         std::memset(line_text() + len_, c, static_cast<std::size_t>(n));
@@ -125,9 +125,14 @@ class Text_File {
   void field_F(double v, int w, int d);
   void field_ES(double v, int w, int d, int e = 0);
   void field_I(std::int64_t v, int w, int m = -1);
-  void end_line();               // record end
-  void line(std::string_view s) { put(s); end_line(); }
-  void blank_lines(int n) { for (int k = 0; k < n; ++k) end_line(); }
+  void end_line();  // record end
+  void line(std::string_view s) {
+    put(s);
+    end_line();
+  }
+  void blank_lines(int n) {
+    for (int k = 0; k < n; ++k) end_line();
+  }
   int column() const { return pos_; }  // characters before the current position
   void tab_to(int col);                // Tn: the next character goes to column col (1-based)
   // Formatted write with this file's decimal symbol; "/" ends lines. The line stays open
@@ -151,12 +156,12 @@ class Text_File {
   std::FILE* f_ = nullptr;
   bool owned_ = false;
   Decimal dec_ = Decimal::Point;
-  char buf_[kLineCap + 1];  // + the line end
+  char buf_[kLineCap + 1];                // + the line end
   char block_[kBlockCap + kLineCap + 1];  // below kBlockCap before a line: room for it
   int block_len_ = 0;
-  char path_[4096];         // for rewind: reopening empties the file
-  int len_ = 0;  // characters on the current line
-  int pos_ = 0;  // current position on the current line
+  char path_[4096];  // for rewind: reopening empties the file
+  int len_ = 0;      // characters on the current line
+  int pos_ = 0;      // current position on the current line
   bool open_line_ = false;
   bool failed_ = false;
 };

@@ -72,7 +72,7 @@ inline bool scale(const Binary& b, int s, Scaled& r) {
   if (s >= 0) {
     if (s > kMaxPow5) return false;
     const u128 P = static_cast<u128>(b.m) * kPow5.v[s];  // below 2^116
-    const int sh = b.q + s;                               // times 2^sh
+    const int sh = b.q + s;                              // times 2^sh
     if (sh >= 0) {
       if (sh >= 64 || (P >> (64 - sh)) != 0) return false;
       r.floor = static_cast<std::uint64_t>(P << sh);
@@ -162,7 +162,7 @@ void tenth(Scaled& s) {
   s.exact = s.exact && d == 0;
 }
 
-int digit_count(std::uint64_t n) {  // n > 0
+int digit_count(std::uint64_t n) {                 // n > 0
   const int t = (std::bit_width(n) * 1233) >> 12;  // floor(log10(2^bits)), at most 19
   return t + (n >= kPow10.v[t] ? 1 : 0);
 }

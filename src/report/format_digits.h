@@ -70,7 +70,7 @@ inline constexpr std::uint64_t kPow10[20] = {1u,
 // y is too large for u to stay below one half, too small for u to be a normal double, or
 // that near a half.
 inline bool quick_round(double y, std::uint64_t& n) {
-  if (!(y < 4503599627370496.0)) return false;  // below 2^52, where u <= 1/2
+  if (!(y < 4503599627370496.0)) return false;                     // below 2^52, where u <= 1/2
   const std::uint64_t be = std::bit_cast<std::uint64_t>(y) >> 52;  // y >= 0
   if (be <= 52) {  // below 2^-970: only 0 itself is decided
     if (y != 0.0) return false;
@@ -164,6 +164,8 @@ inline bool scientific_integer(double a, int p10, std::uint64_t& n, int& e10) {
   return true;
 }
 
-inline void write_digits(char* end, std::uint64_t n, int count) { detail::put_digits(end, n, count); }
+inline void write_digits(char* end, std::uint64_t n, int count) {
+  detail::put_digits(end, n, count);
+}
 
 }  // namespace kavro::digits

@@ -46,8 +46,8 @@ void Write_Wrapped_Text(const FString<256>& text);
 // The date-and-time section, from the local clock.
 void Write_Date_And_Time();
 // The same for a given local time (month 1 to 12; any other month writes the heading only).
-void Write_Date_And_Time(std::int32_t year, std::int32_t month, std::int32_t day,
-                         std::int32_t hour, std::int32_t minute, std::int32_t second);
+void Write_Date_And_Time(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour,
+                         std::int32_t minute, std::int32_t second);
 
 // A path made absolute against the current directory and cut into its parts, each
 // blank-padded to its length. On this platform the drive is always blank and the
@@ -56,7 +56,7 @@ void Write_Date_And_Time(std::int32_t year, std::int32_t month, std::int32_t day
 struct Split_Path_Parts {
   FString<3> Drive;
   FString<256> Directory;
-  FString<256> Name;      // file name without its extension
+  FString<256> Name;       // file name without its extension
   FString<256> Extension;  // with its leading point, whole
 };
 Split_Path_Parts Split_Path(const FString<256>& path);
@@ -68,7 +68,7 @@ void Write_Program_Options();
 // solving whatever the load-case slots hold: such a value is refused with its section,
 // item and value; the echo goes on and the run stops after it.
 struct Control_Code {
-  std::string_view item;     // named in the problem line
+  std::string_view item;  // named in the problem line
   std::int32_t value;
   std::string_view allowed;  // the line that says what the value may be
   bool valid;
@@ -83,8 +83,8 @@ void Check_Control_Codes(const Added_Error& error, std::string_view section,
 // Writers of the loading and output-depth sections of the echo.
 void Write_Buckling_Control_Data();  // Input Data Error 47
 void Write_Pile_Head_Loading();
-void Write_Tip_Shear_Curve();    // Input Data Error 50
-void Write_PY_Output_Depths();   // Input Data Errors 29 and 30; the final depth list
+void Write_Tip_Shear_Curve();   // Input Data Error 50
+void Write_PY_Output_Depths();  // Input Data Errors 29 and 30; the final depth list
 
 // The LRFD tables and the factored loads of every combination, with the list of distinct
 // factored axial loads that becomes the list of axial thrusts.

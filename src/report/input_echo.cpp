@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/errors.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "report/input_data.h"
@@ -90,8 +90,7 @@ void write_stiffness_control() {
 void write_pushover_control() {
   Text_File& r = Report_File;
   Write_Section_Heading("Control Data for Pushover Analysis");
-  constexpr std::string_view kFixity[3] = {"= free head", "= fixed head",
-                                           "= free and fixed head"};
+  constexpr std::string_view kFixity[3] = {"= free head", "= fixed head", "= free and fixed head"};
   if (M.Pushover_Fixity >= 0 && M.Pushover_Fixity <= 2) {
     r.write("(A,T56,A)", {"Pile-head fixity condition", kFixity[M.Pushover_Fixity]});
   }
@@ -145,8 +144,7 @@ void write_slope_and_batter() {
           {"Ground Slope Angle", 180.0 * M.Ground_Slope_Angle / Pi});
   r.write("(T56,'= ',F12.3,' radians')", {M.Ground_Slope_Angle});
   r.end_line();
-  r.write("(A,T56,'= ',F12.3,' degrees')",
-          {"Pile Batter Angle", 180.0 * M.Pile_Batter_Angle / Pi});
+  r.write("(A,T56,'= ',F12.3,' degrees')", {"Pile Batter Angle", 180.0 * M.Pile_Batter_Angle / Pi});
   r.write("(T56,'= ',F12.3,' radians')", {M.Pile_Batter_Angle});
   r.blank_lines(2);
 }
@@ -175,8 +173,7 @@ void write_movement_rows(std::int32_t profile) {
   r.line("-----     ----------    -------------");
   const std::int32_t n = Count_Within(M.i_Movement_Points(profile), Max_Movement_Points);
   for (std::int32_t j = 1; j <= n; ++j) {
-    r.write("(I3,2X,F15.5,F15.5)",
-            {j, M.Movement_Depth(j, profile), M.Soil_Movement(j, profile)});
+    r.write("(I3,2X,F15.5,F15.5)", {j, M.Movement_Depth(j, profile), M.Soil_Movement(j, profile)});
   }
 }
 
@@ -194,9 +191,10 @@ void write_soil_movements() {
     Write_Section_Heading("Lateral Soil Movements Applied to Individual Load Cases");
     const std::int32_t cases = Count_Within(M.i_Number_of_Load_Cases, Max_Profiles);
     for (std::int32_t k = 1; k <= cases; ++k) {
-      r.write("('Profile of soil movement with depth for load case ',I0,' defined using ',I0,"
-              "' points')",
-              {k, M.i_Movement_Points(k)});
+      r.write(
+          "('Profile of soil movement with depth for load case ',I0,' defined using ',I0,"
+          "' points')",
+          {k, M.i_Movement_Points(k)});
       r.end_line();
       write_movement_rows(k);
       r.end_line();
@@ -256,9 +254,10 @@ void write_distributed_loads() {
     Write_Section_Heading("Distributed Lateral Loading for Individual Load Cases");
     const std::int32_t cases = Count_Within(M.i_Number_of_Load_Cases, Max_Profiles);
     for (std::int32_t k = 1; k <= cases; ++k) {
-      r.write("('Distributed lateral load intensity for Load Case ',I0,' defined using ',I0,"
-              "' points')",
-              {k, M.i_Distributed_Points(k)});
+      r.write(
+          "('Distributed lateral load intensity for Load Case ',I0,' defined using ',I0,"
+          "' points')",
+          {k, M.i_Distributed_Points(k)});
       r.end_line();
       if (M.i_Distributed_Points(k) >= 1) {  // a profile of one or two points acts too
         write_distributed_rows(k);
@@ -278,9 +277,10 @@ bool check_property_points() {
     f->blank_lines(2);
     f->line("**** Input Data Error No. 17 ****");
     f->end_line();
-    f->write("('The number of points to define the pile properties is 2 to 40, not the input "
-             "value of ',I0)",
-             {count});
+    f->write(
+        "('The number of points to define the pile properties is 2 to 40, not the input "
+        "value of ',I0)",
+        {count});
     f->end_line();
   }
   if (count == 1) {

@@ -89,9 +89,9 @@ void write_message_directory(std::string_view label) {
   Message_File.line(parts.Directory.trimmed());
 }
 
-constexpr std::string_view kMonthNames[12] = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::string_view kMonthNames[12] = {"January",   "February", "March",    "April",
+                                              "May",       "June",     "July",     "August",
+                                              "September", "October",  "November", "December"};
 
 }  // namespace
 
@@ -210,8 +210,8 @@ void Write_Date_And_Time() {
                       t->tm_sec);
 }
 
-void Write_Date_And_Time(std::int32_t year, std::int32_t month, std::int32_t day,
-                         std::int32_t hour, std::int32_t minute, std::int32_t second) {
+void Write_Date_And_Time(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour,
+                         std::int32_t minute, std::int32_t second) {
   Write_Section_Heading("Date and Time of Analysis");
   if (month < 1 || month > 12) return;
   Report_File.write("(15X,'Date:  ',A,' ',I0,', ',I4,T51,'Time:  ',I2,':',I2.2,':',I2.2)",
@@ -226,7 +226,8 @@ void Write_Program_Options() {
 
   Write_Section_Heading("Program Options and Settings");
   r.line("Computational Options:");
-  if (!M.UseLRFD && !ei_only) r.line(" - Use unfactored loads in computations (conventional analysis)");
+  if (!M.UseLRFD && !ei_only)
+    r.line(" - Use unfactored loads in computations (conventional analysis)");
   if (M.UseLRFD) r.line(" - Use Load and Resistance Factors (LRFD) in computations");
   if (ei_only) r.line(" - Compute nonlinear bending properties of pile only");
   r.line("Engineering Units Used for Data Input and Computations:");

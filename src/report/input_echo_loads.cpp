@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/errors.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "report/input_data.h"
@@ -61,9 +61,9 @@ void Write_PY_Output_Depths() {
         f->blank_lines(2);
         f->line("Solution:  Specify printing depths only for depths above the pile tip.");
         f->blank_lines(2);
-        f->write("('Input Point ',I0,' at ',F0.2,' ',A,A)",
-                 {i, d, M.Label_Depth.view(),
-                  " was not printed because it is below the pile tip."});
+        f->write(
+            "('Input Point ',I0,' at ',F0.2,' ',A,A)",
+            {i, d, M.Label_Depth.view(), " was not printed because it is below the pile tip."});
       }
       Record_Error("INP00030", 130);
       return;
@@ -156,14 +156,16 @@ void Write_Pile_Head_Loading() {
   r.write("('Number of loads specified = ',I0)", {M.i_Number_of_Load_Cases});
   r.end_line();
   if (wide) {
-    r.line("Load    Load         Condition               Condition            Axial Thrust      "
-           "Compute Top y ");
+    r.line(
+        "Load    Load         Condition               Condition            Axial Thrust      "
+        "Compute Top y ");
     r.line(us ? " No.    Type             1                       2                 Force, lbs"
                 "      vs. Pile Length"
               : " No.    Type             1                       2                 Force, kN "
                 "      vs. Pile Length");
-    r.line("-----   ----   --------------------   -----------------------   ----------------   "
-           "---------------");
+    r.line(
+        "-----   ----   --------------------   -----------------------   ----------------   "
+        "---------------");
   } else {
     r.line("Load    Load         Condition               Condition            Axial Thrust  ");
     r.line(us ? " No.    Type             1                       2                 Force, lbs"
@@ -227,17 +229,18 @@ void Write_Buckling_Control_Data() {
   Write_Section_Heading("Control Data for Pile Buckling Analysis");
   const std::int32_t code = M.Buckling_Head_Condition;
   if (code >= 0 && code <= 2) {
-    Report_File.line(code == 0   ? "Pile-head fixity condition for pile buckling analysis  = shear and moment"
-                     : code == 1 ? "Pile-head fixity condition for pile buckling analysis  = shear and slope"
-                                 : "Pile-head fixity condition for pile buckling analysis  = shear and "
-                                   "rotational stiffness");
+    Report_File.line(
+        code == 0   ? "Pile-head fixity condition for pile buckling analysis  = shear and moment"
+        : code == 1 ? "Pile-head fixity condition for pile buckling analysis  = shear and slope"
+                    : "Pile-head fixity condition for pile buckling analysis  = shear and "
+                      "rotational stiffness");
     Report_File.write("(A,I12)", {"Number of axial loads for buckling analysis            = ",
                                   M.i_Buckling_Loads});
     buckling_value("Pile-head shear force for buckling analysis            = ", M.Buckling_Shear,
                    force);
     if (code == 0) {
-      buckling_value("Pile-head moment for buckling analysis                 = ",
-                     M.Buckling_Moment, moment);
+      buckling_value("Pile-head moment for buckling analysis                 = ", M.Buckling_Moment,
+                     moment);
     } else if (code == 1) {
       Report_File.put("Pile-head slope for buckling analysis                  = ");
       Write_Real_Value(M.Buckling_Slope, 12);
@@ -246,8 +249,8 @@ void Write_Buckling_Control_Data() {
       buckling_value("Pile-head rotational stiffness for buckling analysis   = ",
                      M.Buckling_Rot_Stiffness, moment, "/radian");
     }
-    buckling_value("Maximum compression load for buckling analysis         = ",
-                   M.Buckling_Max_Load, force);
+    buckling_value("Maximum compression load for buckling analysis         = ", M.Buckling_Max_Load,
+                   force);
   }
   Report_File.blank_lines(3);
   // The thrusts of the trials step from 0 to the maximum load in count - 1 steps, and the

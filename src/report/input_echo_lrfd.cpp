@@ -64,9 +64,9 @@ void Compute_LRFD_Factored_Loads() {
   for (std::int32_t i = 1; i <= n; ++i) {
     const std::int32_t t = M.i_LRFD_Load_Type(i);
     const std::string_view label = (t >= 1 && t <= LRFD_Load_Types) ? kLoadLabel[t - 1] : "";
-    r.write("(I4,4X,A16,3F14.2,I9)", {i, FString<16>(label).view(), M.LRFD_Condition_1(i),
-                                      M.LRFD_Condition_2(i), M.LRFD_Axial_Load(i),
-                                      M.i_LRFD_Dist_Points(i)});
+    r.write("(I4,4X,A16,3F14.2,I9)",
+            {i, FString<16>(label).view(), M.LRFD_Condition_1(i), M.LRFD_Condition_2(i),
+             M.LRFD_Axial_Load(i), M.i_LRFD_Dist_Points(i)});
   }
   for (std::int32_t i = 1; i <= n; ++i) {
     const std::int32_t points = Count_Within(M.i_LRFD_Dist_Points(i), Max_LRFD_Dist_Points);
@@ -107,8 +107,8 @@ void Compute_LRFD_Factored_Loads() {
             : "      Type              kN           kN-M           kN           Loads   ");
   r.line("-----------------  ------------  ------------  ------------  ------------");
   for (std::int32_t t = 1; t <= LRFD_Load_Types; ++t) {
-    r.write("(A,3F14.2,I10)", {kTotalLabel[t - 1], total_shear[t], total_moment[t],
-                               total_axial[t], total_count[t]});
+    r.write("(A,3F14.2,I10)",
+            {kTotalLabel[t - 1], total_shear[t], total_moment[t], total_axial[t], total_count[t]});
   }
   r.blank_lines(3);
 
@@ -123,10 +123,12 @@ void Compute_LRFD_Factored_Loads() {
     r.line("Summary of Load and Resistance Factors:");
     r.line("---------------------------------------");
     r.end_line();
-    r.line(" No.    DL     LL     EQ     IM    Wind   Watr    Ice   Soil   Roof   Rain   Snow  "
-           " Temp   Spec   M Rf   V Rf   Name");
-    r.line("----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----  "
-           " ----   ----   ----   ----   ---------------------");
+    r.line(
+        " No.    DL     LL     EQ     IM    Wind   Watr    Ice   Soil   Roof   Rain   Snow  "
+        " Temp   Spec   M Rf   V Rf   Name");
+    r.line(
+        "----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----  "
+        " ----   ----   ----   ----   ---------------------");
     for (std::int32_t k = 1; k <= m; ++k) {
       r.write("(I3,1X)", {k}, false);
       for (std::int32_t t = 1; t <= LRFD_Load_Types; ++t) {
@@ -196,15 +198,17 @@ void Compute_LRFD_Factored_Loads() {
   r.blank_lines(2);
   if (wide) {
     r.line("      Load             Factored           Factored           Factored      ");
-    r.line("   Combination       Horiz. Force          Moment           Vert. Force     Load "
-           "Combination Name  ");
+    r.line(
+        "   Combination       Horiz. Force          Moment           Vert. Force     Load "
+        "Combination Name  ");
     if (M.IUNITS == USCS) {
       r.line("     Number               lbs              in-lbs               lbs        ");
     } else if (M.IUNITS == SI) {
       r.line("     Number               kN                kN-m                kN         ");
     }
-    r.line("----------------   ----------------   ----------------   ----------------   "
-           "--------------------------------------------------------------");
+    r.line(
+        "----------------   ----------------   ----------------   ----------------   "
+        "--------------------------------------------------------------");
     for (std::int32_t k = 1; k <= m; ++k) {
       r.write("(I9,7X,3F19.2,3X,A)", {k, M.Factored_Shear(k), M.Factored_Moment(k),
                                       M.Factored_Axial(k), M.Combination_Name(k).view()});
@@ -249,10 +253,12 @@ void Compute_LRFD_Factored_Loads() {
     r.line("   Axial Force = T(2,1) * Horiz. Force + T(2,2) * Vertical Force");
     r.blank_lines(2);
     r.line("      Load             Factored           Factored          Factored");
-    r.line("  Combination         Shear Force          Moment          Axial Force      Load "
-           "Combination Name  ");
-    r.line("----------------   ----------------   ----------------   ----------------   "
-           "--------------------------------------------------------------");
+    r.line(
+        "  Combination         Shear Force          Moment          Axial Force      Load "
+        "Combination Name  ");
+    r.line(
+        "----------------   ----------------   ----------------   ----------------   "
+        "--------------------------------------------------------------");
     for (std::int32_t k = 1; k <= m; ++k) {
       const double v = M.Factored_Shear(k);
       const double p = M.Factored_Axial(k);

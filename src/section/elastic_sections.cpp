@@ -38,8 +38,8 @@ void Write_Curve_Records(std::int32_t s, std::int32_t n, std::string_view count_
                                                 M.MC_Moment(s, t, Max_MC_Points), header_label});
     for (std::int32_t p = 1; p <= M.i_MC_Points(s, 1); ++p) {
       Plot_File.write("(3ES15.7,T105,A,I0,A,I0,A,I0)",
-                      {M.MC_Moment(s, t, p), M.MC_EI(s, t, p), M.MC_Curvature(s, t, p),
-                       point_label, s, ", AxLd#=", t, point_word, p});
+                      {M.MC_Moment(s, t, p), M.MC_EI(s, t, p), M.MC_Curvature(s, t, p), point_label,
+                       s, ", AxLd#=", t, point_word, p});
     }
   }
 }
@@ -62,10 +62,15 @@ double Moment_Capacity_At(double x, const Pile_Section& S) {
   bool constant = true;
   switch (shape) {
     case 1:
-    case 3: constant = D_top == D_bot && h_top == h_bot; break;
+    case 3:
+      constant = D_top == D_bot && h_top == h_bot;
+      break;
     case 2:
-    case 6: constant = D_top == D_bot; break;
-    default: break;  // H-piles have one set of values
+    case 6:
+      constant = D_top == D_bot;
+      break;
+    default:
+      break;  // H-piles have one set of values
   }
   if (constant) return Mp;
   const double pi = M.rd_Pi;
@@ -128,8 +133,9 @@ void Compute_Elastic_Section_Stiffness(std::int32_t& s) {
 }
 
 void Compute_Elastic_Plastic_Section_Stiffness(std::int32_t& s) {
-  Message_File.write("(A,I0)",
-                     {"Start of computing elastic-plastic stiffness and moment capacity of Section ", s});
+  Message_File.write(
+      "(A,I0)",
+      {"Start of computing elastic-plastic stiffness and moment capacity of Section ", s});
   const Pile_Section& S = M.Pile_Section(s);
   const double E = S.Elastic_Modulus;
   const double EI_top = E * S.Shape_Inertia_Top;
@@ -152,8 +158,8 @@ void Compute_Elastic_Plastic_Section_Stiffness(std::int32_t& s) {
                            ? Along_Section(x, S.Shear_Capacity, S.Shear_Capacity_Bottom, S)
                            : S.Shear_Capacity;
       M.Node_Mcap(i) = Moment_Capacity_At(x, S);
-      Message_File.write("(A,I3,A,F15.1,A,ES15.6)", {"Node ", i, "   Mom. Cap. = ", M.Node_Mcap(i),
-                                                     "   EI = ", M.Node_EI(i)});
+      Message_File.write("(A,I3,A,F15.1,A,ES15.6)",
+                         {"Node ", i, "   Mom. Cap. = ", M.Node_Mcap(i), "   EI = ", M.Node_EI(i)});
     }
   }
 
@@ -192,8 +198,7 @@ void Compute_Elastic_Plastic_Section_Stiffness(std::int32_t& s) {
         s, n, "Line 3f : Number of axial thrusts for elastic-plastic section",
         "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) at "
         "top of section",
-        "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
-        ", Pnt#=");
+        "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=", ", Pnt#=");
   }
   Report_File.line(
       "Moment-curvature properties were derived from elastic-plastic section properties");

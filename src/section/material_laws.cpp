@@ -263,7 +263,8 @@ bool Prepare_Quick_Axial_Force(Quick_Axial_Force& q) {
   }
   const std::int32_t material = M.i_Material_Code;
   q.steel = material == 2 ? 2 : (material >= 4 && material <= 9 ? material : 0);
-  if (q.steel == 2 && !(M.rd_Bar_E > 0.0 && std::isfinite(M.rd_Bar_E) && std::isfinite(M.rd_Bar_Fy))) {
+  if (q.steel == 2 &&
+      !(M.rd_Bar_E > 0.0 && std::isfinite(M.rd_Bar_E) && std::isfinite(M.rd_Bar_Fy))) {
     return false;
   }
   if (q.steel >= 4 && !std::isfinite(M.Prestress_Steel_Strain)) return false;
@@ -317,7 +318,8 @@ void Quick_Sums(const Quick_Axial_Force& q, const double (&dn)[N], double (&tota
     while (parabola < t && !(Strain_Ratio(strain(d, parabola)) < 1.0)) ++parabola;
     double* f = force[v];
     for (long i = 1; i < line; ++i) f[i] = M.Concrete_Slice_Area(i) * kResidual_Stress;
-    for (long i = line; i < parabola; ++i) f[i] = M.Concrete_Slice_Area(i) * Line_Stress(strain(d, i));
+    for (long i = line; i < parabola; ++i)
+      f[i] = M.Concrete_Slice_Area(i) * Line_Stress(strain(d, i));
     for (long i = parabola; i < t; ++i) {
       f[i] = M.Concrete_Slice_Area(i) * Parabola_Stress(Strain_Ratio(strain(d, i)));
     }
@@ -357,7 +359,8 @@ void Quick_Sums(const Quick_Axial_Force& q, const double (&dn)[N], double (&tota
     for (std::int32_t k = 1; k <= q.bar_slices; ++k) {
       const long i = q.bar_slice(k);
       const double A = M.Rebar_Slice_Area(i);
-      for (int v = 0; v < N; ++v) steel[v] = steel[v] + A * Elastic_Plastic(E, fy, strain(dn[v], i), false);
+      for (int v = 0; v < N; ++v)
+        steel[v] = steel[v] + A * Elastic_Plastic(E, fy, strain(dn[v], i), false);
     }
   } else if (q.steel >= 4) {
     const bool us = US_Section();

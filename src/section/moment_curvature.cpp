@@ -2,13 +2,14 @@
 // curve of up to 150 points for every axial thrust of the section's list, with the depth
 // of the neutral axis, edge strains and peak stresses of every point, and the nominal
 // moment capacity of every curve.
+#include "section/moment_curvature.h"
+
 #include <cmath>
 #include <cstdint>
 
-#include "engine/errors.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/files.h"
-#include "section/moment_curvature.h"
 #include "section/section_model.h"
 #include "section/section_slices.h"
 

@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/run_control.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/report_writers.h"
 #include "section/moment_curvature.h"
@@ -73,16 +72,26 @@ void Set_Column_Layout() {
 
 double Column_Value(std::int32_t id, std::int32_t j, std::int32_t i) {
   switch (id) {
-    case 1: return M.rd_Curvature(j, i);
-    case 2: return M.rd_Moment(j, i);
-    case 3: return M.rd_EI(j, i);
-    case 4: return M.rd_NA_Depth(j, i);
-    case 5: return M.rd_Comp_Strain(j, i);
-    case 6: return M.rd_Tens_Strain(j, i);
-    case 7: return M.rd_Max_Concrete_Stress(j, i);
-    case 8: return M.rd_Max_Steel_Stress(j, i);
-    case 11: return M.rd_Max_Core_Stress(j, i);
-    default: return M.rd_Max_Casing_Stress(j, i);  // 10 casing, 12 the pipe wall
+    case 1:
+      return M.rd_Curvature(j, i);
+    case 2:
+      return M.rd_Moment(j, i);
+    case 3:
+      return M.rd_EI(j, i);
+    case 4:
+      return M.rd_NA_Depth(j, i);
+    case 5:
+      return M.rd_Comp_Strain(j, i);
+    case 6:
+      return M.rd_Tens_Strain(j, i);
+    case 7:
+      return M.rd_Max_Concrete_Stress(j, i);
+    case 8:
+      return M.rd_Max_Steel_Stress(j, i);
+    case 11:
+      return M.rd_Max_Core_Stress(j, i);
+    default:
+      return M.rd_Max_Casing_Stress(j, i);  // 10 casing, 12 the pipe wall
   }
 }
 
@@ -114,12 +123,12 @@ bool Open_MEI_File(std::int32_t s, std::int32_t j, std::int32_t entry) {
       return true;
     }
   }
-  Message_File.write("(A,I0,A,I0,A,I0,A)",
-                     {"No M_vs_EI report file for section ", s, ", axial thrust ", j, ": entry ",
-                      entry,
-                      !named ? " of the M_vs_EI report file names is missing or blank."
-                      : taken ? " of the M_vs_EI report file names names a file of the run."
-                              : " of the M_vs_EI report file names cannot be created."});
+  Message_File.write(
+      "(A,I0,A,I0,A,I0,A)",
+      {"No M_vs_EI report file for section ", s, ", axial thrust ", j, ": entry ", entry,
+       !named  ? " of the M_vs_EI report file names is missing or blank."
+       : taken ? " of the M_vs_EI report file names names a file of the run."
+               : " of the M_vs_EI report file names cannot be created."});
   return false;
 }
 
@@ -165,8 +174,8 @@ void Write_Concrete_Summary(std::int32_t s) {
   Report_File.line("or maximum developed moment if pile fails at smaller strains.");
   Report_File.end_line();
   Report_File.line(" Load           Axial Thrust        Nominal Mom. Cap.      Max. Comp.");
-  Report_File.write("(A,T20,A,T41,A,T62,A)", {"  No.", M.Lbl_Force.trimmed(),
-                                               M.Label_Moment_Wide.trimmed(), "Strain"});
+  Report_File.write("(A,T20,A,T41,A,T62,A)",
+                    {"  No.", M.Lbl_Force.trimmed(), M.Label_Moment_Wide.trimmed(), "Strain"});
   Report_File.line(" ----         ----------------     ------------------     ------------");
   for (std::int32_t j = 1; j <= n; ++j) {
     Report_File.write("(I4,F22.3,F22.3,F21.8)",
@@ -192,9 +201,9 @@ void Write_Concrete_Summary(std::int32_t s) {
            "Load      Factor      Moment Cap    Ax. Thrust    Moment Cap    at Ult Mom ",
        })
     Report_File.line(l);
-  Report_File.line(US_Run()
-                       ? " No.    for Moment      in-kips        kips         in-kips      kip-in^2  "
-                       : " No.    for Moment       kN-m           kN            kN-m        kN-m^2   ");
+  Report_File.line(
+      US_Run() ? " No.    for Moment      in-kips        kips         in-kips      kip-in^2  "
+               : " No.    for Moment       kN-m           kN            kN-m        kN-m^2   ");
   Report_File.line("-----  ------------  ------------  ------------  ------------  ------------");
   const double factors[3] = {0.65, 0.70, 0.75};
   for (int b = 0; b < 3; ++b) {
@@ -352,11 +361,13 @@ void Write_Thrust_List_Block(std::int32_t listed, std::int32_t kept) {
   } else {
     Report_File.blank_lines(2);
     Report_File.write(
-        "(A,I0)", {"Number of Axial Thrust Force Values Determined from Pile-head Loadings = ", kept});
+        "(A,I0)",
+        {"Number of Axial Thrust Force Values Determined from Pile-head Loadings = ", kept});
     Report_File.end_line();
     if (section_1) {
-      Plot_File.write("(I5,T105,A)", {M.i_Number_of_Thrusts,
-                                      "Line 3a : Number of axial thrusts for conventional analysis"});
+      Plot_File.write(
+          "(I5,T105,A)",
+          {M.i_Number_of_Thrusts, "Line 3a : Number of axial thrusts for conventional analysis"});
     }
   }
 }
@@ -415,8 +426,9 @@ void Report_Thrust_Beyond_Capacity(std::int32_t number, std::int32_t k) {
        "          Factored axial thrust loading      = ",
        "          Nominal axial compression capacity = ", "RUN00026"},
       {"Problem:  The axial thrust load for LRFD load case no. ",
-       " exceeds the nominal axial tension capacity.", "          Factored axial thrust load     = ",
-       "          Nominal axial tensile capacity = ", "RUN00027"},
+       " exceeds the nominal axial tension capacity.",
+       "          Factored axial thrust load     = ", "          Nominal axial tensile capacity = ",
+       "RUN00027"},
   };
   const Block& b = kBlocks[number - 24];
   const bool compression = number == 24 || number == 26;
@@ -459,11 +471,11 @@ void Write_Curve_Rows(std::int32_t j) {
 
 void Write_Unbalanced_Curve_End(std::int32_t j, double phi) {
   Report_File.end_line();
-  Report_File.write("(A,F0.3,1X,A,A,I0,A,ES0.5,1X,A,A)",
-                    {"The curve for axial thrust ", M.Section_Thrust(j), M.Lbl_Force.trimmed(),
-                     " ends at point ", M.i_Curve_Points(j),
-                     ": no neutral axis balances the thrust at curvature ", phi,
-                     M.Lbl_Curvature.trimmed(), "."});
+  Report_File.write(
+      "(A,F0.3,1X,A,A,I0,A,ES0.5,1X,A,A)",
+      {"The curve for axial thrust ", M.Section_Thrust(j), M.Lbl_Force.trimmed(), " ends at point ",
+       M.i_Curve_Points(j), ": no neutral axis balances the thrust at curvature ", phi,
+       M.Lbl_Curvature.trimmed(), "."});
 }
 
 void Write_Warning_305_Block(std::int32_t j) {
@@ -517,7 +529,8 @@ void Write_Curve_Records(std::int32_t s) {
       MEI_File.end_line();
     }
     // A file that could not be written in full ends the run (Runtime Error 51).
-    if (file && !Close_Output_File(MEI_File, "M_vs_EI report file", M.MEI_Report_Names(entry).view()))
+    if (file &&
+        !Close_Output_File(MEI_File, "M_vs_EI report file", M.MEI_Report_Names(entry).view()))
       return;
   }
 }

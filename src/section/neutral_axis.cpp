@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/errors.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "section/moment_curvature.h"
 #include "section/section_slices.h"
@@ -121,12 +121,23 @@ void Compute_Section_Moment(std::int32_t& j) {
     case 1:
     case 3:
     case 10:
-    case 11: break;
-    case 2: core = true; break;
-    case 5: core = inner = true; break;
-    case 6: casing = true; break;
-    case 7: casing = core = inner = true; break;
-    default: concrete = false; break;  // the pipe, or a code no section type has
+    case 11:
+      break;
+    case 2:
+      core = true;
+      break;
+    case 5:
+      core = inner = true;
+      break;
+    case 6:
+      casing = true;
+      break;
+    case 7:
+      casing = core = inner = true;
+      break;
+    default:
+      concrete = false;
+      break;  // the pipe, or a code no section type has
   }
   double moment = M.rd_Moment(j, i);  // a geometry without parts keeps what is stored
   if (g == 9) {

@@ -83,10 +83,8 @@ void Write_Prestressing_Strand_Details() {
   Report_File.write("(A,T56,A,I10)",
                     {"Number of Reinforcing Strands", "= ", S.i_Number_of_Strands});
   M.NumBars = S.i_Number_of_Strands;
-  const std::string_view area_format =
-      US_Run() ? "(A,T56,A,F10.3,1X,A)" : "(A,T56,A,F10.7,1X,A)";
-  const std::string_view cover_format =
-      US_Run() ? "(A,T56,A,F10.3,1X,A)" : "(A,T56,A,F10.5,1X,A)";
+  const std::string_view area_format = US_Run() ? "(A,T56,A,F10.3,1X,A)" : "(A,T56,A,F10.7,1X,A)";
+  const std::string_view cover_format = US_Run() ? "(A,T56,A,F10.3,1X,A)" : "(A,T56,A,F10.5,1X,A)";
   // Strands placed by hand have no cover in the input, and a single-strand area only
   // when they are all of one size (the geometry table gives each strand's area).
   bool one_size = S.b_Strands_Autopositioned;
@@ -103,8 +101,8 @@ void Write_Prestressing_Strand_Details() {
                                     M.Lbl_Area.trimmed()});
   }
   if (S.b_Strands_Autopositioned) {
-    Report_File.write(cover_format, {"Concrete Cover Thickness Over Strands", "= ",
-                                     S.Strand_Cover, M.Lbl_Length.trimmed()});
+    Report_File.write(cover_format, {"Concrete Cover Thickness Over Strands", "= ", S.Strand_Cover,
+                                     M.Lbl_Length.trimmed()});
   }
 
   Report_File.end_line();
@@ -151,12 +149,13 @@ void Compute_Axial_Structural_Capacities() {
   } else if (code == 6) {
     M.Nominal_Compression_Capacity = M.rd_Casing_Fy * Acas + 0.85 * fc * (Ain - As) + fy * As;
   } else if (code == 7) {
-    const double inside = M.b_FillCoreWithConcrete ? Ain - Acore - As
-                                                   : Ain - M.rd_Pi / 4.0 * Dc * Dc - As;
+    const double inside =
+        M.b_FillCoreWithConcrete ? Ain - Acore - As : Ain - M.rd_Pi / 4.0 * Dc * Dc - As;
     M.Nominal_Compression_Capacity =
         M.rd_Casing_Fy * Acas + M.rd_Core_Fy * Acore + fy * As + 0.85 * fc * inside;
   } else if (code == 9) {
-    M.Nominal_Compression_Capacity = M.rd_Pi / 4.0 * M.rd_Casing_Fy * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
+    M.Nominal_Compression_Capacity =
+        M.rd_Pi / 4.0 * M.rd_Casing_Fy * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
     label = "Nom. Axial Structural Capacity = Fy As";
   } else {
     computed = false;
@@ -220,10 +219,10 @@ void Compute_Tensile_Capacities() {
     label = "Nominal Axial Tensile Capacity       ";
   } else if (code == 7) {
     // A hollow core holds no concrete inside its steel ring.
-    const double Ac = M.b_FillCoreWithConcrete
-                          ? gross - Acas - Acore - As
-                          : M.rd_Pi / 4.0 * (D * D - (Dc - 2.0 * tc) * (Dc - 2.0 * tc)) - Acas -
-                                Acore - As;
+    const double Ac =
+        M.b_FillCoreWithConcrete
+            ? gross - Acas - Acore - As
+            : M.rd_Pi / 4.0 * (D * D - (Dc - 2.0 * tc) * (Dc - 2.0 * tc)) - Acas - Acore - As;
     M.Cracking_Tension_Load =
         (M.rd_Casing_E * Acas + M.rd_Core_E * Acore + Es * As + Ec * Ac) * M.rd_Eps_Crack;
     M.Nominal_Tension_Capacity = -(M.rd_Casing_Fy * Acas + M.rd_Core_Fy * Acore + fy * As);
@@ -240,8 +239,7 @@ void Compute_Tensile_Capacities() {
     Report_File.write("(A,T56,A,F12.3,1X,A)", {"Tensile Load for Cracking of Concrete", "= ",
                                                M.Cracking_Tension_Load, M.Lbl_Force});
   }
-  Report_File.write("(A,T56,A,F12.3,1X,A)",
-                    {label, "= ", M.Nominal_Tension_Capacity, M.Lbl_Force});
+  Report_File.write("(A,T56,A,F12.3,1X,A)", {label, "= ", M.Nominal_Tension_Capacity, M.Lbl_Force});
   Report_File.end_line();
 }
 

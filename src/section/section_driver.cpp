@@ -7,9 +7,9 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "input/bar_positions.h"
 #include "model/model.h"
+#include "pile/bar_positions.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "section/section_model.h"
 
@@ -28,7 +28,7 @@ struct Section_Codes {
 // By section type 0 to 10; the strand type sets the material of prestressed sections,
 // and a corner chamfer changes the geometry of square ones.
 constexpr Section_Codes kCodes[11] = {
-    {1, 1, 2, 1}, {2, 3, 2, 1}, {3, 6, 2, 1}, {4, 7, 2, 2}, {5, 9, 1, 1}, {6, 3, 0, 1},
+    {1, 1, 2, 1}, {2, 3, 2, 1}, {3, 6, 2, 1}, {4, 7, 2, 2},  {5, 9, 1, 1},  {6, 3, 0, 1},
     {7, 5, 0, 1}, {8, 1, 0, 1}, {9, 2, 0, 1}, {8, 10, 0, 1}, {9, 11, 0, 1},
 };
 
@@ -259,8 +259,7 @@ void Copy_Section_Thrust_List() {
 // Input data checks of sections whose curves need more than the input gives
 // ---------------------------------------------------------------------------------------
 
-void Section_Input_Error(const Added_Error& e,
-                         std::initializer_list<std::string_view> problem,
+void Section_Input_Error(const Added_Error& e, std::initializer_list<std::string_view> problem,
                          std::string_view solution) {
   Fmt_Text header = format("(A,I0,A)", {"**** Input Data Error No. ", e.number, " ****"});
   for (Text_File* file : {&Message_File, &Report_File}) {
@@ -314,9 +313,10 @@ bool Reconcile_Input_Curve_Thrusts(std::int32_t s) {
   const std::int32_t n = S.i_MC_Input_Thrusts;
   for (long t = 2; t <= n; ++t) {
     if (!(Input_Curve_Thrust(S, t) > Input_Curve_Thrust(S, t - 1))) {
-      Fmt_Text problem = format(
-          "(A,I0,A)", {"Problem:  The axial thrusts of the input moment-curvature curves of section ",
-                       s, " do not increase from curve to curve."});
+      Fmt_Text problem =
+          format("(A,I0,A)",
+                 {"Problem:  The axial thrusts of the input moment-curvature curves of section ", s,
+                  " do not increase from curve to curve."});
       Section_Input_Error(added::Input_Curve_Thrusts, {problem.view()},
                           "Solution: Give the curves in order of increasing axial thrust.");
       return false;
@@ -327,16 +327,17 @@ bool Reconcile_Input_Curve_Thrusts(std::int32_t s) {
     const std::int32_t m = S.i_MC_Input_Points(t);
     const std::int32_t work_points = m + (m >= 1 && S.MC_Input_Moment(1, t) != 0.0 ? 1 : 0);
     if (work_points < 2) {
-      Fmt_Text problem = format(
-          "(A,I0,A,I0,A)", {"Problem:  Input moment-curvature curve ", t, " of section ", s,
-                            " has fewer than two points."});
+      Fmt_Text problem =
+          format("(A,I0,A,I0,A)", {"Problem:  Input moment-curvature curve ", t, " of section ", s,
+                                   " has fewer than two points."});
       Section_Input_Error(added::Input_Curve_Thrusts, {problem.view()},
                           "Solution: Give at least two points on every curve.");
       return false;
     }
   }
   bool same = n == M.i_Number_of_Thrusts;
-  for (long t = 1; same && t <= n; ++t) same = Same_Thrust(Input_Curve_Thrust(S, t), M.Axial_Thrust(t));
+  for (long t = 1; same && t <= n; ++t)
+    same = Same_Thrust(Input_Curve_Thrust(S, t), M.Axial_Thrust(t));
   if (same) return true;
 
   std::int32_t conflict = 0;  // an earlier section whose curves belong to the present list
@@ -348,12 +349,11 @@ bool Reconcile_Input_Curve_Thrusts(std::int32_t s) {
   }
   if (M.UseLRFD || conflict != 0) {
     Fmt_Text problem = format(
-        "(A,I0,A)", {"Problem:  The axial thrusts of the input moment-curvature curves of section ", s,
-                     " differ from the axial thrusts"});
-    Fmt_Text other =
-        M.UseLRFD ? format("(A)", {"          of the LRFD load combinations."})
-                  : format("(A,I0,A)", {"          for which the curves of section ", conflict,
-                                        " were computed."});
+        "(A,I0,A)", {"Problem:  The axial thrusts of the input moment-curvature curves of section ",
+                     s, " differ from the axial thrusts"});
+    Fmt_Text other = M.UseLRFD ? format("(A)", {"          of the LRFD load combinations."})
+                               : format("(A,I0,A)", {"          for which the curves of section ",
+                                                     conflict, " were computed."});
     Section_Input_Error(added::Input_Curve_Thrusts, {problem.view(), other.view()},
                         "Solution: Give every section's curves for the same axial thrusts.");
     return false;
@@ -439,8 +439,10 @@ void Convert_Input_Curves(std::int32_t s) {
     if (t == 1) {
       Report_File.write("(A,I0,A)", {"Moment-Curvature properties for Section ", s,
                                      " were determined from input nonlinear "});
-      Report_File.line("M-EI properties. Bending stiffness values for computations will be determined by ");
-      Report_File.line("interpolation along and in between curves using curvature and axial thrust values. ");
+      Report_File.line(
+          "M-EI properties. Bending stiffness values for computations will be determined by ");
+      Report_File.line(
+          "interpolation along and in between curves using curvature and axial thrust values. ");
       Report_File.end_line();
     }
     double largest = M.MC_Moment(s, t, 1);
@@ -461,13 +463,12 @@ void Convert_Input_Curves(std::int32_t s) {
       us ? "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#="
          : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=";
   for (std::int32_t t = 1; t <= n; ++t) {
-    Plot_File.write("(I5,10X,2ES15.7,T105,A,I0)",
-                    {M.i_MC_Points(s, t), Input_Curve_Thrust(S, t), Largest_Moment(t),
-                     header_label, s});
+    Plot_File.write("(I5,10X,2ES15.7,T105,A,I0)", {M.i_MC_Points(s, t), Input_Curve_Thrust(S, t),
+                                                   Largest_Moment(t), header_label, s});
     for (std::int32_t p = 1; p <= M.i_MC_Points(s, t); ++p) {
       Plot_File.write("(3ES15.7,T105,A,I0,A,I0,A,I0)",
-                      {M.MC_Moment(s, t, p), M.MC_EI(s, t, p), M.MC_Curvature(s, t, p),
-                       point_label, s, ", AxLd#=", t, ", CurvPnt#=", p});
+                      {M.MC_Moment(s, t, p), M.MC_EI(s, t, p), M.MC_Curvature(s, t, p), point_label,
+                       s, ", AxLd#=", t, ", CurvPnt#=", p});
     }
   }
 }

@@ -115,16 +115,14 @@ void Rectangular_Block() {
   Stress_Line("Compressive Strength of Concrete", M.rd_Fc);
   // -7.5 sqrt(f'c) with f'c in psi; the SI form is the same rule with f'c taken to psi. A
   // tensile strength given in the input replaces it.
-  const double rupture =
-      M.b_Fr_Override ? (US_Run() ? 1000.0 * M.rd_Fr_Override : M.rd_Fr_Override)
-      : US_Run()      ? -7.5 * std::sqrt(1000.0 * M.rd_Fc)
-                      : -51.7106796825 * std::sqrt(1000.0 * M.rd_Fc / 6894.757291);
+  const double rupture = M.b_Fr_Override ? (US_Run() ? 1000.0 * M.rd_Fr_Override : M.rd_Fr_Override)
+                         : US_Run()      ? -7.5 * std::sqrt(1000.0 * M.rd_Fc)
+                                    : -51.7106796825 * std::sqrt(1000.0 * M.rd_Fc / 6894.757291);
   Value_Line("Modulus of Rupture of Concrete", rupture, M.Label_Stress.trimmed());
   const double gross = M.Section_Depth * M.Section_Width;
   Area_Line("Gross Area of Pile", gross);
   Area_Line("Total Area of Reinforcing Steel", M.rd_Total_Bar_Area);
-  Value_Line("Area Ratio of Steel Reinforcement", M.rd_Total_Bar_Area / (gross * 0.01),
-             "percent");
+  Value_Line("Area Ratio of Steel Reinforcement", M.rd_Total_Bar_Area / (gross * 0.01), "percent");
 }
 
 void Drilled_Shaft_Block() {
@@ -137,8 +135,7 @@ void Drilled_Shaft_Block() {
   Bar_Material_Lines();
   Area_Line("Gross Area of Shaft", Circle_Area(D));
   Area_Line("Total Area of Reinforcing Steel", M.rd_Total_Bar_Area);
-  Percent_Line("Area Ratio of Steel Reinforcement ",
-               100.0 * M.rd_Total_Bar_Area / Circle_Area(D));
+  Percent_Line("Area Ratio of Steel Reinforcement ", 100.0 * M.rd_Total_Bar_Area / Circle_Area(D));
   if (M.b_Rebar_In_Circle) Spacing_Lines();
   Offset_Line();
 }
@@ -178,9 +175,10 @@ void Cased_Shaft_With_Core_Block() {
   const double core = Ring_Area(Dc, tc);
   const double As = M.rd_Total_Bar_Area;
   const bool filled = M.b_FillCoreWithConcrete;
-  Title(filled
-            ? "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Filled Core:"
-            : "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Hollow Core:");
+  Title(
+      filled
+          ? "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Filled Core:"
+          : "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Hollow Core:");
   Section_Length_Line(12);
   Length_Line("Outside Diameter of Casing", D);
   if (M.b_Rebar_In_Circle) Length_Line("Concrete Cover Thickness Inside Casing", M.rd_Bar_Cover);
@@ -201,8 +199,8 @@ void Cased_Shaft_With_Core_Block() {
     Offset_Line();
     Bar_Material_Lines();
   }
-  const double concrete = filled ? Circle_Area(D) - As - casing - core
-                                 : Circle_Area(D) - As - Circle_Area(Dc) - casing;
+  const double concrete =
+      filled ? Circle_Area(D) - As - casing - core : Circle_Area(D) - As - Circle_Area(Dc) - casing;
   Area_Line("Gross Area of Pile", Circle_Area(D));
   Area_Line("Area of Concrete", concrete);
   Area_Line("Cross-sectional Area of Steel Casing", casing);
@@ -291,18 +289,31 @@ void Prestressed_Block(std::int32_t type) {
 void Write_Section_Properties_Block() {
   const std::int32_t type = M.Pile_Section(M.i_Current_Section).i_Section_Type;
   switch (type) {
-    case 0: Rectangular_Block(); break;
-    case 1: Drilled_Shaft_Block(); break;
-    case 2: Cased_Shaft_Block(); break;
-    case 3: Cased_Shaft_With_Core_Block(); break;
-    case 4: Steel_Pipe_Block(); break;
+    case 0:
+      Rectangular_Block();
+      break;
+    case 1:
+      Drilled_Shaft_Block();
+      break;
+    case 2:
+      Cased_Shaft_Block();
+      break;
+    case 3:
+      Cased_Shaft_With_Core_Block();
+      break;
+    case 4:
+      Steel_Pipe_Block();
+      break;
     case 5:
     case 6:
     case 7:
     case 8:
     case 9:
-    case 10: Prestressed_Block(type); break;
-    default: break;
+    case 10:
+      Prestressed_Block(type);
+      break;
+    default:
+      break;
   }
 }
 
@@ -310,16 +321,18 @@ void Write_Rectangular_Bar_Details() {
   Report_File.line("Reinforcing Bar Details:");
   Report_File.end_line();
   Report_File.line(
-      "   Bar              Bar           Bar Diam.        Bar Area          Bar X            Bar Y");
+      "   Bar              Bar           Bar Diam.        Bar Area          Bar X            Bar "
+      "Y");
   Report_File.write("(A,T38,A,T53,A,T73,A,T89,A)", {"  Number           Index", M.Lbl_Length,
                                                     M.Lbl_Area, M.Lbl_Length, M.Lbl_Length});
   Report_File.line(
-      "----------     ------------     ------------     ------------     ------------     ------------");
+      "----------     ------------     ------------     ------------     ------------     "
+      "------------");
   const Pile_Section& S = M.Pile_Section(M.i_Current_Section);
   for (long k = 1; k <= M.NumBars; ++k) {
-    Report_File.write("(I5,I17,5X,4(5X,F12.6))", {k, S.Bar_Index(k), M.Bar_Diameter(k),
-                                                   M.Bar_Area(k), M.Bar_Positions.x(k),
-                                                   M.Bar_Positions.y(k)});
+    Report_File.write("(I5,I17,5X,4(5X,F12.6))",
+                      {k, S.Bar_Index(k), M.Bar_Diameter(k), M.Bar_Area(k), M.Bar_Positions.x(k),
+                       M.Bar_Positions.y(k)});
   }
 }
 
@@ -369,9 +382,10 @@ void Write_Rebar_Dimensions_And_Positions() {
     Report_File.line("Reinforcing Bar Dimensions and Positions Used in Computations:");
     Report_File.end_line();
     Report_File.line("     Bar          Bar Diam.      Bar Area          X              Y     ");
-    Report_File.line(M.i_Unit_Code == 1
-                         ? "    Number         inches         sq. in.        inches         inches  "
-                         : "    Number         meters         sq. m.         meters         meters  ");
+    Report_File.line(
+        M.i_Unit_Code == 1
+            ? "    Number         inches         sq. in.        inches         inches  "
+            : "    Number         meters         sq. m.         meters         meters  ");
     Report_File.line("  ----------     ----------     ----------     ----------     ----------");
   }
   auto coordinate = [](double v) {
@@ -405,13 +419,12 @@ void Write_Rebar_Dimensions_And_Positions() {
     std::int32_t i = 0, j = 0;
     Find_Minimum_Bar_Spacing(spacing, i, j);
     if (M.i_Unit_Code == 1) {
-      Report_File.write("(A,F6.3,A)",
-                        {"Minimum spacing between any two bars not equal to zero = ", spacing,
-                         " inches"});
+      Report_File.write(
+          "(A,F6.3,A)",
+          {"Minimum spacing between any two bars not equal to zero = ", spacing, " inches"});
     } else {
-      Report_File.write("(A,F6.2,A)",
-                        {"Minimum spacing between any two bars not equal to zero = ",
-                         spacing * 1000.0, " millimeters"});
+      Report_File.write("(A,F6.2,A)", {"Minimum spacing between any two bars not equal to zero = ",
+                                       spacing * 1000.0, " millimeters"});
     }
     Report_File.write("(A,I0,A,I0,A)", {"between bars ", i, " and ", j, "."});
     Report_File.end_line();

@@ -117,7 +117,7 @@ double fn_Bar_Stress(double e);
 // Compute_Axial_Thrust_Force itself. The slice state of the last trial is formed by
 // Compute_Axial_Thrust_Force after the search.
 struct Quick_Axial_Force {
-  bool usable = false;  // for the layout
+  bool usable = false;     // for the layout
   std::int32_t steel = 0;  // 2 bars, 4 to 9 strands, 0 no steel stress
   double phi = 0.0;        // of the point; 0 when the quick sums do not apply
   std::int32_t bar_slices = 0;

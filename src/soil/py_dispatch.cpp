@@ -1,8 +1,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/errors.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "soil/py_frame.h"
 #include "soil/soil.h"
@@ -14,10 +14,10 @@ namespace {
 // The criteria in the order every dispatcher numbers them, each as its number in the
 // soil-type catalogue (Soil_Type_Code_Texts).
 constexpr std::int32_t kCriterion_Catalogue_Number[17] = {
-    1, 2, 3, 4, 5, 6, 7, 8, 9,  // soft clay to hybrid liquefied sand, in catalogue order
-    15, 17,                     // cemented silt, user p-y
-    10, 11, 13, 14, 12, 16};    // weak rock, vuggy limestone, massive rock, loess, Piedmont,
-                                // elastic subgrade
+    1,  2,  3,  4,  5,  6, 7, 8, 9,  // soft clay to hybrid liquefied sand, in catalogue order
+    15, 17,                          // cemented silt, user p-y
+    10, 11, 13, 14, 12, 16};         // weak rock, vuggy limestone, massive rock, loess, Piedmont,
+                                     // elastic subgrade
 
 constexpr int kUser_PY = 11;
 
@@ -33,6 +33,7 @@ int fn_PY_Criterion_Of_Layer(std::int32_t L) {
 
 bool Check_Soil_Layer_Criteria() {
   for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
+    M.b_Layer_Moves_With_Soil(L) = fn_PY_Criterion_Applies_Soil_Movement(L);
     if (fn_PY_Criterion_Of_Layer(L) != 0) continue;
     const long long type = M.i_SoilLayer_py_Type(L);
     for (Text_File* f : {&Message_File, &Report_File}) {
@@ -63,14 +64,6 @@ bool fn_PY_Criterion_Applies_Soil_Movement(std::int32_t L) {
     default:
       return true;
   }
-}
-
-std::int32_t fn_PY_Layer_Of_Node(std::int32_t i) {
-  for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
-    if (M.i_TopNodeInLayer(L) == 0) continue;
-    if (M.i_TopNodeInLayer(L) <= i && i <= M.i_BottomNodeInLayer(L)) return L;
-  }
-  return 0;
 }
 
 bool Call_PY_Criterion(std::int32_t L) {

@@ -117,8 +117,8 @@ Fmt_Text Descriptor_Format(std::string_view descriptor) {
   return f;
 }
 
-void Write_PY_Block_Value(std::string_view label, std::string_view descriptor,
-                          const Fmt_Arg& value, std::string_view unit) {
+void Write_PY_Block_Value(std::string_view label, std::string_view descriptor, const Fmt_Arg& value,
+                          std::string_view unit) {
   const Fmt_Text f = Descriptor_Format(descriptor);
   Write_Value_Label(label);
   Report_File.write(f.view(), {value}, false);
@@ -237,8 +237,8 @@ void Report_Rock_Strength_Not_Positive(const Added_Error& error, std::string_vie
   Record_Error(error);
 }
 
-void Write_PY_Curve_Table(const double (&y)[17], const double (&p)[17], double pmult,
-                          double ymult, std::string_view line8_label) {
+void Write_PY_Curve_Table(const double (&y)[17], const double (&p)[17], double pmult, double ymult,
+                          std::string_view line8_label) {
   for (int k = 1; k <= 17; ++k) {
     if (k == 1) Write_PY_Table_Header(M.IUNITS);
     const double ys = ymult * y[k - 1];

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/errors.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "soil/soil.h"
 
 namespace kavro {
@@ -99,8 +99,8 @@ void Write_PY_Line_8(double y, double p, std::int32_t j, std::string_view label)
 
 // The 17-point table of a printed curve of resistances p: the table head before the first
 // row, then per point one row and one Line 8 record of ymult x y and pmult x p.
-void Write_PY_Curve_Table(const double (&y)[17], const double (&p)[17], double pmult,
-                          double ymult, std::string_view line8_label);
+void Write_PY_Curve_Table(const double (&y)[17], const double (&p)[17], double pmult, double ymult,
+                          std::string_view line8_label);
 
 // The same table with the resistances p(y) of the curve at the 17 deflections.
 template <class Curve>

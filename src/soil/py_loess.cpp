@@ -3,8 +3,8 @@
 // deflection but the lateral load term is never written.
 #include <cmath>
 
-#include "engine/errors.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "soil/py_frame.h"

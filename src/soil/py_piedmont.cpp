@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/errors.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "soil/py_frame.h"

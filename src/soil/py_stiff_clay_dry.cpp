@@ -1,12 +1,12 @@
 // "StfClyAW": stiff clay above the water table for static and cyclic loading, with sloping
 // ground and pile batter and the equivalent depth of the layering correction. The point
 // values it shares with "StfClyAK" are formed here too.
-#include "engine/errors.h"
 #include "soil/py_stiff_clay_dry.h"
 
 #include <cmath>
 
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "soil/py_clay.h"

@@ -3,8 +3,8 @@
 // pile batter, and the equivalent depth of the layering correction.
 #include <cmath>
 
-#include "engine/errors.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "report/report_writers.h"

@@ -26,14 +26,12 @@ int fn_PY_Criterion_Of_Layer(std::int32_t L);
 // Before a pile analysis computes anything: every soil layer must have a p-y criterion,
 // since the nodes of a layer without one would keep a starting modulus that no input
 // defines. Otherwise an input data error naming the first such layer and its type; false.
+// Sets b_Layer_Moves_With_Soil of every layer it passes.
 bool Check_Soil_Layer_Criteria();
 // True when the criterion of layer L puts the soil movement into the nodes' load term
 // (Node_Q = ys Es + q); the rock-like criteria of vuggy limestone, massive rock, loess and
 // Piedmont residual soil, and a code without criterion, leave the load term as it is.
 bool fn_PY_Criterion_Applies_Soil_Movement(std::int32_t L);
-// The layer whose criterion sets the soil modulus of node i: the layer whose node range
-// holds it, 0 for a node in no layer's range.
-std::int32_t fn_PY_Layer_Of_Node(std::int32_t i);
 // Calls the criterion of layer L (the caller has set the node range); false when the
 // layer's code has no criterion.
 bool Call_PY_Criterion(std::int32_t L);

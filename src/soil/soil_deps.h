@@ -2,6 +2,6 @@
 // report writers, pile properties at a depth and the node maps.
 #pragma once
 
-#include "engine/errors.h"
-#include "engine/pile_numerics.h"
+#include "pile/pile_numerics.h"
+#include "report/errors.h"
 #include "report/report_writers.h"

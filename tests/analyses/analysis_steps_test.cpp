@@ -1,5 +1,7 @@
 // The loading steps of the stiffness-matrix and push-over analyses, and the thrust index of
 // a driven solution: values written out by hand from the spacing rules.
+#include "analyses/analysis_steps.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "analyses/analysis_steps.h"
 #include "analyses/driven_solution.h"
 #include "model/model.h"
 
@@ -84,34 +85,114 @@ TEST_P(Stiffness_Steps, FollowTheMethodAndTheSpacing) {
 INSTANTIATE_TEST_SUITE_P(
     Methods, Stiffness_Steps,
     ::testing::Values(
-        Stiffness_Case{"LogarithmicFourPoints", 1, 2, 4, 0, 0.0, 0.0, 1.0, 0.01,
-                       {{5, 0.25, 0.0}, {5, 0.625, 0.0}, {5, 0.25 + 0.75 * kLog3_Over_Log4, 0.0},
-                        {5, 1.0, 0.0}, {5, 0.0, 0.0025}, {5, 0.0, 0.00625},
-                        {5, 0.0, 0.0025 + 0.0075 * kLog3_Over_Log4}, {5, 0.0, 0.01}},
+        Stiffness_Case{"LogarithmicFourPoints",
+                       1,
+                       2,
+                       4,
+                       0,
+                       0.0,
+                       0.0,
+                       1.0,
+                       0.01,
+                       {{5, 0.25, 0.0},
+                        {5, 0.625, 0.0},
+                        {5, 0.25 + 0.75 * kLog3_Over_Log4, 0.0},
+                        {5, 1.0, 0.0},
+                        {5, 0.0, 0.0025},
+                        {5, 0.0, 0.00625},
+                        {5, 0.0, 0.0025 + 0.0075 * kLog3_Over_Log4},
+                        {5, 0.0, 0.01}},
                        0.0},
-        Stiffness_Case{"ArithmeticFourPoints", 1, 2, 4, 1, 0.0, 0.0, 1.0, 0.01,
-                       {{5, 0.25, 0.0}, {5, 0.5, 0.0}, {5, 0.75, 0.0}, {5, 1.0, 0.0},
-                        {5, 0.0, 0.0025}, {5, 0.0, 0.005}, {5, 0.0, 0.0075}, {5, 0.0, 0.01}},
+        Stiffness_Case{"ArithmeticFourPoints",
+                       1,
+                       2,
+                       4,
+                       1,
+                       0.0,
+                       0.0,
+                       1.0,
+                       0.01,
+                       {{5, 0.25, 0.0},
+                        {5, 0.5, 0.0},
+                        {5, 0.75, 0.0},
+                        {5, 1.0, 0.0},
+                        {5, 0.0, 0.0025},
+                        {5, 0.0, 0.005},
+                        {5, 0.0, 0.0075},
+                        {5, 0.0, 0.01}},
                        0.0},
-        Stiffness_Case{"OnePointLogarithmic", 1, 2, 1, 0, 0.0, 0.0, 0.4, 0.002,
-                       {{5, 0.4, 0.0}, {5, 0.0, 0.002}}, 0.0},
-        Stiffness_Case{"OnePointArithmetic", 1, 2, 1, 1, 0.0, 0.0, 0.4, 0.002,
-                       {{5, 0.4, 0.0}, {5, 0.0, 0.002}}, 0.0},
+        Stiffness_Case{"OnePointLogarithmic",
+                       1,
+                       2,
+                       1,
+                       0,
+                       0.0,
+                       0.0,
+                       0.4,
+                       0.002,
+                       {{5, 0.4, 0.0}, {5, 0.0, 0.002}},
+                       0.0},
+        Stiffness_Case{"OnePointArithmetic",
+                       1,
+                       2,
+                       1,
+                       1,
+                       0.0,
+                       0.0,
+                       0.4,
+                       0.002,
+                       {{5, 0.4, 0.0}, {5, 0.0, 0.002}},
+                       0.0},
         // Load case 1 of type 1: its shear and moment, as shear steps (type 2) and moment
         // steps (type 4).
-        Stiffness_Case{"LoadCaseOneLoads", 1, 0, 2, 1, 8000.0, -2.0e5, 0.0, 0.0,
+        Stiffness_Case{"LoadCaseOneLoads",
+                       1,
+                       0,
+                       2,
+                       1,
+                       8000.0,
+                       -2.0e5,
+                       0.0,
+                       0.0,
                        {{2, 4000.0, 0.0}, {2, 8000.0, 0.0}, {4, 0.0, -1.0e5}, {4, 0.0, -2.0e5}},
                        8000.0},
         // Zero loads of load case 1: 10 lb and 1 in-lb, or 0.0444822 kN and
         // 0.0001129848 kN-m; the shear's replacement is kept.
-        Stiffness_Case{"ZeroLoadsUS", 1, 0, 2, 1, 0.0, 5.0e-8, 0.0, 0.0,
-                       {{2, 5.0, 0.0}, {2, 10.0, 0.0}, {4, 0.0, 0.5}, {4, 0.0, 1.0}}, 10.0},
-        Stiffness_Case{"ZeroLoadsSI", 2, 0, 2, 1, -5.0e-8, 0.0, 0.0, 0.0,
-                       {{2, 0.0222411, 0.0}, {2, 0.0444822, 0.0}, {4, 0.0, 0.0000564924},
+        Stiffness_Case{"ZeroLoadsUS",
+                       1,
+                       0,
+                       2,
+                       1,
+                       0.0,
+                       5.0e-8,
+                       0.0,
+                       0.0,
+                       {{2, 5.0, 0.0}, {2, 10.0, 0.0}, {4, 0.0, 0.5}, {4, 0.0, 1.0}},
+                       10.0},
+        Stiffness_Case{"ZeroLoadsSI",
+                       2,
+                       0,
+                       2,
+                       1,
+                       -5.0e-8,
+                       0.0,
+                       0.0,
+                       0.0,
+                       {{2, 0.0222411, 0.0},
+                        {2, 0.0444822, 0.0},
+                        {4, 0.0, 0.0000564924},
                         {4, 0.0, 0.0001129848}},
                        0.0444822},
         // Load case 1's computed head deflection and rotation, signs kept.
-        Stiffness_Case{"LoadCaseOneDisplacements", 1, 1, 2, 1, 0.0, 0.0, 0.3, -0.004,
+        Stiffness_Case{"LoadCaseOneDisplacements",
+                       1,
+                       1,
+                       2,
+                       1,
+                       0.0,
+                       0.0,
+                       0.3,
+                       -0.004,
                        {{5, 0.15, 0.0}, {5, 0.3, 0.0}, {5, 0.0, -0.002}, {5, 0.0, -0.004}},
                        0.0}),
     [](const ::testing::TestParamInfo<Stiffness_Case>& i) { return i.param.name; });
@@ -146,18 +227,42 @@ TEST_P(Pushover_Steps, FollowTheFixityAndTheSpacing) {
 INSTANTIATE_TEST_SUITE_P(
     FixitiesAndMethods, Pushover_Steps,
     ::testing::Values(
-        Pushover_Case{"FreeHeadLogarithmic", 0, 0, 4, 0.1, 1.0, {},
-                      {{4, 0.1, 0.0}, {4, 0.55, 0.0}, {4, 0.1 + 0.9 * kLog3_Over_Log4, 0.0},
-                       {4, 1.0, 0.0}}},
-        Pushover_Case{"FixedHeadArithmetic", 1, 1, 4, 0.1, 1.0, {},
+        Pushover_Case{
+            "FreeHeadLogarithmic",
+            0,
+            0,
+            4,
+            0.1,
+            1.0,
+            {},
+            {{4, 0.1, 0.0}, {4, 0.55, 0.0}, {4, 0.1 + 0.9 * kLog3_Over_Log4, 0.0}, {4, 1.0, 0.0}}},
+        Pushover_Case{"FixedHeadArithmetic",
+                      1,
+                      1,
+                      4,
+                      0.1,
+                      1.0,
+                      {},
                       {{5, 0.1, 0.0}, {5, 0.4, 0.0}, {5, 0.7, 0.0}, {5, 1.0, 0.0}}},
         // One step of a range is its minimum.
         Pushover_Case{"OneStepLogarithmic", 0, 0, 1, 0.2, 1.0, {}, {{4, 0.2, 0.0}}},
         Pushover_Case{"OneStepArithmetic", 1, 1, 1, 0.2, 1.0, {}, {{5, 0.2, 0.0}}},
-        Pushover_Case{"UserList", 0, 2, 3, 0.0, 0.0, {0.5, 0.05, 2.0},
+        Pushover_Case{"UserList",
+                      0,
+                      2,
+                      3,
+                      0.0,
+                      0.0,
+                      {0.5, 0.05, 2.0},
                       {{4, 0.5, 0.0}, {4, 0.05, 0.0}, {4, 2.0, 0.0}}},
         // Both fixities: N free-head steps, then the same deflections with a fixed head.
-        Pushover_Case{"BothFixities", 2, 1, 2, 0.5, 1.5, {},
+        Pushover_Case{"BothFixities",
+                      2,
+                      1,
+                      2,
+                      0.5,
+                      1.5,
+                      {},
                       {{4, 0.5, 0.0}, {4, 1.5, 0.0}, {5, 0.5, 0.0}, {5, 1.5, 0.0}}}),
     [](const ::testing::TestParamInfo<Pushover_Case>& i) { return i.param.name; });
 
@@ -173,7 +278,8 @@ TEST(Driven_Thrust_Index, BracketsTheAxialLoadInTheTable) {
   const struct {
     double P;
     std::int32_t k;
-  } cases[] = {{5.0, 1}, {10.0, 1}, {15.0, 1}, {20.0, 2}, {29.9, 2}, {30.0, 3}, {45.0, 3}, {nan, 1}};
+  } cases[] = {{5.0, 1},  {10.0, 1}, {15.0, 1}, {20.0, 2},
+               {29.9, 2}, {30.0, 3}, {45.0, 3}, {nan, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.P);
     EXPECT_EQ(fn_Driven_Thrust_Index(c.P), c.k);

@@ -11,8 +11,8 @@
 
 #include "analyses/analyses.h"
 #include "analyses/analyses_fixture.h"
-#include "engine/errors.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/report_writers.h"
 #include "support/plot_records.h"
 
@@ -21,14 +21,17 @@ namespace {
 
 double Rel(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
 
-std::string right(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
+std::string right(const std::string& s, std::size_t w) {
+  return std::string(w - s.size(), ' ') + s;
+}
 std::string Key(const std::string& label, const std::string& value) {
   return label + std::string(55 - label.size(), ' ') + "= " + value;
 }
 
 using kavro::testing::Records;
 
-const char kPeak_1[] = "Axial Buckling capacity is limited by the peak axial thrust reached in the ";
+const char kPeak_1[] =
+    "Axial Buckling capacity is limited by the peak axial thrust reached in the ";
 const char kStructural_1[] =
     "Axial Buckling capacity is limited by the axial structural capacity of the ";
 
@@ -94,7 +97,7 @@ TEST_F(Buckling, LongFreeHeadPileBucklesAtTheClosedFormLoad) {
   EXPECT_TRUE(Reports(kStructural_1));
   EXPECT_TRUE(Reports(kPeak_1));
   EXPECT_FALSE(Reports("Maximum moment is "));  // an elastic section
-  EXPECT_EQ(M.Warning_Count(401), 0);  // the fit defines the buckling load
+  EXPECT_EQ(M.Warning_Count(401), 0);           // the fit defines the buckling load
   // After the push-over's zero record: Line 17a and the eleven points.
   std::vector<std::string> tail;
   for (const std::string& l : plot) {
@@ -231,10 +234,12 @@ TEST_F(Buckling, HeadBlocksAndSIUnits) {
     double second;
     Lines block;
   } cases[] = {
-      {1, 0.002,
+      {1,
+       0.002,
        {"Pile-head Condition 1, Shear Force and Pile-head Slope", "",
         "Shear      =             12. kN", "Slope      =         0.00200"}},
-      {2, 2.5e5,
+      {2,
+       2.5e5,
        {"Pile-head Condition 2, Shear Force and Rotational Restraint", "",
         "Shear      =             12. kN", "Rot. Rest. =   2.5000000E+05 m-kN/Radian"}},
   };
@@ -248,11 +253,15 @@ TEST_F(Buckling, HeadBlocksAndSIUnits) {
     Write_Trials({{0.0, 0.01}, {450.0, 0.012}, {900.0, 0.015}});
     const std::size_t at = Find_Line(report, c.block[0]);
     ASSERT_LT(at + 4, report.size());
-    EXPECT_EQ(Lines(report.begin() + static_cast<long>(at), report.begin() + static_cast<long>(at) + 4),
-              c.block);
-    EXPECT_TRUE(Reports("Maximum Compression Loading for Pile Buckling Analysis =   900.000000 kN"));
-    EXPECT_TRUE(Reports("   Number           kN           meters          kN-m            kN     "));
-    EXPECT_TRUE(Reports(Key("Lateral pile deflection at zero axial thrust, y(1)", "    0.010000 m")));
+    EXPECT_EQ(
+        Lines(report.begin() + static_cast<long>(at), report.begin() + static_cast<long>(at) + 4),
+        c.block);
+    EXPECT_TRUE(
+        Reports("Maximum Compression Loading for Pile Buckling Analysis =   900.000000 kN"));
+    EXPECT_TRUE(
+        Reports("   Number           kN           meters          kN-m            kN     "));
+    EXPECT_TRUE(
+        Reports(Key("Lateral pile deflection at zero axial thrust, y(1)", "    0.010000 m")));
     EXPECT_EQ(plot.front().substr(104),
               "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept");
     EXPECT_EQ(plot.back().substr(104),
@@ -285,11 +294,21 @@ const Limit_Case kLimit_Cases[] = {
     {"PmaxReachedBelowTheFit", 300000.0, {kT1, kT2, kT3, kT4}, 300000.0, true, true},
     // Pmax reached, deflections that grow ever more slowly: a negative slope, no buckling
     // load; the largest thrust is the lower bound, which is Pmax as well.
-    {"NegativeSlopeGivesTheLargestThrustAsALowerBound", 300000.0,
-     {kT1, {100000.0, 0.2}, {200000.0, 0.25}, {300000.0, 0.28}}, 300000.0, true, true, false},
+    {"NegativeSlopeGivesTheLargestThrustAsALowerBound",
+     300000.0,
+     {kT1, {100000.0, 0.2}, {200000.0, 0.25}, {300000.0, 0.28}},
+     300000.0,
+     true,
+     true,
+     false},
     // The same trials stopped below Pmax: the lower bound is their last thrust.
-    {"NegativeSlopeBelowPmax", 400000.0,
-     {kT1, {100000.0, 0.2}, {200000.0, 0.25}, {300000.0, 0.28}}, 300000.0, false, true, false},
+    {"NegativeSlopeBelowPmax",
+     400000.0,
+     {kT1, {100000.0, 0.2}, {200000.0, 0.25}, {300000.0, 0.28}},
+     300000.0,
+     false,
+     true,
+     false},
     // A Pmax below the fitted capacity that no trial reached (set by hand): Pmax.
     {"PmaxBelowTheLastThrust", 250000.0, {kT1, kT2, kT3, kT4}, 250000.0, true, false},
 };
@@ -308,7 +327,8 @@ TEST_P(Buckling_Limits, NameTheValueTheCapacityBecomes) {
     EXPECT_TRUE(Reports("asymptote (a <= 0)."));
     EXPECT_TRUE(Reports(Key("Lower bound of pile buckling capacity", "     300000. lbs")));
   } else {
-    EXPECT_TRUE(Reports("Pile buckling capacity estimated from hyperbolic curve =      500000. lbs"));
+    EXPECT_TRUE(
+        Reports("Pile buckling capacity estimated from hyperbolic curve =      500000. lbs"));
   }
   EXPECT_EQ(M.Warning_Count(401), c.defined ? 0 : 1);
   EXPECT_LT(Rel(M.Buckling_Capacity, capacity), 1e-9);
@@ -319,7 +339,9 @@ TEST_P(Buckling_Limits, NameTheValueTheCapacityBecomes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Capacity, Buckling_Limits, ::testing::ValuesIn(kLimit_Cases),
-                         [](const ::testing::TestParamInfo<Limit_Case>& i) { return i.param.name; });
+                         [](const ::testing::TestParamInfo<Limit_Case>& i) {
+                           return i.param.name;
+                         });
 
 // A deflection of the other sign at trial 4 ends the fit at trial 3 (two points on the line
 // through them: R^2 = 1) and the plot records there; the table shows all six trials.
@@ -378,12 +400,12 @@ TEST_F(Buckling, SectionsBelowTypeElevenCapTheLoadAndReportTheMomentRatio) {
   EXPECT_EQ(M.Warning_Count(356), 1);
   EXPECT_EQ(Warning_Run_Status(), -356);
   const Lines head(report.begin(), report.begin() + 8);
-  EXPECT_EQ(head, (Lines{"", "", "",
-                         "WARNING:  The maximum compression loading specified for the pile buckling ",
-                         "          analysis exceeds the structural capacity of the pile. The maximum ",
-                         "          compression loading has been reduced to the axial compression ",
-                         "          capacity of the pile.",
-                         ""}));
+  EXPECT_EQ(head,
+            (Lines{"", "", "",
+                   "WARNING:  The maximum compression loading specified for the pile buckling ",
+                   "          analysis exceeds the structural capacity of the pile. The maximum ",
+                   "          compression loading has been reduced to the axial compression ",
+                   "          capacity of the pile.", ""}));
   EXPECT_TRUE(Reports("Maximum Compression Loading for Pile Buckling Analysis =     2000000. lbs"));
   EXPECT_EQ(Count_Starting(report, "Maximum moment is "), 1u);
 
@@ -426,24 +448,21 @@ TEST_F(Buckling, AFitBelowTheCarriedThrustsDefinesNoBucklingLoad) {
   M.Load_Condition_2(1) = 0.0;
   const double a = 2e-5, b = -1e-6;
   auto y = [&](double P) { return 0.1 + b * P / (1.0 - a * P); };
-  Write_Trials({{0.0, 0.1}, {100000.0, y(100000.0)}, {200000.0, y(200000.0)}, {300000.0, y(300000.0)}});
+  Write_Trials(
+      {{0.0, 0.1}, {100000.0, y(100000.0)}, {200000.0, y(200000.0)}, {300000.0, y(300000.0)}});
   ASSERT_EQ(M.i_Error_Status, 0);
   const std::size_t at = Find_Line(
       report, "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
   ASSERT_LT(at + 12, report.size());
-  EXPECT_EQ(Lines(report.begin() + static_cast<long>(at) + 1, report.begin() + static_cast<long>(at) + 13),
-            (Lines{"",
-                   "The trials do not define a buckling load: the hyperbolic fit has no positive",
-                   "asymptote above the largest axial thrust of the trials it used.",
-                   Key("Load 1/a of the hyperbolic fit (not a capacity)", "      50000. lbs"),
-                   Key("Lower bound of pile buckling capacity", "     300000. lbs"),
-                   Key("Maximum axial thrust from analysis", "     300000. lbs"),
-                   "",
-                   kStructural_1,
-                   "pile.",
-                   "",
-                   "",
-                   kPeak_1}));
+  EXPECT_EQ(
+      Lines(report.begin() + static_cast<long>(at) + 1,
+            report.begin() + static_cast<long>(at) + 13),
+      (Lines{"", "The trials do not define a buckling load: the hyperbolic fit has no positive",
+             "asymptote above the largest axial thrust of the trials it used.",
+             Key("Load 1/a of the hyperbolic fit (not a capacity)", "      50000. lbs"),
+             Key("Lower bound of pile buckling capacity", "     300000. lbs"),
+             Key("Maximum axial thrust from analysis", "     300000. lbs"), "", kStructural_1,
+             "pile.", "", "", kPeak_1}));
   EXPECT_LT(Rel(M.Buckling_Fit_A, a), 1e-9);
   EXPECT_LT(Rel(M.Buckling_Fit_B, b), 1e-9);
   EXPECT_EQ(Count_Starting(report, "Fitting parameter a (slope)"), 1u);
@@ -470,16 +489,18 @@ TEST_F(Buckling, NoAcceptedTrialIsRuntimeError47) {
   const std::size_t slope = Find_Line(report, "Slope      =         0.00000");
   ASSERT_LT(slope, report.size());
   const Lines block(report.begin() + static_cast<long>(slope) + 1, report.end());
-  EXPECT_EQ(block, (Lines{"", "", "**** Runtime Error No. 47 ****", "",
-                          "Problem: No computations for pile buckling were successful.",
-                          "         This may be due to either no pile-head loading being specified or ",
-                          "         by speci" "fication of pile-head loading that is too high to obtain ",
-                          "         a solution.",
-                          "Solution: Please revise the input data for control of pile buckling analyses.",
-                          ""}));
+  EXPECT_EQ(
+      block,
+      (Lines{"", "", "**** Runtime Error No. 47 ****", "",
+             "Problem: No computations for pile buckling were successful.",
+             "         This may be due to either no pile-head loading being specified or ",
+             "         by speci"
+             "fication of pile-head loading that is too high to obtain ",
+             "         a solution.",
+             "Solution: Please revise the input data for control of pile buckling analyses.", ""}));
   EXPECT_EQ(plot, Lines{"    0  0.0000000E+00  0.0000000E+00" + std::string(104 - 35, ' ') +
                         "Line 18: Number of buckling points computed, Vtop, Mtop"});
 }
 
 }  // namespace
-}  // namespace analyses_test
+}  // namespace kavro::analyses_test

@@ -1,6 +1,8 @@
 // The driven solution of the four analyses that solve the pile themselves: its outcomes
 // under the iteration rules of each analysis, its progress line, and what its set-up
 // leaves in the model (first soil moduli, soil movements, lateral load terms).
+#include "analyses/driven_solution.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <string>
 
 #include "analyses/analyses_fixture.h"
-#include "analyses/driven_solution.h"
 #include "model/model.h"
 
 namespace kavro {
@@ -105,10 +106,11 @@ TEST_F(Analyses_Run, EachAnalysisNamesItsSolutionInOneProgressLine) {
   Run_Driven_Solution(Pushover_Solution, kFree_Head_Shear, 12);
   Run_Driven_Solution(Buckling_Solution, kFree_Head_Shear, 5);
   Finish();
-  const Lines expected = {"Computing lateral response of pile for load case number 2, trial length 7",
-                          "Computing pile response for pile-head stiffness matrix case 3",
-                          "Computing pile response for pushover case 12",
-                          "Computing lateral response of pile buckling trial 5"};
+  const Lines expected = {
+      "Computing lateral response of pile for load case number 2, trial length 7",
+      "Computing pile response for pile-head stiffness matrix case 3",
+      "Computing pile response for pushover case 12",
+      "Computing lateral response of pile buckling trial 5"};
   EXPECT_EQ(messages, expected);
 }
 
@@ -314,15 +316,15 @@ TEST_P(Driven_Movements, ComeFromTheProfileOfTheAnalysis) {
 
 INSTANTIATE_TEST_SUITE_P(
     Profiles, Driven_Movements,
-    ::testing::Values(Movement_Case{"OneProfile", true, false, 2, {0.5, 0.0, 0.0, 0.5}},
-                      Movement_Case{"OnePointKeepsThem", true, false, 1, {7.0, 0.0, 0.0, 7.0}},
-                      // The length study takes its case's own profile, buckling the profile
-                      // for all load cases.
-                      Movement_Case{"ProfilePerCase", false, true, 2, {0.25, 0.0, 0.0, 0.5}},
-                      Movement_Case{"ProfilePerCaseWithoutProfileZero", false, true, 0,
-                                    {0.25, 0.0, 0.0, 7.0}},
-                      // A run without soil movements never takes them from a profile.
-                      Movement_Case{"NoSoilMovements", false, false, 2, {7.0, 0.0, 0.0, 7.0}}),
+    ::testing::Values(
+        Movement_Case{"OneProfile", true, false, 2, {0.5, 0.0, 0.0, 0.5}},
+        Movement_Case{"OnePointKeepsThem", true, false, 1, {7.0, 0.0, 0.0, 7.0}},
+        // The length study takes its case's own profile, buckling the profile
+        // for all load cases.
+        Movement_Case{"ProfilePerCase", false, true, 2, {0.25, 0.0, 0.0, 0.5}},
+        Movement_Case{"ProfilePerCaseWithoutProfileZero", false, true, 0, {0.25, 0.0, 0.0, 7.0}},
+        // A run without soil movements never takes them from a profile.
+        Movement_Case{"NoSoilMovements", false, false, 2, {7.0, 0.0, 0.0, 7.0}}),
     [](const ::testing::TestParamInfo<Movement_Case>& i) { return i.param.name; });
 
 // The stiffness matrix and the push-over load the pile head alone: a distributed load or a
@@ -337,8 +339,7 @@ struct Head_Load_Case {
 };
 void PrintTo(const Head_Load_Case& c, std::ostream* os) { *os << c.name; }
 
-class Head_Loads_Alone : public Analyses_Run,
-                         public ::testing::WithParamInterface<Head_Load_Case> {
+class Head_Loads_Alone : public Analyses_Run, public ::testing::WithParamInterface<Head_Load_Case> {
  protected:
   static constexpr std::int32_t kPoints = 3;
   static constexpr std::int32_t kSteps = 2 * kPoints;

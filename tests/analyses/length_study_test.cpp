@@ -68,8 +68,10 @@ TEST_P(Length_Trials_By_Ground, SolveTheTrialsThatReachFivePercentIntoTheGround)
             static_cast<std::size_t>(c.solved));
   for (std::int32_t t = 1; t <= c.solved; ++t) {
     SCOPED_TRACE(t);
-    EXPECT_EQ(messages[t - 1], "Computing lateral response of pile for load case number 1, "
-                               "trial length " + std::to_string(t));
+    EXPECT_EQ(messages[t - 1],
+              "Computing lateral response of pile for load case number 1, "
+              "trial length " +
+                  std::to_string(t));
     EXPECT_NEAR(M.Length_Trial(t), (20 - t + 1) * L0 / 20.0, 1e-9 * L0);
   }
   const auto line_11a = Records(plot, "Line 11a:");
@@ -77,8 +79,9 @@ TEST_P(Length_Trials_By_Ground, SolveTheTrialsThatReachFivePercentIntoTheGround)
   EXPECT_EQ(Records(plot, "Line 12:").size(), static_cast<std::size_t>(c.solved));
   if (c.solved > 0) {
     ASSERT_EQ(line_11a.size(), 1u);
-    EXPECT_EQ(plot.front(), std::string("   ") + std::to_string(c.solved) + std::string(99, ' ') +
-                                "Line 11a: Num. points on Ytop vs. pile length curve for load case 1");
+    EXPECT_EQ(plot.front(),
+              std::string("   ") + std::to_string(c.solved) + std::string(99, ' ') +
+                  "Line 11a: Num. points on Ytop vs. pile length curve for load case 1");
     EXPECT_TRUE(line_11b.empty());
   } else {
     EXPECT_TRUE(line_11a.empty());
@@ -196,20 +199,35 @@ struct Loading_Case {
 void PrintTo(const Loading_Case& c, std::ostream* os) { *os << c.name; }
 
 const Loading_Case kLoading_Cases[] = {
-    {"ShearAndMoment", 1, 12000.0, 250000.0,
+    {"ShearAndMoment",
+     1,
+     12000.0,
+     250000.0,
      {"Boundary Condition Type 1, Shear and Moment", "", "Shear      =          12000. lbs",
       "Moment     =         250000. in-lbs", "Axial Load =          50000. lbs"}},
-    {"ShearAndSlope", 2, 12000.0, 0.001,
+    {"ShearAndSlope",
+     2,
+     12000.0,
+     0.001,
      {"Boundary Condition Type 2, Shear and Slope", "", "Shear      =          12000. lbs",
       "Slope      =         0.00100", "Axial Load =          50000. lbs"}},
-    {"ShearAndRotationalRestraint", 3, 12000.0, 3.0e9,
+    {"ShearAndRotationalRestraint",
+     3,
+     12000.0,
+     3.0e9,
      {"Boundary Condition Type 3, Shear and Rotational Restraint", "",
       "Shear      =          12000. lbs", "Rot. Rest. =   3.0000000E+09 in-lbs/Radian",
       "Axial Load =          50000. lbs"}},
-    {"DeflectionAndMoment", 4, 0.02, 250000.0,
+    {"DeflectionAndMoment",
+     4,
+     0.02,
+     250000.0,
      {"Boundary Condition Type 4, Deflection and Moment", "", "Deflection =         0.02000 in",
       "Moment     =         250000. in-lbs", "Axial Load =          50000. lbs"}},
-    {"DeflectionAndSlope", 5, 0.02, 0.001,
+    {"DeflectionAndSlope",
+     5,
+     0.02,
+     0.001,
      {"Boundary Condition Type 5, Deflection and Slope", "", "Deflection =         0.02000 in",
       "Slope      =         0.00100", "Axial Load =          50000. lbs"}},
 };
@@ -225,9 +243,10 @@ TEST_P(Length_Study_Report, ShowsTheLoadingOfTheCaseAndOneRowPerPoint) {
   const std::int32_t points = M.i_Length_Points(1);
   ASSERT_GT(points, 0);
   const std::string dashes(80, '-');
-  Lines expected = {"", "", dashes,
-                    std::string(12, ' ') + "Pile-head Deflection vs. Pile Length for Load Case 1",
-                    dashes, ""};
+  Lines expected = {
+      "",     "",
+      dashes, std::string(12, ' ') + "Pile-head Deflection vs. Pile Length for Load Case 1",
+      dashes, ""};
   expected.insert(expected.end(), c.block.begin(), c.block.end());
   expected.insert(expected.end(), {"", "", "    Pile       Pile Head       Maximum       Maximum",
                                    "   Length      Deflection      Moment         Shear ",
@@ -237,8 +256,9 @@ TEST_P(Length_Study_Report, ShowsTheLoadingOfTheCaseAndOneRowPerPoint) {
   EXPECT_EQ(Lines(report.begin(), report.begin() + static_cast<long>(expected.size())), expected);
   // Rows: the length in feet (11 columns), then three values of 14 columns, as the plot
   // records hold them in internal units.
-  const auto line_12 = Records(plot, "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), "
-                                     "Max Shear(lbs)");
+  const auto line_12 = Records(plot,
+                               "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), "
+                               "Max Shear(lbs)");
   ASSERT_EQ(line_12.size(), static_cast<std::size_t>(points));
   for (std::int32_t j = 1; j <= points; ++j) {
     SCOPED_TRACE(j);
@@ -251,8 +271,9 @@ TEST_P(Length_Study_Report, ShowsTheLoadingOfTheCaseAndOneRowPerPoint) {
         continue;
       }
       const double v = std::strtod(row.substr(11 + 14 * (k - 1), 14).c_str(), nullptr);
-      const double stored = k == 1 ? M.Length_Top_Y(j) : k == 2 ? M.Length_Max_Moment(j)
-                                                                : M.Length_Max_Shear(j);
+      const double stored = k == 1   ? M.Length_Top_Y(j)
+                            : k == 2 ? M.Length_Max_Moment(j)
+                                     : M.Length_Max_Shear(j);
       // Values above 1000 are shown without decimals.
       EXPECT_LE(std::fabs(v - stored), std::fabs(stored) > 1000.0 ? 0.5 : 1e-6);
       EXPECT_LT(std::fabs(line_12[j - 1][k] - stored), 1e-7 * std::fabs(stored));
@@ -274,12 +295,13 @@ TEST_F(Length_Study, SIRunsReportMetersAndKilonewtons) {
   ASSERT_EQ(M.i_Error_Status, 0);
   EXPECT_NE(Find_Line(report, "Rot. Rest. =   3.0000000E+03 m-kN/Radian"), report.size());
   EXPECT_NE(Find_Line(report, "Axial Load =             50. kN"), report.size());
-  const std::size_t units = Find_Line(report, "   meters        meters         kN-m           kN  ");
+  const std::size_t units =
+      Find_Line(report, "   meters        meters         kN-m           kN  ");
   ASSERT_NE(units, report.size());
   EXPECT_NEAR(std::strtod(report[units + 2].substr(0, 11).c_str(), nullptr), M.Pile_Length, 1e-3);
-  EXPECT_EQ(Records(plot, "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)")
-                .size(),
-            static_cast<std::size_t>(M.i_Length_Points(1)));
+  EXPECT_EQ(
+      Records(plot, "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)").size(),
+      static_cast<std::size_t>(M.i_Length_Points(1)));
 }
 
 // The study inside the load cases changes nothing for what follows it: the next case and the
@@ -328,7 +350,9 @@ class Length_Study_Followers : public Length_Study,
     EXPECT_EQ(M.i_Error_Status, 0);
     EXPECT_EQ(Count_Starting(messages, "Computing lateral response of pile for load case number"),
               study ? 38u : 0u);
-    return {M.Case_Top_Y(2), M.Case_Max_Moment(2), M.Case_Max_Shear(2),
+    return {M.Case_Top_Y(2),
+            M.Case_Max_Moment(2),
+            M.Case_Max_Shear(2),
             {M.PO_Head_Shear(1), M.PO_Head_Shear(2), M.PO_Max_Moment(1), M.PO_Max_Moment(2)}};
   }
 };
@@ -366,4 +390,4 @@ TEST_F(Length_Study, PutsBackTheNodeValuesOfItsCase) {
 }
 
 }  // namespace
-}  // namespace analyses_test
+}  // namespace kavro::analyses_test

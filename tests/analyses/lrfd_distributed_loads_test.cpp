@@ -40,7 +40,8 @@ void Set_Nodes(double L, std::int32_t increments) {
   M.NumberPileIncrements = increments;
   M.i_Number_of_Nodes = increments + 1;
   M.Increment_Length = L / increments;
-  for (std::int32_t i = 1; i <= M.i_Number_of_Nodes; ++i) M.Node_X(i) = (i - 1) * M.Increment_Length;
+  for (std::int32_t i = 1; i <= M.i_Number_of_Nodes; ++i)
+    M.Node_X(i) = (i - 1) * M.Increment_Length;
   M.Node_X(M.i_Number_of_Nodes) = L;
 }
 
@@ -96,10 +97,18 @@ class LRFD_Loads : public ::testing::Test {
 // The block of one load type as the report shows it, rows of (depth, intensity) text.
 Lines Block(const std::string& name, const std::string& units,
             const std::vector<std::string>& rows) {
-  Lines b = {"", "", "Distributed Lateral Loads for LRFD:", std::string(35, '-'), "", "",
+  Lines b = {"",
+             "",
+             "Distributed Lateral Loads for LRFD:",
+             std::string(35, '-'),
+             "",
+             "",
              "Sums of Distributed Lateral Load Per Unit Length due to " + name +
                  std::string(30 - name.size(), ' '),
-             "", "   Depth     Distributed Load", units, "----------   ----------------"};
+             "",
+             "   Depth     Distributed Load",
+             units,
+             "----------   ----------------"};
   b.insert(b.end(), rows.begin(), rows.end());
   b.push_back("");
   b.push_back("");
@@ -115,7 +124,8 @@ TEST_F(LRFD_Loads, RampOverTheTopTenFeet) {
   const Lines report = Compute();
   EXPECT_EQ(M.i_Error_Status, 0);
   EXPECT_EQ(M.Factored_Dist_Load(1, 3), 0.75);
-  for (std::int32_t i = 2; i <= 20; ++i) EXPECT_EQ(M.Factored_Dist_Load(i, 3), 0.5 * M.Node_X(i)) << i;
+  for (std::int32_t i = 2; i <= 20; ++i)
+    EXPECT_EQ(M.Factored_Dist_Load(i, 3), 0.5 * M.Node_X(i)) << i;
   EXPECT_EQ(M.Node_X(21), 120.0);
   EXPECT_EQ(M.Factored_Dist_Load(21, 3), 29.625);
   for (std::int32_t i = 22; i <= 81; ++i) EXPECT_EQ(M.Factored_Dist_Load(i, 3), 0.0) << i;
@@ -173,7 +183,7 @@ std::map<std::int32_t, double> Every_Node(double q) {
 }
 
 std::map<std::int32_t, double> Step_At(std::int32_t last_upper, double upper, double lower,
-                                      std::map<std::int32_t, double> overrides) {
+                                       std::map<std::int32_t, double> overrides) {
   std::map<std::int32_t, double> m;
   for (std::int32_t i = 1; i <= 81; ++i) m[i] = i <= last_upper ? upper : lower;
   for (const auto& [i, q] : overrides) m[i] = q;
@@ -181,33 +191,59 @@ std::map<std::int32_t, double> Step_At(std::int32_t last_upper, double upper, do
 }
 
 const Profile_Case kProfiles[] = {
-    {"UniformOverThePileReachesEveryNodeEndsIncluded", {{5, {{0.0, 7.25}, {480.0, 7.25}}}}, 5,
+    {"UniformOverThePileReachesEveryNodeEndsIncluded",
+     {{5, {{0.0, 7.25}, {480.0, 7.25}}}},
+     5,
      Every_Node(7.25)},
     {"StepInsideAnIntervalSplitsItsMean",
-     {{1, {{0.0, 10.0}, {60.0, 10.0}, {60.0, 30.0}, {480.0, 30.0}}}}, 1,
+     {{1, {{0.0, 10.0}, {60.0, 10.0}, {60.0, 30.0}, {480.0, 30.0}}}},
+     1,
      Step_At(10, 10.0, 30.0, {{11, 20.0}})},
     // The step lies on the boundary between the intervals of nodes 11 and 12.
     {"StepOnAnIntervalEndGivesEachSideItsOwnIntensity",
-     {{1, {{0.0, 10.0}, {63.0, 10.0}, {63.0, 30.0}, {480.0, 30.0}}}}, 1,
+     {{1, {{0.0, 10.0}, {63.0, 10.0}, {63.0, 30.0}, {480.0, 30.0}}}},
+     1,
      Step_At(11, 10.0, 30.0, {})},
-    {"ProfileStartingAndEndingInsideIntervals", {{2, {{100.0, 12.0}, {200.0, 12.0}}}}, 2,
-     {{18, 10.0}, {19, 12.0}, {20, 12.0}, {21, 12.0}, {22, 12.0}, {23, 12.0}, {24, 12.0},
-      {25, 12.0}, {26, 12.0}, {27, 12.0}, {28, 12.0}, {29, 12.0}, {30, 12.0}, {31, 12.0},
-      {32, 12.0}, {33, 12.0}, {34, 10.0}}},
+    {"ProfileStartingAndEndingInsideIntervals",
+     {{2, {{100.0, 12.0}, {200.0, 12.0}}}},
+     2,
+     {{18, 10.0},
+      {19, 12.0},
+      {20, 12.0},
+      {21, 12.0},
+      {22, 12.0},
+      {23, 12.0},
+      {24, 12.0},
+      {25, 12.0},
+      {26, 12.0},
+      {27, 12.0},
+      {28, 12.0},
+      {29, 12.0},
+      {30, 12.0},
+      {31, 12.0},
+      {32, 12.0},
+      {33, 12.0},
+      {34, 10.0}}},
     {"ProfileBelowTheTipGivesNothing", {{4, {{500.0, 5.0}, {600.0, 5.0}}}}, 4, {}},
     // Ends exactly on a node's interval: nothing beyond them.
-    {"ProfileEndingAtAnIntervalEndStopsThere", {{6, {{0.0, 8.0}, {9.0, 8.0}}}}, 6,
+    {"ProfileEndingAtAnIntervalEndStopsThere",
+     {{6, {{0.0, 8.0}, {9.0, 8.0}}}},
+     6,
      {{1, 8.0}, {2, 8.0}}},
     {"TwoLoadsOfOneTypeAdd",
      {{7, {{0.0, 2.0}, {480.0, 2.0}}}, {7, {{0.0, 3.0}, {240.0, 3.0}}}},
-     7, Step_At(40, 5.0, 2.0, {{41, 3.5}})},
+     7,
+     Step_At(40, 5.0, 2.0, {{41, 3.5}})},
     {"NotANumberReachesTheNodesItTouchesAndShowsTheBlock",
-     {{9, {{0.0, 1.0}, {30.0, 1.0}, {30.0, kNaN}, {36.0, kNaN}}}}, 9,
+     {{9, {{0.0, 1.0}, {30.0, 1.0}, {30.0, kNaN}, {36.0, kNaN}}}},
+     9,
      {{1, 1.0}, {2, 1.0}, {3, 1.0}, {4, 1.0}, {5, 1.0}, {6, kNaN}, {7, kNaN}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(LRFD, Profiles, ::testing::ValuesIn(kProfiles),
-                         [](const ::testing::TestParamInfo<Profile_Case>& i) { return i.param.name; });
+                         [](const ::testing::TestParamInfo<Profile_Case>& i) {
+                           return i.param.name;
+                         });
 
 // Every load factor enters, negative ones too; a type without a factor adds nothing, even
 // where its table holds a value that is not a number.

@@ -30,8 +30,8 @@ constexpr std::int32_t kNodes = 21;  // 12-inch increments on a 20 ft pile
 const std::vector<std::int32_t> kWide = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 17, 17, 17};
 const std::vector<std::int32_t> kWide_Shear = {1, 2, 3, 4, 5, 6, 7, 12, 13, 8, 14, 15, 9, 10, 11};
 const std::vector<std::int32_t> kNarrow = {1, 2, 3, 4, 5, 7, 17, 17, 17, 17, 17, 17, 17, 17, 17};
-const std::vector<std::int32_t> kNarrow_Shear = {1, 2, 12, 13, 8, 15, 17, 17, 17,
-                                                 17, 17, 17, 17, 17, 17};
+const std::vector<std::int32_t> kNarrow_Shear = {1,  2,  12, 13, 8,  15, 17, 17,
+                                                 17, 17, 17, 17, 17, 17, 17};
 
 void Set_Layout(const std::vector<std::int32_t>& columns, std::int32_t gap) {
   for (std::int32_t p = 1; p <= 15; ++p) M.i_LRFD_Table_Column(p) = columns[p - 1];
@@ -156,7 +156,7 @@ struct Layout_Case {
   const char* name;
   const std::vector<std::int32_t>* columns;
   std::int32_t gap;
-  Lines us;             // the six heading lines of a US customary run
+  Lines us;              // the six heading lines of a US customary run
   std::string si_units;  // the unit row of an SI run; the other five are the same
 };
 void PrintTo(const Layout_Case& c, std::ostream* os) { *os << c.name; }
@@ -172,23 +172,41 @@ const Layout_Case kLayouts[] = {
     {"WideWithoutShear",
      &kWide,
      1,
-     {"                            Factored      Maximum    Fact. Mom.    Pass/Fail     Maximum                                                                         ",
-      "Load          Resistance     Moment       Moment      Fraction     for LRFD       Shear      Pile-top     Pile-top                                               ",
-      "Case Section    Factor      Capacity     Developed    Developed     Moment      Developed   Deflection    Rotation                                               ",
-      " No.   No.    for Moment   of Section   in Section   in Section   of Section   in Section    Developed    Developed          Name of Load Case Combination        ",
-      "                             in-lbs       in-lbs                                   lbs        inches       Radians                                               ",
+     {"                            Factored      Maximum    Fact. Mom.    Pass/Fail     Maximum    "
+      "                                                                     ",
+      "Load          Resistance     Moment       Moment      Fraction     for LRFD       Shear     "
+      " Pile-top     Pile-top                                               ",
+      "Case Section    Factor      Capacity     Developed    Developed     Moment      Developed   "
+      "Deflection    Rotation                                               ",
+      " No.   No.    for Moment   of Section   in Section   in Section   of Section   in Section   "
+      " Developed    Developed          Name of Load Case Combination        ",
+      "                             in-lbs       in-lbs                                   lbs      "
+      "  inches       Radians                                               ",
       Dashes({4, 7, 12, 12, 12, 12, 12, 12, 12, 12, 45}, 1)},
-     "                              kN-m         kN-m                                    kN         meters       Radians                                               "},
+     "                              kN-m         kN-m                                    kN        "
+     " meters       Radians                                               "},
     {"WideWithShear",
      &kWide_Shear,
      1,
-     {"                            Factored      Maximum    Fact. Mom.    Pass/Fail                 Factored      Maximum    Fac. Shear    Pass/Fail                                                                        ",
-      "Load          Resistance     Moment       Moment      Fraction     for LRFD    Resistance      Shear        Shear      Fraction     for LRFD     Pile-top     Pile-top                                               ",
-      "Case Section    Factor      Capacity     Developed    Developed     Moment       Factor      Capacity     Developed    Developed      Shear     Deflection    Rotation                                               ",
-      " No.   No.    for Moment   of Section   in Section   in Section   of Section    for Shear   of Section   in Section   in Section   in Section    Developed    Developed          Name of Load Case Combination        ",
-      "                             in-lbs       in-lbs                                                lbs          lbs                                  inches       Radians                                               ",
+     {"                            Factored      Maximum    Fact. Mom.    Pass/Fail                "
+      " Factored      Maximum    Fac. Shear    Pass/Fail                                           "
+      "                             ",
+      "Load          Resistance     Moment       Moment      Fraction     for LRFD    Resistance   "
+      "   Shear        Shear      Fraction     for LRFD     Pile-top     Pile-top                  "
+      "                             ",
+      "Case Section    Factor      Capacity     Developed    Developed     Moment       Factor     "
+      " Capacity     Developed    Developed      Shear     Deflection    Rotation                  "
+      "                             ",
+      " No.   No.    for Moment   of Section   in Section   in Section   of Section    for Shear   "
+      "of Section   in Section   in Section   in Section    Developed    Developed          Name "
+      "of Load Case Combination        ",
+      "                             in-lbs       in-lbs                                            "
+      "    lbs          lbs                                  inches       Radians                  "
+      "                             ",
       Dashes({4, 7, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 45}, 1)},
-     "                              kN-m         kN-m                                                 kN           kN                                   meters       Radians                                               "},
+     "                              kN-m         kN-m                                              "
+     "   kN           kN                                   meters       Radians                    "
+     "                           "},
     {"NarrowMoment",
      &kNarrow,
      4,
@@ -229,7 +247,9 @@ TEST_P(Layouts, SixHeadingLinesInBothUnitSystems) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LRFD, Layouts, ::testing::ValuesIn(kLayouts),
-                         [](const ::testing::TestParamInfo<Layout_Case>& i) { return i.param.name; });
+                         [](const ::testing::TestParamInfo<Layout_Case>& i) {
+                           return i.param.name;
+                         });
 
 // ---------------------------------------------------------------------------------------
 // The capacity of every kind of section
@@ -325,7 +345,9 @@ const Branch_Case kBranches[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(LRFD, Branches, ::testing::ValuesIn(kBranches),
-                         [](const ::testing::TestParamInfo<Branch_Case>& i) { return i.param.name; });
+                         [](const ::testing::TestParamInfo<Branch_Case>& i) {
+                           return i.param.name;
+                         });
 
 // ---------------------------------------------------------------------------------------
 // Verdicts
@@ -370,7 +392,9 @@ const Verdict_Case kVerdicts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(LRFD, Verdicts, ::testing::ValuesIn(kVerdicts),
-                         [](const ::testing::TestParamInfo<Verdict_Case>& i) { return i.param.name; });
+                         [](const ::testing::TestParamInfo<Verdict_Case>& i) {
+                           return i.param.name;
+                         });
 
 // Combination numbers only on the rows of section 1; a long name is cut to 45 characters;
 // the resistance factors are text with a decimal point in a decimal-comma run while the
@@ -470,7 +494,8 @@ const Node_Case kNodeCases[] = {
      0.0, 1},
     {"NodeOfTheLargestMoment", 3, false, 11, 21, 1.7e4, 17, 8.5e6, 1.7e4, 0, 3.0e4, 25.0, 1},
     // A section that holds no node: nothing developed, the capacities at its top, no scan.
-    {"SectionWithoutNodesShowsItsTopCapacity", 3, false, 0, 0, 0.0, 0, 3.5e6, 0.0, 0, 3.0e4, 0.0, 1},
+    {"SectionWithoutNodesShowsItsTopCapacity", 3, false, 0, 0, 0.0, 0, 3.5e6, 0.0, 0, 3.0e4, 0.0,
+     1},
     {"TaperedSectionWithoutNodesRunsNoScan", 2, true, 0, 21, 0.0, 0, 3.5e6, 0.0, 0, 3.0e4, 0.0, 1},
     // A range whose last node lies before its first holds the first node only.
     {"TaperedSectionWithItsLastNodeBeforeItsFirstScansOneNode", 2, true, 12, 0, 0.0, 0, 6.0e6,
@@ -642,7 +667,7 @@ TEST_F(LRFD_Table, NarrowReportWritesTwoTablesThenTheGoverningBlocks) {
   M.Nominal_Moment_Capacity(2, 1) = 1.0e5;
   const std::int32_t j = Add_Combination(1.0, 1.0, "Overload");
   M.Case_Top_Y(j) = 0.5;
-  Set_Maxima(1, j, 2.0e5, 4, 1.5e3);   // fails in moment and in shear
+  Set_Maxima(1, j, 2.0e5, 4, 1.5e3);    // fails in moment and in shear
   Set_Maxima(2, j, -3.0e5, 14, 0.5e3);  // fails in moment
   const Lines r = Write(Write_Pile_Response_Summary);
 
@@ -657,12 +682,15 @@ TEST_F(LRFD_Table, NarrowReportWritesTwoTablesThenTheGoverningBlocks) {
   // the closing line.
   EXPECT_EQ(closing[1] - closing[0], 1u + 6u + 2u + 1u + 1u);
   EXPECT_EQ(r[closing[0] + 1], "");
-  EXPECT_EQ(r[closing[0] + 4], "Case    Section       Factor         Capacity        Developed         Shear   ");
+  EXPECT_EQ(r[closing[0] + 4],
+            "Case    Section       Factor         Capacity        Developed         Shear   ");
   EXPECT_EQ(M.Warning_Count(400), 3);
   ASSERT_EQ(r.size(), closing[1] + 20);
-  EXPECT_EQ(r[closing[1] + 3], "The load case and pile section with the greatest level of developed moment ");
+  EXPECT_EQ(r[closing[1] + 3],
+            "The load case and pile section with the greatest level of developed moment ");
   EXPECT_EQ(r[closing[1] + 7], "Pile Section No.                      = 2");
-  EXPECT_EQ(r[closing[1] + 10], "The load case and pile section with the greatest level of developed shear ");
+  EXPECT_EQ(r[closing[1] + 10],
+            "The load case and pile section with the greatest level of developed shear ");
   EXPECT_EQ(r[closing[1] + 17], "Maximum Developed Shear Force         = 1500.00 lbs");
 }
 

@@ -51,8 +51,8 @@ TEST_F(Analyses_Run, FreeAndFixedHeadPushoverFollowTheBeamOnElasticFoundation) {
                            l.compare(104, 7, "Line 18") == 0))
       labels.push_back(l.substr(104, 7));
   }
-  const std::vector<std::string> expected = {"Line 16", "Line 17", "Line 17", "Line 17",
-                                             "Line 17", "Line 18"};
+  const std::vector<std::string> expected = {"Line 16", "Line 17", "Line 17",
+                                             "Line 17", "Line 17", "Line 18"};
   EXPECT_EQ(labels, expected);
 }
 
@@ -135,50 +135,75 @@ const std::string kLine_16 =
 const Results_Case kResults_Cases[] = {
     // Both fixities, wide: the depth columns in feet; the fixed-head block has the gap after
     // its last cell too.
-    {"BothFixitiesWideUS", 1, false, 2, 1, 0.1, 1.0, 0.0,
+    {"BothFixitiesWideUS",
+     1,
+     false,
+     2,
+     1,
+     0.1,
+     1.0,
+     0.0,
      {{4, 0.1, 12642.25, 428744.75, 12642.25, 81.6, 0.0},
       {4, 1.0, 126422.25, 4287443.0, 126422.25, 81.6, 0.0},
       {5, 0.1, 25267.75, 1330637.0, 25267.75, 0.0, 0.0},
       {5, 1.0, 252675.0, 13306372.0, 252675.0, 0.0, 4.8}},
-     2, 2,
-     Concat(Head_Of_Results(" - Computations use both free-head and fixed-head conditions",
-                            " - Computations use an arithmetic distribution of pile-head deflections",
-                            "in", "lbs", "    0.100000", "    1.000000", "      0.0000"),
-            {"Pushover  Pile-head  Pile-head  Pile-head Max Moment  Max Shear  Depth to   Depth to ",
-             "  Point    Fixity   Deflection    Shear     in Pile    in Pile  Max Moment  Max Shear",
-             " Number   Condition   inches       lbs    in-lb(abs)  lbs (abs)    feet       feet   ",
-             "-------- ---------- ---------- ---------- ---------- ---------- ---------- ----------",
-             "    1     Free-head    0.10000     12642.    428745.     12642.     6.8000       0.00",
-             "    2     Free-head     1.0000    126422.   4287443.    126422.     6.8000       0.00",
-             "    3    Fixed-head    0.10000     25268.   1330637.     25268.       0.00       0.00 ",
-             "    4    Fixed-head     1.0000    252675.   1.33E+07    252675.       0.00     0.4000 "}),
+     2,
+     2,
+     Concat(
+         Head_Of_Results(" - Computations use both free-head and fixed-head conditions",
+                         " - Computations use an arithmetic distribution of pile-head deflections",
+                         "in", "lbs", "    0.100000", "    1.000000", "      0.0000"),
+         {"Pushover  Pile-head  Pile-head  Pile-head Max Moment  Max Shear  Depth to   Depth to ",
+          "  Point    Fixity   Deflection    Shear     in Pile    in Pile  Max Moment  Max Shear",
+          " Number   Condition   inches       lbs    in-lb(abs)  lbs (abs)    feet       feet   ",
+          "-------- ---------- ---------- ---------- ---------- ---------- ---------- ----------",
+          "    1     Free-head    0.10000     12642.    428745.     12642.     6.8000       0.00",
+          "    2     Free-head     1.0000    126422.   4287443.    126422.     6.8000       0.00",
+          "    3    Fixed-head    0.10000     25268.   1330637.     25268.       0.00       0.00 ",
+          "    4    Fixed-head     1.0000    252675.   1.33E+07    252675.       0.00     "
+          "0.4000 "}),
      {"    2    2    2" + std::string(89, ' ') + kLine_16,
       "    1    4  1.0000000E-01  1.2642250E+04  4.2874475E+05  1.2642250E+04  8.1600000E+01"
-      "  0.0000000E+00" + kUS_17,
+      "  0.0000000E+00" +
+          kUS_17,
       "    2    4  1.0000000E+00  1.2642225E+05  4.2874430E+06  1.2642225E+05  8.1600000E+01"
-      "  0.0000000E+00" + kUS_17,
+      "  0.0000000E+00" +
+          kUS_17,
       "    3    5  1.0000000E-01  2.5267750E+04  1.3306370E+06  2.5267750E+04  0.0000000E+00"
-      "  0.0000000E+00" + kUS_17,
+      "  0.0000000E+00" +
+          kUS_17,
       "    4    5  1.0000000E+00  2.5267500E+05  1.3306372E+07  2.5267500E+05  0.0000000E+00"
-      "  4.8000000E+00" + kUS_17}},
+      "  4.8000000E+00" +
+          kUS_17}},
     // A free head, narrow: no depth columns in the report, all eight fields in the plot.
-    {"FreeHeadNarrowSI", 2, true, 0, 0, 0.002, 0.02, 100.0,
+    {"FreeHeadNarrowSI",
+     2,
+     true,
+     0,
+     0,
+     0.002,
+     0.02,
+     100.0,
      {{4, 0.002, 12.5, 40.25, 12.5, 2.0, 0.0}, {4, 0.02, 125.75, 402.5, 125.75, 2.0, 0.0}},
-     2, 0,
-     Concat(Head_Of_Results(" - Computations use free-head conditions",
-                            " - Computations use a logarithmic distribution of pile-head deflections",
-                            "m", "kN", "    0.002000", "    0.020000", "  100.000000"),
-            {"Pushover     Pile-head     Pile-head     Pile-head    Max Moment     Max Shear",
-             "  Point       Fixity      Deflection       Shear        in Pile       in Pile ",
-             " Number      Condition      meters          kN        kN-m (abs)     kN (abs) ",
-             "--------    ----------    ----------    ----------    ----------    ----------",
-             "    1        Free-head       0.00200       12.5000       40.2500       12.5000",
-             "    2        Free-head       0.02000      125.7500      402.5000      125.7500"}),
+     2,
+     0,
+     Concat(
+         Head_Of_Results(" - Computations use free-head conditions",
+                         " - Computations use a logarithmic distribution of pile-head deflections",
+                         "m", "kN", "    0.002000", "    0.020000", "  100.000000"),
+         {"Pushover     Pile-head     Pile-head     Pile-head    Max Moment     Max Shear",
+          "  Point       Fixity      Deflection       Shear        in Pile       in Pile ",
+          " Number      Condition      meters          kN        kN-m (abs)     kN (abs) ",
+          "--------    ----------    ----------    ----------    ----------    ----------",
+          "    1        Free-head       0.00200       12.5000       40.2500       12.5000",
+          "    2        Free-head       0.02000      125.7500      402.5000      125.7500"}),
      {"    2    0    0" + std::string(89, ' ') + kLine_16,
       "    1    4  2.0000000E-03  1.2500000E+01  4.0250000E+01  1.2500000E+01  2.0000000E+00"
-      "  0.0000000E+00" + kSI_17,
+      "  0.0000000E+00" +
+          kSI_17,
       "    2    4  2.0000000E-02  1.2575000E+02  4.0250000E+02  1.2575000E+02  2.0000000E+00"
-      "  0.0000000E+00" + kSI_17}},
+      "  0.0000000E+00" +
+          kSI_17}},
 };
 
 class Pushover_Results : public Analyses_Run, public ::testing::WithParamInterface<Results_Case> {};
@@ -210,7 +235,9 @@ TEST_P(Pushover_Results, WriteTheSectionAndLines16And17) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Pushover_Results, ::testing::ValuesIn(kResults_Cases),
-                         [](const ::testing::TestParamInfo<Results_Case>& i) { return i.param.name; });
+                         [](const ::testing::TestParamInfo<Results_Case>& i) {
+                           return i.param.name;
+                         });
 
 // The runtime errors that end the analysis: their blocks in the report only, the status set
 // without recording, no results and the load-case count kept at the analysis's own.
@@ -223,13 +250,23 @@ struct Failure_Case {
 void PrintTo(const Failure_Case& c, std::ostream* os) { *os << c.name; }
 
 const Lines kBelow_1000 = {
-    "", "", "", "**** Runtime Error No. 248 ****", "",
+    "",
+    "",
+    "",
+    "**** Runtime Error No. 248 ****",
+    "",
     "The limit on iterations has been reached in computing pile pushover analysis. ",
     "Please increase the maximum number of iterations to 1000 in the Program Options ",
-    "and Settings and repeat the analysis.", ""};
+    "and Settings and repeat the analysis.",
+    ""};
 
 const Failure_Case kFailure_Cases[] = {
-    {"NotANumber", std::numeric_limits<double>::quiet_NaN(), 1e-5, 100.0, 100, 228,
+    {"NotANumber",
+     std::numeric_limits<double>::quiet_NaN(),
+     1e-5,
+     100.0,
+     100,
+     228,
      {"", "", "**** Runtime Error No. 28 ****", "",
       "An error has occured during pushover analysis.",
       "Either top deflection or maximum change in deflection is not-a-number ",
@@ -238,13 +275,19 @@ const Failure_Case kFailure_Cases[] = {
     // From the eleventh iteration on.
     {"ExcessDeflection", 0.0, -1.0, 0.001, 30, 248, kBelow_1000},
     // 1000 iterations run out: the count is 1001.
-    {"ThousandIterationsRunOut", 0.0, -1.0, 100.0, 1000, 248,
+    {"ThousandIterationsRunOut",
+     0.0,
+     -1.0,
+     100.0,
+     1000,
+     248,
      {"", "", "", "**** Runtime Error No. 248 ****", "",
       "The limit of 1000 iterations has been reached. Please increase the convergence",
       "tolerance in the Program Options and Settings and repeat the analysis.", ""}},
 };
 
-class Pushover_Failures : public Analyses_Run, public ::testing::WithParamInterface<Failure_Case> {};
+class Pushover_Failures : public Analyses_Run,
+                          public ::testing::WithParamInterface<Failure_Case> {};
 
 TEST_P(Pushover_Failures, EndTheAnalysisWithTheirBlock) {
   const Failure_Case& c = GetParam();
@@ -264,7 +307,9 @@ TEST_P(Pushover_Failures, EndTheAnalysisWithTheirBlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, Pushover_Failures, ::testing::ValuesIn(kFailure_Cases),
-                         [](const ::testing::TestParamInfo<Failure_Case>& i) { return i.param.name; });
+                         [](const ::testing::TestParamInfo<Failure_Case>& i) {
+                           return i.param.name;
+                         });
 
 }  // namespace
 }  // namespace kavro::analyses_test

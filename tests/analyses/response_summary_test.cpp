@@ -2,7 +2,6 @@
 // and narrow tables, the plot Line 13 records and the largest head deflection and
 // rotation over all cases.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cmath>
@@ -99,21 +98,24 @@ class Response_Summary : public ::testing::Test {
 TEST_F(Response_Summary, WideTableListsLoadsThenDeflectionRotationShearMoment) {
   Write();
   EXPECT_EQ(M.i_Error_Status, 0);
-  EXPECT_EQ(report[2], std::string(12, ' ') + "Summary of Pile-head Responses for Conventional Analyses");
-  const std::size_t at = Find("Load Type 5: Load 1 = Top Deflection, y, inches, and Load 2 = Slope, S, radians");
+  EXPECT_EQ(report[2],
+            std::string(12, ' ') + "Summary of Pile-head Responses for Conventional Analyses");
+  const std::size_t at =
+      Find("Load Type 5: Load 1 = Top Deflection, y, inches, and Load 2 = Slope, S, radians");
   ASSERT_LT(at + 10, report.size());
   const std::string gap = " ", blank10(10, ' ');
-  EXPECT_EQ(report[at + 3], "Load" + gap + "Load " + gap + blank10 + gap + "   Load   " + gap + blank10 +
-                                gap + "   Axial  " + gap + " Pile-head" + gap + " Pile-head" + gap +
-                                " Max Shear" + gap + "Max Moment");
+  EXPECT_EQ(report[at + 3], "Load" + gap + "Load " + gap + blank10 + gap + "   Load   " + gap +
+                                blank10 + gap + "   Axial  " + gap + " Pile-head" + gap +
+                                " Pile-head" + gap + " Max Shear" + gap + "Max Moment");
   EXPECT_EQ(report[at + 4], "Case" + gap + "Type " + gap + " Pile-head" + gap + "   Type   " + gap +
                                 " Pile-head" + gap + "  Loading " + gap + "Deflection" + gap +
                                 " Rotation " + gap + "  in Pile " + gap + "  in Pile ");
   EXPECT_EQ(report[at + 5], " No." + gap + " 1   " + gap + "  Load 1  " + gap + "    2     " + gap +
                                 "  Load 2  " + gap + "    lbs   " + gap + "  inches  " + gap +
                                 "  radians " + gap + "    lbs   " + gap + "  in-lbs  ");
-  EXPECT_EQ(report[at + 6], "---- ----- ---------- ---------- ---------- ---------- ---------- "
-                            "---------- ---------- ----------");
+  EXPECT_EQ(report[at + 6],
+            "---- ----- ---------- ---------- ---------- ---------- ---------- "
+            "---------- ---------- ----------");
   const char* kinds_1[] = {"V, lb", "y, in", "V, lb"};
   const char* kinds_2[] = {" M, in-lb ", " M, in-lb ", "  S, rad  "};
   for (std::int32_t j = 1; j <= 3; ++j) {
@@ -124,8 +126,8 @@ TEST_F(Response_Summary, WideTableListsLoadsThenDeflectionRotationShearMoment) {
     EXPECT_EQ(row.substr(5, 5), kinds_1[j - 1]);
     EXPECT_EQ(row.substr(22, 10), kinds_2[j - 1]);
     const std::vector<double> v = Numbers(row.substr(10, 12) + " " + row.substr(32));
-    const std::vector<double> expected = {c.c1, c.c2, c.axial, c.top_y, c.rotation, c.max_shear,
-                                          c.max_moment};
+    const std::vector<double> expected = {c.c1,       c.c2,        c.axial,     c.top_y,
+                                          c.rotation, c.max_shear, c.max_moment};
     ASSERT_EQ(v.size(), expected.size()) << row;
     for (std::size_t k = 0; k < v.size(); ++k) {
       EXPECT_NEAR(v[k], expected[k], 1.0e-3 * (std::fabs(expected[k]) + 1.0e-3)) << row;
@@ -134,7 +136,8 @@ TEST_F(Response_Summary, WideTableListsLoadsThenDeflectionRotationShearMoment) {
   EXPECT_EQ(report[at + 10], "");
   EXPECT_EQ(report[at + 11], "");
   EXPECT_EQ(report[at + 12], "Maximum pile-head deflection = -0.6000000000 inches");
-  EXPECT_EQ(report[at + 13], "Maximum pile-head rotation   = 0.0020000000 radians = 0.114592 deg. ");
+  EXPECT_EQ(report[at + 13],
+            "Maximum pile-head rotation   = 0.0020000000 radians = 0.114592 deg. ");
 
   // One Line 13 per case after all report rows, in the plot file's own layout.
   ASSERT_EQ(plot.size(), 3u);
@@ -146,7 +149,8 @@ TEST_F(Response_Summary, WideTableListsLoadsThenDeflectionRotationShearMoment) {
     EXPECT_EQ(r.substr(104),
               "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)");
     const std::vector<double> v = Numbers(r.substr(0, 75));
-    const std::vector<double> expected = {c.top_shear, c.top_y, c.max_moment, c.max_shear, c.rotation};
+    const std::vector<double> expected = {c.top_shear, c.top_y, c.max_moment, c.max_shear,
+                                          c.rotation};
     ASSERT_EQ(v.size(), 5u);
     for (std::size_t k = 0; k < 5; ++k) EXPECT_DOUBLE_EQ(v[k], expected[k]);
   }
@@ -166,20 +170,27 @@ TEST_F(Response_Summary, LrfdRowsShowTheFactoredHeadLoads) {
   EXPECT_EQ(report[2], std::string(19, ' ') + "Summary of Pile Responses for LRFD Analyses");
   EXPECT_EQ(Find("Definitions of Pile-head Loading Conditions:"), report.size());
   const std::size_t at = Find(
-      "Load     Pile-head       Pile-head        Axial        Pile-head          Moment          Shear          Pile-Head  ");
+      "Load     Pile-head       Pile-head        Axial        Pile-head          Moment          "
+      "Shear          Pile-Head  ");
   ASSERT_LT(at + 10, report.size());
   EXPECT_EQ(report[at - 1], std::string(74, ' ') + "Maximum        Maximum                    ");
-  EXPECT_EQ(report[at + 1], "Case       Shear           Moment        Loading       Deflection         in Pile        in Pile         Rotation   ");
-  EXPECT_EQ(report[at + 2], " No.        lbs            in-lbs          lbs           inches            in-lbs          lbs            radians   ");
-  EXPECT_EQ(report[at + 3], "----  --------------  --------------  --------------  --------------  --------------  --------------  --------------");
+  EXPECT_EQ(report[at + 1],
+            "Case       Shear           Moment        Loading       Deflection         in Pile     "
+            "   in Pile         Rotation   ");
+  EXPECT_EQ(report[at + 2],
+            " No.        lbs            in-lbs          lbs           inches            in-lbs     "
+            "     lbs            radians   ");
+  EXPECT_EQ(report[at + 3],
+            "----  --------------  --------------  --------------  --------------  --------------  "
+            "--------------  --------------");
   for (std::int32_t j = 1; j <= 3; ++j) {
     const std::string& row = report[at + 3 + j];
     const Stored_Case& c = kCases[j - 1];
     ASSERT_EQ(row.size(), 4u + 7u * 16u) << row;
     EXPECT_EQ(row.substr(0, 4), "  " + std::to_string(j) + " ");
     const std::vector<double> v = Numbers(row.substr(4));
-    const std::vector<double> expected = {1000.0 * j, -20000.0 * j, 300.0 * j, c.top_y,
-                                          c.max_moment, c.max_shear, c.rotation};
+    const std::vector<double> expected = {1000.0 * j,   -20000.0 * j, 300.0 * j, c.top_y,
+                                          c.max_moment, c.max_shear,  c.rotation};
     ASSERT_EQ(v.size(), expected.size()) << row;
     for (std::size_t k = 0; k < v.size(); ++k) {
       EXPECT_NEAR(v[k], expected[k], 1.0e-3 * std::fabs(expected[k])) << row;

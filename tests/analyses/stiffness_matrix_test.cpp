@@ -12,8 +12,8 @@
 
 #include "analyses/analyses.h"
 #include "analyses/analyses_fixture.h"
-#include "engine/errors.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/report_writers.h"
 
 namespace kavro::analyses_test {
@@ -130,15 +130,16 @@ TEST_F(Stiffness_Matrix, RunsAfterTheSummaryWithLoadCaseOneRestored) {
   EXPECT_EQ(messages[at - 1], "");
   EXPECT_EQ(messages[at + 1], "");
   // ES12.3 after the label.
-  const std::regex value("   Pile-head (deflection |moment     |shear force|rotation   ) = "
-                         " *-?[0-9]\\.[0-9]{3}E[-+][0-9]{2}");
+  const std::regex value(
+      "   Pile-head (deflection |moment     |shear force|rotation   ) = "
+      " *-?[0-9]\\.[0-9]{3}E[-+][0-9]{2}");
   for (std::int32_t s = 1; s <= 4; ++s) {
     const std::size_t p =
         Find_Line(messages, "Computing pile response for pile-head stiffness matrix case " +
                                 std::to_string(s));
     ASSERT_LT(p + 5, messages.size());
-    EXPECT_EQ(messages[p + 1], std::string("   i_Type_BC             =            ") +
-                                   (s <= 2 ? "2" : "4"));
+    EXPECT_EQ(messages[p + 1],
+              std::string("   i_Type_BC             =            ") + (s <= 2 ? "2" : "4"));
     for (int k = 2; k <= 5; ++k) {
       EXPECT_TRUE(std::regex_match(messages[p + k], value)) << messages[p + k];
       EXPECT_EQ(messages[p + k].size(), 27u + 12u);
@@ -164,9 +165,9 @@ TEST_F(Stiffness_Matrix, RunsAfterTheSummaryWithLoadCaseOneRestored) {
 struct Writer_Case {
   const char* name;
   std::int32_t units, method;
-  Lines method_lines;      // after the heading's empty line
-  Lines lateral_units;     // third heading row of the first table
-  Lines rotational_rows;   // second and third heading rows of the second table
+  Lines method_lines;     // after the heading's empty line
+  Lines lateral_units;    // third heading row of the first table
+  Lines rotational_rows;  // second and third heading rows of the second table
   std::string rotational_type;
 };
 void PrintTo(const Writer_Case& c, std::ostream* os) { *os << c.name; }
@@ -194,9 +195,15 @@ TEST_P(Stiffness_Writer, WritesTheSectionAndLines14And15) {
   Finish();
 
   const std::string dashes(80, '-');
-  const std::string columns = "  -----------  -----------  -----------  -----------  -----------  -----------";
-  Lines expected = {"", "", dashes, "                   Computed Pile-head Stiffness Matrix Values",
-                    "                  K[2,2], K[2,3], K[3,2], K[3,3] for Pile Head", dashes, ""};
+  const std::string columns =
+      "  -----------  -----------  -----------  -----------  -----------  -----------";
+  Lines expected = {"",
+                    "",
+                    dashes,
+                    "                   Computed Pile-head Stiffness Matrix Values",
+                    "                  K[2,2], K[2,3], K[3,2], K[3,3] for Pile Head",
+                    dashes,
+                    ""};
   expected.insert(expected.end(), c.method_lines.begin(), c.method_lines.end());
   const Lines middle_1 = {
       "",
@@ -240,34 +247,37 @@ const Lines kType_5_Lines = {
 INSTANTIATE_TEST_SUITE_P(
     UnitsAndMethods, Stiffness_Writer,
     ::testing::Values(
-        Writer_Case{"LoadCaseLoadsUS",
-                    1,
-                    0,
-                    {"Computations are based on the pile-head loads defined in Load Case 1", "", "",
-                     "The K[2,2] and K[3,2] stiffnesses are computed using the specified pile-head ",
-                     "shear force and rotation (Type 2) pile-head condition. "},
-                    {"     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "},
-                    {"   Deflection    Rotation   Shear Reac.   Mom. Reac.     V/rot.       M/rot.  ",
-                     "     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad "},
-                    "and moment (Type 4) pile-head condition. "},
-        Writer_Case{"LoadCaseDisplacementsUS",
-                    1,
-                    1,
-                    {"Computations are based on the maximum displacements computed in Load Case 1",
-                     "", "", kType_5_Lines[0], kType_5_Lines[1]},
-                    {"     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "},
-                    {"   Deflection    Rotation   Shear Reac.   Mom. Reac.     V/rot.       M/rot.  ",
-                     "     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad "},
-                    "and rotation (Type 5) pile-head condition. "},
-        Writer_Case{"InputDisplacementsSI",
-                    2,
-                    2,
-                    {"Computations are based on input pile-head deflection and rotation values.", "",
-                     "", kType_5_Lines[0], kType_5_Lines[1]},
-                    {"     meters       radians       kN          kN-m          kN/m        kN-m/m  "},
-                    {"   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  ",
-                     "     meters       radians       kN           kN-m        kN/rad      kN-m/rad "},
-                    "and rotation (Type 5) pile-head condition. "}),
+        Writer_Case{
+            "LoadCaseLoadsUS",
+            1,
+            0,
+            {"Computations are based on the pile-head loads defined in Load Case 1", "", "",
+             "The K[2,2] and K[3,2] stiffnesses are computed using the specified pile-head ",
+             "shear force and rotation (Type 2) pile-head condition. "},
+            {"     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "},
+            {"   Deflection    Rotation   Shear Reac.   Mom. Reac.     V/rot.       M/rot.  ",
+             "     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad "},
+            "and moment (Type 4) pile-head condition. "},
+        Writer_Case{
+            "LoadCaseDisplacementsUS",
+            1,
+            1,
+            {"Computations are based on the maximum displacements computed in Load Case 1", "", "",
+             kType_5_Lines[0], kType_5_Lines[1]},
+            {"     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "},
+            {"   Deflection    Rotation   Shear Reac.   Mom. Reac.     V/rot.       M/rot.  ",
+             "     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad "},
+            "and rotation (Type 5) pile-head condition. "},
+        Writer_Case{
+            "InputDisplacementsSI",
+            2,
+            2,
+            {"Computations are based on input pile-head deflection and rotation values.", "", "",
+             kType_5_Lines[0], kType_5_Lines[1]},
+            {"     meters       radians       kN          kN-m          kN/m        kN-m/m  "},
+            {"   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  ",
+             "     meters       radians       kN           kN-m        kN/rad      kN-m/rad "},
+            "and rotation (Type 5) pile-head condition. "}),
     [](const ::testing::TestParamInfo<Writer_Case>& i) { return i.param.name; });
 
 // The ways the analysis stops, method 2 with deflection steps of 0.05 and 0.1 in. Only the
@@ -293,8 +303,14 @@ const Lines kLimit_Tail = {
     "", "", "Kavro ended prematurely due to runtime error number RUN00045"};
 
 Lines Unsolved_Block(std::int32_t count, const Lines& tail) {
-  Lines l = {"", "", "", "A computational error occurred when computing the pile-head stiffness matrix",
-             "", "Loading step = 1", "Iteration Count = " + std::to_string(count), ""};
+  Lines l = {"",
+             "",
+             "",
+             "A computational error occurred when computing the pile-head stiffness matrix",
+             "",
+             "Loading step = 1",
+             "Iteration Count = " + std::to_string(count),
+             ""};
   l.insert(l.end(), tail.begin(), tail.end());
   return l;
 }
@@ -331,26 +347,37 @@ TEST_P(Stiffness_Failures, StopTheAnalysisWithTheirBlock) {
   const Lines head(report.begin(), report.begin() + static_cast<long>(c.report.size()));
   EXPECT_EQ(head, c.report);
   // No step has a result: each table names its steps instead of rows.
-  const std::string columns = "  -----------  -----------  -----------  -----------  -----------  -----------";
+  const std::string columns =
+      "  -----------  -----------  -----------  -----------  -----------  -----------";
   const std::size_t first = Find_Line(report, columns);
   const std::size_t second = Find_Line(report, columns, first + 1);
   ASSERT_LT(second + 1, report.size());
-  EXPECT_EQ(report[first + 1], "Loading steps 1 to 2 were not computed: the analysis stopped at loading step 1.");
-  EXPECT_EQ(report[second + 1], "Loading steps 3 to 4 were not computed: the analysis stopped at loading step 1.");
-  EXPECT_EQ(plot, (Lines{"    0" + std::string(99, ' ') + "Line 14: Number of stiffness matrix K-values computed"}));
+  EXPECT_EQ(report[first + 1],
+            "Loading steps 1 to 2 were not computed: the analysis stopped at loading step 1.");
+  EXPECT_EQ(report[second + 1],
+            "Loading steps 3 to 4 were not computed: the analysis stopped at loading step 1.");
+  EXPECT_EQ(plot, (Lines{"    0" + std::string(99, ' ') +
+                         "Line 14: Number of stiffness matrix K-values computed"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stops, Stiffness_Failures,
     ::testing::Values(
-        Failure_Case{"NotANumber", kNaN, 1e-5, 100.0, 100, 228,
+        Failure_Case{"NotANumber",
+                     kNaN,
+                     1e-5,
+                     100.0,
+                     100,
+                     228,
                      {"**** Runtime Error No. 28 ****", "",
                       "An error has occured in computing pile-head stiffness matrix.",
                       "Either top deflection or the maximum change in deflection is not-a-number ",
                       "after iteration 1 in the pile-head stiffness computations."},
-                     4, 0},
+                     4,
+                     0},
         // The count after the last iteration is the limit plus one.
-        Failure_Case{"IterationsRunOut", 0.1, -1.0, 100.0, 30, 245, Unsolved_Block(31, kLimit_Tail), 4, 0},
+        Failure_Case{"IterationsRunOut", 0.1, -1.0, 100.0, 30, 245, Unsolved_Block(31, kLimit_Tail),
+                     4, 0},
         Failure_Case{"ExcessDeflectionAtTheLimit", 0.1, -1.0, 0.001, 6, 245,
                      Unsolved_Block(6, kLimit_Tail), 4, 0},
         // The step's condition values as its type makes them: deflection 0.05 in, slope 0.
@@ -384,7 +411,8 @@ TEST_F(Stiffness_Matrix, ALateralStepStoppedAfterAConvergedOneLeavesNoValueUncom
   EXPECT_EQ(report[block + 3], "Deflection  =        0.100000");
   EXPECT_EQ(report[block + 4], "Rotation    =       0.000E+00");
 
-  const std::string columns = "  -----------  -----------  -----------  -----------  -----------  -----------";
+  const std::string columns =
+      "  -----------  -----------  -----------  -----------  -----------  -----------";
   const std::size_t first = Find_Line(report, columns);
   const std::size_t second = Find_Line(report, columns, first + 1);
   ASSERT_LT(second + 1, report.size());
@@ -393,8 +421,10 @@ TEST_F(Stiffness_Matrix, ALateralStepStoppedAfterAConvergedOneLeavesNoValueUncom
   const double b = Beta();
   const double K22 = std::strtod(row.substr(52, 13).c_str(), nullptr);
   EXPECT_LT(Rel(K22, 4.0 * kEI * b * b * b), 2e-3);
-  EXPECT_EQ(report[first + 2], "Loading step 2 was not computed: the analysis stopped at loading step 2.");
-  EXPECT_EQ(report[second + 1], "Loading steps 3 to 4 were not computed: the analysis stopped at loading step 2.");
+  EXPECT_EQ(report[first + 2],
+            "Loading step 2 was not computed: the analysis stopped at loading step 2.");
+  EXPECT_EQ(report[second + 1],
+            "Loading steps 3 to 4 were not computed: the analysis stopped at loading step 2.");
   for (const std::string& l : report) EXPECT_EQ(l.find("Not-a-Numbe"), std::string::npos) << l;
 
   std::size_t line_14 = 0, line_15 = 0;

@@ -1,13 +1,12 @@
 // The end of a run: closing lines, warning summary, run-time lines and the run status.
-#include <kavro/kgo.h>
-
 #include <gtest/gtest.h>
+#include <kavro/kgo.h>
 
 #include <string>
 
-#include "engine/errors.h"
 #include "engine/run_control.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "whole_run/whole_run_support.h"
 
@@ -74,9 +73,9 @@ TEST_F(End_Of_Run_Test, StatusFollowsErrorOrCountedWarningNumbers) {
     const Lines report = lines_of("report.txt");
     EXPECT_EQ(contains(msg, warned), !c.warnings.empty());
     EXPECT_EQ(any_line_has(report, "Summary of Warning Messages"), !c.warnings.empty());
-    for (const char* other : {"The analysis ended normally. ",
-                              "The analysis ended due to input error No. 25.",
-                              "The analysis ended due to runtime error No. 10."}) {
+    for (const char* other :
+         {"The analysis ended normally. ", "The analysis ended due to input error No. 25.",
+          "The analysis ended due to runtime error No. 10."}) {
       const bool want = c.closing != nullptr && std::string(c.closing) == other;
       EXPECT_EQ(contains(msg, other), want) << other;
       EXPECT_EQ(contains(report, other), want) << other;

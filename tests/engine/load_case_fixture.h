@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cmath>
@@ -17,9 +16,9 @@
 #include <vector>
 
 #include "analyses/analyses.h"
-#include "engine/pile_numerics.h"
 #include "engine/run_control.h"
 #include "model/model.h"
+#include "pile/pile_numerics.h"
 #include "report/files.h"
 #include "report/report_writers.h"
 #include "support/temp_files.h"

@@ -10,8 +10,8 @@
 #include <ostream>
 #include <string>
 
-#include "engine/errors.h"
 #include "engine/load_case_fixture.h"
+#include "report/errors.h"
 
 namespace kavro::loop_test {
 namespace {
@@ -57,7 +57,8 @@ void Head_Constants(const Beam_On_Foundation& f, const Closed_Form_Case& c, doub
   }
 }
 
-class Loop_Closed_Form : public Load_Case_Run, public ::testing::WithParamInterface<Closed_Form_Case> {};
+class Loop_Closed_Form : public Load_Case_Run,
+                         public ::testing::WithParamInterface<Closed_Form_Case> {};
 
 TEST_P(Loop_Closed_Form, HeadResponseMatchesBeamOnElasticFoundation) {
   const Closed_Form_Case& c = GetParam();
@@ -81,11 +82,10 @@ TEST_P(Loop_Closed_Form, HeadResponseMatchesBeamOnElasticFoundation) {
   EXPECT_EQ(M.Case_Head_Slope(1), M.Case_Top_Rotation(1));
 
   // The report opens the case with its load type.
-  const std::string types[] = {"Shear and Moment (Loading Type 1)",
-                               "Shear and Pile-head Rotation (Loading Type 2)",
-                               "Shear and Rotational Stiffness (Loading Type 3)",
-                               "Displacement and Moment (Loading Type 4)",
-                               "Displacement and Pile-head Rotation (Loading Type 5)"};
+  const std::string types[] = {
+      "Shear and Moment (Loading Type 1)", "Shear and Pile-head Rotation (Loading Type 2)",
+      "Shear and Rotational Stiffness (Loading Type 3)", "Displacement and Moment (Loading Type 4)",
+      "Displacement and Pile-head Rotation (Loading Type 5)"};
   EXPECT_TRUE(Contains_Line(report, "Pile-head conditions are " + types[c.type - 1]));
 }
 
@@ -103,10 +103,11 @@ TEST_F(Load_Case_Run, FixedHeadCaseWritesTheZeroSlopeNote) {
   Only_Load_Case(2, 10000.0, 5.0e-11);
   Run();
   ASSERT_EQ(M.i_Error_Status, 0);
-  const std::size_t at = Find_Line(report, "(Zero slope for this load indicates fixed-head conditions)");
+  const std::size_t at =
+      Find_Line(report, "(Zero slope for this load indicates fixed-head conditions)");
   ASSERT_LT(at, report.size());
-  EXPECT_EQ(report[at - 2], "Axial load at pile head " + std::string(31, ' ') +
-                                "=          0.0 lbs");
+  EXPECT_EQ(report[at - 2],
+            "Axial load at pile head " + std::string(31, ' ') + "=          0.0 lbs");
   EXPECT_EQ(report[at - 1], "");
   EXPECT_EQ(report[at + 1], "");
 }
@@ -117,9 +118,10 @@ TEST_F(Load_Case_Run, ElasticCaseConvergesAtTheSixthIteration) {
   Run();
   ASSERT_EQ(M.i_Error_Status, 0);
   EXPECT_EQ(Count_Starting(messages, "Iteration "), 6u);
-  EXPECT_EQ(messages[Find_Line(messages, "Computing lateral response of pile for load number 1") + 2]
-                .substr(0, 25),
-            "Iteration 2,    Y(top) = ");
+  EXPECT_EQ(
+      messages[Find_Line(messages, "Computing lateral response of pile for load number 1") + 2]
+          .substr(0, 25),
+      "Iteration 2,    Y(top) = ");
   EXPECT_TRUE(Contains_Line(messages, "The convergence criteria have been met for load case 1"));
   EXPECT_TRUE(Contains_Line(report, "Number of iterations             =              6"));
   // A case that converges within the last five iterations has not failed: with limits
@@ -150,7 +152,8 @@ struct Limit_Case {
 };
 void PrintTo(const Limit_Case& c, std::ostream* os) { *os << c.name; }
 
-class Loop_Deflection_Limit : public Load_Case_Run, public ::testing::WithParamInterface<Limit_Case> {};
+class Loop_Deflection_Limit : public Load_Case_Run,
+                              public ::testing::WithParamInterface<Limit_Case> {};
 
 TEST_P(Loop_Deflection_Limit, StopsWithRuntimeError9) {
   const Limit_Case& c = GetParam();
@@ -237,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
 // five iterations in the report and advice. An elastic pile stops changing, so the
 // estimate of the iterations needed is infinite: it gets the advice of an estimate that
 // cannot be computed.
-class Loop_No_Convergence : public Load_Case_Run, public ::testing::WithParamInterface<std::int32_t> {};
+class Loop_No_Convergence : public Load_Case_Run,
+                            public ::testing::WithParamInterface<std::int32_t> {};
 
 TEST_P(Loop_No_Convergence, StopsWithRuntimeError10) {
   M.ConvergenceTolerance = -1.0e-6;
@@ -249,7 +253,8 @@ TEST_P(Loop_No_Convergence, StopsWithRuntimeError10) {
   EXPECT_EQ(M.i_Error_Status, 210);
   EXPECT_EQ(Count_Starting(messages, "Iteration "), 30u);
   EXPECT_EQ(Count_Starting(report, "Iteration "), 5u);
-  const std::size_t at = Find_Line(report, "Analysis Case 1 has failed to converge within 30 iterations.");
+  const std::size_t at =
+      Find_Line(report, "Analysis Case 1 has failed to converge within 30 iterations.");
   ASSERT_LT(at + 4, report.size());
   EXPECT_EQ(report[at + 4].substr(0, 26), "Iteration 26,    Y(top) = ");
 
@@ -310,7 +315,8 @@ TEST_F(Load_Case_Run, UnsupportedPileStopsWithRuntimeError11) {
   Run();
   EXPECT_EQ(M.i_Error_Status, 211);
   EXPECT_TRUE(Contains_Line(report, "**** Runtime Error No. 11 ****"));
-  EXPECT_TRUE(Contains_Line(report, "Kavro ended prematurely due to runtime error number RUN00011"));
+  EXPECT_TRUE(
+      Contains_Line(report, "Kavro ended prematurely due to runtime error number RUN00011"));
   EXPECT_EQ(Count_Starting(messages, "Iteration "), 0u);
   EXPECT_TRUE(Line_10_Records(plot).empty());
 }
@@ -346,11 +352,14 @@ TEST_F(Load_Case_Run, NotANumberStopsWithRuntimeError28) {
   ASSERT_LT(at + 3, report.size());
   EXPECT_EQ(report[at + 2], "An error has occured when computing pile-top deflection.");
   EXPECT_EQ(report[at + 3], "Top deflection is Not-A-Number after iteration 1");
-  EXPECT_TRUE(Contains_Line(messages, "Iteration 1, computed deflection Y is not-a-number at node 1"));
-  EXPECT_TRUE(Contains_Line(messages, "Iteration 1, computed deflection Y is not-a-number at node 201"));
+  EXPECT_TRUE(
+      Contains_Line(messages, "Iteration 1, computed deflection Y is not-a-number at node 1"));
+  EXPECT_TRUE(
+      Contains_Line(messages, "Iteration 1, computed deflection Y is not-a-number at node 201"));
   EXPECT_EQ(Count_Starting(messages, "Iteration 1,    Y(top)"), 0u);
   // The status is set directly: no closing line of the error recorder.
-  EXPECT_FALSE(Contains_Line(report, "Kavro ended prematurely due to runtime error number RUN00028"));
+  EXPECT_FALSE(
+      Contains_Line(report, "Kavro ended prematurely due to runtime error number RUN00028"));
 }
 
 // Without a list of axial thrusts no moment-curvature curve can be chosen for a section
@@ -361,11 +370,13 @@ TEST_F(Load_Case_Run, EmptyThrustListStopsANonlinearPile) {
   M.i_Number_of_Thrusts = 0;
   Run();
   EXPECT_EQ(M.i_Error_Status, 249);
-  EXPECT_TRUE(Contains_Line(report, "Kavro ended prematurely due to runtime error number RUN00049"));
+  EXPECT_TRUE(
+      Contains_Line(report, "Kavro ended prematurely due to runtime error number RUN00049"));
   const std::size_t at = Find_Line(report, "**** Runtime Error No. 49 ****");
   ASSERT_LT(at + 3, report.size());
   EXPECT_EQ(report[at + 2], "No moment-curvature curve can be chosen for load case 1.");
-  EXPECT_EQ(report[at + 3], "The list of axial thrusts for the nonlinear bending stiffness is empty.");
+  EXPECT_EQ(report[at + 3],
+            "The list of axial thrusts for the nonlinear bending stiffness is empty.");
   EXPECT_TRUE(Contains_Line(messages, "**** Runtime Error No. 49 ****"));
   EXPECT_EQ(Count_Starting(messages, "Iteration "), 0u);
 }
@@ -396,20 +407,18 @@ TEST_P(Loop_Printing, RowsAtThePrintingIncrementAndEveryNodePlotted) {
   const auto records = Line_10_Records(plot);
   ASSERT_EQ(records.size(), static_cast<std::size_t>(n));
   EXPECT_EQ(Count_Starting(plot, "    1"), 1u + 0u);  // Line 9: 1 load case, n nodes, US
-  EXPECT_EQ(plot[1].substr(0, 15), "    1" + std::string(5 - std::to_string(n).size(), ' ') +
-                                       std::to_string(n) + "    1");
+  EXPECT_EQ(plot[1].substr(0, 15),
+            "    1" + std::string(5 - std::to_string(n).size(), ' ') + std::to_string(n) + "    1");
   EXPECT_EQ(M.Case_Node_Y(n, 1), M.Node_Y(n));
 
   // Rows: from the dash line of the table heading to the note on total stress.
   std::size_t rows = 0;
   bool tip = false;
-  const std::size_t first = Find_Line(report, std::string(10, '-') + " " + std::string(10, '-') +
-                                                  " " + std::string(10, '-') + " " +
-                                                  std::string(10, '-') + " " + std::string(10, '-') +
-                                                  " " + std::string(10, '-') + " " +
-                                                  std::string(10, '-') + " " + std::string(10, '-') +
-                                                  " " + std::string(10, '-') + " " +
-                                                  std::string(10, '-'));
+  const std::size_t first = Find_Line(
+      report, std::string(10, '-') + " " + std::string(10, '-') + " " + std::string(10, '-') + " " +
+                  std::string(10, '-') + " " + std::string(10, '-') + " " + std::string(10, '-') +
+                  " " + std::string(10, '-') + " " + std::string(10, '-') + " " +
+                  std::string(10, '-') + " " + std::string(10, '-'));
   for (std::size_t i = first + 1; i < report.size() && !report[i].empty(); ++i) {
     ++rows;
     tip = report[i].substr(0, 10) == "   40.0000";
@@ -426,13 +435,14 @@ TEST_P(Loop_Printing, RowsAtThePrintingIncrementAndEveryNodePlotted) {
   EXPECT_TRUE(Contains_Line(report, "Definitions of Pile-head Loading Conditions:"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Loop_Printing,
-    ::testing::Values(Print_Case{"EveryFifthOf41", 40, 5, false, 9, true},
-                      Print_Case{"EveryFifthOf42", 41, 5, false, 9, false},
-                      Print_Case{"EveryNode", 40, 1, false, 41, true},
-                      Print_Case{"SummaryOnly", 40, 1, true, 0, false}),
-    [](const ::testing::TestParamInfo<Print_Case>& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, Loop_Printing,
+                         ::testing::Values(Print_Case{"EveryFifthOf41", 40, 5, false, 9, true},
+                                           Print_Case{"EveryFifthOf42", 41, 5, false, 9, false},
+                                           Print_Case{"EveryNode", 40, 1, false, 41, true},
+                                           Print_Case{"SummaryOnly", 40, 1, true, 0, false}),
+                         [](const ::testing::TestParamInfo<Print_Case>& i) {
+                           return i.param.name;
+                         });
 
 // The narrow layout: depth, deflection, moment, shear, soil reaction and stiffness in
 // cells of 11 with two blanks after each, and no note on total stress.
@@ -446,13 +456,13 @@ TEST_F(Load_Case_Run, NarrowReportHasSixColumns) {
     for (const char* c : cells) s += std::string(" ") + c + "  ";
     return s;
   };
-  const std::size_t at = Find_Line(report, row({"   Depth  ", " Deflect. ", "  Bending ", "   Shear  ",
-                                                " Soil Res.", "  Bending "}));
+  const std::size_t at = Find_Line(report, row({"   Depth  ", " Deflect. ", "  Bending ",
+                                                "   Shear  ", " Soil Res.", "  Bending "}));
   ASSERT_LT(at + 4, report.size());
-  EXPECT_EQ(report[at + 1], row({"     X    ", "     y    ", "  Moment  ", "   Force  ", "     p    ",
-                                 " Stiffness"}));
-  EXPECT_EQ(report[at + 2], row({"   feet   ", "  inches  ", "  in-lbs  ", "    lbs   ", "  lb/inch ",
-                                 "  in-lb^2 "}));
+  EXPECT_EQ(report[at + 1], row({"     X    ", "     y    ", "  Moment  ", "   Force  ",
+                                 "     p    ", " Stiffness"}));
+  EXPECT_EQ(report[at + 2], row({"   feet   ", "  inches  ", "  in-lbs  ", "    lbs   ",
+                                 "  lb/inch ", "  in-lb^2 "}));
   std::string dashes;
   for (int k = 0; k < 6; ++k) dashes += std::string(11, '-') + "  ";
   EXPECT_EQ(report[at + 3], dashes);
@@ -489,9 +499,10 @@ TEST_P(Loop_Units, LinesOfTheCaseFollowTheUnitSystem) {
     EXPECT_TRUE(Contains_Line(report, c.shear_line));
   }
 
-  const std::size_t h = Find_Line(
-      report, "   Depth    Deflect.    Bending     Shear      Slope      Total     Bending   "
-              "Soil Res.  Soil Spr.  Distrib. ");
+  const std::size_t h =
+      Find_Line(report,
+                "   Depth    Deflect.    Bending     Shear      Slope      Total     Bending   "
+                "Soil Res.  Soil Spr.  Distrib. ");
   ASSERT_LT(h + 3, report.size());
   if (*c.unit_row != '\0') {
     // Cells of ten characters, one blank between columns.
@@ -653,9 +664,10 @@ TEST_F(Load_Case_Run, SeveralCasesAreSolvedInTurn) {
   ASSERT_EQ(M.i_Error_Status, 0);
   for (int lc = 1; lc <= 3; ++lc) {
     EXPECT_TRUE(Contains_Line(messages, "Completed Analysis for Load Case " + std::to_string(lc)));
-    EXPECT_TRUE(Contains_Line(plot, "    0" + std::string(99, ' ') +
-                                        "Line 11: Num. points on Ytop vs. Length curve for load case " +
-                                        std::to_string(lc)));
+    EXPECT_TRUE(
+        Contains_Line(plot, "    0" + std::string(99, ' ') +
+                                "Line 11: Num. points on Ytop vs. Length curve for load case " +
+                                std::to_string(lc)));
   }
   EXPECT_EQ(Line_10_Records(plot).size(), 3u * 201u);
   EXPECT_EQ(Count_Starting(plot, "    0" + std::string(99, ' ') + "Line 6 :"), 1u);
@@ -686,8 +698,7 @@ TEST_P(Loop_Convergence_Advice, EstimateAndAdviceFollowTheLastChanges) {
   Run();
   ASSERT_EQ(M.i_Error_Status, 210);
   ASSERT_GT(M.Delta_Max_Change_Y, 0.0);
-  const double E =
-      std::fabs(30.0 + (M.Max_Change_Y - c.tolerance) / M.Delta_Max_Change_Y);
+  const double E = std::fabs(30.0 + (M.Max_Change_Y - c.tolerance) / M.Delta_Max_Change_Y);
   ASSERT_LT(E, 1000.0);
   const long long estimate = static_cast<long long>(E);
 
@@ -695,12 +706,15 @@ TEST_P(Loop_Convergence_Advice, EstimateAndAdviceFollowTheLastChanges) {
       "The estimated number of iterations needed to obtain a solution for the current convergence ",
       "tolerance value is " + std::to_string(estimate) + " iterations.", ""};
   if (c.raise_iterations_line) {
-    expected.push_back("A solution may be possible by increasing the maximum number of iterations to above this value.");
+    expected.push_back(
+        "A solution may be possible by increasing the maximum number of iterations to above this "
+        "value.");
   }
-  for (const char* l : {"The analysis of convergence performance found that it is not likely that a ",
-                        "solution can be obtained by changing the solution criteria for this problem. ",
-                        "However, the maximum number of iterations is less than 1000, so a solution ",
-                        "may be obtained by raising the maximum number of iterations to 1000.", ""}) {
+  for (const char* l :
+       {"The analysis of convergence performance found that it is not likely that a ",
+        "solution can be obtained by changing the solution criteria for this problem. ",
+        "However, the maximum number of iterations is less than 1000, so a solution ",
+        "may be obtained by raising the maximum number of iterations to 1000.", ""}) {
     expected.push_back(l);
   }
   expected.push_back("");
@@ -712,11 +726,12 @@ TEST_P(Loop_Convergence_Advice, EstimateAndAdviceFollowTheLastChanges) {
   EXPECT_EQ(at + 2 + expected.size(), report.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tolerances, Loop_Convergence_Advice,
-    ::testing::Values(Advice_Case{"BelowTheRecommendedLimit", 1.0e-5, true},
-                      Advice_Case{"AboveTheRecommendedLimit", 1.0e-3, false}),
-    [](const ::testing::TestParamInfo<Advice_Case>& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Tolerances, Loop_Convergence_Advice,
+                         ::testing::Values(Advice_Case{"BelowTheRecommendedLimit", 1.0e-5, true},
+                                           Advice_Case{"AboveTheRecommendedLimit", 1.0e-3, false}),
+                         [](const ::testing::TestParamInfo<Advice_Case>& i) {
+                           return i.param.name;
+                         });
 
 }  // namespace
 }  // namespace kavro::loop_test

@@ -13,12 +13,6 @@ namespace {
 
 using Plot_Records = In_Temp_Dir;
 
-// Fields padded to column 104, then the label from column 105.
-std::string record(std::string fields, const std::string& label) {
-  fields.resize(104, ' ');
-  return fields + label;
-}
-
 TEST_F(Plot_Records, FieldsFromColumnOneLabelFromColumn105) {
   ASSERT_TRUE(Plot_File.open("plot.txt"));
   Plot_File.set_decimal(Decimal::Point);
@@ -32,22 +26,11 @@ TEST_F(Plot_Records, FieldsFromColumnOneLabelFromColumn105) {
   Write_Plot_Line_1();
   Write_Plot_Line_2();
   Write_Plot_Line_6_Zero();
-  M.UseLRFD = false;
-  Write_Plot_Line_11_Zero(12);
-  M.UseLRFD = true;
-  Write_Plot_Line_11_Zero(7);
-  Write_Plot_Line_16_Zero();
-  Write_Plot_Line_18_Zero();
   Plot_File.close();
   EXPECT_EQ(lines_of("plot.txt"),
             (Lines{"    3    1    1", "    3    2    0",
-                   record("    3", "Line 2 : Total number of sections"),
-                   record("    0", "Line 6 : number of output p-y curves"),
-                   record("    0", "Line 11: Num. points on Ytop vs. Length curve for load case 12"),
-                   record("    0", "Line 11: Num. points on Ytop vs. Length curve for LRFD load case 7"),
-                   record("    0    0    0", "Line 16: Number pushover steps computed, pushover BC type"),
-                   record("    0  0.0000000E+00  0.0000000E+00",
-                          "Line 18: Number of buckling points computed, Vtop, Mtop")}));
+                   plot_record("    3", "Line 2 : Total number of sections"),
+                   plot_record("    0", "Line 6 : number of output p-y curves")}));
 }
 
 }  // namespace

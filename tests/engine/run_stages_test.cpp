@@ -78,7 +78,7 @@ TEST_F(Run_Stages, PileDivisionChecksTheNumberOfIncrements) {
 TEST_F(Run_Stages, SetUpOfAPileAnalysisBeforeItsLoadCases) {
   M.i_Analysis_Type = 0;  // an input that never set it: no section pass
   M.NumberPileIncrements = 70;
-  M.Pile_Length = 27.3;   // 27.3 / 70 does not come back to 27.3 in 70 steps
+  M.Pile_Length = 27.3;  // 27.3 / 70 does not come back to 27.3 in 70 steps
   M.i_Number_of_Layers = 2;
   M.i_SoilLayer_py_Type(1) = 16;  // elastic subgrade: no layering correction
   M.i_SoilLayer_py_Type(2) = 16;
@@ -116,7 +116,8 @@ TEST_F(Run_Stages, SetUpOfAPileAnalysisBeforeItsLoadCases) {
   EXPECT_FALSE(clock.t_EI_taken);
   const Lines report = lines_of("report.txt");
   EXPECT_TRUE(has_line(report, "***** Input Data Error No. 81 *****"));
-  EXPECT_TRUE(has_line(report, "Problem: Input value for iterations limit = 0 and is less than 30 iteractions"));
+  EXPECT_TRUE(has_line(
+      report, "Problem: Input value for iterations limit = 0 and is less than 30 iteractions"));
   EXPECT_EQ(lines_of("plot.txt"), Lines{line_2(0)});
 }
 
@@ -144,7 +145,8 @@ TEST_F(Run_Stages, SectionPassHeadingNamesTheSourceOfTheAxialThrusts) {
       {false, true, "Axial thrust force values were determined from LRFD load combinations"},
       {false, false, "Axial thrust force values were determined from pile-head loading conditions"},
   };
-  const std::string title = "Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness";
+  const std::string title =
+      "Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness";
   const std::string dashes(80, '-');
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
@@ -156,9 +158,17 @@ TEST_F(Run_Stages, SectionPassHeadingNamesTheSourceOfTheAxialThrusts) {
     Run_Section_Pass_Only(clock);
     close_files();
     const Lines report = lines_of("report.txt");
-    const Lines want = {"", dashes, std::string(41 - 71 / 2 - 1, ' ') + title, dashes, "",
-                        c.source, "", "Number of Pile Sections Analyzed = 2", "",
-                        "Pile Section No. 1:", "-------------------"};
+    const Lines want = {"",
+                        dashes,
+                        std::string(41 - 71 / 2 - 1, ' ') + title,
+                        dashes,
+                        "",
+                        c.source,
+                        "",
+                        "Number of Pile Sections Analyzed = 2",
+                        "",
+                        "Pile Section No. 1:",
+                        "-------------------"};
     ASSERT_GE(report.size(), want.size());
     EXPECT_EQ(Lines(report.begin(), report.begin() + want.size()), want);
     EXPECT_EQ(lines_of("messages.txt").at(0),

@@ -17,13 +17,6 @@
 //    the records its input omits (which both runs take from the same state).
 // The sanitizers and the checked array indexes report everything else.
 #include <kavro/kgo.h>
-
-#include "engine/run_control.h"
-#include "input/input.h"
-#include "input/line_reader.h"
-#include "model/model.h"
-#include "report/files.h"
-
 #include <unistd.h>
 
 #include <cstdint>
@@ -39,6 +32,12 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include "engine/run_control.h"
+#include "input/input.h"
+#include "input/line_reader.h"
+#include "model/model.h"
+#include "report/files.h"
 
 namespace fs = std::filesystem;
 
@@ -242,7 +241,8 @@ void Absolute_Artifact_Paths(int* argc, char*** argv) {
       if (directory && (path.empty() || path.back() != '/')) path += '/';
       a = f + path;
       prefix = true;
-      Artifact_Prefix = f == "-artifact_prefix=" ? path : (fs::path(path).parent_path() / "").string();
+      Artifact_Prefix =
+          f == "-artifact_prefix=" ? path : (fs::path(path).parent_path() / "").string();
     }
     kept.push_back(a);
   }

@@ -63,8 +63,12 @@ class Input_Run {
     return M.i_Error_Status;
   }
 
-  std::vector<std::string> report() const { return kavro::testing::read_lines(dir_ + "/report.txt"); }
-  std::vector<std::string> messages() const { return kavro::testing::read_lines(dir_ + "/messages.txt"); }
+  std::vector<std::string> report() const {
+    return kavro::testing::read_lines(dir_ + "/report.txt");
+  }
+  std::vector<std::string> messages() const {
+    return kavro::testing::read_lines(dir_ + "/messages.txt");
+  }
 
  private:
   void close_all() {
@@ -77,9 +81,14 @@ class Input_Run {
 
 // The Input Error 99 block as written to either file, with `shown` padded to 256.
 inline std::vector<std::string> block_99(const std::string& shown, const std::string& note = "") {
-  std::vector<std::string> b = {"", "", "***** Input Error No. 99 *****", "",
-                                "The following line is unrecognized or is out-of-order", "",
-                                shown + std::string(shown.size() < 256 ? 256 - shown.size() : 0, ' ')};
+  std::vector<std::string> b = {
+      "",
+      "",
+      "***** Input Error No. 99 *****",
+      "",
+      "The following line is unrecognized or is out-of-order",
+      "",
+      shown + std::string(shown.size() < 256 ? 256 - shown.size() : 0, ' ')};
   if (!note.empty()) b.push_back(note);
   b.push_back("");
   b.push_back("");

@@ -42,7 +42,8 @@ TEST(KeywordLoop, LinesThatAreNotKeywordsStopTheReading) {
     if (c.shown != nullptr) {
       EXPECT_TRUE(contains_block(run.report(), block_99(c.shown))) << c.body;
       EXPECT_TRUE(contains_block(run.messages(), block_99(c.shown))) << c.body;
-      EXPECT_TRUE(has_line(run.report(), "Kavro ended prematurely due to input error number INP00099"))
+      EXPECT_TRUE(
+          has_line(run.report(), "Kavro ended prematurely due to input error number INP00099"))
           << c.body;
     }
   }
@@ -86,8 +87,8 @@ TEST(KeywordLoop, EndOfFileInsteadOfEndIsAnInputError) {
 TEST(KeywordLoop, UnreadableValueShowsItsLine) {
   Input_Run run("TIP SHEAR\n2\n1 0.0 0.0\n2 0.5 abc\nEND\n");
   EXPECT_EQ(run.read(), 199);
-  EXPECT_TRUE(contains_block(run.report(),
-                             block_99("2 0.5 abc", "A value on this line cannot be read.")));
+  EXPECT_TRUE(
+      contains_block(run.report(), block_99("2 0.5 abc", "A value on this line cannot be read.")));
 }
 
 TEST(KeywordLoop, TitleIsAlwaysFiveLines) {
@@ -125,7 +126,8 @@ TEST(KeywordLoop, UnitSystemAndAnalysisTypeMustBeSet) {
     const char* shown;
   } cases[] = {
       {0, 0, "END\n", 199,
-       "The OPTIONS section has no line \"Units USCS\" or \"Units SI\": the unit system is not set."},
+       "The OPTIONS section has no line \"Units USCS\" or \"Units SI\": the unit system is not "
+       "set."},
       {0, 0, "OPTIONS\nUnits SI\nEND OPTIONS\nEND\n", 199,
        "The OPTIONS section has no line \"ComputeEIOnly YES\" or \"ComputeEIOnly NO\": the "
        "analysis type is not set."},

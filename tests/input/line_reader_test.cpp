@@ -17,8 +17,8 @@ class Fixture_File {
  public:
   explicit Fixture_File(const std::string& content) {
     path_ = std::filesystem::temp_directory_path() /
-            ("kavro_lr_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".dat");
+            ("kavro_lr_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+             std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".dat");
     std::FILE* f = std::fopen(path_.c_str(), "wb");
     std::fwrite(content.data(), 1, content.size(), f);
     std::fclose(f);
@@ -35,13 +35,24 @@ TEST(NumberTokens, RealsAreCorrectlyRoundedInEveryForm) {
     const char* token;
     double value;
   } cases[] = {
-      {"1", 1.0},          {"-2", -2.0},           {"+3.5", 3.5},        {".5", 0.5},
-      {"5.", 5.0},         {"1e3", 1000.0},        {"1E-3", 0.001},      {"2.5d2", 250.0},
-      {"2.5D+2", 250.0},   {"0.1", 0.1},           {"1440", 1440.0},     {"-0.0", -0.0},
+      {"1", 1.0},
+      {"-2", -2.0},
+      {"+3.5", 3.5},
+      {".5", 0.5},
+      {"5.", 5.0},
+      {"1e3", 1000.0},
+      {"1E-3", 0.001},
+      {"2.5d2", 250.0},
+      {"2.5D+2", 250.0},
+      {"0.1", 0.1},
+      {"1440", 1440.0},
+      {"-0.0", -0.0},
       {"0.30000000000000004", 0.30000000000000004},
       {"2.2250738585072014e-308", 2.2250738585072014e-308},
       {"1.7976931348623157e308", 1.7976931348623157e308},
-      {"1e-400", 0.0},     {"-1e-400", -0.0},      {"0.000001e-330", 0.0},
+      {"1e-400", 0.0},
+      {"-1e-400", -0.0},
+      {"0.000001e-330", 0.0},
   };
   for (const Case& c : cases) {
     double v = 12345.0;
@@ -52,9 +63,17 @@ TEST(NumberTokens, RealsAreCorrectlyRoundedInEveryForm) {
 }
 
 TEST(NumberTokens, MalformedTokensAreRejected) {
-  const char* bad_reals[] = {"",     "+",   "-",    ".",     "e5",  "1e",   "1e+",  "1.2.3",
-                             "1,0",  "abc", "1.0x", "3*1.0", "1/",  "/",    "NaN",  "inf",
-                             "1.0+5", "--1", "1e5.0", "0x10", "1.8e308", "1e99999999999"};
+  const char* bad_reals[] = {"",        "+",
+                             "-",       ".",
+                             "e5",      "1e",
+                             "1e+",     "1.2.3",
+                             "1,0",     "abc",
+                             "1.0x",    "3*1.0",
+                             "1/",      "/",
+                             "NaN",     "inf",
+                             "1.0+5",   "--1",
+                             "1e5.0",   "0x10",
+                             "1.8e308", "1e99999999999"};
   for (const char* t : bad_reals) {
     double v = 7.0;
     EXPECT_FALSE(parse_real(t, v)) << t;
@@ -90,13 +109,13 @@ TEST(NumberTokens, MalformedTokensAreRejected) {
 
 TEST(LineReader, ValueReadsContinueOverLinesAndIgnoreTheRest) {
   Fixture_File f(
-      "1 2.5, 3 trailing words\n"   // three values, the rest ignored
-      "4\n"                          // a read of 3 continues ...
-      "\n"                           // ... over a blank line ...
-      "   \t  \n"                    // ... and a line of blanks and tabs ...
-      "5,\t6  7 8\n"                 // ... and stops after the third value
-      "9,10\r\n"                     // a carriage return is stripped
-      " ,11\n");                     // a comma before the first value is an empty field
+      "1 2.5, 3 trailing words\n"  // three values, the rest ignored
+      "4\n"                        // a read of 3 continues ...
+      "\n"                         // ... over a blank line ...
+      "   \t  \n"                  // ... and a line of blanks and tabs ...
+      "5,\t6  7 8\n"               // ... and stops after the third value
+      "9,10\r\n"                   // a carriage return is stripped
+      " ,11\n");                   // a comma before the first value is an empty field
   Line_Reader r;
   ASSERT_TRUE(r.open(f.path()));
   std::int32_t a = 0, d = 0, e = 0, g = 0;
@@ -132,20 +151,20 @@ TEST(LineReader, EveryMalformedValueLineIsAReadError) {
       {"1 2\n", true, Read_Status::Ok},
       {"1,2\n", true, Read_Status::Ok},
       {"1 , 2\n", true, Read_Status::Ok},
-      {"1,\n2\n", true, Read_Status::Ok},          // a comma before the line end
-      {"1,,2\n", true, Read_Status::Error},        // empty field between two commas
+      {"1,\n2\n", true, Read_Status::Ok},    // a comma before the line end
+      {"1,,2\n", true, Read_Status::Error},  // empty field between two commas
       {"1, ,2\n", true, Read_Status::Error},
       {"1,\n,2\n", true, Read_Status::Error},
       {",1 2\n", true, Read_Status::Error},
-      {"1.5 2\n", true, Read_Status::Error},       // an integer written as a real
-      {"3*1.0\n", false, Read_Status::Error},      // a repeat count
-      {"1 /\n", true, Read_Status::Error},         // a slash
+      {"1.5 2\n", true, Read_Status::Error},   // an integer written as a real
+      {"3*1.0\n", false, Read_Status::Error},  // a repeat count
+      {"1 /\n", true, Read_Status::Error},     // a slash
       {"1 2/\n", true, Read_Status::Error},
-      {"abc 2\n", false, Read_Status::Error},      // text
+      {"abc 2\n", false, Read_Status::Error},  // text
       {"1 two\n", true, Read_Status::Error},
       {"4294967296 1\n", true, Read_Status::Error},  // outside 32 bits
       {"1 '2'\n", true, Read_Status::Error},
-      {"1\n", true, Read_Status::End},             // the file ends before the second value
+      {"1\n", true, Read_Status::End},  // the file ends before the second value
       {"1\n\n\n", true, Read_Status::End},
       {"", true, Read_Status::End},
   };
@@ -163,11 +182,15 @@ TEST(LineReader, EveryMalformedValueLineIsAReadError) {
 TEST(LineReader, TextReadsTakeExactlyOneLineBlankOrNot) {
   std::string longline(300, 'x');
   longline[255] = 'Y';
-  Fixture_File f("\xEF\xBB\xBF" "TITLE\r\n"
-                 "\n"
-                 "END \n"
-                 " END\n" + longline + "\n"
-                 "last line without line end");
+  Fixture_File f(
+      "\xEF\xBB\xBF"
+      "TITLE\r\n"
+      "\n"
+      "END \n"
+      " END\n" +
+      longline +
+      "\n"
+      "last line without line end");
   Line_Reader r;
   ASSERT_TRUE(r.open(f.path()));
   EXPECT_EQ(r.size_bytes(), static_cast<long>(3 + 7 + 1 + 5 + 5 + 301 + 26));
@@ -209,7 +232,7 @@ TEST(LineReader, FirstTokenIsCutToItsTextAndPassesOverTheLine) {
       {"KAVROP9\n", Read_Status::Ok, "KAVROP9"},
       {"KAVROP9 more words\nnext\n", Read_Status::Ok, "KAVROP9"},
       {"  KAVROP9,x\n", Read_Status::Ok, "KAVROP9"},
-      {"KAVROP9X\n", Read_Status::Ok, "KAVROP9"},  // cut to seven characters
+      {"KAVROP9X\n", Read_Status::Ok, "KAVROP9"},     // cut to seven characters
       {"\n\nKAVROP9\n", Read_Status::Ok, "KAVROP9"},  // blank lines are skipped
       {"KAV\n", Read_Status::Ok, "KAV"},
       {",KAVROP9\n", Read_Status::Error, ""},

@@ -76,15 +76,23 @@ TEST(Loading, CountsAndLoadTypesOutOfRangeStopTheReading) {
     L block;
   } cases[] = {
       {"LOADING\n101\n",
-       block_99("101", "Number of load cases in LOADING is 101 and is outside the valid range of 0 to 100.")},
+       block_99(
+           "101",
+           "Number of load cases in LOADING is 101 and is outside the valid range of 0 to 100.")},
       {"LOADING\n-1\n",
-       block_99("-1", "Number of load cases in LOADING is -1 and is outside the valid range of 0 to 100.")},
+       block_99(
+           "-1",
+           "Number of load cases in LOADING is -1 and is outside the valid range of 0 to 100.")},
       {"LOADING\n1\n1 6 0 0 0 1\n",
-       block_99("1 6 0 0 0 1", "The load type of load case 1 is 6; the valid load types are 1 to 5.")},
+       block_99("1 6 0 0 0 1",
+                "The load type of load case 1 is 6; the valid load types are 1 to 5.")},
       {"LOADING\n1\n1 0 0 0 0 1\n",
-       block_99("1 0 0 0 0 1", "The load type of load case 1 is 0; the valid load types are 1 to 5.")},
+       block_99("1 0 0 0 0 1",
+                "The load type of load case 1 is 0; the valid load types are 1 to 5.")},
       {"LOADING\n1\n1 1 0 0 0 1\n51\n",
-       block_99("51", "Number of distributed load points in LOADING is 51 and exceeds the maximum of 50.")},
+       block_99(
+           "51",
+           "Number of distributed load points in LOADING is 51 and exceeds the maximum of 50.")},
   };
   for (const Case& c : cases) {
     M.i_Number_of_Load_Cases = 7;
@@ -125,32 +133,39 @@ TEST(LRFDLoads, ErrorBlocks) {
     std::int32_t status;
     L block;
   } cases[] = {
-      {"0\n", 198,
+      {"0\n",
+       198,
        {"", "", "***** Input Data Error No. 98 *****", "", "Number of LRFD loads specified is 0",
         "This is outside of the valid range to 1 to 100", "", ""}},
-      {"101\n", 198,
+      {"101\n",
+       198,
        {"", "", "***** Input Data Error No. 98 *****", "", "Number of LRFD loads specified is 101",
         "This is outside of the valid range to 1 to 100", "", ""}},
-      {"2\n1 1 0 0 0 0\n3 1 0 0 0 0\n", 197,
+      {"2\n1 1 0 0 0 0\n3 1 0 0 0 0\n",
+       197,
        {"", "", "***** Input Data Error No. 97 *****", "",
         "Input appears to be out-of-order for LRFD loading",
         "Input load number is 3 and the expected load number is 2", "", ""}},
-      {"1\n1 1 0 0 0 3\n1 0 0\n3 1 1\n", 196,
+      {"1\n1 1 0 0 0 3\n1 0 0\n3 1 1\n",
+       196,
        {"", "", "***** Input Data Error No. 96 *****", "",
         "Input appears to be out-of-order for LRFD distributed load 1",
         "Input distributed load point is 3", " and the expected point number is 2", "", ""}},
-      {"1\n1 1 0 0 0 1\n", 195,
+      {"1\n1 1 0 0 0 1\n",
+       195,
        {"", "", "***** Input Data Error No. 95 *****",
         "Number of distributed load points for LRFD load number 1 is outside of the valid range of "
         "0 or 2 to 100.",
         "The input number of distributed load points is 1", "", ""}},
-      {"1\n1 1 0 0 0 101\n", 195,
+      {"1\n1 1 0 0 0 101\n",
+       195,
        {"", "", "***** Input Data Error No. 95 *****",
         "Number of distributed load points for LRFD load number 1 is outside of the valid range of "
         "0 or 2 to 100.",
         "The input number of distributed load points is 101", "", ""}},
       {"1\n1 14 0 0 0 0\n", 199,
-       block_99("1 14 0 0 0 0", "The load type of LRFD load 1 is 14; the valid load types are 1 to 13.")},
+       block_99("1 14 0 0 0 0",
+                "The load type of LRFD load 1 is 14; the valid load types are 1 to 13.")},
   };
   for (const Case& c : cases) {
     Input_Run run("LRFD LOADS\n" + c.body + "END\n");
@@ -197,9 +212,15 @@ TEST(LRFDFactors, CombinationsAndResistanceFactors) {
 }
 
 TEST(LRFDFactors, CountAndZeroSumErrors) {
-  const L block94_0 = {"", "", "***** Input Data Error No. 94 *****", "",
-                       "Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
-                       "Number of LRFD load combinations input is 0", "", ""};
+  const L block94_0 = {"",
+                       "",
+                       "***** Input Data Error No. 94 *****",
+                       "",
+                       "Number of LRFD load combinations outside of the valid range of 1 to 100.",
+                       "",
+                       "Number of LRFD load combinations input is 0",
+                       "",
+                       ""};
   {
     Input_Run run("LRFD FACTORS AND CASES\n0\nEND\n");
     EXPECT_EQ(run.read(), 194);

@@ -69,7 +69,8 @@ TEST(Options, EveryOptionLineSetsItsMembers) {
       {"PrintNarrowReport YES\n", [] { return M.PrintNarrowReport; }},
       {"PrintNarrowReport YES\nPrintNarrowReport NO\n", [] { return !M.PrintNarrowReport; }},
       {"ComputeShearCapacity YES\n", [] { return M.ComputeShearCapacity; }},
-      {"ComputeShearCapacity YES\nComputeShearCapacity NO\n", [] { return !M.ComputeShearCapacity; }},
+      {"ComputeShearCapacity YES\nComputeShearCapacity NO\n",
+       [] { return !M.ComputeShearCapacity; }},
       {"ComputeInteraction YES\nAASHTO\n",
        [] { return M.ComputeInteraction && M.Interaction_Code == 1; }},
       {"ComputeInteraction YES\nACI318\n",
@@ -98,60 +99,70 @@ TEST(Options, ValuesOutOfRangeAreInputErrors) {
     L report_block;    // consecutive lines expected in the report
     bool in_messages;  // the same block also in the runtime message file
   } cases[] = {
-      {"NumberPileIncrements\n39\n", 155,
+      {"NumberPileIncrements\n39\n",
+       155,
        {"**** Input Data Error No. 55 ****", "",
         "Problem:  The number of pile increments is less than 40.", "",
         "Solution: Increase the number of pile increments to more than 40, preferably more than "
         "100 increments."},
        true},
-      {"NumberPileIncrements\n501\n", 156,
+      {"NumberPileIncrements\n501\n",
+       156,
        {"**** Input Data Error No. 56 ****", "",
         "Problem:  The number of pile increments is more than 500.", "",
         "Solution: Limit the number of pile increments to 500 or less."},
        true},
-      {"IterationsLimit\n29\n", 181,
+      {"IterationsLimit\n29\n",
+       181,
        {"***** Input Data Error No. 81 *****", "",
         "Problem: Input value for iterations limit = 29 and is less than 30 iteractions",
         "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""},
        false},
-      {"IterationsLimit\n1001\n", 181,
+      {"IterationsLimit\n1001\n",
+       181,
        {"***** Input Data Error No. 81 *****", "",
         "Problem: Input value for iterations limit = 1001 and is more than 1,000 iteractions",
         "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""},
        false},
-      {"MaxDeflectionLimit\n0\n", 175,
+      {"MaxDeflectionLimit\n0\n",
+       175,
        {"", "**** Input Data Error No. 75 ****", "",
         "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
         "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 "
         "meters.",
         ""},
        true},
-      {"Units USCS\nConvergenceTolerance\n0.1000001\n", 166,
+      {"Units USCS\nConvergenceTolerance\n0.1000001\n",
+       166,
        {"", "**** Input Data Error No. 66 ****", "",
         "Input value for convergence tolerance is too large (more than 0.1 inches). ",
         "The recommended value for convergence tolerance is 0.00001 inches.", ""},
        true},
-      {"Units USCS\nConvergenceTolerance\n9e-11\n", 165,
+      {"Units USCS\nConvergenceTolerance\n9e-11\n",
+       165,
        {"", "**** Input Data Error No. 65 ****", "",
         "Input value for convergence tolerance is too small (less than 1E-10 inches).",
         "The recommended value for convergence tolerance is 0.00001 inches.", ""},
        true},
-      {"Units SI\nConvergenceTolerance\n0.003\n", 168,
+      {"Units SI\nConvergenceTolerance\n0.003\n",
+       168,
        {"", "**** Input Data Error No. 68 ****", "",
         "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
         "The recommended value for convergence tolerance is 2.54E-7 meters.", ""},
        true},
-      {"Units SI\nConvergenceTolerance\n1e-12\n", 167,
+      {"Units SI\nConvergenceTolerance\n1e-12\n",
+       167,
        {"", "**** Input Data Error No. 67 ****", "",
         "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
         "The recommended value for convergence tolerance is 2.54E-7 meters.", ""},
        true},
-      {"ComputeInteraction YES\naashto\n", 199,
+      {"ComputeInteraction YES\naashto\n",
+       199,
        {"INPUT ERROR - Unrecognized command for interaction code option", "", "",
         "***** Input Error No. 99 *****"},
        false},
-      {"PrintSummaryOnly NO\n0\n", 199, block_99("0", "The printing increment is 0 and must be 1 or more."),
-       true},
+      {"PrintSummaryOnly NO\n0\n", 199,
+       block_99("0", "The printing increment is 0 and must be 1 or more."), true},
       {"NumberPileIncrements\n50.5\n", 199,
        block_99("50.5", "A value on this line cannot be read."), true},
   };
@@ -173,7 +184,9 @@ TEST(Options, ValuesOutOfRangeAreInputErrors) {
 }
 
 TEST(Options, RejectedValuesAreNotKeptAndTheMessageFileOrderHolds) {
-  Input_Run first(options("Units USCS\nComputeEIOnly NO\nNumberPileIncrements\n100\nIterationsLimit\n100\n"), 0, 0);
+  Input_Run first(
+      options("Units USCS\nComputeEIOnly NO\nNumberPileIncrements\n100\nIterationsLimit\n100\n"), 0,
+      0);
   EXPECT_EQ(first.read(), 0);
   Input_Run second(options("NumberPileIncrements\n1000\n"), 0, 0, false);
   EXPECT_EQ(second.read(), 156);
@@ -190,8 +203,8 @@ TEST(Options, InteractionErrorShowsTheKeyLine) {
   EXPECT_TRUE(M.ComputeInteraction);
   EXPECT_TRUE(contains_block(run.report(), block_99("ComputeInteraction YES")));
   EXPECT_TRUE(contains_block(run.messages(), block_99("ComputeInteraction YES")));
-  EXPECT_FALSE(has_line(run.messages(),
-                        "INPUT ERROR - Unrecognized command for interaction code option"));
+  EXPECT_FALSE(
+      has_line(run.messages(), "INPUT ERROR - Unrecognized command for interaction code option"));
 }
 
 TEST(Options, ToleranceIsCheckedAgainstTheUnitsInForceWhenRead) {

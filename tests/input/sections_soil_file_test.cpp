@@ -20,8 +20,9 @@ const std::string kSections =
     "Rebar in circle\n420000\n200000000\n12\n1\n25\n491\n75\n0\n"
     "2\n12\n15\n400\n300\n2\n200000000\n500\n450\n600\n580\n0.28\n0.26\n0.0064\n0.0055\n";
 
-const std::string kSoil = "SOIL LAYERS\n2\n1 0 8\n18 40 0.02\n18.5 60 0.01\n"
-                          "17 8 30\n19 2\n0 0\n0.01 50\n19.5 1\n0.02 80\n";
+const std::string kSoil =
+    "SOIL LAYERS\n2\n1 0 8\n18 40 0.02\n18.5 60 0.01\n"
+    "17 8 30\n19 2\n0 0\n0.01 50\n19.5 1\n0.02 80\n";
 
 TEST(SectionsAndSoilInAFile, TheKeywordLoopReadsOnAfterThem) {
   Input_Run run(kOptions + kSections + kSoil + "LOADING\n1\n1 1 100 0 0 0\nEND\n", 0, 0);

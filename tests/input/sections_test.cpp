@@ -190,8 +190,7 @@ TEST(ReadSections, ConcreteSectionsWithBars) {
 TEST(ReadSections, PrestressedSectionsWithStrands) {
   Run_Cases({
       {"type 5, strands on a circle", kUS, kPile,
-       "1\n1\n5\n40\n0\n24\n" + kConcrete_US +
-           "Autoposition strands\n1\n3\n6\n180000\n0.2\n3\n0\n",
+       "1\n1\n5\n40\n0\n24\n" + kConcrete_US + "Autoposition strands\n1\n3\n6\n180000\n0.2\n3\n0\n",
        [] {
          const Pile_Section& S = Sec(1);
          EXPECT_TRUE(S.b_Strands_Autopositioned);
@@ -333,9 +332,10 @@ TEST(ReadSections, ElasticShapesAndTheirPropertyPoints) {
 }
 
 TEST(ReadSections, ElasticPlasticHPileInSI) {
-  Reader_Fixture io("1\n1\n12\n20\n500\n400\n4\n200000000\n350\n"
-                    "260\n250\n12.5\n9\n11800\n140000000\n",
-                    kSI);
+  Reader_Fixture io(
+      "1\n1\n12\n20\n500\n400\n4\n200000000\n350\n"
+      "260\n250\n12.5\n9\n11800\n140000000\n",
+      kSI);
   Read_Sections();
   ASSERT_EQ(M.i_Error_Status, 0);
   EXPECT_TRUE(io.consumed_exactly());
@@ -362,8 +362,9 @@ TEST(ReadSections, ElasticPlasticHPileInSI) {
 
 TEST(ReadSections, UserDefinedCurvesFillTheThirdColumn) {
   // Two curves of three points: 1 + 2 x (2 + 3 x 2) = 17 lines after the diameter.
-  const std::string curves = "2\n0\n3\n0\n1e10\n1e6\n1e10\n2e6\n5e9\n"
-                             "100000\n3\n0\n2e10\n3e6\n2e10\n4e6\n1e10\n";
+  const std::string curves =
+      "2\n0\n3\n0\n1e10\n1e6\n1e10\n2e6\n5e9\n"
+      "100000\n3\n0\n2e10\n3e6\n2e10\n4e6\n1e10\n";
   {
     Reader_Fixture io("1\n1\n13\n30\n0\n24\n" + curves);
     Read_Sections();
@@ -403,9 +404,10 @@ TEST(ReadSections, UserDefinedCurvesFillTheThirdColumn) {
 TEST(ReadSections, MicropileHasNoPartInThePile) {
   // Bending properties only: the micropile reads its length and shear capacity and adds
   // nothing; the next section's points continue from the sum of the others.
-  Reader_Fixture io("3\n1\n4\n20\n0\n24\n0.5\n36000\n29000000\n2\n14\n7\n1500\n"
-                    "3\n4\n30\n0\n20\n0.5\n36000\n29000000\n",
-                    kUS, kEI_Only);
+  Reader_Fixture io(
+      "3\n1\n4\n20\n0\n24\n0.5\n36000\n29000000\n2\n14\n7\n1500\n"
+      "3\n4\n30\n0\n20\n0.5\n36000\n29000000\n",
+      kUS, kEI_Only);
   M.Prop_Depth(3) = -99.0;
   Read_Sections();
   ASSERT_EQ(M.i_Error_Status, 0);
@@ -433,7 +435,8 @@ TEST(ReadSections, NoSectionsLeavesNoPropertyPoints) {
 }
 
 TEST(ReadSections, ProgressLinesNameEachSubBlock) {
-  Reader_Fixture io("2\n1\n1\n10\n0\n24\n" + kConcrete_US + "No rebar\n2\n11\n10\n2\n"
+  Reader_Fixture io("2\n1\n1\n10\n0\n24\n" + kConcrete_US +
+                    "No rebar\n2\n11\n10\n2\n"
                     "29000000\n12\n12\n113\n113\n1018\n1018\n");
   Read_Sections();
   ASSERT_EQ(M.i_Error_Status, 0);
@@ -451,14 +454,14 @@ TEST(StrandTable, CellsByGradeAndSize) {
     std::int32_t grade, size;
     double fpu, modulus, diameter, area;
   } cases[] = {
-      {0, 0, 250000, 28000, 0.34, 0.058},   {0, 1, 250000, 28000, 0.25, 0.036},
-      {0, 6, 250000, 28000, 0.6, 0.216},    {1, 4, 270000, 28000, 0.5, 0.167},
-      {1, 7, 270000, 28000, 0.7, 0.294},    {2, 1, 300000, 28000, 0.438, 0.115},
-      {2, 4, 300000, 28000, 0.6, 0.217},    {3, 0, 145000, 29000, 0.75, 0.442},
-      {3, 5, 145000, 29000, 1.375, 1.485},  {4, 3, 160000, 29000, 1.125, 0.994},
-      {5, 0, 157000, 29000, 0.625, 0.28},   {5, 1, 150000, 29000, 1.0, 0.85},
-      {5, 2, 160000, 29000, 1.0, 0.85},     {5, 3, 150000, 29000, 1.25, 1.25},
-      {5, 4, 160000, 29000, 1.25, 1.25},    {5, 5, 150000, 29000, 1.375, 1.58},
+      {0, 0, 250000, 28000, 0.34, 0.058},  {0, 1, 250000, 28000, 0.25, 0.036},
+      {0, 6, 250000, 28000, 0.6, 0.216},   {1, 4, 270000, 28000, 0.5, 0.167},
+      {1, 7, 270000, 28000, 0.7, 0.294},   {2, 1, 300000, 28000, 0.438, 0.115},
+      {2, 4, 300000, 28000, 0.6, 0.217},   {3, 0, 145000, 29000, 0.75, 0.442},
+      {3, 5, 145000, 29000, 1.375, 1.485}, {4, 3, 160000, 29000, 1.125, 0.994},
+      {5, 0, 157000, 29000, 0.625, 0.28},  {5, 1, 150000, 29000, 1.0, 0.85},
+      {5, 2, 160000, 29000, 1.0, 0.85},    {5, 3, 150000, 29000, 1.25, 1.25},
+      {5, 4, 160000, 29000, 1.25, 1.25},   {5, 5, 150000, 29000, 1.375, 1.58},
   };
   Reader_Fixture io("");
   M.i_Current_Section = 1;
@@ -517,59 +520,90 @@ const std::string kShaft = "1\n10\n0\n24\n";
 
 TEST(ReadSectionsErrors, OptionLinesAndSequences) {
   Run_Error_Cases({
-      {"section out of order", "2\n1\n" + kPipe + "3\n" + kPipe, 199,
+      {"section out of order",
+       "2\n1\n" + kPipe + "3\n" + kPipe,
+       199,
        {"SECTION DATA OUT-OF-ORDER", "Expecting section number 2, but section number 3 was found",
         "***** Input Error No. 99 *****", "The input line was unrecognized or is out-of-order",
         "Kavro ended prematurely due to input error number INP00099"},
        {"***** Input Error No. 99 *****", "The input line was unrecognized or is out-of-order"}},
-      {"tensile strength option", "1\n1\n" + kShaft + "4000\n1\nDefault tensile strength\n", 199,
+      {"tensile strength option",
+       "1\n1\n" + kShaft + "4000\n1\nDefault tensile strength\n",
+       199,
        {"INPUT ERROR - Unrecognized command for concrete tensile strength option",
         "The following line is unrecognized or is out-of-order", "Default tensile strength"},
        {"Default tensile strength"}},
-      {"stress-strain option", "1\n1\n" + kShaft +
-           "4000\n1\nUse default concrete tensile strength\nuse internal stress-strain curve for concrete\n",
+      {"stress-strain option",
+       "1\n1\n" + kShaft +
+           "4000\n1\nUse default concrete tensile strength\nuse internal stress-strain curve for "
+           "concrete\n",
        199,
        {"INPUT ERROR - Unrecognized input for concrete stress-strain option",
         "use internal stress-strain curve for concrete"},
        {"INPUT ERROR - Unrecognized input for concrete stress-strain option"}},
-      {"concrete curve out of sequence", "1\n1\n" + kShaft +
+      {"concrete curve out of sequence",
+       "1\n1\n" + kShaft +
            "4000\n1\nUse default concrete tensile strength\n"
            "Input stress-strain curve for concrete\n3\n1 0 0\n3 0.002 4000\n",
        199,
        {"INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve",
         "Expecting line no. 2 but line no. 3 was read", "Input stress-strain curve for concrete"},
        {"Expecting line no. 2 but line no. 3 was read"}},
-      {"rebar continuation", "1\n1\n" + kShaft + kConcrete_US + "Rebar as above\n", 195,
+      {"rebar continuation",
+       "1\n1\n" + kShaft + kConcrete_US + "Rebar as above\n",
+       195,
        {"INPUT ERROR - Unrecognized command for rebar continuation from section above option",
         "Kavro ended prematurely due to input error number INP00095"},
        {}},
-      {"rebar pattern", "1\n1\n" + kShaft + kConcrete_US +
+      {"rebar pattern",
+       "1\n1\n" + kShaft + kConcrete_US +
            "Rebar Arrangement Same As Section Above\nRebar in square\n",
-       199, {"Rebar in square"}, {"Rebar in square"}},
-      {"strand option", "1\n1\n5\n10\n0\n24\n" + kConcrete_US + "Automatic strands\n", 195,
-       {"INPUT ERROR - Unrecognized input for strand no. 1"}, {}},
-      {"manual strands out of order", "1\n1\n5\n10\n0\n24\n" + kConcrete_US +
+       199,
+       {"Rebar in square"},
+       {"Rebar in square"}},
+      {"strand option",
+       "1\n1\n5\n10\n0\n24\n" + kConcrete_US + "Automatic strands\n",
+       195,
+       {"INPUT ERROR - Unrecognized input for strand no. 1"},
+       {}},
+      {"manual strands out of order",
+       "1\n1\n5\n10\n0\n24\n" + kConcrete_US +
            "Manually-positioned strands\n1\n2\n1000\n0.2\n1 3 5 0\n3 3 -5 0\n",
-       195, {"INPUT ERROR - Input lines out-of-order for strand no. 2"}, {}},
+       195,
+       {"INPUT ERROR - Input lines out-of-order for strand no. 2"},
+       {}},
   });
 }
 
 TEST(ReadSectionsErrors, CountsBeyondTheirRoom) {
   Run_Error_Cases({
       {"21 sections", "21\n", 199, {"21"}, {"21"}},
-      {"301 bars one by one", "1\n1\n" + kShaft + kConcrete_US +
-           "Rebar Arrangement Same As Section Above\nRebar in noncircular pattern\n60000\n29000000\n301\n",
-       199, {"301"}, {}},
+      {"301 bars one by one",
+       "1\n1\n" + kShaft + kConcrete_US +
+           "Rebar Arrangement Same As Section Above\nRebar in noncircular "
+           "pattern\n60000\n29000000\n301\n",
+       199,
+       {"301"},
+       {}},
       // 101 bundles of 3 bars: the product is the count
-      {"303 bars in a circle", "1\n1\n" + kShaft + kConcrete_US +
+      {"303 bars in a circle",
+       "1\n1\n" + kShaft + kConcrete_US +
            "Rebar Arrangement Same As Section Above\nRebar in circle\n60000\n29000000\n101\n3\n",
-       199, {"3"}, {}},
-      {"151 strands", "1\n1\n5\n10\n0\n24\n" + kConcrete_US +
-           "Manually-positioned strands\n1\n151\n",
-       199, {"151"}, {}},
-      {"101 concrete curve points", "1\n1\n" + kShaft +
-           "4000\n1\nUse default concrete tensile strength\nInput stress-strain curve for concrete\n101\n",
-       199, {"101"}, {}},
+       199,
+       {"3"},
+       {}},
+      {"151 strands",
+       "1\n1\n5\n10\n0\n24\n" + kConcrete_US + "Manually-positioned strands\n1\n151\n",
+       199,
+       {"151"},
+       {}},
+      {"101 concrete curve points",
+       "1\n1\n" + kShaft +
+           "4000\n1\nUse default concrete tensile strength\nInput stress-strain curve for "
+           "concrete\n101\n",
+       199,
+       {"101"},
+       {}},
       {"101 user curves", "1\n1\n13\n10\n0\n24\n101\n", 199, {"101"}, {}},
       {"151 points of a user curve", "1\n1\n13\n10\n0\n24\n1\n0\n151\n", 199, {"151"}, {}},
   });
@@ -581,27 +615,42 @@ TEST(ReadSectionsErrors, CountsBeyondTheirRoom) {
 TEST(ReadSectionsErrors, ValuesTheCurvesCannotUse) {
   const std::string pipe = "1\n1\n4\n50\n0\n24\n";
   Run_Error_Cases({
-      {"zero concrete strength", "1\n1\n" + kShaft + "0\n", 199,
+      {"zero concrete strength",
+       "1\n1\n" + kShaft + "0\n",
+       199,
        {"***** Input Error No. 99 *****", "0",
         "The concrete strength f'c of section 1 is 0.000 and must be greater than zero.",
         "Kavro ended prematurely due to input error number INP00099"},
        {"The concrete strength f'c of section 1 is 0.000 and must be greater than zero."}},
-      {"negative strength of a prestressed pile", "1\n1\n5\n10\n0\n24\n-4000\n", 199,
-       {"-4000", "The concrete strength f'c of section 1 is -4000.000 and must be greater than zero."},
+      {"negative strength of a prestressed pile",
+       "1\n1\n5\n10\n0\n24\n-4000\n",
+       199,
+       {"-4000",
+        "The concrete strength f'c of section 1 is -4000.000 and must be greater than zero."},
        {}},
-      {"pipe without wall", pipe + "0\n", 199,
+      {"pipe without wall",
+       pipe + "0\n",
+       199,
        {"The wall thickness of the steel pipe of section 1 is 0.000 and must be above 0 and at "
         "most half the diameter 24.000."},
        {}},
-      {"pipe wall beyond the centre", pipe + "12.5\n", 199,
-       {"12.5", "The wall thickness of the steel pipe of section 1 is 12.500 and must be above 0 "
+      {"pipe wall beyond the centre",
+       pipe + "12.5\n",
+       199,
+       {"12.5",
+        "The wall thickness of the steel pipe of section 1 is 12.500 and must be above 0 "
         "and at most half the diameter 24.000."},
        {}},
-      {"pipe without yield stress", pipe + "0.5\n0\n", 199,
+      {"pipe without yield stress",
+       pipe + "0.5\n0\n",
+       199,
        {"The yield stress of the steel pipe of section 1 is 0.000 and must be greater than zero."},
        {}},
-      {"pipe of negative modulus", pipe + "0.5\n36000\n-29000000\n", 199,
-       {"-29000000", "The modulus of elasticity of the steel pipe of section 1 is -29000000.000 and "
+      {"pipe of negative modulus",
+       pipe + "0.5\n36000\n-29000000\n",
+       199,
+       {"-29000000",
+        "The modulus of elasticity of the steel pipe of section 1 is -29000000.000 and "
         "must be greater than zero."},
        {}},
   });
@@ -611,58 +660,94 @@ TEST(ReadSectionsErrors, ValuesTheCurvesCannotUse) {
 // and the values as input; at the limits (chamfer of half the width, a bar centre on the
 // edge) the section is read.
 TEST(ReadSectionsErrors, GeometryTheSlicesCannotCut) {
-  const std::string bars = "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n"
-                           "60000\n29000000\n2\n";
+  const std::string bars =
+      "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n"
+      "60000\n29000000\n2\n";
   const std::string casing = "1\n1\n2\n10\n0\n36\n";
   const std::string cored = "1\n1\n3\n10\n0\n36\n0.5\n36000\n29000000\n";
   const std::string strands = "Manually-positioned strands\n1\n2\n400000\n0.2\n";
   auto header = [](int n) { return "**** Input Data Error No. " + std::to_string(n) + " ****"; };
   Run_Error_Cases({
-      {"rectangle of depth 0", "1\n1\n0\n10\n0\n0\n18\n", 152,
-       {header(52), "Problem:  The rectangular section 1 has a depth of 0.000 and a width of 18.000.",
+      {"rectangle of depth 0",
+       "1\n1\n0\n10\n0\n0\n18\n",
+       152,
+       {header(52),
+        "Problem:  The rectangular section 1 has a depth of 0.000 and a width of 18.000.",
         "Kavro ended prematurely due to input error number INP00052"},
        {header(52)}},
-      {"rectangle of negative width", "1\n1\n0\n10\n0\n24\n-18\n", 152,
-       {"Problem:  The rectangular section 1 has a depth of 24.000 and a width of -18.000."}, {}},
-      {"chamfer above half the width", "1\n1\n7\n10\n0\n18\n9.5\n", 154,
-       {header(54), "Problem:  The corner chamfer of section 1 is 9.500, more than half the pile "
-                    "width 18.000."},
-       {header(54)}},
-      {"chamfer of a hollow square", "1\n1\n8\n10\n0\n18\n6\n10\n", 154,
-       {"Problem:  The corner chamfer of section 1 is 10.000, more than half the pile width 18.000."},
+      {"rectangle of negative width",
+       "1\n1\n0\n10\n0\n24\n-18\n",
+       152,
+       {"Problem:  The rectangular section 1 has a depth of 24.000 and a width of -18.000."},
        {}},
-      {"casing wall beyond the centre", casing + "18.5\n36000\n29000000\n", 157,
-       {header(57), "Problem:  The casing wall of section 1 is 18.500 thick, more than half the "
-                    "casing diameter 36.000."},
+      {"chamfer above half the width",
+       "1\n1\n7\n10\n0\n18\n9.5\n",
+       154,
+       {header(54),
+        "Problem:  The corner chamfer of section 1 is 9.500, more than half the pile "
+        "width 18.000."},
+       {header(54)}},
+      {"chamfer of a hollow square",
+       "1\n1\n8\n10\n0\n18\n6\n10\n",
+       154,
+       {"Problem:  The corner chamfer of section 1 is 10.000, more than half the pile width "
+        "18.000."},
+       {}},
+      {"casing wall beyond the centre",
+       casing + "18.5\n36000\n29000000\n",
+       157,
+       {header(57),
+        "Problem:  The casing wall of section 1 is 18.500 thick, more than half the "
+        "casing diameter 36.000."},
        {header(57)}},
-      {"core wider than the inside of the casing", cored + "35.5\n0.5\n50000\n29000000\n", 158,
-       {header(58), "Problem:  The core of section 1 has a diameter of 35.500, more than the inside "
-                    "diameter 35.000 of the casing."},
+      {"core wider than the inside of the casing",
+       cored + "35.5\n0.5\n50000\n29000000\n",
+       158,
+       {header(58),
+        "Problem:  The core of section 1 has a diameter of 35.500, more than the inside "
+        "diameter 35.000 of the casing."},
        {header(58)}},
-      {"core wall beyond the core's centre", cored + "16\n8.5\n50000\n29000000\n", 159,
-       {header(59), "Problem:  The core wall of section 1 is 8.500 thick, more than half the core "
-                    "diameter 16.000."},
+      {"core wall beyond the core's centre",
+       cored + "16\n8.5\n50000\n29000000\n",
+       159,
+       {header(59),
+        "Problem:  The core wall of section 1 is 8.500 thick, more than half the core "
+        "diameter 16.000."},
        {header(59)}},
       {"bar beyond the side of a rectangle",
        "1\n1\n0\n10\n0\n24\n18\n" + kConcrete_US + bars + "1 8 1.0 0.79 -6 9\n2 8 1.0 0.79 9.5 9\n",
        164,
-       {header(64), "Problem:  Bar 2 of section 1 lies at x = 9.500, y = 9.000, outside the section.",
+       {header(64),
+        "Problem:  Bar 2 of section 1 lies at x = 9.500, y = 9.000, outside the section.",
         "Kavro ended prematurely due to input error number INP00064"},
        {header(64)}},
       {"bar in the casing wall",
-       casing + "1\n36000\n29000000\n" + kConcrete_US + bars + "1 8 1.0 0.79 0 16\n2 8 1.0 0.79 0 -17.5\n",
-       164, {"Problem:  Bar 2 of section 1 lies at x = 0.000, y = -17.500, outside the section."}, {}},
+       casing + "1\n36000\n29000000\n" + kConcrete_US + bars +
+           "1 8 1.0 0.79 0 16\n2 8 1.0 0.79 0 -17.5\n",
+       164,
+       {"Problem:  Bar 2 of section 1 lies at x = 0.000, y = -17.500, outside the section."},
+       {}},
       {"strand beyond a corner of an octagon",  // x + y = 20 > 12 + 0.2071 x 24
-       "1\n1\n9\n10\n0\n24\n" + kConcrete_US + strands + "1 3 11.9 0\n2 3 10 10\n", 164,
-       {"Problem:  Strand 2 of section 1 lies at x = 10.000, y = 10.000, outside the section."}, {}},
+       "1\n1\n9\n10\n0\n24\n" + kConcrete_US + strands + "1 3 11.9 0\n2 3 10 10\n",
+       164,
+       {"Problem:  Strand 2 of section 1 lies at x = 10.000, y = 10.000, outside the section."},
+       {}},
       {"strand in the cut corner of a square",  // x + y = 15 > 24 - 10
-       "1\n1\n7\n10\n0\n24\n10\n" + kConcrete_US + strands + "1 3 0 11\n2 3 7.5 -7.5\n", 164,
-       {"Problem:  Strand 2 of section 1 lies at x = 7.500, y = -7.500, outside the section."}, {}},
+       "1\n1\n7\n10\n0\n24\n10\n" + kConcrete_US + strands + "1 3 0 11\n2 3 7.5 -7.5\n",
+       164,
+       {"Problem:  Strand 2 of section 1 lies at x = 7.500, y = -7.500, outside the section."},
+       {}},
       {"limits: chamfer of half the width, strands on the edges",
-       "1\n1\n7\n10\n0\n24\n12\n" + kConcrete_US + strands + "1 3 6 6\n2 3 -12 0\n", 0, {}, {}},
+       "1\n1\n7\n10\n0\n24\n12\n" + kConcrete_US + strands + "1 3 6 6\n2 3 -12 0\n",
+       0,
+       {},
+       {}},
       {"limit: a bar centre on the side of a rectangle",
-       "1\n1\n0\n10\n0\n24\n18\n" + kConcrete_US + bars + "1 8 1.0 0.79 -9 12\n2 8 1.0 0.79 9 -12\n",
-       0, {}, {}},
+       "1\n1\n0\n10\n0\n24\n18\n" + kConcrete_US + bars +
+           "1 8 1.0 0.79 -9 12\n2 8 1.0 0.79 9 -12\n",
+       0,
+       {},
+       {}},
   });
 }
 
@@ -693,21 +778,42 @@ TEST(ReadSectionsErrors, CodesAndLengths) {
       {"negative length in a pile analysis", "1\n1\n4\n-5\n", 199, {"-5"}, {}},
       {"elastic shape 7", "1\n1\n11\n10\n7\n", 199, {"7"}, {}},
       {"elastic-plastic shape 0", "1\n1\n12\n10\n0\n0\n0\n", 199, {"0"}, {}},
-      {"strand grade 6", "1\n1\n5\n10\n0\n24\n" + kConcrete_US + "Autoposition strands\n6\n", 199,
-       {"6"}, {}},
-      {"strand size 5 of grade 2", "1\n1\n5\n10\n0\n24\n" + kConcrete_US +
-           "Autoposition strands\n2\n5\n", 199, {"5"}, {}},
-      {"manual strand size 8 of grade 1", "1\n1\n5\n10\n0\n24\n" + kConcrete_US +
-           "Manually-positioned strands\n1\n1\n1000\n0.2\n1 8 0 0\n", 199, {"1 8 0 0"}, {}},
-      {"strand pattern 3", "1\n1\n5\n10\n0\n24\n" + kConcrete_US +
-           "Autoposition strands\n1\n3\n6\n1000\n0.2\n3\n3\n", 199, {"3"}, {}},
+      {"strand grade 6",
+       "1\n1\n5\n10\n0\n24\n" + kConcrete_US + "Autoposition strands\n6\n",
+       199,
+       {"6"},
+       {}},
+      {"strand size 5 of grade 2",
+       "1\n1\n5\n10\n0\n24\n" + kConcrete_US + "Autoposition strands\n2\n5\n",
+       199,
+       {"5"},
+       {}},
+      {"manual strand size 8 of grade 1",
+       "1\n1\n5\n10\n0\n24\n" + kConcrete_US +
+           "Manually-positioned strands\n1\n1\n1000\n0.2\n1 8 0 0\n",
+       199,
+       {"1 8 0 0"},
+       {}},
+      {"strand pattern 3",
+       "1\n1\n5\n10\n0\n24\n" + kConcrete_US + "Autoposition strands\n1\n3\n6\n1000\n0.2\n3\n3\n",
+       199,
+       {"3"},
+       {}},
       // no bars per bundle: the circle routine's error, never a division by zero
-      {"zero bars per bundle", "1\n1\n" + kShaft + kConcrete_US +
-           "Rebar Arrangement Same As Section Above\nRebar in circle\n60000\n29000000\n8\n0\n1\n0.79\n3\n0\n",
-       243, {"**** Runtime Error No. 43 ****"}, {}},
-      {"bar wider than the pile", "1\n1\n" + kShaft + kConcrete_US +
-           "Rebar Arrangement Same As Section Above\nRebar in circle\n60000\n29000000\n8\n1\n30\n0.79\n3\n0\n",
-       239, {"**** Runtime Error No. 39 ****"}, {}},
+      {"zero bars per bundle",
+       "1\n1\n" + kShaft + kConcrete_US +
+           "Rebar Arrangement Same As Section Above\nRebar in "
+           "circle\n60000\n29000000\n8\n0\n1\n0.79\n3\n0\n",
+       243,
+       {"**** Runtime Error No. 43 ****"},
+       {}},
+      {"bar wider than the pile",
+       "1\n1\n" + kShaft + kConcrete_US +
+           "Rebar Arrangement Same As Section Above\nRebar in "
+           "circle\n60000\n29000000\n8\n1\n30\n0.79\n3\n0\n",
+       239,
+       {"**** Runtime Error No. 39 ****"},
+       {}},
       {"an unreadable value", "1\n1\n4\n50\nfifty\n", 199, {"fifty"}, {}},
       {"the file ends inside a section", "1\n1\n4\n50\n0\n", 199, {}, {}},
   });

@@ -33,7 +33,8 @@ TEST(SmallSections, TipShearAndBatterAndSlope) {
     EXPECT_EQ(run.read(), 199);
     EXPECT_TRUE(contains_block(
         run.report(),
-        block_99("52", "Number of tip shear points in TIP SHEAR is 52 and exceeds the maximum of 51.")));
+        block_99("52",
+                 "Number of tip shear points in TIP SHEAR is 52 and exceeds the maximum of 51.")));
   }
   struct Angles {
     const char* lines;
@@ -103,13 +104,14 @@ TEST(SmallSections, SoilMovements) {
     M.i_Movement_Points(0) = 2;
     Input_Run run("SOIL MOVEMENTS\n" + std::to_string(m) + "\nEND\n", 1);
     EXPECT_EQ(run.read(), 153) << m;
-    const L block = {"**** Input Data Error No. 53 ****", "",
-                     "Number of lines specified for soil movement data = " + std::to_string(m),
-                     "The number of lines of soil movement data cannot be less than 2 or exceed 100.",
-                     ""};
+    const L block = {
+        "**** Input Data Error No. 53 ****", "",
+        "Number of lines specified for soil movement data = " + std::to_string(m),
+        "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""};
     EXPECT_TRUE(contains_block(run.messages(), block)) << m;
     EXPECT_TRUE(contains_block(run.report(), block)) << m;
-    EXPECT_TRUE(has_line(run.report(), "Kavro ended prematurely due to input error number INP00053"));
+    EXPECT_TRUE(
+        has_line(run.report(), "Kavro ended prematurely due to input error number INP00053"));
     EXPECT_EQ(M.i_Movement_Points(0), 2) << m;  // the rejected count is not stored
   }
   // One profile per load case, the cases being those in force.
@@ -152,7 +154,8 @@ TEST(SmallSections, DepthsOfPrintedCurvesAreSortedAndMerged) {
   }
   {
     // A group of three close depths keeps its first, smallest.
-    Input_Run run("DEPTHS OF PRINTED P-Y CURVES\n5\n1 3\n2 3.0000005\n3 2.9999999\n4 1\n5 3\nEND\n");
+    Input_Run run(
+        "DEPTHS OF PRINTED P-Y CURVES\n5\n1 3\n2 3.0000005\n3 2.9999999\n4 1\n5 3\nEND\n");
     ASSERT_EQ(run.read(), 0);
     EXPECT_EQ(M.i_Number_of_PY_Depths, 2);
     EXPECT_EQ(M.PY_Depth(1), 1.0);

@@ -24,22 +24,37 @@ struct Field {
   std::function<double(long j)> get;
   std::function<void(long j, double v)> set;
 };
-#define REAL_FIELD(F) \
-  Field { #F, [](long j) { return M.F(j); }, [](long j, double v) { M.F(j) = v; } }
-#define INT_FIELD(F)                                               \
-  Field {                                                          \
-    #F, [](long j) { return static_cast<double>(M.F(j)); },        \
+#define REAL_FIELD(F)                                                       \
+  Field {                                                                   \
+#F, [](long j) { return M.F(j); }, [](long j, double v) { M.F(j) = v; } \
+  }
+#define INT_FIELD(F)                                             \
+  Field {                                                        \
+#F, [](long j) { return static_cast<double>(M.F(j)); },        \
         [](long j, double v) { M.F(j) = static_cast<std::int32_t>(v); } \
   }
 const std::vector<Field>& Fields() {
   static const std::vector<Field> fields = {
-      REAL_FIELD(Unit_Weight), REAL_FIELD(Soil_Strength), REAL_FIELD(Friction_Angle),
-      REAL_FIELD(Epsilon_50), REAL_FIELD(J_Factor), REAL_FIELD(RQD), REAL_FIELD(SPT_Blowcount),
-      REAL_FIELD(Cone_Tip_Resistance), REAL_FIELD(Dilatometer_Modulus),
-      REAL_FIELD(Pressuremeter_Modulus), REAL_FIELD(Elastic_Subgrade_Modulus),
-      REAL_FIELD(Intact_Rock_Strength), REAL_FIELD(GSI), REAL_FIELD(Poisson_Ratio),
-      REAL_FIELD(Rock_Mass_Modulus), REAL_FIELD(Intact_Rock_Modulus), REAL_FIELD(k_rm),
-      REAL_FIELD(Residual_Strength), INT_FIELD(Rock_Type), INT_FIELD(Field_Test_Type),
+      REAL_FIELD(Unit_Weight),
+      REAL_FIELD(Soil_Strength),
+      REAL_FIELD(Friction_Angle),
+      REAL_FIELD(Epsilon_50),
+      REAL_FIELD(J_Factor),
+      REAL_FIELD(RQD),
+      REAL_FIELD(SPT_Blowcount),
+      REAL_FIELD(Cone_Tip_Resistance),
+      REAL_FIELD(Dilatometer_Modulus),
+      REAL_FIELD(Pressuremeter_Modulus),
+      REAL_FIELD(Elastic_Subgrade_Modulus),
+      REAL_FIELD(Intact_Rock_Strength),
+      REAL_FIELD(GSI),
+      REAL_FIELD(Poisson_Ratio),
+      REAL_FIELD(Rock_Mass_Modulus),
+      REAL_FIELD(Intact_Rock_Modulus),
+      REAL_FIELD(k_rm),
+      REAL_FIELD(Residual_Strength),
+      INT_FIELD(Rock_Type),
+      INT_FIELD(Field_Test_Type),
       // the layer's k at its top (point 3) and bottom (point 4)
       Field{"k", [](long j) { return j == 3 ? M.Layer_k_Top(2) : M.Layer_k_Bottom(2); },
             [](long j, double v) { (j == 3 ? M.Layer_k_Top(2) : M.Layer_k_Bottom(2)) = v; }},
@@ -54,48 +69,86 @@ constexpr double kUntouched = -7.0;
 TEST(ReadSoilLayers, EachSoilTypeStoresItsParametersAtBothPoints) {
   struct Case {
     std::int32_t type;
-    std::string lines;  // the two parameter lines of layer 2
+    std::string lines;                                      // the two parameter lines of layer 2
     std::map<std::string, std::pair<double, double>> want;  // top, bottom
   } cases[] = {
-      {1, "110 500 0.02\n115 800 0.01\n",
+      {1,
+       "110 500 0.02\n115 800 0.01\n",
        {{"Unit_Weight", {110, 115}}, {"Soil_Strength", {500, 800}}, {"Epsilon_50", {0.02, 0.01}}}},
-      {2, "110 500 0.02 0.5\n115 800 0.01 0.25\n",
-       {{"Unit_Weight", {110, 115}}, {"Soil_Strength", {500, 800}}, {"Epsilon_50", {0.02, 0.01}},
+      {2,
+       "110 500 0.02 0.5\n115 800 0.01 0.25\n",
+       {{"Unit_Weight", {110, 115}},
+        {"Soil_Strength", {500, 800}},
+        {"Epsilon_50", {0.02, 0.01}},
         {"J_Factor", {0.5, 0.25}}}},
-      {3, "120 2000 0.005 500\n125 3000 0.004 1000\n",
-       {{"Unit_Weight", {120, 125}}, {"Soil_Strength", {2000, 3000}}, {"Epsilon_50", {0.005, 0.004}},
+      {3,
+       "120 2000 0.005 500\n125 3000 0.004 1000\n",
+       {{"Unit_Weight", {120, 125}},
+        {"Soil_Strength", {2000, 3000}},
+        {"Epsilon_50", {0.005, 0.004}},
         {"k", {500, 1000}}}},
-      {4, "120 2000 0.005\n125 3000 0.004\n",
-       {{"Unit_Weight", {120, 125}}, {"Soil_Strength", {2000, 3000}}, {"Epsilon_50", {0.005, 0.004}}}},
-      {5, "120,2000,0.005,500\n125,3000,0.004,0\n",
-       {{"Unit_Weight", {120, 125}}, {"Soil_Strength", {2000, 3000}}, {"Epsilon_50", {0.005, 0.004}},
+      {4,
+       "120 2000 0.005\n125 3000 0.004\n",
+       {{"Unit_Weight", {120, 125}},
+        {"Soil_Strength", {2000, 3000}},
+        {"Epsilon_50", {0.005, 0.004}}}},
+      {5,
+       "120,2000,0.005,500\n125,3000,0.004,0\n",
+       {{"Unit_Weight", {120, 125}},
+        {"Soil_Strength", {2000, 3000}},
+        {"Epsilon_50", {0.005, 0.004}},
         {"k", {500, 0}}}},
-      {6, "115 30 90\n120 35 125\n",
+      {6,
+       "115 30 90\n120 35 125\n",
        {{"Unit_Weight", {115, 120}}, {"Friction_Angle", {30, 35}}, {"k", {90, 125}}}},
-      {7, "115 32 90\n120 36\n125\n",  // a read may go on to the next line
+      {7,
+       "115 32 90\n120 36\n125\n",  // a read may go on to the next line
        {{"Unit_Weight", {115, 120}}, {"Friction_Angle", {32, 36}}, {"k", {90, 125}}}},
       {8, "60\n62\n", {{"Unit_Weight", {60, 62}}}},
-      {9, "60 12 200 0.05\n62 14 250 0.04\n",
-       {{"Unit_Weight", {60, 62}}, {"SPT_Blowcount", {12, 14}}, {"Residual_Strength", {200, 250}},
+      {9,
+       "60 12 200 0.05\n62 14 250 0.04\n",
+       {{"Unit_Weight", {60, 62}},
+        {"SPT_Blowcount", {12, 14}},
+        {"Residual_Strength", {200, 250}},
         {"Epsilon_50", {0.05, 0.04}}}},
-      {10, "140 800 100000 60 0.0005\n145 900 120000 70 0.0004\n",
-       {{"Unit_Weight", {140, 145}}, {"Soil_Strength", {800, 900}}, {"k", {100000, 120000}},
-        {"RQD", {60, 70}}, {"k_rm", {0.0005, 0.0004}}}},
+      {10,
+       "140 800 100000 60 0.0005\n145 900 120000 70 0.0004\n",
+       {{"Unit_Weight", {140, 145}},
+        {"Soil_Strength", {800, 900}},
+        {"k", {100000, 120000}},
+        {"RQD", {60, 70}},
+        {"k_rm", {0.0005, 0.0004}}}},
       {11, "140 1500\n145 2000\n", {{"Unit_Weight", {140, 145}}, {"Soil_Strength", {1500, 2000}}}},
-      {12, "120 2 15 300 2000 1500\n125 3 20 400 2500 1800\n",
-       {{"Unit_Weight", {120, 125}}, {"Field_Test_Type", {2, 3}}, {"SPT_Blowcount", {15, 20}},
-        {"Cone_Tip_Resistance", {300, 400}}, {"Dilatometer_Modulus", {2000, 2500}},
+      {12,
+       "120 2 15 300 2000 1500\n125 3 20 400 2500 1800\n",
+       {{"Unit_Weight", {120, 125}},
+        {"Field_Test_Type", {2, 3}},
+        {"SPT_Blowcount", {15, 20}},
+        {"Cone_Tip_Resistance", {300, 400}},
+        {"Dilatometer_Modulus", {2000, 2500}},
         {"Pressuremeter_Modulus", {1500, 1800}}}},
       // the bottom point takes the rock type and GSI of the top point
-      {13, "150 5000 12 0.25 40 2e6 1e6\n155 6000 7 0.3 50 3e6 1.5e6\n",
-       {{"Unit_Weight", {150, 155}}, {"Intact_Rock_Strength", {5000, 6000}}, {"Rock_Type", {12, 12}},
-        {"Poisson_Ratio", {0.25, 0.3}}, {"GSI", {40, 40}}, {"Intact_Rock_Modulus", {2e6, 3e6}},
+      {13,
+       "150 5000 12 0.25 40 2e6 1e6\n155 6000 7 0.3 50 3e6 1.5e6\n",
+       {{"Unit_Weight", {150, 155}},
+        {"Intact_Rock_Strength", {5000, 6000}},
+        {"Rock_Type", {12, 12}},
+        {"Poisson_Ratio", {0.25, 0.3}},
+        {"GSI", {40, 40}},
+        {"Intact_Rock_Modulus", {2e6, 3e6}},
         {"Rock_Mass_Modulus", {1e6, 1.5e6}}}},
-      {14, "100 250\n105 300\n", {{"Unit_Weight", {100, 105}}, {"Cone_Tip_Resistance", {250, 300}}}},
-      {15, "120 400 28 0.007 300\n125 500 30 0.006 400\n",
-       {{"Unit_Weight", {120, 125}}, {"Soil_Strength", {400, 500}}, {"Friction_Angle", {28, 30}},
-        {"Epsilon_50", {0.007, 0.006}}, {"k", {300, 400}}}},
-      {16, "120 250\n125 300\n",
+      {14,
+       "100 250\n105 300\n",
+       {{"Unit_Weight", {100, 105}}, {"Cone_Tip_Resistance", {250, 300}}}},
+      {15,
+       "120 400 28 0.007 300\n125 500 30 0.006 400\n",
+       {{"Unit_Weight", {120, 125}},
+        {"Soil_Strength", {400, 500}},
+        {"Friction_Angle", {28, 30}},
+        {"Epsilon_50", {0.007, 0.006}},
+        {"k", {300, 400}}}},
+      {16,
+       "120 250\n125 300\n",
        {{"Unit_Weight", {120, 125}}, {"Elastic_Subgrade_Modulus", {250, 300}}}},
       {18, "", {}},  // frozen soil: no parameter line, not even a unit weight
   };
@@ -134,8 +187,9 @@ TEST(ReadSoilLayers, EachSoilTypeStoresItsParametersAtBothPoints) {
 
 TEST(ReadSoilLayers, UserCurvesAtTheLayerTopAndBottom) {
   // 1 + 1 + 3 + 1 + 4 = 10 lines
-  Reader_Fixture io("1\n17 0 12\n110 3\n0 0\n0.5 100\n1.0 150\n"
-                    "115 4\n0 0\n0.5 120\n1.0 180\n2.0 200\n");
+  Reader_Fixture io(
+      "1\n17 0 12\n110 3\n0 0\n0.5 100\n1.0 150\n"
+      "115 4\n0 0\n0.5 120\n1.0 180\n2.0 200\n");
   Read_Soil_Layers();
   ASSERT_EQ(M.i_Error_Status, 0);
   EXPECT_TRUE(io.consumed_exactly());
@@ -153,8 +207,9 @@ TEST(ReadSoilLayers, UserCurvesAtTheLayerTopAndBottom) {
 }
 
 TEST(ReadSoilLayers, ThreeLayersAndTheGroundSurface) {
-  Reader_Fixture io("3\n1 -2 5\n110 500 0.02\n115 800 0.01\n6 5 20\n115 30 90\n120 35 125\n"
-                    "18 20 40\n");
+  Reader_Fixture io(
+      "3\n1 -2 5\n110 500 0.02\n115 800 0.01\n6 5 20\n115 30 90\n120 35 125\n"
+      "18 20 40\n");
   M.Unit_Weight(5) = kUntouched;
   Read_Soil_Layers();
   ASSERT_EQ(M.i_Error_Status, 0);
@@ -200,14 +255,19 @@ TEST(ReadSoilLayers, TopLayerEndingAtOrAboveThePileHead) {
         "          generate incorrect p-y curves for layers below the top layer.",
         "Solution: The top soil layer must extend from the ground surface to below the pile head. ",
         "          Soil layer 1 must be defined so that the vertical effective stress at the pile ",
-        "          head is correctly generated with the correct vertical thickness for the top layer. ",
-        "          One way to correct the input data is to combine the upper soil layers into a single ",
-        "          layer with an effective unit weight that results in the correct effective stress ",
-        "          at the pile head and to extend the upper layer to just below the top of the pile.",
+        "          head is correctly generated with the correct vertical thickness for the top "
+        "layer. ",
+        "          One way to correct the input data is to combine the upper soil layers into a "
+        "single ",
+        "          layer with an effective unit weight that results in the correct effective "
+        "stress ",
+        "          at the pile head and to extend the upper layer to just below the top of the "
+        "pile.",
         "",
     };
     std::vector<std::string> report = block;
-    report.insert(report.end(), {"", "", "Kavro ended prematurely due to input error number INP00061"});
+    report.insert(report.end(),
+                  {"", "", "Kavro ended prematurely due to input error number INP00061"});
     EXPECT_EQ(io.report(), report);
     std::vector<std::string> messages = {"Reading soil layering data"};
     messages.insert(messages.end(), block.begin(), block.end());

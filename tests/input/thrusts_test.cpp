@@ -24,13 +24,17 @@ TEST(ThrustList, BuiltFromTheLoadCasesOrTheLRFDLoads) {
     bool lrfd;
     std::vector<double> list;
   } cases[] = {
-      {"LOADING\n4\n1 1 0 0 100 1\n2 1 0 0 50 1\n3 1 0 0 100 1\n4 1 0 0 0 1\n", 1, false,
+      {"LOADING\n4\n1 1 0 0 100 1\n2 1 0 0 50 1\n3 1 0 0 100 1\n4 1 0 0 0 1\n",
+       1,
+       false,
        {0.0, 0.05, 0.1}},
       {"LOADING\n2\n1 1 0 0 30 1\n2 1 0 0 30.000001 1\n", 2, false, {30.0, 30.000001}},
       {"LOADING\n1\n1 1 0 0 250 1\n", 1, false, {0.25}},
       {"LOADING\n0\n", 1, false, {}},
-      {"LRFD LOADS\n5\n1 1 0 0 10 0\n2 2 0 0 20 0\n3 3 0 0 20 0\n4 4 0 0 30 0\n5 5 0 0 40 0\n", 2,
-       true, {10.0, 20.0, 30.0, 40.0}},
+      {"LRFD LOADS\n5\n1 1 0 0 10 0\n2 2 0 0 20 0\n3 3 0 0 20 0\n4 4 0 0 30 0\n5 5 0 0 40 0\n",
+       2,
+       true,
+       {10.0, 20.0, 30.0, 40.0}},
       {"LRFD LOADS\n2\n1 1 0 0 -500 0\n2 1 0 0 1500 0\n", 1, true, {-0.5, 1.5}},
       // A LOADING section after AXIAL THRUST LOADS replaces its cases.
       {"AXIAL THRUST LOADS\n2\n1 5\n2 6\nLOADING\n1\n1 1 0 0 7 1\n", 2, false, {7.0}},
@@ -62,15 +66,17 @@ TEST(ThrustList, AxialThrustLoadsSection) {
     ASSERT_EQ(run.read(), 0);
     EXPECT_EQ(M.i_Number_of_Load_Cases, 1);
     EXPECT_EQ(thrust_list(), std::vector<double>{12.5});
-    EXPECT_FALSE(has_line(run.messages(), "Reading axial thrust force data for EI-only computations"));
+    EXPECT_FALSE(
+        has_line(run.messages(), "Reading axial thrust force data for EI-only computations"));
   }
   {
     Input_Run run("AXIAL THRUST LOADS\n101\nEND\n", 2, 2);
     EXPECT_EQ(run.read(), 199);
     EXPECT_TRUE(contains_block(
         run.report(),
-        block_99("101", "Number of axial thrust loads in AXIAL THRUST LOADS is 101 and exceeds the "
-                        "maximum of 100.")));
+        block_99("101",
+                 "Number of axial thrust loads in AXIAL THRUST LOADS is 101 and exceeds the "
+                 "maximum of 100.")));
   }
   {
     // No section: nothing is built, the list keeps what it held.

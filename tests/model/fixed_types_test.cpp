@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -49,8 +48,8 @@ TEST(FixedString, PadsCutsAndComparesWithoutTrailingBlanks) {
   EXPECT_TRUE(code == "SoftClay      ");
   EXPECT_FALSE(code == "softclay");
   EXPECT_FALSE(code == " SoftClay");
-  EXPECT_FALSE(code == "SoftCla");     // a shorter text that starts the same
-  EXPECT_FALSE(code == "SoftClay Xy");  // a longer one
+  EXPECT_FALSE(code == "SoftCla");                // a shorter text that starts the same
+  EXPECT_FALSE(code == "SoftClay Xy");            // a longer one
   EXPECT_TRUE(code == "SoftClay              ");  // blanks beyond the length count for nothing
   EXPECT_TRUE(code == FString<40>("SoftClay"));
   EXPECT_TRUE(text_equal("  ", ""));
@@ -99,20 +98,19 @@ TEST(FixedArray, ClearZeroesEveryElementAndWritesNoBlockThatIsZeroAlready) {
   using Big = FArray<double, 1, 2048, 0, 1>;  // 32 KB: eight pages
   const long page = ::sysconf(_SC_PAGESIZE);
   ASSERT_EQ(sizeof(Big) % static_cast<std::size_t>(page), 0u);
-  void* mem = ::mmap(nullptr, sizeof(Big), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                     -1, 0);
+  void* mem =
+      ::mmap(nullptr, sizeof(Big), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   ASSERT_NE(mem, MAP_FAILED);
   Big& a = *new (mem) Big();
-  a(1, 0) = 1.0;                  // first element
-  a(700, 1) = -0.0;               // zero, but not zero bits
+  a(1, 0) = 1.0;     // first element
+  a(700, 1) = -0.0;  // zero, but not zero bits
   a(1300, 0) = std::nan("");
-  a(2048, 1) = 5.0;               // last element
+  a(2048, 1) = 5.0;  // last element
   const std::size_t per_page = static_cast<std::size_t>(page) / sizeof(double);
   auto page_of = [&](long i, long j) {
     return static_cast<std::size_t>(&a(i, j) - a.data()) / per_page;
   };
-  const std::size_t used[] = {page_of(1, 0), page_of(700, 1), page_of(1300, 0),
-                              page_of(2048, 1)};
+  const std::size_t used[] = {page_of(1, 0), page_of(700, 1), page_of(1300, 0), page_of(2048, 1)};
   char* base = static_cast<char*>(mem);
   for (std::size_t p = 0; p < sizeof(Big) / static_cast<std::size_t>(page); ++p) {
     bool in_use = false;

@@ -1,8 +1,8 @@
+#include "model/model.h"
+
 #include <gtest/gtest.h>
 
 #include <string_view>
-
-#include "model/model.h"
 
 namespace kavro {
 namespace {
@@ -16,12 +16,13 @@ bool all_blank(std::string_view s) {
 // Texts are blank from process start, never NUL-filled: writers copy them whole into
 // report lines, and a NUL there would corrupt the file. No reset runs before these checks.
 TEST(Model, TextsAreBlankFromProcessStart) {
-  const std::string_view texts[] = {
-      M.Input_File_Name.view(),   M.Report_File_Name.view(),      M.Plot_File_Name.view(),
-      M.Message_File_Name.view(), M.MEI_Report_Names(37).view(),  M.Engine_Version.view(),
-      M.Title_Line(1).view(),     M.Title_Line(5).view(),         M.Decimal_Symbol.view(),
-      M.Soil_Type_Code(20).view(), M.Combination_Name(1).view(),  M.Combination_Name(100).view(),
-      M.Label_Moment_Wide.view(), M.Label_Dash.view()};
+  const std::string_view texts[] = {M.Input_File_Name.view(),      M.Report_File_Name.view(),
+                                    M.Plot_File_Name.view(),       M.Message_File_Name.view(),
+                                    M.MEI_Report_Names(37).view(), M.Engine_Version.view(),
+                                    M.Title_Line(1).view(),        M.Title_Line(5).view(),
+                                    M.Decimal_Symbol.view(),       M.Soil_Type_Code(20).view(),
+                                    M.Combination_Name(1).view(),  M.Combination_Name(100).view(),
+                                    M.Label_Moment_Wide.view(),    M.Label_Dash.view()};
   for (std::string_view t : texts) {
     EXPECT_FALSE(t.empty());
     EXPECT_TRUE(all_blank(t)) << "text of length " << t.size() << " is not blank";
@@ -161,7 +162,7 @@ TEST(Model, ResetStoresTheSoilTypeCatalogue) {
     long number;
     std::string_view code;
   };
-  const Row rows[] = {{1, "SoftClay"},  {2, "SoftClyJ"},  {5, "StfClyAK"}, {7, "API Sand"},
+  const Row rows[] = {{1, "SoftClay"},  {2, "SoftClyJ"},  {5, "StfClyAK"},  {7, "API Sand"},
                       {10, "WeakRock"}, {11, "Vuggy LS"}, {13, "MassRock"}, {14, "KS Loess"},
                       {16, "Elast SG"}, {17, "User p-y"}, {18, "Frz Soil"}, {19, "Undefined"},
                       {20, "Undefined"}};

@@ -8,9 +8,9 @@
 #include "model/model.h"
 #include "report/files.h"
 #include "report/input_data.h"
+#include "report/input_echo_fixture.h"
 #include "report/report_writers.h"
 #include "support/temp_files.h"
-#include "report/input_echo_fixture.h"
 
 namespace kavro {
 namespace {
@@ -161,8 +161,7 @@ TEST(Wrapped_Text, EightyCharactersMakeOneLineAndTheLastPieceIsTrimmed) {
   Write_Wrapped_Text(FString<256>(std::string(241, 'y') + "z"));
   Report_File.close();
   const std::vector<std::string> expected = {std::string(80, 'x'), std::string(80, 'y'),
-                                             std::string(80, 'y'), std::string(80, 'y'),
-                                             "yz"};
+                                             std::string(80, 'y'), std::string(80, 'y'), "yz"};
   EXPECT_EQ(kavro::testing::read_lines(dir + "/w.txt"), expected);
 }
 
@@ -196,26 +195,16 @@ TEST_F(Echo_Test, DateAndTimeLayout) {
   const std::vector<std::string> l = report();
   const std::string heading = blanks(28) + "Date and Time of Analysis";
   const std::vector<std::string> expected = {
-      "",
-      std::string(80, '-'),
-      heading,
-      std::string(80, '-'),
-      "",
-      blanks(15) + "Date:  July 3, 2026" + blanks(16) + "Time:   9:05:03",
-      "",
-      "",
-      "",
-      std::string(80, '-'),
-      heading,
-      std::string(80, '-'),
-      "",
-      blanks(15) + "Date:  December 31, 2026" + blanks(11) + "Time:  23:59:00",
-      "",
-      "",
-      "",
-      std::string(80, '-'),
-      heading,
-      std::string(80, '-'),
+      "",      std::string(80, '-'),
+      heading, std::string(80, '-'),
+      "",      blanks(15) + "Date:  July 3, 2026" + blanks(16) + "Time:   9:05:03",
+      "",      "",
+      "",      std::string(80, '-'),
+      heading, std::string(80, '-'),
+      "",      blanks(15) + "Date:  December 31, 2026" + blanks(11) + "Time:  23:59:00",
+      "",      "",
+      "",      std::string(80, '-'),
+      heading, std::string(80, '-'),
       "",
   };
   EXPECT_EQ(l, expected);
@@ -232,9 +221,8 @@ TEST_F(Echo_Test, ProgramOptionsOfAPileAnalysisInBothUnitSystemsAndDecimalModes)
     const char* decimal_line;
   };
   const Case cases[] = {
-      {USCS, false, " - US Customary System Units (pounds, feet, inches)",
-       "  2.5000E-05 in", "    100.0000 in",
-       " - Output files use decimal points to denote decimal symbols."},
+      {USCS, false, " - US Customary System Units (pounds, feet, inches)", "  2.5000E-05 in",
+       "    100.0000 in", " - Output files use decimal points to denote decimal symbols."},
       {SI, true, " - International System Units (kilonewtons, meters, millimeters)",
        "  2,5000E-05 m", "    100,0000 m",
        " - Output files use decimal commas to denote decimal symbols."},
@@ -329,7 +317,8 @@ TEST_F(Echo_Test, ZeroToleranceIsResetAfterItIsPrinted) {
         "   (Note: Some output information is omitted from the narrow report formats)",
     };
     if (c.reset_line) {
-      expected.push_back("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");
+      expected.push_back(
+          "(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");
       expected.push_back("");
     }
     expected.insert(expected.end(), {"", "", ""});

@@ -7,9 +7,9 @@
 
 #include "input/input_run_fixture.h"
 #include "model/model.h"
-#include "report/input_echo_fixture.h"
 #include "report/files.h"
 #include "report/input_data.h"
+#include "report/input_echo_fixture.h"
 #include "report/report_writers.h"
 
 namespace kavro {
@@ -74,8 +74,7 @@ TEST_F(Echo_Of_File, PYDepthsAreSortedMergedAndLimitedToThePile) {
                 "DEPTHS OF PRINTED P-Y CURVES\n5\n1 20\n2 5\n3 5.0000001\n4 10\n5 50\nEND\n");
   EXPECT_EQ(M.PrintPYCurves, 1);
   EXPECT_EQ(M.i_Number_of_PY_Depths, 4);
-  const std::vector<std::string> s =
-      section(report(), "Specified Depths for Output of p-y Curves");
+  const std::vector<std::string> s = section(report(), "Specified Depths for Output of p-y Curves");
   ASSERT_GE(s.size(), 12u);
   EXPECT_EQ(s[0], "Lateral load-transfer (p-y) curves are computed and output at 4 depths.");
   const std::vector<std::string> rows(s.begin() + 8, s.begin() + 12);
@@ -130,7 +129,8 @@ TEST_F(Echo_Of_File, LRFDFactoredLoadsOfTwoCombinationsBecomeTheThrustList) {
   const std::vector<std::string> l = report();
   const long at = find_line(l, "Factored Load Combination No. 1");
   ASSERT_GE(at, 0);
-  EXPECT_EQ(l[static_cast<std::size_t>(at + 5)], "Structural Resistance Factor for Flexure = 0.750");
+  EXPECT_EQ(l[static_cast<std::size_t>(at + 5)],
+            "Structural Resistance Factor for Flexure = 0.750");
   EXPECT_EQ(l[static_cast<std::size_t>(at + 8)], "Factored Load =  1.25*DL + 1.75*LL ");
   EXPECT_TRUE(contains_line(l, "Structural Resistance Factor for Flexure = 0.800"));
   EXPECT_TRUE(contains_line(l, "Factored Load =  0.60*DL + 1.00*LL "));

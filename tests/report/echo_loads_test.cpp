@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "model/model.h"
-#include "report/input_echo_fixture.h"
 #include "report/files.h"
 #include "report/input_data.h"
+#include "report/input_echo_fixture.h"
 #include "report/report_writers.h"
 
 namespace kavro {
@@ -82,13 +82,37 @@ TEST_F(Echo_Test, PYOutputDepthOutsideThePileOrTheSoilIsAnInputError) {
     std::string last_line;  // of the error block in the report
   };
   const std::vector<Case> cases = {
-      {"third of five below the tip", 0.0, 50.0, {1, 2, 60, 3, 70}, 130, 2, 1,
+      {"third of five below the tip",
+       0.0,
+       50.0,
+       {1, 2, 60, 3, 70},
+       130,
+       2,
+       1,
        "Input Point 3 at 60.00 ft was not printed because it is below the pile tip."},
-      {"above the ground surface", 5.0, 50.0, {2, 10}, 129, 0, 0,
+      {"above the ground surface",
+       5.0,
+       50.0,
+       {2, 10},
+       129,
+       0,
+       0,
        "Solution: Specify a depth between the ground surface and pile tip."},
-      {"negative", -3.0, 50.0, {-1, 10}, 129, 0, 0,
+      {"negative",
+       -3.0,
+       50.0,
+       {-1, 10},
+       129,
+       0,
+       0,
        "Solution: Specify a depth between the ground surface and pile tip."},
-      {"below the tip and above the ground", 60.0, 50.0, {55}, 130, 0, 0,
+      {"below the tip and above the ground",
+       60.0,
+       50.0,
+       {55},
+       130,
+       0,
+       0,
        "Input Point 1 at 55.00 ft was not printed because it is below the pile tip."},
   };
   for (const Case& c : cases) {
@@ -106,11 +130,12 @@ TEST_F(Echo_Test, PYOutputDepthOutsideThePileOrTheSoilIsAnInputError) {
     EXPECT_EQ(M.PrintPYCurves, c.print);
     const std::vector<std::string> s = section(report(), kPYHeading);
     EXPECT_TRUE(contains_line(s, c.last_line));
-    EXPECT_FALSE(contains_line(s, "Depth      Depth Below Pile Head      Depth Below Ground Surface"));
+    EXPECT_FALSE(
+        contains_line(s, "Depth      Depth Below Pile Head      Depth Below Ground Surface"));
     const std::vector<std::string> m = messages();
     EXPECT_TRUE(contains_line(m, c.status == 130 ? c.last_line
-                                                  : "Solution:  Specify a depth between the "
-                                                    "ground surface and pile tip."));
+                                                 : "Solution:  Specify a depth between the "
+                                                   "ground surface and pile tip."));
   }
 }
 
@@ -188,7 +213,10 @@ TEST_F(Echo_Test, TipShearCurveMustStartAtZeroAndIncrease) {
     std::int32_t bad_point;  // 0: the curve passes
   };
   const std::vector<Case> cases = {
-      {{0.0, 0.5, 1.0}, 0}, {{0.0, 0.5, 0.5}, 3}, {{0.1, 0.5}, 1}, {{0.0, 0.5, 0.4, 0.2}, 3},
+      {{0.0, 0.5, 1.0}, 0},
+      {{0.0, 0.5, 0.5}, 3},
+      {{0.1, 0.5}, 1},
+      {{0.0, 0.5, 0.4, 0.2}, 3},
       {{}, 1},  // no first point at zero displacement
   };
   for (const Case& c : cases) {
@@ -267,7 +295,7 @@ TEST_F(Echo_Test, PileHeadLoadingRowsByLoadTypeWide) {
   Write_Pile_Head_Loading();
   const std::vector<std::string> s =
       section(report(), "Pile-head Loading and Pile-head Fixity Conditions");
-  const std::string v = "       2000.";      // 2000 in 12 characters, no decimals
+  const std::string v = "       2000.";  // 2000 in 12 characters, no decimals
   const std::string m = "      30000.";
   const std::string p = "        100000.";  // in 15 characters
   const std::vector<std::string> expected = {
@@ -283,8 +311,8 @@ TEST_F(Echo_Test, PileHeadLoadingRowsByLoadTypeWide) {
       "   2     2     V = " + v + " lbs   S = " + "      0.0000" + " in/in    " + p + blanks(9) +
           " No",
       "   3     3     V = " + v + " lbs   R = " + m + " in-lbs   " + p + blanks(9) + " Yes",
-      std::string("   4     4     y = ") + "    0.500000" + " in    M = " + m + " in-lbs   " + p + blanks(9) +
-          " N.A.",
+      std::string("   4     4     y = ") + "    0.500000" + " in    M = " + m + " in-lbs   " + p +
+          blanks(9) + " N.A.",
       "   5     5     y = " + v + " in    S = " + m + " in/in    " + p + blanks(9) + " N.A.",
       "",
       "V = shear force applied normal to pile axis",
@@ -318,9 +346,12 @@ TEST_F(Echo_Test, PileHeadLoadingNarrowInSIUnits) {
   const std::vector<std::string> s =
       section(report(), "Pile-head Loading and Pile-head Fixity Conditions");
   ASSERT_GE(s.size(), 7u);
-  EXPECT_EQ(s[2], "Load    Load         Condition               Condition            Axial Thrust  ");
-  EXPECT_EQ(s[3], " No.    Type             1                       2                 Force, kN    ");
-  EXPECT_EQ(s[4], "-----   ----   --------------------   -----------------------   ----------------");
+  EXPECT_EQ(s[2],
+            "Load    Load         Condition               Condition            Axial Thrust  ");
+  EXPECT_EQ(s[3],
+            " No.    Type             1                       2                 Force, kN    ");
+  EXPECT_EQ(s[4],
+            "-----   ----   --------------------   -----------------------   ----------------");
   const std::string v = "       2000.";
   const std::string p = "        100000.";
   EXPECT_EQ(s[5], "   1     1     V = " + v + " kN    M = " + "      30000." + " m-kN     " + p);
@@ -344,21 +375,18 @@ TEST_F(Echo_Test, BucklingControlDataByHeadCondition) {
        {"Pile-head fixity condition for pile buckling analysis  = shear and moment", number, shear,
         "Pile-head moment for buckling analysis                 = " + right("30000.", 12) +
             " in-lb",
-        max, "",
-        "", ""}},
+        max, "", "", ""}},
       {1,
        {"Pile-head fixity condition for pile buckling analysis  = shear and slope", number, shear,
         "Pile-head slope for buckling analysis                  = " + right("0.0000", 12) +
             " radians",
-        max, "",
-        "", ""}},
+        max, "", "", ""}},
       {2,
        {"Pile-head fixity condition for pile buckling analysis  = shear and rotational stiffness",
         number, shear,
         "Pile-head rotational stiffness for buckling analysis   = " + right("30000.", 12) +
             " in-lb/radian",
-        max,
-        "", "", ""}},
+        max, "", "", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -390,16 +418,27 @@ TEST_F(Echo_Test, BucklingControlDataWithoutARuleIsAnInputError) {
     std::vector<std::string> problem;  // empty: no error
   };
   const Case cases[] = {
-      {"condition 3", 3, 20,
-       {"Problem:  In PILE BUCKLING ANALYSIS DATA the pile-head fixity condition is 3.", condition}},
-      {"condition -1", -1, 2,
+      {"condition 3",
+       3,
+       20,
+       {"Problem:  In PILE BUCKLING ANALYSIS DATA the pile-head fixity condition is 3.",
+        condition}},
+      {"condition -1",
+       -1,
+       2,
        {"Problem:  In PILE BUCKLING ANALYSIS DATA the pile-head fixity condition is -1.",
         condition}},
-      {"one load", 1, 1,
+      {"one load",
+       1,
+       1,
        {"Problem:  In PILE BUCKLING ANALYSIS DATA the number of axial loads is 1.", count}},
-      {"no loads", 0, 0,
+      {"no loads",
+       0,
+       0,
        {"Problem:  In PILE BUCKLING ANALYSIS DATA the number of axial loads is 0.", count}},
-      {"both", 4, -3,
+      {"both",
+       4,
+       -3,
        {"Problem:  In PILE BUCKLING ANALYSIS DATA the pile-head fixity condition is 4.", condition,
         "Problem:  In PILE BUCKLING ANALYSIS DATA the number of axial loads is -3.", count}},
       {"two loads", 2, 2, {}},
@@ -421,8 +460,9 @@ TEST_F(Echo_Test, BucklingControlDataWithoutARuleIsAnInputError) {
     std::vector<std::string> block = {"", "", "**** Input Data Error No. 47 ****", ""};
     block.insert(block.end(), c.problem.begin(), c.problem.end());
     block.insert(block.end(),
-                 {"", "Solution: Correct the control data of the pile buckling analysis in the "
-                      "input data.",
+                 {"",
+                  "Solution: Correct the control data of the pile buckling analysis in the "
+                  "input data.",
                   ""});
     EXPECT_EQ(m, block);
     // The section (its three closing empty lines), the block, the closing line of the error.

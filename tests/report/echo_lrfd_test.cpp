@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "model/model.h"
-#include "report/input_echo_fixture.h"
 #include "report/files.h"
 #include "report/input_data.h"
+#include "report/input_echo_fixture.h"
 
 namespace kavro {
 namespace {
@@ -83,8 +83,9 @@ TEST_F(Echo_Test, LRFDFactoredLoadsAreTheFactoredSumsOfTheTotalsByType) {
 
   const std::vector<std::string> l = report();
   // The load table and the distributed points of load 2.
-  long at = find_line(l, "-----  -----------------  ------------  ------------  ------------  "
-                         "------------");
+  long at = find_line(l,
+                      "-----  -----------------  ------------  ------------  ------------  "
+                      "------------");
   ASSERT_GE(at, 0);
   const std::vector<std::string> loads(l.begin() + at - 2, l.begin() + at + 4);
   const std::vector<std::string> expected_loads = {
@@ -95,8 +96,8 @@ TEST_F(Echo_Test, LRFDFactoredLoadsAreTheFactoredSumsOfTheTotalsByType) {
           right("100000.00", 14) + right("0", 9),
       "   2    Live Load   (LL)" + right("50.00", 14) + right("1000.00", 14) +
           right("40000.00", 14) + right("2", 9),
-      "   3    Dead Load   (DL)" + right("20.00", 14) + right("0.00", 14) +
-          right("20000.00", 14) + right("0", 9),
+      "   3    Dead Load   (DL)" + right("20.00", 14) + right("0.00", 14) + right("20000.00", 14) +
+          right("0", 9),
   };
   EXPECT_EQ(loads, expected_loads);
   at = find_line(l, "Number of Distributed Loading Points Input for Load Group 2 = 2");
@@ -117,8 +118,8 @@ TEST_F(Echo_Test, LRFDFactoredLoadsAreTheFactoredSumsOfTheTotalsByType) {
   for (int t = 3; t <= 13; ++t) dashes11 += "    -- ";
   EXPECT_TRUE(contains_line(l, "  1 " + std::string("   1.25   1.75") + dashes11 +
                                    "   0.75   0.90   " + name256("Strength I")));
-  EXPECT_TRUE(contains_line(l, "  2    0.90    -- " + dashes11 + "   0.75   0.90   " +
-                                   name256("Service")));
+  EXPECT_TRUE(
+      contains_line(l, "  2    0.90    -- " + dashes11 + "   0.75   0.90   " + name256("Service")));
 
   // Each combination: its factor line (negative factors left out) and factored loads.
   at = find_line(l, "Factored Load Combination No. 2");
@@ -247,9 +248,10 @@ TEST_F(Echo_Test, LRFDNarrowReportKeepsThrustsInSIUnits) {
   EXPECT_EQ(M.Axial_Thrust(2), 220000.0);
   const std::vector<std::string> l = report();
   EXPECT_EQ(find_line(l, "Summary of Load and Resistance Factors:"), -1);
-  EXPECT_TRUE(contains_line(l, "     Number               kN                kN-m                kN       "));
-  EXPECT_TRUE(contains_line(l, "        1       " + right("237.50", 19) + right("4250.00", 19) +
-                                   right("220000.00", 19)));
+  EXPECT_TRUE(contains_line(
+      l, "     Number               kN                kN-m                kN       "));
+  EXPECT_TRUE(contains_line(
+      l, "        1       " + right("237.50", 19) + right("4250.00", 19) + right("220000.00", 19)));
   EXPECT_TRUE(contains_line(l, "Factored Moment           = " + right("4250.00", 24) + " kN-m"));
 }
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "model/model.h"
-#include "report/input_echo_fixture.h"
 #include "report/files.h"
 #include "report/input_data.h"
+#include "report/input_echo_fixture.h"
 
 namespace kavro {
 namespace {
@@ -83,7 +83,8 @@ std::vector<std::string> headings(const std::vector<std::string>& l) {
   std::vector<std::string> out;
   const std::string dashes(80, '-');
   for (std::size_t i = 1; i + 1 < l.size(); ++i) {
-    if (l[i - 1] == dashes && l[i + 1] == dashes) out.push_back(l[i].substr(l[i].find_first_not_of(' ')));
+    if (l[i - 1] == dashes && l[i + 1] == dashes)
+      out.push_back(l[i].substr(l[i].find_first_not_of(' ')));
   }
   return out;
 }
@@ -159,9 +160,13 @@ TEST_F(Echo_Test, TitleLinesAreWrittenWholeAfterTheDate) {
   M.Title_Line(2) = "second line";
   Write_Input_Data();
   const std::vector<std::string> s = section(report(), "Problem Title");
-  const std::vector<std::string> expected = {
-      "Test pile" + blanks(247), "second line" + blanks(245), blanks(256), blanks(256),
-      blanks(256), "", ""};
+  const std::vector<std::string> expected = {"Test pile" + blanks(247),
+                                             "second line" + blanks(245),
+                                             blanks(256),
+                                             blanks(256),
+                                             blanks(256),
+                                             "",
+                                             ""};
   EXPECT_EQ(s, expected);
 }
 
@@ -370,26 +375,53 @@ TEST_F(Echo_Test, ControlCodesWithoutARuleAreInputErrors) {
     std::int32_t status;
     std::vector<std::string> problem;  // the lines between the header and the solution
   };
-  const std::string stiffness = "Solution: Correct the control data of the pile-head stiffness "
-                                "matrix in the input data.";
-  const std::string pushover = "Solution: Correct the control data of the push-over analysis in "
-                               "the input data.";
+  const std::string stiffness =
+      "Solution: Correct the control data of the pile-head stiffness "
+      "matrix in the input data.";
+  const std::string pushover =
+      "Solution: Correct the control data of the push-over analysis in "
+      "the input data.";
   const Case cases[] = {
-      {"stiffness method 3", 3, 0, 0, 0, 145,
+      {"stiffness method 3",
+       3,
+       0,
+       0,
+       0,
+       145,
        {"Problem:  In FOUNDATION STIFFNESS the computation method is 3.",
         "          The method must be 0, 1 or 2."}},
-      {"stiffness distribution 2", 0, 2, 0, 0, 145,
+      {"stiffness distribution 2",
+       0,
+       2,
+       0,
+       0,
+       145,
        {"Problem:  In FOUNDATION STIFFNESS the point distribution method is 2.",
         "          The distribution must be 0 (logarithmic) or 1 (arithmetic)."}},
-      {"both stiffness codes", -1, -1, 0, 0, 145,
+      {"both stiffness codes",
+       -1,
+       -1,
+       0,
+       0,
+       145,
        {"Problem:  In FOUNDATION STIFFNESS the computation method is -1.",
         "          The method must be 0, 1 or 2.",
         "Problem:  In FOUNDATION STIFFNESS the point distribution method is -1.",
         "          The distribution must be 0 (logarithmic) or 1 (arithmetic)."}},
-      {"push-over fixity 3", 2, 1, 3, 2, 146,
+      {"push-over fixity 3",
+       2,
+       1,
+       3,
+       2,
+       146,
        {"Problem:  In PILE PUSHOVER ANALYSIS DATA the pile-head fixity condition is 3.",
         "          The condition must be 0 (free head), 1 (fixed head) or 2 (both)."}},
-      {"push-over method -1", 1, 0, 1, -1, 146,
+      {"push-over method -1",
+       1,
+       0,
+       1,
+       -1,
+       146,
        {"Problem:  In PILE PUSHOVER ANALYSIS DATA the distribution method of the pile-head "
         "deflections is -1.",
         "          The method must be 0 (logarithmic), 1 (arithmetic) or 2 (user-defined)."}},
@@ -423,18 +455,21 @@ TEST_F(Echo_Test, ControlCodesWithoutARuleAreInputErrors) {
     for (const std::vector<std::string>* f : {&r, &m}) {
       const long at = find_line(*f, block[2]);
       ASSERT_GE(at, 2);
-      const std::vector<std::string> got(f->begin() + at - 2,
-                                         f->begin() + std::min<long>(at - 2 + static_cast<long>(block.size()),
-                                                                     static_cast<long>(f->size())));
+      const std::vector<std::string> got(
+          f->begin() + at - 2, f->begin() + std::min<long>(at - 2 + static_cast<long>(block.size()),
+                                                           static_cast<long>(f->size())));
       EXPECT_EQ(got, block);
     }
     // Right after its section, before the next one.
-    const char* section_title = c.status == 145 ? "Control Data for Pile-head Stiffness Computations"
-                                                : "Control Data for Pushover Analysis";
+    const char* section_title = c.status == 145
+                                    ? "Control Data for Pile-head Stiffness Computations"
+                                    : "Control Data for Pushover Analysis";
     const long at = find_line(r, block[2]);
     EXPECT_LT(find_heading(r, section_title), at);
     EXPECT_GT(find_heading(r, "Ground Slope and Pile Batter Angles"), at);
-    EXPECT_EQ(find_line(r, "**** Input Data Error No. " + std::to_string(c.status == 145 ? 46 : 45) + " ****"), -1);
+    EXPECT_EQ(find_line(r, "**** Input Data Error No. " +
+                               std::to_string(c.status == 145 ? 46 : 45) + " ****"),
+              -1);
   }
 }
 
@@ -447,36 +482,50 @@ TEST_F(Echo_Test, EachCheckStopsTheEchoWithItsError) {
     std::vector<std::string> block;  // as it stands in the runtime message file
   };
   const std::vector<Case> cases = {
-      {"no property points", [] { M.i_Number_of_Property_Points = 0; }, 117,
+      {"no property points",
+       [] { M.i_Number_of_Property_Points = 0; },
+       117,
        {"", "", "**** Input Data Error No. 17 ****", "",
         "The number of points to define the pile properties is 2 to 40, not the input value of 0",
         "", "", "Kavro"}},
-      {"one property point", [] { M.i_Number_of_Property_Points = 1; }, 117,
+      {"one property point",
+       [] { M.i_Number_of_Property_Points = 1; },
+       117,
        {"", "", "**** Input Data Error No. 17 ****", "",
         "The number of points to define the pile properties is 2 to 40, not the input value of 1",
         "", "The number of input values for pile diameter = 1 ",
         "Please add the properties for the tip of the pile.", ""}},
-      {"41 property points", [] { M.i_Number_of_Property_Points = 41; }, 117,
+      {"41 property points",
+       [] { M.i_Number_of_Property_Points = 41; },
+       117,
        {"", "", "**** Input Data Error No. 17 ****", "",
         "The number of points to define the pile properties is 2 to 40, not the input value of 41",
         "", "", "Kavro"}},
-      {"no soil layer", [] { M.i_Number_of_Layers = 0; }, 132,
+      {"no soil layer",
+       [] { M.i_Number_of_Layers = 0; },
+       132,
        {"", "", "**** Input Data Error No. 32 ****", "",
         "Problem:  No soil layers were specified for the analysis of the pile.",
         "Solution: Specify the soil layers of the soil profile in the input data.", ""}},
-      {"soil ends above the tip", [] { M.Layer_Bottom(1) = 40.0; }, 118,
+      {"soil ends above the tip",
+       [] { M.Layer_Bottom(1) = 40.0; },
+       118,
        {"**** Input Data Error No. 18 ****", "",
         "Problem: The depth at the bottom of the lowermost soil layer is   4.0000E+01",
         "         This depth is higher than the tip of the pile at   5.0000E+01.",
         "Solution: Increase the depth of the soil profile or shorten the pile length.", ""}},
-      {"unit weight starts below the ground", [] { M.Unit_Weight_Depth(1) = 2.0; }, 119,
+      {"unit weight starts below the ground",
+       [] { M.Unit_Weight_Depth(1) = 2.0; },
+       119,
        {"**** Input Data Error No. 19 ****", "",
         "The depth of the first point of the data for effective unit",
         "is located at       2.0000 below the top of the pile.",
         "The ground surface is located at       0.0000.",
         "The first point for the effective unit weight should be located",
         "at the same elevation as the ground surface.", ""}},
-      {"unit weight starts above the ground", [] { M.Unit_Weight_Depth(1) = -0.0001; }, 120,
+      {"unit weight starts above the ground",
+       [] { M.Unit_Weight_Depth(1) = -0.0001; },
+       120,
        {"**** Input Data Error No. 20 ****", "",
         "Problem:  The first depth of the soil profile is located at -0.0001",
         "          below the top of the pile.",
@@ -520,9 +569,9 @@ TEST_F(Echo_Test, EachCheckStopsTheEchoWithItsError) {
     const long at = find_line(m, header);
     ASSERT_GE(at, 0);
     const long start = at - (c.block[0].empty() ? 2 : 0);
-    std::vector<std::string> got(m.begin() + start,
-                                 m.begin() + std::min<long>(start + static_cast<long>(c.block.size()),
-                                                            static_cast<long>(m.size())));
+    std::vector<std::string> got(
+        m.begin() + start, m.begin() + std::min<long>(start + static_cast<long>(c.block.size()),
+                                                      static_cast<long>(m.size())));
     std::vector<std::string> want = c.block;
     if (want.back() == "Kavro") {  // the block ends there: nothing of the second block
       want.pop_back();
@@ -559,7 +608,8 @@ TEST_F(Echo_Test, CycleCountErrorsLetTheEchoRunAndTheLastErrorStands) {
     const std::vector<std::string> l = report();
     const long e28 = find_line(l, "**** Input Data Error No. 28 ****");
     ASSERT_GE(e28, 0);
-    const std::string count = "Number of cycles of loading = " + std::to_string(static_cast<int>(c.cycles));
+    const std::string count =
+        "Number of cycles of loading = " + std::to_string(static_cast<int>(c.cycles));
     EXPECT_EQ(l[static_cast<std::size_t>(e28 - 4)], count);
     EXPECT_EQ(l[static_cast<std::size_t>(e28 + 7)], count);
     // The rest of the report follows the block.
@@ -632,14 +682,18 @@ TEST_F(Echo_Test, EveryTableOfTheEchoStaysWithinItsRoom) {
   Write_Input_Data();
   const std::vector<std::string> l = report();
   EXPECT_EQ(section(l, "Shear Resistance Curve at Pile Tip").size(), 3 + Max_Tip_Points + 3);
-  EXPECT_TRUE(contains_line(l, " 80" + right("0.000", 17) + right("0.0000", 15) + right("0.0000", 15)));
-  EXPECT_FALSE(contains_line(l, " 81" + right("0.000", 17) + right("0.0000", 15) + right("0.0000", 15)));
-  EXPECT_TRUE(contains_line(l, "Profile of soil movement with depth for load case 100 defined using "
-                               "100000 points"));
-  EXPECT_FALSE(contains_line(l, "Profile of soil movement with depth for load case 101 defined using "
-                                "100000 points"));
-  EXPECT_TRUE(contains_line(
-      messages(), "Output of input data completed"));  // every loop ended, the checks ran
+  EXPECT_TRUE(
+      contains_line(l, " 80" + right("0.000", 17) + right("0.0000", 15) + right("0.0000", 15)));
+  EXPECT_FALSE(
+      contains_line(l, " 81" + right("0.000", 17) + right("0.0000", 15) + right("0.0000", 15)));
+  EXPECT_TRUE(contains_line(l,
+                            "Profile of soil movement with depth for load case 100 defined using "
+                            "100000 points"));
+  EXPECT_FALSE(contains_line(l,
+                             "Profile of soil movement with depth for load case 101 defined using "
+                             "100000 points"));
+  EXPECT_TRUE(contains_line(messages(),
+                            "Output of input data completed"));  // every loop ended, the checks ran
 }
 
 TEST_F(Echo_Test, LRFDRunEchoesFactoredLoadsInPlaceOfThePileHeadLoading) {

@@ -29,8 +29,8 @@ class PileEcho : public kavro::testing::Echo_Files {
   // The lines of section k's block: after its "Pile Section No." line and the empty line,
   // up to the next section, the error block or the end, trailing empty lines dropped.
   std::vector<std::string> block(const std::vector<std::string>& all, int k) {
-    std::vector<std::string> b = lines_from(
-        all, "Pile Section No. " + std::to_string(k) + ":", [](const std::string& l) {
+    std::vector<std::string> b =
+        lines_from(all, "Pile Section No. " + std::to_string(k) + ":", [](const std::string& l) {
           return l.rfind("Pile Section No. ", 0) == 0 || l.rfind("**** Input", 0) == 0;
         });
     if (b.size() >= 2) b.erase(b.begin(), b.begin() + 2);
@@ -140,10 +140,10 @@ TEST_F(PileEcho, SiShowsMetersAndMillimetersAndKeepsTheDepthLabelBlank) {
   EXPECT_EQ(r[7], kv("Depth of ground surface below top of pile", "      0.0000 m"));
   EXPECT_EQ(r[16], "               meters         millimeters ");
   EXPECT_EQ(r[18], "  1             0.000            610.00");
-  expect_lines(block(r, 1), {"   Section 1 is a steel pipe pile",
-                             kv("   Length of section", "   20.000000 m"),
-                             kv("   Pile diameter", "    0.610000 m"),
-                             kv("   Shear capacity of section", "  300.000000 kN")});
+  expect_lines(block(r, 1),
+               {"   Section 1 is a steel pipe pile", kv("   Length of section", "   20.000000 m"),
+                kv("   Pile diameter", "    0.610000 m"),
+                kv("   Shear capacity of section", "  300.000000 kN")});
 }
 
 struct Block_Case {
@@ -158,33 +158,40 @@ TEST_F(PileEcho, BlocksOfConcreteCasedAndPrestressedSections) {
   const std::string dia = "   24.000000 in", voids = "   12.000000 in", chamfer = "    0.750000 in";
   const Block_Case cases[] = {
       {0, false, {"   Section 1 is a rectangular concrete pile", len, zero_shear}},
-      {2, false,
+      {2,
+       false,
        {"   Section 1 is a drilled shaft with permanent casing", len,
         kv("   Casing outside diameter", dia), zero_shear}},
-      {3, true,
+      {3,
+       true,
        {"   Section 1 is a drilled shaft with casing and concrete-filled core", len,
         kv("   Section Diameter", dia), zero_shear}},
-      {5, false,
+      {5,
+       false,
        {"   Section 1 is a round prestressed concrete pile", len, kv("   Pile Diameter", dia),
         zero_shear}},
-      {6, false,
+      {6,
+       false,
        {"   Section 1 is a circular prestressed concrete pile with void", len,
         kv("   Pile Diameter", dia), kv("   Void Diameter", voids), zero_shear}},
-      {7, false,
+      {7,
+       false,
        {"   Section 1 is a square prestressed concrete pile", len, kv("   Pile Width", dia),
         kv("   Corner Chamfer", chamfer), zero_shear}},
-      {8, false,
+      {8,
+       false,
        {"   Section 1 is a square prestressed concrete pile with void", len,
         kv("   Pile Width", dia), kv("   Void Diameter", voids), kv("   Corner Chamfer", chamfer),
         zero_shear}},
-      {9, false,
+      {9,
+       false,
        {"   Section 1 is an octagonal prestressed concrete pile", len, kv("   Pile Width", dia),
         zero_shear}},
-      {10, false,
+      {10,
+       false,
        {"   Section 1 is an octagonal prestressed concrete pile with void", len,
         kv("   Pile Width", dia), kv("   Void Diameter", voids), zero_shear}},
-      {14, false,
-       {kv("   Section type", "Micropile"), len, kv("   Section Width", dia)}},
+      {14, false, {kv("   Section type", "Micropile"), len, kv("   Section Width", dia)}},
       {15, false, {}},
       {-1, false, {}},
   };
@@ -221,19 +228,18 @@ TEST_F(PileEcho, ElasticRectangleAndEmbeddedPoleInUsUnits) {
   s.Elastic_Modulus = 29e6;
   s.Shear_Capacity = 100.0;  // type 11 shows no shear lines
   Write_Pile_Properties();
-  expect_lines(block(report(), 1),
-               {"   Section 1 is an elastic pile",
-                kv("   Cross-sectional shape", "    rectangular"),
-                kv("   Length of section", "   10.000000 ft"),
-                kv("   Width of top of section", "   12.000000 in"),
-                kv("   Width of bottom of section", "   10.000000 in"),
-                kv("   Top Section Depth", "   14.000000 in"),
-                kv("   Bottom Section Depth", "   12.000000 in"),
-                kv("   Top Area", "  168.000000 sq. in"),
-                kv("   Bottom Area", "  120.000000 sq. in"),
-                kv("   Moment of Inertia at Top", "       2744. in^4"),
-                kv("   Moment of Inertia at Bottom", "       1440. in^4"),
-                kv("   Elastic Modulus", "   29000000. psi")});
+  expect_lines(
+      block(report(), 1),
+      {"   Section 1 is an elastic pile", kv("   Cross-sectional shape", "    rectangular"),
+       kv("   Length of section", "   10.000000 ft"),
+       kv("   Width of top of section", "   12.000000 in"),
+       kv("   Width of bottom of section", "   10.000000 in"),
+       kv("   Top Section Depth", "   14.000000 in"),
+       kv("   Bottom Section Depth", "   12.000000 in"), kv("   Top Area", "  168.000000 sq. in"),
+       kv("   Bottom Area", "  120.000000 sq. in"),
+       kv("   Moment of Inertia at Top", "       2744. in^4"),
+       kv("   Moment of Inertia at Bottom", "       1440. in^4"),
+       kv("   Elastic Modulus", "   29000000. psi")});
 
   SetUp();
   units(USCS);
@@ -250,8 +256,7 @@ TEST_F(PileEcho, ElasticRectangleAndEmbeddedPoleInUsUnits) {
   p.Elastic_Modulus = 1.5e6;
   Write_Pile_Properties();
   expect_lines(block(report(), 1),
-               {"   Section 1 is an elastic pile",
-                kv("   Cross-sectional Shape", "Embedded Pole"),
+               {"   Section 1 is an elastic pile", kv("   Cross-sectional Shape", "Embedded Pole"),
                 kv("   Length of section", "   10.000000 ft"),
                 kv("   Diameter of drilled hole", "   36.000000 in"),
                 kv("   Diameter of pole at top of section", "   12.000000 in"),
@@ -282,22 +287,19 @@ TEST_F(PileEcho, ElasticHPileWithMomentCapacityInSi) {
   s.Shear_Capacity = 300.0;
   s.Shear_Capacity_Bottom = 200.0;
   Write_Pile_Properties();
-  expect_lines(block(report(), 1),
-               {"   Section 1 is an elastic pile with a specified moment capacity",
-                kv("   Cross-sectional Shape", "  Strong H-Pile"),
-                kv("   Length of section", "   12.000000 m"),
-                kv("   Flange Width", "    0.300000 m"),
-                kv("   Section Depth", "    0.300000 m"),
-                kv("   Flange Thickness", "    0.020000 m"),
-                kv("   Web Thickness", "    0.012000 m"),
-                kv("   Section Area", "    0.011800 sq. m"),
-                kv("   Moment of Inertia", "   0.0002000 m^4"),
-                kv("   Elastic Modulus", "  200000000. kPa"),
-                kv("   Plastic Moment Capacity", "  500.000000 kN-m"),
-                kv("   Top Elastic Bending Stiffness", "      40000. kN-m^2"),
-                kv("   Bot Elastic Bending Stiffness", "      30000. kN-m^2"),
-                kv("   Shear Capacity at top of section", "  300.000000 kN"),
-                kv("   Shear Capacity at bottom of section", "  200.000000 kN")});
+  expect_lines(
+      block(report(), 1),
+      {"   Section 1 is an elastic pile with a specified moment capacity",
+       kv("   Cross-sectional Shape", "  Strong H-Pile"),
+       kv("   Length of section", "   12.000000 m"), kv("   Flange Width", "    0.300000 m"),
+       kv("   Section Depth", "    0.300000 m"), kv("   Flange Thickness", "    0.020000 m"),
+       kv("   Web Thickness", "    0.012000 m"), kv("   Section Area", "    0.011800 sq. m"),
+       kv("   Moment of Inertia", "   0.0002000 m^4"), kv("   Elastic Modulus", "  200000000. kPa"),
+       kv("   Plastic Moment Capacity", "  500.000000 kN-m"),
+       kv("   Top Elastic Bending Stiffness", "      40000. kN-m^2"),
+       kv("   Bot Elastic Bending Stiffness", "      30000. kN-m^2"),
+       kv("   Shear Capacity at top of section", "  300.000000 kN"),
+       kv("   Shear Capacity at bottom of section", "  200.000000 kN")});
 }
 
 TEST_F(PileEcho, ElasticShapeOutsideTheTable) {
@@ -323,34 +325,44 @@ TEST_F(PileEcho, ElasticShapeOutsideTheTable) {
 
 struct Shape_Case {
   int type, shape;
-  std::string shape_text;            // after "= " on the shape line
-  std::vector<std::string> labels;   // the value lines that follow, in order
-  std::string modulus_unit;          // the unit of the elastic modulus line
+  std::string shape_text;           // after "= " on the shape line
+  std::vector<std::string> labels;  // the value lines that follow, in order
+  std::string modulus_unit;         // the unit of the elastic modulus line
 };
 
 TEST_F(PileEcho, LinesOfEveryElasticShape) {
   const std::vector<std::string> rect = {
-      "   Length of section", "   Width of top of section", "   Width of bottom of section",
-      "   Top Section Depth", "   Bottom Section Depth", "   Top Area", "   Bottom Area",
-      "   Moment of Inertia at Top", "   Moment of Inertia at Bottom", "   Elastic Modulus"};
-  const std::vector<std::string> circle = {
-      "   Length of section", "   Width of top of section", "   Width of bottom of section",
-      "   Top Area", "   Bottom Area", "   Moment of Inertia at Top",
-      "   Moment of Inertia at Bottom", "   Elastic Modulus"};
+      "   Length of section", "   Width of top of section",  "   Width of bottom of section",
+      "   Top Section Depth", "   Bottom Section Depth",     "   Top Area",
+      "   Bottom Area",       "   Moment of Inertia at Top", "   Moment of Inertia at Bottom",
+      "   Elastic Modulus"};
+  const std::vector<std::string> circle = {"   Length of section",
+                                           "   Width of top of section",
+                                           "   Width of bottom of section",
+                                           "   Top Area",
+                                           "   Bottom Area",
+                                           "   Moment of Inertia at Top",
+                                           "   Moment of Inertia at Bottom",
+                                           "   Elastic Modulus"};
   const std::vector<std::string> pipe = {
-      "   Length of section", "   Width of top of section", "   Width of bottom of section",
-      "   Wall Thickness at Top", "   Wall Thickness at Bottom", "   Top Area", "   Bottom Area",
-      "   Moment of Inertia at Top", "   Moment of Inertia at Bottom", "   Elastic Modulus"};
+      "   Length of section",     "   Width of top of section",  "   Width of bottom of section",
+      "   Wall Thickness at Top", "   Wall Thickness at Bottom", "   Top Area",
+      "   Bottom Area",           "   Moment of Inertia at Top", "   Moment of Inertia at Bottom",
+      "   Elastic Modulus"};
   const std::vector<std::string> h_pile = {
-      "   Length of section", "   Flange Width", "   Section Depth", "   Flange Thickness",
-      "   Web Thickness", "   Section Area", "   Moment of Inertia", "   Elastic Modulus"};
-  const std::vector<std::string> pole = {
-      "   Length of section", "   Diameter of drilled hole",
-      "   Diameter of pole at top of section", "   Diameter of pole at bottom of section",
-      "   Area of pole at top of section", "   Area of pole area at bottom of section",
-      "   Moment of inertia of pole at top of section",
-      "   Moment of inertia of pole at bottom of section", "   Elastic modulus of pole",
-      "   Computed EI at top of section", "   Computed EI at bottom of section"};
+      "   Length of section", "   Flange Width", "   Section Depth",     "   Flange Thickness",
+      "   Web Thickness",     "   Section Area", "   Moment of Inertia", "   Elastic Modulus"};
+  const std::vector<std::string> pole = {"   Length of section",
+                                         "   Diameter of drilled hole",
+                                         "   Diameter of pole at top of section",
+                                         "   Diameter of pole at bottom of section",
+                                         "   Area of pole at top of section",
+                                         "   Area of pole area at bottom of section",
+                                         "   Moment of inertia of pole at top of section",
+                                         "   Moment of inertia of pole at bottom of section",
+                                         "   Elastic modulus of pole",
+                                         "   Computed EI at top of section",
+                                         "   Computed EI at bottom of section"};
   const std::vector<std::string> added = {
       "   Plastic Moment Capacity at Top", "   Plastic Moment Capacity at Bottom",
       "   Top Elastic Bending Stiffness", "   Bot Elastic Bending Stiffness"};
@@ -420,32 +432,36 @@ TEST_F(PileEcho, MomentEiCurvesGetTheirCurvatureColumn) {
   }
   Write_Pile_Properties();
   EXPECT_EQ(M.i_Error_Status, 0);
-  const std::string head = "   Point         Bending Moment         Bending Stiffness        Computed Curvature ";
-  const std::string units_us = "    No.              in-lbs                  lb-in2                  radians/inch   ";
-  const std::string dashes = "   -----      --------------------     --------------------     --------------------";
-  expect_lines(block(report(), 1),
-               {"   Section 1 is a pile with user-defined nonlinear bending properties",
-                kv("   Length of section", "   40.000000 ft"),
-                kv("   Section diameter", "   24.000000 in"),
-                kv("   Shear capacity of section", "      0.0000 lbs"),
-                kv("   Number of axial thrust force values", "           2"),
-                "",
-                kv("   Axial Thrust Force No. (1)", "      0.0000 lbs"),
-                kv("   Number of Moment-vs.-EI Points on Curve 1", "              3"),
-                "",
-                head,
-                units_us,
-                dashes,
-                "      1             0.000000000000             10000000000.           0.000000000000",
-                "      2                   1000000.             10000000000.         0.00010000000000",
-                "      3                   2000000.              8000000000.         0.00025000000000",
-                "",
-                kv("   Axial Thrust Force No. (2)", "     100000. lbs"),
-                kv("   Number of Moment-vs.-EI Points on Curve 2", "              0"),
-                "",
-                head,
-                units_us,
-                dashes});
+  const std::string head =
+      "   Point         Bending Moment         Bending Stiffness        Computed Curvature ";
+  const std::string units_us =
+      "    No.              in-lbs                  lb-in2                  radians/inch   ";
+  const std::string dashes =
+      "   -----      --------------------     --------------------     --------------------";
+  expect_lines(
+      block(report(), 1),
+      {"   Section 1 is a pile with user-defined nonlinear bending properties",
+       kv("   Length of section", "   40.000000 ft"),
+       kv("   Section diameter", "   24.000000 in"),
+       kv("   Shear capacity of section", "      0.0000 lbs"),
+       kv("   Number of axial thrust force values", "           2"),
+       "",
+       kv("   Axial Thrust Force No. (1)", "      0.0000 lbs"),
+       kv("   Number of Moment-vs.-EI Points on Curve 1", "              3"),
+       "",
+       head,
+       units_us,
+       dashes,
+       "      1             0.000000000000             10000000000.           0.000000000000",
+       "      2                   1000000.             10000000000.         0.00010000000000",
+       "      3                   2000000.              8000000000.         0.00025000000000",
+       "",
+       kv("   Axial Thrust Force No. (2)", "     100000. lbs"),
+       kv("   Number of Moment-vs.-EI Points on Curve 2", "              0"),
+       "",
+       head,
+       units_us,
+       dashes});
   // The formed column stays in the section record.
   EXPECT_EQ(s.MC_Input_Curvature(1, 1), 0.0);
   EXPECT_DOUBLE_EQ(s.MC_Input_Curvature(2, 1), 1e-4);
@@ -533,15 +549,16 @@ TEST_F(PileEcho, CompletedStiffnessOfZeroIsAnInputError) {
     EXPECT_EQ(M.i_Error_Status, 134);
     const std::string problem = "Problem:  Point " + std::to_string(c.bad_point) +
                                 " of curve 2 of pile section 2 has a bending stiffness of zero";
-    const std::vector<std::string> want = {"",
-                                           "**** Input Data Error No. 34 ****",
-                                           "",
-                                           problem,
-                                           "          after its missing column was computed.",
-                                           "",
-                                           "Solution: Correct the moment-curvature or moment-EI data of",
-                                           "          this curve.",
-                                           ""};
+    const std::vector<std::string> want = {
+        "",
+        "**** Input Data Error No. 34 ****",
+        "",
+        problem,
+        "          after its missing column was computed.",
+        "",
+        "Solution: Correct the moment-curvature or moment-EI data of",
+        "          this curve.",
+        ""};
     std::vector<std::string> msg = messages();
     ASSERT_GE(msg.size(), want.size());
     msg.resize(want.size());
@@ -585,8 +602,8 @@ TEST_F(PileEcho, DiameterOfZeroOrLessIsInputError27AfterEveryBlock) {
         "          data in your input data.",
         ""};
     const std::vector<std::string> r = report();
-    std::vector<std::string> after = lines_from(
-        r, "   Section 2 is a rectangular concrete pile", [](const std::string&) { return false; });
+    std::vector<std::string> after = lines_from(r, "   Section 2 is a rectangular concrete pile",
+                                                [](const std::string&) { return false; });
     ASSERT_GE(after.size(), 3 + block27.size());
     std::vector<std::string> got(after.begin() + 3, after.begin() + 3 + block27.size());
     expect_lines(got, block27);

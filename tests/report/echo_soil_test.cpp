@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
+#include "input/input_run_fixture.h"
 #include "model/model.h"
 #include "report/echo_fixture.h"
-#include "input/input_run_fixture.h"
 #include "report/echo_pile_soil.h"
+#include "report/errors.h"
 
 namespace kavro {
 namespace {
@@ -34,8 +34,24 @@ std::vector<std::string> pair_lines(const std::string& top_label, const std::str
 const std::string kDashes80(80, '-');
 
 enum Soil_Type : int {
-  SoftClay = 1, SoftClyJ, StfClyBW, StfClyAW, StfClyAK, Sand, APISand, LiqSand, HyLiqSnd,
-  WeakRock, VuggyLS, Piedmont, MassRock, KSLoess, CemSilt, ElastSG, UserPY, FrzSoil
+  SoftClay = 1,
+  SoftClyJ,
+  StfClyBW,
+  StfClyAW,
+  StfClyAK,
+  Sand,
+  APISand,
+  LiqSand,
+  HyLiqSnd,
+  WeakRock,
+  VuggyLS,
+  Piedmont,
+  MassRock,
+  KSLoess,
+  CemSilt,
+  ElastSG,
+  UserPY,
+  FrzSoil
 };
 
 class SoilEcho : public kavro::testing::Echo_Files {
@@ -90,23 +106,24 @@ TEST_F(SoilEcho, WholeSectionOfASoftClayProfileInUsUnits) {
                        "   30.000000 ft"),
             pair_lines("   Effective unit weight at top of layer", "   50.000000 pcf",
                        "   60.000000 pcf"),
-            pair_lines("   Undrained cohesion at top of layer", "  500.000000 psf", "  800.000000 psf"),
+            pair_lines("   Undrained cohesion at top of layer", "  500.000000 psf",
+                       "  800.000000 psf"),
             pair_lines("   Epsilon-50 at top of layer", "      0.0000 ", "    0.005000 "),
             {"", "   NOTE: Default values for Epsilon-50 will be computed for this layer.", "", "",
              " (Depth of the lowest soil layer extends 5.000 ft below the pile tip)", "", "", "",
              kDashes80, std::string(24, ' ') + "Summary of Input Soil Properties", kDashes80, "",
              // Only the cohesion and the E50 columns.
-             "Layer         Soil Type          Layer      Effective   " + std::string(" Undrained") +
-                 "   " + "    E50   " + "   ",
-             "Layer           Name             Depth       Unit Wt.   " + std::string(" Cohesion ") +
-                 "   " + "    or    " + "   ",
-             " Num.     (p-y Curve Type)        ft           pcf      " + std::string("    psf   ") +
-                 "   " + "    krm   " + "   ",
+             "Layer         Soil Type          Layer      Effective   " +
+                 std::string(" Undrained") + "   " + "    E50   " + "   ",
+             "Layer           Name             Depth       Unit Wt.   " +
+                 std::string(" Cohesion ") + "   " + "    or    " + "   ",
+             " Num.     (p-y Curve Type)        ft           pcf      " +
+                 std::string("    psf   ") + "   " + "    krm   " + "   ",
              "-----   -------------------   ----------   ----------   ----------   ----------   ",
              "  1     " + std::string("       Soft        ") + "   " + "      0.00" + "   " +
                  "   50.0000" + "   " + "  500.0000" + "   " + "  default " + "   ",
-             std::string(8, ' ') + "       Clay        " + "   " + "   30.0000" + "   " + "   60.0000" +
-                 "   " + "  800.0000" + "   " + "   0.00500" + "   ",
+             std::string(8, ' ') + "       Clay        " + "   " + "   30.0000" + "   " +
+                 "   60.0000" + "   " + "  800.0000" + "   " + "   0.00500" + "   ",
              ""}}));
 }
 
@@ -137,8 +154,10 @@ void both(FArray<double, 1, Max_Profile_Points>& a, double top, double bottom) {
 }
 
 TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
-  const std::string eps_note = "   NOTE: Default values for Epsilon-50 will be computed for this layer.";
-  const std::string k_note = "   NOTE: Default values for subgrade k will be computed for this layer.";
+  const std::string eps_note =
+      "   NOTE: Default values for Epsilon-50 will be computed for this layer.";
+  const std::string k_note =
+      "   NOTE: Default values for subgrade k will be computed for this layer.";
   const std::vector<Block_Case> cases = {
       {"soft clay with J", USCS, SoftClyJ,
        [] {
@@ -156,11 +175,12 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
          both(M.Soil_Strength, 100, 150);
          both(M.Epsilon_50, 0, 0.005);
        },
-       join({pair_lines("   Undrained cohesion at top of layer", "  100.000000 kPa",
-                        "  150.000000 kPa"),
-             pair_lines("   Epsilon-50 at top of layer", "      0.0000 ", "    0.005000 "),
-             pair_lines("   Subgrade k at top of layer", "      0.0000 kN/m3", "      0.0000 kN/m3"),
-             {"", eps_note, "", k_note, ""}})},
+       join(
+           {pair_lines("   Undrained cohesion at top of layer", "  100.000000 kPa",
+                       "  150.000000 kPa"),
+            pair_lines("   Epsilon-50 at top of layer", "      0.0000 ", "    0.005000 "),
+            pair_lines("   Subgrade k at top of layer", "      0.0000 kN/m3", "      0.0000 kN/m3"),
+            {"", eps_note, "", k_note, ""}})},
       {"stiff clay with k: k only at the bottom gives no k note", USCS, StfClyAK,
        [] {
          both(M.Soil_Strength, 1000, 1000);
@@ -187,11 +207,14 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
          M.Layer_k_Top(1) = 20000;
          M.Layer_k_Bottom(1) = 20000;
        },
-       join({pair_lines("   Friction angle at top of layer", "   35.000000 deg.", "   38.000000 deg."),
-             pair_lines("   Subgrade k at top of layer", "      20000. kN/m3", "      20000. kN/m3"),
-             {"", ""}})},
+       join(
+           {pair_lines("   Friction angle at top of layer", "   35.000000 deg.",
+                       "   38.000000 deg."),
+            pair_lines("   Subgrade k at top of layer", "      20000. kN/m3", "      20000. kN/m3"),
+            {"", ""}})},
       {"API sand with default k", USCS, APISand, [] { both(M.Friction_Angle, 30, 30); },
-       join({pair_lines("   Friction angle at top of layer", "   30.000000 deg.", "   30.000000 deg."),
+       join({pair_lines("   Friction angle at top of layer", "   30.000000 deg.",
+                        "   30.000000 deg."),
              pair_lines("   Subgrade k at top of layer", "      0.0000 pci", "      0.0000 pci"),
              {"", k_note, ""}})},
       {"liquefied sand within the depth limit", SI, LiqSand, [] {}, {"", ""}},
@@ -199,8 +222,7 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
        join({pair_lines("   SPT (N1)60-cs at top of layer", "      0.0000 blows/0.3 m",
                         "      0.0000 blows/0.3 m"),
              pair_lines("   Epsilon-50 at top of layer", "      0.0000 ", "      0.0000 "),
-             {"",
-              "   Note:  Values of zero were input for SPT (N1)60-cs for this sand layer.",
+             {"", "   Note:  Values of zero were input for SPT (N1)60-cs for this sand layer.",
               "          so values of residual strength and epsilon-50 will be computed ",
               "          from the correlations documented in the Kavro Technical Manual. ", "",
               ""}})},
@@ -254,7 +276,8 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
        },
        join({pair_lines("   Undrained cohesion at top of layer", "  500.000000 psf",
                         "  500.000000 psf"),
-             pair_lines("   Friction angle at top of layer", "   30.000000 deg.", "   30.000000 deg."),
+             pair_lines("   Friction angle at top of layer", "   30.000000 deg.",
+                        "   30.000000 deg."),
              pair_lines("   Epsilon-50 at top of layer", "      0.0000 ", "      0.0000 "),
              pair_lines("   Subgrade k at top of layer", "      0.0000 pci", "      0.0000 pci"),
              {"", eps_note, k_note, ""}})},
@@ -268,7 +291,8 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
          both(M.SPT_Blowcount, 20, 25);
        },
        join({{"   The type of field test is the Standard Penetration Test (SPT)"},
-             pair_lines("   SPT N60 at top of layer", "   20.000000 blows/ft", "   25.000000 blows/ft"),
+             pair_lines("   SPT N60 at top of layer", "   20.000000 blows/ft",
+                        "   25.000000 blows/ft"),
              {"", ""}})},
       {"Piedmont with SPT in SI", SI, Piedmont,
        [] {
@@ -288,10 +312,14 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
              pair_lines("   Pressuremeter modulus at top of layer", "       5000. kPa",
                         "       6000. kPa"),
              {"", ""}})},
-      {"Piedmont with a test type outside the table", USCS, Piedmont,
-       [] { M.Field_Test_Type(1) = 5; }, {"", ""}},
+      {"Piedmont with a test type outside the table",
+       USCS,
+       Piedmont,
+       [] { M.Field_Test_Type(1) = 5; },
+       {"", ""}},
       {"elastic subgrade", USCS, ElastSG, [] { both(M.Elastic_Subgrade_Modulus, 500, 600); },
-       join({pair_lines("   Elastic subgrade at top of layer", "  500.000000 pci", "  600.000000 pci"),
+       join({pair_lines("   Elastic subgrade at top of layer", "  500.000000 pci",
+                        "  600.000000 pci"),
              {"", ""}})},
       {"massive rock, modulus computed, granite", USCS, MassRock,
        [] {
@@ -330,7 +358,9 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
               "            in massive rock.",
               "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = 4",
               "", ""}})},
-      {"user p-y curves in SI", SI, UserPY,
+      {"user p-y curves in SI",
+       SI,
+       UserPY,
        [] {
          M.UserPY_Depth(1) = 0.5;  // the depths as read, not the layer's
          M.UserPY_Depth(2) = 3.0;
@@ -374,13 +404,28 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
     SCOPED_TRACE(c.what);
     SetUp();
     // A clean layer: every parameter zero.
-    M.Soil_Strength.fill(0); M.Friction_Angle.fill(0); M.Epsilon_50.fill(0); M.J_Factor.fill(0);
-    M.RQD.fill(0); M.k_rm.fill(0); M.SPT_Blowcount.fill(0); M.Residual_Strength.fill(0);
-    M.Cone_Tip_Resistance.fill(0); M.Dilatometer_Modulus.fill(0); M.Pressuremeter_Modulus.fill(0);
-    M.Field_Test_Type.fill(0); M.Elastic_Subgrade_Modulus.fill(0); M.Intact_Rock_Strength.fill(0);
-    M.Poisson_Ratio.fill(0); M.Intact_Rock_Modulus.fill(0); M.GSI.fill(0);
-    M.Rock_Mass_Modulus.fill(0); M.Rock_Type.fill(0); M.Layer_k_Top.fill(0);
-    M.Layer_k_Bottom.fill(0); M.i_UserPY_Points.fill(0);
+    M.Soil_Strength.fill(0);
+    M.Friction_Angle.fill(0);
+    M.Epsilon_50.fill(0);
+    M.J_Factor.fill(0);
+    M.RQD.fill(0);
+    M.k_rm.fill(0);
+    M.SPT_Blowcount.fill(0);
+    M.Residual_Strength.fill(0);
+    M.Cone_Tip_Resistance.fill(0);
+    M.Dilatometer_Modulus.fill(0);
+    M.Pressuremeter_Modulus.fill(0);
+    M.Field_Test_Type.fill(0);
+    M.Elastic_Subgrade_Modulus.fill(0);
+    M.Intact_Rock_Strength.fill(0);
+    M.Poisson_Ratio.fill(0);
+    M.Intact_Rock_Modulus.fill(0);
+    M.GSI.fill(0);
+    M.Rock_Mass_Modulus.fill(0);
+    M.Rock_Type.fill(0);
+    M.Layer_k_Top.fill(0);
+    M.Layer_k_Bottom.fill(0);
+    M.i_UserPY_Points.fill(0);
     units(c.iunits);
     M.PrintNarrowReport = true;
     M.i_Number_of_Layers = 0;
@@ -407,19 +452,26 @@ struct Depth_Case {
 TEST_F(SoilEcho, LiquefiedSandBelowTheDepthLimitIsWarned) {
   const std::vector<std::string> us = {
       "   Warning : The depth of this layer is deeper than the recommended depth limit ",
-      "             for using the p-y criteria for liquefied sand.", "",
+      "             for using the p-y criteria for liquefied sand.",
+      "",
       "   Please consult the Kavro Technical Manual for additional background ",
-      "   information regarding limitations on the use of the liquefied sand criteria.", ""};
+      "   information regarding limitations on the use of the liquefied sand criteria.",
+      ""};
   const std::vector<std::string> si = {
       "   Warning : The depth of this layer is deeper than the recommended depth ",
-      "             limit for using the p-y criteria for liquefied sand.", "",
+      "             limit for using the p-y criteria for liquefied sand.",
+      "",
       "   Please consult the Kavro Technical Manual for additional background ",
-      "   information regarding limitations on the use of the liquefied sand ", "   criteria.", ""};
+      "   information regarding limitations on the use of the liquefied sand ",
+      "   criteria.",
+      ""};
   const std::vector<std::string> hybrid = {
       "   Warning: The depth of this layer is deeper than the recommended depth ",
-      "             limit for using the p-y criteria for liquefied sand.", "",
+      "             limit for using the p-y criteria for liquefied sand.",
+      "",
       "   Please consult the Kavro Technical Manual for additional background ",
-      "   information regarding limitations on the use of the hybrid liquefied ", "   sand model.",
+      "   information regarding limitations on the use of the hybrid liquefied ",
+      "   sand model.",
       ""};
   const Depth_Case cases[] = {
       {USCS, LiqSand, 0.0, 19.68503937007874, {}},  // exactly 6 m below the ground
@@ -464,7 +516,8 @@ TEST_F(SoilEcho, TwoDeepLiquefiedLayersCountTheWarningTwiceAndFrozenSoilWritesNo
   EXPECT_EQ(std::count_if(r.begin(), r.end(),
                           [](const std::string& l) { return l.rfind("Layer 2", 0) == 0; }),
             0);
-  EXPECT_EQ(std::count(r.begin(), r.end(), "Layer 3 is liquefiable sand, by Rollins et al., 2004"), 1);
+  EXPECT_EQ(std::count(r.begin(), r.end(), "Layer 3 is liquefiable sand, by Rollins et al., 2004"),
+            1);
 }
 
 TEST_F(SoilEcho, LayerTopIsTheBottomOfTheLayerAboveInTheBlockAndTheSummary) {
@@ -477,11 +530,14 @@ TEST_F(SoilEcho, LayerTopIsTheBottomOfTheLayerAboveInTheBlockAndTheSummary) {
   EXPECT_EQ(std::count(r.begin(), r.end(),
                        kv("   Distance from top of pile to top of layer", "   10.000000 ft")),
             1);
-  EXPECT_EQ(std::count(r.begin(), r.end(), " (Depth of the lowest soil layer extends -2.000 ft below the pile tip)"), 1);
+  EXPECT_EQ(std::count(r.begin(), r.end(),
+                       " (Depth of the lowest soil layer extends -2.000 ft below the pile tip)"),
+            1);
   EXPECT_EQ(std::count_if(r.begin(), r.end(),
                           [](const std::string& l) {
-                            return l.rfind("  2     " + std::string("      Elastic      ") +
-                                               "   " + "   10.0000", 0) == 0;
+                            return l.rfind("  2     " + std::string("      Elastic      ") + "   " +
+                                               "   10.0000",
+                                           0) == 0;
                           }),
             1);
   EXPECT_EQ(M.Layer_Top(2), 12.0);  // the model keeps what the input gave
@@ -495,14 +551,21 @@ struct Hoek_Brown_Case {
 
 TEST_F(SoilEcho, HoekBrownConstantFromTheRockType) {
   const Hoek_Brown_Case cases[] = {
-      {1, "   The rock type is (sedimentary) anhydrite, Hoek-Brown Material Constant mi = 12", 12.0},
-      {15, "   The rock type is (sedimentary) sparitic limestones, Hoek-Brown Material Constant mi = 10", 10.0},
-      {16, "   The rock type is (metamorphic) amphibolites, Hoek-Brown Material Constant mi = 26", 26.0},
+      {1, "   The rock type is (sedimentary) anhydrite, Hoek-Brown Material Constant mi = 12",
+       12.0},
+      {15,
+       "   The rock type is (sedimentary) sparitic limestones, Hoek-Brown Material Constant mi = "
+       "10",
+       10.0},
+      {16, "   The rock type is (metamorphic) amphibolites, Hoek-Brown Material Constant mi = 26",
+       26.0},
       {35, "   The rock type is (igneous) granite, Hoek-Brown Material Constant mi = 32", 32.0},
       {39, "   The rock type is (igneous) perioditite, Hoek-Brown Material Constant mi = 25", 25.0},
       {42, "   The rock type is (igneous) tuff, Hoek-Brown Material Constant mi = 13", 13.0},
-      {43, "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = 4", 4.0},
-      {71, "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = 32", 32.0},
+      {43, "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = 4",
+       4.0},
+      {71, "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = 32",
+       32.0},
       {72, nullptr, 7.5},  // outside the table: the value held stays, copied to the bottom
       {0, nullptr, 7.5},
   };
@@ -543,33 +606,54 @@ TEST_F(SoilEcho, SummaryRowOfEverySoilFamily) {
   for (int L = 1; L <= 19; ++L) {
     layer(L, types[L - 1], L - 1.0, L, 50.0, 60.0);
     const int t = 2 * L - 1, b = 2 * L;
-    M.Soil_Strength(t) = 5; M.Soil_Strength(b) = 6;
-    M.Residual_Strength(t) = 7; M.Residual_Strength(b) = 0;
-    M.Friction_Angle(t) = 30; M.Friction_Angle(b) = 32;
-    M.Intact_Rock_Strength(t) = 500; M.Intact_Rock_Strength(b) = 600;
-    M.RQD(t) = 40; M.RQD(b) = 50;
-    M.Epsilon_50(t) = 0; M.Epsilon_50(b) = 0.005;
-    M.k_rm(t) = 0.0005; M.k_rm(b) = 0.0005;
-    M.J_Factor(t) = 0.5; M.J_Factor(b) = 0.25;
-    M.Layer_k_Top(L) = 0; M.Layer_k_Bottom(L) = 100;
-    M.Rock_Mass_Modulus(t) = 0; M.Rock_Mass_Modulus(b) = 300;
-    M.GSI(t) = 50; M.GSI(b) = 50;
-    M.SPT_Blowcount(t) = 10; M.SPT_Blowcount(b) = 12;
-    M.Cone_Tip_Resistance(t) = 20; M.Cone_Tip_Resistance(b) = 22;
-    M.Pressuremeter_Modulus(t) = 40; M.Pressuremeter_Modulus(b) = 44;
-    M.Elastic_Subgrade_Modulus(t) = 200; M.Elastic_Subgrade_Modulus(b) = 250;
-    M.Intact_Rock_Modulus(t) = 900; M.Intact_Rock_Modulus(b) = 950;
-    M.Poisson_Ratio(t) = 0.25; M.Poisson_Ratio(b) = 0.3;
-    M.HB_mi(t) = 0; M.HB_mi(b) = 0;
+    M.Soil_Strength(t) = 5;
+    M.Soil_Strength(b) = 6;
+    M.Residual_Strength(t) = 7;
+    M.Residual_Strength(b) = 0;
+    M.Friction_Angle(t) = 30;
+    M.Friction_Angle(b) = 32;
+    M.Intact_Rock_Strength(t) = 500;
+    M.Intact_Rock_Strength(b) = 600;
+    M.RQD(t) = 40;
+    M.RQD(b) = 50;
+    M.Epsilon_50(t) = 0;
+    M.Epsilon_50(b) = 0.005;
+    M.k_rm(t) = 0.0005;
+    M.k_rm(b) = 0.0005;
+    M.J_Factor(t) = 0.5;
+    M.J_Factor(b) = 0.25;
+    M.Layer_k_Top(L) = 0;
+    M.Layer_k_Bottom(L) = 100;
+    M.Rock_Mass_Modulus(t) = 0;
+    M.Rock_Mass_Modulus(b) = 300;
+    M.GSI(t) = 50;
+    M.GSI(b) = 50;
+    M.SPT_Blowcount(t) = 10;
+    M.SPT_Blowcount(b) = 12;
+    M.Cone_Tip_Resistance(t) = 20;
+    M.Cone_Tip_Resistance(b) = 22;
+    M.Pressuremeter_Modulus(t) = 40;
+    M.Pressuremeter_Modulus(b) = 44;
+    M.Elastic_Subgrade_Modulus(t) = 200;
+    M.Elastic_Subgrade_Modulus(b) = 250;
+    M.Intact_Rock_Modulus(t) = 900;
+    M.Intact_Rock_Modulus(b) = 950;
+    M.Poisson_Ratio(t) = 0.25;
+    M.Poisson_Ratio(b) = 0.3;
+    M.HB_mi(t) = 0;
+    M.HB_mi(b) = 0;
     M.Rock_Type(t) = 35;
-    M.Field_Test_Type(t) = 1; M.Field_Test_Type(b) = 4;
-    M.i_UserPY_Points(t) = 0; M.i_UserPY_Points(b) = 0;
+    M.Field_Test_Type(t) = 1;
+    M.Field_Test_Type(b) = 4;
+    M.i_UserPY_Points(t) = 0;
+    M.i_UserPY_Points(b) = 0;
   }
   M.Field_Test_Type(37) = 5;
   M.Field_Test_Type(38) = 5;
   Write_Soil_Layering();
   const std::vector<std::string> r = report();
-  const auto head = std::find(r.begin(), r.end(), std::string(24, ' ') + "Summary of Input Soil Properties");
+  const auto head =
+      std::find(r.begin(), r.end(), std::string(24, ' ') + "Summary of Input Soil Properties");
   ASSERT_NE(head, r.end());
   std::vector<std::string> table(head + 3, r.end());
 
@@ -584,7 +668,8 @@ TEST_F(SoilEcho, SummaryRowOfEverySoilFamily) {
     std::vector<std::string> top, bottom;  // C1 to C12 (C10 the test, C11 its value)
   };
   const std::vector<std::string> dashes(12, D);
-  auto with = [&](std::vector<std::string> cells, std::initializer_list<std::pair<int, std::string>> set) {
+  auto with = [&](std::vector<std::string> cells,
+                  std::initializer_list<std::pair<int, std::string>> set) {
     for (const auto& [col, text] : set) cells[static_cast<std::size_t>(col - 1)] = text;
     return cells;
   };
@@ -610,7 +695,8 @@ TEST_F(SoilEcho, SummaryRowOfEverySoilFamily) {
       {"       Weak        ", "       Rock        ",
        with(dashes, {{3, v5}, {4, "   40.0000"}, {5, krm}, {8, def}}),
        with(dashes, {{3, v6}, {4, "   50.0000"}, {5, krm}, {8, k100}})},
-      {"    Strong Rock    ", " (Vuggy Limestone) ", with(dashes, {{3, v5}}), with(dashes, {{3, v6}})},
+      {"    Strong Rock    ", " (Vuggy Limestone) ", with(dashes, {{3, v5}}),
+       with(dashes, {{3, v6}})},
       {"     Piedmont      ", "   Residual Soil   ",
        with(dashes, {{10, "    SPT   "}, {11, "   10.0000"}}),
        with(dashes, {{10, "    PMT   "}, {11, "   44.0000"}})},
@@ -654,7 +740,8 @@ TEST_F(SoilEcho, SummaryRowOfEverySoilFamily) {
       " Num.     (p-y Curve Type)        ft           pcf      ",
       "-----   -------------------   ----------   ----------   "};
   for (int line = 0; line < 4; ++line)
-    for (auto& col : cells) head_lines[line] += std::string(line < 3 ? col[line] : "----------") + "   ";
+    for (auto& col : cells)
+      head_lines[line] += std::string(line < 3 ? col[line] : "----------") + "   ";
   for (std::string& h : head_lines) EXPECT_EQ(h.size(), 56u + 15u * 13u);
   expect_lines(std::vector<std::string>(table.begin(), table.begin() + 4), head_lines);
   for (std::size_t L = 1; L <= rows.size(); ++L) {
@@ -667,10 +754,9 @@ TEST_F(SoilEcho, SummaryRowOfEverySoilFamily) {
               row(n + "     " + c.title1 + "   " + (L == 1 ? v0 : v10(static_cast<int>(L) - 1)) +
                       "   " + "   50.0000   ",
                   c.top, "  900.0000", mi, "    0.2500"));
-    EXPECT_EQ(table[5 + 2 * (L - 1)],
-              row(std::string(8, ' ') + c.title2 + "   " + v10(static_cast<int>(L)) + "   " +
-                      "   60.0000   ",
-                  c.bottom, "  950.0000", mi, "    0.3000"));
+    EXPECT_EQ(table[5 + 2 * (L - 1)], row(std::string(8, ' ') + c.title2 + "   " +
+                                              v10(static_cast<int>(L)) + "   " + "   60.0000   ",
+                                          c.bottom, "  950.0000", mi, "    0.3000"));
   }
   EXPECT_EQ(table.back(), "");
 }
@@ -680,20 +766,24 @@ TEST_F(SoilEcho, SummaryHeadInSiAndNoTitleInGenericUnits) {
   layer(1, Sand, 0.0, 3.0, 8.0, 9.0);
   Write_Soil_Layering();
   std::vector<std::string> r = report();
-  EXPECT_EQ(std::count(r.begin(), r.end(),
-                       " Num.     (p-y Curve Type)         m          kN/m3        deg.         kN/m3     "),
-            1);
+  EXPECT_EQ(
+      std::count(
+          r.begin(), r.end(),
+          " Num.     (p-y Curve Type)         m          kN/m3        deg.         kN/m3     "),
+      1);
 
   SetUp();
   units(Generic_Units);
   layer(1, Sand, 0.0, 3.0, 8.0, 9.0);
   Write_Soil_Layering();
   r = report();
-  EXPECT_EQ(std::count(r.begin(), r.end(), std::string(24, ' ') + "Summary of Input Soil Properties"), 0);
+  EXPECT_EQ(
+      std::count(r.begin(), r.end(), std::string(24, ' ') + "Summary of Input Soil Properties"), 0);
   // The rows are written whatever the unit system.
-  EXPECT_EQ(std::count_if(r.begin(), r.end(),
-                          [](const std::string& l) { return l.rfind("  1            Sand   ", 0) == 0; }),
-            1);
+  EXPECT_EQ(
+      std::count_if(r.begin(), r.end(),
+                    [](const std::string& l) { return l.rfind("  1            Sand   ", 0) == 0; }),
+      1);
 }
 
 struct Unit_Weight_Case {
@@ -705,21 +795,37 @@ struct Unit_Weight_Case {
 
 TEST_F(SoilEcho, UnitWeightAdvice) {
   const std::vector<std::string> us_msg = {
-      "", "**** Warning - Possible Input Data Error ****", "",
+      "",
+      "**** Warning - Possible Input Data Error ****",
+      "",
       "Values entered for effective unit weights of soil were outside the limits of ",
-      "20 pcf or 140 pcf.", "", "This data may be erroneous. Please check your data.", ""};
+      "20 pcf or 140 pcf.",
+      "",
+      "This data may be erroneous. Please check your data.",
+      ""};
   const std::vector<std::string> us_head = {
-      "", "**** Warning - Possible Input Data Error ****", "",
+      "",
+      "**** Warning - Possible Input Data Error ****",
+      "",
       "Values entered for effective unit weights of soil were outside the limits of ",
-      "20 pcf to 140 pcf.", ""};
+      "20 pcf to 140 pcf.",
+      ""};
   const std::string us_tail = "This data may be erroneous. Please check your data.";
   const std::vector<std::string> si_block = {
-      "", "**** Warning - Possible Input Data Error ****", "",
+      "",
+      "**** Warning - Possible Input Data Error ****",
+      "",
       "Values entered for effective unit weights of soil were outside the limits of ",
-      "3.15 kN/m3 to 22 kN/m3.", "The input data may be erroneous. Please check your data.", ""};
+      "3.15 kN/m3 to 22 kN/m3.",
+      "The input data may be erroneous. Please check your data.",
+      ""};
   const std::vector<std::string> generic = {
-      "", "**** Warning ****", "", "Values of effective unit weight cannot be checked because ",
-      "generic units have been selected.", ""};
+      "",
+      "**** Warning ****",
+      "",
+      "Values of effective unit weight cannot be checked because ",
+      "generic units have been selected.",
+      ""};
   const std::vector<Unit_Weight_Case> cases = {
       {"US, low at the limit", USCS, 20.0, 100.0,
        join({us_head,
@@ -772,8 +878,9 @@ TEST_F(SoilEcho, UnitWeightAdvice) {
   Write_Soil_Layering();
   EXPECT_TRUE(messages().empty());
   const std::vector<std::string> r = report();
-  EXPECT_EQ(std::count_if(r.begin(), r.end(),
-                          [](const std::string& l) { return l.find("unit weight") != std::string::npos; }),
+  EXPECT_EQ(std::count_if(
+                r.begin(), r.end(),
+                [](const std::string& l) { return l.find("unit weight") != std::string::npos; }),
             0);
 }
 
@@ -800,11 +907,12 @@ TEST_F(SoilEcho, SoilTypeTextWriters) {
   Write_Text_Field("Internally and more");
   End_Report_Line();
   const std::string blanks(19 + 19 + 34, ' ');
-  expect_lines(report(), {"  Stiff Clay w/o   " + std::string("|") + std::string(9, ' ') + "Free Water, using k",
-                          "Stiff Clay w/o Free Water, using k              Loess               ",
-                          blanks + "x         ", blanks + "x         ", blanks + "x         ",
-                          blanks + "x         ", blanks + "x         ", "abc", "ab", "   abc", "",
-                          "Internally"});
+  expect_lines(
+      report(),
+      {"  Stiff Clay w/o   " + std::string("|") + std::string(9, ' ') + "Free Water, using k",
+       "Stiff Clay w/o Free Water, using k              Loess               ",
+       blanks + "x         ", blanks + "x         ", blanks + "x         ", blanks + "x         ",
+       blanks + "x         ", "abc", "ab", "   abc", "", "Internally"});
 }
 
 }  // namespace

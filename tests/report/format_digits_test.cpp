@@ -101,12 +101,13 @@ TEST(Digits, EveryBinaryExponentAndRoundingPointEqualsTheExactConversion) {
   int failures = 0;
   for (std::uint64_t be = 0; be < 2047 && failures < 5; ++be) {
     for (int k = 0; k < 3; ++k) {
-      const double a = std::bit_cast<double>((be << 52) | (next() & ((std::uint64_t{1} << 52) - 1)));
+      const double a =
+          std::bit_cast<double>((be << 52) | (next() & ((std::uint64_t{1} << 52) - 1)));
       for (int d = 0; d <= 17; ++d) {
         const std::string f = fixed_of(a, d), s = scientific_of(a, d);
         if (f != fixed_want(a, d) || s != scientific_want(a, d)) {
-          ADD_FAILURE() << "value " << std::bit_cast<std::uint64_t>(a) << " decimals " << d
-                        << ": " << f << " / " << s;
+          ADD_FAILURE() << "value " << std::bit_cast<std::uint64_t>(a) << " decimals " << d << ": "
+                        << f << " / " << s;
           ++failures;
         }
       }
@@ -135,8 +136,8 @@ TEST(Digits, DecimalFractionsAndTheirNeighboursEqualTheExactConversion) {
     for (int d = 0; d <= 17 && failures < 5; ++d) {
       const std::string f = fixed_of(a, d), s = scientific_of(a, d);
       if (f != fixed_want(a, d) || s != scientific_want(a, d)) {
-        ADD_FAILURE() << "value " << a << " (" << std::bit_cast<std::uint64_t>(a)
-                      << ") decimals " << d << ": " << f << " / " << s;
+        ADD_FAILURE() << "value " << a << " (" << std::bit_cast<std::uint64_t>(a) << ") decimals "
+                      << d << ": " << f << " / " << s;
         ++failures;
       }
     }

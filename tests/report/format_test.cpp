@@ -3,6 +3,7 @@
 #include "report/format.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -13,8 +14,6 @@
 #include <limits>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace kavro {
 namespace {
@@ -39,7 +38,10 @@ std::string run(const Real_Case& c, Decimal dec = Decimal::Point) {
 
 std::string name(const Real_Case& c) {
   char b[96];
-  std::snprintf(b, sizeof b, "%s%d.%d E%d of %.17g", c.kind == 'S' ? "ES" : c.kind == 'E' ? "E" : "F",
+  std::snprintf(b, sizeof b, "%s%d.%d E%d of %.17g",
+                c.kind == 'S'   ? "ES"
+                : c.kind == 'E' ? "E"
+                                : "F",
                 c.w, c.d, c.e, c.v);
   return b;
 }
@@ -115,9 +117,9 @@ TEST(Format, LeadingZeroIsDroppedOnlyToFit) {
 
 TEST(Format, SmallestWidthKeepsTheLeadingZero) {
   check({
-      {'F', 0.5, 0, 4, 0, "0.5000"},     // decision
-      {'F', -0.5, 0, 4, 0, "-0.5000"},   // decision
-      {'F', 0.0, 0, 2, 0, "0.00"},       // decision
+      {'F', 0.5, 0, 4, 0, "0.5000"},    // decision
+      {'F', -0.5, 0, 4, 0, "-0.5000"},  // decision
+      {'F', 0.0, 0, 2, 0, "0.00"},      // decision
       {'F', 0.0, 0, 0, 0, "0."},
       {'F', 0.5, 0, 0, 0, "0."},
       {'F', 2.5, 0, 0, 0, "2."},
@@ -196,7 +198,8 @@ std::string Reference_F(double v, int w, int d, Decimal dec) {
 
 std::string Reference_ES(double v, int w, int d, Decimal dec) {
   char b[400];
-  const std::string t(b, std::to_chars(b, b + sizeof b, std::fabs(v), std::chars_format::scientific, d).ptr);
+  const std::string t(
+      b, std::to_chars(b, b + sizeof b, std::fabs(v), std::chars_format::scientific, d).ptr);
   const std::size_t at = t.find('e');
   std::string m = t.substr(0, at);
   if (d == 0) m += '.';
@@ -215,9 +218,26 @@ std::string Reference_ES(double v, int w, int d, Decimal dec) {
 }
 
 TEST(Format, FieldsEqualTheExactConversionLaidOutByTheRules) {
-  std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.0, 9.5, 99.95, 999.9995, 0.04, 0.96,
-                                1.92, 2.88, 6.25e-7, 1.25e-6, 5e-324, 2.2250738585072014e-308,
-                                1e100, -1e-100, 4503599627370496.0, 123456789.123};
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                0.5,
+                                -0.5,
+                                1.0,
+                                9.5,
+                                99.95,
+                                999.9995,
+                                0.04,
+                                0.96,
+                                1.92,
+                                2.88,
+                                6.25e-7,
+                                1.25e-6,
+                                5e-324,
+                                2.2250738585072014e-308,
+                                1e100,
+                                -1e-100,
+                                4503599627370496.0,
+                                123456789.123};
   std::uint64_t x = 0x2545F4914F6CDD1Du;
   for (int k = 0; k < 400; ++k) {
     x ^= x << 13;
@@ -387,9 +407,7 @@ TEST(Format, WholeFormats) {
       {"(I3)", {1, 2, 3}, "  1\n  2\n  3"},
       {"(2I3)", {1, 2, 3}, "  1  2\n  3"},
       {"(I3,2(I2,A))", {9, 1, "x", 2, "x", 3, "x", 4, "x"}, "  9 1x 2x\n 3x 4x"},
-      {"(A,2(I2,A),I4)",
-       {"h", 1, "x", 2, "y", 3, 4, "x", 5, "y", 6},
-       "h 1x 2y   3\n 4x 5y   6"},
+      {"(A,2(I2,A),I4)", {"h", 1, "x", 2, "y", 3, 4, "x", 5, "y", 6}, "h 1x 2y   3\n 4x 5y   6"},
       {"(A,(I2),A)", {"h", 1, "z", 2, "y"}, "h 1z\n 2y"},
       {"(I2,(A,(I3)))", {1, "x", 2, "y", 3, "z", 4}, " 1x  2\ny  3\nz  4"},
       {"(I2,3(A))", {1, "a", "b", "c", "d", "e"}, " 1abc\nde"},
@@ -401,7 +419,9 @@ TEST(Format, WholeFormats) {
       {"(A,T1,A)", {"abc", "Z"}, "Zbc"},
       {"(/A)", {"lead"}, "\nlead"},
       {"(A/)", {"trail"}, "trail\n"},
-      {"(A,I0,A,F0.2,A,ES10.3E1)", {"n=", 5, " x=", 3.25, " y=", 2.5e-7}, "n=5 x=3.25 y=  2.500E-7"},
+      {"(A,I0,A,F0.2,A,ES10.3E1)",
+       {"n=", 5, " x=", 3.25, " y=", 2.5e-7},
+       "n=5 x=3.25 y=  2.500E-7"},
       // output stops at the first data descriptor without a value, or at a colon
       {"(I3,' more')", {1}, "  1 more"},
       {"(I3,:,' more')", {1}, "  1"},
@@ -460,8 +480,8 @@ class Text_File_Test : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           ("kavro_format_" + std::to_string(::getpid()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("kavro_format_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     path_ = (dir_ / "out.txt").string();
@@ -676,10 +696,11 @@ TEST_F(Text_File_Test, SingleFieldsAndRepeatedCharactersGoWhereTheirTextWould) {
   f.put_repeated('z', 5);
   f.end_line();
   f.close();
-  EXPECT_EQ(contents(), "ab  1.50--- -2.500E-03  42 05\n"
-                        "xx   7\n"
-                        "-0,250 1,000E+00****6,02E+23\n" +
-                            std::string(Text_File::kLineCap - 3, ' ') + "  1\n");
+  EXPECT_EQ(contents(),
+            "ab  1.50--- -2.500E-03  42 05\n"
+            "xx   7\n"
+            "-0,250 1,000E+00****6,02E+23\n" +
+                std::string(Text_File::kLineCap - 3, ' ') + "  1\n");
 }
 
 }  // namespace

@@ -70,8 +70,7 @@ inline long find_line(const std::vector<std::string>& lines, const std::string& 
 inline long find_heading(const std::vector<std::string>& lines, const std::string& title,
                          long from = 0) {
   const std::string centred =
-      std::string(static_cast<std::size_t>(40 - static_cast<long>(title.size()) / 2), ' ') +
-      title;
+      std::string(static_cast<std::size_t>(40 - static_cast<long>(title.size()) / 2), ' ') + title;
   const std::string dashes(80, '-');
   for (long i = from + 1; i + 1 < static_cast<long>(lines.size()); ++i) {
     const auto k = static_cast<std::size_t>(i);
@@ -91,8 +90,8 @@ inline std::vector<std::string> section(const std::vector<std::string>& lines,
     const auto k = static_cast<std::size_t>(i);
     if (lines[k] == dashes && k + 2 < lines.size() && lines[k + 2] == dashes) {
       // The heading's empty line; the soil layering heading has none of its own.
-      if (!out.empty() && out.back().empty() && lines[k + 1].find("Soil and Rock Layering") ==
-                                                    std::string::npos)
+      if (!out.empty() && out.back().empty() &&
+          lines[k + 1].find("Soil and Rock Layering") == std::string::npos)
         out.pop_back();
       break;
     }

@@ -129,11 +129,10 @@ TEST_F(ReportWriters, RealField12UsesItsFixedForms) {
     double x;
     const char* want;
   } cases[] = {
-      {0.0, "     0.00000"},        {5e-13, "     0.00000"},
-      {12.345678, "    12.34568"},   {99999.99999, " 99999.99999"},
-      {100000.4, "     100000."},    {123456789.123, " 1.23457E+08"},
-      {0.001, "  0.00100000"},      {-2e-5, " -0.00002000"},
-      {-4.25e-6, "-4.25000E-06"},   {kNaN, "Not-a-Number"},
+      {0.0, "     0.00000"},         {5e-13, "     0.00000"},    {12.345678, "    12.34568"},
+      {99999.99999, " 99999.99999"}, {100000.4, "     100000."}, {123456789.123, " 1.23457E+08"},
+      {0.001, "  0.00100000"},       {-2e-5, " -0.00002000"},    {-4.25e-6, "-4.25000E-06"},
+      {kNaN, "Not-a-Number"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(one_line([&] { Write_Real_Field_12(c.x); }), c.want) << c.x;
@@ -207,14 +206,25 @@ TEST_F(ReportWriters, WholeAndTrimmedLinesKeepOrDropTrailingBlanks) {
 
 TEST_F(ReportWriters, SectionHeadingCentresTitleAroundColumnForty) {
   const std::string dashes(80, '-');
-  Write_Section_Heading("Pile Sections", 13);  // 13 characters: column 41 - 6 = 35
+  Write_Section_Heading("Pile Sections", 13);   // 13 characters: column 41 - 6 = 35
   Write_Section_Heading("Loading Type X", 14);  // 14 characters: column 34
   Write_Section_Heading("Summary of Warning Messages");
   EXPECT_EQ(lines(), (std::vector<std::string>{
-                         "", dashes, std::string(34, ' ') + "Pile Sections", dashes, "",
-                         "", dashes, std::string(33, ' ') + "Loading Type X", dashes, "",
-                         "", dashes, std::string(27, ' ') + "Summary of Warning Messages",
-                         dashes, "",
+                         "",
+                         dashes,
+                         std::string(34, ' ') + "Pile Sections",
+                         dashes,
+                         "",
+                         "",
+                         dashes,
+                         std::string(33, ' ') + "Loading Type X",
+                         dashes,
+                         "",
+                         "",
+                         dashes,
+                         std::string(27, ' ') + "Summary of Warning Messages",
+                         dashes,
+                         "",
                      }));
 }
 
@@ -250,11 +260,11 @@ void expect_labels(const Label_Row& r) {
   EXPECT_EQ(M.Label_Dash.view(), "-");
 }
 
-const Label_Row kUS = {1,     "ft",    "in",    "in ",   "lbs",   "psi ",
+const Label_Row kUS = {1,      "ft",    "in",    "in ",   "lbs",   "psi ",
                        "psf ", "lb/in", "pcf  ", "pci  ", "in-lb", "in-lb   "};
-const Label_Row kSI = {2,     "m ",    "mm",    "m  ",   "kN ",   "kPa ",
+const Label_Row kSI = {2,      "m ",    "mm",    "m  ",   "kN ",   "kPa ",
                        "kPa ", "kN/m ", "kN/m3", "kN/m3", "kN-m ", "kN-m    "};
-const Label_Row kGeneric = {3,      "L ",    "L ",    "L  ",   "F  ",  "F/L2",
+const Label_Row kGeneric = {3,      "L ",    "L ",    "L  ",   "F  ",   "F/L2",
                             "F/L2", "F/L  ", "F/L3 ", "F/L3 ", "F-L  ", "F-L     "};
 
 TEST(UnitLabels, EachUnitSystemFillsEveryLabelBlankPadded) {
@@ -295,8 +305,8 @@ TEST_F(ReportWriters, ValueWithUnitsLineInBothUnitSystemsAndDecimalModes) {
   for (const auto& c : cases) {
     Set_Unit_Labels(c.iunits);
     Report_File.set_decimal(c.dec);
-    Write_Value_With_Units(key + "   ", 3.14159265, M.Label_Force, M.Label_Dash,
-                           M.Label_Length, "", "");
+    Write_Value_With_Units(key + "   ", 3.14159265, M.Label_Force, M.Label_Dash, M.Label_Length, "",
+                           "");
     const std::string got = whole_line();
     EXPECT_EQ(got, key + std::string(55 - key.size(), ' ') + "= " + c.want);
   }

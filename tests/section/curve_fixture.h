@@ -19,7 +19,8 @@ namespace kavro::test {
 // The pipe: E I = 29000 x pi/64 (24^4 - 23^4) kip-in^2, Fy Z = 36 x (24^3 - 23^3)/6 in-kip.
 constexpr double kPipe_E = 29000.0, kPipe_Fy = 36.0;
 inline double Pipe_EI() {
-  return kPipe_E * 3.141592653589793 / 64.0 * (24.0 * 24.0 * 24.0 * 24.0 - 23.0 * 23.0 * 23.0 * 23.0);
+  return kPipe_E * 3.141592653589793 / 64.0 *
+         (24.0 * 24.0 * 24.0 * 24.0 - 23.0 * 23.0 * 23.0 * 23.0);
 }
 inline double Pipe_Fy_Z() { return kPipe_Fy * (24.0 * 24.0 * 24.0 - 23.0 * 23.0 * 23.0) / 6.0; }
 

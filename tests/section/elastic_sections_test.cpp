@@ -57,8 +57,8 @@ TEST_F(Elastic_Plastic, SteelPipeCurveIsElasticToTheYieldCurvatureThenAPlateauAt
   Compute_Nonlinear_Bending_Properties();
   ASSERT_EQ(M.i_Error_Status, 0);
 
-  const double EI = 29e6 * 2549.35;       // lb-in^2
-  const double phi_y = 9942000.0 / EI;    // rad/in
+  const double EI = 29e6 * 2549.35;     // lb-in^2
+  const double phi_y = 9942000.0 / EI;  // rad/in
   for (int t = 1; t <= 2; ++t) {
     SCOPED_TRACE(t);
     ASSERT_EQ(M.i_MC_Points(1, t), 150);
@@ -94,13 +94,15 @@ TEST_F(Elastic_Plastic, SteelPipeCurveIsElasticToTheYieldCurvatureThenAPlateauAt
 
   const auto msg = messages();
   ASSERT_GE(msg.size(), 7u);
-  EXPECT_EQ(msg[0], "Start of computing elastic-plastic stiffness and moment capacity of Section 1");
+  EXPECT_EQ(msg[0],
+            "Start of computing elastic-plastic stiffness and moment capacity of Section 1");
   EXPECT_EQ(msg[1], "Node   1   Mom. Cap. =       9942000.0   EI =    7.393115E+10");
   EXPECT_EQ(msg[6], "Completed computing elastic-plastic stiffness of Section 1");
 
   const auto rep = report();
   ASSERT_EQ(rep.size(), 3u);
-  EXPECT_EQ(rep[0], "Moment-curvature properties were derived from elastic-plastic section properties");
+  EXPECT_EQ(rep[0],
+            "Moment-curvature properties were derived from elastic-plastic section properties");
   EXPECT_EQ(rep[1], "");
   EXPECT_EQ(rep[2], "");
 }
@@ -178,8 +180,7 @@ TEST_F(Elastic_Plastic, TaperedPipeNodeCapacitiesFollowTheWall) {
     SCOPED_TRACE(i);
     const double f = (i - 1) / 4.0;  // fraction of the way down
     const double wall = 0.5 + 0.5 * f;
-    EXPECT_NEAR(M.Node_Mcap(i), 9942000.0 * ring_inertia(24.0, wall) / S.Shape_Inertia_Top,
-                1e-6);
+    EXPECT_NEAR(M.Node_Mcap(i), 9942000.0 * ring_inertia(24.0, wall) / S.Shape_Inertia_Top, 1e-6);
     EXPECT_NEAR(M.Node_Vcap(i), 100000.0 + 100000.0 * f, 1e-8);
     EXPECT_NEAR(M.Node_EI(i),
                 29e6 * (S.Shape_Inertia_Top + f * (S.Shape_Inertia_Bottom - S.Shape_Inertia_Top)),

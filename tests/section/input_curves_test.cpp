@@ -54,10 +54,12 @@ TEST_F(Input_Curves, BothInputFormsGiveTablesInKipsAndInches) {
     Use_Thrusts({0.0});
     Pile_Section& S = M.Pile_Section(1);
     S.i_MC_Input_Thrusts = 0;
-    Add_Curve(S, 1, 0.0, 40, curvature_form, [](int p) { return 10000.0 * (p - 1); },
-              [](int p) { return 1e9 - 1e7 * (p - 1); });
-    Add_Curve(S, 2, 100000.0, 100, curvature_form, [](int p) { return 5000.0 * p; },
-              [](int p) { return 2e9 - 1e7 * p; });
+    Add_Curve(
+        S, 1, 0.0, 40, curvature_form, [](int p) { return 10000.0 * (p - 1); },
+        [](int p) { return 1e9 - 1e7 * (p - 1); });
+    Add_Curve(
+        S, 2, 100000.0, 100, curvature_form, [](int p) { return 5000.0 * p; },
+        [](int p) { return 2e9 - 1e7 * p; });
     Compute_Nonlinear_Bending_Properties();
     ASSERT_EQ(M.i_Error_Status, 0);
 
@@ -98,8 +100,9 @@ TEST_F(Input_Curves, SiCurveWithLeadingPointIsRefinedWithoutScaling) {
   Pile_Section& S = M.Pile_Section(1);
   const double moments[3] = {100.0, 300.0, 400.0};
   const double eis[3] = {50000.0, 40000.0, 20000.0};
-  Add_Curve(S, 1, 250.0, 3, false, [&](int p) { return moments[p - 1]; },
-            [&](int p) { return eis[p - 1]; });
+  Add_Curve(
+      S, 1, 250.0, 3, false, [&](int p) { return moments[p - 1]; },
+      [&](int p) { return eis[p - 1]; });
   Compute_Nonlinear_Bending_Properties();
   ASSERT_EQ(M.i_Error_Status, 0);
   EXPECT_DOUBLE_EQ(M.Axial_Thrust(1), 250.0);  // kN as input
@@ -107,8 +110,8 @@ TEST_F(Input_Curves, SiCurveWithLeadingPointIsRefinedWithoutScaling) {
   EXPECT_EQ(M.MC_Moment(1, 1, 1), 0.0);
   EXPECT_EQ(M.MC_Curvature(1, 1, 1), 0.0);
   EXPECT_DOUBLE_EQ(M.MC_EI(1, 1, 1), 50000.0);
-  EXPECT_NEAR(M.MC_Moment(1, 1, 50), 100.0, 1e-9);   // input point 1
-  EXPECT_NEAR(M.MC_Moment(1, 1, 99), 300.0, 1e-9);   // input point 2
+  EXPECT_NEAR(M.MC_Moment(1, 1, 50), 100.0, 1e-9);  // input point 1
+  EXPECT_NEAR(M.MC_Moment(1, 1, 99), 300.0, 1e-9);  // input point 2
   EXPECT_NEAR(M.MC_EI(1, 1, 74), 50000.0 - 10000.0 * 24.0 / 49.0, 1e-6);
   EXPECT_DOUBLE_EQ(M.MC_Moment(1, 1, 148), 400.0);
   EXPECT_DOUBLE_EQ(M.MC_Curvature(1, 1, 148), 400.0 / 20000.0);
@@ -125,12 +128,15 @@ TEST_F(Input_Curves, SiCurveWithLeadingPointIsRefinedWithoutScaling) {
                            "for Sect#=1, AxLd#=1, CurvPnt#=148"));
   const auto rep = report();
   ASSERT_EQ(rep.size(), 4u);
-  EXPECT_EQ(rep[0], "Moment-Curvature properties for Section 1 were determined from input "
-                    "nonlinear ");
-  EXPECT_EQ(rep[1], "M-EI properties. Bending stiffness values for computations will be "
-                    "determined by ");
-  EXPECT_EQ(rep[2], "interpolation along and in between curves using curvature and axial "
-                    "thrust values. ");
+  EXPECT_EQ(rep[0],
+            "Moment-Curvature properties for Section 1 were determined from input "
+            "nonlinear ");
+  EXPECT_EQ(rep[1],
+            "M-EI properties. Bending stiffness values for computations will be "
+            "determined by ");
+  EXPECT_EQ(rep[2],
+            "interpolation along and in between curves using curvature and axial "
+            "thrust values. ");
   EXPECT_EQ(rep[3], "");
 }
 
@@ -138,8 +144,9 @@ TEST_F(Input_Curves, UsPlotRecordsShowKipsAndOnlySectionOneCounts) {
   M.i_Number_of_Sections = 2;
   Use_Thrusts({0.0});
   for (int s = 1; s <= 2; ++s) {
-    Add_Curve(M.Pile_Section(s), 1, 0.0, 2, false, [](int p) { return 1e6 * p; },
-              [](int) { return 1e10; });
+    Add_Curve(
+        M.Pile_Section(s), 1, 0.0, 2, false, [](int p) { return 1e6 * p; },
+        [](int) { return 1e10; });
   }
   for (int s = 1; s <= 2; ++s) {
     M.i_Current_Section = s;
@@ -154,8 +161,9 @@ TEST_F(Input_Curves, UsPlotRecordsShowKipsAndOnlySectionOneCounts) {
                          "Nom. Moment Cap. (in-kips), Section 1"));
   EXPECT_EQ(p[151].substr(0, 5), "  149");
   EXPECT_EQ(p[151].substr(p[151].size() - 9), "Section 2");
-  EXPECT_EQ(p[300].substr(104), "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature "
-                                "(rad/in) for Sect#=2, AxLd#=1, CurvPnt#=149");
+  EXPECT_EQ(p[300].substr(104),
+            "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature "
+            "(rad/in) for Sect#=2, AxLd#=1, CurvPnt#=149");
   // The table is in kip-in whatever the label says.
   EXPECT_EQ(p[300].substr(0, 45), "  2.0000000E+03  1.0000000E+07  2.0000000E-04");
 }
@@ -168,7 +176,7 @@ struct Reconcile_Case {
   const char* name;
   int analysis_type;
   bool lrfd;
-  int earlier_type;               // -1: no earlier section
+  int earlier_type;                   // -1: no earlier section
   std::vector<double> run_list;       // kips
   std::vector<double> curve_thrusts;  // lb
   int points;
@@ -207,8 +215,9 @@ TEST_P(Reconcile, ThrustsOfInputCurves) {
   int t = 0;
   for (double thrust : c.curve_thrusts) {
     ++t;
-    Add_Curve(S, t, thrust, c.points, false, [](int p) { return 1e5 * (p - 1); },
-              [](int) { return 1e9; });
+    Add_Curve(
+        S, t, thrust, c.points, false, [](int p) { return 1e5 * (p - 1); },
+        [](int) { return 1e9; });
   }
   Compute_Nonlinear_Bending_Properties();
   EXPECT_EQ(M.i_Error_Status, c.status);
@@ -242,21 +251,27 @@ INSTANTIATE_TEST_SUITE_P(
     Sections, Reconcile,
     ::testing::Values(
         Reconcile_Case{"OnlySectionReplacesTheList", 3, false, -1, {10.0}, {0.0, 200000.0}, 40, 0},
-        Reconcile_Case{"EqualListBesideAConcreteSection", 3, false, 1, {0.0, 200.0},
-                       {0.0, 200000.0}, 40, 0},
-        Reconcile_Case{"OtherListBesideAConcreteSection", 3, false, 1, {0.0}, {0.0, 200000.0},
-                       40, 135},
-        Reconcile_Case{"OtherListBesideAnInputCurveSection", 3, false, 13, {0.0},
-                       {0.0, 200000.0}, 40, 135},
-        Reconcile_Case{"ElasticSectionIsExtended", 3, false, 11, {0.0}, {0.0, 50000.0, 90000.0},
-                       40, 0},
+        Reconcile_Case{
+            "EqualListBesideAConcreteSection", 3, false, 1, {0.0, 200.0}, {0.0, 200000.0}, 40, 0},
+        Reconcile_Case{
+            "OtherListBesideAConcreteSection", 3, false, 1, {0.0}, {0.0, 200000.0}, 40, 135},
+        Reconcile_Case{
+            "OtherListBesideAnInputCurveSection", 3, false, 13, {0.0}, {0.0, 200000.0}, 40, 135},
+        Reconcile_Case{
+            "ElasticSectionIsExtended", 3, false, 11, {0.0}, {0.0, 50000.0, 90000.0}, 40, 0},
         Reconcile_Case{"OtherListInLrfd", 3, true, -1, {0.0}, {0.0, 200000.0}, 40, 135},
         Reconcile_Case{"EqualListInLrfd", 3, true, -1, {0.0, 200.0}, {0.0, 200000.0}, 40, 0},
         Reconcile_Case{"ThrustsNotRising", 3, false, -1, {0.0}, {200000.0, 0.0}, 40, 135},
         Reconcile_Case{"EqualThrusts", 3, false, -1, {0.0}, {0.0, 0.0}, 40, 135},
         Reconcile_Case{"SinglePointOfZeroMoment", 3, false, -1, {0.0}, {0.0}, 1, 135},
-        Reconcile_Case{"BendingPropertiesOnlyKeepTheList", 2, false, 1, {0.0, 100.0},
-                       {0.0, 200000.0, 300000.0}, 40, 0}),
+        Reconcile_Case{"BendingPropertiesOnlyKeepTheList",
+                       2,
+                       false,
+                       1,
+                       {0.0, 100.0},
+                       {0.0, 200000.0, 300000.0},
+                       40,
+                       0}),
     [](const ::testing::TestParamInfo<Reconcile_Case>& info) { return info.param.name; });
 
 }  // namespace

@@ -139,32 +139,57 @@ TEST_P(Thrust_List, BlockAndRecordOfTheMode) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, Thrust_List,
     ::testing::Values(
-        List_Case{"BendingOnlyWithThrustsDropped", Analysis_Type_EI_Only, false, 1, 4, 2,
+        List_Case{"BendingOnlyWithThrustsDropped",
+                  Analysis_Type_EI_Only,
+                  false,
+                  1,
+                  4,
+                  2,
                   {"",
                    "The following computations were performed only for the axial thrust values "
                    "in the valid range.",
                    "", "", "Input Axial Thrust Forces:", "--------------------------", "",
                    "Number of Axial Thrust Force Values Determined from Input Data = 2", ""},
-                  Record("    2",
-                                       "Line 3d : Number of axial thrusts for EI-only computations")},
-        List_Case{"BendingOnlySecondSection", Analysis_Type_EI_Only, false, 2, 2, 2,
+                  Record("    2", "Line 3d : Number of axial thrusts for EI-only computations")},
+        List_Case{"BendingOnlySecondSection",
+                  Analysis_Type_EI_Only,
+                  false,
+                  2,
+                  2,
+                  2,
                   {"", "", "Input Axial Thrust Forces:", "--------------------------", "",
                    "Number of Axial Thrust Force Values Determined from Input Data = 2", ""},
                   ""},
-        List_Case{"Lrfd", Analysis_Type_Pile, true, 1, 2, 2,
-                  {"", "",
-                   "Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = 2",
-                   ""},
-                  Record("    3", "Line 3c : Number of axial thrusts for LRFD analyses")},
-        List_Case{"Conventional", Analysis_Type_Pile, false, 1, 2, 2,
-                  {"", "",
-                   "Number of Axial Thrust Force Values Determined from Pile-head Loadings = 2", ""},
-                  Record("    4",
-                                       "Line 3a : Number of axial thrusts for conventional analysis")},
-        List_Case{"ConventionalSecondSection", Analysis_Type_Pile, false, 2, 2, 2,
-                  {"", "",
-                   "Number of Axial Thrust Force Values Determined from Pile-head Loadings = 2", ""},
-                  ""}),
+        List_Case{
+            "Lrfd",
+            Analysis_Type_Pile,
+            true,
+            1,
+            2,
+            2,
+            {"", "",
+             "Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = 2", ""},
+            Record("    3", "Line 3c : Number of axial thrusts for LRFD analyses")},
+        List_Case{
+            "Conventional",
+            Analysis_Type_Pile,
+            false,
+            1,
+            2,
+            2,
+            {"", "", "Number of Axial Thrust Force Values Determined from Pile-head Loadings = 2",
+             ""},
+            Record("    4", "Line 3a : Number of axial thrusts for conventional analysis")},
+        List_Case{
+            "ConventionalSecondSection",
+            Analysis_Type_Pile,
+            false,
+            2,
+            2,
+            2,
+            {"", "", "Number of Axial Thrust Force Values Determined from Pile-head Loadings = 2",
+             ""},
+            ""}),
     [](const ::testing::TestParamInfo<List_Case>& p) { return p.param.name; });
 
 // The heading of a thrust's table: the thrust line and four rows of the section's columns.
@@ -187,8 +212,9 @@ TEST_P(Heading, ColumnsOfTheSection) {
   M.Section_Thrust(2) = -100.25;
   std::int32_t mode = 1;
   Write_Moment_Curvature_Heading(mode);
-  Lines expected = {"", "", c.units == USCS ? "Axial Thrust Force =   -100.250 kips    "
-                                            : "Axial Thrust Force =   -100.250 kN      ",
+  Lines expected = {"", "",
+                    c.units == USCS ? "Axial Thrust Force =   -100.250 kips    "
+                                    : "Axial Thrust Force =   -100.250 kN      ",
                     ""};
   for (const auto& r : c.rows) expected.push_back(r);
   EXPECT_EQ(report(), expected);
@@ -201,36 +227,65 @@ TEST_P(Heading, ColumnsOfTheSection) {
 
 // The wide table of reinforced and prestressed sections without casing.
 const Lines kConcrete_Rows = {
-    "    Bending       Bending       Bending      Depth to      Max Comp      Max Tens      Max Conc      Max Steel  Run",
-    "   Curvature      Moment       Stiffness      N Axis        Strain        Strain        Stress        Stress    Msg",
-    "    rad/in.       in-kip        kip-in2         in           in/in         in/in          ksi           ksi        ",
-    "------------- ------------- ------------- ------------- ------------- ------------- ------------- ------------- ---"};
+    "    Bending       Bending       Bending      Depth to      Max Comp      Max Tens      Max "
+    "Conc      Max Steel  Run",
+    "   Curvature      Moment       Stiffness      N Axis        Strain        Strain        "
+    "Stress        Stress    Msg",
+    "    rad/in.       in-kip        kip-in2         in           in/in         in/in          ksi "
+    "          ksi        ",
+    "------------- ------------- ------------- ------------- ------------- ------------- "
+    "------------- ------------- ---"};
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, Heading,
     ::testing::Values(
         Heading_Case{"WideRoundShaft", 3, 2, USCS, false, kConcrete_Rows},
         Heading_Case{"WideHollowPrestressed", 5, 5, USCS, false, kConcrete_Rows},
-        Heading_Case{"WideCasingAndCore", 7, 2, USCS, false,
-                     {"    Bending       Bending       Bending      Depth to      Max Comp      Max Tens      Max Conc      Max Steel    Max Casing     Max Core   Run",
-                      "   Curvature      Moment       Stiffness      N Axis        Strain        Strain        Stress        Stress        Stress        Stress    Msg",
-                      "    rad/in.       in-kip        kip-in2         in           in/in         in/in          ksi           ksi           ksi           ksi        ",
-                      "------------- ------------- ------------- ------------- ------------- ------------- ------------- ------------- ------------- ------------- ---"}},
-        Heading_Case{"WideCasing", 6, 2, USCS, false,
-                     {"    Bending       Bending       Bending      Depth to      Max Comp      Max Tens      Max Conc      Max Steel    Max Casing  Run",
-                      "   Curvature      Moment       Stiffness      N Axis        Strain        Strain        Stress        Stress        Stress    Msg",
-                      "    rad/in.       in-kip        kip-in2         in           in/in         in/in          ksi           ksi           ksi        ",
-                      "------------- ------------- ------------- ------------- ------------- ------------- ------------- ------------- ------------- ---"}},
-        Heading_Case{"WidePipeSi", 9, 1, SI, false,
+        Heading_Case{"WideCasingAndCore",
+                     7,
+                     2,
+                     USCS,
+                     false,
+                     {"    Bending       Bending       Bending      Depth to      Max Comp      "
+                      "Max Tens      Max Conc      Max Steel    Max Casing     Max Core   Run",
+                      "   Curvature      Moment       Stiffness      N Axis        Strain        "
+                      "Strain        Stress        Stress        Stress        Stress    Msg",
+                      "    rad/in.       in-kip        kip-in2         in           in/in         "
+                      "in/in          ksi           ksi           ksi           ksi        ",
+                      "------------- ------------- ------------- ------------- ------------- "
+                      "------------- ------------- ------------- ------------- ------------- ---"}},
+        Heading_Case{"WideCasing",
+                     6,
+                     2,
+                     USCS,
+                     false,
+                     {"    Bending       Bending       Bending      Depth to      Max Comp      "
+                      "Max Tens      Max Conc      Max Steel    Max Casing  Run",
+                      "   Curvature      Moment       Stiffness      N Axis        Strain        "
+                      "Strain        Stress        Stress        Stress    Msg",
+                      "    rad/in.       in-kip        kip-in2         in           in/in         "
+                      "in/in          ksi           ksi           ksi        ",
+                      "------------- ------------- ------------- ------------- ------------- "
+                      "------------- ------------- ------------- ------------- ---"}},
+        Heading_Case{"WidePipeSi",
+                     9,
+                     1,
+                     SI,
+                     false,
                      {"    Bending       Bending       Bending      Depth to      Max Total  Run",
                       "   Curvature      Moment       Stiffness      N Axis        Stress    Msg",
                       "     rad/m         kN-m          kN-m2          m             kPa        ",
                       "------------- ------------- ------------- ------------- ------------- ---"}},
-        Heading_Case{"NarrowSi", 7, 2, SI, true,
-                     {"     Bending            Bending            Bending           Depth to       Run",
-                      "    Curvature           Moment            Stiffness           N Axis        Msg",
-                      "      rad/m              kN-m               kN-m2               m              ",
-                      "----------------   ----------------   ----------------   ----------------   ---"}}),
+        Heading_Case{
+            "NarrowSi",
+            7,
+            2,
+            SI,
+            true,
+            {"     Bending            Bending            Bending           Depth to       Run",
+             "    Curvature           Moment            Stiffness           N Axis        Msg",
+             "      rad/m              kN-m               kN-m2               m              ",
+             "----------------   ----------------   ----------------   ----------------   ---"}}),
     [](const ::testing::TestParamInfo<Heading_Case>& p) { return p.param.name; });
 
 // Point rows follow the heading's columns; the run message closes them without a gap.
@@ -257,12 +312,13 @@ TEST_F(Outputs, PointRowsAndTheWarningBlock) {
   ASSERT_EQ(rep.size(), 4u + 4u + 2u + 8u);
   EXPECT_EQ(rep[8], "    1.0000000     2.0000000     3.0000000     4.0000000    -5.0000000    ");
   EXPECT_EQ(rep[9], "    2.0000000     2.0000000     3.0000000     4.0000000    -5.0000000  Y ");
-  EXPECT_EQ(Lines(rep.begin() + 10, rep.end()),
-            (Lines{"", "Warning: 150 values were calculated for moment-curvature for axial thrust 3.",
-                   "", "This usually indicates that the pile is too weak or is under-reinforced,",
-                   "where all reinforcing steel has yielded.",
-                   "The input data should be examined and the amount of steel reinforcement ",
-                   "should be increased if necessary.", ""}));
+  EXPECT_EQ(
+      Lines(rep.begin() + 10, rep.end()),
+      (Lines{"", "Warning: 150 values were calculated for moment-curvature for axial thrust 3.", "",
+             "This usually indicates that the pile is too weak or is under-reinforced,",
+             "where all reinforcing steel has yielded.",
+             "The input data should be examined and the amount of steel reinforcement ",
+             "should be increased if necessary.", ""}));
 
   M.PrintSummaryOnly = true;
   Write_Curve_Rows(1);
@@ -273,7 +329,8 @@ TEST_F(Outputs, LegendsOfPipeAndConcrete) {
   std::int32_t mode = 1;
   M.i_Geometry_Code = 9;
   Write_Run_Message_Definitions(mode);
-  EXPECT_EQ(report(), (Lines{"", "Definition of Run Messages:", "", "   Y = part of pipe section has yielded."}));
+  EXPECT_EQ(report(), (Lines{"", "Definition of Run Messages:", "",
+                             "   Y = part of pipe section has yielded."}));
 
   M.i_Geometry_Code = 3;
   Write_Run_Message_Definitions(mode);
@@ -322,31 +379,45 @@ TEST_F(Outputs, ConcreteSummaryWithFactoredCapacities) {
   Write_Capacity_Summary(1);
   const std::string dashes(80, '-');
   const Lines expected = {
-      "", "", dashes,
-      "   Summary of Results for Nominal (Unfactored) Moment Capacity for Section 1", dashes, "",
+      "",
+      "",
+      dashes,
+      "   Summary of Results for Nominal (Unfactored) Moment Capacity for Section 1",
+      dashes,
+      "",
       "Moment values interpolated at maximum compressive strain = 0.003",
-      "or maximum developed moment if pile fails at smaller strains.", "",
+      "or maximum developed moment if pile fails at smaller strains.",
+      "",
       " Load           Axial Thrust        Nominal Mom. Cap.      Max. Comp.",
       "  No.              kips                 in-kip               Strain",
       " ----         ----------------     ------------------     ------------",
-      "   1               100.000              1000.000           0.00300000", "",
+      "   1               100.000              1000.000           0.00300000",
+      "",
       "Note that the values of moment capacity in the table above are not ",
-      "factored by a strength reduction factor (phi-factor).", "",
+      "factored by a strength reduction factor (phi-factor).",
+      "",
       "In ACI 318, the value of the strength reduction factor depends on whether ",
-      "the transverse reinforcing steel bars are tied hoops (0.65) or spirals (0.70).", "",
+      "the transverse reinforcing steel bars are tied hoops (0.65) or spirals (0.70).",
+      "",
       "The above values should be multiplied by the appropriate strength reduction ",
       "factor to compute ultimate moment capacity according to ACI 318, Section ",
-      "9.3.2.2 or the value required by the design standard being followed.", "",
+      "9.3.2.2 or the value required by the design standard being followed.",
+      "",
       "The following table presents factored moment capacities and corresponding ",
       "bending stiffnesses computed for common resistance factor values used for ",
-      "reinforced concrete sections.", "",
+      "reinforced concrete sections.",
+      "",
       "Axial     Resist.       Nominal     Ult. (Fac)    Ult. (Fac)   Bend. Stiff.",
       "Load      Factor      Moment Cap    Ax. Thrust    Moment Cap    at Ult Mom ",
       " No.    for Moment      in-kips        kips         in-kips      kip-in^2  ",
       "-----  ------------  ------------  ------------  ------------  ------------",
-      "   1       0.65       1000.000000     65.000000    650.000000       370000.", " ",
-      "   1       0.70       1000.000000     70.000000    700.000000       360000.", " ",
-      "   1       0.75       1000.000000     75.000000    750.000000       350000.", "", ""};
+      "   1       0.65       1000.000000     65.000000    650.000000       370000.",
+      " ",
+      "   1       0.70       1000.000000     70.000000    700.000000       360000.",
+      " ",
+      "   1       0.75       1000.000000     75.000000    750.000000       350000.",
+      "",
+      ""};
   EXPECT_EQ(report(), expected);
 }
 
@@ -415,13 +486,14 @@ TEST_F(Curve_Files, RecordsAndFilesOfUsCustomaryCurves) {
       "Section 2, Thrust ";
   const std::string label5 =
       "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=2, AxLd#=";
-  EXPECT_EQ(plot(),
-            (Lines{record("    2           -1.0000000E+02  2.5000000E+00", label4 + "1"),
-                   record("  1.5000000E+00  2.0000000E+00  7.5000000E-01", label5 + "1, CurvPnt#=1"),
-                   record("            NaN  3.0000000E+00  5.0000000E-01", label5 + "1, CurvPnt#=2"),
-                   record("    2            2.5000000E+02  2.5000000E+00", label4 + "2"),
-                   record("  1.5000000E+00  2.0000000E+00  7.5000000E-01", label5 + "2, CurvPnt#=1"),
-                   record("            NaN  3.0000000E+00  5.0000000E-01", label5 + "2, CurvPnt#=2")}));
+  EXPECT_EQ(
+      plot(),
+      (Lines{record("    2           -1.0000000E+02  2.5000000E+00", label4 + "1"),
+             record("  1.5000000E+00  2.0000000E+00  7.5000000E-01", label5 + "1, CurvPnt#=1"),
+             record("            NaN  3.0000000E+00  5.0000000E-01", label5 + "1, CurvPnt#=2"),
+             record("    2            2.5000000E+02  2.5000000E+00", label4 + "2"),
+             record("  1.5000000E+00  2.0000000E+00  7.5000000E-01", label5 + "2, CurvPnt#=1"),
+             record("            NaN  3.0000000E+00  5.0000000E-01", label5 + "2, CurvPnt#=2")}));
   const Lines mei = {" 1.50000000E+03 7.50000000E-01", " 0.00000000E+00 0.00000000E+00"};
   EXPECT_EQ(kavro::testing::read_lines(dir() + "/third.txt"), mei);
   EXPECT_EQ(kavro::testing::read_lines(dir() + "/fourth.txt"), mei);
@@ -445,11 +517,13 @@ TEST_F(Curve_Files, RecordsOfSiCurvesReplaceTheFile) {
   Write_Curve_Records(2);
   const Lines p = plot();
   ASSERT_EQ(p.size(), 3u);
-  EXPECT_EQ(p[0], record("    2           -1.0000000E+02  2.5000000E+03",
-                         "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. "
-                         "(kN-m), Section 2, Thrust 1"));
-  EXPECT_EQ(p[2].substr(104), "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for "
-                              "Sect#=2, AxLd#=1, CurvPnt#=2");
+  EXPECT_EQ(p[0],
+            record("    2           -1.0000000E+02  2.5000000E+03",
+                   "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. "
+                   "(kN-m), Section 2, Thrust 1"));
+  EXPECT_EQ(p[2].substr(104),
+            "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for "
+            "Sect#=2, AxLd#=1, CurvPnt#=2");
   EXPECT_EQ(kavro::testing::read_lines(dir() + "/second.txt"),
             (Lines{" 1.50000000E+00 7.50000000E-01", " 4.00000000E+00 5.00000000E-01"}));
 }
@@ -512,9 +586,9 @@ TEST_F(Curve_Files, AFileThatCannotBeWrittenInFullEndsTheRun) {
   Write_Curve_Records(2);
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(M.i_Error_Status, 251);
-  const Lines block = {"**** Runtime Error No. 51 ****", "",
-                       "Problem:  The M_vs_EI report file could not be written in full:",
-                       "          /dev/full"};
+  const Lines block = {
+      "**** Runtime Error No. 51 ****", "",
+      "Problem:  The M_vs_EI report file could not be written in full:", "          /dev/full"};
   for (const Lines& out : {report(), messages()}) {
     const long at = find_line(out, block[0]);
     ASSERT_NE(at, -1);

@@ -4,6 +4,8 @@
 // strain-compatibility integration, the cracked start under tension, the thrust list of
 // each analysis mode with Runtime Errors 24 to 27, and the capacity rule and curve look-up
 // on curves made by hand.
+#include "section/moment_curvature.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,7 +15,6 @@
 
 #include "model/model.h"
 #include "section/curve_fixture.h"
-#include "section/moment_curvature.h"
 #include "section/section_slices.h"
 #include "support/balance.h"
 
@@ -328,8 +329,9 @@ TEST_F(Curves, UnderReinforcedShaftRunsToItsLastPoint) {
     EXPECT_EQ(M.Warning_Count(305), 1);
     EXPECT_EQ(M.Warning_Count(355), P > 0.0 ? 1 : 0);
   }
-  EXPECT_NE(find_line(report(), "Warning: 150 values were calculated for moment-curvature for "
-                                "axial thrust 1."),
+  EXPECT_NE(find_line(report(),
+                      "Warning: 150 values were calculated for moment-curvature for "
+                      "axial thrust 1."),
             -1);
 }
 
@@ -405,18 +407,20 @@ TEST_F(Curves, TensionNearTheCapacityEndsTheCurveAtItsLastBalancedPoint) {
   Expect_Consistent_Curve(36.0, true);
   const auto rep = report();
   EXPECT_EQ(find_line(rep, "**** Runtime Error No. 16 ****"), -1);
-  EXPECT_NE(find_line(rep, "The curve for axial thrust -719.000 kips ends at point 79: no neutral "
-                           "axis balances the thrust at curvature 7.93750E-05 rad/in."),
+  EXPECT_NE(find_line(rep,
+                      "The curve for axial thrust -719.000 kips ends at point 79: no neutral "
+                      "axis balances the thrust at curvature 7.93750E-05 rad/in."),
             -1);
-  EXPECT_NE(find_line(rep, "   Summary of Results for Nominal (Unfactored) Moment Capacity for "
-                           "Section 1"),
+  EXPECT_NE(find_line(rep,
+                      "   Summary of Results for Nominal (Unfactored) Moment Capacity for "
+                      "Section 1"),
             -1);
 }
 
 // The rectangle at 0.85 Pn (1860.1 kips): from point 81 (135 x 1.25e-6 rad/in) no depth
-// balances the thrust, the compression edge at 0.0036 to 0.0038 at point 80. Its curve ends there, the curve at
-// 0 kips after it is computed too, and the capacity is the moment at 0.003 on the curve,
-// as a strain-compatibility integration of the section's laws gives it.
+// balances the thrust, the compression edge at 0.0036 to 0.0038 at point 80. Its curve ends there,
+// the curve at 0 kips after it is computed too, and the capacity is the moment at 0.003 on the
+// curve, as a strain-compatibility integration of the section's laws gives it.
 TEST_F(Curves, CompressionCurveThatCannotBalanceEndsAtItsLastBalancedPoint) {
   Rectangle_With_Eight_Bars();
   const double P = 0.85 * kRect_Pn;
@@ -437,8 +441,9 @@ TEST_F(Curves, CompressionCurveThatCannotBalanceEndsAtItsLastBalancedPoint) {
   EXPECT_GT(M.i_MC_Points(1, 2), 1);
   const double at_zero = Rectangle_Moment_At_0003(0.0);
   EXPECT_NEAR(M.rd_Mcap(2), at_zero, 0.005 * at_zero);
-  EXPECT_NE(find_line(report(), "The curve for axial thrust 1860.089 kips ends at point 80: no "
-                                "neutral axis balances the thrust at curvature 1.68750E-04 rad/in."),
+  EXPECT_NE(find_line(report(),
+                      "The curve for axial thrust 1860.089 kips ends at point 80: no "
+                      "neutral axis balances the thrust at curvature 1.68750E-04 rad/in."),
             -1);
 }
 
@@ -454,13 +459,19 @@ TEST_F(Curves, MicropileSectionStopsTheRun) {
   Compute(2);
   EXPECT_EQ(M.i_Error_Status, 144);
   const std::vector<std::string> block = {
-      "", "", "**** Input Data Error No. 44 ****", "",
+      "",
+      "",
+      "**** Input Data Error No. 44 ****",
+      "",
       "Problem:  Section 2 is a micropile section (type 14), whose bending properties cannot be "
       "computed.",
-      "", "Solution: Describe the section by another section type.", ""};
+      "",
+      "Solution: Describe the section by another section type.",
+      ""};
   const auto msg = messages();
   ASSERT_GE(msg.size(), block.size());
-  EXPECT_EQ(std::vector<std::string>(msg.end() - static_cast<long>(block.size()), msg.end()), block);
+  EXPECT_EQ(std::vector<std::string>(msg.end() - static_cast<long>(block.size()), msg.end()),
+            block);
   const auto rep = report();
   EXPECT_EQ(rep.back(), "Kavro ended prematurely due to input error number INP00044");
   EXPECT_NE(find_line(rep, block[4]), -1);
@@ -529,13 +540,16 @@ TEST_F(Curves, BendingPropertiesOnlyKeepThrustsInsideTheCapacities) {
   EXPECT_EQ(M.Section_Thrust(3), 0.0);
   EXPECT_EQ(M.Section_Thrust(4), 0.0);
   const auto rep = report();
-  const long dropped = find_line(
-      rep, "The following computations were performed only for the axial thrust values in the "
-           "valid range.");
+  const long dropped =
+      find_line(rep,
+                "The following computations were performed only for the axial thrust values in the "
+                "valid range.");
   ASSERT_NE(dropped, -1);
   EXPECT_EQ(rep[dropped - 1], "");
-  EXPECT_NE(find_line(rep, "Number of Axial Thrust Force Values Determined from Input Data = 2"), -1);
-  EXPECT_EQ(plot()[0], record("    2", "Line 3d : Number of axial thrusts for EI-only computations"));
+  EXPECT_NE(find_line(rep, "Number of Axial Thrust Force Values Determined from Input Data = 2"),
+            -1);
+  EXPECT_EQ(plot()[0],
+            record("    2", "Line 3d : Number of axial thrusts for EI-only computations"));
   EXPECT_EQ(M.i_MC_Points(1, 2), M.i_Curve_Points(2));
 }
 
@@ -548,7 +562,8 @@ TEST_F(Curves, BendingPropertiesOnlyWithEveryThrustOutside) {
   ASSERT_EQ(M.i_Error_Status, 0);
   EXPECT_EQ(M.i_Number_of_Thrusts, 0);
   const auto rep = report();
-  EXPECT_NE(find_line(rep, "Number of Axial Thrust Force Values Determined from Input Data = 0"), -1);
+  EXPECT_NE(find_line(rep, "Number of Axial Thrust Force Values Determined from Input Data = 0"),
+            -1);
   const long table = find_line(rep, "----         ----------------          ----------------");
   ASSERT_NE(table, -1);
   EXPECT_EQ(rep[table + 1], "");  // no rows
@@ -563,7 +578,8 @@ struct Beyond_Case {
   const char* name;
   bool lrfd;
   std::vector<double> thrusts;
-  std::vector<double> cases;  // axial loads of the load cases (lb), or each combination's thrust index
+  std::vector<double>
+      cases;  // axial loads of the load cases (lb), or each combination's thrust index
   std::vector<std::string> block;  // from the header line on
   std::string code;
 };
@@ -705,18 +721,43 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Capacity_Rule,
     ::testing::Values(
         // 100 + (300 - 100) (0.003 - 0.002) / (0.004 - 0.002)
-        Capacity_Case{"Crossing", 3, {0.001, 0.002, 0.004}, {50, 100, 300}, 10.0, 200.0, 0.003, false},
-        Capacity_Case{"ExactlyAtTheStrain", 3, {0.001, 0.002, 0.003, 0.0035}, {50, 100, 300, 310},
-                      10.0, 100.0, 0.002, true},
-        Capacity_Case{"NeverReachedTakesPointBeforeTheLast", 3, {0.001, 0.0015, 0.002}, {50, 100, 120},
-                      10.0, 100.0, 0.0015, true},
-        Capacity_Case{"NeverReachedUnderTension", 3, {0.001, 0.0015, 0.002}, {50, 100, 120}, -10.0,
-                      100.0, 0.0015, false},
-        Capacity_Case{"CrossingWithoutPositiveMoment", 3, {0.001, 0.004}, {-5, -1}, 0.0, -5.0, 0.001,
+        Capacity_Case{
+            "Crossing", 3, {0.001, 0.002, 0.004}, {50, 100, 300}, 10.0, 200.0, 0.003, false},
+        Capacity_Case{"ExactlyAtTheStrain",
+                      3,
+                      {0.001, 0.002, 0.003, 0.0035},
+                      {50, 100, 300, 310},
+                      10.0,
+                      100.0,
+                      0.002,
+                      true},
+        Capacity_Case{"NeverReachedTakesPointBeforeTheLast",
+                      3,
+                      {0.001, 0.0015, 0.002},
+                      {50, 100, 120},
+                      10.0,
+                      100.0,
+                      0.0015,
+                      true},
+        Capacity_Case{"NeverReachedUnderTension",
+                      3,
+                      {0.001, 0.0015, 0.002},
+                      {50, 100, 120},
+                      -10.0,
+                      100.0,
+                      0.0015,
                       false},
+        Capacity_Case{
+            "CrossingWithoutPositiveMoment", 3, {0.001, 0.004}, {-5, -1}, 0.0, -5.0, 0.001, false},
         Capacity_Case{"OnePoint", 3, {0.0039}, {-16.5}, 10.0, -16.5, 0.0039, true},
-        Capacity_Case{"PipeTakesItsLastMoment", 9, {0.001, 0.004, 0.005}, {50, 300, 280}, 10.0, 280.0,
-                      -1.0, false}),
+        Capacity_Case{"PipeTakesItsLastMoment",
+                      9,
+                      {0.001, 0.004, 0.005},
+                      {50, 300, 280},
+                      10.0,
+                      280.0,
+                      -1.0,
+                      false}),
     [](const ::testing::TestParamInfo<Capacity_Case>& p) { return p.param.name; });
 
 struct Lookup_Case {
@@ -744,12 +785,13 @@ TEST_P(Curve_Lookup, InterpolatesOnTheIntervalOfTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Curve_Lookup,
-    ::testing::Values(Lookup_Case{"InsideTheSecondInterval", {10, 20, 30, 40}, {5, 4, 2, 1}, 25, 3},
-                      Lookup_Case{"BelowTheSecondPointOnTheFirst", {10, 20, 30, 40}, {5, 4, 2, 1}, 5, 5.5},
-                      Lookup_Case{"InTheLastIntervalTakesTheLastPoint", {10, 20, 30, 40}, {5, 4, 2, 1}, 35, 1},
-                      Lookup_Case{"BeyondTheCurve", {10, 20, 30, 40}, {5, 4, 2, 1}, 99, 1},
-                      // The running maximum of a concrete curve repeats a moment.
-                      Lookup_Case{"EqualMomentsOfTheFirstInterval", {10, 10, 30, 40}, {5, 4, 2, 1}, 10, 5}),
+    ::testing::Values(
+        Lookup_Case{"InsideTheSecondInterval", {10, 20, 30, 40}, {5, 4, 2, 1}, 25, 3},
+        Lookup_Case{"BelowTheSecondPointOnTheFirst", {10, 20, 30, 40}, {5, 4, 2, 1}, 5, 5.5},
+        Lookup_Case{"InTheLastIntervalTakesTheLastPoint", {10, 20, 30, 40}, {5, 4, 2, 1}, 35, 1},
+        Lookup_Case{"BeyondTheCurve", {10, 20, 30, 40}, {5, 4, 2, 1}, 99, 1},
+        // The running maximum of a concrete curve repeats a moment.
+        Lookup_Case{"EqualMomentsOfTheFirstInterval", {10, 10, 30, 40}, {5, 4, 2, 1}, 10, 5}),
     [](const ::testing::TestParamInfo<Lookup_Case>& p) { return p.param.name; });
 
 }  // namespace

@@ -73,7 +73,8 @@ TEST_F(Search, BalancedStartTakesOneNewtonStep) {
   const double f0 = Residual(x, 0.0);
   M.rd_NA_Trial = x;  // the edge strain of all three evaluations
   double below = x - h, above = x + h, P = 0.0;
-  const double d = (fn_Axial_Force_Residual(above, P) - fn_Axial_Force_Residual(below, P)) / (2.0 * h);
+  const double d =
+      (fn_Axial_Force_Residual(above, P) - fn_Axial_Force_Residual(below, P)) / (2.0 * h);
   EXPECT_EQ(Search_From(x, 2e-5, 0.0), x + -f0 / d);
 }
 

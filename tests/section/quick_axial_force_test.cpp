@@ -104,9 +104,9 @@ class Quick_Force : public Quick_Sections, public ::testing::WithParamInterface<
     bool cracked, yielded;
   };
   static State Now() {
-    return {M.Total_Axial_Force, M.Concrete_Force, M.Rebar_Force,
-            M.rd_Tens_Strain(M.i_Current_Thrust, M.i_curve), M.b_Section_Cracked,
-            M.b_Steel_Yielded};
+    return {M.Total_Axial_Force, M.Concrete_Force,
+            M.Rebar_Force,       M.rd_Tens_Strain(M.i_Current_Thrust, M.i_curve),
+            M.b_Section_Cracked, M.b_Steel_Yielded};
   }
   static void Expect_Same_Bits(double a, double b, const char* what) {
     EXPECT_EQ(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b))
@@ -136,8 +136,8 @@ TEST_P(Quick_Force, SameForceAndFlagsAsTheFullEvaluation) {
     const double curvature = phi * 36.0 / D;  // the same strains in a smaller section
     for (double at : {-1e4, -3.0, -0.5, 0.0, 0.05, 0.2, 0.35, 0.5, 0.65, 0.8, 1.0, 1.5, 4.0, 1e5}) {
       for (bool fully_cracked : {false, true}) {
-        SCOPED_TRACE("phi " + std::to_string(curvature) + ", depth " + std::to_string(at) +
-                     " D" + (fully_cracked ? ", fully cracked" : ""));
+        SCOPED_TRACE("phi " + std::to_string(curvature) + ", depth " + std::to_string(at) + " D" +
+                     (fully_cracked ? ", fully cracked" : ""));
         const double trial = at * D;
         At_Point(curvature, trial);
         ASSERT_TRUE(Set_Quick_Axial_Force_Point(quick));
@@ -194,9 +194,10 @@ TEST_P(Quick_Force, SearchEndsAsWithoutIt) {
       }
       std::int32_t j = 1;
       Find_Neutral_Axis(j, quick);
-      return Outcome{M.rd_NA_Depth(1, 1), M.rd_NA_Start, M.Total_Axial_Force, M.b_Section_Cracked,
-                     M.b_Steel_Yielded, M.i_Error_Status, M.SliceStrain, M.Concrete_Slice_Stress,
-                     M.Rebar_Slice_Stress, M.Rebar_Slice_Force};
+      return Outcome{M.rd_NA_Depth(1, 1), M.rd_NA_Start,           M.Total_Axial_Force,
+                     M.b_Section_Cracked, M.b_Steel_Yielded,       M.i_Error_Status,
+                     M.SliceStrain,       M.Concrete_Slice_Stress, M.Rebar_Slice_Stress,
+                     M.Rebar_Slice_Force};
     };
     const Outcome quick = search(true);
     const Outcome full = search(false);
@@ -217,14 +218,13 @@ TEST_P(Quick_Force, SearchEndsAsWithoutIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sections, Quick_Force,
-    ::testing::Values(
-        Quick_Case{"round shaft with bars", Kind::Shaft_Bars, 36.0},
-        Quick_Case{"rectangle with bars", Kind::Rectangle_Bars, 24.0},
-        Quick_Case{"round shaft with bars SI", Kind::Shaft_Bars_SI, 36.0 * kM_Per_In},
-        Quick_Case{"round pile with strands", Kind::Round_Strands, 24.0},
-        Quick_Case{"chamfered square with strands", Kind::Chamfered_Strands, 18.0},
-        Quick_Case{"hollow octagon with strands", Kind::Hollow_Octagon_Strands, 24.0},
-        Quick_Case{"octagon with deformed bars", Kind::Octagon_Deformed_Bars, 24.0}),
+    ::testing::Values(Quick_Case{"round shaft with bars", Kind::Shaft_Bars, 36.0},
+                      Quick_Case{"rectangle with bars", Kind::Rectangle_Bars, 24.0},
+                      Quick_Case{"round shaft with bars SI", Kind::Shaft_Bars_SI, 36.0 * kM_Per_In},
+                      Quick_Case{"round pile with strands", Kind::Round_Strands, 24.0},
+                      Quick_Case{"chamfered square with strands", Kind::Chamfered_Strands, 18.0},
+                      Quick_Case{"hollow octagon with strands", Kind::Hollow_Octagon_Strands, 24.0},
+                      Quick_Case{"octagon with deformed bars", Kind::Octagon_Deformed_Bars, 24.0}),
     kavro::testing::Name_Of_Case());
 
 // Sections the quick sums do not cover take the full evaluation: a steel pipe, a cased

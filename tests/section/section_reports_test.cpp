@@ -18,7 +18,8 @@ constexpr double kPi = 3.141592653589793;
 
 // The lines `expected` appear in the report one after another, starting at the first line
 // equal to expected[0].
-void Expect_Block(const std::vector<std::string>& report, const std::vector<std::string>& expected) {
+void Expect_Block(const std::vector<std::string>& report,
+                  const std::vector<std::string>& expected) {
   const long start = find_line(report, expected[0]);
   ASSERT_NE(start, -1) << "missing: " << expected[0];
   for (std::size_t k = 1; k < expected.size(); ++k) {
@@ -42,21 +43,26 @@ TEST_F(Section_Reports, SteelPipeBlockShowsInertiaPlasticModulusAndMoment) {
   S.Casing_Yield_Stress = 36000.0;
   S.Casing_Modulus = 29e6;
   Compute_Nonlinear_Bending_Properties();
-  Expect_Block(report(),
-               {"Dimensions and Properties of Steel Pipe Pile:", Dashes(45), "",
-                key("Length of Section", "=    40.000000 ft"),
-                key("Outer Diameter of Pipe", "=    24.000000 in"),
-                key("Pipe Wall Thickness", "=     0.500000 in"),
-                key("Yield Stress of Pipe", "=    36.000000 ksi"),
-                key("Elastic Modulus", "=       29000. ksi"),
-                key("Cross-sectional Area", "=    36.913714 sq. in."),
-                key("Moment of Inertia", "=        2549. in^4"),
-                key("Elastic Bending Stiffness", "=    73931247. kip-in^2"),
-                key("Plastic Modulus, Z", "=   276.166667in^3"),
-                key("Plastic Moment Capacity = Fy Z", "=        9942.in-kip"), "",
-                "Axial Structural Capacities:", Dashes(28), "",
-                key("Nom. Axial Structural Capacity = Fy As", "=     1328.894 kips    "),
-                key("Nominal Axial Tensile Capacity  ", "=    -1328.894 kips    "), ""});
+  Expect_Block(report(), {"Dimensions and Properties of Steel Pipe Pile:",
+                          Dashes(45),
+                          "",
+                          key("Length of Section", "=    40.000000 ft"),
+                          key("Outer Diameter of Pipe", "=    24.000000 in"),
+                          key("Pipe Wall Thickness", "=     0.500000 in"),
+                          key("Yield Stress of Pipe", "=    36.000000 ksi"),
+                          key("Elastic Modulus", "=       29000. ksi"),
+                          key("Cross-sectional Area", "=    36.913714 sq. in."),
+                          key("Moment of Inertia", "=        2549. in^4"),
+                          key("Elastic Bending Stiffness", "=    73931247. kip-in^2"),
+                          key("Plastic Modulus, Z", "=   276.166667in^3"),
+                          key("Plastic Moment Capacity = Fy Z", "=        9942.in-kip"),
+                          "",
+                          "Axial Structural Capacities:",
+                          Dashes(28),
+                          "",
+                          key("Nom. Axial Structural Capacity = Fy As", "=     1328.894 kips    "),
+                          key("Nominal Axial Tensile Capacity  ", "=    -1328.894 kips    "),
+                          ""});
   // Capacities kept with the section in pounds; the pipe values for the curves as input.
   const double area = kPi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0);
   EXPECT_NEAR(S.Axial_Compression_Capacity, 36000.0 * area, 1e-6);
@@ -112,38 +118,48 @@ TEST_F(Section_Reports, RoundReinforcedShaftCapacitiesAndBarTable) {
   S.Steel_Modulus = 29e6;
   Compute_Nonlinear_Bending_Properties();
   const auto rep = report();
-  Expect_Block(rep,
-               {"Dimensions and Properties of Drilled Shaft (Bored Pile):", Dashes(56), "",
-                key("Length of Section", "=    50.000000 ft"),
-                key("Shaft Diameter ", "=    36.000000 in"),
-                key("Concrete Cover Thickness", "=     3.000000 in"),
-                key("Number of Reinforcing Bars", "=           12 bars"),
-                key("Yield Stress of Reinforcing Bars", "=       60000. psi"),
-                key("Modulus of Elasticity of Reinforcing Bars", "=    29000000. psi"),
-                key("Gross Area of Shaft", "=        1018. sq. in."),
-                key("Total Area of Reinforcing Steel", "=    12.000000 sq. in."),
-                key("Area Ratio of Steel Reinforcement ", "=         1.18 percent"),
-                key("Edge-to-Edge Bar Spacing", "=     6.344623 in"),
-                key("Maximum Concrete Aggregate Size", "=     0.750000 in"),
-                key("Ratio of Bar Spacing to Aggregate Size", "=         8.46"),
-                key("Offset of Center of Rebar Cage from Center of Pile", "=       0.0000 in"), "",
-                "Axial Structural Capacities:", Dashes(28), "",
-                key("Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As", "=     4139.978 kips    "),
-                key("Tensile Load for Cracking of Concrete", "=     -458.502 kips    "),
-                key("Nominal Axial Tensile Capacity       ", "=     -720.000 kips    "), "",
-                "Reinforcing Bar Dimensions and Positions Used in Computations:", "",
-                "     Bar          Bar Diam.      Bar Area          X              Y     ",
-                "    Number         inches         sq. in.        inches         inches  ",
-                "  ----------     ----------     ----------     ----------     ----------",
-                "      1            1.128000       1.000000      14.436000        0.00000"});
+  Expect_Block(
+      rep, {"Dimensions and Properties of Drilled Shaft (Bored Pile):",
+            Dashes(56),
+            "",
+            key("Length of Section", "=    50.000000 ft"),
+            key("Shaft Diameter ", "=    36.000000 in"),
+            key("Concrete Cover Thickness", "=     3.000000 in"),
+            key("Number of Reinforcing Bars", "=           12 bars"),
+            key("Yield Stress of Reinforcing Bars", "=       60000. psi"),
+            key("Modulus of Elasticity of Reinforcing Bars", "=    29000000. psi"),
+            key("Gross Area of Shaft", "=        1018. sq. in."),
+            key("Total Area of Reinforcing Steel", "=    12.000000 sq. in."),
+            key("Area Ratio of Steel Reinforcement ", "=         1.18 percent"),
+            key("Edge-to-Edge Bar Spacing", "=     6.344623 in"),
+            key("Maximum Concrete Aggregate Size", "=     0.750000 in"),
+            key("Ratio of Bar Spacing to Aggregate Size", "=         8.46"),
+            key("Offset of Center of Rebar Cage from Center of Pile", "=       0.0000 in"),
+            "",
+            "Axial Structural Capacities:",
+            Dashes(28),
+            "",
+            key("Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As", "=     4139.978 kips    "),
+            key("Tensile Load for Cracking of Concrete", "=     -458.502 kips    "),
+            key("Nominal Axial Tensile Capacity       ", "=     -720.000 kips    "),
+            "",
+            "Reinforcing Bar Dimensions and Positions Used in Computations:",
+            "",
+            "     Bar          Bar Diam.      Bar Area          X              Y     ",
+            "    Number         inches         sq. in.        inches         inches  ",
+            "  ----------     ----------     ----------     ----------     ----------",
+            "      1            1.128000       1.000000      14.436000        0.00000"});
   // Bar 4 lies on the y axis: its x, a rounding residue, prints as zero.
-  EXPECT_NE(find_line(rep, "      4            1.128000       1.000000        0.00000      14.436000"),
-            -1);
-  const long note = find_line(rep, "NOTE: The positions of the above rebars were computed by Kavro");
+  EXPECT_NE(
+      find_line(rep, "      4            1.128000       1.000000        0.00000      14.436000"),
+      -1);
+  const long note =
+      find_line(rep, "NOTE: The positions of the above rebars were computed by Kavro");
   ASSERT_NE(note, -1);
   EXPECT_EQ(rep[note - 1], "");
   EXPECT_EQ(rep[note - 2], "");
-  EXPECT_EQ(rep[note + 2], "Minimum spacing between any two bars not equal to zero =  6.345 inches");
+  EXPECT_EQ(rep[note + 2],
+            "Minimum spacing between any two bars not equal to zero =  6.345 inches");
   EXPECT_EQ(rep[note + 3].substr(0, 13), "between bars ");
   EXPECT_EQ(rep[note + 5], "Ratio of bar spacing to maximum aggregate size = 8.46");
 
@@ -194,8 +210,9 @@ TEST_F(Section_Reports, CasedShaftBarsLieInsideTheCasingAndFollowTheCage) {
               1e-9);
   EXPECT_NEAR(M.Nominal_Tension_Capacity, -(36.0 * casing + 60.0 * 4 * 0.79), 1e-9);
   const auto rep = report();
-  EXPECT_NE(find_line(rep, "Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent "
-                           "Casing:"),
+  EXPECT_NE(find_line(rep,
+                      "Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent "
+                      "Casing:"),
             -1);
   EXPECT_NE(find_line(rep, key("Offset of Center of Rebar Cage from Center of Pile",
                                "=     0.500000 in")),
@@ -239,10 +256,12 @@ TEST_F(Section_Reports, SiShaftWithBarsGivenOneByOne) {
                      "  ----------     ----------     ----------     ----------     ----------",
                      "      1            0.025000      0.0005000        0.00000       0.350000",
                      "      2            0.025000      0.0005000       0.300000        0.00000"});
-  const long note = find_line(rep, "NOTE: The positions of the above rebars were input by the user");
+  const long note =
+      find_line(rep, "NOTE: The positions of the above rebars were input by the user");
   ASSERT_NE(note, -1);
   // Bars 1 and 2: sqrt(0.3^2 + 0.35^2) - 0.025 = 0.43598 m.
-  EXPECT_EQ(rep[note + 2], "Minimum spacing between any two bars not equal to zero = 435.98 millimeters");
+  EXPECT_EQ(rep[note + 2],
+            "Minimum spacing between any two bars not equal to zero = 435.98 millimeters");
   EXPECT_EQ(rep[note + 3], "between bars 1 and 2.");
   EXPECT_EQ(rep[note + 4], "");
   EXPECT_EQ(M.Bar_Positions.y(1), 0.35);
@@ -321,29 +340,41 @@ TEST_F(Section_Reports, RectangularPileWithBarDetails) {
   S.Rebar_Yield_Stress = 60000.0;
   S.Steel_Modulus = 29e6;
   Compute_Nonlinear_Bending_Properties();
-  Expect_Block(report(),
-               {"Dimensions and Properties of Rectangular Concrete Pile:", Dashes(55), "",
-                key("Length of Section", "=    20.000000 ft"),
-                key("Depth of Section", "=    24.000000 in"),
-                key("Width of Section", "=    18.000000 in"),
-                key("Number of Reinforcing Bars", "=            4 bars"),
-                key("Yield Stress of Reinforcing Bars", "=       60000. psi"),
-                key("Modulus of Elasticity of Reinforcing Bars", "=    29000000. psi"),
-                key("Compressive Strength of Concrete", "=        5000. psi"),
-                key("Modulus of Rupture of Concrete", "=  -530.330086 psi"),
-                key("Gross Area of Pile", "=   432.000000 sq. in."),
-                key("Total Area of Reinforcing Steel", "=     3.160000 sq. in."),
-                key("Area Ratio of Steel Reinforcement", "=     0.731481 percent"), "",
-                "Axial Structural Capacities:", Dashes(28), "",
-                key("Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As", "=     2012.170 kips    "),
-                key("Tensile Load for Cracking of Concrete", "=     -209.266 kips    "),
-                key("Nominal Axial Tensile Capacity  ", "=     -189.600 kips    "), "",
-                "Reinforcing Bar Details:", "",
-                "   Bar              Bar           Bar Diam.        Bar Area          Bar X            Bar Y",
-                "  Number           Index             in             sq. in.             in              in      ",
-                "----------     ------------     ------------     ------------     ------------     ------------",
-                "    1                8              1.000000         0.790000        -6.000000         9.000000",
-                "    2                8              1.000000         0.790000         6.000000         9.000000"});
+  Expect_Block(report(), {"Dimensions and Properties of Rectangular Concrete Pile:",
+                          Dashes(55),
+                          "",
+                          key("Length of Section", "=    20.000000 ft"),
+                          key("Depth of Section", "=    24.000000 in"),
+                          key("Width of Section", "=    18.000000 in"),
+                          key("Number of Reinforcing Bars", "=            4 bars"),
+                          key("Yield Stress of Reinforcing Bars", "=       60000. psi"),
+                          key("Modulus of Elasticity of Reinforcing Bars", "=    29000000. psi"),
+                          key("Compressive Strength of Concrete", "=        5000. psi"),
+                          key("Modulus of Rupture of Concrete", "=  -530.330086 psi"),
+                          key("Gross Area of Pile", "=   432.000000 sq. in."),
+                          key("Total Area of Reinforcing Steel", "=     3.160000 sq. in."),
+                          key("Area Ratio of Steel Reinforcement", "=     0.731481 percent"),
+                          "",
+                          "Axial Structural Capacities:",
+                          Dashes(28),
+                          "",
+                          key("Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As",
+                              "=     2012.170 kips    "),
+                          key("Tensile Load for Cracking of Concrete", "=     -209.266 kips    "),
+                          key("Nominal Axial Tensile Capacity  ", "=     -189.600 kips    "),
+                          "",
+                          "Reinforcing Bar Details:",
+                          "",
+                          "   Bar              Bar           Bar Diam.        Bar Area          "
+                          "Bar X            Bar Y",
+                          "  Number           Index             in             sq. in.             "
+                          "in              in      ",
+                          "----------     ------------     ------------     ------------     "
+                          "------------     ------------",
+                          "    1                8              1.000000         0.790000        "
+                          "-6.000000         9.000000",
+                          "    2                8              1.000000         0.790000         "
+                          "6.000000         9.000000"});
   EXPECT_EQ(M.Bar_Positions.y(3), -9.0);  // no cage offset
   EXPECT_EQ(M.Section_Depth, 24.0);
   EXPECT_EQ(M.Section_Width, 18.0);
@@ -374,20 +405,28 @@ TEST_F(Section_Reports, OctagonalPrestressedPileWithStrandDetails) {
     S.Bar_Y(k) = 0.0;
   }
   Compute_Nonlinear_Bending_Properties();
-  Expect_Block(report(),
-               {"Dimensions and Properties of Octagonal Prestressed Pile:", Dashes(56), "",
-                key("Length of Section", "=    40.0000 ft"), key("Pile Width", "=     24.000 in"),
-                "", "Prestressing Strand Details:", Dashes(28), "",
-                key("Strand Type", "= Smooth 160 ksi bars"),
-                key("Yield Stress, fpu", "=       160. ksi"),
-                key("Number of Reinforcing Strands", "=          8"),
-                key("Cross-sectional Area of Single Strand", "=      0.442 sq. in."),
-                key("Concrete Cover Thickness Over Strands", "=      3.000 in"), "",
-                "Prestressing Strand Geometry:", Dashes(29), "",
-                "Strand     Diameter       Area            X             Y",
-                "  No.      in               sq. in        in            in",
-                "------    ---------    ----------    ----------    ----------",
-                "   1         0.750         0.442         8.625         0.000"});
+  Expect_Block(report(), {"Dimensions and Properties of Octagonal Prestressed Pile:",
+                          Dashes(56),
+                          "",
+                          key("Length of Section", "=    40.0000 ft"),
+                          key("Pile Width", "=     24.000 in"),
+                          "",
+                          "Prestressing Strand Details:",
+                          Dashes(28),
+                          "",
+                          key("Strand Type", "= Smooth 160 ksi bars"),
+                          key("Yield Stress, fpu", "=       160. ksi"),
+                          key("Number of Reinforcing Strands", "=          8"),
+                          key("Cross-sectional Area of Single Strand", "=      0.442 sq. in."),
+                          key("Concrete Cover Thickness Over Strands", "=      3.000 in"),
+                          "",
+                          "Prestressing Strand Geometry:",
+                          Dashes(29),
+                          "",
+                          "Strand     Diameter       Area            X             Y",
+                          "  No.      in               sq. in        in            in",
+                          "------    ---------    ----------    ----------    ----------",
+                          "   1         0.750         0.442         8.625         0.000"});
   EXPECT_EQ(M.i_Material_Code, 8);
   EXPECT_EQ(M.i_Geometry_Code, 10);
   EXPECT_EQ(M.i_Section_Kind, 8);
@@ -419,10 +458,10 @@ TEST_F(Section_Reports, PciStrandsWriteTheirNoteLinesAndSiStrengthInKilopascals)
   S.i_Number_of_Strands = 0;
   Compute_Nonlinear_Bending_Properties();
   const auto rep = report();
-  Expect_Block(rep, {key("Strand Type", "=    PCI 270"),
-                     key("Yield Stress, fpu", "=   1861584. kPa"),
-                     "Stress-strain curve defined using PCI 270 7-wire Lo-lax equation",
-                     "If eps > 0.0086 fpu (ksi) = 270 - 0.04/(eps-0.007)"});
+  Expect_Block(rep,
+               {key("Strand Type", "=    PCI 270"), key("Yield Stress, fpu", "=   1861584. kPa"),
+                "Stress-strain curve defined using PCI 270 7-wire Lo-lax equation",
+                "If eps > 0.0086 fpu (ksi) = 270 - 0.04/(eps-0.007)"});
   EXPECT_DOUBLE_EQ(M.rd_Bar_Fy, 270000.0 * 6894.75729 / 1000.0);
   EXPECT_EQ(M.i_Geometry_Code, 11);
   EXPECT_NEAR(M.Outline_Polygon.x(1), 0.25, 1e-15);  // 0.5 D - chamfer
@@ -499,37 +538,62 @@ TEST_P(Prestressed_Blocks, DimensionLinesThenStrandDetails) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, Prestressed_Blocks,
     ::testing::Values(
-        Prestressed_Case{"Round", 5, USCS, 1, 480.0, 18.0, 0.0, 0.0,
-                         {"Dimensions and Properties of Circular Prestressed Pile:", "",
-                          Key("Length of Section", "=    40.000000 ft"),
-                          Key("Diameter", "=    18.000000 in"), "",
-                          "Prestressing Strand Details:", Dashes(28), "",
-                          Key("Strand Type", "=    PCI 270"),
-                          Key("Yield Stress, fpu", "=       270. ksi")}},
-        Prestressed_Case{"HollowRoundSi", 6, SI, 0, 12.0, 0.9, 0.0, 0.6,
-                         {"Dimensions and Properties of Hollow Core Circular Prestressed Pile:", "",
-                          Key("Length of Section", "=    12.000000 m"),
-                          Key("Outside Diameter", "=      0.900 m"),
-                          Key("Inside Diameter ", "=      0.600 m"), "", "",
-                          "Prestressing Strand Details:", Dashes(28), "",
-                          Key("Strand Type", "=    PCI 250")}},
-        Prestressed_Case{"SquareUnknownStrandType", 7, USCS, 7, 480.0, 24.0, 0.75, 0.0,
-                         {"Dimensions of Square Prestressed Pile Section:", "",
-                          Key("Length of Section", "=    40.0000 ft"),
-                          Key("Pile Width    ", "=     24.000 in"),
-                          Key("Corner Chamfer", "=      0.750 in"), "", "",
-                          "Prestressing Strand Details:", Dashes(28), "",
-                          Key("Number of Reinforcing Strands", "=          0")}},
-        Prestressed_Case{"HollowOctagon", 10, USCS, 5, 600.0, 24.0, 0.0, 12.0,
-                         {"Dimensions and Properties of Octagonal Prestressed Pile Section with "
-                          "Hollow Core:",
-                          "", Key("Length of Section", "=    50.0000 ft"),
-                          Key("Pile Width", "=     24.000 in"),
-                          Key("Inside Void Diameter", "=     12.000 in"), "",
-                          "Prestressing Strand Details:", Dashes(28), "",
-                          Key("Strand Type", "= Deformed bars (150-160 ksi)"),
-                          Key("Yield Stress, fpu", "=       270. ksi"),
-                          Key("Number of Reinforcing Strands", "=          0")}}),
+        Prestressed_Case{
+            "Round",
+            5,
+            USCS,
+            1,
+            480.0,
+            18.0,
+            0.0,
+            0.0,
+            {"Dimensions and Properties of Circular Prestressed Pile:", "",
+             Key("Length of Section", "=    40.000000 ft"), Key("Diameter", "=    18.000000 in"),
+             "", "Prestressing Strand Details:", Dashes(28), "", Key("Strand Type", "=    PCI 270"),
+             Key("Yield Stress, fpu", "=       270. ksi")}},
+        Prestressed_Case{
+            "HollowRoundSi",
+            6,
+            SI,
+            0,
+            12.0,
+            0.9,
+            0.0,
+            0.6,
+            {"Dimensions and Properties of Hollow Core Circular Prestressed Pile:", "",
+             Key("Length of Section", "=    12.000000 m"),
+             Key("Outside Diameter", "=      0.900 m"), Key("Inside Diameter ", "=      0.600 m"),
+             "", "", "Prestressing Strand Details:", Dashes(28), "",
+             Key("Strand Type", "=    PCI 250")}},
+        Prestressed_Case{
+            "SquareUnknownStrandType",
+            7,
+            USCS,
+            7,
+            480.0,
+            24.0,
+            0.75,
+            0.0,
+            {"Dimensions of Square Prestressed Pile Section:", "",
+             Key("Length of Section", "=    40.0000 ft"), Key("Pile Width    ", "=     24.000 in"),
+             Key("Corner Chamfer", "=      0.750 in"), "", "", "Prestressing Strand Details:",
+             Dashes(28), "", Key("Number of Reinforcing Strands", "=          0")}},
+        Prestressed_Case{
+            "HollowOctagon",
+            10,
+            USCS,
+            5,
+            600.0,
+            24.0,
+            0.0,
+            12.0,
+            {"Dimensions and Properties of Octagonal Prestressed Pile Section with "
+             "Hollow Core:",
+             "", Key("Length of Section", "=    50.0000 ft"), Key("Pile Width", "=     24.000 in"),
+             Key("Inside Void Diameter", "=     12.000 in"), "", "Prestressing Strand Details:",
+             Dashes(28), "", Key("Strand Type", "= Deformed bars (150-160 ksi)"),
+             Key("Yield Stress, fpu", "=       270. ksi"),
+             Key("Number of Reinforcing Strands", "=          0")}}),
     [](const ::testing::TestParamInfo<Prestressed_Case>& info) { return info.param.name; });
 
 struct Spacing_Case {
@@ -541,8 +605,7 @@ struct Spacing_Case {
 
 void PrintTo(const Spacing_Case& c, std::ostream* os) { *os << c.name; }
 
-class Minimum_Spacing : public Section_Test,
-                        public ::testing::WithParamInterface<Spacing_Case> {};
+class Minimum_Spacing : public Section_Test, public ::testing::WithParamInterface<Spacing_Case> {};
 
 TEST_P(Minimum_Spacing, SmallestClearGapAboveATenThousandth) {
   const Spacing_Case& c = GetParam();
@@ -565,12 +628,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Spacing_Case{"OneBar", {0.0}, {0.0}, {1.0}, 0.0, 1, 1},
         // Bundles of two touching bars: the gap between bundles counts.
-        Spacing_Case{"TouchingBundles", {0.0, 1.0, 10.0, 11.0}, {0.0, 0.0, 0.0, 0.0},
-                     {1.0, 1.0, 1.0, 1.0}, 8.0, 2, 3},
-        Spacing_Case{"LaterPairOnlyWhenSmaller", {0.0, 5.0, 15.0, 20.0}, {0.0, 0.0, 0.0, 0.0},
-                     {1.0, 1.0, 1.0, 1.0}, 4.0, 1, 2},
-        Spacing_Case{"SmallestAnywhere", {0.0, 10.0, 13.0}, {0.0, 0.0, 4.0},
-                     {2.0, 2.0, 1.0}, 3.5, 2, 3},
+        Spacing_Case{"TouchingBundles",
+                     {0.0, 1.0, 10.0, 11.0},
+                     {0.0, 0.0, 0.0, 0.0},
+                     {1.0, 1.0, 1.0, 1.0},
+                     8.0,
+                     2,
+                     3},
+        Spacing_Case{"LaterPairOnlyWhenSmaller",
+                     {0.0, 5.0, 15.0, 20.0},
+                     {0.0, 0.0, 0.0, 0.0},
+                     {1.0, 1.0, 1.0, 1.0},
+                     4.0,
+                     1,
+                     2},
+        Spacing_Case{
+            "SmallestAnywhere", {0.0, 10.0, 13.0}, {0.0, 0.0, 4.0}, {2.0, 2.0, 1.0}, 3.5, 2, 3},
         Spacing_Case{"AllTouching", {0.0, 1.0}, {0.0, 0.0}, {1.0, 1.0}, 0.0, 1, 2}),
     [](const ::testing::TestParamInfo<Spacing_Case>& info) { return info.param.name; });
 

@@ -1,9 +1,8 @@
 // Whole runs through KGO of piles of elastic-plastic sections and sections with input
 // moment-curvature curves, against the same pile as an elastic section, and the mode that
 // computes only the bending properties of these sections.
-#include <kavro/kgo.h>
-
 #include <gtest/gtest.h>
+#include <kavro/kgo.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -18,9 +17,9 @@ namespace {
 // The steel pipe of the example: 24 in x 0.5 in, 40 ft, E = 29e6 psi, I = 2549.3534 in^4.
 constexpr double kEI = 29.0e6 * 2549.3534;
 
-const char* const kShape =
-    "3\n29000000.0\n";  // pipe shape, elastic modulus
-const char* const kPipeValues = "24.0\n24.0\n0.5\n0.5\n36.913714\n36.913714\n2549.3534\n2549.3534\n";
+const char* const kShape = "3\n29000000.0\n";  // pipe shape, elastic modulus
+const char* const kPipeValues =
+    "24.0\n24.0\n0.5\n0.5\n36.913714\n36.913714\n2549.3534\n2549.3534\n";
 
 std::string Elastic_Section() { return std::string("1\n11\n40.0\n") + kShape + kPipeValues; }
 
@@ -31,8 +30,8 @@ std::string Elastic_Plastic_Section(double Mp) {
 
 // A straight moment-curvature line of the pipe's E I, in either input form.
 std::string Input_Curve_Section(bool curvature_form) {
-  const std::string top = std::string("1\n") + (curvature_form ? "-13" : "13") +
-                          "\n40.0\n0.0\n24.0\n1\n0.0\n2\n";
+  const std::string top =
+      std::string("1\n") + (curvature_form ? "-13" : "13") + "\n40.0\n0.0\n24.0\n1\n0.0\n2\n";
   char ei[64], phi[64];
   std::snprintf(ei, sizeof ei, "%.17g", kEI);
   std::snprintf(phi, sizeof phi, "%.17g", 1.0e9 / kEI);
@@ -129,25 +128,27 @@ TEST_F(Section_Runs, ElasticPlasticPileHoldsItsPlasticMoment) {
 
 // Bending properties only: the section records of the plot file end the run.
 TEST_F(Section_Runs, BendingPropertiesOnlyOfElasticPlasticAndInputCurveSections) {
-  const std::string sections = "2\n" + Elastic_Plastic_Section(9942000.0) +
-                               [] {
-                                 std::string s = Input_Curve_Section(false);
-                                 s[0] = '2';  // section number
-                                 return s;
-                               }();
+  const std::string sections = "2\n" + Elastic_Plastic_Section(9942000.0) + [] {
+    std::string s = Input_Curve_Section(false);
+    s[0] = '2';  // section number
+    return s;
+  }();
   const Run_Result r = Run(Input_File(sections, true, kShearOf10Kips));
   ASSERT_EQ(r.status, 0);
   ASSERT_EQ(r.plot.size(), 3u + 151u + 1u + 149u);
   EXPECT_EQ(r.plot[2].substr(104), "Line 3f : Number of axial thrusts for elastic-plastic section");
   EXPECT_EQ(r.plot[3].substr(104, 8), "Line 4f ");
   EXPECT_EQ(r.plot[154].substr(104, 8), "Line 4b ");
-  EXPECT_EQ(r.plot.back().substr(104), "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), "
-                                       "Curvature (rad/in) for Sect#=2, AxLd#=1, CurvPnt#=149");
+  EXPECT_EQ(r.plot.back().substr(104),
+            "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), "
+            "Curvature (rad/in) for Sect#=2, AxLd#=1, CurvPnt#=149");
   for (const auto& m : r.messages) EXPECT_NE(m.rfind("Node ", 0), 0u) << m;  // no nodes
-  EXPECT_TRUE(Has(r.report, "Moment-curvature properties were derived from elastic-plastic "
-                            "section properties"));
-  EXPECT_TRUE(Has(r.report, "Moment-Curvature properties for Section 2 were determined from "
-                            "input nonlinear "));
+  EXPECT_TRUE(Has(r.report,
+                  "Moment-curvature properties were derived from elastic-plastic "
+                  "section properties"));
+  EXPECT_TRUE(Has(r.report,
+                  "Moment-Curvature properties for Section 2 were determined from "
+                  "input nonlinear "));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "input/bar_positions.h"
 #include "model/model.h"
+#include "pile/bar_positions.h"
 #include "section/section_fixture.h"
 #include "section/section_slices.h"
 

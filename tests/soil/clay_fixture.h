@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/report_writers.h"
 #include "soil/soil.h"
 #include "soil_fixture.h"

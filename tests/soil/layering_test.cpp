@@ -140,8 +140,10 @@ TEST_F(Layering, HybridLiquefiedSandTakesAnEnteredResidualStrengthAsRead) {
     const char* name;
     int units;
     bool entered;
-  } cases[] = {{"US computed", 1, false}, {"US entered", 1, true},
-               {"SI computed", 2, false}, {"SI entered", 2, true}};
+  } cases[] = {{"US computed", 1, false},
+               {"US entered", 1, true},
+               {"SI computed", 2, false},
+               {"SI entered", 2, true}};
   constexpr double kSr_psf = 87.928907;
   constexpr double kLb_Per_kN = 224.80894309971;
   double F1_US = 0.0;

@@ -306,12 +306,32 @@ TEST_F(Dispatch, EveryLayerOfAPileAnalysisNeedsACriterion) {
     Set_Layer(2, c.code, 60.0, 120.0);
     EXPECT_FALSE(Check_Soil_Layer_Criteria());
     EXPECT_EQ(M.i_Error_Status, 151);
-    const std::string block = "**** Input Data Error No. 51 ****\n\nProblem:  Soil layer 2 is "
-                              "of soil type " + std::to_string(c.type) + " (" + c.code + "),\n";
+    const std::string block =
+        "**** Input Data Error No. 51 ****\n\nProblem:  Soil layer 2 is "
+        "of soil type " +
+        std::to_string(c.type) + " (" + c.code + "),\n";
     const std::string report = Read("report.txt"), messages = Read("messages.txt");
     EXPECT_NE(report.find(block), std::string::npos) << report;
     EXPECT_NE(messages.find(block), std::string::npos) << messages;
   }
+}
+
+// The check marks the layers whose nodes' soil reaction springs from the moving soil: every
+// criterion but the four rock-like ones that leave the load term alone.
+TEST_F(Dispatch, CheckMarksTheLayersThatMoveWithTheSoil) {
+  const struct {
+    const char* code;
+    bool moves;
+  } cases[] = {{"SoftClay", true},  {"API Sand", true},  {"WeakRock", true},  {"Vuggy LS", false},
+               {"MassRock", false}, {"KS Loess", false}, {"Piedmont", false}, {"Elast SG", true}};
+  M.i_Number_of_Layers = 8;
+  for (int L = 1; L <= 8; ++L) {
+    M.i_SoilLayer_py_Type(L) = Code_Number(cases[L - 1].code);
+    M.b_Layer_Moves_With_Soil(L) = !cases[L - 1].moves;
+  }
+  ASSERT_TRUE(Check_Soil_Layer_Criteria());
+  for (int L = 1; L <= 8; ++L)
+    EXPECT_EQ(M.b_Layer_Moves_With_Soil(L), cases[L - 1].moves) << cases[L - 1].code;
 }
 
 TEST_F(Dispatch, CriterionOfEveryCode) {

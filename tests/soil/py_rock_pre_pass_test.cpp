@@ -208,7 +208,7 @@ TEST_F(Rock_Test, OnlyWeakRockSetsTheLoadTermOfAMovingSoil) {
   EXPECT_EQ(M.Node_Es(9), 2.5e7);  // weak rock at 80 in, below 3 b: Kni
   EXPECT_DOUBLE_EQ(M.Node_Q(9), 0.05 * 2.5e7);
   for (int j : {15, 23, 35, 44}) EXPECT_EQ(M.Node_Q(j), -7.0) << j;
-  EXPECT_DOUBLE_EQ(M.Node_Es(23), 24.0 * 440.0);  // Piedmont: b Esi
+  EXPECT_DOUBLE_EQ(M.Node_Es(23), 24.0 * 440.0);    // Piedmont: b Esi
   EXPECT_DOUBLE_EQ(M.Node_Es(44), 9816.0 / 0.117);  // loess: its initial slope Ei
   // Vuggy limestone takes the total deflection: 0.05 in is on its second line.
   EXPECT_DOUBLE_EQ(M.Node_Es(15), (14400.0 + 75000.0 * (0.05 - 0.0096)) / 0.05);

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/pile_numerics.h"
 #include "model/model.h"
+#include "pile/pile_numerics.h"
 #include "report/report_writers.h"
 #include "soil/soil.h"
 #include "soil_fixture.h"

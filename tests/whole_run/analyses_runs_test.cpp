@@ -3,9 +3,8 @@
 // beam on an elastic foundation, the order of the plot records, control codes refused at
 // input, a second run in the process that gives what its own input says, a length study
 // against the finite beam and the buckling example against the buckling load.
-#include <kavro/kgo.h>
-
 #include <gtest/gtest.h>
+#include <kavro/kgo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -72,7 +71,8 @@ std::string Label(const std::string& l) {
 
 std::vector<double> Fields(const std::string& l, int count, std::size_t first = 0) {
   std::vector<double> f;
-  for (int k = 0; k < count; ++k) f.push_back(std::strtod(l.substr(first + 15 * k, 15).c_str(), nullptr));
+  for (int k = 0; k < count; ++k)
+    f.push_back(std::strtod(l.substr(first + 15 * k, 15).c_str(), nullptr));
   return f;
 }
 
@@ -90,8 +90,10 @@ TEST_F(Analyses_Runs, ExampleWithStiffnessMatrixAndPushoverEndsNormally) {
   bool after_case = false;
   for (const std::string& l : r.plot) {
     const std::string label = Label(l);
-    if (label == "Line 11") after_case = true;
-    else if (after_case && !label.empty()) tail.push_back(label);
+    if (label == "Line 11")
+      after_case = true;
+    else if (after_case && !label.empty())
+      tail.push_back(label);
   }
   std::vector<std::string> expected = {"Line 13", "Line 14"};
   expected.insert(expected.end(), 5, "Line 15");
@@ -129,15 +131,16 @@ TEST_F(Analyses_Runs, ControlCodesWithoutARuleStopTheRunAfterTheEcho) {
     std::string input;
     int32_t status;
   } cases[] = {
-      {"stiffness method", Replaced(Example(), "FOUNDATION STIFFNESS", "\n0\n5\n", "\n3\n5\n"), 145},
-      {"stiffness distribution", Replaced(Example(), "FOUNDATION STIFFNESS", "\n5\n0\n", "\n5\n4\n"),
+      {"stiffness method", Replaced(Example(), "FOUNDATION STIFFNESS", "\n0\n5\n", "\n3\n5\n"),
        145},
+      {"stiffness distribution",
+       Replaced(Example(), "FOUNDATION STIFFNESS", "\n5\n0\n", "\n5\n4\n"), 145},
       {"push-over fixity", Replaced(Example(), "PILE PUSHOVER", "\n2\n1\n5\n", "\n5\n1\n5\n"), 146},
       // A method without a rule reads neither a range nor a list.
       {"push-over method",
        Replaced(Example(), "PILE PUSHOVER", "\n2\n1\n5\n0.05\n0.5\n", "\n2\n-1\n5\n"), 146},
-      {"buckling head condition", Replaced(Buckling_Example(), "PILE BUCKLING", "\n0\n11\n", "\n3\n11\n"),
-       147},
+      {"buckling head condition",
+       Replaced(Buckling_Example(), "PILE BUCKLING", "\n0\n11\n", "\n3\n11\n"), 147},
       {"one buckling load", Replaced(Buckling_Example(), "PILE BUCKLING", "\n0\n11\n", "\n0\n1\n"),
        147},
   };
@@ -161,8 +164,8 @@ TEST_F(Analyses_Runs, ControlCodesWithoutARuleStopTheRunAfterTheEcho) {
 // stand in for it.
 TEST_F(Analyses_Runs, AUserListAfterARangeReportsNoRange) {
   ASSERT_EQ(Run_KGO(Example()).status, 0);
-  const std::string list = Replaced(Example(), "PILE PUSHOVER", "\n2\n1\n5\n0.05\n0.5\n",
-                                    "\n0\n2\n2\n0.2\n0.4\n");
+  const std::string list =
+      Replaced(Example(), "PILE PUSHOVER", "\n2\n1\n5\n0.05\n0.5\n", "\n0\n2\n2\n0.2\n0.4\n");
   const Run_Output r = Run_KGO(list);
   ASSERT_EQ(r.status, 0);
   const std::string pad(55 - 27, ' ');
@@ -183,12 +186,14 @@ TEST_F(Analyses_Runs, ExampleWithALengthStudyEndsNormally) {
   EXPECT_EQ(r.messages[r.messages.size() - 4], "The analysis ended normally. ");
   std::size_t progress = 0;
   for (const std::string& l : r.messages) {
-    progress += l.rfind("Computing lateral response of pile for load case number 1, trial length ", 0) == 0;
+    progress +=
+        l.rfind("Computing lateral response of pile for load case number 1, trial length ", 0) == 0;
   }
   EXPECT_EQ(progress, 19u);
   bool announced = false;
   for (const std::string& l : r.messages) {
-    announced = announced || l == "Computing top deflection vs. pile embedment length for load case 1.";
+    announced =
+        announced || l == "Computing top deflection vs. pile embedment length for load case 1.";
   }
   EXPECT_TRUE(announced);
 
@@ -207,7 +212,8 @@ TEST_F(Analyses_Runs, ExampleWithALengthStudyEndsNormally) {
     if (Label(l) != "Line 12") continue;
     const std::vector<double> f = Fields(l, 4);  // L, y, M, V
     const double x = b * f[0];
-    const double y = 2.0 * V * b / kSpring * (std::sinh(x) * std::cosh(x) - std::sin(x) * std::cos(x)) /
+    const double y = 2.0 * V * b / kSpring *
+                     (std::sinh(x) * std::cosh(x) - std::sin(x) * std::cos(x)) /
                      (std::sinh(x) * std::sinh(x) - std::sin(x) * std::sin(x));
     EXPECT_LT(Rel(f[1], y), 1e-2) << f[0];
   }

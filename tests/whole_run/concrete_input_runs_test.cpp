@@ -2,9 +2,8 @@
 // place of the default modulus of rupture, and a stress-strain curve in place of the
 // internal law. Expected values come from the shaft's own materials by hand and by a strip
 // integration of the section written here, independently of the section model.
-#include <kavro/kgo.h>
-
 #include <gtest/gtest.h>
+#include <kavro/kgo.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -50,7 +49,9 @@ struct Section_Sum {
   double force, moment;
 };
 Section_Sum Sum(const std::function<double(double)>& law, double c, double phi, bool uncracked) {
-  auto concrete = [&](double e) { return e > 0.0 ? law(e) : (uncracked ? Tension_Parabola(e) : 0.0); };
+  auto concrete = [&](double e) {
+    return e > 0.0 ? law(e) : (uncracked ? Tension_Parabola(e) : 0.0);
+  };
   const int n = 4000;
   const double h = 36.0 / n;
   Section_Sum s{0.0, 0.0};
@@ -74,12 +75,14 @@ using kavro::testing::Balance;
 // Nominal capacity without thrust: the moment at a compression strain of 0.003, the
 // cracked concrete carrying no tension.
 double Capacity(const std::function<double(double)>& law) {
-  const double c = Balance([&](double c) { return Sum(law, c, 0.003 / c, false).force; }, 1.0, 36.0);
+  const double c =
+      Balance([&](double c) { return Sum(law, c, 0.003 / c, false).force; }, 1.0, 36.0);
   return Sum(law, c, 0.003 / c, false).moment;
 }
 // Moment of the uncracked shaft at the curvature phi, without thrust.
 double Uncracked_Moment(double phi) {
-  const double c = Balance([&](double c) { return Sum(Internal_Law, c, phi, true).force; }, 1.0, 35.0);
+  const double c =
+      Balance([&](double c) { return Sum(Internal_Law, c, phi, true).force; }, 1.0, 35.0);
   return Sum(Internal_Law, c, phi, true).moment;
 }
 
@@ -148,7 +151,8 @@ class Concrete_Input_Runs : public In_Temp_Dir {};
 TEST_F(Concrete_Input_Runs, TensileStrengthOverridesTheModulusOfRupture) {
   const Run_Result base = run_input(Input(kDefault_Tension + kInternal_Curve));
   ASSERT_EQ(base.status, 0);
-  const Run_Result r = run_input(Input("Override concrete tensile strength\n900\n" + kInternal_Curve));
+  const Run_Result r =
+      run_input(Input("Override concrete tensile strength\n900\n" + kInternal_Curve));
   ASSERT_EQ(r.status, 0);
 
   EXPECT_NEAR(Value(r.report, "Modulus of Rupture of Concrete"), -900.0, 1e-6);
@@ -188,10 +192,12 @@ struct Curve_Case {
 };
 
 std::string Curve_Lines(const Curve_Case& c) {
-  std::string s = "Input stress-strain curve for concrete\n" + std::to_string(c.points.size()) + "\n";
+  std::string s =
+      "Input stress-strain curve for concrete\n" + std::to_string(c.points.size()) + "\n";
   char line[96];
   for (std::size_t i = 0; i < c.points.size(); ++i) {
-    std::snprintf(line, sizeof line, "%zu %.10g %.10g\n", i + 1, c.points[i].first, c.points[i].second);
+    std::snprintf(line, sizeof line, "%zu %.10g %.10g\n", i + 1, c.points[i].first,
+                  c.points[i].second);
     s += line;
   }
   return s;

@@ -2,7 +2,6 @@
 // input in examples/ runs through the host to a normal end: an example that no longer
 // reads, or stops with an error, misleads the user who copies it.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -58,8 +57,8 @@ TEST_F(Documented_Inputs, EveryShownInputEndsNormally) {
     SCOPED_TRACE(in.where);
     const fs::path file = dir_ / ("input-" + std::to_string(++k) + ".kvi");
     spit(file, in.text);
-    const std::string cmd = "'" KAVRO_HOST_EXE "' '" + file.string() + "' >'" +
-                            (dir_ / "out.txt").string() + "' 2>&1";
+    const std::string cmd =
+        "'" KAVRO_HOST_EXE "' '" + file.string() + "' >'" + (dir_ / "out.txt").string() + "' 2>&1";
     const int rc = std::system(cmd.c_str());
     const std::string out = slurp(dir_ / "out.txt");
     EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << out;

@@ -1,13 +1,11 @@
 // The host stand-in `kavro`: its command line, its exit codes, where the outputs go, and
 // that the user's current directory and the temporary directory are left as they were.
 #include <gtest/gtest.h>
-
 #include <kavro/kgo.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-
 #include <cstdlib>
 #include <regex>
 #include <string>
@@ -34,9 +32,9 @@ class Host : public In_Temp_Dir {
   // the shell commands of `before` (limits of the host's process).
   Host_Result run(const std::string& args, const std::string& before = "") {
     const std::string cmd = before + "cd '" + (dir_ / "cwd").string() + "' && TMPDIR='" +
-                            (dir_ / "tmp").string() + "' '" KAVRO_HOST_EXE "' " + args +
-                            " >'" + (dir_ / "out.txt").string() + "' 2>'" +
-                            (dir_ / "err.txt").string() + "'";
+                            (dir_ / "tmp").string() + "' '" KAVRO_HOST_EXE "' " + args + " >'" +
+                            (dir_ / "out.txt").string() + "' 2>'" + (dir_ / "err.txt").string() +
+                            "'";
     const int rc = std::system(cmd.c_str());
     Host_Result r;
     r.exit_code = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
@@ -58,15 +56,9 @@ int printed_status(const std::string& out) {
 
 TEST_F(Host, UsageErrorsExitWith2AndWriteNothing) {
   spit(data("a.kvi"), "");
-  const char* cases[] = {"",
-                         "--bogus ../data/a.kvi",
-                         "../data/a.kvi ../data/a.kvi",
-                         "--report",
-                         "../data/a.kvi --plot",
-                         "--messages '' ../data/a.kvi",
-                         "-x",
-                         "--decimal-comma",
-                         "'../data/a\nb.kvi'"};
+  const char* cases[] = {"",         "--bogus ../data/a.kvi", "../data/a.kvi ../data/a.kvi",
+                         "--report", "../data/a.kvi --plot",  "--messages '' ../data/a.kvi",
+                         "-x",       "--decimal-comma",       "'../data/a\nb.kvi'"};
   for (const char* args : cases) {
     SCOPED_TRACE(args);
     const Host_Result r = run(args);
@@ -178,7 +170,9 @@ TEST_F(Host, AnUnreadableInputIsReportedBeforeTheRunAndWritesNothing) {
   const std::string longest = dir + std::string(256 - dir.size() - 4, 'y') + ".kvi";
   ASSERT_EQ(longest.size(), 256u);
   spit(longest, "");
-  const Host_Result at_limit = run("'" + longest + "' --report ../data/l.report.txt --plot ../data/l.plot.txt --messages ../data/l.messages.txt");
+  const Host_Result at_limit = run("'" + longest +
+                                   "' --report ../data/l.report.txt --plot ../data/l.plot.txt "
+                                   "--messages ../data/l.messages.txt");
   EXPECT_EQ(printed_status(at_limit.out), 125) << at_limit.out << at_limit.err;
   const Host_Result over = run("'" + longest.substr(0, 255) + "yy' --report ../data/l.report.txt");
   EXPECT_NE(over.err.find("path longer than 256 characters"), std::string::npos) << over.err;
@@ -199,7 +193,8 @@ TEST_F(Host, AnUnreadableInputIsReportedBeforeTheRunAndWritesNothing) {
 TEST_F(Host, TheStatusLinePointsToTheFileThatExplainsIt) {
   spit(data("empty.kvi"), "");
   const Host_Result empty = run("../data/empty.kvi");
-  EXPECT_NE(empty.out.find("Report:   " + data("empty.report.txt")), std::string::npos) << empty.out;
+  EXPECT_NE(empty.out.find("Report:   " + data("empty.report.txt")), std::string::npos)
+      << empty.out;
   EXPECT_NE(empty.out.find("Status:   125 (the analysis stopped with input data error 25; see the "
                            "report and the runtime messages)"),
             std::string::npos)
@@ -234,9 +229,9 @@ TEST_F(Host, AnOutputThatCannotBeCreatedIsNamedWithTheReason) {
   struct Case {
     std::string options, expected;
   } cases[] = {
-      {"--report ../data/none/r.txt",
-       "runtime error 17: the output report file " + data("none/r.txt") +
-           " cannot be created: No such file or directory)"},
+      {"--report ../data/none/r.txt", "runtime error 17: the output report file " +
+                                          data("none/r.txt") +
+                                          " cannot be created: No such file or directory)"},
       {"--plot ../data/dir", "runtime error 17: the plot output file " + data("dir") +
                                  " cannot be created: Is a directory)"},
       {"--messages ../data/pile.kvi", "runtime error 17: the runtime message file " +
@@ -247,7 +242,8 @@ TEST_F(Host, AnOutputThatCannotBeCreatedIsNamedWithTheReason) {
     const Host_Result r = run(c.options + " ../data/pile.kvi");
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(printed_status(r.out), 217) << r.out << r.err;
-    EXPECT_NE(r.out.find("Status:   217 (the analysis stopped with " + c.expected), std::string::npos)
+    EXPECT_NE(r.out.find("Status:   217 (the analysis stopped with " + c.expected),
+              std::string::npos)
         << r.out;
     EXPECT_TRUE(cwd_and_tmp_untouched());
   }
@@ -264,13 +260,14 @@ TEST_F(Host, HelpVersionAndTheEndOfOptions) {
   const Host_Result version = run("--version");
   EXPECT_EQ(version.exit_code, 0);
   EXPECT_EQ(version.out, std::string("kavro ") + KAVRO_VERSION + " (interface 20160903)\n");
-  EXPECT_EQ(std::string(KAVRO_VERSION),
-            std::to_string(KAVRO_VERSION_MAJOR) + "." + std::to_string(KAVRO_VERSION_MINOR) + "." +
-                std::to_string(KAVRO_VERSION_PATCH));
+  EXPECT_EQ(std::string(KAVRO_VERSION), std::to_string(KAVRO_VERSION_MAJOR) + "." +
+                                            std::to_string(KAVRO_VERSION_MINOR) + "." +
+                                            std::to_string(KAVRO_VERSION_PATCH));
 
   const Host_Result unknown = run("--reprot r.txt ../data/a.kvi");
   EXPECT_EQ(unknown.exit_code, 2);
-  EXPECT_EQ(unknown.err.rfind("kavro: unknown option '--reprot'\nusage: kavro", 0), 0u) << unknown.err;
+  EXPECT_EQ(unknown.err.rfind("kavro: unknown option '--reprot'\nusage: kavro", 0), 0u)
+      << unknown.err;
 
   // After --, a name that starts with a dash is the input.
   spit(dir_ / "cwd" / "--help", "");
@@ -332,8 +329,9 @@ TEST_F(Host, FilesCutByASizeLimitEndTheRunWithRuntimeError51) {
   EXPECT_LE(fs::file_size(data("pile.report.txt")), 8192u);
   const std::string messages = slurp(data("pile.messages.txt"));
   for (const char* file : {"output report file", "plot output file"}) {
-    EXPECT_NE(messages.find(std::string("Problem:  The ") + file + " could not be written in full:"),
-              std::string::npos)
+    EXPECT_NE(
+        messages.find(std::string("Problem:  The ") + file + " could not be written in full:"),
+        std::string::npos)
         << messages;
     EXPECT_NE(r.err.find(std::string("Problem:  The ") + file + " could not be written in full:"),
               std::string::npos)

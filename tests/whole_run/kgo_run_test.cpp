@@ -1,8 +1,7 @@
 // Whole runs through KGO: the interface check, the file list and its failures, the empty
 // input file, the tag, and the decimal mode.
-#include <kavro/kgo.h>
-
 #include <gtest/gtest.h>
+#include <kavro/kgo.h>
 
 #include <functional>
 #include <string>
@@ -20,8 +19,12 @@ using Kgo_Run = In_Temp_Dir;
 // they reach the standard error stream after the error's block.
 Lines closing_on_stderr(int n) {
   const std::string code = (n < 10 ? "RUN0000" : "RUN000") + std::to_string(n);
-  return {"", "", "Kavro ended prematurely due to runtime error number " + code, "",
-          "The analysis ended due to runtime error No. " + std::to_string(n) + ".", ""};
+  return {"",
+          "",
+          "Kavro ended prematurely due to runtime error number " + code,
+          "",
+          "The analysis ended due to runtime error No. " + std::to_string(n) + ".",
+          ""};
 }
 
 TEST_F(Kgo_Run, WrongInterfaceNumberReturns99AndTouchesNothing) {
@@ -61,26 +64,46 @@ TEST_F(Kgo_Run, FileListFailuresStopBeforeAnyFileIsCreated) {
       spit("NAMES.DAT", s);
     };
   };
-  const Lines block17_in = {"**** Runtime Error No. 17 ****", "",
-                            "Input data filename information corrupted. No analysis was performed."};
-  const Lines block17_report = {"**** Runtime Error No. 17 ****", "",
-                                "Output filename information is corrupted. No analysis was performed."};
-  const Lines block17_plot = {"**** Runtime Error No. 17 ****", "",
-                              "Plot output filename information is corrupted. No analysis was performed."};
-  const Lines block17_msg = {"**** Runtime Error No. 17 ****", "",
-                             "Run message filename information is corrupted. No analysis performed."};
+  const Lines block17_in = {
+      "**** Runtime Error No. 17 ****", "",
+      "Input data filename information corrupted. No analysis was performed."};
+  const Lines block17_report = {
+      "**** Runtime Error No. 17 ****", "",
+      "Output filename information is corrupted. No analysis was performed."};
+  const Lines block17_plot = {
+      "**** Runtime Error No. 17 ****", "",
+      "Plot output filename information is corrupted. No analysis was performed."};
+  const Lines block17_msg = {
+      "**** Runtime Error No. 17 ****", "",
+      "Run message filename information is corrupted. No analysis performed."};
   const std::vector<Case> cases = {
-      {"no NAMES.DAT", [] {}, 202,
+      {"no NAMES.DAT",
+       [] {},
+       202,
        {"", "", "**** Runtime Error No. 2 ****", "", "Contents of file NAMES.DAT is corrupted."}},
-      {"line 1 too long", lines({long_name, "r", "p", "m"}), 203,
-       {"", "", "**** Runtime Error No. 3 ****", "", "The name of the input data file is corrupted."}},
-      {"line 2 holds a NUL", lines({ok_in, std::string("r\0in.kvi", 8), "p", "m"}), 204,
-       {"", "", "**** Runtime Error No. 4 ****", "", "The name of the output report file is corrupted."}},
-      {"line 2 too long", lines({ok_in, long_name, "p", "m"}), 204,
-       {"", "", "**** Runtime Error No. 4 ****", "", "The name of the output report file is corrupted."}},
-      {"line 3 too long", lines({ok_in, "r", long_name, "m"}), 205,
-       {"", "", "**** Runtime Error No. 5 ****", "", "The name of the plot output file is corrupted."}},
-      {"line 4 too long", lines({ok_in, "r", "p", long_name}), 206,
+      {"line 1 too long",
+       lines({long_name, "r", "p", "m"}),
+       203,
+       {"", "", "**** Runtime Error No. 3 ****", "",
+        "The name of the input data file is corrupted."}},
+      {"line 2 holds a NUL",
+       lines({ok_in, std::string("r\0in.kvi", 8), "p", "m"}),
+       204,
+       {"", "", "**** Runtime Error No. 4 ****", "",
+        "The name of the output report file is corrupted."}},
+      {"line 2 too long",
+       lines({ok_in, long_name, "p", "m"}),
+       204,
+       {"", "", "**** Runtime Error No. 4 ****", "",
+        "The name of the output report file is corrupted."}},
+      {"line 3 too long",
+       lines({ok_in, "r", long_name, "m"}),
+       205,
+       {"", "", "**** Runtime Error No. 5 ****", "",
+        "The name of the plot output file is corrupted."}},
+      {"line 4 too long",
+       lines({ok_in, "r", "p", long_name}),
+       206,
        {"", "", "**** Runtime Error No. 6 ****", "", "Name of runtime message file is corrupted"}},
       {"empty NAMES.DAT", lines({}), 217, block17_in},
       {"blank input name", lines({"   ", "r", "p", "m"}), 217, block17_in},
@@ -102,11 +125,17 @@ TEST_F(Kgo_Run, FileListFailuresStopBeforeAnyFileIsCreated) {
          lines({ok_in, "r", "p", "hard.kvi"})();
        },
        217, block17_msg},
-      {"missing input file", lines({"absent.kvi", "r", "p", "m"}), 203,
-       {"", "", "**** Runtime Error No. 3 ****", "", "The name of the input data file is corrupted.",
+      {"missing input file",
+       lines({"absent.kvi", "r", "p", "m"}),
+       203,
+       {"", "", "**** Runtime Error No. 3 ****", "",
+        "The name of the input data file is corrupted.",
         "The input data file cannot be read: absent.kvi"}},
-      {"input file is a directory", lines({"sub", "r", "p", "m"}), 203,
-       {"", "", "**** Runtime Error No. 3 ****", "", "The name of the input data file is corrupted.",
+      {"input file is a directory",
+       lines({"sub", "r", "p", "m"}),
+       203,
+       {"", "", "**** Runtime Error No. 3 ****", "",
+        "The name of the input data file is corrupted.",
         "The input data file cannot be read: sub"}},
   };
   for (const Case& c : cases) {
@@ -149,7 +178,9 @@ TEST_F(Kgo_Run, NamesOfExactly256CharactersAreAccepted) {
 TEST_F(Kgo_Run, ByteOrderMarkAndCarriageReturnsAreNotPartOfNames) {
   spit(dir_ / "in.kvi", "");
   spit(dir_ / "NAMES.DAT", "\xEF\xBB\xBFin.kvi\r\nr.txt\r\np.txt\r\nm.txt\r\n");
-  spit(dir_ / "M_vs_EI_report_names.txt", "\xEF\xBB\xBF" "a.txt\r\nb.txt\r\n");
+  spit(dir_ / "M_vs_EI_report_names.txt",
+       "\xEF\xBB\xBF"
+       "a.txt\r\nb.txt\r\n");
   EXPECT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), 125);
   EXPECT_EQ(entries(), (std::set<std::string>{"NAMES.DAT", "M_vs_EI_report_names.txt", "in.kvi",
                                               "r.txt", "p.txt", "m.txt"}));
@@ -165,8 +196,8 @@ TEST_F(Kgo_Run, ReportNameListKeepsAtMost37NamesInOrder) {
     const char* what;
     int lines;  // -1: no list at all
     int32_t count;
-  } cases[] = {{"no list", -1, 0}, {"empty list", 0, 0}, {"one", 1, 1}, {"37", 37, 37},
-               {"38", 38, 37}, {"100", 100, 37}};
+  } cases[] = {{"no list", -1, 0}, {"empty list", 0, 0}, {"one", 1, 1},
+               {"37", 37, 37},     {"38", 38, 37},       {"100", 100, 37}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove(dir_ / "M_vs_EI_report_names.txt");
@@ -201,9 +232,15 @@ TEST_F(Kgo_Run, EmptyInputFileIsInputError25InBothFiles) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 
   const Lines msg = lines_of("messages.txt");
-  const Lines want_msg = {"", "", "**** Input Data Error No. 25 ****", "",
+  const Lines want_msg = {"",
+                          "",
+                          "**** Input Data Error No. 25 ****",
+                          "",
                           "Size of the input data file is 0 bytes. No analysis could be performed.",
-                          "", "", "The analysis ended due to input error No. 25.", ""};
+                          "",
+                          "",
+                          "The analysis ended due to input error No. 25.",
+                          ""};
   ASSERT_EQ(msg.size(), want_msg.size() + 2);
   EXPECT_EQ(Lines(msg.begin(), msg.end() - 2), want_msg);
   EXPECT_TRUE(is_runtime_pair(msg, msg.size() - 2));
@@ -227,8 +264,15 @@ TEST_F(Kgo_Run, InputWithoutTheTagIsNotReadAndStopsWithInputError99) {
 
     std::string shown(first);
     shown.resize(256, ' ');
-    const Lines block = {"", "", "***** Input Error No. 99 *****", "",
-                         "The following line is unrecognized or is out-of-order", "", shown, "", ""};
+    const Lines block = {"",
+                         "",
+                         "***** Input Error No. 99 *****",
+                         "",
+                         "The following line is unrecognized or is out-of-order",
+                         "",
+                         shown,
+                         "",
+                         ""};
     Lines want_report = block;
     for (const char* l : {"", "", "Kavro ended prematurely due to input error number INP00099", "",
                           "The analysis ended due to input error No. 99.", ""})
@@ -308,11 +352,6 @@ bool has(const Lines& l, const std::string& s) {
   return false;
 }
 
-std::string plot_record(std::string fields, const std::string& label) {
-  fields.resize(104, ' ');
-  return fields + label;
-}
-
 // The example in its two modes, as far as this build takes it: every road ends with the
 // closing lines of its status, and a pile analysis that completes ends its plot file with
 // the zero records of the analyses it does not run.
@@ -348,10 +387,9 @@ TEST_F(Kgo_Run, ExampleRunsInBothModesToTheEndOfTheRun) {
     EXPECT_TRUE(is_runtime_pair(msg, msg.size() - 2));
     EXPECT_EQ(report.at(0), std::string(80, '=')) << "the report begins anew after reading";
     if (status > 0 && status < 300) {
-      const std::string closing =
-          (status < 200 ? "The analysis ended due to input error No. "
-                        : "The analysis ended due to runtime error No. ") +
-          std::to_string(status % 100) + ".";
+      const std::string closing = (status < 200 ? "The analysis ended due to input error No. "
+                                                : "The analysis ended due to runtime error No. ") +
+                                  std::to_string(status % 100) + ".";
       EXPECT_TRUE(has(msg, closing));
       EXPECT_TRUE(has(report, closing));
     }
@@ -362,8 +400,9 @@ TEST_F(Kgo_Run, ExampleRunsInBothModesToTheEndOfTheRun) {
         EXPECT_EQ(plot[plot.size() - 2],
                   plot_record("    0    0    0",
                               "Line 16: Number pushover steps computed, pushover BC type"));
-        EXPECT_EQ(plot.back(), plot_record("    0  0.0000000E+00  0.0000000E+00",
-                                           "Line 18: Number of buckling points computed, Vtop, Mtop"));
+        EXPECT_EQ(plot.back(),
+                  plot_record("    0  0.0000000E+00  0.0000000E+00",
+                              "Line 18: Number of buckling points computed, Vtop, Mtop"));
       } else {
         EXPECT_FALSE(has(msg, "Computing lateral response of pile for load number 1"));
       }

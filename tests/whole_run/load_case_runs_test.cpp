@@ -2,9 +2,8 @@
 // subgrade under every load type against the closed form of a beam on an elastic
 // foundation, global equilibrium of the plot records, the iteration floor, the runtime
 // errors that end the load cases, and the printing options.
-#include <kavro/kgo.h>
-
 #include <gtest/gtest.h>
+#include <kavro/kgo.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -43,16 +42,26 @@ std::string Input_File(const Input_Options& o) {
          "UsePYModifiers NO\nUseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement NO\n"
          "ComputeKmatrix NO\nComputePushover NO\nComputePileBuckling NO\n"
          "ComputeShearCapacity NO\nComputeInteraction NO\n"
-         "NumberPileIncrements\n" + std::to_string(o.increments) + "\n"
-         "IterationsLimit\n" + std::to_string(o.iterations) + "\n"
-         "MaxDeflectionLimit\n" + num(o.deflection_limit) + "\n"
+         "NumberPileIncrements\n" +
+         std::to_string(o.increments) +
+         "\n"
+         "IterationsLimit\n" +
+         std::to_string(o.iterations) +
+         "\n"
+         "MaxDeflectionLimit\n" +
+         num(o.deflection_limit) +
+         "\n"
          "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\n"
-         "PrintSummaryOnly " + (o.summary_only ? "YES" : "NO") + "\n" +
-         std::to_string(o.printing_increment) + "\n"
+         "PrintSummaryOnly " +
+         (o.summary_only ? "YES" : "NO") + "\n" + std::to_string(o.printing_increment) +
+         "\n"
          "PrintNarrowReport NO\nEND OPTIONS\n"
-         "SECTIONS\n1\n1\n11\n" + num(o.length_ft) + "\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n"
+         "SECTIONS\n1\n1\n11\n" +
+         num(o.length_ft) +
+         "\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n"
          "36.913714\n36.913714\n2549.3534\n2549.3534\n"
-         "SOIL LAYERS\n" + o.soil + "LOADING\n" + o.loading + "END\n";
+         "SOIL LAYERS\n" +
+         o.soil + "LOADING\n" + o.loading + "END\n";
 }
 
 class Pile_Runs : public Load_Case_Runs {
@@ -73,21 +82,27 @@ std::string Replaced_Once(std::string s, const std::string& from, const std::str
 // about its weak axis. Checked by hand on every printed row from its printed moment.
 struct Stress_Case {
   const char* name;
-  std::string section;                    // the shape code and its values
-  double (*depth)(double x);              // the depth in the bending direction at x (in)
+  std::string section;        // the shape code and its values
+  double (*depth)(double x);  // the depth in the bending direction at x (in)
   double (*area)(double x), (*inertia)(double x);
 };
 void PrintTo(const Stress_Case& c, std::ostream* os) { *os << c.name; }
 
 const Stress_Case kStress_Cases[] = {
-    {"DeepRectangle", "1\n29000000.0\n16.0\n16.0\n32.0\n32.0\n512.0\n512.0\n43690.6667\n43690.6667\n",
+    {"DeepRectangle",
+     "1\n29000000.0\n16.0\n16.0\n32.0\n32.0\n512.0\n512.0\n43690.6667\n43690.6667\n",
      [](double) { return 32.0; }, [](double) { return 512.0; }, [](double) { return 43690.6667; }},
-    {"WideRectangle", "1\n29000000.0\n32.0\n32.0\n16.0\n16.0\n512.0\n512.0\n10922.6667\n10922.6667\n",
+    {"WideRectangle",
+     "1\n29000000.0\n32.0\n32.0\n16.0\n16.0\n512.0\n512.0\n10922.6667\n10922.6667\n",
      [](double) { return 16.0; }, [](double) { return 512.0; }, [](double) { return 10922.6667; }},
-    {"TaperedRectangle", "1\n29000000.0\n16.0\n16.0\n32.0\n16.0\n512.0\n256.0\n43690.6667\n5461.3333\n",
+    {"TaperedRectangle",
+     "1\n29000000.0\n16.0\n16.0\n32.0\n16.0\n512.0\n256.0\n43690.6667\n5461.3333\n",
      [](double x) { return 32.0 - 16.0 * x / 960.0; },
      [](double x) { return 16.0 * (32.0 - 16.0 * x / 960.0); },
-     [](double x) { const double d = 32.0 - 16.0 * x / 960.0; return 16.0 * d * d * d / 12.0; }},
+     [](double x) {
+       const double d = 32.0 - 16.0 * x / 960.0;
+       return 16.0 * d * d * d / 12.0;
+     }},
     {"HPileStrongAxis", "4\n29000000.0\n12.0\n14.0\n0.6\n0.6\n21.4\n729.0\n",
      [](double) { return 14.0; }, [](double) { return 21.4; }, [](double) { return 729.0; }},
     {"HPileWeakAxis", "5\n29000000.0\n12.0\n14.0\n0.6\n0.6\n21.4\n186.0\n",
@@ -101,7 +116,8 @@ TEST_P(Total_Stress_Runs, FibreDistanceIsHalfTheDepthInTheBendingDirection) {
   Input_Options o;
   o.loading = "1\n1 1 10000.0 0.0 50000.0 1\n";
   o.printing_increment = 10;
-  std::string input = Replaced_Once(Input_File(o),
+  std::string input = Replaced_Once(
+      Input_File(o),
       "3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.913714\n36.913714\n2549.3534\n2549.3534\n",
       c.section);
   const Run_Result r = run_input(input);
@@ -115,7 +131,8 @@ TEST_P(Total_Stress_Runs, FibreDistanceIsHalfTheDepthInTheBendingDirection) {
     const double x = 12.0 * std::strtod(r.report[k].substr(0, 10).c_str(), nullptr);
     const double moment = std::strtod(r.report[k].substr(22, 10).c_str(), nullptr);
     const double stress = std::strtod(r.report[k].substr(55, 10).c_str(), nullptr);
-    const double expected = 50000.0 / c.area(x) + std::fabs(moment) * (c.depth(x) / 2.0) / c.inertia(x);
+    const double expected =
+        50000.0 / c.area(x) + std::fabs(moment) * (c.depth(x) / 2.0) / c.inertia(x);
     EXPECT_NEAR(stress, expected, 2e-3 * expected);
     ++rows;
   }
@@ -123,7 +140,9 @@ TEST_P(Total_Stress_Runs, FibreDistanceIsHalfTheDepthInTheBendingDirection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, Total_Stress_Runs, ::testing::ValuesIn(kStress_Cases),
-                         [](const ::testing::TestParamInfo<Stress_Case>& i) { return i.param.name; });
+                         [](const ::testing::TestParamInfo<Stress_Case>& i) {
+                           return i.param.name;
+                         });
 
 // A 40 ft pile, elastic subgrade to 20 ft over vuggy limestone, under a uniform load of
 // 20 lb/in and a soil movement of 0.5 in at the head falling to 0 at 40 ft. The reported
@@ -182,7 +201,9 @@ TEST_F(Pile_Runs, EveryLoadTypeMatchesTheBeamOnAnElasticFoundation) {
 
   const double b = std::pow(kSpring / (4.0 * kEI), 0.25);
   const double c = 10000.0 / (2.0 * kEI * b * b * b);  // A + B under the shear of 10 kips
-  struct Head { double A, B; };
+  struct Head {
+    double A, B;
+  };
   const double B3 = 1.0e9 * c / (2.0 * kEI * b + 2.0e9);
   const Head heads[5] = {
       {c + 2.0e6 / (2.0 * kEI * b * b), -2.0e6 / (2.0 * kEI * b * b)},
@@ -256,7 +277,8 @@ TEST_P(Error_Runs, StopTheLoadCasesWithTheirBlockAndStatus) {
   EXPECT_TRUE(block) << c.block;
   const std::string n = std::to_string(c.status - 200);
   const std::string code = "RUN" + std::string(5 - n.size(), '0') + n;
-  EXPECT_EQ(Count_Starting(r.report, "Kavro ended prematurely due to runtime error number " + code), 1u);
+  EXPECT_EQ(Count_Starting(r.report, "Kavro ended prematurely due to runtime error number " + code),
+            1u);
   EXPECT_EQ(Count_Starting(r.report, "The analysis ended due to runtime error No. " + n + "."), 1u);
   // Nothing of a case that did not converge, nothing of the case after it, no summary.
   EXPECT_TRUE(Records(r.plot, "Line 10(").empty());
@@ -266,13 +288,12 @@ TEST_P(Error_Runs, StopTheLoadCasesWithTheirBlockAndStatus) {
 
 INSTANTIATE_TEST_SUITE_P(
     RuntimeErrors, Error_Runs,
-    ::testing::Values(
-        Error_Case{"DeflectionLimit", "1\n16 0.0 120.0\n110.0 100.0\n110.0 100.0\n", 0.05, 100,
-                   209, "**** Runtime Error No. 9 ****"},
-        Error_Case{"IterationsExhausted", kSoftening, 100000.0, 30, 210,
-                   "  ****  Runtime Error No. 10  ****  "},
-        Error_Case{"UnsupportedPile", kNoResistance, 100.0, 100, 211,
-                   "**** Runtime Error No. 11 ****"}),
+    ::testing::Values(Error_Case{"DeflectionLimit", "1\n16 0.0 120.0\n110.0 100.0\n110.0 100.0\n",
+                                 0.05, 100, 209, "**** Runtime Error No. 9 ****"},
+                      Error_Case{"IterationsExhausted", kSoftening, 100000.0, 30, 210,
+                                 "  ****  Runtime Error No. 10  ****  "},
+                      Error_Case{"UnsupportedPile", kNoResistance, 100.0, 100, 211,
+                                 "**** Runtime Error No. 11 ****"}),
     [](const ::testing::TestParamInfo<Error_Case>& i) { return i.param.name; });
 
 // Rows of the node table at the printing increment, none with a summary only; one plot
@@ -288,13 +309,14 @@ TEST_F(Pile_Runs, PrintingIncrementAndSummaryOnly) {
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(Records(r.plot, "Line 10(").size(), 41u);
     std::size_t rows = 0;
-    for (const std::string depth : {"      0.00", "    4.0000", "   10.0000", "   20.0000",
-                                    "   30.0000", "   40.0000"}) {
+    for (const std::string depth :
+         {"      0.00", "    4.0000", "   10.0000", "   20.0000", "   30.0000", "   40.0000"}) {
       rows += Count_Starting(r.report, depth + " ");
     }
     // Depths 0, 5, ..., 40 ft are printed; of the sample above 0, 10, 20, 30 and 40 ft.
     EXPECT_EQ(rows, summary_only ? 0u : 5u);
-    EXPECT_EQ(Count_Starting(r.report, "Output Summary for Load Case No. 1:"), summary_only ? 0u : 1u);
+    EXPECT_EQ(Count_Starting(r.report, "Output Summary for Load Case No. 1:"),
+              summary_only ? 0u : 1u);
     EXPECT_EQ(Count_Starting(r.report, "Maximum pile-head deflection = "), 1u);
   }
 }

@@ -3,10 +3,8 @@
 // the closed form of a beam-column on an elastic foundation, the verdicts of the
 // performance table with its warning and status, the narrow report with a shear check in
 // a decimal-comma run, and distributed loads carried by the soil.
-#include <kavro/kgo.h>
-
 #include <gtest/gtest.h>
-
+#include <kavro/kgo.h>
 #include <sys/wait.h>
 
 #include <cmath>
@@ -15,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/beam_closed_form.h"
+#include "pile/beam_closed_form.h"
 #include "report/files.h"
 #include "whole_run/whole_run_support.h"
 
@@ -70,9 +68,8 @@ std::string Input_File(const LRFD_Input& in) {
          std::string(in.narrow ? "YES" : "NO") +
          "\nEND OPTIONS\n"
          "SECTIONS\n" +
-         in.sections + "SOIL LAYERS\n1\n16 0.0 120.0\n110.0 100.0\n110.0 100.0\n" +
-         "LRFD LOADS\n" + in.loads + "LRFD FACTORS AND CASES\n" + in.combinations + in.more +
-         "END\n";
+         in.sections + "SOIL LAYERS\n1\n16 0.0 120.0\n110.0 100.0\n110.0 100.0\n" + "LRFD LOADS\n" +
+         in.loads + "LRFD FACTORS AND CASES\n" + in.combinations + in.more + "END\n";
 }
 
 std::size_t Find(const Lines& l, const std::string& line, std::size_t from = 0) {
@@ -157,7 +154,8 @@ TEST_F(LRFD_Runs, ElasticPlasticPipePassesOneCombinationAndFailsTheOther) {
     EXPECT_NEAR(std::fabs(line13[j][2]), moments[j], tolerance * moments[j]) << j;
   }
 
-  const std::size_t head = Find(r.report, std::string(20, ' ') + "LRFD Performance by Load Case Combination");
+  const std::size_t head =
+      Find(r.report, std::string(20, ' ') + "LRFD Performance by Load Case Combination");
   ASSERT_LT(head + 12, r.report.size());
   const std::vector<double> pass = Row_Numbers(r.report[head + 9]);
   const std::vector<double> fail = Row_Numbers(r.report[head + 10]);
@@ -176,7 +174,9 @@ TEST_F(LRFD_Runs, ElasticPlasticPipePassesOneCombinationAndFailsTheOther) {
   // The governing pair is the failing combination; no shear block without a capacity.
   EXPECT_EQ(r.report[head + 18], "LRFD Load Case No.                    = 2");
   EXPECT_EQ(r.report[head + 19], "Pile Section No.                      = 1");
-  EXPECT_EQ(Count(r.report, "The load case and pile section with the greatest level of developed shear "), 0u);
+  EXPECT_EQ(
+      Count(r.report, "The load case and pile section with the greatest level of developed shear "),
+      0u);
 
   EXPECT_EQ(Count(r.report, "The following warning was reported 1 times"), 1u);
   EXPECT_EQ(Count(r.report, "**** Warning - Failure for One or More LRFD Load Cases ****"), 1u);
@@ -203,13 +203,15 @@ TEST_F(LRFD_Runs, InputCurvesGiveEachThrustItsCapacity) {
 
   const double beta = std::pow(kSpring / (4.0 * kEI), 0.25);
   const double tolerance = (beta * kH) * (beta * kH);
-  const std::size_t head = Find(r.report, std::string(20, ' ') + "LRFD Performance by Load Case Combination");
+  const std::size_t head =
+      Find(r.report, std::string(20, ' ') + "LRFD Performance by Load Case Combination");
   ASSERT_LT(head + 12, r.report.size());
   const double axial[2] = {0.0, 50000.0};
   const double capacity[2] = {4.5e6, 5.4e6};
   double moment[2];
   for (int j = 0; j < 2; ++j) {
-    moment[j] = Closed_Form_Max_Moment(test::Beam_On_Foundation(kEI, kSpring, axial[j], {1, 40000.0, 0.0}));
+    moment[j] =
+        Closed_Form_Max_Moment(test::Beam_On_Foundation(kEI, kSpring, axial[j], {1, 40000.0, 0.0}));
     const std::vector<double> v = Row_Numbers(r.report[head + 9 + j]);
     ASSERT_EQ(v.size(), 9u) << r.report[head + 9 + j];
     EXPECT_EQ(v[3], capacity[j]);
@@ -234,12 +236,14 @@ TEST_F(LRFD_Runs, NarrowReportWithShearCheckInADecimalCommaRun) {
   const Run_Result r = Run(in, KAVRO_DECIMAL_COMMA);
   EXPECT_EQ(r.status, -400);  // 40 kips of shear against 0.75 x 50 kips
 
-  const std::size_t head = Find(r.report, std::string(20, ' ') + "LRFD Performance by Load Case Combination");
+  const std::size_t head =
+      Find(r.report, std::string(20, ' ') + "LRFD Performance by Load Case Combination");
   ASSERT_LT(head + 40, r.report.size());
   // Cells of 4, 7 and 12 columns with gaps of 4: the factor from column 20, the capacity
   // from column 36, the verdict from column 68.
   const std::string gap(4, ' ');
-  EXPECT_EQ(r.report[head + 5], "Case    Section       Factor         Capacity        Developed        Moment   ");
+  EXPECT_EQ(r.report[head + 5],
+            "Case    Section       Factor         Capacity        Developed        Moment   ");
   const std::string& moment_row = r.report[head + 9];
   ASSERT_EQ(moment_row.size(), 79u);
   EXPECT_EQ(moment_row.substr(0, 35), "  1 " + gap + "   1   " + gap + "    0.90    " + gap);
@@ -247,10 +251,12 @@ TEST_F(LRFD_Runs, NarrowReportWithShearCheckInADecimalCommaRun) {
   EXPECT_EQ(moment_row.substr(67), "    Pass    ");
   EXPECT_EQ(r.report[head + 11], "All LRFD load combinations have passed for all pile sections.");
   EXPECT_EQ(r.report[head + 12], "");
-  EXPECT_EQ(r.report[head + 15], "Case    Section       Factor         Capacity        Developed         Shear   ");
+  EXPECT_EQ(r.report[head + 15],
+            "Case    Section       Factor         Capacity        Developed         Shear   ");
   const std::string& shear_row = r.report[head + 19];
   ASSERT_EQ(shear_row.size(), 79u);
-  EXPECT_EQ(shear_row.substr(0, 47), "  1 " + gap + "   1   " + gap + "    0.75    " + gap + "      37500,");
+  EXPECT_EQ(shear_row.substr(0, 47),
+            "  1 " + gap + "   1   " + gap + "    0.75    " + gap + "      37500,");
   EXPECT_EQ(shear_row.substr(67), "    FAIL    ");
   EXPECT_EQ(r.report[head + 21], "1 LRFD load combinations have failed; failing checks: 1.");
   // The head carries the largest shear: the governing shear block at node 1.
@@ -274,7 +280,11 @@ TEST_F(LRFD_Runs, DistributedLoadIsCarriedByTheSoil) {
       "2 0 1.0 0 0 1.5 0 0 0 0 0 0 0 0 0.9 0.9\nWind and live\n";
   const Run_Result r = Run(in);
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(Count(r.report, "Sums of Distributed Lateral Load Per Unit Length due to Wind Loads                    "), 2u);
+  EXPECT_EQ(
+      Count(
+          r.report,
+          "Sums of Distributed Lateral Load Per Unit Length due to Wind Loads                    "),
+      2u);
   // Nodes at 0, 4.8, ..., 120 in: 26 rows, the last node with half its interval loaded.
   const std::size_t block = Find(r.report, "----------   ----------------");
   ASSERT_LT(block + 27, r.report.size());
@@ -305,7 +315,8 @@ TEST_F(LRFD_Runs, DistributedLoadIsCarriedByTheSoil) {
 // curves are those of the same thrusts in AXIAL THRUST LOADS without LRFD.
 std::string Bending_Only_Input(bool lrfd) {
   return "KAVROP9\nTITLE\nBending properties only\n\n\n\n\nOPTIONS\nUnits USCS\n"
-         "ComputeEIOnly YES\nUseLRFD " + std::string(lrfd ? "YES" : "NO") +
+         "ComputeEIOnly YES\nUseLRFD " +
+         std::string(lrfd ? "YES" : "NO") +
          "\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\nUseDistributedLoading NO\n"
          "UseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\nComputePileBuckling NO\n"
          "ComputeShearCapacity NO\nComputeInteraction NO\nNumberPileIncrements\n100\n"
@@ -326,8 +337,8 @@ std::string Bending_Only_Input(bool lrfd) {
 TEST_F(LRFD_Runs, BendingPropertiesOnlyTakeTheUnfactoredAxialLoads) {
   const Run_Result twin = run_input(Bending_Only_Input(false));
   ASSERT_EQ(twin.status, 0);
-  const std::vector<std::string> labels = {
-      "Line 3d", "Line 4acd", "Line 5acd", "Line 4e", "Line 5e"};
+  const std::vector<std::string> labels = {"Line 3d", "Line 4acd", "Line 5acd", "Line 4e",
+                                           "Line 5e"};
   const auto heads = Records(twin.plot, "Line 4acd");
   ASSERT_EQ(heads.size(), 2u);
   EXPECT_EQ(heads[0][1], 50.0);
@@ -339,7 +350,8 @@ TEST_F(LRFD_Runs, BendingPropertiesOnlyTakeTheUnfactoredAxialLoads) {
   for (bool after_example : {false, true}) {
     SCOPED_TRACE(after_example ? "after the LRFD example" : "alone");
     if (after_example) {
-      ASSERT_EQ(run_input(slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "lrfd_pile.kvi")).status, 0);
+      ASSERT_EQ(run_input(slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "lrfd_pile.kvi")).status,
+                0);
     }
     const Run_Result r = run_input(Bending_Only_Input(true));
     ASSERT_EQ(r.status, 0);
@@ -420,7 +432,8 @@ TEST_F(LRFD_Runs, CombinationResultsShowTheFactoredHeadLoadsSolved) {
   } cases[] = {
       {"LoadingSectionDiffers", "LOADING\n1\n1 2 999000.0 0.0 0.0 0\n", 70000.0, 62500.0},
       {"BatterWithoutLoading", "PILE BATTER AND SLOPE\n0.0\n10.0\n",
-       70000.0 * std::cos(b) + 62500.0 * std::sin(b), -70000.0 * std::sin(b) + 62500.0 * std::cos(b)},
+       70000.0 * std::cos(b) + 62500.0 * std::sin(b),
+       -70000.0 * std::sin(b) + 62500.0 * std::cos(b)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -435,15 +448,14 @@ TEST_F(LRFD_Runs, CombinationResultsShowTheFactoredHeadLoadsSolved) {
     std::size_t at = 0;
     while (at < r.report.size() && r.report[at].rfind("Load Case No. 1:  Strength I", 0) != 0) ++at;
     ASSERT_LT(at + 8, r.report.size());
-    const Lines expected = {
-        "",
-        "",
-        "Pile-head conditions are Shear and Moment (Loading Type 1)",
-        "",
-        Condition_Line("Shear force at pile head", c.shear, "lbs"),
-        Condition_Line("Applied moment at pile head", 175000.0, "in-lbs"),
-        Condition_Line("Axial thrust load on pile head", c.axial, "lbs"),
-        ""};
+    const Lines expected = {"",
+                            "",
+                            "Pile-head conditions are Shear and Moment (Loading Type 1)",
+                            "",
+                            Condition_Line("Shear force at pile head", c.shear, "lbs"),
+                            Condition_Line("Applied moment at pile head", 175000.0, "in-lbs"),
+                            Condition_Line("Axial thrust load on pile head", c.axial, "lbs"),
+                            ""};
     EXPECT_EQ(Lines(r.report.begin() + static_cast<long>(at) + 1,
                     r.report.begin() + static_cast<long>(at) + 9),
               expected);
@@ -499,7 +511,8 @@ TEST_F(LRFD_Runs, ExampleRunsThroughTheHost) {
   EXPECT_EQ(WEXITSTATUS(rc), 0) << slurp(dir_ / "err.txt");
   EXPECT_NE(slurp(dir_ / "out.txt").find("Status:   0"), std::string::npos);
   const Lines report = lines_of("lrfd.report.txt");
-  const std::size_t head = Find(report, std::string(20, ' ') + "LRFD Performance by Load Case Combination");
+  const std::size_t head =
+      Find(report, std::string(20, ' ') + "LRFD Performance by Load Case Combination");
   ASSERT_LT(head + 12, report.size());
   for (std::size_t j = 0; j < 2; ++j) {
     const std::string& row = report[head + 9 + j];

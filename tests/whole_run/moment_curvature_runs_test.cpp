@@ -5,31 +5,34 @@
 // factored thrusts, every concrete and steel section type in both analysis types, and the
 // runs that stop: a thrust the section cannot balance and a one-point curve in a pile
 // analysis.
-#include <kavro/kgo.h>
-
 #include <gtest/gtest.h>
+#include <kavro/kgo.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "engine/beam_closed_form.h"
+#include "pile/beam_closed_form.h"
 #include "whole_run/whole_run_support.h"
 
 namespace kavro::whole_run {
 namespace {
 
 const std::string kConcrete4 =
-    "4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+    "4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for "
+    "concrete\n";
 const std::string kConcrete6 =
-    "6000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+    "6000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for "
+    "concrete\n";
 const std::string kTwelveBars =
-    "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3\n0\n";
+    "Rebar Arrangement Not Same As Section Above\nRebar in "
+    "circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3\n0\n";
 
 // The shaft: 36 in, f'c 4 ksi, 12 bars of 1.0 sq. in. and 1.128 in at 3 in clear cover.
 std::string Shaft(int k, double length_ft = 40.0) {
-  return std::to_string(k) + "\n1\n" + std::to_string(length_ft) + "\n0\n36\n" + kConcrete4 + kTwelveBars;
+  return std::to_string(k) + "\n1\n" + std::to_string(length_ft) + "\n0\n36\n" + kConcrete4 +
+         kTwelveBars;
 }
 // The pipe: 24 in x 0.5 in, Fy 36 ksi, E 29000 ksi.
 std::string Pipe(int k) { return std::to_string(k) + "\n4\n40.0\n0\n24\n0.5\n36000\n29000000\n"; }
@@ -49,12 +52,13 @@ struct Run_Options {
 
 std::string Input(const Run_Options& o, const std::string& sections, const std::string& tail) {
   return "KAVROP9\nTITLE\nSections from their materials\n\n\n\n\nOPTIONS\nUnits USCS\n"
-         "ComputeEIOnly " + std::string(o.ei_only ? "YES" : "NO") +
-         "\nUseLRFD " + (o.lrfd ? "YES" : "NO") +
+         "ComputeEIOnly " +
+         std::string(o.ei_only ? "YES" : "NO") + "\nUseLRFD " + (o.lrfd ? "YES" : "NO") +
          "\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\n"
          "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
          "ComputePileBuckling NO\nComputeShearCapacity NO\nComputeInteraction NO\n"
-         "NumberPileIncrements\n" + std::to_string(o.increments) +
+         "NumberPileIncrements\n" +
+         std::to_string(o.increments) +
          "\nIterationsLimit\n200\nMaxDeflectionLimit\n100.0\n"
          "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\nPrintSummaryOnly " +
          (o.summary_only ? "YES" : "NO") + "\n1\nPrintNarrowReport NO\nEND OPTIONS\nSECTIONS\n" +
@@ -111,10 +115,12 @@ TEST_F(Curve_Runs, BendingPropertiesOfAShaftAndAPipe) {
   const Run_Result r = Run(input, {"m1.txt", "m2.txt", "m3.txt", "m4.txt"});
   ASSERT_EQ(r.status, 0);
   EXPECT_TRUE(Has(r.messages, "The analysis ended normally. "));
-  EXPECT_EQ(Count(r.report, "The following computations were performed only for the axial thrust "
-                            "values in the valid range."),
+  EXPECT_EQ(Count(r.report,
+                  "The following computations were performed only for the axial thrust "
+                  "values in the valid range."),
             1u);
-  EXPECT_EQ(Count(r.report, "Number of Axial Thrust Force Values Determined from Input Data = 2"), 2u);
+  EXPECT_EQ(Count(r.report, "Number of Axial Thrust Force Values Determined from Input Data = 2"),
+            2u);
   EXPECT_EQ(Count(r.report, "Definitions of Run Messages and Notes:"), 1u);
   EXPECT_EQ(Count(r.report, "Definition of Run Messages:"), 1u);
 
@@ -139,7 +145,8 @@ TEST_F(Curve_Runs, BendingPropertiesOfAShaftAndAPipe) {
     const Lines file = lines_of(names[c]);
     ASSERT_EQ(file.size(), static_cast<std::size_t>(points));
     // The first point of the curve: moment in inch-pounds, curvature as plotted.
-    std::string label = "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=";
+    std::string label =
+        "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=";
     label += std::to_string(c / 2 + 1);
     label += ", AxLd#=";
     label += std::to_string(c % 2 + 1);
@@ -148,7 +155,8 @@ TEST_F(Curve_Runs, BendingPropertiesOfAShaftAndAPipe) {
     ASSERT_FALSE(first.empty());
     EXPECT_NEAR(std::strtod(file[0].substr(0, 15).c_str(), nullptr), 1000.0 * first[0][0],
                 1e-6 * std::fabs(1000.0 * first[0][0]));
-    EXPECT_NEAR(std::strtod(file[0].substr(15, 15).c_str(), nullptr), first[0][2], 1e-7 * first[0][2]);
+    EXPECT_NEAR(std::strtod(file[0].substr(15, 15).c_str(), nullptr), first[0][2],
+                1e-7 * first[0][2]);
   }
   const double shaft_capacity = heads[0][2], pipe_capacity = heads[2][2];  // in-kip
   EXPECT_GE(shaft_capacity, 9677.0);
@@ -166,7 +174,8 @@ TEST_F(Curve_Runs, BendingPropertiesOfAShaftAndAPipe) {
   ASSERT_EQ(s.status, 0);
   EXPECT_FALSE(Has(s.report, "Definitions of Run Messages and Notes:"));
   for (const auto& l : s.report) EXPECT_EQ(l.rfind("Axial Thrust Force = ", 0), std::string::npos);
-  EXPECT_TRUE(Has(s.report, "   Summary of Results for Nominal (Unfactored) Moment Capacity for Section 2"));
+  EXPECT_TRUE(Has(s.report,
+                  "   Summary of Results for Nominal (Unfactored) Moment Capacity for Section 2"));
   EXPECT_EQ(Records(s.plot, "Line 4acd"), heads);
   EXPECT_EQ(lines_of("m2.txt"), full_file);
 }
@@ -183,8 +192,9 @@ TEST_F(Curve_Runs, ShaftInAnElasticSubgradeBendsWithItsElasticStiffness) {
       Run(Input(o, "1\n" + Shaft(1, 100.0),
                 kSubgrade + "LOADING\n2\n1 1 10000.0 0.0 0.0 1\n2 1 100000.0 0.0 0.0 1\n"));
   ASSERT_EQ(r.status, 0);
-  const auto point2 = Records(r.plot, "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature "
-                                      "(rad/in) for Sect#=1, AxLd#=1, CurvPnt#=2");
+  const auto point2 = Records(r.plot,
+                              "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature "
+                              "(rad/in) for Sect#=1, AxLd#=1, CurvPnt#=2");
   ASSERT_FALSE(point2.empty());  // points 2, 20 to 29 follow
   const double EI = 1000.0 * point2[0][1];
   const test::Beam_On_Foundation beam(EI, 100.0 * 36.0, 0.0, {1, 10000.0, 0.0});
@@ -212,11 +222,11 @@ TEST_F(Curve_Runs, LrfdShaftUnderTwoFactoredThrusts) {
   o.lrfd = true;
   o.summary_only = true;
   o.increments = 200;
-  const Run_Result r = Run(Input(
-      o, "1\n" + Shaft(1, 100.0),
-      kSubgrade + "LRFD LOADS\n2\n1 1 0.0 0.0 500000.0 0\n2 2 40000.0 0.0 0.0 0\n"
-                  "LRFD FACTORS AND CASES\n2\n1 0 1.0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nLive\n"
-                  "2 1.0 1.0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nDead and live\n"));
+  const Run_Result r = Run(
+      Input(o, "1\n" + Shaft(1, 100.0),
+            kSubgrade + "LRFD LOADS\n2\n1 1 0.0 0.0 500000.0 0\n2 2 40000.0 0.0 0.0 0\n"
+                        "LRFD FACTORS AND CASES\n2\n1 0 1.0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nLive\n"
+                        "2 1.0 1.0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nDead and live\n"));
   ASSERT_EQ(r.status, 0);
   const auto count = Records(r.plot, "Line 3c");
   ASSERT_EQ(count.size(), 1u);
@@ -229,7 +239,8 @@ TEST_F(Curve_Runs, LrfdShaftUnderTwoFactoredThrusts) {
 
   const std::size_t table = [&] {
     for (std::size_t i = 0; i < r.report.size(); ++i)
-      if (r.report[i] == std::string(20, ' ') + "LRFD Performance by Load Case Combination") return i;
+      if (r.report[i] == std::string(20, ' ') + "LRFD Performance by Load Case Combination")
+        return i;
     return r.report.size();
   }();
   ASSERT_LT(table + 12, r.report.size());
@@ -251,9 +262,10 @@ TEST_F(Curve_Runs, LrfdShaftUnderTwoFactoredThrusts) {
     }
     ASSERT_GE(v.size(), 5u) << row;
     EXPECT_NEAR(v[3], 0.9 * 1000.0 * heads[c][2], 1e-6 * v[3]);
-    const auto point2 = Records(r.plot, "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature "
-                                        "(rad/in) for Sect#=1, AxLd#=" + std::to_string(c + 1) +
-                                            ", CurvPnt#=2");
+    const auto point2 = Records(r.plot,
+                                "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature "
+                                "(rad/in) for Sect#=1, AxLd#=" +
+                                    std::to_string(c + 1) + ", CurvPnt#=2");
     ASSERT_FALSE(point2.empty());
     const test::Beam_On_Foundation beam(1000.0 * point2[0][1], 3600.0, axial[c], {1, 40000.0, 0.0});
     double closed = 0.0;
@@ -278,7 +290,8 @@ std::string Casing(const std::string& type, const std::string& core) {
 const Type_Case kTypes[] = {
     {"RectangularBarsOneByOne",
      "0\n40.0\n0\n24\n18\n" + kConcrete4 +
-         "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000\n29000000\n4\n"
+         "Rebar Arrangement Not Same As Section Above\nRebar in noncircular "
+         "pattern\n60000\n29000000\n4\n"
          "1 8 1.0 0.79 -6 9\n2 8 1.0 0.79 6 9\n3 8 1.0 0.79 -6 -9\n4 8 1.0 0.79 6 -9\n"},
     {"DrilledShaft", Shaft(1).substr(2)},
     {"Cased", Casing("2", "")},
@@ -290,8 +303,8 @@ const Type_Case kTypes[] = {
      "6\n40.0\n0\n36\n12\n" + kConcrete6 + "Autoposition strands\n1\n3\n24\n700000\n0.2\n3\n0\n"},
     {"SquarePrestressedChamfered",
      "7\n40.0\n0\n18\n0.75\n" + kConcrete6 + "Autoposition strands\n1\n3\n8\n250000\n0.2\n3\n1\n"},
-    {"HollowSquarePrestressed",
-     "8\n40.0\n0\n24\n10\n1\n" + kConcrete6 + "Autoposition strands\n1\n3\n12\n300000\n0.2\n3\n2\n"},
+    {"HollowSquarePrestressed", "8\n40.0\n0\n24\n10\n1\n" + kConcrete6 +
+                                    "Autoposition strands\n1\n3\n12\n300000\n0.2\n3\n2\n"},
     {"OctagonalPrestressed",
      "9\n40.0\n0\n18\n" + kConcrete6 + "Autoposition strands\n1\n3\n8\n250000\n0.2\n3\n0\n"},
     {"HollowOctagonalPrestressed",
@@ -306,14 +319,14 @@ TEST_P(Every_Type, RunsInBothAnalysisTypes) {
     SCOPED_TRACE(ei_only ? "bending properties only" : "pile analysis");
     Run_Options o;
     o.ei_only = ei_only;
-    const Run_Result r =
-        Run(Input(o, section,
-                  ei_only ? Thrusts({0.0, 100.0})
-                          : kSubgrade + "LOADING\n1\n1 1 10000.0 0.0 100000.0 1\n"));
+    const Run_Result r = Run(Input(
+        o, section,
+        ei_only ? Thrusts({0.0, 100.0}) : kSubgrade + "LOADING\n1\n1 1 10000.0 0.0 100000.0 1\n"));
     EXPECT_LE(r.status, 0);
     EXPECT_TRUE(Has(r.messages, "The analysis ended normally. ") ||
-                Has(r.messages, "The analysis ended with one or more warning messages. See the "
-                                "output report file for more details."));
+                Has(r.messages,
+                    "The analysis ended with one or more warning messages. See the "
+                    "output report file for more details."));
     const auto heads = Records(r.plot, "Line 4acd");
     ASSERT_EQ(heads.size(), ei_only ? 2u : 1u);
     for (const auto& h : heads) EXPECT_GT(h[2], 0.0);
@@ -333,8 +346,10 @@ TEST_F(Curve_Runs, HollowPrestressedSectionAfterAFilledCore) {
       Run(Input({}, "2\n1\n" + kTypes[3].section + "2\n" + hollow, Thrusts({0.0})));
   ASSERT_EQ(alone.status, 0);
   ASSERT_EQ(after.status, 0);
-  const auto a = Records(alone.plot, "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1");
-  const auto b = Records(after.plot, "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=2");
+  const auto a = Records(
+      alone.plot, "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1");
+  const auto b = Records(
+      after.plot, "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=2");
   ASSERT_FALSE(a.empty());
   EXPECT_EQ(a, b);
 }
@@ -360,11 +375,14 @@ TEST_F(Curve_Runs, InputCurvesLeaveTheNextSectionItsThrusts) {
   ASSERT_EQ(heads.size(), 3u);
   for (int t = 0; t < 3; ++t) EXPECT_EQ(heads[t][1], 500.0 * t);
   EXPECT_EQ(Records(after.plot, "Line 4acd"), heads);
-  const std::string points = "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=";
+  const std::string points =
+      "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=";
   const auto a = Records(alone.plot, points + "1");
   ASSERT_FALSE(a.empty());
   EXPECT_EQ(Records(after.plot, points + "2"), a);
-  EXPECT_EQ(Count(after.report, "Number of Axial Thrust Force Values Determined from Input Data = 3"), 1u);
+  EXPECT_EQ(
+      Count(after.report, "Number of Axial Thrust Force Values Determined from Input Data = 3"),
+      1u);
 }
 
 // An unreinforced shaft has no tensile capacity, and bending properties only still give
@@ -388,7 +406,8 @@ TEST_F(Curve_Runs, PlainShaftKeepsItsZeroThrust) {
   ASSERT_EQ(pile_heads.size(), 1u);
   EXPECT_EQ(heads[0], pile_heads[0]);
   EXPECT_NEAR(heads[0][2], 2141.47, 0.005);
-  EXPECT_EQ(Count(only.report, "Number of Axial Thrust Force Values Determined from Input Data = 2"), 1u);
+  EXPECT_EQ(
+      Count(only.report, "Number of Axial Thrust Force Values Determined from Input Data = 2"), 1u);
 }
 
 // A round prestressed pile of 8 strands placed by hand, PCI 270 size 3 (0.153 sq. in.;
@@ -398,17 +417,18 @@ TEST_F(Curve_Runs, PlainShaftKeepsItsZeroThrust) {
 struct Manual_Strand_Case {
   const char* name;
   bool si;
-  int other_size;  // size code of strand 8
+  int other_size;         // size code of strand 8
   const char* area_line;  // "" when none
 };
 
-class Manual_Strands : public Curve_Runs, public ::testing::WithParamInterface<Manual_Strand_Case> {};
+class Manual_Strands : public Curve_Runs,
+                       public ::testing::WithParamInterface<Manual_Strand_Case> {};
 
 TEST_P(Manual_Strands, ReportTheSizeTheyHave) {
   const Manual_Strand_Case& c = GetParam();
   const double r = c.si ? 225.0 : 9.0, D = c.si ? 600.0 : 24.0;
-  std::string strands = "Manually-positioned strands\n1\n8\n" +
-                        std::string(c.si ? "2000\n" : "450000\n") + "0.2\n";
+  std::string strands =
+      "Manually-positioned strands\n1\n8\n" + std::string(c.si ? "2000\n" : "450000\n") + "0.2\n";
   for (int k = 1; k <= 8; ++k) {
     const double a = 2.0 * 3.141592653589793 * (k - 1) / 8.0;
     strands += std::to_string(k) + " " + std::to_string(k == 8 ? c.other_size : 3) + " " +
@@ -417,8 +437,8 @@ TEST_P(Manual_Strands, ReportTheSizeTheyHave) {
   const std::string concrete = c.si ? "41000\n19\nUse default concrete tensile strength\n"
                                       "Use internal stress-strain curve for concrete\n"
                                     : kConcrete6;
-  std::string input = Input({}, "1\n1\n5\n12.0\n0\n" + std::to_string(D) + "\n" + concrete + strands,
-                            Thrusts({0.0}));
+  std::string input = Input(
+      {}, "1\n1\n5\n12.0\n0\n" + std::to_string(D) + "\n" + concrete + strands, Thrusts({0.0}));
   if (c.si) input.replace(input.find("Units USCS"), 10, "Units SI");
   const Run_Result run = Run(input);
   ASSERT_LE(run.status, 0);
@@ -452,7 +472,8 @@ struct Beyond_Run_Case {
   std::string value;
 };
 
-class Thrust_Beyond_Runs : public Curve_Runs, public ::testing::WithParamInterface<Beyond_Run_Case> {};
+class Thrust_Beyond_Runs : public Curve_Runs,
+                           public ::testing::WithParamInterface<Beyond_Run_Case> {};
 
 TEST_P(Thrust_Beyond_Runs, NameTheCase) {
   const Beyond_Run_Case& c = GetParam();
@@ -500,8 +521,9 @@ TEST_F(Curve_Runs, ThrustTheShaftCannotBalanceToTheEndEndsItsCurve) {
   const Run_Result r = Run(Input({}, "1\n" + Shaft(1), Thrusts({-719.0})), {"m1.txt"});
   EXPECT_EQ(r.status, 0);
   EXPECT_FALSE(Has(r.report, "**** Runtime Error No. 16 ****"));
-  EXPECT_TRUE(Has(r.report, "The curve for axial thrust -719.000 kips ends at point 79: no neutral "
-                            "axis balances the thrust at curvature 7.93750E-05 rad/in."));
+  EXPECT_TRUE(Has(r.report,
+                  "The curve for axial thrust -719.000 kips ends at point 79: no neutral "
+                  "axis balances the thrust at curvature 7.93750E-05 rad/in."));
   EXPECT_TRUE(Has(r.messages, "The analysis ended normally. "));
   const auto heads = Records(r.plot, "Line 4acd");
   ASSERT_EQ(heads.size(), 1u);
@@ -575,7 +597,8 @@ double Prestressed_Moment_At_0003(double P) {
 // tension, as the strain-compatibility calculation gives them; a pile analysis at -450
 // kips runs.
 TEST_F(Curve_Runs, PrestressedPileUnderTensionRunsToItsStrainStop) {
-  const Run_Result r = Run(Input({}, "1\n" + Prestressed(1), Thrusts({-300.0, -400.0, -450.0, -500.0})));
+  const Run_Result r =
+      Run(Input({}, "1\n" + Prestressed(1), Thrusts({-300.0, -400.0, -450.0, -500.0})));
   ASSERT_EQ(r.status, 0);
   const auto heads = Records(r.plot, "Line 4acd");  // by thrust, -500 kips first
   ASSERT_EQ(heads.size(), 4u);
@@ -596,8 +619,8 @@ TEST_F(Curve_Runs, PrestressedPileUnderTensionRunsToItsStrainStop) {
 
   Run_Options o;
   o.ei_only = false;
-  const Run_Result pile =
-      Run(Input(o, "1\n" + Prestressed(1), kSubgrade + "LOADING\n1\n1 1 10000.0 0.0 -450000.0 1\n"));
+  const Run_Result pile = Run(
+      Input(o, "1\n" + Prestressed(1), kSubgrade + "LOADING\n1\n1 1 10000.0 0.0 -450000.0 1\n"));
   EXPECT_LE(pile.status, 0);
   EXPECT_FALSE(Has(pile.report, "**** Runtime Error No. 53 ****"));
   ASSERT_EQ(Records(pile.plot, "Line 4acd").size(), 1u);
@@ -630,13 +653,14 @@ TEST_F(Curve_Runs, OnePointCurve) {
 
   Run_Options o;
   o.ei_only = false;
-  const Run_Result pile =
-      Run(Input(o, "1\n" + Prestressed(1), kSubgrade + "LOADING\n1\n1 1 10000.0 0.0 -620000.0 1\n"));
+  const Run_Result pile = Run(
+      Input(o, "1\n" + Prestressed(1), kSubgrade + "LOADING\n1\n1 1 10000.0 0.0 -620000.0 1\n"));
   EXPECT_EQ(pile.status, 253);
   for (const Lines* f : {&pile.report, &pile.messages}) {
     EXPECT_TRUE(Has(*f, "**** Runtime Error No. 53 ****"));
-    EXPECT_TRUE(Has(*f, "Problem:  The moment-curvature curve of section 1 for axial thrust no. 1 "
-                        "has a single point."));
+    EXPECT_TRUE(Has(*f,
+                    "Problem:  The moment-curvature curve of section 1 for axial thrust no. 1 "
+                    "has a single point."));
   }
   EXPECT_TRUE(Has(pile.report, "Kavro ended prematurely due to runtime error number RUN00053"));
   EXPECT_TRUE(Records(pile.plot, "Line 4acd").empty());

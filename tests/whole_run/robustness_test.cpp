@@ -2,10 +2,8 @@
 // must never be reported as success: identical load cases and repeated inputs, records an
 // input omits, output files that cannot be written, outputs that would replace the host's
 // file lists, inputs that are not regular files and a pile analysis without load cases.
-#include <kavro/kgo.h>
-
 #include <gtest/gtest.h>
-
+#include <kavro/kgo.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -15,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "whole_run/whole_run_support.h"
@@ -77,9 +75,10 @@ std::string Replaced(std::string input, const std::string& from, const std::stri
 Lines Without_Clock(const Lines& lines) {
   Lines out;
   for (const std::string& l : lines) {
-    const bool clock = (l.find("Date:  ") != std::string::npos && l.find("Time:  ") != std::string::npos) ||
-                       l.rfind("Runtime in moment-curvature computations", 0) == 0 ||
-                       l.rfind("Total runtime for analysis", 0) == 0;
+    const bool clock =
+        (l.find("Date:  ") != std::string::npos && l.find("Time:  ") != std::string::npos) ||
+        l.rfind("Runtime in moment-curvature computations", 0) == 0 ||
+        l.rfind("Total runtime for analysis", 0) == 0;
     out.push_back(clock ? "<clock>" : l);
   }
   return out;
@@ -154,11 +153,11 @@ bool Has(const Lines& lines, const std::string& s) {
 // solution, first of all from the moment at the head row.
 std::string Elastic_Plastic_Input(int cases, int iterations) {
   std::string input = example_input();
-  input = Replaced(input,
-                   "SECTIONS\n1\n1\n11\n40.0\n3\n29000000.0\n",
+  input = Replaced(input, "SECTIONS\n1\n1\n11\n40.0\n3\n29000000.0\n",
                    "SECTIONS\n1\n1\n12\n40.0\n500000.0\n500000.0\n3\n29000000.0\n200000.0\n"
                    "200000.0\n");
-  input = Replaced(input, "IterationsLimit\n100\n", "IterationsLimit\n" + std::to_string(iterations) + "\n");
+  input = Replaced(input, "IterationsLimit\n100\n",
+                   "IterationsLimit\n" + std::to_string(iterations) + "\n");
   std::string loading = "LOADING\n" + std::to_string(cases) + "\n";
   for (int k = 1; k <= cases; ++k) loading += std::to_string(k) + " 1 10000.0 0.0 0.0 1\n";
   return Replaced(input, "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n", loading);
@@ -198,8 +197,8 @@ TEST_F(Robust_Runs, AnInputGivesTheSameRunWhateverRanBeforeIt) {
   const std::string limited = Elastic_Plastic_Input(1, 87);
   const Run_Output first = Run(limited);
   EXPECT_EQ(first.status, 210);
-  for (const std::string& before :
-       {limited, example_input(), Elastic_Plastic_Input(2, 200), Replaced(example_input(), "10000.0", "-40000.0")}) {
+  for (const std::string& before : {limited, example_input(), Elastic_Plastic_Input(2, 200),
+                                    Replaced(example_input(), "10000.0", "-40000.0")}) {
     SCOPED_TRACE(before.substr(0, 200));
     Run(before);
     Expect_Same_Run(Run(limited), first);
@@ -217,14 +216,16 @@ TEST_F(Robust_Runs, ACaseWithoutBendingHasNoDepthOfTheCaseBefore) {
   const Run_Output r = Run(Replaced(example_input(), "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n",
                                     "LOADING\n2\n1 1 10000.0 0.0 0.0 1\n2 1 0.0 0.0 0.0 1\n"));
   ASSERT_EQ(r.status, 0);
-  const Lines summary = Between(r.report, "Output Summary for Load Case No. 2:", "Number of iterations");
+  const Lines summary =
+      Between(r.report, "Output Summary for Load Case No. 2:", "Number of iterations");
   ASSERT_TRUE(Has(Between(r.report, "Output Summary for Load Case No. 1:", "Number of iterations"),
                   "Depth of maximum shear force     =       0.000000 feet below pile head"));
   ASSERT_FALSE(summary.empty());
-  for (const char* line : {"Pile-head deflection             =       0.000000 inches",
-                           "Maximum bending moment           =       0.000000 inch-lbs",
-                           "Depth of maximum bending moment  =       0.000000 feet below pile head",
-                           "Depth of maximum shear force     =       0.000000 feet below pile head"}) {
+  for (const char* line :
+       {"Pile-head deflection             =       0.000000 inches",
+        "Maximum bending moment           =       0.000000 inch-lbs",
+        "Depth of maximum bending moment  =       0.000000 feet below pile head",
+        "Depth of maximum shear force     =       0.000000 feet below pile head"}) {
     EXPECT_TRUE(Has(summary, line)) << line;
   }
 }
@@ -243,7 +244,8 @@ struct Omitted_Case {
 };
 void PrintTo(const Omitted_Case& c, std::ostream* os) { *os << c.name; }
 
-const char* const kPipe = "3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.913714\n36.913714\n2549.3534\n2549.3534\n";
+const char* const kPipe =
+    "3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.913714\n36.913714\n2549.3534\n2549.3534\n";
 
 // Two sections; an elastic-subgrade layer over a layer of input p-y curves; a soil
 // movement profile and p-multipliers with their depths.
@@ -251,13 +253,17 @@ std::string Converted_Records_Input() {
   std::string input = example_input();
   input = Replaced(input, "UsePYModifiers NO\n", "UsePYModifiers YES\n");
   input = Replaced(input, "UseSoilMovement NO\n", "UseSoilMovement ONE\n");
-  input = Replaced(input, input.substr(input.find("SECTIONS\n"), input.find("SOIL LAYERS\n") - input.find("SECTIONS\n")),
+  input = Replaced(input,
+                   input.substr(input.find("SECTIONS\n"),
+                                input.find("SOIL LAYERS\n") - input.find("SECTIONS\n")),
                    std::string("SECTIONS\n2\n1\n11\n15.0\n") + kPipe + "2\n11\n25.0\n" + kPipe);
   input = Replaced(input, "SOIL LAYERS\n1\n16 0.0 50.0\n110.0 100.0\n110.0 100.0\n",
                    "SOIL LAYERS\n2\n16 0.0 12.0\n110.0 100.0\n120.0 150.0\n"
                    "17 12.0 50.0\n125.0 3\n0.0 0.0\n0.5 2000.0\n10.0 3000.0\n"
                    "125.0 3\n0.0 0.0\n0.5 4000.0\n10.0 6000.0\n");
-  return Replaced(input, "END\n", "SOIL MOVEMENTS\n2\n1 0.0 0.2\n2 8.0 0.0\nGROUPEFF\n2\n1 0.0 0.8 1.0\n2 20.0 0.9 1.0\nEND\n");
+  return Replaced(
+      input, "END\n",
+      "SOIL MOVEMENTS\n2\n1 0.0 0.2\n2 8.0 0.0\nGROUPEFF\n2\n1 0.0 0.8 1.0\n2 20.0 0.9 1.0\nEND\n");
 }
 
 // A soft-clay layer whose strength is converted from psf (its criterion is not in this
@@ -270,12 +276,14 @@ std::string Clay_Input() {
 // The buckling example on a drilled shaft of 36 in (f'c 4 ksi, 12 bars of 1.0 sq. in.) whose
 // axial capacity, 4140 kips, caps the analysis's maximum load of 10000 kips.
 std::string Shaft_Buckling_Input() {
-  const std::string input = slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "elastic_pile_buckling.kvi");
+  const std::string input =
+      slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "elastic_pile_buckling.kvi");
   const std::size_t from = input.find("SECTIONS\n"), to = input.find("SOIL LAYERS\n");
-  return Replaced(input, input.substr(from, to - from),
-                  "SECTIONS\n1\n1\n1\n80.0\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
-                  "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
-                  "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3\n0\n");
+  return Replaced(
+      input, input.substr(from, to - from),
+      "SECTIONS\n1\n1\n1\n80.0\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+      "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+      "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3\n0\n");
 }
 
 class Omitted_Records : public Robust_Runs, public ::testing::WithParamInterface<Omitted_Case> {};
@@ -318,14 +326,18 @@ TEST_P(Omitted_Records, AreThoseOfThePreviousInputConvertedOnce) {
 // omits that line too.
 INSTANTIATE_TEST_SUITE_P(
     Sections, Omitted_Records,
-    ::testing::Values(
-        Omitted_Case{"Sections", Converted_Records_Input(), Without(Converted_Records_Input(), "SECTIONS"), 117,
-                     "Pile diameters used for p-y curve computations"},
-        Omitted_Case{"SoilLayers", Converted_Records_Input(), Without(Converted_Records_Input(), "SOIL LAYERS")},
-        Omitted_Case{"SoilMovements", Converted_Records_Input(), Without(Converted_Records_Input(), "SOIL MOVEMENTS")},
-        Omitted_Case{"GroupEffects", Converted_Records_Input(),
-                     Replaced(Without(Converted_Records_Input(), "GROUPEFF"), "UsePYModifiers YES\n", "")},
-        Omitted_Case{"ClayStrength", Clay_Input(), Without(Clay_Input(), "SOIL LAYERS")}),
+    ::testing::Values(Omitted_Case{"Sections", Converted_Records_Input(),
+                                   Without(Converted_Records_Input(), "SECTIONS"), 117,
+                                   "Pile diameters used for p-y curve computations"},
+                      Omitted_Case{"SoilLayers", Converted_Records_Input(),
+                                   Without(Converted_Records_Input(), "SOIL LAYERS")},
+                      Omitted_Case{"SoilMovements", Converted_Records_Input(),
+                                   Without(Converted_Records_Input(), "SOIL MOVEMENTS")},
+                      Omitted_Case{"GroupEffects", Converted_Records_Input(),
+                                   Replaced(Without(Converted_Records_Input(), "GROUPEFF"),
+                                            "UsePYModifiers YES\n", "")},
+                      Omitted_Case{"ClayStrength", Clay_Input(),
+                                   Without(Clay_Input(), "SOIL LAYERS")}),
     [](const ::testing::TestParamInfo<Omitted_Case>& i) { return i.param.name; });
 
 // Records that a run changes for itself: the buckling analysis caps its maximum load (with
@@ -390,15 +402,17 @@ std::string LRFD_With(const char* option, const std::string& data) {
 INSTANTIATE_TEST_SUITE_P(
     WorkingState, Repeated_Input,
     ::testing::Values(
-        Repeated_Case{"LrfdWithPushover",
-                      LRFD_With("ComputePushover", "PILE PUSHOVER ANALYSIS DATA\n0\n1\n5\n0.05\n0.5\n0.0\n")},
+        Repeated_Case{
+            "LrfdWithPushover",
+            LRFD_With("ComputePushover", "PILE PUSHOVER ANALYSIS DATA\n0\n1\n5\n0.05\n0.5\n0.0\n")},
         Repeated_Case{"LrfdWithStiffnessMatrix",
                       LRFD_With("ComputeKmatrix", "FOUNDATION STIFFNESS\n0\n5\n0\n")},
-        Repeated_Case{"LrfdWithBucklingAfterTwoLoadCases",
-                      LRFD_With("ComputePileBuckling",
-                                "PILE BUCKLING ANALYSIS DATA\n0\n11\n10000.0\n0.0\n0.0\n0.0\n1000000.0\n"),
-                      Replaced(example_input(), "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n",
-                               "LOADING\n2\n1 1 10000.0 0.0 0.0 1\n2 1 20000.0 0.0 0.0 1\n")},
+        Repeated_Case{
+            "LrfdWithBucklingAfterTwoLoadCases",
+            LRFD_With("ComputePileBuckling",
+                      "PILE BUCKLING ANALYSIS DATA\n0\n11\n10000.0\n0.0\n0.0\n0.0\n1000000.0\n"),
+            Replaced(example_input(), "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n",
+                     "LOADING\n2\n1 1 10000.0 0.0 0.0 1\n2 1 20000.0 0.0 0.0 1\n")},
         // The report of the options resets a tolerance of 0 for its run only.
         Repeated_Case{"WithoutConvergenceTolerance",
                       Replaced(example_input(), "ConvergenceTolerance\n0.00001\n", "")}),
@@ -438,8 +452,9 @@ std::string With_Loading(const std::string& input, const std::string& loading) {
 // p-y curve printed at 15 ft: the curve's resistance falls with the number of cycles, and
 // its block prints the count.
 std::string Loess_Input(const std::string& loading = "Loading STATIC\n") {
-  std::string input = With_Soil(example_input(), "2\n16 0.0 10.0\n110.0 100.0\n110.0 100.0\n"
-                                                 "14 10.0 50.0\n110.0 150.0\n110.0 300.0\n");
+  std::string input = With_Soil(example_input(),
+                                "2\n16 0.0 10.0\n110.0 100.0\n110.0 100.0\n"
+                                "14 10.0 50.0\n110.0 150.0\n110.0 300.0\n");
   input = Replaced(input, "PrintPYCurves NO\n", "PrintPYCurves YES\n");
   input = Replaced(input, "LOADING\n", "DEPTHS OF PRINTED P-Y CURVES\n1\n1 15.0\nLOADING\n");
   return With_Loading(input, loading);
@@ -450,12 +465,14 @@ std::string Loess_Input(const std::string& loading = "Loading STATIC\n") {
 std::string Shaft_Input() {
   const std::string input = example_input();
   const std::size_t from = input.find("SECTIONS\n"), to = input.find("SOIL LAYERS\n");
-  return Replaced(Replaced(input, input.substr(from, to - from),
-                           "SECTIONS\n1\n1\n1\n40.0\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
-                           "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
-                           "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3\n0\n"),
-                  "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n",
-                  "LOADING\n2\n1 1 10000.0 0.0 0.0 1\n2 1 10000.0 0.0 100000.0 1\n");
+  return Replaced(
+      Replaced(input, input.substr(from, to - from),
+               "SECTIONS\n1\n1\n1\n40.0\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+               "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As "
+               "Section Above\n"
+               "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3\n0\n"),
+      "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n",
+      "LOADING\n2\n1 1 10000.0 0.0 0.0 1\n2 1 10000.0 0.0 100000.0 1\n");
 }
 
 // Soft clay over sand at 10 ft: the look-ups average the two points at the interface.
@@ -470,16 +487,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A static run has one cycle, whatever the run before it counted or corrected.
         Pair_Case{"StaticLoessAfterFiveCycles", Loess_Input("Loading CYCLIC\n5\n"), Loess_Input()},
-        Pair_Case{"StaticLoessAfterHundredCycles", Loess_Input("Loading CYCLIC\n100\n"), Loess_Input()},
-        Pair_Case{"StaticLoessAfterWeakRock",
-                  With_Soil(example_input(), "1\n10 0.0 50.0\n140.0 1000.0 0.0 50.0 0.0005\n"
-                                             "140.0 1000.0 0.0 50.0 0.0005\n"),
+        Pair_Case{"StaticLoessAfterHundredCycles", Loess_Input("Loading CYCLIC\n100\n"),
                   Loess_Input()},
-        Pair_Case{"StaticHPileAfterCyclic", With_Loading(Example("hpile_stiff_clay.kvi"), "Loading CYCLIC\n5\n"),
+        Pair_Case{"StaticLoessAfterWeakRock",
+                  With_Soil(example_input(),
+                            "1\n10 0.0 50.0\n140.0 1000.0 0.0 50.0 0.0005\n"
+                            "140.0 1000.0 0.0 50.0 0.0005\n"),
+                  Loess_Input()},
+        Pair_Case{"StaticHPileAfterCyclic",
+                  With_Loading(Example("hpile_stiff_clay.kvi"), "Loading CYCLIC\n5\n"),
                   Example("hpile_stiff_clay.kvi")},
         // Complete: the LRFD input gives its own (unused) load case as well.
         Pair_Case{"LrfdAfterConventional", Example("hpile_stiff_clay.kvi"),
-                  Replaced(Example("lrfd_pile.kvi"), "END\n", "LOADING\n2\n1 1 0.0 0.0 0.0 1\n2 1 0.0 0.0 0.0 1\nEND\n")},
+                  Replaced(Example("lrfd_pile.kvi"), "END\n",
+                           "LOADING\n2\n1 1 0.0 0.0 0.0 1\n2 1 0.0 0.0 0.0 1\nEND\n")},
         // The shaft's total stresses come from no inertia and area of the elastic pile.
         Pair_Case{"ConcreteShaftAfterElasticPile", example_input(), Shaft_Input()},
         Pair_Case{"ConcreteShaftAfterHPile", Example("hpile_stiff_clay.kvi"), Shaft_Input()},
@@ -492,8 +513,9 @@ INSTANTIATE_TEST_SUITE_P(
                   With_Soil(example_input(), "1\n6 0.0 50.0\n110.0 30.0 0.0\n110.0 30.0 0.0\n"),
                   Clay_Over_Sand_Input()},
         Pair_Case{"ClayOverSandAfterElasticSubgrade",
-                  With_Soil(example_input(), "2\n16 0.0 10.0\n110.0 100.0\n110.0 100.0\n"
-                                             "6 10.0 50.0\n110.0 30.0 0.0\n110.0 30.0 0.0\n"),
+                  With_Soil(example_input(),
+                            "2\n16 0.0 10.0\n110.0 100.0\n110.0 100.0\n"
+                            "6 10.0 50.0\n110.0 30.0 0.0\n110.0 30.0 0.0\n"),
                   Clay_Over_Sand_Input()},
         Pair_Case{"StaticAfterCyclic", With_Loading(Clay_Over_Sand_Input(), "Loading CYCLIC\n10\n"),
                   Clay_Over_Sand_Input()}),
@@ -517,7 +539,8 @@ TEST_F(Robust_Runs, AStaticLoessCurveHasOneCycle) {
   ASSERT_EQ(r.status, 0);
   const std::string pu = "p_u", cycles = "Number of Cycles of Loading";
   EXPECT_TRUE(Has(r.report, pu + std::string(55 - pu.size(), ' ') + "=     1656.450 lb/in"));
-  EXPECT_TRUE(Has(r.report, cycles + std::string(55 - cycles.size(), ' ') + "=           1. cycles"));
+  EXPECT_TRUE(
+      Has(r.report, cycles + std::string(55 - cycles.size(), ' ') + "=           1. cycles"));
 }
 
 // A sand layer without k at its top takes the default, and the criterion works with it;
@@ -527,10 +550,12 @@ std::string API_Sand_Input() {
   return With_Soil(example_input(), "1\n7 0.0 50.0\n110.0 34.0 0.0\n110.0 34.0 8.0\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SubgradeModuli, Omitted_Records,
-    ::testing::Values(Omitted_Case{"ApiSand", API_Sand_Input(), Without(API_Sand_Input(), "SOIL LAYERS")}),
-    [](const ::testing::TestParamInfo<Omitted_Case>& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(SubgradeModuli, Omitted_Records,
+                         ::testing::Values(Omitted_Case{"ApiSand", API_Sand_Input(),
+                                                        Without(API_Sand_Input(), "SOIL LAYERS")}),
+                         [](const ::testing::TestParamInfo<Omitted_Case>& i) {
+                           return i.param.name;
+                         });
 
 // Two M_vs_EI entries that name one file: the first curve keeps its file, the second gets
 // none and its line in the runtime messages, as a name of a run file would.
@@ -546,9 +571,10 @@ TEST_F(Robust_Runs, TwoMvsEIEntriesNamingOneFileWriteTheFirstCurveOnly) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(slurp(dir_ / "a.txt"), first);
   EXPECT_FALSE(fs::exists(dir_ / "b.txt"));
-  EXPECT_TRUE(Has(r.messages,
-                  "No M_vs_EI report file for section 1, axial thrust 2: entry 2 of the M_vs_EI report "
-                  "file names names a file of the run."));
+  EXPECT_TRUE(
+      Has(r.messages,
+          "No M_vs_EI report file for section 1, axial thrust 2: entry 2 of the M_vs_EI report "
+          "file names names a file of the run."));
 }
 
 // An output named through a link whose target does not exist yet is the file of that
@@ -591,10 +617,13 @@ void PrintTo(const Full_Device_Case& c, std::ostream* os) { *os << c.name; }
 class Full_Device : public Robust_Runs, public ::testing::WithParamInterface<Full_Device_Case> {};
 
 Lines Block_51(const std::string& kind, const std::string& name) {
-  return {"**** Runtime Error No. 51 ****", "",
-          "Problem:  The " + kind + " could not be written in full:", "          " + name,
-          "Solution: Make room on the disk that holds the file, or name a file that can be written, ",
-          "          and repeat the analysis."};
+  return {
+      "**** Runtime Error No. 51 ****",
+      "",
+      "Problem:  The " + kind + " could not be written in full:",
+      "          " + name,
+      "Solution: Make room on the disk that holds the file, or name a file that can be written, ",
+      "          and repeat the analysis."};
 }
 
 bool Contains(const Lines& lines, const Lines& block) {
@@ -629,12 +658,13 @@ TEST_P(Full_Device, EndsTheRunWithRuntimeError51) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outputs, Full_Device,
-    ::testing::Values(Full_Device_Case{"Report", 1, "output report file"},
-                      Full_Device_Case{"Plot", 2, "plot output file"},
-                      Full_Device_Case{"Messages", 3, "runtime message file"}),
-    [](const ::testing::TestParamInfo<Full_Device_Case>& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Outputs, Full_Device,
+                         ::testing::Values(Full_Device_Case{"Report", 1, "output report file"},
+                                           Full_Device_Case{"Plot", 2, "plot output file"},
+                                           Full_Device_Case{"Messages", 3, "runtime message file"}),
+                         [](const ::testing::TestParamInfo<Full_Device_Case>& i) {
+                           return i.param.name;
+                         });
 
 // An M_vs_EI report file is written by the routine that opens it; closing it checks it.
 TEST_F(Robust_Runs, AnMvsEIReportFileThatCannotBeWrittenIsRuntimeError51) {
@@ -670,9 +700,10 @@ TEST_F(Robust_Runs, AnMvsEIReportFileThatCannotBeWrittenIsRuntimeError51) {
 // An output named like one of the host's file lists is refused before anything is created
 // (Runtime Error 17 of that output): the lists stay as they are for the next run.
 TEST_F(Robust_Runs, OutputsNamingTheFileListsAreRefused) {
-  const char* texts[3] = {"Output filename information is corrupted. No analysis was performed.",
-                          "Plot output filename information is corrupted. No analysis was performed.",
-                          "Run message filename information is corrupted. No analysis performed."};
+  const char* texts[3] = {
+      "Output filename information is corrupted. No analysis was performed.",
+      "Plot output filename information is corrupted. No analysis was performed.",
+      "Run message filename information is corrupted. No analysis performed."};
   spit(dir_ / "pile.kvi", example_input());
   const std::string list_names = "mei-01.txt\n";
   const std::string lists[] = {"NAMES.DAT", "M_vs_EI_report_names.txt", "./NAMES.DAT",
@@ -691,7 +722,8 @@ TEST_F(Robust_Runs, OutputsNamingTheFileListsAreRefused) {
       EXPECT_NE(err.find(texts[which - 1]), std::string::npos) << err;
       EXPECT_EQ(slurp(dir_ / "NAMES.DAT"), names_dat_text);
       EXPECT_EQ(slurp(dir_ / "M_vs_EI_report_names.txt"), list_names);
-      EXPECT_EQ(entries(), (std::set<std::string>{"NAMES.DAT", "M_vs_EI_report_names.txt", "pile.kvi"}));
+      EXPECT_EQ(entries(),
+                (std::set<std::string>{"NAMES.DAT", "M_vs_EI_report_names.txt", "pile.kvi"}));
     }
   }
 }
@@ -730,12 +762,14 @@ TEST_F(Robust_Runs, FilesThatAreNotRegularAreNotRead) {
 // Data Error 37, with its block in both files, instead of a run without results that
 // ends normally.
 TEST_F(Robust_Runs, APileAnalysisWithoutLoadCasesIsInputDataError37) {
-  const Lines block = {"**** Input Data Error No. 37 ****", "",
-                       "Problem:  No load cases were specified for the analysis of the pile.",
-                       "Solution: Specify the pile-head loads of the load cases in the LOADING section ",
-                       "          of the input data."};
+  const Lines block = {
+      "**** Input Data Error No. 37 ****", "",
+      "Problem:  No load cases were specified for the analysis of the pile.",
+      "Solution: Specify the pile-head loads of the load cases in the LOADING section ",
+      "          of the input data."};
   for (const std::string& input :
-       {Without(example_input(), "LOADING"), Replaced(example_input(), "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n", "LOADING\n0\n")}) {
+       {Without(example_input(), "LOADING"),
+        Replaced(example_input(), "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n", "LOADING\n0\n")}) {
     std::construct_at(&M);  // a process's first run: no load case of an earlier input
     const Run_Output r = Run(input);
     EXPECT_EQ(r.status, added::No_Load_Cases.status);
@@ -746,7 +780,8 @@ TEST_F(Robust_Runs, APileAnalysisWithoutLoadCasesIsInputDataError37) {
     EXPECT_FALSE(Has(r.messages, "Computing lateral response of pile for load number 1"));
   }
   // The mode that computes bending properties only has no load cases to solve.
-  const Run_Output ei_only = Run(Replaced(Without(example_input(), "LOADING"), "ComputeEIOnly NO", "ComputeEIOnly YES"));
+  const Run_Output ei_only =
+      Run(Replaced(Without(example_input(), "LOADING"), "ComputeEIOnly NO", "ComputeEIOnly YES"));
   EXPECT_EQ(ei_only.status, 0);
 }
 

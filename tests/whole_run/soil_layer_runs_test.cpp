@@ -33,7 +33,9 @@ std::string Input_File(const std::string& soil, const std::string& batter) {
          "PrintNarrowReport NO\nEND OPTIONS\n"
          "SECTIONS\n1\n1\n11\n40.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n"
          "36.913714\n36.913714\n2549.3534\n2549.3534\n"
-         "SOIL LAYERS\n" + soil + "PILE BATTER AND SLOPE\n0.0\n" + batter + "\n"
+         "SOIL LAYERS\n" +
+         soil + "PILE BATTER AND SLOPE\n0.0\n" + batter +
+         "\n"
          "LOADING\n1\n1 1 10000.0 0.0 0.0 1\nEND\n";
 }
 

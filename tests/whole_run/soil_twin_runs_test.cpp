@@ -43,13 +43,13 @@ struct Problem {
 
 std::string Input_File(const Problem& p) {
   const double len = p.si ? p.length_ft * 0.3048 : p.length_ft;
-  const std::string pile = Num(len) + "\n2\n" +
-                           (p.si ? Num(kE * kPsi_To_kPa) + "\n609.6\n609.6\n" +
-                                       Num(kArea * 645.16) + "\n" + Num(kArea * 645.16) + "\n" +
-                                       Num(kInertia * 416231.4256) + "\n" +
-                                       Num(kInertia * 416231.4256) + "\n"
-                                 : Num(kE) + "\n24.0\n24.0\n" + Num(kArea) + "\n" + Num(kArea) +
-                                       "\n" + Num(kInertia) + "\n" + Num(kInertia) + "\n");
+  const std::string pile =
+      Num(len) + "\n2\n" +
+      (p.si ? Num(kE * kPsi_To_kPa) + "\n609.6\n609.6\n" + Num(kArea * 645.16) + "\n" +
+                  Num(kArea * 645.16) + "\n" + Num(kInertia * 416231.4256) + "\n" +
+                  Num(kInertia * 416231.4256) + "\n"
+            : Num(kE) + "\n24.0\n24.0\n" + Num(kArea) + "\n" + Num(kArea) + "\n" + Num(kInertia) +
+                  "\n" + Num(kInertia) + "\n");
   const double shear = p.si ? p.shear_lb / kLb_Per_kN : p.shear_lb;
   return std::string("KAVROP9\nTITLE\nTwin runs\n\n\n\n\nOPTIONS\n") +
          (p.si ? "Units SI\n" : "Units USCS\n") +
@@ -171,9 +171,10 @@ TEST_F(Soil_Twin_Runs, HybridResidualResistanceBelowTheGround) {
   Problem p;
   p.length_ft = 50.0;
   p.increments = 125;
-  p.soil = Shifted("3\n16 @0 @3\n110 100\n110 100\n9 @3 @30\n60 10 200 0.01\n60 10 200 0.01\n"
-                   "16 @30 @40\n110 100\n110 100\n",
-                   10.0);
+  p.soil = Shifted(
+      "3\n16 @0 @3\n110 100\n110 100\n9 @3 @30\n60 10 200 0.01\n60 10 200 0.01\n"
+      "16 @30 @40\n110 100\n110 100\n",
+      10.0);
   p.depths = "1\n1 18.0\n";
   const Run_Result r = Run(p);
   EXPECT_TRUE(Converged(r));
@@ -211,9 +212,9 @@ TEST_F(Soil_Twin_Runs, SoftClaysGiveOneAnswerInBothUnitSystems) {
       const std::vector<double> hu = Head(us), hs = Head(si);
       ASSERT_EQ(hu.size(), 5u);
       ASSERT_EQ(hs.size(), 5u);
-      EXPECT_NEAR(hs[1] / 0.0254, hu[1], 2e-6 * std::fabs(hu[1]));                     // in
-      EXPECT_NEAR(hs[2] * kLb_Per_kN / 0.0254, hu[2], 2e-6 * std::fabs(hu[2]));        // lb-in
-      EXPECT_NEAR(hs[4], hu[4], 2e-6 * std::fabs(hu[4]));                              // rad
+      EXPECT_NEAR(hs[1] / 0.0254, hu[1], 2e-6 * std::fabs(hu[1]));               // in
+      EXPECT_NEAR(hs[2] * kLb_Per_kN / 0.0254, hu[2], 2e-6 * std::fabs(hu[2]));  // lb-in
+      EXPECT_NEAR(hs[4], hu[4], 2e-6 * std::fabs(hu[4]));                        // rad
     }
   }
 }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <kavro/kgo.h>
-
 #include <unistd.h>
 
 #include <cstdint>
@@ -83,11 +82,20 @@ class In_Temp_Dir : public ::testing::Test {
   fs::path dir_, home_;
 };
 
+// A labelled plot record: the numeric fields padded to column 104, the label from column
+// 105 (the host reads the records by column).
+inline std::string plot_record(std::string fields, const std::string& label) {
+  fields.resize(104, ' ');
+  return fields + label;
+}
+
 // The two run-time lines that close every runtime message: numbers with three decimals
 // and a decimal point, whatever the decimal mode.
 inline bool is_runtime_pair(const Lines& l, std::size_t at) {
-  static const std::regex first("Runtime in moment-curvature computations = [0-9]+\\.[0-9]{3} seconds");
-  static const std::regex total("Total runtime for analysis               = [0-9]+\\.[0-9]{3} seconds");
+  static const std::regex first(
+      "Runtime in moment-curvature computations = [0-9]+\\.[0-9]{3} seconds");
+  static const std::regex total(
+      "Total runtime for analysis               = [0-9]+\\.[0-9]{3} seconds");
   return at + 1 < l.size() && std::regex_match(l[at], first) && std::regex_match(l[at + 1], total);
 }
 

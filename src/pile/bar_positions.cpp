@@ -1,4 +1,4 @@
-#include "input/bar_positions.h"
+#include "pile/bar_positions.h"
 
 #include <cmath>
 #include <cstdint>

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/beam_closed_form.h"
-#include "engine/numerics_files.h"
-#include "engine/pile_numerics.h"
 #include "model/model.h"
+#include "pile/beam_closed_form.h"
+#include "pile/numerics_files.h"
+#include "pile/pile_numerics.h"
 #include "support/case_names.h"
 
 namespace kavro {
@@ -47,11 +47,26 @@ void Set_Uniform_Pile(std::int32_t increments, double length, double R, double k
   M.i_Type_BC = load.type;
   M.BC_Shear = M.BC_Moment = M.BC_Slope = M.BC_Rot_Stiffness = M.BC_Deflection = 0.0;
   switch (load.type) {
-    case 1: M.BC_Shear = load.first; M.BC_Moment = load.second; break;
-    case 2: M.BC_Shear = load.first; M.BC_Slope = load.second; break;
-    case 3: M.BC_Shear = load.first; M.BC_Rot_Stiffness = load.second; break;
-    case 4: M.BC_Deflection = load.first; M.BC_Moment = load.second; break;
-    default: M.BC_Deflection = load.first; M.BC_Slope = load.second; break;
+    case 1:
+      M.BC_Shear = load.first;
+      M.BC_Moment = load.second;
+      break;
+    case 2:
+      M.BC_Shear = load.first;
+      M.BC_Slope = load.second;
+      break;
+    case 3:
+      M.BC_Shear = load.first;
+      M.BC_Rot_Stiffness = load.second;
+      break;
+    case 4:
+      M.BC_Deflection = load.first;
+      M.BC_Moment = load.second;
+      break;
+    default:
+      M.BC_Deflection = load.first;
+      M.BC_Slope = load.second;
+      break;
   }
   M.i_Error_Status = 0;
 }
@@ -111,19 +126,17 @@ TEST_P(Closed_Form, MatchesBeamOnElasticFoundationToSecondOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     LoadTypes, Closed_Form,
-    ::testing::Values(
-        Closed_Form_Case{"free head, shear and moment", {1, 1.0e4, 2.0e6}, 0.0},
-        Closed_Form_Case{"free head, compressed", {1, 1.0e4, 2.0e6}, 0.25},
-        Closed_Form_Case{"fixed head (zero slope)", {2, 1.0e4, 0.0}, 0.0},
-        Closed_Form_Case{"shear and slope, compressed", {2, 1.0e4, -0.002}, 0.25},
-        Closed_Form_Case{"rotational restraint", {3, 1.0e4, 3.0e8}, 0.0},
-        Closed_Form_Case{"rotational restraint, compressed", {3, 1.0e4, 3.0e8}, 0.25},
-        Closed_Form_Case{"deflection and moment", {4, 0.5, 1.0e6}, 0.0},
-        Closed_Form_Case{"deflection and moment, compressed", {4, 0.5, -1.0e6}, 0.25},
-        Closed_Form_Case{"deflection and slope", {5, 0.5, -0.001}, 0.0},
-        Closed_Form_Case{"deflection and slope, compressed", {5, 0.5, 0.0}, 0.25}),
+    ::testing::Values(Closed_Form_Case{"free head, shear and moment", {1, 1.0e4, 2.0e6}, 0.0},
+                      Closed_Form_Case{"free head, compressed", {1, 1.0e4, 2.0e6}, 0.25},
+                      Closed_Form_Case{"fixed head (zero slope)", {2, 1.0e4, 0.0}, 0.0},
+                      Closed_Form_Case{"shear and slope, compressed", {2, 1.0e4, -0.002}, 0.25},
+                      Closed_Form_Case{"rotational restraint", {3, 1.0e4, 3.0e8}, 0.0},
+                      Closed_Form_Case{"rotational restraint, compressed", {3, 1.0e4, 3.0e8}, 0.25},
+                      Closed_Form_Case{"deflection and moment", {4, 0.5, 1.0e6}, 0.0},
+                      Closed_Form_Case{"deflection and moment, compressed", {4, 0.5, -1.0e6}, 0.25},
+                      Closed_Form_Case{"deflection and slope", {5, 0.5, -0.001}, 0.0},
+                      Closed_Form_Case{"deflection and slope, compressed", {5, 0.5, 0.0}, 0.25}),
     kavro::testing::Name_Of_Case());
-
 
 // ---- The recursion against a dense solve of the same difference equations ------------
 
@@ -162,8 +175,11 @@ void Set_Random_Pile(std::uint32_t seed, std::int32_t type) {
   const double length = 600.0;
   const double R = 1.0e9, k = 800.0;
   const double P = 0.2 * 2.0 * std::sqrt(k * R);
-  Set_Uniform_Pile(increments, length, R, k, P, {type, type <= 3 ? 3.0e3 : 0.4,
-                                                 type == 3 ? 2.0e8 : (type == 2 || type == 5) ? -0.003 : 5.0e5});
+  Set_Uniform_Pile(increments, length, R, k, P,
+                   {type, type <= 3 ? 3.0e3 : 0.4,
+                    type == 3                  ? 2.0e8
+                    : (type == 2 || type == 5) ? -0.003
+                                               : 5.0e5});
   for (std::int32_t j = 1; j <= M.i_Number_of_Nodes; ++j) {
     M.Node_EI(j) = R * u(gen);
     M.Node_Es(j) = k * u(gen);
@@ -172,9 +188,12 @@ void Set_Random_Pile(std::uint32_t seed, std::int32_t type) {
   M.Node_Soil_Movement(1) = 0.05;
   M.UseTipShear = true;
   M.i_Tip_Points = 3;
-  M.Tip_Displacement(1) = 0.0; M.Tip_Shear(1) = 0.0;
-  M.Tip_Displacement(2) = 0.1; M.Tip_Shear(2) = 500.0;
-  M.Tip_Displacement(3) = 1.0; M.Tip_Shear(3) = 2000.0;
+  M.Tip_Displacement(1) = 0.0;
+  M.Tip_Shear(1) = 0.0;
+  M.Tip_Displacement(2) = 0.1;
+  M.Tip_Shear(2) = 500.0;
+  M.Tip_Displacement(3) = 1.0;
+  M.Tip_Shear(3) = 2000.0;
   M.Node_Y(M.i_Number_of_Nodes) = -0.05;  // previous tip deflection: T = -250
 }
 
@@ -214,22 +233,32 @@ std::vector<double> Dense_Solution() {
     case 2:
     case 3: {
       const double c0 = 2 - P * h * h / R1;
-      at(r1, 3) = 1; at(r1, 2) = -c0; at(r1, 0) = c0; at(r1, -1) = -1;
+      at(r1, 3) = 1;
+      at(r1, 2) = -c0;
+      at(r1, 0) = c0;
+      at(r1, -1) = -1;
       b[r1] = 2 * M.BC_Shear * std::pow(h, 3) / R1;
       if (M.i_Type_BC == 1) {
-        at(r2, 2) = 1; at(r2, 1) = -2; at(r2, 0) = 1;
+        at(r2, 2) = 1;
+        at(r2, 1) = -2;
+        at(r2, 0) = 1;
         b[r2] = M.BC_Moment * h * h / R1;
       } else if (M.i_Type_BC == 2) {
-        at(r2, 2) = 1; at(r2, 0) = -1;
+        at(r2, 2) = 1;
+        at(r2, 0) = -1;
         b[r2] = 2 * h * M.BC_Slope;
       } else {
         const double hk = h * M.BC_Rot_Stiffness / (2 * R1);
-        at(r2, 2) = 1 - hk; at(r2, 1) = -2; at(r2, 0) = 1 + hk;
+        at(r2, 2) = 1 - hk;
+        at(r2, 1) = -2;
+        at(r2, 0) = 1 + hk;
       }
       break;
     }
     case 4:
-      at(r1, 2) = 1; at(r1, 1) = -2; at(r1, 0) = 1;
+      at(r1, 2) = 1;
+      at(r1, 1) = -2;
+      at(r1, 0) = 1;
       b[r1] = M.BC_Moment * h * h / R1;
       at(r2, 1) = 1;
       b[r2] = M.BC_Deflection;
@@ -237,7 +266,8 @@ std::vector<double> Dense_Solution() {
     default:
       at(r1, 1) = 1;
       b[r1] = M.BC_Deflection + M.Node_Soil_Movement(1);
-      at(r2, 2) = 1; at(r2, 0) = -1;
+      at(r2, 2) = 1;
+      at(r2, 0) = -1;
       b[r2] = 2 * h * M.BC_Slope;
       break;
   }
@@ -317,22 +347,25 @@ TEST(Tip_Shear, FollowsTheCurveAtThePreviousTipDeflection) {
     double y_tip;
     double expected;
   } cases[] = {
-      {false, 3, 0.5, 0.0},     // no tip shear: no term
-      {true, 3, 0.05, 250.0},   // first interval
-      {true, 3, 0.1, 500.0},    // a curve point
-      {true, 3, -0.55, -1250.0},// second interval, sign of the deflection
-      {true, 3, 1.0, 2000.0},   // the last point, by interpolation
-      {true, 3, -1.5, -2000.0}, // beyond the curve: its last force
-      {true, 1, 0.0, 0.0},      // one point, not beyond it: the point's force
-      {true, 1, 0.2, 0.0},      // one point, beyond it
+      {false, 3, 0.5, 0.0},       // no tip shear: no term
+      {true, 3, 0.05, 250.0},     // first interval
+      {true, 3, 0.1, 500.0},      // a curve point
+      {true, 3, -0.55, -1250.0},  // second interval, sign of the deflection
+      {true, 3, 1.0, 2000.0},     // the last point, by interpolation
+      {true, 3, -1.5, -2000.0},   // beyond the curve: its last force
+      {true, 1, 0.0, 0.0},        // one point, not beyond it: the point's force
+      {true, 1, 0.2, 0.0},        // one point, beyond it
   };
   for (const Case& c : cases) {
     Set_Test_Pile({1, 0.0, 0.0});
     M.UseTipShear = c.use;
     M.i_Tip_Points = c.points;
-    M.Tip_Displacement(1) = 0.0; M.Tip_Shear(1) = 0.0;
-    M.Tip_Displacement(2) = 0.1; M.Tip_Shear(2) = 500.0;
-    M.Tip_Displacement(3) = 1.0; M.Tip_Shear(3) = 2000.0;
+    M.Tip_Displacement(1) = 0.0;
+    M.Tip_Shear(1) = 0.0;
+    M.Tip_Displacement(2) = 0.1;
+    M.Tip_Shear(2) = 500.0;
+    M.Tip_Displacement(3) = 1.0;
+    M.Tip_Shear(3) = 2000.0;
     M.Tip_Shear_Force = 777.0;
     M.Node_Y(M.i_Number_of_Nodes) = c.y_tip;
     Solve_Finite_Difference_Equations(1);
@@ -455,27 +488,39 @@ TEST(Runtime_Error_11, SmallPivotWritesItsBlockAndKeepsEveryDeflection) {
   EXPECT_EQ(M.Y_Above_Head(0), -0.002);
   EXPECT_EQ(M.Y_Above_Head(-1), -0.004);
 
-  const std::string head = Lines({
-      "", "", "**** Runtime Error No. 11 ****", ""});
-  const std::string pivot = Lines({
-      "          Node number = 2",
-      "          Pivot value =  0.00000E+00",
-      ""});
-  const std::string system = Lines({
-      "", "", "[A] matrix ", "",
-      "A[1,1] =   1.0000E+00     A[1,2] =  -2.0000E+00     A[1,3] =   0.0000E+00     "
-      "A[1,4] =   2.0000E+00     A[1,5] =  -1.0000E+00",
-      "A[2,1] =   1.0000E+00     A[2,2] =   0.0000E+00     A[2,3] =   1.0000E+00     "
-      "A[2,4] =  -2.0000E+00     A[2,5] =   1.0000E+00",
-      "A[3,1] =   0.0000E+00     A[3,2] =   1.0000E+00     A[3,3] =  -2.0000E+00     "
-      "A[3,4] =   1.0000E+00     A[3,5] =   0.0000E+00",
-      "A[4,1] =   0.0000E+00     A[4,2] =   1.0000E+00     A[4,3] =  -2.0000E+00     "
-      "A[4,4] =   1.0000E+00     A[4,5] =   0.0000E+00",
-      "A[5,1] =   0.0000E+00     A[5,2] =   0.0000E+00     A[5,3] =   1.0000E+00     "
-      "A[5,4] =  -2.0000E+00     A[5,5] =   1.0000E+00",
-      "", "", "", "{b} vector ", "",
-      "b{1} =   2.0000E+00", "b{2} =  -2.0000E+00", "b{3} =   0.0000E+00",
-      "b{4} =   0.0000E+00", "b{5} =   0.0000E+00", "", "", "", "{x} vector ", ""});
+  const std::string head = Lines({"", "", "**** Runtime Error No. 11 ****", ""});
+  const std::string pivot =
+      Lines({"          Node number = 2", "          Pivot value =  0.00000E+00", ""});
+  const std::string system =
+      Lines({"",
+             "",
+             "[A] matrix ",
+             "",
+             "A[1,1] =   1.0000E+00     A[1,2] =  -2.0000E+00     A[1,3] =   0.0000E+00     "
+             "A[1,4] =   2.0000E+00     A[1,5] =  -1.0000E+00",
+             "A[2,1] =   1.0000E+00     A[2,2] =   0.0000E+00     A[2,3] =   1.0000E+00     "
+             "A[2,4] =  -2.0000E+00     A[2,5] =   1.0000E+00",
+             "A[3,1] =   0.0000E+00     A[3,2] =   1.0000E+00     A[3,3] =  -2.0000E+00     "
+             "A[3,4] =   1.0000E+00     A[3,5] =   0.0000E+00",
+             "A[4,1] =   0.0000E+00     A[4,2] =   1.0000E+00     A[4,3] =  -2.0000E+00     "
+             "A[4,4] =   1.0000E+00     A[4,5] =   0.0000E+00",
+             "A[5,1] =   0.0000E+00     A[5,2] =   0.0000E+00     A[5,3] =   1.0000E+00     "
+             "A[5,4] =  -2.0000E+00     A[5,5] =   1.0000E+00",
+             "",
+             "",
+             "",
+             "{b} vector ",
+             "",
+             "b{1} =   2.0000E+00",
+             "b{2} =  -2.0000E+00",
+             "b{3} =   0.0000E+00",
+             "b{4} =   0.0000E+00",
+             "b{5} =   0.0000E+00",
+             "",
+             "",
+             "",
+             "{x} vector ",
+             ""});
 
   const std::string report = files.report();
   const std::string expected_report =
@@ -514,25 +559,40 @@ TEST(Runtime_Error_11, OrderFourDumpShowsTheUntouchedFifthRowAndColumn) {
   Solve_Finite_Difference_Equations(1);
   EXPECT_EQ(M.i_Error_Status, 211);
   const std::string report = files.report().substr(first.size());
-  const std::string expected = Lines({
-      "", "", "**** Runtime Error No. 11 ****", "",
-      "Problem:  Solution failed due to small pivot value in Gauss solver.",
-      "          Node number = 3",
-      "          Pivot value =  0.00000E+00", ""}) + kSolutionLines + Lines({
-      "", "", "[A] matrix ", "",
-      "A[1,1] =   1.0000E+00     A[1,2] =  -2.0000E+00     A[1,3] =   1.0000E+00     "
-      "A[1,4] =   0.0000E+00     A[1,5] =  -1.0000E+00",
-      "A[2,1] =   0.0000E+00     A[2,2] =   1.0000E+00     A[2,3] =   0.0000E+00     "
-      "A[2,4] =   0.0000E+00     A[2,5] =   1.0000E+00",
-      "A[3,1] =   1.0000E+00     A[3,2] =   0.0000E+00     A[3,3] =   0.0000E+00     "
-      "A[3,4] =   0.0000E+00     A[3,5] =   0.0000E+00",
-      "A[4,1] =   0.0000E+00     A[4,2] =   1.0000E+00     A[4,3] =  -2.0000E+00     "
-      "A[4,4] =   1.0000E+00     A[4,5] =   0.0000E+00",
-      "A[5,1] =   0.0000E+00     A[5,2] =   0.0000E+00     A[5,3] =   1.0000E+00     "
-      "A[5,4] =  -2.0000E+00     A[5,5] =   1.0000E+00",
-      "", "", "", "{b} vector ", "",
-      "b{1} =   1.0000E+00", "b{2} =   5.0000E-01", "b{3} =  -1.0000E+00",
-      "b{4} =  -5.0000E-01", "b{5} =   0.0000E+00", "", "", "", "{x} vector ", ""});
+  const std::string expected =
+      Lines({"", "", "**** Runtime Error No. 11 ****", "",
+             "Problem:  Solution failed due to small pivot value in Gauss solver.",
+             "          Node number = 3", "          Pivot value =  0.00000E+00", ""}) +
+      kSolutionLines +
+      Lines({"",
+             "",
+             "[A] matrix ",
+             "",
+             "A[1,1] =   1.0000E+00     A[1,2] =  -2.0000E+00     A[1,3] =   1.0000E+00     "
+             "A[1,4] =   0.0000E+00     A[1,5] =  -1.0000E+00",
+             "A[2,1] =   0.0000E+00     A[2,2] =   1.0000E+00     A[2,3] =   0.0000E+00     "
+             "A[2,4] =   0.0000E+00     A[2,5] =   1.0000E+00",
+             "A[3,1] =   1.0000E+00     A[3,2] =   0.0000E+00     A[3,3] =   0.0000E+00     "
+             "A[3,4] =   0.0000E+00     A[3,5] =   0.0000E+00",
+             "A[4,1] =   0.0000E+00     A[4,2] =   1.0000E+00     A[4,3] =  -2.0000E+00     "
+             "A[4,4] =   1.0000E+00     A[4,5] =   0.0000E+00",
+             "A[5,1] =   0.0000E+00     A[5,2] =   0.0000E+00     A[5,3] =   1.0000E+00     "
+             "A[5,4] =  -2.0000E+00     A[5,5] =   1.0000E+00",
+             "",
+             "",
+             "",
+             "{b} vector ",
+             "",
+             "b{1} =   1.0000E+00",
+             "b{2} =   5.0000E-01",
+             "b{3} =  -1.0000E+00",
+             "b{4} =  -5.0000E-01",
+             "b{5} =   0.0000E+00",
+             "",
+             "",
+             "",
+             "{x} vector ",
+             ""});
   ASSERT_EQ(report.substr(0, expected.size()), expected);
   EXPECT_EQ(X_Dump_Values(report), X_Dump_Values(first));
 }
@@ -543,9 +603,12 @@ TEST(Gauss_Solver, LastPivotIsNotTested) {
   Head_Matrix A;
   Head_Vector b, x;
   A.fill(0.0);
-  A(1, 1) = 2.0; A(1, 2) = 1.0;
-  A(2, 1) = 4.0; A(2, 2) = 2.0;  // singular only in its last pivot
-  b(1) = 1.0; b(2) = 3.0;
+  A(1, 1) = 2.0;
+  A(1, 2) = 1.0;
+  A(2, 1) = 4.0;
+  A(2, 2) = 2.0;  // singular only in its last pivot
+  b(1) = 1.0;
+  b(2) = 3.0;
   Gauss_Solver(A, b, x, 2);
   EXPECT_EQ(M.i_Error_Status, 0);
   EXPECT_TRUE(std::isinf(x(2)));
@@ -570,18 +633,17 @@ TEST(Error_Node_Table, ListsEveryNodeWithItsLayer) {
   M.i_BottomNodeInLayer(2) = 3;
   Write_Error_Node_Table(4, 211);
   Write_Error_Node_Table(1, 123);
-  const std::string table = Lines({
-      "      Node         Depth         Layer             y            EI            Es",
-      "         1     0.000E+00           0       5.000E-01     2.000E+10     0.000E+00",
-      "         2     6.000E+00           2      -2.500E-01     2.000E+10     1.500E+03",
-      "         3     1.200E+01           2       0.000E+00     2.000E+10     3.000E+03"});
-  EXPECT_EQ(files.report(),
-            Lines({"", "Error Report After Runtime Error 11", "",
-                   "Pile-head loading condition = 4", ""}) +
-                table +
-                Lines({"", "Error Report After Input Error 23", "",
-                       "Pile-head loading condition = 1", ""}) +
-                table);
+  const std::string table =
+      Lines({"      Node         Depth         Layer             y            EI            Es",
+             "         1     0.000E+00           0       5.000E-01     2.000E+10     0.000E+00",
+             "         2     6.000E+00           2      -2.500E-01     2.000E+10     1.500E+03",
+             "         3     1.200E+01           2       0.000E+00     2.000E+10     3.000E+03"});
+  EXPECT_EQ(files.report(), Lines({"", "Error Report After Runtime Error 11", "",
+                                   "Pile-head loading condition = 4", ""}) +
+                                table +
+                                Lines({"", "Error Report After Input Error 23", "",
+                                       "Pile-head loading condition = 1", ""}) +
+                                table);
 }
 
 }  // namespace

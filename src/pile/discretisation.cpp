@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/pile_numerics.h"
 #include "model/model.h"
+#include "pile/pile_numerics.h"
 #include "report/files.h"
 
 namespace kavro {
@@ -17,9 +17,9 @@ namespace {
 void Report_Layer_Range_Fault(const char* error_text, std::int32_t L) {
   Message_File.line(error_text);
   Message_File.write("(A,I0,A,I0,A,I0)",
-                     {"Layer = ", static_cast<int>(L), ", i_TopNodeInLayer = ",
-                      static_cast<int>(M.i_TopNodeInLayer(L)), ", i_BottomNodeInLayer = ",
-                      static_cast<int>(M.i_BottomNodeInLayer(L))});
+                     {"Layer = ", static_cast<int>(L),
+                      ", i_TopNodeInLayer = ", static_cast<int>(M.i_TopNodeInLayer(L)),
+                      ", i_BottomNodeInLayer = ", static_cast<int>(M.i_BottomNodeInLayer(L))});
 }
 
 // Steps shared by the node and the output-depth assignment; `depth` gives the depth of
@@ -124,6 +124,14 @@ void Assign_PY_Output_Depths_To_Layers(std::int32_t n) {
       n, [](std::int32_t j) { return M.Node_X(j); },
       "ERROR 3 in computing i_BottomNodeInLayer in subroutine "
       "Assign_PY_Output_Depths_To_Layers");
+}
+
+std::int32_t fn_PY_Layer_Of_Node(std::int32_t i) {
+  for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
+    if (M.i_TopNodeInLayer(L) == 0) continue;
+    if (M.i_TopNodeInLayer(L) <= i && i <= M.i_BottomNodeInLayer(L)) return L;
+  }
+  return 0;
 }
 
 void Compute_Soil_Movements_At_Nodes(std::int32_t n, std::int32_t p) {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/pile_numerics.h"
 #include "model/model.h"
+#include "pile/pile_numerics.h"
 #include "support/case_names.h"
 
 namespace kavro {
@@ -105,30 +105,65 @@ INSTANTIATE_TEST_SUITE_P(
     Shapes, Elastic_Shapes,
     ::testing::Values(
         // Level rectangle, circle, pipe: the top property point.
-        Shape_Case{"LevelRectangle", 1, 10, 10, 30, 30, 900, 900, 50, {14, 1234, 56, kE * 1234, 13}},
+        Shape_Case{
+            "LevelRectangle", 1, 10, 10, 30, 30, 900, 900, 50, {14, 1234, 56, kE * 1234, 13}},
         Shape_Case{"LevelCircle", 2, 20, 20, 0, 0, 900, 900, 50, {20, 1234, 56, kE * 1234, 13}},
         Shape_Case{"LevelPipe", 3, 20, 20, 1, 1, 900, 900, 50, {20, 1234, 56, kE * 1234, 13}},
         // Tapered: the shape's own formulas at the depth (b = 12.5, d = 25); total stresses
         // take their fibre distance from the depth d.
-        Shape_Case{"TaperedRectangle", 1, 10, 20, 30, 10, 900, 800, 25,
+        Shape_Case{"TaperedRectangle",
+                   1,
+                   10,
+                   20,
+                   30,
+                   10,
+                   900,
+                   800,
+                   25,
                    {12.5, 12.5 * 25 * 25 * 25 / 12, 312.5, kE * 12.5 * 25 * 25 * 25 / 12, 25}},
-        Shape_Case{"TaperedCircle", 2, 20, 10, 0, 0, Circle_I(20), Circle_I(10), 50,
-                   {15, Circle_I(15), kPi * 225 / 4, kE * Circle_I(15), 13}},
-        Shape_Case{"TaperedPipe", 3, 20, 30, 1, 2, 700, 900, 50,
-                   {25, Circle_I(25) - Circle_I(22), kPi * (625 - 484) / 4,
-                    kE * (Circle_I(25) - Circle_I(22)), 13}},
+        Shape_Case{"TaperedCircle",
+                   2,
+                   20,
+                   10,
+                   0,
+                   0,
+                   Circle_I(20),
+                   Circle_I(10),
+                   50,
+                   {15, Circle_I(15), kPi * 225 / 4, kE* Circle_I(15), 13}},
+        Shape_Case{"TaperedPipe",
+                   3,
+                   20,
+                   30,
+                   1,
+                   2,
+                   700,
+                   900,
+                   50,
+                   {25, Circle_I(25) - Circle_I(22), kPi*(625 - 484) / 4,
+                    kE*(Circle_I(25) - Circle_I(22)), 13}},
         // A pipe whose wall alone tapers is tapered too.
-        Shape_Case{"PipeWithTaperedWallOnly", 3, 20, 20, 1, 2, 900, 900, 50,
-                   {20, Circle_I(20) - Circle_I(17), kPi * (400 - 289) / 4,
-                    kE * (Circle_I(20) - Circle_I(17)), 13}},
+        Shape_Case{"PipeWithTaperedWallOnly",
+                   3,
+                   20,
+                   20,
+                   1,
+                   2,
+                   900,
+                   900,
+                   50,
+                   {20, Circle_I(20) - Circle_I(17), kPi*(400 - 289) / 4,
+                    kE*(Circle_I(20) - Circle_I(17)), 13}},
         // H-piles: one set of values for the whole section.
         Shape_Case{"HPileCode4", 4, 8.1, 0, 7.9, 7.9, 118, 118, 50, {8.1, 118, 21.8, kE * 118, 13}},
         Shape_Case{"HPileCode5", 5, 8.1, 0, 7.9, 7.9, 40, 40, 50, {7.9, 40, 21.8, kE * 40, 13}},
         // Embedded pole: p-y curves see the hole, stresses the pole's top diameter.
         Shape_Case{"EmbeddedPole", 6, 12, 12, 0, 0, 900, 900, 50, {48, 1234, 56, kE * 1234, 12}},
-        Shape_Case{"TaperedEmbeddedPole", 6, 12, 10, 0, 0, 1000, 500, 50, {48, 1117, 50, kE * 1117, 12}},
+        Shape_Case{
+            "TaperedEmbeddedPole", 6, 12, 10, 0, 0, 1000, 500, 50, {48, 1117, 50, kE * 1117, 12}},
         // Another shape code: the straight-line values.
-        Shape_Case{"OtherShapeCode", 9, 12, 10, 0, 0, 1000, 500, 50, {13, 1117, 50, kE * 1117, 13}}),
+        Shape_Case{
+            "OtherShapeCode", 9, 12, 10, 0, 0, 1000, 500, 50, {13, 1117, 50, kE * 1117, 13}}),
     kavro::testing::Name_Of_Case());
 
 // A node layout keeps the properties of its nodes: a node that lies where they were kept
@@ -146,7 +181,8 @@ TEST(Pile_Properties_At_Node, KeptValuesServeTheirLayoutOnly) {
   s.Shape_Inertia_Bottom = Circle_I(10.0);
   Set_Points({{0, 20, 20, Circle_I(20.0), kE, 100}, {400, 10, 10, Circle_I(10.0), kE, 25}});
   auto values = [] {
-    return Properties{M.Diameter_at_X, M.Inertia_at_X, M.Area_at_X, M.EI_at_X, M.Stress_Diameter_at_X};
+    return Properties{M.Diameter_at_X, M.Inertia_at_X, M.Area_at_X, M.EI_at_X,
+                      M.Stress_Diameter_at_X};
   };
   auto looked_up = [&](double x) {
     Compute_Pile_Properties_At_Depth(x);
@@ -158,8 +194,8 @@ TEST(Pile_Properties_At_Node, KeptValuesServeTheirLayoutOnly) {
     return values();
   };
   auto same = [](const Properties& a, const Properties& b) {
-    return a.diameter == b.diameter && a.inertia == b.inertia && a.area == b.area &&
-           a.EI == b.EI && a.stress_diameter == b.stress_diameter;
+    return a.diameter == b.diameter && a.inertia == b.inertia && a.area == b.area && a.EI == b.EI &&
+           a.stress_diameter == b.stress_diameter;
   };
   auto lay_out = [](std::int32_t n, double h) {
     for (std::int32_t i = 1; i <= n; ++i) {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/numerics_files.h"
-#include "engine/pile_numerics.h"
 #include "model/model.h"
+#include "pile/numerics_files.h"
+#include "pile/pile_numerics.h"
 
 namespace kavro {
 namespace {

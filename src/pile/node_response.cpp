@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/pile_numerics.h"
 #include "model/model.h"
+#include "pile/pile_numerics.h"
 
 namespace kavro {
 
@@ -149,9 +149,8 @@ void Update_Nodal_EI(std::int32_t k, double P) {
 
     if (type == 12) {
       const double Mp = M.Node_Mcap(i) / f;
-      const double Mt = has_curve && M.MC_Moment(j, k, 2) > std::fabs(moment)
-                            ? M.MC_Moment(j, k, 2)
-                            : std::fabs(moment);
+      const double Mt = has_curve && M.MC_Moment(j, k, 2) > std::fabs(moment) ? M.MC_Moment(j, k, 2)
+                                                                              : std::fabs(moment);
       if (Mp <= Mt) {
         const double phi = Curvature_At_Node(i);
         if (phi != 0.0) {

@@ -100,8 +100,8 @@ inline constexpr Added_Error No_Thrust_For_Case{
     49, "RUN00049", 249, "no moment-curvature curve can be chosen: empty thrust list"};
 inline constexpr Added_Error Equivalent_Depth_Bound{
     50, "RUN00050", 250, "equivalent depth of the layering correction not found within 10 km"};
-inline constexpr Added_Error Output_Not_Written{
-    51, "RUN00051", 251, "an output file could not be written in full"};
+inline constexpr Added_Error Output_Not_Written{51, "RUN00051", 251,
+                                                "an output file could not be written in full"};
 inline constexpr Added_Error One_Point_Curve{
     53, "RUN00053", 253, "moment-curvature curve of a single point in a pile analysis"};
 inline constexpr Added_Error Buckling_Load_Undefined{

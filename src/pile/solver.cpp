@@ -8,9 +8,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/errors.h"
-#include "engine/pile_numerics.h"
 #include "model/model.h"
+#include "pile/pile_numerics.h"
+#include "report/errors.h"
 #include "report/files.h"
 
 namespace kavro {
@@ -59,8 +59,7 @@ double Tip_Shear_From_Curve(double y_tip) {
   return T;
 }
 
-void Write_Vector_Dump(Text_File& file, const char* title, const char* name,
-                       const Head_Vector& v) {
+void Write_Vector_Dump(Text_File& file, const char* title, const char* name, const Head_Vector& v) {
   file.blank_lines(2);
   file.line(title);
   file.line("");
@@ -104,8 +103,8 @@ bool Gauss_Eliminate(Head_Matrix& A, Head_Vector& b, Head_Vector& x, std::int32_
     if (std::fabs(A(k, k)) < 1e-50) {
       const double pivot = A(k, k);
       Write_Pivot_Error(Report_File,
-                        "Problem:  Solution failed due to small pivot value in Gauss solver.",
-                        k, pivot, A, b, x);
+                        "Problem:  Solution failed due to small pivot value in Gauss solver.", k,
+                        pivot, A, b, x);
       Write_Pivot_Error(Message_File, "Problem:  Solution failed due to small pivot value.", k,
                         pivot, A, b, x);
       Record_Error("RUN00011", 211);
@@ -184,8 +183,8 @@ void Solve_Finite_Difference_Equations(std::int32_t iteration) {
     for (std::int32_t m = n - 2; m >= 1; --m) {
       const double Rm1 = m == 1 ? R(1) : R(m - 1);  // R(0) := R(1) at the head
       const double G = 2.0 * R(m) + (2.0 - b(m + 2)) * R(m + 1) - Ph2;
-      const double d = Rm1 + 4.0 * R(m) + R(m + 1) - 2.0 * Ph2 + k(m) * h4 -
-                       a(m + 2) * R(m + 1) - b(m + 1) * G;
+      const double d =
+          Rm1 + 4.0 * R(m) + R(m + 1) - 2.0 * Ph2 + k(m) * h4 - a(m + 2) * R(m + 1) - b(m + 1) * G;
       a(m) = Rm1 / d;
       b(m) = (2.0 * Rm1 + 2.0 * R(m) - Ph2 - a(m + 1) * G) / d;
       f(m) = (q(m) * h4 + G * f(m + 1) - R(m + 1) * f(m + 2)) / d;
@@ -203,43 +202,69 @@ void Solve_Finite_Difference_Equations(std::int32_t iteration) {
     Head_Vector& r = W.rhs;
     const double c0 = 2.0 - Ph2 / R(1);
     A.fill(0.0);
-    A(1, 1) = 1.0; A(1, 2) = -c0; A(1, 4) = c0; A(1, 5) = -1.0;
+    A(1, 1) = 1.0;
+    A(1, 2) = -c0;
+    A(1, 4) = c0;
+    A(1, 5) = -1.0;
     r(1) = 2.0 * M.BC_Shear * h3 / R(1);
-    A(2, 1) = 1.0; A(2, 2) = -b(3); A(2, 3) = a(3);
+    A(2, 1) = 1.0;
+    A(2, 2) = -b(3);
+    A(2, 3) = a(3);
     r(2) = e(3);
-    A(3, 2) = 1.0; A(3, 3) = -b(2); A(3, 4) = a(2);
+    A(3, 2) = 1.0;
+    A(3, 3) = -b(2);
+    A(3, 4) = a(2);
     r(3) = e(2);
     if (type_bc == 1) {
-      A(4, 2) = 1.0; A(4, 3) = -2.0; A(4, 4) = 1.0;
+      A(4, 2) = 1.0;
+      A(4, 3) = -2.0;
+      A(4, 4) = 1.0;
       r(4) = M.BC_Moment * h2 / R(1);
     } else if (type_bc == 2) {
-      A(4, 2) = 1.0; A(4, 4) = -1.0;
+      A(4, 2) = 1.0;
+      A(4, 4) = -1.0;
       r(4) = 2.0 * h * M.BC_Slope;
     } else {
       const double hk = h * M.BC_Rot_Stiffness / (2.0 * R(1));
-      A(4, 2) = 1.0 - hk; A(4, 3) = -2.0; A(4, 4) = 1.0 + hk;
+      A(4, 2) = 1.0 - hk;
+      A(4, 3) = -2.0;
+      A(4, 4) = 1.0 + hk;
       r(4) = 0.0;
     }
-    A(5, 3) = 1.0; A(5, 4) = -b(1); A(5, 5) = a(1);
+    A(5, 3) = 1.0;
+    A(5, 4) = -b(1);
+    A(5, 5) = a(1);
     r(5) = e(1);
     if (!Gauss_Eliminate(A, r, W.x, 5)) return;  // every deflection keeps its value
-    y2 = W.x(2); y1 = W.x(3); y0 = W.x(4); ym1 = W.x(5);
+    y2 = W.x(2);
+    y1 = W.x(3);
+    y0 = W.x(4);
+    ym1 = W.x(5);
   } else if (type_bc == 4) {
     Head_Matrix& A = W.A;
     Head_Vector& r = W.rhs;
     for (int i = 1; i <= 4; ++i) {
       for (int j = 1; j <= 4; ++j) A(i, j) = 0.0;
     }
-    A(1, 1) = 1.0; A(1, 2) = -2.0; A(1, 3) = 1.0;
+    A(1, 1) = 1.0;
+    A(1, 2) = -2.0;
+    A(1, 3) = 1.0;
     r(1) = M.BC_Moment * h2 / R(1);
     A(2, 2) = 1.0;
     r(2) = M.BC_Deflection;
-    A(3, 1) = 1.0; A(3, 2) = -b(2); A(3, 3) = a(2);
+    A(3, 1) = 1.0;
+    A(3, 2) = -b(2);
+    A(3, 3) = a(2);
     r(3) = e(2);
-    A(4, 2) = 1.0; A(4, 3) = -b(1); A(4, 4) = a(1);
+    A(4, 2) = 1.0;
+    A(4, 3) = -b(1);
+    A(4, 4) = a(1);
     r(4) = e(1);
     if (!Gauss_Eliminate(A, r, W.x, 4)) return;
-    y2 = W.x(1); y1 = W.x(2); y0 = W.x(3); ym1 = W.x(4);
+    y2 = W.x(1);
+    y1 = W.x(2);
+    y0 = W.x(3);
+    ym1 = W.x(4);
   } else if (type_bc == 5) {
     const double g = 2.0 * h * M.BC_Slope;
     y1 = M.BC_Deflection + M.Node_Soil_Movement(1);
@@ -293,8 +318,8 @@ void Write_Error_Node_Table(std::int32_t load_condition, std::int32_t error_stat
       }
     }
     out.write("(I10,2X,ES12.3,2X,I10,4X,ES12.3,2X,ES12.3,2X,ES12.3)",
-              {static_cast<int>(i), M.Node_X(i), static_cast<int>(layer), M.Node_Y(i),
-               M.Node_EI(i), M.Node_Es(i)});
+              {static_cast<int>(i), M.Node_X(i), static_cast<int>(layer), M.Node_Y(i), M.Node_EI(i),
+               M.Node_Es(i)});
   }
 }
 

@@ -10,25 +10,24 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
+#include "report/errors.h"
 
 namespace kavro {
 namespace {
 
 // Numbers the documented catalogue gives its own input data and runtime errors.
 const std::set<int> kDocumentedInputErrors = {
-    1,  2,  3,  4,  5,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 27,
-    28, 29, 30, 31, 48, 49, 50, 53, 55, 56, 60, 61, 62, 63, 65, 66, 67, 68, 70, 71, 72, 75, 81,
-    82, 83, 84, 85, 86, 87, 88, 89, 94, 95, 96, 97, 98, 99};
+    1,  2,  3,  4,  5,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+    23, 25, 27, 28, 29, 30, 31, 48, 49, 50, 53, 55, 56, 60, 61, 62, 63, 65, 66, 67,
+    68, 70, 71, 72, 75, 81, 82, 83, 84, 85, 86, 87, 88, 89, 94, 95, 96, 97, 98, 99};
 const std::set<int> kDocumentedRuntimeErrors = {
-    2,  3,  4,  5,  6,  9,  10, 11, 13, 14, 15, 16, 17, 20, 22, 23, 24, 25, 26, 27, 28, 29,
-    30, 31, 32, 33, 34, 35, 36, 37, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48};
+    2,  3,  4,  5,  6,  9,  10, 11, 13, 14, 15, 16, 17, 20, 22, 23, 24, 25, 26, 27,
+    28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48};
 
 // Numbers of the documented warnings.
-const std::set<int> kDocumentedWarnings = {302,  303,  305,  308,  316,  317,  330,  331,
-                                           354,  355,  356,  400,  3041, 3042, 3051, 3052,
-                                           3053, 3054, 3061, 3062, 3063, 3064, 3071, 3072,
-                                           3073, 3074, 3261, 3262, 3263, 3264};
+const std::set<int> kDocumentedWarnings = {
+    302,  303,  305,  308,  316,  317,  330,  331,  354,  355,  356,  400,  3041, 3042, 3051,
+    3052, 3053, 3054, 3061, 3062, 3063, 3064, 3071, 3072, 3073, 3074, 3261, 3262, 3263, 3264};
 
 bool is_input_error(const Added_Error& e) { return e.code.substr(0, 3) == "INP"; }
 bool is_warning(const Added_Error& e) { return e.code.empty(); }
@@ -76,8 +75,8 @@ TEST(AddedErrors, TheReadmeListsTheSameRows) {
   std::vector<std::string> expected;
   for (const Added_Error& e : Added_Errors) {
     std::ostringstream r;
-    r << "| " << kind_of(e) << " | " << e.number << " | " << (is_warning(e) ? "-" : e.code)
-      << " | " << e.status << " | " << e.meaning << " |";
+    r << "| " << kind_of(e) << " | " << e.number << " | " << (is_warning(e) ? "-" : e.code) << " | "
+      << e.status << " | " << e.meaning << " |";
     expected.push_back(r.str());
   }
   EXPECT_EQ(rows, expected);

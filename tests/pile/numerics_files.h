@@ -16,8 +16,8 @@ namespace kavro::test {
 class Captured_Files {
  public:
   Captured_Files() {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("kavro_numerics_" + std::to_string(::getpid()));
+    dir_ =
+        std::filesystem::temp_directory_path() / ("kavro_numerics_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
     Report_File.open((dir_ / "report.txt").c_str());
     Message_File.open((dir_ / "messages.txt").c_str());

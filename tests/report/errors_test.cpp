@@ -1,4 +1,4 @@
-#include "engine/errors.h"
+#include "report/errors.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,8 @@ TEST_F(ErrorsAndWarnings, RecordErrorWritesClosingLineAndSetsStatus) {
     std::int32_t number;
     Lines want;
   } cases[] = {
-      {"INP00025", 125,
+      {"INP00025",
+       125,
        {"", "", "Kavro ended prematurely due to input error number INP00025", "",
         "**** Input Data Error No. 25 ****", "",
         "Length of input file is 0 bytes. No analysis can be performed."}},
@@ -85,8 +86,8 @@ TEST_F(ErrorsAndWarnings, MessageBlockGoesToBothFiles) {
 }
 
 const Lines kHeading = {"", std::string(80, '-'),
-                        std::string(27, ' ') + "Summary of Warning Messages",
-                        std::string(80, '-'), ""};
+                        std::string(27, ' ') + "Summary of Warning Messages", std::string(80, '-'),
+                        ""};
 
 Lines heading_plus(std::initializer_list<Lines> parts) {
   Lines all = kHeading;

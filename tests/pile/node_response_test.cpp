@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/pile_numerics.h"
 #include "model/model.h"
+#include "pile/pile_numerics.h"
 #include "support/case_names.h"
 
 namespace kavro {
@@ -129,8 +129,7 @@ TEST(Compute_Moment_Shear_Slope_At_Node, StressDiameterAndStiffnessOfNodeTwo) {
   Compute_Moment_Shear_Slope_At_Node(1);
   Compute_Moment_Shear_Slope_At_Node(2);
   EXPECT_EQ(M.Node_EI(2), 2.0 * R);  // elastic sections keep their own stiffness
-  EXPECT_NEAR(M.Total_Stress_at_Node, P / 5.0 + std::fabs(M.Moment_at_Node) * 2.0 / 10.0,
-              1e-6);
+  EXPECT_NEAR(M.Total_Stress_at_Node, P / 5.0 + std::fabs(M.Moment_at_Node) * 2.0 / 10.0, 1e-6);
 
   // Another section at node 2 takes the head's stiffness; no inertia means no stress.
   Set_Cubic_Pile(1, 1);
@@ -224,19 +223,18 @@ TEST_P(Nonlinear_EI, SecantStiffnessOnTheCurvesInterpolatedInTheThrust) {
 
 INSTANTIATE_TEST_SUITE_P(
     Curves, Nonlinear_EI,
-    ::testing::Values(
-        EI_Case{"halfway between the thrusts", 2, 3e-5, 1e7, 200, 1, 150,
-                0.5 * (175 + 210) / 3e-5, 1.2e7, 1.1e7, 1.2e7},
-        EI_Case{"US customary: tables in kips", 1, 3e-5, 1e7, 200, 1, 150,
-                0.5 * (175 + 210) / 3e-5, 1.2e7, 1.1e7, 1.2e7},
-        EI_Case{"at the first thrust: no interpolation", 2, 3e-5, 1e7, 200, 1, 100, 175 / 3e-5, 1e7,
-                1e7, 1e7},
-        EI_Case{"at the end of the table", 2, 3e-5, 1e7, 200, 2, 250, 210 / 3e-5, 1.2e7, 1.2e7,
-                1.2e7},
-        EI_Case{"two equal thrusts: the lower curve", 2, 3e-5, 1e7, 100, 1, 150, 175 / 3e-5, 1e7, 1e7,
-                1e7},
-        EI_Case{"beyond the curve: its last moment", 2, 5e-5, 1e7, 200, 1, 100, 200 / 5e-5, 1e7, 1e7,
-                1e7}),
+    ::testing::Values(EI_Case{"halfway between the thrusts", 2, 3e-5, 1e7, 200, 1, 150,
+                              0.5 * (175 + 210) / 3e-5, 1.2e7, 1.1e7, 1.2e7},
+                      EI_Case{"US customary: tables in kips", 1, 3e-5, 1e7, 200, 1, 150,
+                              0.5 * (175 + 210) / 3e-5, 1.2e7, 1.1e7, 1.2e7},
+                      EI_Case{"at the first thrust: no interpolation", 2, 3e-5, 1e7, 200, 1, 100,
+                              175 / 3e-5, 1e7, 1e7, 1e7},
+                      EI_Case{"at the end of the table", 2, 3e-5, 1e7, 200, 2, 250, 210 / 3e-5,
+                              1.2e7, 1.2e7, 1.2e7},
+                      EI_Case{"two equal thrusts: the lower curve", 2, 3e-5, 1e7, 100, 1, 150,
+                              175 / 3e-5, 1e7, 1e7, 1e7},
+                      EI_Case{"beyond the curve: its last moment", 2, 5e-5, 1e7, 200, 1, 100,
+                              200 / 5e-5, 1e7, 1e7, 1e7}),
     kavro::testing::Name_Of_Case());
 
 // A moment (90) below the curve's second point keeps the initial stiffness, whatever the

@@ -2,6 +2,10 @@
 // at the nodes, the finite-difference solution of the beam-column on springs, the
 // response (moment, shear, slope, stress) read off a solution, the nonlinear bending
 // stiffness of the nodes, and the pile properties and distributed load at a point.
+// The header of the pile folder, with the results of a load case (case_results.h) and the
+// positions of bars placed by count (bar_positions.h) beside it; the folder builds on the
+// model and the report only, so that the reader, the soil, the sections and the analyses
+// above can all use it.
 //
 // All values are in internal units (pounds and inches, or kilonewtons and meters). The
 // routines work on the run-wide model `M` and allocate nothing.
@@ -25,6 +29,10 @@ void Assign_Nodes_To_Layers(std::int32_t n);
 
 // The same assignment for the n depths of reported p-y curves, placed in Node_X.
 void Assign_PY_Output_Depths_To_Layers(std::int32_t n);
+
+// The layer whose criterion sets the soil modulus of node i: the layer whose node range
+// holds it, 0 for a node in no layer's range.
+std::int32_t fn_PY_Layer_Of_Node(std::int32_t i);
 
 // Node_Soil_Movement of nodes 1 to n from soil-movement profile p (0: the profile of all
 // load cases), interpolated along the pile; 0 outside the profile.
@@ -91,12 +99,12 @@ void Keep_Node_Properties(std::int32_t i, double x);
 double fn_Distributed_Load_at_Depth_X(double x, std::int32_t i);
 
 // The straight line through (x1, y1) and (x2, y2); level (slope 0) when y1 equals y2.
-void Compute_Line_Through_Two_Points(double x1, double x2, double y1, double y2,
-                                     double& slope, double& intercept);
+void Compute_Line_Through_Two_Points(double x1, double x2, double y1, double y2, double& slope,
+                                     double& intercept);
 
 // Linear interpolation when x1 <= x <= x2 (inside = -1); otherwise value 0, inside 0.
-void Interpolate_In_Interval(double x, double x1, double x2, double y1, double y2,
-                             double& value, std::int32_t& inside);
+void Interpolate_In_Interval(double x, double x1, double x2, double y1, double y2, double& value,
+                             std::int32_t& inside);
 
 // -1 when section s is elastic (type 11) or elastic-plastic (type 12), else 0.
 std::int32_t fn_Is_Elastic_Section(std::int32_t s);

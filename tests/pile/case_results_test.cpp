@@ -1,6 +1,8 @@
 // The results report of a case on deflected shapes set by hand: the count of zero
 // deflection points (sign changes between non-zero deflections, the node below the tip
 // included) and values too small to print, which are written as 0 but kept as they are.
+#include "pile/case_results.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/case_results.h"
 #include "engine/load_case_fixture.h"
 
 namespace kavro::loop_test {
@@ -63,13 +64,12 @@ TEST_P(Case_Results_Shape, ZeroDeflectionPointsCountSignChangesOfNonZeroDeflecti
 // 41 nodes and the node below the tip: 42 values.
 INSTANTIATE_TEST_SUITE_P(
     Shapes, Case_Results_Shape,
-    ::testing::Values(
-        Shape_Case{"NoChange", {{42, 0.5}}, 0},
-        Shape_Case{"OnlyBetweenTipAndTheNodeBelow", {{41, 0.5}, {1, -0.01}}, 1},
-        Shape_Case{"TwoChangesAlongThePile", {{10, 0.5}, {20, -0.2}, {12, 0.1}}, 2},
-        Shape_Case{"ThroughAZeroIsNoChange", {{10, 0.5}, {1, 0.0}, {31, -0.2}}, 0},
-        Shape_Case{"TinyButNonZeroCounts", {{1, -1.0e-21}, {41, 0.5}}, 1},
-        Shape_Case{"AllZero", {{42, 0.0}}, 0}),
+    ::testing::Values(Shape_Case{"NoChange", {{42, 0.5}}, 0},
+                      Shape_Case{"OnlyBetweenTipAndTheNodeBelow", {{41, 0.5}, {1, -0.01}}, 1},
+                      Shape_Case{"TwoChangesAlongThePile", {{10, 0.5}, {20, -0.2}, {12, 0.1}}, 2},
+                      Shape_Case{"ThroughAZeroIsNoChange", {{10, 0.5}, {1, 0.0}, {31, -0.2}}, 0},
+                      Shape_Case{"TinyButNonZeroCounts", {{1, -1.0e-21}, {41, 0.5}}, 1},
+                      Shape_Case{"AllZero", {{42, 0.0}}, 0}),
     [](const ::testing::TestParamInfo<Shape_Case>& i) { return i.param.name; });
 
 // A deflection below 1e-20 is printed and plotted as 0, but kept unchanged in the

@@ -1,15 +1,14 @@
 // Results of a converged load case and the equilibrium check of its solution.
-#include "engine/case_results.h"
+#include "pile/case_results.h"
 
 #include <cmath>
 #include <cstdint>
 #include <string_view>
 
-#include "engine/pile_numerics.h"
 #include "model/model.h"
+#include "pile/pile_numerics.h"
 #include "report/files.h"
 #include "report/report_writers.h"
-#include "soil/soil.h"
 
 namespace kavro {
 
@@ -149,7 +148,8 @@ void Write_Pile_Head_Conditions(std::int32_t lc) {
         Report_File.end_line();
         break;
       case 3:
-        Report_File.line("Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)");
+        Report_File.line(
+            "Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)");
         Write_Condition("Shear force at pile head", us ? "F12.1" : "F12.3", c1, us ? "lb" : "kN");
         Write_Condition("Rotational stiffness    ", us ? "F12.1" : "F12.3", c2,
                         us ? "in-lb/rad" : "kN-m/rad");
@@ -198,16 +198,22 @@ bool All_Sections_Type_11_Elastic() {
 void Write_Total_Stress_Note() {
   if (!All_Sections_Type_11_Elastic()) {
     Report_File.end_line();
-    Report_File.line("* This analysis computed pile response using nonlinear moment-curvature rela-  ");
-    Report_File.line("  tionships. Values of total stress due to combined axial and bending stresses ");
-    Report_File.line("  are computed only for elastic sections only and do not equal the actual      ");
-    Report_File.line("  stresses in concrete and steel. Stresses in concrete and steel may be inter- ");
-    Report_File.line("  polated from the output for nonlinear bending properties relative to the     ");
+    Report_File.line(
+        "* This analysis computed pile response using nonlinear moment-curvature rela-  ");
+    Report_File.line(
+        "  tionships. Values of total stress due to combined axial and bending stresses ");
+    Report_File.line(
+        "  are computed only for elastic sections only and do not equal the actual      ");
+    Report_File.line(
+        "  stresses in concrete and steel. Stresses in concrete and steel may be inter- ");
+    Report_File.line(
+        "  polated from the output for nonlinear bending properties relative to the     ");
     Report_File.line("  magnitude of bending moment developed in the pile.");
     Report_File.end_line();
   } else {
     Report_File.end_line();
-    Report_File.line("* The above values of total stress are combined axial and bending stresses. ");
+    Report_File.line(
+        "* The above values of total stress are combined axial and bending stresses. ");
     Report_File.end_line();
   }
 }
@@ -238,9 +244,11 @@ void Write_Output_Summary(std::int32_t lc, std::int32_t iterations) {
     if (a != 0.0 && b != 0.0 && ((a < 0.0) != (b < 0.0))) ++zero_points;
   }
   const double depth = us ? 12.0 : 1.0;
-  Write_Summary_Value("Pile-head deflection             = ", M.Node_Y(1), us ? " inches" : " meters");
+  Write_Summary_Value("Pile-head deflection             = ", M.Node_Y(1),
+                      us ? " inches" : " meters");
   Write_Summary_Value("Computed slope at pile head      = ", M.Head_Slope, " radians");
-  Write_Summary_Value("Maximum bending moment           = ", M.Max_Moment, us ? " inch-lbs" : " kN-m");
+  Write_Summary_Value("Maximum bending moment           = ", M.Max_Moment,
+                      us ? " inch-lbs" : " kN-m");
   Write_Summary_Value("Maximum shear force              = ", M.Max_Shear, us ? " lbs" : " kN");
   Write_Summary_Value("Depth of maximum bending moment  = ", M.X_Max_Moment / depth,
                       us ? " feet below pile head" : " meters below pile head");
@@ -280,8 +288,8 @@ void Track_Node_Maxima(std::int32_t i, std::int32_t lc) {
   // pile's rest position, -Es y.
   const double y = M.Node_Y(i);
   double p = -M.Node_Es(i) * y;
-  if ((M.UseSoilMovement_ONE || M.UseSoilMovement_ALL) &&
-      fn_PY_Criterion_Applies_Soil_Movement(fn_PY_Layer_Of_Node(i))) {
+  const std::int32_t L = fn_PY_Layer_Of_Node(i);
+  if ((M.UseSoilMovement_ONE || M.UseSoilMovement_ALL) && L > 0 && M.b_Layer_Moves_With_Soil(L)) {
     p = -(y - M.Node_Soil_Movement(i)) * M.Node_Es(i);
   }
   if (std::isnan(p) && y == 0.0) p = 0.0;
@@ -361,9 +369,8 @@ void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
 
   const std::int32_t step = M.Printing_Increment > 0 ? M.Printing_Increment : 1;
   const std::string_view line10 =
-      M.IUNITS == USCS
-          ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
-          : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
+      M.IUNITS == USCS ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
+                       : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
 
   for (std::int32_t i = 1; i <= n; ++i) {
     Compute_Moment_Shear_Slope_At_Node(i);
@@ -399,7 +406,8 @@ void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
     }
 
     // "(6ES15.7,T105,A,I3,A)", field by field: the format of the one line of every node.
-    for (double x : {M.Node_X(i), y_out, m_out, v_out, p_out, M.Node_EI(i)}) Plot_File.field_ES(x, 15, 7);
+    for (double x : {M.Node_X(i), y_out, m_out, v_out, p_out, M.Node_EI(i)})
+      Plot_File.field_ES(x, 15, 7);
     Plot_File.tab_to(105);
     Plot_File.put("Line 10(");
     Plot_File.field_I(i, 3);
@@ -411,16 +419,36 @@ void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
       for (int c = 0; c < t.count; ++c) {
         double x = 0.0;
         switch (t.column[c]) {
-          case 1: x = M.IUNITS == USCS ? M.Node_X(i) / 12.0 : M.Node_X(i); break;
-          case 2: x = y_out; break;
-          case 3: x = m_out; break;
-          case 4: x = v_out; break;
-          case 5: x = M.Slope_at_Node; break;
-          case 6: x = M.Total_Stress_at_Node; break;
-          case 7: x = M.Node_EI(i); break;
-          case 8: x = p_out; break;
-          case 9: x = es_h; break;
-          default: x = M.Node_Q(i); break;
+          case 1:
+            x = M.IUNITS == USCS ? M.Node_X(i) / 12.0 : M.Node_X(i);
+            break;
+          case 2:
+            x = y_out;
+            break;
+          case 3:
+            x = m_out;
+            break;
+          case 4:
+            x = v_out;
+            break;
+          case 5:
+            x = M.Slope_at_Node;
+            break;
+          case 6:
+            x = M.Total_Stress_at_Node;
+            break;
+          case 7:
+            x = M.Node_EI(i);
+            break;
+          case 8:
+            x = p_out;
+            break;
+          case 9:
+            x = es_h;
+            break;
+          default:
+            x = M.Node_Q(i);
+            break;
         }
         Write_Real_Value(x, t.width);
         Write_Column_Gap(t, c);

@@ -44,10 +44,16 @@ class Beam_On_Foundation {
     for (int j = 0; j < 2; ++j) {
       switch (load.type) {
         case 1:
-        case 4: row[1][j] = R * d(2, j); break;
+        case 4:
+          row[1][j] = R * d(2, j);
+          break;
         case 2:
-        case 5: row[1][j] = d(1, j); break;
-        default: row[1][j] = R * d(2, j) - load.second * d(1, j); break;
+        case 5:
+          row[1][j] = d(1, j);
+          break;
+        default:
+          row[1][j] = R * d(2, j) - load.second * d(1, j);
+          break;
       }
     }
     rhs[1] = load.type == 3 ? 0.0 : load.second;

@@ -3,8 +3,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "engine/pile_numerics.h"
 #include "model/model.h"
+#include "pile/pile_numerics.h"
 
 namespace kavro {
 
@@ -120,8 +120,8 @@ void Compute_Pile_Properties_At_Depth(double x) {
     M.Inertia_at_X = lerp(M.Prop_Inertia(i - 1), M.Prop_Inertia(i));
     M.Area_at_X = lerp(M.Prop_Area(i - 1), M.Prop_Area(i));
     // The product E I is interpolated, not the product of interpolated values.
-    M.EI_at_X = lerp(M.Prop_Modulus(i - 1) * M.Prop_Inertia(i - 1),
-                     M.Prop_Modulus(i) * M.Prop_Inertia(i));
+    M.EI_at_X =
+        lerp(M.Prop_Modulus(i - 1) * M.Prop_Inertia(i - 1), M.Prop_Modulus(i) * M.Prop_Inertia(i));
     const std::int32_t k = i / 2;
     if (fn_Is_Elastic_Section(k) != 0) Apply_Shape_Rules(x, i, k);
     return;
