@@ -12,7 +12,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <string_view>
 #include <type_traits>
@@ -579,15 +578,10 @@ namespace {
 // points are cleared before its type sets them. A value of an earlier input's section
 // (the inertia and area of an elastic pile under a concrete shaft, which sets neither)
 // would otherwise enter this run's results; zero is what a fresh process has. Storage
-// that holds only zero bits already is read, never written, as by FArray::clear.
+// that holds only zero bits already is read, never written (clear_bytes).
 void Clear_Section(std::int32_t k) {
   static_assert(std::is_trivially_copyable_v<Pile_Section>, "cleared by its bytes");
-  unsigned char* b = reinterpret_cast<unsigned char*>(&M.Pile_Section(k));
-  constexpr std::size_t n = sizeof(Pile_Section), kBlock = sizeof kZero_Block;
-  for (std::size_t at = 0; at < n; at += kBlock) {
-    const std::size_t len = n - at < kBlock ? n - at : kBlock;
-    if (std::memcmp(b + at, kZero_Block, len) != 0) std::memset(b + at, 0, len);
-  }
+  clear_bytes(&M.Pile_Section(k), sizeof(Pile_Section));
   for (const long j : {2L * k - 1, 2L * k}) {
     for (auto* a : {&M.Prop_Diameter, &M.Prop_Stress_Diameter, &M.Prop_Inertia, &M.Prop_Modulus,
                     &M.Prop_Area})

@@ -19,8 +19,19 @@ namespace kavro {
   std::abort();
 }
 
-// What FArray::clear compares storage with, a block at a time.
+// What clear_bytes compares storage with, a block at a time.
 inline constexpr unsigned char kZero_Block[4096] = {};
+
+// Sets n bytes from p to zero, writing only the blocks that are not zero already: the
+// model lives in zero-filled storage, and a block a run never touched stays unmapped.
+inline void clear_bytes(void* p, std::size_t n) {
+  unsigned char* b = static_cast<unsigned char*>(p);
+  constexpr std::size_t kBlock = sizeof kZero_Block;
+  for (std::size_t at = 0; at < n; at += kBlock) {
+    const std::size_t len = n - at < kBlock ? n - at : kBlock;
+    if (std::memcmp(b + at, kZero_Block, len) != 0) std::memset(b + at, 0, len);
+  }
+}
 
 // Bounds are given as pairs: FArray<double, 1, 20, 1, 100> is (1:20, 1:100).
 // Element (i, j) follows (i, j+1) in memory (last index fastest).
@@ -59,13 +70,7 @@ class FArray {
   // large array the run has not used leaves its pages unmapped.
   void clear() {
     static_assert(std::is_trivially_copyable_v<T>, "cleared by its bytes");
-    unsigned char* b = reinterpret_cast<unsigned char*>(data_.data());
-    const std::size_t n = sizeof data_;
-    constexpr std::size_t kBlock = sizeof kZero_Block;
-    for (std::size_t at = 0; at < n; at += kBlock) {
-      const std::size_t len = n - at < kBlock ? n - at : kBlock;
-      if (std::memcmp(b + at, kZero_Block, len) != 0) std::memset(b + at, 0, len);
-    }
+    clear_bytes(data_.data(), sizeof data_);
   }
   T* data() { return data_.data(); }
   const T* data() const { return data_.data(); }
