@@ -12,48 +12,31 @@
 #include <string>
 
 #include "model/model.h"
+#include "whole_run/elastic_pipe_input.h"
 #include "whole_run/whole_run_support.h"
 
 namespace kavro::whole_run {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kArea = kPi * 144.0;               // in^2
-constexpr double kInertia = kPi * 331776.0 / 64.0;  // in^4
-constexpr double kE = 3.6e6;                        // psi
-constexpr double kEI = kE * kInertia;               // 5.86297e10 lb-in^2
-constexpr double kPsi_To_kPa = 6.894757293168;
-constexpr double kPcf_To_kN_per_m3 = 0.157087463844;
+constexpr double kEI = kE * kInertia;  // 5.86297e10 lb-in^2
 
-std::string Num(double v) {
-  char b[40];
-  std::snprintf(b, sizeof b, "%.10g", v);
-  return b;
-}
+std::string Num(double v) { return Input_Number(v, 10); }
 
 // The input file: the pile in US customary or SI units, the soil layers as given, one load
 // case, p-y curves printed at the depths given (ft or m).
 std::string Input_File(bool si, const std::string& soil, const std::string& depths,
                        int increments) {
-  const std::string pile = si ? "12.192\n2\n" + Num(kE * kPsi_To_kPa) + "\n609.6\n609.6\n" +
-                                    Num(kArea * 645.16) + "\n" + Num(kArea * 645.16) + "\n" +
-                                    Num(kInertia * 416231.4256) + "\n" +
-                                    Num(kInertia * 416231.4256) + "\n"
-                              : "40.0\n2\n" + Num(kE) + "\n24.0\n24.0\n" + Num(kArea) + "\n" +
-                                    Num(kArea) + "\n" + Num(kInertia) + "\n" + Num(kInertia) + "\n";
-  return std::string("KAVROP9\nTITLE\nPile in rock\n\n\n\n\nOPTIONS\n") +
-         (si ? "Units SI\n" : "Units USCS\n") +
-         "ComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\n"
-         "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
-         "ComputePileBuckling NO\nComputeShearCapacity NO\nComputeInteraction NO\n"
-         "NumberPileIncrements\n" +
-         std::to_string(increments) +
-         "\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\nConvergenceTolerance\n" +
-         (si ? "0.0000001" : "0.00001") +
-         "\nPrintPYCurves YES\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\nEND OPTIONS\n"
-         "SECTIONS\n1\n1\n11\n" +
-         pile + "SOIL LAYERS\n" + soil + "LOADING\n1\n1 1 " + (si ? "10.0" : "10000.0") +
-         " 0.0 0.0 1\nDEPTHS OF PRINTED P-Y CURVES\n" + depths + "END\n";
+  Elastic_Pipe_Input p;
+  p.title = "Pile in rock";
+  p.si = si;
+  p.length = si ? "12.192" : "40.0";
+  p.increments = increments;
+  p.tolerance = si ? "0.0000001" : "0.00001";
+  p.shear = si ? "10.0" : "10000.0";
+  p.soil = soil;
+  p.depths = depths;
+  p.digits = 10;
+  return Elastic_Pipe_Input_File(p);
 }
 
 struct Run_Result {

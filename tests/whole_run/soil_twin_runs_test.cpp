@@ -12,25 +12,16 @@
 #include <vector>
 
 #include "model/model.h"
+#include "whole_run/elastic_pipe_input.h"
 #include "whole_run/whole_run_support.h"
 
 namespace kavro::whole_run {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kArea = kPi * 144.0;               // in^2
-constexpr double kInertia = kPi * 331776.0 / 64.0;  // in^4
-constexpr double kE = 3.6e6;                        // psi
-constexpr double kPsi_To_kPa = 6.894757293168;
 constexpr double kPsf_To_kPa = kPsi_To_kPa / 144.0;
-constexpr double kPcf_To_kN_per_m3 = 0.157087463844;
 constexpr double kLb_Per_kN = 224.80894309971047;
 
-std::string Num(double v) {
-  char b[40];
-  std::snprintf(b, sizeof b, "%.12g", v);
-  return b;
-}
+std::string Num(double v) { return Input_Number(v, 12); }
 
 struct Problem {
   bool si = false;
@@ -42,27 +33,16 @@ struct Problem {
 };
 
 std::string Input_File(const Problem& p) {
-  const double len = p.si ? p.length_ft * 0.3048 : p.length_ft;
-  const std::string pile =
-      Num(len) + "\n2\n" +
-      (p.si ? Num(kE * kPsi_To_kPa) + "\n609.6\n609.6\n" + Num(kArea * 645.16) + "\n" +
-                  Num(kArea * 645.16) + "\n" + Num(kInertia * 416231.4256) + "\n" +
-                  Num(kInertia * 416231.4256) + "\n"
-            : Num(kE) + "\n24.0\n24.0\n" + Num(kArea) + "\n" + Num(kArea) + "\n" + Num(kInertia) +
-                  "\n" + Num(kInertia) + "\n");
-  const double shear = p.si ? p.shear_lb / kLb_Per_kN : p.shear_lb;
-  return std::string("KAVROP9\nTITLE\nTwin runs\n\n\n\n\nOPTIONS\n") +
-         (p.si ? "Units SI\n" : "Units USCS\n") +
-         "ComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\n"
-         "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
-         "ComputePileBuckling NO\nComputeShearCapacity NO\nComputeInteraction NO\n"
-         "NumberPileIncrements\n" +
-         std::to_string(p.increments) +
-         "\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\nConvergenceTolerance\n" +
-         (p.si ? "2.54e-7" : "1e-5") + "\nPrintPYCurves " + (p.depths.empty() ? "NO" : "YES") +
-         "\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\nEND OPTIONS\nSECTIONS\n1\n1\n11\n" +
-         pile + "SOIL LAYERS\n" + p.soil + "LOADING\n1\n1 1 " + Num(shear) + " 0.0 0.0 1\n" +
-         (p.depths.empty() ? "" : "DEPTHS OF PRINTED P-Y CURVES\n" + p.depths) + "END\n";
+  Elastic_Pipe_Input in;
+  in.title = "Twin runs";
+  in.si = p.si;
+  in.length = Num(p.si ? p.length_ft * 0.3048 : p.length_ft);
+  in.increments = p.increments;
+  in.tolerance = p.si ? "2.54e-7" : "1e-5";
+  in.shear = Num(p.si ? p.shear_lb / kLb_Per_kN : p.shear_lb);
+  in.soil = p.soil;
+  in.depths = p.depths;
+  return Elastic_Pipe_Input_File(in);
 }
 
 class Soil_Twin_Runs : public In_Temp_Dir {
