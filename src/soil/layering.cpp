@@ -257,29 +257,26 @@ void Compute_F1(std::int32_t L) {
   const double ground = M.Ground_Surface_Depth;
   const double PL = M.Pile_Length;
   const double EqD = M.Layer_Equivalent_Depth(L);
-  double X0, Xg0, Xe0, Xq0, X_end;
+  // X below the pile head, Xg below the ground surface, Xq the equivalent depth below it.
+  double X0, Xg0, Xq0, X_end;
   if (ground >= 0.0) {
     if (L == 1) {
       X0 = M.Layer_Top(1);
       Xg0 = 0.0;
-      Xe0 = ground;
       Xq0 = 0.0;
     } else {
       X0 = M.Layer_Top(L);
       Xg0 = M.Layer_Top(L) - ground;
-      Xe0 = ground + EqD;
       Xq0 = EqD;
     }
   } else {
     if (L == 1) {
       X0 = 0.0;
       Xg0 = -M.Layer_Top(1);
-      Xe0 = 0.0;
       Xq0 = -ground;
     } else {
       X0 = M.Layer_Top(L);
       Xg0 = M.Layer_Top(L) - ground;
-      Xe0 = ground + EqD;
       Xq0 = EqD;
     }
   }
@@ -295,7 +292,7 @@ void Compute_F1(std::int32_t L) {
   const bool us = M.IUNITS == 1;
   double pu[101];
   for (int i = 0; i <= 100; ++i) {
-    const double X = X0 + i * h, Xg = Xg0 + i * h, Xe = Xe0 + i * h, Xq = Xq0 + i * h;
+    const double X = X0 + i * h, Xg = Xg0 + i * h, Xq = Xq0 + i * h;
     Compute_Pile_Properties_At_Depth(X);
     const double b = M.Diameter_at_X;
     const double gamma = fn_Avg_Gamma_to_Depth_X(X);
@@ -309,8 +306,9 @@ void Compute_F1(std::int32_t L) {
       const double J = code == "SoftClay" ? 0.5 : fn_J_at_Depth_X(X);
       p = fn_Min(cu * b * (gamma * Xg / cu + 3.0 + J * Xq / b), 9.0 * cu * b);
       if (cyclic) {
+        // The transition depth xr lies below the ground surface, as the equivalent depth.
         const double xr = 6.0 * cu * b / (b * gamma + cu * J);
-        if (xr != 0.0) p = xr <= Xe ? p * 0.7211247851537042 : p * 0.7211247851537042 * Xq / xr;
+        if (xr != 0.0) p = xr <= Xq ? p * 0.7211247851537042 : p * 0.7211247851537042 * Xq / xr;
       }
     } else if (code == "StfClyBW") {
       const double cu = fn_Cu_at_Depth_X(X);
@@ -347,25 +345,28 @@ void Compute_F1(std::int32_t L) {
         Report_Zero_Thickness_Layer(L, X);
         return;
       }
+      // Blow count and an entered residual strength are linear over the layer, between its
+      // depths below the pile head.
       const std::int32_t t = 2 * L - 1, bt = 2 * L;
-      const double N = M.SPT_Blowcount(t) +
-                       (X - top) / (bottom - top) * (M.SPT_Blowcount(bt) - M.SPT_Blowcount(t));
+      const double f = (X - top) / (bottom - top);
+      const double N = M.SPT_Blowcount(t) + f * (M.SPT_Blowcount(bt) - M.SPT_Blowcount(t));
       double Sr1, Sr2;
       if (!(M.Residual_Strength(t) > 0.0) && !(M.Residual_Strength(bt) > 0.0)) {
         if (N > 16.0) {
           Sr1 = 5.15614817361111;
           Sr2 = 35.55038871304321;
         } else {
+          // Below a blow count of 5 the criterion gives the liquefied sand no residual
+          // strength, and so no resistance to integrate.
           const double v =
-              N < 5.0 ? (N / 5.0) * 87.928907
+              N < 5.0 ? 0.0
                       : 0.083467 * (N * N * N) + 2.000777 * (N * N) - 12.642774 * N + 90.689977;
           Sr1 = v / 144.0;
           Sr2 = v / 20.8854351212083;
         }
       } else {
         const double R =
-            M.Residual_Strength(t) +
-            (Xg - top) / (bottom - top) * (M.Residual_Strength(bt) - M.Residual_Strength(t));
+            M.Residual_Strength(t) + f * (M.Residual_Strength(bt) - M.Residual_Strength(t));
         // The reader has converted an entered strength to the run's stress unit already
         // (psi or kPa), as the criterion takes it.
         Sr1 = us ? R : R * 20.8854351212083 / 144.0;
@@ -373,10 +374,13 @@ void Compute_F1(std::int32_t L) {
       }
       fn_E50_at_Depth_X(X);
       if (M.i_Error_Status > 0) return;
-      const double pr =
-          us ? fn_Min(b * Sr1 * (0.5 * Xg / b + 3.0 + gamma * Xg / Sr1), 9.0 * b * Sr1) /
-                   5.710146660845636
-             : fn_Min(b * Sr2 * (0.5 * Xg / b + 3.0 + gamma * Xg / Sr2), 9.0 * b * Sr2);
+      // No residual strength, no residual resistance (rather than 0/0).
+      double pr = 0.0;
+      if (Sr1 != 0.0) {
+        pr = us ? fn_Min(b * Sr1 * (0.5 * Xg / b + 3.0 + gamma * Xg / Sr1), 9.0 * b * Sr1) /
+                      5.710146660845636
+                : fn_Min(b * Sr2 * (0.5 * Xg / b + 3.0 + gamma * Xg / Sr2), 9.0 * b * Sr2);
+      }
       p = fn_Min(pr, Liquefied_Sand_Resistance(L, bm, zm, gamma));
       if (us) p *= 5.710146660845636;
     } else if (code == "Cem Silt") {

@@ -16,6 +16,11 @@ class Layering : public Soil_Test {
   void SetUp() override {
     Soil_Test::SetUp();
     Set_Uniform_Pile(240.0, 24.0, 24);
+    M.Loading_CYCLIC = false;  // soft clay's F1 depends on it
+  }
+  void TearDown() override {
+    M.Loading_CYCLIC = false;
+    Soil_Test::TearDown();
   }
   void Profile(std::string_view second, double cu2) {
     Set_Layer(1, "SoftClay", 0.0, 60.0);
@@ -286,6 +291,119 @@ TEST_F(Layering, GroundAboveTheHeadIntegratesFromTheDepthBelowTheGround) {
   const double F1 = 0.864 * (300.0 * 300.0 - 180.0 * 180.0) / 2.0 + 720.0 * 120.0 +
                     5.0 * (180.0 * 180.0 - 60.0 * 60.0) / 2.0;
   EXPECT_NEAR(M.Layer_F1(2), F1, 1e-9 * F1);
+}
+
+}  // namespace
+}  // namespace kavro::soil_test
+
+namespace kavro::soil_test {
+namespace {
+
+// A first layer to 96 in below the ground over sand (phi 35) to 300 in on a 24-inch pile,
+// gamma 60 pcf, with the pile head at the ground and with 120 in of stick-up; `first`
+// fills in the layer's own parameters.
+class Layering_Over_Sand : public Layering {
+ protected:
+  template <class First>
+  static void Stick_Up_Profile(double s, const char* code, First&& first) {
+    Set_Uniform_Pile(300.0 + s, 24.0, 60);
+    Set_Layer(1, code, s, s + 96.0);
+    Set_Layer(2, "Sand", s + 96.0, s + 300.0);
+    M.i_Number_of_Layers = 2;
+    M.i_Number_of_Profile_Points = M.i_Number_of_Unit_Weight_Points = 4;
+    for (int k = 1; k <= 4; ++k) {
+      M.Unit_Weight(k) = 60.0 / 1728.0;
+      M.Friction_Angle(k) = 35.0;
+      M.Soil_Strength(k) = 0.0;
+      M.SPT_Blowcount(k) = 0.0;
+      M.Residual_Strength(k) = 0.0;
+      M.Epsilon_50(k) = 0.0;
+    }
+    first();
+  }
+};
+
+// Cyclic soft clay (cu 2.5 psi, J 0.5) over the sand. Its transition depth xr = 6 cu b /
+// (gamma b + J cu) = 172.8 in lies below the layer, so over the whole layer pu = 0.7211 (3 cu
+// b + (gamma b + J cu) z) z / xr, z below the ground, a cubic Simpson's rule integrates
+// exactly. Counting the stick-up as soil took the full 0.7211 pu deeper than 52.8 in.
+TEST_F(Layering_Over_Sand, CyclicSoftClayMeasuresItsTransitionDepthBelowTheGround) {
+  const double cu = 2.5, b = 24.0, g = 60.0 / 1728.0, J = 0.5, H = 96.0;
+  const double xr = 6.0 * cu * b / (g * b + J * cu);
+  const double F1 =
+      0.7211247851537042 / xr * (3.0 * cu * b * H * H / 2.0 + (g * b + J * cu) * H * H * H / 3.0);
+  double eqd[2] = {};
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    Reopen_Files();
+    Stick_Up_Profile(run == 0 ? 0.0 : 120.0, "SoftClay", [] {
+      for (int k = 1; k <= 4; ++k) M.Soil_Strength(k) = 2.5;
+    });
+    M.Loading_CYCLIC = true;
+    M.Number_of_Cycles = 100.0;
+    Compute_Layering_Correction();
+    ASSERT_EQ(M.i_Error_Status, 0);
+    EXPECT_NEAR(M.Layer_F1(1), F1, 1e-9 * F1);
+    EXPECT_NEAR(M.Layer_F0(2), F1, 1e-9 * F1);
+    eqd[run] = M.Layer_Equivalent_Depth(2);
+  }
+  EXPECT_GT(eqd[0], 0.0);  // searched: the sand's top lies in its shallow zone
+  EXPECT_LT(eqd[0], 96.0);
+  EXPECT_NEAR(eqd[1], eqd[0], 1e-9);
+}
+
+// Hybrid liquefied sand with an entered residual strength of 200 psf at its top and 600 psf
+// at its bottom, (N1)60-cs 10: the strength runs over the layer, wherever the pile head
+// is, so the stick-up gives the F1 of the head at the ground (with the stick-up the
+// strength was taken at depths shifted by it, below zero at the layer's top).
+TEST_F(Layering_Over_Sand, HybridLiquefiedSandTakesItsEnteredStrengthOverTheLayer) {
+  double F1[2] = {}, eqd[2] = {};
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    Reopen_Files();
+    Stick_Up_Profile(run == 0 ? 0.0 : 120.0, "HyLiqSnd", [] {
+      M.SPT_Blowcount(1) = M.SPT_Blowcount(2) = 10.0;
+      M.Residual_Strength(1) = 200.0 / 144.0;
+      M.Residual_Strength(2) = 600.0 / 144.0;
+      M.Epsilon_50(1) = M.Epsilon_50(2) = 0.01;
+    });
+    Compute_Layering_Correction();
+    ASSERT_EQ(M.i_Error_Status, 0);
+    F1[run] = M.Layer_F1(1);
+    eqd[run] = M.Layer_Equivalent_Depth(2);
+  }
+  EXPECT_GT(F1[0], 0.0);
+  EXPECT_NEAR(F1[1], F1[0], 1e-9 * F1[0]);
+  EXPECT_NEAR(eqd[1], eqd[0], 1e-9);
+}
+
+// Hybrid liquefied sand whose residual strength comes from a blow count below 5 at every
+// point: the criterion gives it no resistance, so F1 is 0 and the sand below it takes
+// equivalent depth 0, as under N = 0.
+TEST_F(Layering_Over_Sand, HybridLiquefiedSandBelowABlowCountOfFiveGivesNoResistance) {
+  const struct Case {
+    const char* name;
+    double N_top, N_bottom;
+  } cases[] = {{"N 0", 0.0, 0.0}, {"N 3", 3.0, 3.0}, {"N 1 to 4.9", 1.0, 4.9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reopen_Files();
+    Stick_Up_Profile(0.0, "HyLiqSnd", [&] {
+      M.SPT_Blowcount(1) = c.N_top;
+      M.SPT_Blowcount(2) = c.N_bottom;
+    });
+    Compute_Layering_Correction();
+    ASSERT_EQ(M.i_Error_Status, 0);
+    EXPECT_EQ(M.Layer_F1(1), 0.0);
+    EXPECT_EQ(M.Layer_F0(2), 0.0);
+    EXPECT_EQ(M.Layer_Equivalent_Depth(2), 0.0);
+    EXPECT_NE(Read("report.txt")
+                  .find("  1          0.00        0.00      N.A.        No            0.00      "
+                        "  0.00\n"
+                        "  2        8.0000        0.00      No          No            0.00      "
+                        "N.A.  \n"),
+              std::string::npos);
+  }
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ struct Problem {
   double shear_lb = 10000.0;
   std::string soil;    // the SOIL LAYERS section in the run's units
   std::string depths;  // printed p-y curves (ft or m below the pile head), empty for none
+  std::string loading = "Loading STATIC\n";  // the loading option's lines
 };
 
 std::string Input_File(const Problem& p) {
@@ -42,7 +43,9 @@ std::string Input_File(const Problem& p) {
   in.shear = Num(p.si ? p.shear_lb / kLb_Per_kN : p.shear_lb);
   in.soil = p.soil;
   in.depths = p.depths;
-  return Elastic_Pipe_Input_File(in);
+  std::string file = Elastic_Pipe_Input_File(in);
+  file.replace(file.find("Loading STATIC\n"), 15, p.loading);
+  return file;
 }
 
 class Soil_Twin_Runs : public In_Temp_Dir {
@@ -142,6 +145,112 @@ TEST_F(Soil_Twin_Runs, StickUpGivesTheCurvesOfTheHeadAtTheGround) {
           << key;
     }
   }
+}
+
+// The rows of the layering-correction table.
+Lines Layering_Rows(const Lines& report) {
+  Lines rows;
+  for (std::size_t i = 0; i < report.size(); ++i) {
+    if (report[i] !=
+        "-----  ----------  ----------  ----------  ----------  ----------  ----------")
+      continue;
+    for (std::size_t k = i + 1; k < report.size() && !report[k].empty(); ++k)
+      rows.push_back(report[k]);
+    break;
+  }
+  return rows;
+}
+
+double Cyclic_Soft_Clay_F0() {
+  const double cu = 2.5, b = 24.0, g = 60.0 / 1728.0, J = 0.5, H = 96.0;
+  const double xr = 6.0 * cu * b / (g * b + J * cu);
+  return 0.7211247851537042 / xr *
+         (3.0 * cu * b * H * H / 2.0 + (g * b + J * cu) * H * H * H / 3.0);
+}
+
+// A first layer to 8 ft below the ground over sand (phi 35, 120 pcf) with the pile head at
+// the ground and 10 ft above it: one F0 and one equivalent depth of the sand (its top in its
+// shallow zone, searched), so one sand curve 12 ft below the ground. Cyclic soft clay (cu
+// 2.5 psi, gamma 60 pcf, J 0.5, 100 cycles) has its transition depth xr = 6 cu b / (gamma b
+// + J cu) = 172.8 in below the layer: F0 = 0.7211 / xr x (3 cu b H^2 / 2 + (gamma b + J
+// cu) H^3 / 3), H = 96 in (Simpson's rule is exact on the cubic). Hybrid liquefied sand
+// takes its entered residual strength (200 to 600 psf) over the layer.
+TEST_F(Soil_Twin_Runs, LayeringBelowAStickUpIsTheLayeringOfTheHeadAtTheGround) {
+  const struct Case {
+    const char* name;
+    const char* first;
+    const char* loading;
+    double F0;  // by hand, 0 for none
+  } cases[] = {
+      {"CyclicSoftClay", "1 @0 @8\n60 360 0.02\n60 360 0.02\n", "Loading CYCLIC\n100\n",
+       Cyclic_Soft_Clay_F0()},
+      {"HybridEnteredStrength", "9 @0 @8\n60 10 200 0.01\n60 10 600 0.01\n", "Loading STATIC\n",
+       0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    double F0[2] = {}, eqd[2] = {};
+    Lines rows[2];
+    std::vector<Curve> curves[2];
+    for (int run = 0; run < 2; ++run) {
+      const double s = run == 0 ? 0.0 : 10.0;
+      Problem p;
+      p.length_ft = 40.0 + s;
+      p.increments = run == 0 ? 100 : 125;  // nodes at the same depths below the ground
+      p.soil =
+          Shifted((std::string("2\n") + c.first + "6 @8 @40\n120 35 90\n120 35 90\n").c_str(), s);
+      p.loading = c.loading;
+      p.depths = "1\n1 " + Num(12.0 + s) + "\n";
+      const Run_Result r = Run(p);
+      EXPECT_TRUE(Converged(r)) << run;
+      F0[run] = M.Layer_F0(2);
+      eqd[run] = M.Layer_Equivalent_Depth(2);
+      rows[run] = Layering_Rows(r.report);
+      ASSERT_EQ(rows[run].size(), 2u) << run;
+      curves[run] = Printed_Curves(r.report);
+      ASSERT_EQ(curves[run].size(), 1u) << run;
+    }
+    EXPECT_GT(F0[0], 0.0);
+    if (c.F0 > 0.0) {
+      EXPECT_NEAR(F0[0], c.F0, 1e-9 * c.F0);
+    }
+    EXPECT_NEAR(F0[1], F0[0], 1e-9 * F0[0]);
+    EXPECT_GT(eqd[0], 0.0);
+    EXPECT_LT(eqd[0], 96.0);
+    EXPECT_NEAR(eqd[1], eqd[0], 1e-9);
+    for (int L = 0; L < 2; ++L) {  // all but the depth below the head
+      EXPECT_EQ(rows[1][L].substr(17), rows[0][L].substr(17)) << L;
+    }
+    Expect_Same_Curve(curves[0][0], curves[1][0]);
+    const char* key = "Equiv. depth of p-y curve below ground surface";
+    ASSERT_EQ(curves[0][0].values.count(key), 1u);
+    EXPECT_NEAR(curves[1][0].values.at(key), curves[0][0].values.at(key), 1e-9);
+  }
+}
+
+// Hybrid liquefied sand with (N1)60-cs 3 over sand: no residual strength in the criterion,
+// none in the layering correction, so the same table (F0 of the sand 0, equivalent depth
+// 0) and the same sand curve as with N = 0.
+TEST_F(Soil_Twin_Runs, HybridSandBelowABlowCountOfFiveCarriesNoLayerBelow) {
+  Lines rows[2];
+  std::vector<Curve> curves[2];
+  for (int run = 0; run < 2; ++run) {
+    const std::string N = run == 0 ? "0" : "3";
+    Problem p;
+    p.soil = "2\n9 0 8\n60 " + N + " 0 0.01\n60 " + N + " 0 0.01\n6 8 40\n120 35 90\n120 35 90\n";
+    p.depths = "1\n1 12\n";
+    const Run_Result r = Run(p);
+    EXPECT_TRUE(Converged(r)) << run;
+    EXPECT_EQ(M.Layer_F0(2), 0.0) << run;
+    EXPECT_EQ(M.Layer_Equivalent_Depth(2), 0.0) << run;
+    rows[run] = Layering_Rows(r.report);
+    ASSERT_EQ(rows[run].size(), 2u) << run;
+    curves[run] = Printed_Curves(r.report);
+    ASSERT_EQ(curves[run].size(), 1u) << run;
+  }
+  EXPECT_EQ(rows[1], rows[0]);
+  Expect_Same_Curve(curves[0][0], curves[1][0]);
+  EXPECT_EQ(curves[1][0].values, curves[0][0].values);
 }
 
 // The hybrid liquefied sand's residual curve 8 ft below the ground, 10 ft below the head:
