@@ -81,7 +81,8 @@ inline constexpr Added_Error Buckling_Control_Data{
     47, "INP00047", 147,
     "buckling control data with fewer than 2 axial loads or a head condition not 0 to 2"};
 inline constexpr Added_Error Soil_Type_Without_Criterion{
-    51, "INP00051", 151, "pile analysis with a soil layer whose type has no p-y criterion"};
+    51, "INP00051", 151,
+    "pile analysis with a soil layer the pile reaches whose type has no p-y criterion"};
 inline constexpr Added_Error Rectangle_Dimensions{
     52, "INP00052", 152, "rectangular section with a depth or width of 0 or less"};
 inline constexpr Added_Error Corner_Chamfer{
