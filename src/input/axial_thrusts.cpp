@@ -9,11 +9,14 @@ namespace kavro {
 
 namespace {
 
-// The thrusts of the AXIAL THRUST LOADS section of this run, as read. A run with
-// ComputeInteraction takes its list from them; LOADING may overwrite the load cases into
-// which the section also stores them, so they are kept apart here.
+// The thrusts of the AXIAL THRUST LOADS section of this run, as read and sorted. A run
+// with ComputeInteraction takes its list from them. They become load cases only in a run
+// that computes bending properties only, which is known once the input has been read: a
+// pile analysis solves the cases of LOADING, whatever the order of the sections.
 FArray<double, 1, Max_Thrusts> Input_Thrusts;
 std::int32_t i_Input_Thrusts = 0;  // 0: no AXIAL THRUST LOADS values in this run
+// The section was read in this run and no LOADING section came after it.
+bool b_Thrusts_Give_Cases = false;
 
 // Ascending by exchange: for each i and each later j, swap when the one at j is smaller.
 template <typename A>
@@ -63,29 +66,39 @@ void build_thrust_list(std::int32_t n, Get value) {
 
 }  // namespace
 
-void Reset_Axial_Thrust_Input() { i_Input_Thrusts = 0; }
+void Reset_Axial_Thrust_Input() {
+  i_Input_Thrusts = 0;
+  b_Thrusts_Give_Cases = false;
+}
 
 void Read_Axial_Thrust_Loads() {
   for (std::int32_t t = 1; t <= Max_Thrusts; ++t) M.Axial_Thrust(t) = 0.0;
   i_Input_Thrusts = 0;
+  b_Thrusts_Give_Cases = false;
   std::int32_t n = 0;
   if (!Read_Values({n}, "AXIAL THRUST LOADS")) return;
   if (!Check_Count(Input_Count::Axial_Thrusts, n, "AXIAL THRUST LOADS")) return;
-  if (n < 1) {
-    M.i_Number_of_Load_Cases = 1;
-    return;
+  if (n >= 1) {
+    Message_File.line("Reading axial thrust force data for EI-only computations");
+    for (std::int32_t i = 1; i <= n; ++i) {
+      std::int32_t k = 0;
+      double thrust = 0.0;
+      if (!Read_Values({k, thrust}, "AXIAL THRUST LOADS")) return;
+      Input_Thrusts(i) = thrust;
+    }
+    sort_ascending(Input_Thrusts, n);
+    i_Input_Thrusts = n;
   }
-  M.i_Number_of_Load_Cases = n;
-  Message_File.line("Reading axial thrust force data for EI-only computations");
-  for (std::int32_t i = 1; i <= n; ++i) {
-    std::int32_t k = 0;
-    double thrust = 0.0;
-    if (!Read_Values({k, thrust}, "AXIAL THRUST LOADS")) return;
-    M.Axial_Thrust_Load(i) = thrust;
-  }
-  sort_ascending(M.Axial_Thrust_Load, n);
-  for (std::int32_t i = 1; i <= n; ++i) Input_Thrusts(i) = M.Axial_Thrust_Load(i);
-  i_Input_Thrusts = n;
+  b_Thrusts_Give_Cases = true;
+}
+
+void Note_Load_Cases_Read() { b_Thrusts_Give_Cases = false; }
+
+void Set_Load_Cases_From_Axial_Thrusts() {
+  if (!b_Thrusts_Give_Cases || M.i_Analysis_Type != Analysis_Type_EI_Only) return;
+  // No thrust: one load case, whose thrust is what it held.
+  M.i_Number_of_Load_Cases = i_Input_Thrusts >= 1 ? i_Input_Thrusts : 1;
+  for (std::int32_t i = 1; i <= i_Input_Thrusts; ++i) M.Axial_Thrust_Load(i) = Input_Thrusts(i);
 }
 
 void Set_Axial_Thrusts_For_Sections() {
