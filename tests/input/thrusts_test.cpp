@@ -23,6 +23,7 @@ TEST(ThrustList, BuiltFromTheLoadCasesOrTheLRFDLoads) {
     std::int32_t units;
     bool lrfd;
     std::vector<double> list;
+    std::int32_t analysis = 3;
   } cases[] = {
       {"LOADING\n4\n1 1 0 0 100 1\n2 1 0 0 50 1\n3 1 0 0 100 1\n4 1 0 0 0 1\n",
        1,
@@ -36,13 +37,17 @@ TEST(ThrustList, BuiltFromTheLoadCasesOrTheLRFDLoads) {
        true,
        {10.0, 20.0, 30.0, 40.0}},
       {"LRFD LOADS\n2\n1 1 0 0 -500 0\n2 1 0 0 1500 0\n", 1, true, {-0.5, 1.5}},
-      // A LOADING section after AXIAL THRUST LOADS replaces its cases.
+      // Bending properties only: the cases of AXIAL THRUST LOADS, sorted as read, unless a
+      // LOADING section after it replaces them.
+      {"AXIAL THRUST LOADS\n2\n1 5\n2 6\nLOADING\n1\n1 1 0 0 7 1\n", 2, false, {7.0}, 2},
+      {"LOADING\n1\n1 1 0 0 7 1\nAXIAL THRUST LOADS\n2\n1 6\n2 5\n", 2, false, {5.0, 6.0}, 2},
+      {"AXIAL THRUST LOADS\n3\n1 3000\n2 -1000\n3 2000\n", 1, false, {-1.0, 2.0, 3.0}, 2},
+      // A pile analysis solves the cases of LOADING, in either order of the sections.
       {"AXIAL THRUST LOADS\n2\n1 5\n2 6\nLOADING\n1\n1 1 0 0 7 1\n", 2, false, {7.0}},
-      // Thrusts of AXIAL THRUST LOADS are sorted as read.
-      {"AXIAL THRUST LOADS\n3\n1 3000\n2 -1000\n3 2000\n", 1, false, {-1.0, 2.0, 3.0}},
+      {"LOADING\n1\n1 1 0 0 7 1\nAXIAL THRUST LOADS\n2\n1 6\n2 5\n", 2, false, {7.0}},
   };
   for (const Case& c : cases) {
-    Input_Run run(std::string(c.body) + "END\n", c.units);
+    Input_Run run(std::string(c.body) + "END\n", c.units, c.analysis);
     M.UseLRFD = c.lrfd;
     M.ComputeInteraction = false;
     M.i_Number_of_Sections = 1;
@@ -51,6 +56,10 @@ TEST(ThrustList, BuiltFromTheLoadCasesOrTheLRFDLoads) {
     EXPECT_EQ(thrust_list(), c.list) << c.body;
     for (int t = M.i_Number_of_Thrusts + 1; t <= 100; ++t) {
       ASSERT_EQ(M.Axial_Thrust(t), 0.0) << c.body << " place " << t;
+    }
+    // With AXIAL THRUST LOADS, one case per listed thrust (the thrusts are distinct).
+    if (std::string(c.body).find("AXIAL") != std::string::npos) {
+      EXPECT_EQ(M.i_Number_of_Load_Cases, static_cast<std::int32_t>(c.list.size())) << c.body;
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <kavro/kgo.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -312,7 +313,8 @@ TEST_F(LRFD_Runs, DistributedLoadIsCarriedByTheSoil) {
 // Bending properties only of a 36 in shaft (12 bars) and the elastic pipe, with the thrusts
 // given as LRFD axial loads of 100 and 50 kips (factored by 1.25 in the one combination):
 // alone and after the LRFD example, whose factored thrusts are 45 and 62.5 kips, the
-// curves are those of the same thrusts in AXIAL THRUST LOADS without LRFD.
+// curves are those of the same thrusts in AXIAL THRUST LOADS without LRFD, and the heading
+// of the section pass names those loads.
 std::string Bending_Only_Input(bool lrfd) {
   return "KAVROP9\nTITLE\nBending properties only\n\n\n\n\nOPTIONS\nUnits USCS\n"
          "ComputeEIOnly YES\nUseLRFD " +
@@ -355,6 +357,10 @@ TEST_F(LRFD_Runs, BendingPropertiesOnlyTakeTheUnfactoredAxialLoads) {
     }
     const Run_Result r = run_input(Bending_Only_Input(true));
     ASSERT_EQ(r.status, 0);
+    EXPECT_NE(std::find(r.report.begin(), r.report.end(),
+                        "Axial thrust force values were determined from unfactored LRFD axial "
+                        "loads"),
+              r.report.end());
     for (const auto& label : labels) {
       EXPECT_FALSE(Records(twin.plot, label).empty()) << label;
       EXPECT_EQ(Records(r.plot, label), Records(twin.plot, label)) << label;
