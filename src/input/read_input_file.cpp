@@ -103,7 +103,7 @@ void Read_Input_File() {
   }
 
   if (!Required_Options_Set()) return;
-  Set_Load_Cases_From_Axial_Thrusts();
+  Settle_Axial_Thrust_Cases();
   if (!Load_Cases_Have_Head_Conditions()) return;
   Set_Axial_Thrusts_For_Sections();
 }

@@ -64,6 +64,57 @@ TEST(ThrustList, BuiltFromTheLoadCasesOrTheLRFDLoads) {
   }
 }
 
+// The section gives its thrusts as many load cases only in a run of bending properties
+// only: when read, if OPTIONS has set that mode by then (so that soil movements per load
+// case read after it count them), else after "END"; a pile analysis keeps the cases it
+// found, also when a later OPTIONS section changes the mode.
+TEST(ThrustList, TheSectionGivesLoadCasesInBendingPropertiesOnly) {
+  const std::string thrusts = "AXIAL THRUST LOADS\n2\n1 6\n2 5\n";
+  const std::string movements = "OPTIONS\nUseSoilMovement ALL\nEND OPTIONS\n";
+  const std::string profile = "2\n1 0 1\n2 5 0\n";
+  struct Case {
+    const char* what;
+    std::int32_t analysis;  // before the input is read
+    std::string body;
+    std::vector<double> thrusts;  // of the load cases after reading
+  } cases[] = {
+      {"bending only, movements per case",
+       2,
+       movements + thrusts + "SOIL MOVEMENTS\n" + profile + profile,
+       {5.0, 6.0}},
+      {"pile analysis, movements per case",
+       3,
+       movements + thrusts + "SOIL MOVEMENTS\n" + profile,
+       {7.0}},
+      {"bending only set after the section",
+       3,
+       thrusts + "OPTIONS\nComputeEIOnly YES\nEND OPTIONS\n",
+       {5.0, 6.0}},
+      {"pile analysis set after the section",
+       2,
+       thrusts + "OPTIONS\nComputeEIOnly NO\nEND OPTIONS\n",
+       {7.0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Input_Run run(c.body + "END\n", 2, c.analysis);
+    M.i_Number_of_Sections = 0;
+    M.UseLRFD = false;
+    M.i_Number_of_Load_Cases = 1;
+    M.i_Load_Type(1) = 1;
+    M.Axial_Thrust_Load(1) = 7.0;
+    M.Axial_Thrust_Load(2) = 8.0;
+    ASSERT_EQ(run.read(), 0);
+    std::vector<double> got;
+    for (int i = 1; i <= M.i_Number_of_Load_Cases; ++i) got.push_back(M.Axial_Thrust_Load(i));
+    EXPECT_EQ(got, c.thrusts);
+    if (c.thrusts.size() == 1) {
+      EXPECT_EQ(M.Axial_Thrust_Load(2), 8.0);
+    }
+  }
+  M.UseSoilMovement_ALL = false;  // options persist in the process
+}
+
 TEST(ThrustList, AxialThrustLoadsSection) {
   {
     // n = 0: one load case, whose thrust is what it held; no line is read.
