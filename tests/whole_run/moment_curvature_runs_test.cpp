@@ -213,6 +213,36 @@ TEST_F(Curve_Runs, ShaftInAnElasticSubgradeBendsWithItsElasticStiffness) {
   EXPECT_GT(nodes[201][1], 10.0 * 1.1 * nodes[0][1]);
 }
 
+// The shaft with a fixed head under 100 kips cracks at the head, so that its stiffness
+// changes from node to node below node 2; node 2 takes the head's stiffness. The soil
+// reactions carry the head shear, sum p dx = -V(0), and about the tip the head moment as
+// well, sum p (L - x) dx = -V(0) L - M(0).
+TEST_F(Curve_Runs, CrackedShaftWithAFixedHeadCarriesItsHeadShear) {
+  Run_Options o;
+  o.ei_only = false;
+  o.increments = 200;
+  const Run_Result r =
+      Run(Input(o, "1\n" + Shaft(1, 100.0), kSubgrade + "LOADING\n1\n1 2 100000.0 0.0 0.0 1\n"));
+  ASSERT_EQ(r.status, 0);
+  const auto nodes = Records(r.plot, "Line 10(");
+  ASSERT_EQ(nodes.size(), 201u);
+  EXPECT_EQ(nodes[1][5], nodes[0][5]);
+  ASSERT_LT(nodes[0][5], 0.9 * nodes[200][5]);  // cracked at the head
+  ASSERT_NE(nodes[2][5], nodes[1][5]);
+  const double L = 1200.0, h = L / 200.0;
+  const double V0 = nodes[0][3], M0 = nodes[0][2];
+  EXPECT_NEAR(V0, 100000.0, 1e-6 * 100000.0);
+  double force = 0.0, moment = 0.0, largest_shear = 0.0;
+  for (std::size_t i = 0; i < 201; ++i) {
+    const double w = (i == 0 || i == 200) ? h / 2.0 : h;
+    force += nodes[i][4] * w;
+    moment += nodes[i][4] * (L - nodes[i][0]) * w;
+    largest_shear = std::fmax(largest_shear, std::fabs(nodes[i][3]));
+  }
+  EXPECT_NEAR(force, -V0, 0.005 * largest_shear);
+  EXPECT_NEAR(moment, -V0 * L - M0, 0.005 * (std::fabs(M0) + std::fabs(V0) * L));
+}
+
 // LRFD: a live shear of 40 kips alone and with a dead thrust of 500 kips. The shaft gets a
 // curve for each factored thrust; each combination is checked against 0.9 times the
 // capacity of its own thrust, and develops the moment of the elastic beam-column.
