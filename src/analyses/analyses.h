@@ -31,10 +31,6 @@ void Write_Buckling_Results();
 // layout current at the call; one report block per load type that reaches a node.
 void Compute_LRFD_Distributed_Loads();
 
-// Factored lateral load term of node j for LRFD combination lc (force per length): the
-// combination's load factors applied to the intensities of the last call above.
-double fn_LRFD_Load_at_Node(std::int32_t j, std::int32_t lc);
-
 // Pile-head deflection against pile length for load case lc (plot Lines 11a/12 or 11b);
 // restores the pile length, the increment and the number of load cases.
 void Compute_Top_Y_Vs_Pile_Length(std::int32_t lc);

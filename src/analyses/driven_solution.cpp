@@ -46,9 +46,7 @@ void Lay_Out_Nodes(const Driven_Solution_Variant& v) {
     Keep_Node_Properties(i, M.Node_X(i));
     M.Node_EI(i) = M.EI_at_X;
     if (v.elastic_stiffness_of_layout) M.Node_EI0(i) = M.EI_at_X;
-    if (v.distributed_load && !M.UseLRFD) {
-      M.Node_Q(i) = fn_Distributed_Load_at_Depth_X(M.Node_X(i), M.i_Distributed_Profile);
-    }
+    if (v.distributed_load) M.Node_Q(i) = fn_Case_Distributed_Load_at_Node(i);
   }
 }
 
@@ -244,9 +242,14 @@ Driven_Result Solve_Driven(const Driven_Solution_Variant& v, const Driven_Head_L
 
 Driven_Result Run_Driven_Solution(const Driven_Solution_Variant& v, const Driven_Head_Loading& head,
                                   std::int32_t number, std::int32_t trial) {
-  // The criteria leave Node_Q to the head loads only while this solution runs.
+  // The criteria leave Node_Q to the head loads only while this solution runs. No LRFD
+  // combination is solved here: the solution applies no factored distributed load, and
+  // neither does the soil-movement load term of the criteria.
   M.b_Head_Loads_Only = v.head_loads_only;
+  const std::int32_t load_case = M.i_Current_Load_Case;
+  M.i_Current_Load_Case = 0;
   const Driven_Result r = Solve_Driven(v, head, number, trial);
+  M.i_Current_Load_Case = load_case;
   M.b_Head_Loads_Only = false;
   return r;
 }

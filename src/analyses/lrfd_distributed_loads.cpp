@@ -1,6 +1,5 @@
 // The distributed lateral loads of the LRFD load groups at the nodes: per load type the
-// mean unfactored intensity over each node's tributary length, and the factored lateral
-// load term of a node for one combination.
+// mean unfactored intensity over each node's tributary length.
 #include <cstdint>
 #include <string_view>
 
@@ -167,18 +166,6 @@ void Compute_LRFD_Distributed_Loads() {
     for (std::int32_t i = 1; i <= N && !any; ++i) any = M.Factored_Dist_Load(i, k) != 0.0;
     if (any) Write_Load_Type_Block(k, N);
   }
-}
-
-double fn_LRFD_Load_at_Node(std::int32_t i, std::int32_t m) {
-  double q = 0.0;
-  for (std::int32_t k = 1; k <= LRFD_Load_Types; ++k) {
-    const double f = M.Load_Factor(k, m);
-    // A type without a factor in this combination adds nothing, even where its table
-    // holds a value that is not a number.
-    if (f == 0.0) continue;
-    q += f * M.Factored_Dist_Load(i, k);
-  }
-  return q;
 }
 
 }  // namespace kavro

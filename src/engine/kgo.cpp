@@ -153,36 +153,38 @@ bool Read_File_List() {
 
 // Step 7: the input data file and the three output files. False when the run must stop.
 bool Open_Run_Files() {
-  char path[kName_Length + 1];
-  const auto c_path = [&path](const FString<kName_Length>& name) {
+  using C_Path = char[kName_Length + 1];
+  const auto c_path = [](const FString<kName_Length>& name, C_Path& path) {
     const std::string_view n = name.trimmed();
     n.copy(path, n.size());
     path[n.size()] = '\0';
     return path;
   };
+  C_Path input;
   Input_Data_File.close();
-  if (!Is_Regular_File(c_path(M.Input_File_Name)) || !Input_Data_File.open(path)) {
+  if (!Is_Regular_File(c_path(M.Input_File_Name, input)) || !Input_Data_File.open(input)) {
     File_List_Error(3);
     Message_File.write("(2A)",
                        {"The input data file cannot be read: ", M.Input_File_Name.trimmed()});
     Record_File_List_Error(3);
     return false;
   }
-  Text_File* files[3] = {&Report_File, &Plot_File, &Message_File};
-  const FString<kName_Length>* names[3] = {&M.Report_File_Name, &M.Plot_File_Name,
-                                           &M.Message_File_Name};
-  for (int k = 0; k < 3; ++k) {
-    files[k]->close();
-    if (!files[k]->open(c_path(*names[k]))) {
-      // An output file that cannot be created: its Runtime Error 17, on the standard
-      // error stream like the other faults of the file list.
-      for (int j = 0; j <= k; ++j) files[j]->close();
-      Report_File.attach(stderr);
-      Message_File.attach(stderr);
-      Input_Data_File.close();
-      Runtime_Error_17(k + 1);
-      return false;
-    }
+  // The outputs are opened together: an output that cannot be created leaves the files
+  // of the other names as they were, so an earlier run's report is not lost to a run
+  // that never started.
+  C_Path report, plot, messages;
+  const int failed =
+      Open_Output_Files({&Report_File, &Plot_File, &Message_File},
+                        {c_path(M.Report_File_Name, report), c_path(M.Plot_File_Name, plot),
+                         c_path(M.Message_File_Name, messages)});
+  if (failed >= 0) {
+    // Its Runtime Error 17, on the standard error stream like the other faults of the
+    // file list.
+    Report_File.attach(stderr);
+    Message_File.attach(stderr);
+    Input_Data_File.close();
+    Runtime_Error_17(failed + 1);
+    return false;
   }
   const Decimal dec = M.Decimal_Symbol == "COMMA" ? Decimal::Comma : Decimal::Point;
   Report_File.set_decimal(dec);
@@ -211,13 +213,20 @@ void Read_MEI_Report_Names() {
   std::fclose(f);
 }
 
-// The heading of the section pass and the source of its axial thrusts (before section 1).
+// The heading of the section pass and the source of its axial thrusts (before section 1):
+// where the list of thrusts came from. A pile analysis with LRFD takes the factored thrusts
+// of its combinations whatever else the options say; computing bending properties only,
+// it takes the input's thrusts with ComputeInteraction, else the unfactored axial loads of
+// the LRFD loads.
 void Write_Section_Pass_Heading() {
   Write_Section_Heading("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
-  if (M.ComputeInteraction)
+  const bool pile_analysis = M.i_Analysis_Type != Analysis_Type_EI_Only;
+  if (M.UseLRFD && pile_analysis)
+    Report_File.line("Axial thrust force values were determined from LRFD load combinations");
+  else if (M.ComputeInteraction)
     Report_File.line("Axial thrust force values were determined from input values");
   else if (M.UseLRFD)
-    Report_File.line("Axial thrust force values were determined from LRFD load combinations");
+    Report_File.line("Axial thrust force values were determined from unfactored LRFD axial loads");
   else
     Report_File.line("Axial thrust force values were determined from pile-head loading conditions");
   Report_File.end_line();

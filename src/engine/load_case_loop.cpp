@@ -356,8 +356,7 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
     // a rounded tip depth can fall outside the last load interval and halve its load.
     M.Node_X(j) = j == n ? M.Pile_Length : (j - 1) * M.Increment_Length;
     M.Node_Z(j) = M.Node_X(j) * cos_batter;
-    if (!M.UseLRFD)
-      M.Node_Q(j) = fn_Distributed_Load_at_Depth_X(M.Node_X(j), M.i_Distributed_Profile);
+    if (!M.UseLRFD) M.Node_Q(j) = fn_Case_Distributed_Load_at_Node(j);
     Compute_Pile_Properties_At_Depth(M.Node_X(j));
     Keep_Node_Properties(j, M.Node_X(j));
     M.Node_EI(j) = M.EI_at_X;
@@ -403,7 +402,7 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
 
   if (M.UseLRFD) {
     M.Node_Q.fill(0.0);
-    for (std::int32_t j = 1; j <= n; ++j) M.Node_Q(j) = fn_LRFD_Load_at_Node(j, lc);
+    for (std::int32_t j = 1; j <= n; ++j) M.Node_Q(j) = fn_Case_Distributed_Load_at_Node(j);
   }
 
   // Initial moduli, then the rock layers' own moduli at zero deflection.

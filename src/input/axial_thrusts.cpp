@@ -9,11 +9,41 @@ namespace kavro {
 
 namespace {
 
-// The thrusts of the AXIAL THRUST LOADS section of this run, as read. A run with
-// ComputeInteraction takes its list from them; LOADING may overwrite the load cases into
-// which the section also stores them, so they are kept apart here.
+// The thrusts of the AXIAL THRUST LOADS section of this run, as read and sorted. A run
+// with ComputeInteraction takes its list from them. They are the thrusts of as many load
+// cases only in a run that computes bending properties only: a pile analysis solves the
+// cases of LOADING. The section gives them their cases when read if the analysis type is
+// known by then to be that mode; whether it is, is certain only after "END" (OPTIONS may
+// follow the section), and there the cases are given or taken back.
 FArray<double, 1, Max_Thrusts> Input_Thrusts;
 std::int32_t i_Input_Thrusts = 0;  // 0: no AXIAL THRUST LOADS values in this run
+
+enum class Thrust_Cases {
+  None,     // no section in this run, or a LOADING section after it
+  Pending,  // read, the load cases not touched
+  Given,    // read, the load cases set from it; what they held is kept below
+};
+Thrust_Cases Thrust_Cases_State = Thrust_Cases::None;
+std::int32_t Held_Number_of_Load_Cases = 0;
+FArray<double, 1, Max_Thrusts> Held_Axial_Thrust_Load;
+
+// The number of load cases and their thrusts from the section (at least one case; without
+// a thrust the case keeps the one it held).
+void Give_Load_Cases() {
+  Held_Number_of_Load_Cases = M.i_Number_of_Load_Cases;
+  for (std::int32_t i = 1; i <= i_Input_Thrusts; ++i)
+    Held_Axial_Thrust_Load(i) = M.Axial_Thrust_Load(i);
+  M.i_Number_of_Load_Cases = i_Input_Thrusts >= 1 ? i_Input_Thrusts : 1;
+  for (std::int32_t i = 1; i <= i_Input_Thrusts; ++i) M.Axial_Thrust_Load(i) = Input_Thrusts(i);
+  Thrust_Cases_State = Thrust_Cases::Given;
+}
+
+void Take_Back_Load_Cases() {
+  M.i_Number_of_Load_Cases = Held_Number_of_Load_Cases;
+  for (std::int32_t i = 1; i <= i_Input_Thrusts; ++i)
+    M.Axial_Thrust_Load(i) = Held_Axial_Thrust_Load(i);
+  Thrust_Cases_State = Thrust_Cases::Pending;
+}
 
 // Ascending by exchange: for each i and each later j, swap when the one at j is smaller.
 template <typename A>
@@ -63,29 +93,41 @@ void build_thrust_list(std::int32_t n, Get value) {
 
 }  // namespace
 
-void Reset_Axial_Thrust_Input() { i_Input_Thrusts = 0; }
+void Reset_Axial_Thrust_Input() {
+  i_Input_Thrusts = 0;
+  Thrust_Cases_State = Thrust_Cases::None;
+}
 
 void Read_Axial_Thrust_Loads() {
   for (std::int32_t t = 1; t <= Max_Thrusts; ++t) M.Axial_Thrust(t) = 0.0;
+  if (Thrust_Cases_State == Thrust_Cases::Given) Take_Back_Load_Cases();  // a second section
   i_Input_Thrusts = 0;
+  Thrust_Cases_State = Thrust_Cases::None;
   std::int32_t n = 0;
   if (!Read_Values({n}, "AXIAL THRUST LOADS")) return;
   if (!Check_Count(Input_Count::Axial_Thrusts, n, "AXIAL THRUST LOADS")) return;
-  if (n < 1) {
-    M.i_Number_of_Load_Cases = 1;
-    return;
+  if (n >= 1) {
+    Message_File.line("Reading axial thrust force data for EI-only computations");
+    for (std::int32_t i = 1; i <= n; ++i) {
+      std::int32_t k = 0;
+      double thrust = 0.0;
+      if (!Read_Values({k, thrust}, "AXIAL THRUST LOADS")) return;
+      Input_Thrusts(i) = thrust;
+    }
+    sort_ascending(Input_Thrusts, n);
+    i_Input_Thrusts = n;
   }
-  M.i_Number_of_Load_Cases = n;
-  Message_File.line("Reading axial thrust force data for EI-only computations");
-  for (std::int32_t i = 1; i <= n; ++i) {
-    std::int32_t k = 0;
-    double thrust = 0.0;
-    if (!Read_Values({k, thrust}, "AXIAL THRUST LOADS")) return;
-    M.Axial_Thrust_Load(i) = thrust;
-  }
-  sort_ascending(M.Axial_Thrust_Load, n);
-  for (std::int32_t i = 1; i <= n; ++i) Input_Thrusts(i) = M.Axial_Thrust_Load(i);
-  i_Input_Thrusts = n;
+  Thrust_Cases_State = Thrust_Cases::Pending;
+  // Sections read after this one (soil movements per load case) count these cases.
+  if (M.i_Analysis_Type == Analysis_Type_EI_Only) Give_Load_Cases();
+}
+
+void Note_Load_Cases_Read() { Thrust_Cases_State = Thrust_Cases::None; }
+
+void Settle_Axial_Thrust_Cases() {
+  const bool ei_only = M.i_Analysis_Type == Analysis_Type_EI_Only;
+  if (ei_only && Thrust_Cases_State == Thrust_Cases::Pending) Give_Load_Cases();
+  if (!ei_only && Thrust_Cases_State == Thrust_Cases::Given) Take_Back_Load_Cases();
 }
 
 void Set_Axial_Thrusts_For_Sections() {

@@ -43,6 +43,14 @@ void Read_Pile_Buckling_Analysis_Data();
 // loop starts, so that a run without that section builds no list from them.
 void Reset_Axial_Thrust_Input();
 
+// LOADING has set the load cases: AXIAL THRUST LOADS read before it no longer gives them.
+void Note_Load_Cases_Read();
+
+// After "END": in a run that computes bending properties only, the thrusts of an AXIAL
+// THRUST LOADS section that no LOADING followed are the axial thrusts of as many load
+// cases; a pile analysis keeps the load cases the section found.
+void Settle_Axial_Thrust_Cases();
+
 // The list of axial thrusts for the moment-curvature curves, built after "END".
 void Set_Axial_Thrusts_For_Sections();
 void Set_Axial_Thrusts_From_Loading();

@@ -55,9 +55,10 @@ bool Required_Options_Set() {
   return true;
 }
 
-// AXIAL THRUST LOADS sets the number of load cases without giving them a pile-head
-// condition. A pile analysis solves its cases with their load types (an LRFD run forms its
-// own), and a case without one would "converge" with nothing applied at the head.
+// A pile analysis solves its cases with their load types (an LRFD run forms its own). An
+// input without LOADING keeps the cases of the run before it, which in a run of bending
+// properties only took their number from AXIAL THRUST LOADS and have no pile-head
+// condition; a case without one would "converge" with nothing applied at the head.
 bool Load_Cases_Have_Head_Conditions() {
   if (M.i_Analysis_Type != Analysis_Type_Pile || M.UseLRFD) return true;
   const std::int32_t n =
@@ -102,6 +103,7 @@ void Read_Input_File() {
   }
 
   if (!Required_Options_Set()) return;
+  Settle_Axial_Thrust_Cases();
   if (!Load_Cases_Have_Head_Conditions()) return;
   Set_Axial_Thrusts_For_Sections();
 }

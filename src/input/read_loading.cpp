@@ -47,6 +47,7 @@ void Read_Loading() {
   if (!Read_Values({n}, "LOADING")) return;
   if (!Check_Count(Input_Count::Load_Cases, n, "LOADING")) return;
   M.i_Number_of_Load_Cases = n;
+  Note_Load_Cases_Read();
   for (std::int32_t i = 1; i <= n; ++i) {
     std::int32_t k = 0, type = 0, flag = 0;
     double c1 = 0.0, c2 = 0.0, axial = 0.0;

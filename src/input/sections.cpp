@@ -60,6 +60,27 @@ void Option_Line_Error(const FString<256>& shown) { Write_Input_Error_99(shown.v
 
 void Record_Input_Error(std::string_view code, std::int32_t number) { Record_Error(code, number); }
 
+// An added input data error of a section, in both files: its header, the problem lines
+// and the solution line; values as input.
+void Section_Data_Error(const Added_Error& e, std::initializer_list<std::string_view> problem,
+                        std::string_view solution) {
+  const Fmt_Text header = format("(A,I0,A)", {"**** Input Data Error No. ", e.number, " ****"});
+  for (Text_File* f : {&Message_File, &Report_File}) {
+    f->blank_lines(2);
+    f->line(header.view());
+    f->end_line();
+    for (std::string_view l : problem) f->line(l);
+    f->line(solution);
+    f->end_line();
+  }
+  Record_Error(e);
+}
+
+// An input data error of the section's geometry: one problem line.
+void Geometry_Error(const Added_Error& e, const Fmt_Text& problem, std::string_view solution) {
+  Section_Data_Error(e, {problem.view()}, solution);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -192,6 +213,20 @@ void Read_Concrete_Properties() {
   } else if (Concrete_Option_Line == "Override concrete tensile strength") {
     S.b_Default_Tensile_Strength = false;
     if (!Read_Values({S.Concrete_Tensile_Strength}, kSection_Name)) return;
+    // The tension branch of the concrete parabola peaks at f'c: a greater strength (its
+    // sign does not matter) gives no fracture strain.
+    if (std::fabs(S.Concrete_Tensile_Strength) > S.Concrete_fc) {
+      const std::string_view unit = SI_Run() ? " kPa" : " psi";
+      const Fmt_Text first = format("(A,I0,A,F0.3,A,A)", {"Problem:  The concrete of section ", k,
+                                                          " has a tensile strength of ",
+                                                          S.Concrete_Tensile_Strength, unit, ","});
+      const Fmt_Text second = format(
+          "(A,F0.3,A,A)", {"          whose magnitude exceeds its compressive strength f'c of ",
+                           S.Concrete_fc, unit, "."});
+      Section_Data_Error(added::Tensile_Strength_Above_fc, {first.view(), second.view()},
+                         "Solution: Specify a tensile strength of at most f'c.");
+      return;
+    }
   } else {
     Report_File.line("");
     Report_File.line("INPUT ERROR - Unrecognized command for concrete tensile strength option");
@@ -698,23 +733,19 @@ bool Read_Pipe_Values(Pile_Section& S, std::int32_t k) {
 // Geometry a section's curves cannot be cut from
 // ---------------------------------------------------------------------------------------
 
-// An input data error of the section's geometry, in both files; values as input.
-void Geometry_Error(const Added_Error& e, const Fmt_Text& problem, std::string_view solution) {
-  const Fmt_Text header = format("(A,I0,A)", {"**** Input Data Error No. ", e.number, " ****"});
-  for (Text_File* f : {&Message_File, &Report_File}) {
-    f->blank_lines(2);
-    f->line(header.view());
-    f->end_line();
-    f->line(problem.view());
-    f->line(solution);
-    f->end_line();
-  }
-  Record_Error(e);
+// A dimension of section k below zero: its block names the dimension and the value as read.
+void Negative_Dimension_Error(const Added_Error& e, std::string_view what, std::int32_t k,
+                              double value, std::string_view solution) {
+  Geometry_Error(e,
+                 format("(A,A,A,I0,A,F0.3,A)", {"Problem:  The ", what, " of section ", k, " is ",
+                                                value, ", less than zero."}),
+                 solution);
 }
 
 // Dimensions of types 0, 2, 3, 7 and 8, as read (before the SI scaling): the slices of a
-// rectangle divide by its depth, a casing, core or chamfer beyond its room leaves negative
-// areas or an outline that crosses itself.
+// rectangle divide by its depth, a size below zero or a casing, core or chamfer beyond
+// its room leaves negative areas or an outline that crosses itself. A wall, core or
+// chamfer of zero is none.
 bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) {
   if (type == 0 && !(S.Rect_Depth > 0.0 && S.Rect_Width > 0.0)) {
     Geometry_Error(added::Rectangle_Dimensions,
@@ -725,17 +756,35 @@ bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) 
     return false;
   }
   const double D = S.Section_Diameter;
-  if ((type == 2 || type == 3) && S.Casing_Wall_Thickness > D / 2.0) {
-    Geometry_Error(
-        added::Casing_Wall,
-        format("(A,I0,A,F0.3,A,F0.3,A)",
-               {"Problem:  The casing wall of section ", k, " is ", S.Casing_Wall_Thickness,
-                " thick, more than half the casing diameter ", D, "."}),
-        "Solution: Specify a casing wall of at most half the casing diameter.");
-    return false;
+  if (type == 2 || type == 3) {
+    constexpr std::string_view kSolution =
+        "Solution: Specify a casing diameter and a casing wall of zero or more.";
+    if (D < 0.0) {
+      Negative_Dimension_Error(added::Casing_Wall, "casing diameter", k, D, kSolution);
+      return false;
+    }
+    if (S.Casing_Wall_Thickness < 0.0) {
+      Negative_Dimension_Error(added::Casing_Wall, "casing wall", k, S.Casing_Wall_Thickness,
+                               kSolution);
+      return false;
+    }
+    if (S.Casing_Wall_Thickness > D / 2.0) {
+      Geometry_Error(
+          added::Casing_Wall,
+          format("(A,I0,A,F0.3,A,F0.3,A)",
+                 {"Problem:  The casing wall of section ", k, " is ", S.Casing_Wall_Thickness,
+                  " thick, more than half the casing diameter ", D, "."}),
+          "Solution: Specify a casing wall of at most half the casing diameter.");
+      return false;
+    }
   }
   if (type == 3) {
     const double inside = D - 2.0 * S.Casing_Wall_Thickness;
+    if (S.Core_Diameter < 0.0) {
+      Negative_Dimension_Error(added::Core_Diameter, "core diameter", k, S.Core_Diameter,
+                               "Solution: Specify a core diameter of zero or more.");
+      return false;
+    }
     if (S.Core_Diameter > inside) {
       Geometry_Error(
           added::Core_Diameter,
@@ -743,6 +792,11 @@ bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) 
                  {"Problem:  The core of section ", k, " has a diameter of ", S.Core_Diameter,
                   ", more than the inside diameter ", inside, " of the casing."}),
           "Solution: Specify a core that fits inside the casing.");
+      return false;
+    }
+    if (S.Core_Wall_Thickness < 0.0) {
+      Negative_Dimension_Error(added::Core_Wall, "core wall", k, S.Core_Wall_Thickness,
+                               "Solution: Specify a core wall of zero or more.");
       return false;
     }
     if (S.Core_Wall_Thickness > S.Core_Diameter / 2.0) {
@@ -755,13 +809,26 @@ bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) 
       return false;
     }
   }
-  if ((type == 7 || type == 8) && S.Corner_Chamfer > D / 2.0) {
-    Geometry_Error(added::Corner_Chamfer,
-                   format("(A,I0,A,F0.3,A,F0.3,A)",
-                          {"Problem:  The corner chamfer of section ", k, " is ", S.Corner_Chamfer,
-                           ", more than half the pile width ", D, "."}),
-                   "Solution: Specify a corner chamfer of at most half the pile width.");
-    return false;
+  if (type == 7 || type == 8) {
+    constexpr std::string_view kSolution =
+        "Solution: Specify a pile width and a corner chamfer of zero or more.";
+    if (D < 0.0) {
+      Negative_Dimension_Error(added::Corner_Chamfer, "pile width", k, D, kSolution);
+      return false;
+    }
+    if (S.Corner_Chamfer < 0.0) {
+      Negative_Dimension_Error(added::Corner_Chamfer, "corner chamfer", k, S.Corner_Chamfer,
+                               kSolution);
+      return false;
+    }
+    if (S.Corner_Chamfer > D / 2.0) {
+      Geometry_Error(added::Corner_Chamfer,
+                     format("(A,I0,A,F0.3,A,F0.3,A)",
+                            {"Problem:  The corner chamfer of section ", k, " is ",
+                             S.Corner_Chamfer, ", more than half the pile width ", D, "."}),
+                     "Solution: Specify a corner chamfer of at most half the pile width.");
+      return false;
+    }
   }
   return true;
 }

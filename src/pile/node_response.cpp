@@ -46,7 +46,11 @@ void Compute_Moment_Shear_Slope_At_Node(std::int32_t i) {
     const double y_m1 = Y_At(-1), y0 = Y_At(0), y1 = Y_At(1), y2 = Y_At(2), y3 = Y_At(3);
     double S1 = (y2 - y0) / (2.0 * h);
     const double M1 = R(1) * (y2 - 2.0 * y1 + y0) / h2;
+    // The shear (M(2) - M(0)) / (2h) + P S1, M(0) with the head's stiffness as node 1's row
+    // takes it: the third difference over R(1), plus what a stiffness that changes below
+    // the head adds to the moment at node 2.
     double V1 = R(1) * (y3 - 2.0 * y2 + 2.0 * y0 - y_m1) / (2.0 * h3) + P * S1;
+    if (R(2) != R(1)) V1 += (R(2) - R(1)) * (y1 - 2.0 * y2 + y3) / (2.0 * h3);
     if (M.i_Type_BC == 5) {
       // The head slope is the one the solution was made for; the shear follows from a
       // one-sided difference of the moments, as the imaginary nodes carry no shear here.

@@ -98,6 +98,18 @@ void Keep_Node_Properties(std::int32_t i, double x);
 // load over the node's tributary length divided by that length (force per length).
 double fn_Distributed_Load_at_Depth_X(double x, std::int32_t i);
 
+// Factored lateral load term of node j for LRFD combination lc (force per length): the
+// combination's load factors applied to the intensities that the LRFD distributed loads
+// last left in Factored_Dist_Load.
+double fn_LRFD_Load_at_Node(std::int32_t j, std::int32_t lc);
+
+// The distributed lateral load that the solution being set up or solved applies at node i
+// (force per length), the one figure the set-up puts into Node_Q and the soil-movement load
+// term adds to: in an LRFD run the factored load of the combination that the load-case
+// loop solves (i_Current_Load_Case; 0 in the analyses' own solutions, which apply no LRFD
+// load), otherwise the case's distributed-load profile at Node_X(i).
+double fn_Case_Distributed_Load_at_Node(std::int32_t i);
+
 // The straight line through (x1, y1) and (x2, y2); level (slope 0) when y1 equals y2.
 void Compute_Line_Through_Two_Points(double x1, double x2, double y1, double y2, double& slope,
                                      double& intercept);

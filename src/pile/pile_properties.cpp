@@ -193,6 +193,24 @@ double fn_Distributed_Load_at_Depth_X(double x, std::int32_t i) {
   return F / h;
 }
 
+double fn_LRFD_Load_at_Node(std::int32_t i, std::int32_t m) {
+  double q = 0.0;
+  for (std::int32_t k = 1; k <= LRFD_Load_Types; ++k) {
+    const double f = M.Load_Factor(k, m);
+    // A type without a factor in this combination adds nothing, even where its table
+    // holds a value that is not a number.
+    if (f == 0.0) continue;
+    q += f * M.Factored_Dist_Load(i, k);
+  }
+  return q;
+}
+
+double fn_Case_Distributed_Load_at_Node(std::int32_t i) {
+  if (!M.UseLRFD) return fn_Distributed_Load_at_Depth_X(M.Node_X(i), M.i_Distributed_Profile);
+  if (M.i_Current_Load_Case < 1) return 0.0;
+  return fn_LRFD_Load_at_Node(i, M.i_Current_Load_Case);
+}
+
 void Compute_Line_Through_Two_Points(double x1, double x2, double y1, double y2, double& slope,
                                      double& intercept) {
   if (y1 != y2) {

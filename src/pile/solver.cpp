@@ -201,9 +201,16 @@ void Solve_Finite_Difference_Equations(std::int32_t iteration) {
     Head_Matrix& A = W.A;
     Head_Vector& r = W.rhs;
     const double c0 = 2.0 - Ph2 / R(1);
+    // The shear row, scaled by 2h^3 / R(1): V = (M(2) - M(0)) / (2h) + P (y(2) - y(0)) / (2h)
+    // with M(j) = R(j) (y(j+1) - 2y(j) + y(j-1)) / h^2 and R(0) = R(1), as node 1's row
+    // takes it; so the head shear is the one the rows below carry down to the soil, also
+    // when the stiffness changes below the head. With R(2) = R(1), r2 is 1 and the row is
+    // the third difference over the head's stiffness alone.
+    const double r2 = R(2) / R(1);
     A.fill(0.0);
-    A(1, 1) = 1.0;
-    A(1, 2) = -c0;
+    A(1, 1) = r2;
+    A(1, 2) = -(2.0 * r2 - Ph2 / R(1));
+    A(1, 3) = r2 - 1.0;
     A(1, 4) = c0;
     A(1, 5) = -1.0;
     r(1) = 2.0 * M.BC_Shear * h3 / R(1);

@@ -64,6 +64,8 @@ inline constexpr Added_Error No_Load_Cases{
     37, "INP00037", 137, "pile analysis without load cases (no LOADING section, no LRFD)"};
 inline constexpr Added_Error Clay_Slope_Angle{
     38, "INP00038", 138, "effective slope angle of 45 degrees or more on a clay p-y layer"};
+inline constexpr Added_Error Tensile_Strength_Above_fc{
+    39, "INP00039", 139, "concrete tensile strength given above the compressive strength f'c"};
 inline constexpr Added_Error Weak_Rock_Curve_Quotient{
     40, "INP00040", 140, "weak rock: pur / (2 yrm^0.25) / Kni is 0 or less or infinite"};
 inline constexpr Added_Error Massive_Rock_Strength{41, "INP00041", 141,
@@ -81,17 +83,21 @@ inline constexpr Added_Error Buckling_Control_Data{
     47, "INP00047", 147,
     "buckling control data with fewer than 2 axial loads or a head condition not 0 to 2"};
 inline constexpr Added_Error Soil_Type_Without_Criterion{
-    51, "INP00051", 151, "pile analysis with a soil layer whose type has no p-y criterion"};
+    51, "INP00051", 151,
+    "pile analysis with a soil layer the pile reaches whose type has no p-y criterion"};
 inline constexpr Added_Error Rectangle_Dimensions{
     52, "INP00052", 152, "rectangular section with a depth or width of 0 or less"};
 inline constexpr Added_Error Corner_Chamfer{
-    54, "INP00054", 154, "square prestressed section with a corner chamfer above half its width"};
-inline constexpr Added_Error Casing_Wall{57, "INP00057", 157,
-                                         "casing wall thicker than the radius of the casing"};
-inline constexpr Added_Error Core_Diameter{58, "INP00058", 158,
-                                           "core wider than the inside of its casing"};
+    54, "INP00054", 154,
+    "square prestressed section with a width or corner chamfer below 0 or a chamfer above half "
+    "its width"};
+inline constexpr Added_Error Casing_Wall{
+    57, "INP00057", 157,
+    "casing diameter or wall below 0 or a casing wall thicker than the radius of the casing"};
+inline constexpr Added_Error Core_Diameter{
+    58, "INP00058", 158, "core diameter below 0 or wider than the inside of its casing"};
 inline constexpr Added_Error Core_Wall{59, "INP00059", 159,
-                                       "core wall thicker than the radius of the core"};
+                                       "core wall below 0 or thicker than the radius of the core"};
 inline constexpr Added_Error Bar_Outside_Section{
     64, "INP00064", 164, "bar or strand placed by hand with its centre outside the section"};
 inline constexpr Added_Error Short_User_PY_Curve{
@@ -119,6 +125,7 @@ inline constexpr Added_Error Added_Errors[] = {
     added::Elastic_Plastic_Values,
     added::No_Load_Cases,
     added::Clay_Slope_Angle,
+    added::Tensile_Strength_Above_fc,
     added::Weak_Rock_Curve_Quotient,
     added::Massive_Rock_Strength,
     added::Vuggy_Limestone_Strength,

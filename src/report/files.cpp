@@ -1,6 +1,13 @@
 #include "report/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "model/model.h"
@@ -34,7 +41,71 @@ std::filesystem::path Opened_Path(std::string_view name) {
   return {};
 }
 
+// An output opened for writing without emptying it: `fd` is -1 when it cannot be opened.
+// `created` is the path of the file that opening created (to remove when the run does not
+// go on), empty when the file existed.
+struct Tried_Output {
+  int fd = -1;
+  std::string created;
+};
+
+// The file that opening `path` for writing reaches, opened as it is, or created when
+// missing (through a link to a missing target, that target), as creating or replacing it
+// would; nothing is emptied.
+Tried_Output Try_Output(const char* path) {
+  Tried_Output t;
+  t.fd = ::open(path, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (t.fd >= 0 || errno != ENOENT) return t;
+  t.fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+  if (t.fd >= 0) {
+    t.created = path;
+    return t;
+  }
+  if (errno != EEXIST) return t;
+  // A link whose target does not exist: the target is created, as opening would.
+  const std::filesystem::path target = Opened_Path(path);
+  if (target.empty()) return t;
+  t.fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+  if (t.fd >= 0) t.created = target.string();
+  return t;
+}
+
 }  // namespace
+
+int Open_Output_Files(Text_File* const (&files)[kOutput_Files],
+                      const char* const (&paths)[kOutput_Files]) {
+  Tried_Output tried[kOutput_Files];
+  int failed = -1;
+  for (int k = 0; k < kOutput_Files && failed < 0; ++k) {
+    files[k]->close();
+    tried[k] = Try_Output(paths[k]);
+    if (tried[k].fd < 0) failed = k;
+  }
+  // Every name can be opened: the files that existed are emptied, as replacing them does
+  // (a device or a pipe has nothing to empty).
+  for (int k = 0; k < kOutput_Files && failed < 0; ++k) {
+    struct stat st {};
+    if (!tried[k].created.empty() || ::fstat(tried[k].fd, &st) != 0 || !S_ISREG(st.st_mode))
+      continue;
+    if (::ftruncate(tried[k].fd, 0) != 0) failed = k;
+  }
+  for (int k = 0; k < kOutput_Files && failed < 0; ++k) {
+    std::FILE* f = ::fdopen(tried[k].fd, "w");
+    if (f == nullptr) {
+      failed = k;
+      break;
+    }
+    tried[k].fd = -1;  // the stream owns it
+    if (!files[k]->adopt(f, paths[k])) failed = k;
+  }
+  if (failed < 0) return -1;
+  for (int k = 0; k < kOutput_Files; ++k) {
+    files[k]->close();
+    if (tried[k].fd >= 0) ::close(tried[k].fd);
+    if (!tried[k].created.empty()) ::unlink(tried[k].created.c_str());
+  }
+  return failed;
+}
 
 bool Same_File(std::string_view a, std::string_view b) {
   namespace fs = std::filesystem;

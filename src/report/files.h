@@ -19,6 +19,16 @@ extern Text_File Plot_File;     // plot output file (always a decimal point)
 inline constexpr const char* kNames_File = "NAMES.DAT";
 inline constexpr const char* kMEI_Names_File = "M_vs_EI_report_names.txt";
 
+// Opens the run's output files together, as if each were created or replaced, but every
+// name is tried before any file is changed: an existing file is opened without emptying
+// it and a missing one is created. Only when all can be opened are the existing ones
+// emptied. Returns -1 when all are open, else the index of the first name that cannot be
+// opened; then every file is as it was (those this call created are removed again) and
+// none of `files` is open.
+constexpr int kOutput_Files = 3;
+int Open_Output_Files(Text_File* const (&files)[kOutput_Files],
+                      const char* const (&paths)[kOutput_Files]);
+
 // Two names refer to one file: the same file on disk, or the same path once opened
 // (for files that do not exist yet, also through a link to a missing target).
 bool Same_File(std::string_view a, std::string_view b);

@@ -982,10 +982,19 @@ Fmt_Text format(std::string_view fortran_format, std::initializer_list<Fmt_Arg> 
 
 bool Text_File::open(const char* path) {
   close();
+  if (std::strlen(path) >= sizeof path_) return false;
+  return adopt(std::fopen(path, "w"), path);
+}
+
+bool Text_File::adopt(std::FILE* stream, const char* path) {
+  close();
   std::size_t n = std::strlen(path);
-  if (n >= sizeof path_) return false;
+  if (n >= sizeof path_) {
+    if (stream != nullptr) std::fclose(stream);
+    return false;
+  }
   std::memcpy(path_, path, n + 1);
-  f_ = std::fopen(path, "w");
+  f_ = stream;
   owned_ = f_ != nullptr;
   block_len_ = 0;
   len_ = pos_ = 0;

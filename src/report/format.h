@@ -96,7 +96,10 @@ class Text_File {
  public:
   static constexpr int kLineCap = 4096;
 
-  bool open(const char* path);     // create or replace; false when it cannot be created
+  bool open(const char* path);  // create or replace; false when it cannot be created
+  // Takes a stream already opened for writing `path` (closed by close(), reopened by
+  // rewind); false, with the stream closed, when the path is too long to keep.
+  bool adopt(std::FILE* stream, const char* path);
   void attach(std::FILE* stream);  // e.g. stderr, not closed by close()
   void close();                    // finishes an unfinished line first
   bool is_open() const { return f_ != nullptr; }

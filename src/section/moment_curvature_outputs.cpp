@@ -359,10 +359,14 @@ void Write_Thrust_List_Block(std::int32_t listed, std::int32_t kept) {
                                       "Line 3c : Number of axial thrusts for LRFD analyses"});
     }
   } else {
+    // With ComputeInteraction the list is the input's thrusts, not the load cases'.
     Report_File.blank_lines(2);
     Report_File.write(
         "(A,I0)",
-        {"Number of Axial Thrust Force Values Determined from Pile-head Loadings = ", kept});
+        {M.ComputeInteraction
+             ? "Number of Axial Thrust Force Values Determined from Input Data = "
+             : "Number of Axial Thrust Force Values Determined from Pile-head Loadings = ",
+         kept});
     Report_File.end_line();
     if (section_1) {
       Plot_File.write(

@@ -32,9 +32,11 @@ int fn_PY_Criterion_Of_Layer(std::int32_t L) {
 }
 
 bool Check_Soil_Layer_Criteria() {
+  // The tip's vertical depth as the node layout forms it.
+  const double tip = M.Pile_Length * std::cos(M.Pile_Batter_Angle);
   for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
     M.b_Layer_Moves_With_Soil(L) = fn_PY_Criterion_Applies_Soil_Movement(L);
-    if (fn_PY_Criterion_Of_Layer(L) != 0) continue;
+    if (fn_PY_Criterion_Of_Layer(L) != 0 || !(M.Layer_Top(L) < tip)) continue;
     const long long type = M.i_SoilLayer_py_Type(L);
     for (Text_File* f : {&Message_File, &Report_File}) {
       f->blank_lines(2);

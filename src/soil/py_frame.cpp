@@ -84,8 +84,8 @@ double fn_PY_Equivalent_Depth_From_Top(std::int32_t L, const PY_Point& pt, doubl
 
 void Set_PY_Soil_Movement_Load(const PY_Point& pt) {
   if (!fn_Soil_Movement_Used()) return;
-  M.Node_Q(pt.i) = M.Node_Soil_Movement(pt.i) * M.Node_Es(pt.i) +
-                   fn_Distributed_Load_at_Depth_X(pt.x, M.i_Distributed_Profile);
+  M.Node_Q(pt.i) =
+      M.Node_Soil_Movement(pt.i) * M.Node_Es(pt.i) + fn_Case_Distributed_Load_at_Node(pt.i);
 }
 
 void Write_PY_Block_Title(std::string_view title) {

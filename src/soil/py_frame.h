@@ -72,7 +72,8 @@ double fn_PY_Equivalent_Depth(std::int32_t L, const PY_Point& pt, double toleran
 // criteria; fn_PY_Equivalent_Depth forms (z + equivalent top depth) - top.
 double fn_PY_Equivalent_Depth_From_Top(std::int32_t L, const PY_Point& pt, double tolerance);
 
-// Lateral load term of a node whose soil moves: movement x modulus + distributed load.
+// Lateral load term of a node whose soil moves: movement x modulus + the distributed load
+// that the solution applies at the node (in an LRFD run the combination's factored load).
 void Set_PY_Soil_Movement_Load(const PY_Point& pt);
 
 // ---- Print-mode report block -------------------------------------------------------------

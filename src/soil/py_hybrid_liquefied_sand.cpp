@@ -215,10 +215,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
       const double p = us ? c.p(y * kMeter_Per_Inch) * kLb_In_Per_kN_m : c.p(y);
       M.Node_Es(pt.i) = y == 0.0 ? 0.0 : pmult * p / (ymult * y);
-      // The distributed load of the load term is taken at the vertical depth.
-      PY_Point at_depth = pt;
-      at_depth.x = pt.z;
-      Set_PY_Soil_Movement_Load(at_depth);
+      Set_PY_Soil_Movement_Load(pt);
       return true;
     }
 

@@ -152,8 +152,10 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
     Write_PY_Block_Real("Epsilon_50", "F12.4", e50);
     Write_PY_Block_Real("J (default value)", "F12.4", J);
     Write_PY_Block_Real("Transition depth Xr", "F12.3", fn_Block_Depth(xr), M.Label_Depth.view());
-    Write_PY_Block_Real("Static pu_s for flat ground", "F12.3", cu * b * Np_flat,
-                        M.Label_Line_Load.view());
+    // cu b Np_flat multiplied out, so that a point of zero strength shows its finite
+    // resistance (0 at the ground) rather than 0/0.
+    Write_PY_Block_Real("Static pu_s for flat ground", "F12.3",
+                        3.0 * cu * b + gamma * b * pt.zg + J * cu * xe, M.Label_Line_Load.view());
     Write_PY_Block_Real("Static pu_d for flat ground", "F12.3", 9.0 * cu * b,
                         M.Label_Line_Load.view());
     Write_PY_Block_Real("y_50", "F12.5", y50, M.Label_Length.view());

@@ -142,8 +142,9 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
     }
     Write_PY_Block_Real("Epsilon_50", "F12.3", e50);
     Write_PY_Block_Real("J parameter", "F12.3", J);
-    // The flat-ground value before the slope factor and the cap.
-    Write_PY_Block_Real("pu_s", "F12.3", b * (J * zeq / b + 3.0 + gamma * pt.zg / cu) * cu,
+    // The flat-ground value before the slope factor and the cap, cu b Np multiplied out so
+    // that a point of zero strength shows its finite resistance (0 at the ground).
+    Write_PY_Block_Real("pu_s", "F12.3", 3.0 * cu * b + gamma * b * pt.zg + J * cu * zeq,
                         M.Label_Line_Load.view());
     Write_PY_Block_Real("pu_d", "F12.3", 9.0 * cu * b, M.Label_Line_Load.view());
     Write_PY_Block_Real("y_50", "F12.5", y50, M.Label_Length.view());

@@ -23,10 +23,12 @@ bool Compute_PY_Layer_Pass();
 // Criterion of the soil-type code of layer L: 1..17 in dispatch order ("SoftClay" ..
 // "Elast SG"), 0 for a code without criterion.
 int fn_PY_Criterion_Of_Layer(std::int32_t L);
-// Before a pile analysis computes anything: every soil layer must have a p-y criterion,
-// since the nodes of a layer without one would keep a starting modulus that no input
-// defines. Otherwise an input data error naming the first such layer and its type; false.
-// Sets b_Layer_Moves_With_Soil of every layer it passes.
+// Before a pile analysis computes anything: every soil layer the pile reaches (its top
+// above the vertical depth of the tip) must have a p-y criterion, since the nodes of a
+// layer without one would keep a starting modulus that no input defines. Otherwise an
+// input data error naming the first such layer and its type; false. A layer wholly below
+// the tip holds no node and is passed over. Sets b_Layer_Moves_With_Soil of every layer
+// it passes.
 bool Check_Soil_Layer_Criteria();
 // True when the criterion of layer L puts the soil movement into the nodes' load term
 // (Node_Q = ys Es + q); the rock-like criteria of vuggy limestone, massive rock, loess and

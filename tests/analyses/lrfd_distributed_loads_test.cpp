@@ -17,6 +17,7 @@
 #include "input/input.h"
 #include "input/input_run_fixture.h"
 #include "model/model.h"
+#include "pile/pile_numerics.h"
 #include "report/files.h"
 #include "report/report_writers.h"
 #include "support/temp_files.h"

@@ -135,14 +135,17 @@ TEST_F(Run_Stages, SectionPassWithoutSectionsEndsAtOnce) {
   EXPECT_EQ(slurp(dir_ / "report.txt"), "");
 }
 
-// What the section pass writes before it hands section 1 to the section model.
+// What the section pass writes before it hands section 1 to the section model: the source
+// of the list of thrusts, which for bending properties only is the input's thrusts with
+// ComputeInteraction, else the unfactored LRFD axial loads or the load cases.
 TEST_F(Run_Stages, SectionPassHeadingNamesTheSourceOfTheAxialThrusts) {
   struct Case {
     bool interaction, lrfd;
     const char* source;
   } cases[] = {
       {true, true, "Axial thrust force values were determined from input values"},
-      {false, true, "Axial thrust force values were determined from LRFD load combinations"},
+      {true, false, "Axial thrust force values were determined from input values"},
+      {false, true, "Axial thrust force values were determined from unfactored LRFD axial loads"},
       {false, false, "Axial thrust force values were determined from pile-head loading conditions"},
   };
   const std::string title =
@@ -151,6 +154,7 @@ TEST_F(Run_Stages, SectionPassHeadingNamesTheSourceOfTheAxialThrusts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
     fresh_run();
+    M.i_Analysis_Type = 2;
     M.i_Number_of_Sections = 2;
     M.ComputeInteraction = c.interaction;
     M.UseLRFD = c.lrfd;

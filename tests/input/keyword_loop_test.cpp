@@ -145,8 +145,9 @@ TEST(KeywordLoop, UnitSystemAndAnalysisTypeMustBeSet) {
   }
 }
 
-// AXIAL THRUST LOADS sets the number of load cases but gives them no pile-head condition;
-// a pile analysis must not solve such cases as if they were loaded.
+// In a pile analysis AXIAL THRUST LOADS never sets the load cases, whatever the order of
+// the sections. Cases that bending properties only took from it have no pile-head
+// condition: a pile analysis that keeps them (no LOADING) must not solve them as if loaded.
 TEST(KeywordLoop, PileAnalysisCasesNeedAHeadLoadType) {
   const char* shown =
       "Load case 2 has load type 0: every load case of a pile analysis needs a pile-head load "
@@ -157,7 +158,7 @@ TEST(KeywordLoop, PileAnalysisCasesNeedAHeadLoadType) {
     const char* body;
     std::int32_t status;
   } cases[] = {
-      {3, false, "LOADING\n1\n1 1 100 0 0 1\nAXIAL THRUST LOADS\n2\n1 0\n2 5\nEND\n", 199},
+      {3, false, "LOADING\n1\n1 1 100 0 0 1\nAXIAL THRUST LOADS\n2\n1 0\n2 5\nEND\n", 0},
       {3, false, "AXIAL THRUST LOADS\n2\n1 0\n2 5\nLOADING\n2\n1 1 100 0 0 1\n2 4 0.1 0 0 1\nEND\n",
        0},
       {3, false, "LOADING\n1\n1 1 100 0 0 1\nAXIAL THRUST LOADS\n1\n1 5\nEND\n", 0},
@@ -169,12 +170,24 @@ TEST(KeywordLoop, PileAnalysisCasesNeedAHeadLoadType) {
     Input_Run run(c.body, 1, c.analysis);
     M.UseLRFD = c.lrfd;
     EXPECT_EQ(run.read(), c.status) << c.body;
-    if (c.status != 0) {
-      EXPECT_TRUE(contains_block(run.report(), block_99(shown))) << c.body;
-      EXPECT_TRUE(contains_block(run.messages(), block_99(shown))) << c.body;
+    if (c.analysis == 3 && !c.lrfd) {
+      EXPECT_EQ(M.Axial_Thrust_Load(1), 0.0) << c.body;
     }
   }
   M.UseLRFD = false;  // options persist in the process
+
+  // Two cases from the thrusts of bending properties only, then a pile analysis without
+  // LOADING.
+  {
+    Input_Run before("AXIAL THRUST LOADS\n2\n1 0\n2 5\nEND\n", 1, 2);
+    M.i_Load_Type(2) = 0;
+    ASSERT_EQ(before.read(), 0);
+    ASSERT_EQ(M.i_Number_of_Load_Cases, 2);
+  }
+  Input_Run run("END\n", 1, 3);
+  EXPECT_EQ(run.read(), 199);
+  EXPECT_TRUE(contains_block(run.report(), block_99(shown)));
+  EXPECT_TRUE(contains_block(run.messages(), block_99(shown)));
 }
 
 TEST(KeywordLoop, EveryKeywordReachesItsSection) {
@@ -212,8 +225,9 @@ TEST(KeywordLoop, EveryKeywordReachesItsSection) {
   EXPECT_EQ(M.i_Stiffness_Points, 10);
   EXPECT_EQ(M.Pushover_Axial_Load, 50.0);
   EXPECT_EQ(M.Buckling_Max_Load, 5000.0);
-  EXPECT_EQ(M.i_Number_of_Load_Cases, 1);  // AXIAL THRUST LOADS came last
-  EXPECT_EQ(M.Axial_Thrust_Load(1), 100.0);
+  // A pile analysis: AXIAL THRUST LOADS, though last, leaves the case of LOADING.
+  EXPECT_EQ(M.i_Number_of_Load_Cases, 1);
+  EXPECT_EQ(M.Axial_Thrust_Load(1), 0.0);
   const std::vector<std::string> m = run.messages();
   const char* progress[] = {"Input of data begun",
                             "Reading title data",

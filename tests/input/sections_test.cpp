@@ -496,12 +496,13 @@ struct Error_Case {
   std::vector<std::string> report_lines;   // each must stand in the report
   std::vector<std::string> message_lines;  // each must stand in the runtime message file
   std::int32_t analysis = kPile;
+  std::int32_t units = kUS;
 };
 
 void Run_Error_Cases(const std::vector<Error_Case>& cases) {
   for (const Error_Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Reader_Fixture io(c.text, kUS, c.analysis);
+    Reader_Fixture io(c.text, c.units, c.analysis);
     Read_Sections();
     EXPECT_EQ(M.i_Error_Status, c.status);
     const std::vector<std::string> report = io.report();
@@ -714,6 +715,49 @@ TEST(ReadSectionsErrors, GeometryTheSlicesCannotCut) {
         "Problem:  The core wall of section 1 is 8.500 thick, more than half the core "
         "diameter 16.000."},
        {header(59)}},
+      // Sizes below zero: the block names the dimension at fault and its value as input.
+      {"casing wall below zero",
+       casing + "-1\n36000\n29000000\n",
+       157,
+       {header(57), "Problem:  The casing wall of section 1 is -1.000, less than zero.",
+        "Solution: Specify a casing diameter and a casing wall of zero or more.",
+        "Kavro ended prematurely due to input error number INP00057"},
+       {header(57), "Problem:  The casing wall of section 1 is -1.000, less than zero."}},
+      {"casing diameter below zero, not blamed on its wall",
+       "1\n1\n3\n10\n0\n-36\n0.5\n36000\n29000000\n4\n0.5\n50000\n29000000\n",
+       157,
+       {"Problem:  The casing diameter of section 1 is -36.000, less than zero."},
+       {}},
+      {"core diameter below zero",
+       cored + "-4\n0\n50000\n29000000\n",
+       158,
+       {header(58), "Problem:  The core diameter of section 1 is -4.000, less than zero.",
+        "Solution: Specify a core diameter of zero or more."},
+       {header(58)}},
+      {"core wall below zero",
+       cored + "16\n-0.5\n50000\n29000000\n",
+       159,
+       {header(59), "Problem:  The core wall of section 1 is -0.500, less than zero.",
+        "Solution: Specify a core wall of zero or more."},
+       {header(59)}},
+      {"chamfer below zero",
+       "1\n1\n7\n10\n0\n18\n-1\n",
+       154,
+       {header(54), "Problem:  The corner chamfer of section 1 is -1.000, less than zero.",
+        "Solution: Specify a pile width and a corner chamfer of zero or more."},
+       {header(54)}},
+      {"width below zero, not blamed on the chamfer",
+       "1\n1\n8\n10\n0\n-18\n6\n0\n",
+       154,
+       {"Problem:  The pile width of section 1 is -18.000, less than zero."},
+       {}},
+      {"SI casing wall below zero, in millimeters as input",
+       "1\n1\n2\n10\n0\n900\n-25\n250000\n200000000\n",
+       157,
+       {"Problem:  The casing wall of section 1 is -25.000, less than zero."},
+       {},
+       kPile,
+       kSI},
       {"bar beyond the side of a rectangle",
        "1\n1\n0\n10\n0\n24\n18\n" + kConcrete_US + bars + "1 8 1.0 0.79 -6 9\n2 8 1.0 0.79 9.5 9\n",
        164,
@@ -742,9 +786,69 @@ TEST(ReadSectionsErrors, GeometryTheSlicesCannotCut) {
        0,
        {},
        {}},
+      // A wall, core or chamfer of zero is none.
+      {"limits: a casing wall of zero",
+       casing + "0\n36000\n29000000\n" + kConcrete_US + bars +
+           "1 8 1.0 0.79 0 17\n2 8 1.0 0.79 0 -17\n",
+       0,
+       {},
+       {}},
+      {"limits: a core of zero and its wall of zero",
+       cored + "0\n0\n50000\n29000000\n" + kConcrete_US + bars +
+           "1 8 1.0 0.79 0 16\n2 8 1.0 0.79 0 -16\n",
+       0,
+       {},
+       {}},
+      {"limits: a chamfer of zero",
+       "1\n1\n8\n10\n0\n24\n6\n0\n" + kConcrete_US + strands + "1 3 12 12\n2 3 -12 -12\n",
+       0,
+       {},
+       {}},
       {"limit: a bar centre on the side of a rectangle",
        "1\n1\n0\n10\n0\n24\n18\n" + kConcrete_US + bars +
            "1 8 1.0 0.79 -9 12\n2 8 1.0 0.79 9 -12\n",
+       0,
+       {},
+       {}},
+  });
+}
+
+// A tensile strength above f'c (its sign does not matter) leaves the tension branch of the
+// concrete law no fracture strain: an input data error naming the section and both
+// strengths in the input's unit; a tensile strength of f'c itself is read.
+TEST(ReadSectionsErrors, TensileStrengthAboveTheCompressiveStrength) {
+  const std::string shaft_si = "1\n1\n1\n10\n0\n900\n";
+  auto concrete = [](const std::string& fc, const std::string& aggregate, const std::string& ft) {
+    return fc + "\n" + aggregate + "\nOverride concrete tensile strength\n" + ft +
+           "\nUse internal stress-strain curve for concrete\nNo rebar\n";
+  };
+  const std::string header = "**** Input Data Error No. 39 ****";
+  Run_Error_Cases({
+      {"US: 5000 psi over 4000 psi",
+       "1\n1\n" + kShaft + concrete("4000", "0.75", "5000"),
+       139,
+       {header, "Problem:  The concrete of section 1 has a tensile strength of 5000.000 psi,",
+        "          whose magnitude exceeds its compressive strength f'c of 4000.000 psi.",
+        "Solution: Specify a tensile strength of at most f'c.",
+        "Kavro ended prematurely due to input error number INP00039"},
+       {header, "Problem:  The concrete of section 1 has a tensile strength of 5000.000 psi,",
+        "Solution: Specify a tensile strength of at most f'c."}},
+      {"US: a negative sign, as input",
+       "1\n1\n5\n10\n0\n24\n" + concrete("6000", "0.75", "-6000.5"),
+       139,
+       {"Problem:  The concrete of section 1 has a tensile strength of -6000.500 psi,",
+        "          whose magnitude exceeds its compressive strength f'c of 6000.000 psi."},
+       {}},
+      {"SI: kPa",
+       shaft_si + concrete("27579", "19", "27580"),
+       139,
+       {"Problem:  The concrete of section 1 has a tensile strength of 27580.000 kPa,",
+        "          whose magnitude exceeds its compressive strength f'c of 27579.000 kPa."},
+       {},
+       kPile,
+       kSI},
+      {"limit: the tensile strength of f'c",
+       "1\n1\n" + kShaft + concrete("4000", "0.75", "-4000"),
        0,
        {},
        {}},

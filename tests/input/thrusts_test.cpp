@@ -23,6 +23,7 @@ TEST(ThrustList, BuiltFromTheLoadCasesOrTheLRFDLoads) {
     std::int32_t units;
     bool lrfd;
     std::vector<double> list;
+    std::int32_t analysis = 3;
   } cases[] = {
       {"LOADING\n4\n1 1 0 0 100 1\n2 1 0 0 50 1\n3 1 0 0 100 1\n4 1 0 0 0 1\n",
        1,
@@ -36,13 +37,17 @@ TEST(ThrustList, BuiltFromTheLoadCasesOrTheLRFDLoads) {
        true,
        {10.0, 20.0, 30.0, 40.0}},
       {"LRFD LOADS\n2\n1 1 0 0 -500 0\n2 1 0 0 1500 0\n", 1, true, {-0.5, 1.5}},
-      // A LOADING section after AXIAL THRUST LOADS replaces its cases.
+      // Bending properties only: the cases of AXIAL THRUST LOADS, sorted as read, unless a
+      // LOADING section after it replaces them.
+      {"AXIAL THRUST LOADS\n2\n1 5\n2 6\nLOADING\n1\n1 1 0 0 7 1\n", 2, false, {7.0}, 2},
+      {"LOADING\n1\n1 1 0 0 7 1\nAXIAL THRUST LOADS\n2\n1 6\n2 5\n", 2, false, {5.0, 6.0}, 2},
+      {"AXIAL THRUST LOADS\n3\n1 3000\n2 -1000\n3 2000\n", 1, false, {-1.0, 2.0, 3.0}, 2},
+      // A pile analysis solves the cases of LOADING, in either order of the sections.
       {"AXIAL THRUST LOADS\n2\n1 5\n2 6\nLOADING\n1\n1 1 0 0 7 1\n", 2, false, {7.0}},
-      // Thrusts of AXIAL THRUST LOADS are sorted as read.
-      {"AXIAL THRUST LOADS\n3\n1 3000\n2 -1000\n3 2000\n", 1, false, {-1.0, 2.0, 3.0}},
+      {"LOADING\n1\n1 1 0 0 7 1\nAXIAL THRUST LOADS\n2\n1 6\n2 5\n", 2, false, {7.0}},
   };
   for (const Case& c : cases) {
-    Input_Run run(std::string(c.body) + "END\n", c.units);
+    Input_Run run(std::string(c.body) + "END\n", c.units, c.analysis);
     M.UseLRFD = c.lrfd;
     M.ComputeInteraction = false;
     M.i_Number_of_Sections = 1;
@@ -52,7 +57,62 @@ TEST(ThrustList, BuiltFromTheLoadCasesOrTheLRFDLoads) {
     for (int t = M.i_Number_of_Thrusts + 1; t <= 100; ++t) {
       ASSERT_EQ(M.Axial_Thrust(t), 0.0) << c.body << " place " << t;
     }
+    // With AXIAL THRUST LOADS, one case per listed thrust (the thrusts are distinct).
+    if (std::string(c.body).find("AXIAL") != std::string::npos) {
+      EXPECT_EQ(M.i_Number_of_Load_Cases, static_cast<std::int32_t>(c.list.size())) << c.body;
+    }
   }
+}
+
+// The section gives its thrusts as many load cases only in a run of bending properties
+// only: when read, if OPTIONS has set that mode by then (so that soil movements per load
+// case read after it count them), else after "END"; a pile analysis keeps the cases it
+// found, also when a later OPTIONS section changes the mode.
+TEST(ThrustList, TheSectionGivesLoadCasesInBendingPropertiesOnly) {
+  const std::string thrusts = "AXIAL THRUST LOADS\n2\n1 6\n2 5\n";
+  const std::string movements = "OPTIONS\nUseSoilMovement ALL\nEND OPTIONS\n";
+  const std::string profile = "2\n1 0 1\n2 5 0\n";
+  struct Case {
+    const char* what;
+    std::int32_t analysis;  // before the input is read
+    std::string body;
+    std::vector<double> thrusts;  // of the load cases after reading
+  } cases[] = {
+      {"bending only, movements per case",
+       2,
+       movements + thrusts + "SOIL MOVEMENTS\n" + profile + profile,
+       {5.0, 6.0}},
+      {"pile analysis, movements per case",
+       3,
+       movements + thrusts + "SOIL MOVEMENTS\n" + profile,
+       {7.0}},
+      {"bending only set after the section",
+       3,
+       thrusts + "OPTIONS\nComputeEIOnly YES\nEND OPTIONS\n",
+       {5.0, 6.0}},
+      {"pile analysis set after the section",
+       2,
+       thrusts + "OPTIONS\nComputeEIOnly NO\nEND OPTIONS\n",
+       {7.0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Input_Run run(c.body + "END\n", 2, c.analysis);
+    M.i_Number_of_Sections = 0;
+    M.UseLRFD = false;
+    M.i_Number_of_Load_Cases = 1;
+    M.i_Load_Type(1) = 1;
+    M.Axial_Thrust_Load(1) = 7.0;
+    M.Axial_Thrust_Load(2) = 8.0;
+    ASSERT_EQ(run.read(), 0);
+    std::vector<double> got;
+    for (int i = 1; i <= M.i_Number_of_Load_Cases; ++i) got.push_back(M.Axial_Thrust_Load(i));
+    EXPECT_EQ(got, c.thrusts);
+    if (c.thrusts.size() == 1) {
+      EXPECT_EQ(M.Axial_Thrust_Load(2), 8.0);
+    }
+  }
+  M.UseSoilMovement_ALL = false;  // options persist in the process
 }
 
 TEST(ThrustList, AxialThrustLoadsSection) {

@@ -116,6 +116,28 @@ TEST(Compute_Moment_Shear_Slope_At_Node, HeadValuesByLoadType) {
   }
 }
 
+// Node 2 of an elastic section twice as stiff as the head: the head shear is
+// (M(2) - M(0)) / (2h) + P S1 with M(0) over the head's stiffness, M(j) = R(j) y''(x_j)
+// exactly on the cubic; load type 5 keeps its one-sided difference of the moments of
+// nodes 1 to 3, each over its own stiffness.
+TEST(Compute_Moment_Shear_Slope_At_Node, HeadShearTakesTheStiffnessOfNodeTwo) {
+  auto curvature = [](double x) { return 6 * c3 * x + 2 * c2; };
+  const double S1 = slope(0) + c3 * h * h;
+  const double central = (2 * R * curvature(h) - R * curvature(-h)) / (2 * h) + P * S1;
+  const double one_sided =
+      P * 0.0125 +
+      (4 * 2 * R * curvature(h) - 3 * R * curvature(0) - R * curvature(2 * h)) / (2 * h);
+  for (std::int32_t type = 1; type <= 5; ++type) {
+    Set_Cubic_Pile(type, 11);
+    M.Node_EI(2) = 2.0 * R;
+    Compute_Moment_Shear_Slope_At_Node(1);
+    const double expected = type == 5 ? one_sided : central;
+    EXPECT_NEAR(M.Shear_at_Node, expected, 1e-8 * R) << "type " << type;
+    EXPECT_NEAR(M.BC_Shear, type >= 4 ? expected : 111.0, 1e-8 * R) << "type " << type;
+    EXPECT_EQ(M.Node_EI(2), 2.0 * R);
+  }
+}
+
 TEST(Compute_Moment_Shear_Slope_At_Node, StressDiameterAndStiffnessOfNodeTwo) {
   // An embedded pole (elastic, shape 6) takes its fibre distance from the stress diameter.
   Set_Cubic_Pile(1, 11);

@@ -316,5 +316,47 @@ TEST(Distributed_Load, ActsOnlyWhenTheRunAsksForDistributedLoads) {
   EXPECT_EQ(fn_Distributed_Load_at_Depth_X(50, 0), 0.0);
 }
 
+// The distributed load a solution applies at a node: the case's profile at the node's
+// distance along the pile in a conventional run; in an LRFD run the combination's factors
+// on the load types (combination 2: 1.5 x 4 + 0.5 x 10 at node 3), and none in an
+// analysis's own solution (no combination).
+class Case_Distributed_Load : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    M.Factored_Dist_Load.fill(0.0);
+    M.Load_Factor.fill(0.0);
+  }
+  void TearDown() override {
+    M.Factored_Dist_Load.fill(0.0);
+    M.Load_Factor.fill(0.0);
+    M.UseLRFD = false;
+    M.i_Current_Load_Case = 0;
+    M.UseDistributedLoading_ONE = false;
+    M.i_Distributed_Points(0) = 0;
+    M.Node_X(3) = 0.0;
+  }
+};
+
+TEST_F(Case_Distributed_Load, TakesTheLoadOfTheSolution) {
+  Set_Profile(0, {{0, 0}, {100, 10}});
+  M.Node_X(3) = 50.0;
+  M.Factored_Dist_Load(3, 5) = 4.0;
+  M.Factored_Dist_Load(3, 8) = 10.0;
+  M.Load_Factor(5, 2) = 1.5;
+  M.Load_Factor(8, 2) = 0.5;
+  M.Load_Factor(5, 1) = 1.0;
+  const struct {
+    bool lrfd;
+    std::int32_t combination;
+    double expected;
+  } cases[] = {{false, 2, 5.0}, {true, 2, 11.0}, {true, 1, 4.0}, {true, 0, 0.0}};
+  for (const auto& c : cases) {
+    M.UseLRFD = c.lrfd;
+    M.i_Current_Load_Case = c.combination;
+    EXPECT_DOUBLE_EQ(fn_Case_Distributed_Load_at_Node(3), c.expected)
+        << c.lrfd << " " << c.combination;
+  }
+}
+
 }  // namespace
 }  // namespace kavro

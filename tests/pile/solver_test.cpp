@@ -232,12 +232,15 @@ std::vector<double> Dense_Solution() {
     case 1:
     case 2:
     case 3: {
-      const double c0 = 2 - P * h * h / R1;
-      at(r1, 3) = 1;
-      at(r1, 2) = -c0;
-      at(r1, 0) = c0;
-      at(r1, -1) = -1;
-      b[r1] = 2 * M.BC_Shear * std::pow(h, 3) / R1;
+      // 2h^3 V = 2h^3 ((M(2) - M(0)) / (2h) + P (y(2) - y(0)) / (2h)), with
+      // h^2 M(j) = R(j) (y(j+1) - 2y(j) + y(j-1)) and R(0) = R(1).
+      const double R2 = R(2);
+      at(r1, 3) = R2;
+      at(r1, 2) = -2 * R2 + P * h * h;
+      at(r1, 1) = R2 - R1;
+      at(r1, 0) = 2 * R1 - P * h * h;
+      at(r1, -1) = -R1;
+      b[r1] = 2 * M.BC_Shear * std::pow(h, 3);
       if (M.i_Type_BC == 1) {
         at(r2, 2) = 1;
         at(r2, 1) = -2;
@@ -297,34 +300,52 @@ TEST_P(Dense_Check, RecursionSolvesTheFivePointSystem) {
 }
 
 // Head shear, soil reactions, distributed loads and tip shear balance exactly in the
-// discrete solution: V(1) = T + h sum'(k y - q), the sum with half weights at both ends.
-// The head shear is the central difference over the imaginary nodes; node 2 lies in a
-// concrete section, so the solver gives it the head's stiffness.
+// discrete solution: V(1) = T + h sum'(k y - q), the sum with half weights at both ends,
+// whatever the stiffness below the head. The head shear is (M(2) - M(0)) / (2h) + P S(1),
+// M(0) with the head's stiffness. Node 2 lies in a concrete section, which the solver
+// gives the head's stiffness, or in an elastic one, which keeps its own. The shear the
+// node evaluation reads off the head balances as well, except under load type 5, whose
+// one-sided difference does not use the imaginary nodes.
 TEST_P(Dense_Check, HeadShearBalancesSoilReactionsAndTipShear) {
-  Set_Random_Pile(4242u, GetParam());
-  M.i_Number_of_Sections = 1;
-  M.Pile_Section(1).i_Section_Type = 1;
-  const std::int32_t n = M.i_Number_of_Nodes;
-  M.Node_EI(n) = M.Node_EI(n - 1);
-  Solve_Finite_Difference_Equations(1);
-  ASSERT_EQ(M.i_Error_Status, 0);
-  EXPECT_EQ(M.Node_EI(2), M.Node_EI(1));
+  for (const std::int32_t section_type : {1, 11}) {
+    SCOPED_TRACE("section type " + std::to_string(section_type));
+    Set_Random_Pile(4242u, GetParam());
+    M.i_Number_of_Sections = 1;
+    M.Pile_Section(1).i_Section_Type = section_type;
+    M.Pile_Section(1).i_Elastic_Shape = 2;
+    M.i_Number_of_Property_Points = 2;
+    M.Prop_Depth(1) = 0.0;
+    M.Prop_Depth(2) = M.Pile_Length;
+    const std::int32_t n = M.i_Number_of_Nodes;
+    M.Node_EI(n) = M.Node_EI(n - 1);
+    const double R2 = M.Node_EI(2);
+    Solve_Finite_Difference_Equations(1);
+    ASSERT_EQ(M.i_Error_Status, 0);
+    EXPECT_EQ(M.Node_EI(2), section_type == 11 ? R2 : M.Node_EI(1));
+    ASSERT_TRUE(section_type == 1 || std::fabs(R2 - M.Node_EI(1)) > 0.05 * R2);
 
-  const double h = M.Increment_Length, P = M.Axial_Load, R1 = M.Node_EI(1);
-  const double y_m1 = M.Y_Above_Head(-1), y0 = M.Y_Above_Head(0);
-  const double V1 = R1 * (M.Node_Y(3) - 2 * M.Node_Y(2) + 2 * y0 - y_m1) / (2 * h * h * h) +
-                    P * (M.Node_Y(2) - y0) / (2 * h);
-  double sum = 0.0, magnitude = 0.0;
-  for (std::int32_t m = 1; m <= n; ++m) {
-    const double w = (m == 1 || m == n) ? 0.5 : 1.0;
-    const double term = w * h * (M.Node_Es(m) * M.Node_Y(m) - M.Node_Q(m));
-    sum += term;
-    magnitude += std::fabs(term);
-  }
-  const double T = M.Tip_Shear_Force;
-  EXPECT_NEAR(V1, T + sum, 1e-9 * (magnitude + std::fabs(T)));
-  if (GetParam() <= 3) {
-    EXPECT_NEAR(V1, M.BC_Shear, 1e-9 * std::fabs(M.BC_Shear));
+    const double h = M.Increment_Length, P = M.Axial_Load;
+    auto y = [](std::int32_t j) { return j <= 0 ? M.Y_Above_Head(j) : M.Node_Y(j); };
+    const double M0 = M.Node_EI(1) * (y(1) - 2 * y(0) + y(-1)) / (h * h);
+    const double M2 = M.Node_EI(2) * (y(3) - 2 * y(2) + y(1)) / (h * h);
+    const double V1 = (M2 - M0) / (2 * h) + P * (y(2) - y(0)) / (2 * h);
+    double sum = 0.0, magnitude = 0.0;
+    for (std::int32_t m = 1; m <= n; ++m) {
+      const double w = (m == 1 || m == n) ? 0.5 : 1.0;
+      const double term = w * h * (M.Node_Es(m) * M.Node_Y(m) - M.Node_Q(m));
+      sum += term;
+      magnitude += std::fabs(term);
+    }
+    const double T = M.Tip_Shear_Force;
+    const double tol = 1e-9 * (magnitude + std::fabs(T));
+    EXPECT_NEAR(V1, T + sum, tol);
+    if (GetParam() <= 3) {
+      EXPECT_NEAR(V1, M.BC_Shear, 1e-9 * std::fabs(M.BC_Shear));
+    }
+    if (GetParam() <= 4) {
+      Compute_Moment_Shear_Slope_At_Node(1);
+      EXPECT_NEAR(M.Shear_at_Node, T + sum, tol);
+    }
   }
 }
 

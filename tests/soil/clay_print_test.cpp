@@ -1336,6 +1336,53 @@ TEST_F(Clay_Test, PrintedSlopeFactorFollowsEachCriterionsDeflection) {
   }
 }
 
+// A point of zero strength, which the criteria accept at the top of a layer, prints the
+// flat-ground resistance 3 cu b + gamma' b zg + J cu xe of its own terms: 0 at the ground
+// (strength 0 there, 800 psf at 40 ft), and gamma' b zg = 50/1728 x 24 x 120 = 83.333 lb/in
+// at the top of a clay of zero strength 10 ft below the ground under sand, whose strength
+// at the interface is the clay's. Every resistance of zero strength prints as 0.
+TEST_F(Clay_Test, ZeroStrengthPrintsFiniteResistances) {
+  struct Case {
+    const char* code;
+    bool under_sand;
+    const char* pu_s;
+    std::vector<std::string> zero_labels;
+  } cases[] = {
+      {"SoftClay", false, "0.000 lb/in", {"Static pu_d for flat ground", "Positive-y, static pu"}},
+      {"SoftClay", true, "83.333 lb/in", {"Static pu_d for flat ground", "Positive-y, static pu"}},
+      {"SoftClyJ", false, "0.000 lb/in", {"pu_d", "pu_static"}},
+      {"SoftClyJ", true, "83.333 lb/in", {"pu_d", "pu_static"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + (c.under_sand ? " under sand" : " at the ground"));
+    Clay_Soil soil = kSoft;
+    soil.J = 0.5;
+    int L = 1;
+    if (c.under_sand) {
+      Clay_Layer(1, "Sand", 0.0, 120.0, soil);
+      Clay_Layer(2, c.code, 120.0, 480.0, soil);
+      L = 2;
+    } else {
+      Clay_Layer(1, c.code, 0.0, 480.0, soil);
+    }
+    M.Soil_Strength(2 * L - 1) = 0.0;
+    M.Soil_Strength(2 * L) = 800.0 / 144.0;
+    const Printed p = Print_Curve(L, c.under_sand ? 120.0 : 0.0);
+    EXPECT_EQ(M.i_Error_Status, 0);
+    EXPECT_EQ(Value_Of(p.report, "Undrained cohesion").substr(0, 6), "0.000 ");
+    EXPECT_EQ(Value_Of(p.report, c.code == std::string("SoftClay") ? "Static pu_s" : "pu_s"),
+              c.pu_s);
+    for (const std::string& label : c.zero_labels) {
+      EXPECT_EQ(Value_Of(p.report, label), "0.000 lb/in") << label;
+    }
+    for (const std::string& line : p.report) {
+      EXPECT_EQ(line.find("NaN"), std::string::npos) << line;
+      EXPECT_EQ(line.find("Not-a-N"), std::string::npos) << line;
+    }
+    M.i_Number_of_Layers = 0;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Blocks, Printed_Clay_Curve, ::testing::ValuesIn(kBlocks),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -316,6 +316,28 @@ TEST_F(Dispatch, EveryLayerOfAPileAnalysisNeedsACriterion) {
   }
 }
 
+// Only a layer the pile reaches needs a criterion: one whose top lies at or below the
+// vertical depth of the tip (240 in, or 240 cos 30 = 207.8 in with a batter of 30 degrees)
+// holds no node and is passed over.
+TEST_F(Dispatch, OnlyALayerThePileReachesNeedsACriterion) {
+  const struct {
+    double interface, batter_degrees;
+    bool passes;
+  } cases[] = {{240.0, 0.0, true}, {239.0, 0.0, false}, {210.0, 30.0, true}, {207.0, 30.0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.interface);
+    M.i_Error_Status = 0;
+    Reopen_Files();
+    M.Pile_Batter_Angle = c.batter_degrees * Pi / 180.0;
+    Set_Layer(1, "Elast SG", 0.0, c.interface);
+    Set_Layer(2, "Frz Soil", c.interface, 300.0);
+    EXPECT_EQ(Check_Soil_Layer_Criteria(), c.passes);
+    EXPECT_EQ(M.i_Error_Status, c.passes ? 0 : 151);
+    EXPECT_EQ(Read("report.txt").find("Input Data Error No. 51") == std::string::npos, c.passes);
+  }
+  M.Pile_Batter_Angle = 0.0;  // as the other tests of the process find it
+}
+
 // The check marks the layers whose nodes' soil reaction springs from the moving soil: every
 // criterion but the four rock-like ones that leave the load term alone.
 TEST_F(Dispatch, CheckMarksTheLayersThatMoveWithTheSoil) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,94 @@ TEST_F(Concrete_Input_Runs, TensileStrengthOverridesTheModulusOfRupture) {
   EXPECT_EQ(caps[0][2], base_caps[0][2]);
   EXPECT_NEAR(caps[0][2], 9791.62, 0.01);
   EXPECT_NEAR(caps[0][2], Capacity(Internal_Law), 0.005 * caps[0][2]);
+}
+
+// A number field that holds a not-a-number or an infinity, as the formatter writes them.
+bool Has_Non_Finite(const Lines& l) {
+  static const std::regex bad("\\b(NaN|Inf|Infinity|Not-a-Numb)\\b");
+  for (const auto& x : l)
+    if (std::regex_search(x, bad)) return true;
+  return false;
+}
+
+// The tension branch -f'c (2x - x^2) peaks at f'c: 5000 psi over 4 ksi has no fracture
+// strain. The run stops with the input data error before any section is computed; 4000
+// psi itself gives the strain of the peak, -eps0, and its cracking load.
+TEST_F(Concrete_Input_Runs, TensileStrengthAboveFcStopsBeforeAnyComputation) {
+  const Run_Result r =
+      run_input(Input("Override concrete tensile strength\n5000\n" + kInternal_Curve));
+  EXPECT_EQ(r.status, 139);
+  for (const Lines* f : {&r.report, &r.messages}) {
+    EXPECT_EQ(Count_Starting(*f, "**** Input Data Error No. 39 ****"), 1u);
+    EXPECT_EQ(Count_Starting(*f,
+                             "Problem:  The concrete of section 1 has a tensile strength of "
+                             "5000.000 psi,"),
+              1u);
+    EXPECT_EQ(Count_Starting(*f,
+                             "          whose magnitude exceeds its compressive strength "
+                             "f'c of 4000.000 psi."),
+              1u);
+  }
+  EXPECT_EQ(Count_Starting(r.report, "Kavro ended prematurely due to input error number INP00039"),
+            1u);
+  EXPECT_EQ(Count_Starting(r.report, "Tensile Strain at Fracture of Concrete"), 0u);
+  EXPECT_TRUE(Curve_Rows(r.report).empty());
+  EXPECT_TRUE(Records(r.plot, "Line 4acd").empty());
+  for (const Lines* f : {&r.report, &r.plot, &r.messages}) EXPECT_FALSE(Has_Non_Finite(*f));
+
+  const Run_Result peak =
+      run_input(Input("Override concrete tensile strength\n4000\n" + kInternal_Curve));
+  ASSERT_EQ(peak.status, 0);
+  EXPECT_NEAR(Value(peak.report, "Tensile Strain at Fracture of Concrete"), -kEps0,
+              5e-7);  // printed to 6 decimals
+  const double Ac = kPi / 4.0 * 36.0 * 36.0 - 12.0;
+  const double cracking = -(29000.0 * 12.0 + kEc * Ac) * kEps0;  // kips
+  EXPECT_NEAR(Value(peak.report, "Tensile Load for Cracking of Concrete"), cracking,
+              1e-6 * -cracking);
+  for (const Lines* f : {&peak.report, &peak.plot, &peak.messages})
+    EXPECT_FALSE(Has_Non_Finite(*f));
+}
+
+// The shaft in a casing of 36 in whose wall is given as `wall` (yield 36 ksi, E 29000 ksi).
+std::string Cased(const std::string& wall) {
+  std::string s = Input(kDefault_Tension + kInternal_Curve);
+  const std::string from = "SECTIONS\n1\n1\n1\n40.0\n0\n36\n";
+  const std::size_t at = s.find(from);
+  if (at == std::string::npos) return s;
+  return s.replace(at, from.size(),
+                   "SECTIONS\n1\n1\n2\n40.0\n0\n36\n" + wall + "\n36000\n29000000\n");
+}
+
+// A casing wall below zero is refused before its negative casing area and capacities are
+// formed; a wall of zero is no casing: the section carries what the uncased shaft does.
+TEST_F(Concrete_Input_Runs, CasingWallBelowZeroIsRefusedAndAWallOfZeroIsNone) {
+  const Run_Result r = run_input(Cased("-1"));
+  EXPECT_EQ(r.status, 157);
+  for (const Lines* f : {&r.report, &r.messages}) {
+    EXPECT_EQ(Count_Starting(*f, "**** Input Data Error No. 57 ****"), 1u);
+    EXPECT_EQ(Count_Starting(*f,
+                             "Problem:  The casing wall of section 1 is -1.000, less than "
+                             "zero."),
+              1u);
+  }
+  EXPECT_EQ(Count_Starting(r.report, "Cross-sectional Area of Steel Casing"), 0u);
+  EXPECT_EQ(Count_Starting(r.report, "Nom. Axial Structural Capacity"), 0u);
+  EXPECT_TRUE(Records(r.plot, "Line 4acd").empty());
+
+  const Run_Result uncased = run_input(Input(kDefault_Tension + kInternal_Curve));
+  ASSERT_EQ(uncased.status, 0);
+  const Run_Result none = run_input(Cased("0"));
+  ASSERT_EQ(none.status, 0);
+  EXPECT_NEAR(Value(none.report, "Cross-sectional Area of Steel Casing"), 0.0, 0.0);
+  EXPECT_EQ(Records(none.plot, "Line 4acd"), Records(uncased.plot, "Line 4acd"));
+  const auto rows = Curve_Rows(none.report), uncased_rows = Curve_Rows(uncased.report);
+  ASSERT_GT(rows.size(), 25u);
+  ASSERT_EQ(rows.size(), uncased_rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rows[i].moment, uncased_rows[i].moment);
+    EXPECT_EQ(rows[i].stiffness, uncased_rows[i].stiffness);
+  }
 }
 
 // A stress-strain curve in place of the internal law: straight lines from zero strain

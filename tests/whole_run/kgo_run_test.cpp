@@ -161,6 +161,83 @@ TEST_F(Kgo_Run, FileListFailuresStopBeforeAnyFileIsCreated) {
   }
 }
 
+// An output name that cannot be created (into a missing directory, or a directory in its
+// place) stops the run with that output's Runtime Error 17 before any file is changed:
+// the files of the other names keep their bytes, and a file that did not exist is not
+// created, also through a link to a missing target.
+TEST_F(Kgo_Run, AnOutputThatCannotBeCreatedChangesNoOtherFile) {
+  const char* const texts[3] = {
+      "Output filename information is corrupted. No analysis was performed.",
+      "Plot output filename information is corrupted. No analysis was performed.",
+      "Run message filename information is corrupted. No analysis performed."};
+  const std::string earlier[3] = {"an earlier report\n", "an earlier plot\n",
+                                  std::string(70000, 'm') + "\n"};
+  for (int which = 0; which < 3; ++which) {
+    for (const std::string bad : {"none/x.txt", "dir"}) {
+      for (const bool existing : {true, false}) {
+        SCOPED_TRACE(std::to_string(which) + " " + bad + (existing ? " existing" : " absent"));
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+        fs::create_directory(dir_ / "dir");
+        fs::create_directory(dir_ / "sub");
+        spit(dir_ / "in.kvi", example_input());
+        std::string names[3] = {"r.txt", "p.txt", "m.txt"};
+        // Without earlier files the report is named through a link to a missing target.
+        if (!existing) {
+          fs::create_symlink("sub/target.txt", dir_ / "link.txt");
+          names[0] = "link.txt";
+        }
+        names[which] = bad;
+        for (int k = 0; k < 3; ++k) {
+          if (existing && k != which) spit(dir_ / names[k], earlier[k]);
+        }
+        names_dat("in.kvi", names[0], names[1], names[2]);
+        const auto before = entries();
+
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), 217);
+        const Lines err = split_lines(::testing::internal::GetCapturedStderr());
+
+        EXPECT_EQ(entries(), before);
+        for (int k = 0; k < 3; ++k) {
+          if (existing && k != which) {
+            EXPECT_EQ(slurp(dir_ / names[k]), earlier[k]) << k;
+          }
+        }
+        Lines want = {"**** Runtime Error No. 17 ****", "", texts[which]};
+        for (const std::string& l : closing_on_stderr(17)) want.push_back(l);
+        ASSERT_EQ(err.size(), want.size() + 2) << ::testing::PrintToString(err);
+        EXPECT_EQ(Lines(err.begin(), err.end() - 2), want);
+        EXPECT_TRUE(is_runtime_pair(err, err.size() - 2));
+      }
+    }
+  }
+}
+
+// Outputs that exist are replaced whole, longer ones too; a link to a missing target
+// creates the target.
+TEST_F(Kgo_Run, EarlierOutputsAreReplacedWhole) {
+  spit(dir_ / "in.kvi", example_input());
+  names_dat("in.kvi", "r.txt", "p.txt", "m.txt");
+  ASSERT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), 0);
+  const std::string plot = slurp(dir_ / "p.txt");
+  const std::size_t report_lines = lines_of("r.txt").size();
+  const std::size_t message_lines = lines_of("m.txt").size();
+  ASSERT_FALSE(plot.empty());
+
+  const std::string longer(4 * plot.size() + 100000, 'x');
+  for (const char* name : {"r.txt", "p.txt", "m.txt"}) spit(dir_ / name, longer);
+  fs::create_directory(dir_ / "sub");
+  fs::create_symlink("sub/target.txt", dir_ / "link.txt");
+  names_dat("in.kvi", "link.txt", "p.txt", "m.txt");
+  ASSERT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), 0);
+  EXPECT_EQ(slurp(dir_ / "p.txt"), plot);
+  EXPECT_EQ(lines_of("sub/target.txt").size(), report_lines);
+  EXPECT_EQ(lines_of("m.txt").size(), message_lines);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.txt"));
+  for (const char* name : {"sub/target.txt", "m.txt"})
+    EXPECT_EQ(slurp(dir_ / name).find(std::string(20, 'x')), std::string::npos) << name;
+}
+
 TEST_F(Kgo_Run, NamesOfExactly256CharactersAreAccepted) {
   // 256 characters: a directory and a file name below the file system's component limit.
   const std::string sub(120, 'd');

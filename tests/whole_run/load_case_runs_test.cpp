@@ -243,6 +243,46 @@ TEST_F(Pile_Runs, EveryLoadTypeMatchesTheBeamOnAnElasticFoundation) {
   EXPECT_NEAR(moment, 2.0e6, 1.0e-3 * (2.0e6 + 10000.0 / b));
 }
 
+// A pipe tapering from 36 x 0.75 in at the head to 24 x 0.5 in at the tip, so that its
+// stiffness changes from node to node right below the head. Whatever the head loading,
+// the soil reactions carry the head shear and moment: sum p dx = -V(0), and about the
+// tip sum p (L - x) dx = -V(0) L - M(0). The head shear where it is given is the one the
+// pile carries, and under a pure moment it is zero.
+TEST_F(Pile_Runs, SoilReactionsOfATaperedPipeCarryTheHeadLoads) {
+  Input_Options o;
+  o.loading =
+      "4\n1 1 0.0 2000000.0 0.0 1\n2 2 10000.0 0.0 0.0 1\n3 3 10000.0 1000000000.0 0.0 1\n"
+      "4 4 0.05 1000000.0 0.0 1\n";
+  const Run_Result r = run_input(Replaced_Once(
+      Input_File(o),
+      "3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.913714\n36.913714\n2549.3534\n2549.3534\n",
+      "3\n29000000.0\n36.0\n24.0\n0.75\n0.5\n83.055856\n36.913714\n12906.101\n2549.3534\n"));
+  ASSERT_EQ(r.status, 0);
+  const auto nodes = Records(r.plot, "Line 10(");
+  ASSERT_EQ(nodes.size(), 4u * 201u);
+  ASSERT_NE(nodes[1][5], nodes[0][5]);  // the stiffness of node 2 is not the head's
+  const double L = 960.0, h = L / 200.0;
+  const double given_shear[4] = {0.0, 10000.0, 10000.0, 0.0};
+  for (std::size_t lc = 0; lc < 4; ++lc) {
+    SCOPED_TRACE("load case " + std::to_string(lc + 1));
+    const auto* node = &nodes[lc * 201];
+    const double V0 = node[0][3], M0 = node[0][2];
+    double force = 0.0, moment = 0.0, largest_shear = 0.0;
+    for (std::size_t i = 0; i < 201; ++i) {
+      const double w = (i == 0 || i == 200) ? h / 2.0 : h;
+      force += node[i][4] * w;
+      moment += node[i][4] * (L - node[i][0]) * w;
+      largest_shear = std::fmax(largest_shear, std::fabs(node[i][3]));
+    }
+    ASSERT_GT(largest_shear, 1000.0);
+    if (lc < 3) {
+      EXPECT_NEAR(V0, given_shear[lc], 1e-6 * largest_shear);
+    }
+    EXPECT_NEAR(force, -V0, 0.005 * largest_shear);
+    EXPECT_NEAR(moment, -V0 * L - M0, 0.005 * (std::fabs(M0) + std::fabs(V0) * L));
+  }
+}
+
 // A load beyond what a softening soil can carry runs away; a soil that gives no
 // resistance leaves the pile unsupported; a limit below the settled deflection.
 struct Error_Case {

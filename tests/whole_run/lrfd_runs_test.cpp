@@ -7,6 +7,7 @@
 #include <kavro/kgo.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -51,15 +52,16 @@ struct LRFD_Input {
   bool narrow = false;
   bool summary_only = true;
   bool stiffness_matrix = false;
-  std::string more;  // further sections, before END
+  std::string more;                                                  // further sections, before END
+  std::string soil = "1\n16 0.0 120.0\n110.0 100.0\n110.0 100.0\n";  // SOIL LAYERS
+  std::string movement = "NO";                                       // UseSoilMovement
 };
 
 std::string Input_File(const LRFD_Input& in) {
   return "KAVROP9\nTITLE\nLRFD run of a pipe pile in an elastic subgrade\n\n\n\n\n"
          "OPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD YES\nLoading STATIC\n"
-         "UsePYModifiers NO\nUseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement NO\n"
-         "ComputeKmatrix " +
-         std::string(in.stiffness_matrix ? "YES" : "NO") +
+         "UsePYModifiers NO\nUseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement " +
+         in.movement + "\nComputeKmatrix " + std::string(in.stiffness_matrix ? "YES" : "NO") +
          "\nComputePushover NO\nComputePileBuckling NO\n"
          "ComputeShearCapacity NO\nComputeInteraction NO\n"
          "NumberPileIncrements\n200\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
@@ -68,8 +70,8 @@ std::string Input_File(const LRFD_Input& in) {
          std::string(in.narrow ? "YES" : "NO") +
          "\nEND OPTIONS\n"
          "SECTIONS\n" +
-         in.sections + "SOIL LAYERS\n1\n16 0.0 120.0\n110.0 100.0\n110.0 100.0\n" + "LRFD LOADS\n" +
-         in.loads + "LRFD FACTORS AND CASES\n" + in.combinations + in.more + "END\n";
+         in.sections + "SOIL LAYERS\n" + in.soil + "LRFD LOADS\n" + in.loads +
+         "LRFD FACTORS AND CASES\n" + in.combinations + in.more + "END\n";
 }
 
 std::size_t Find(const Lines& l, const std::string& line, std::size_t from = 0) {
@@ -309,10 +311,55 @@ TEST_F(LRFD_Runs, DistributedLoadIsCarriedByTheSoil) {
   }
 }
 
+// Soil movement of zero along the whole pile in the run of the wind load, in an elastic
+// subgrade, sand and soft clay: the criteria that apply the movement take into their load
+// term the distributed load each combination applies, its factored wind load, so that every
+// node record of both combinations equals that of the run without soil movement.
+TEST_F(LRFD_Runs, ZeroSoilMovementKeepsTheFactoredDistributedLoad) {
+  const struct {
+    const char* name;
+    const char* soil;
+  } soils[] = {
+      {"ElasticSubgrade", "1\n16 0.0 120.0\n110.0 100.0\n110.0 100.0\n"},
+      {"Sand", "1\n6 0.0 120.0\n115.0 34.0 90.0\n115.0 34.0 90.0\n"},
+      {"SoftClay", "1\n1 0.0 120.0\n50.0 800.0 0.01\n50.0 800.0 0.01\n"},
+  };
+  for (const auto& soil : soils) {
+    SCOPED_TRACE(soil.name);
+    LRFD_Input in;
+    in.sections = Elastic_Plastic_Pipe(0.0);
+    in.soil = soil.soil;
+    in.loads = "2\n1 5 0.0 0.0 0.0 2\n1 0.0 20.0\n2 10.0 20.0\n2 2 10000.0 0.0 0.0 0\n";
+    in.combinations =
+        "2\n1 0 0 0 0 1.0 0 0 0 0 0 0 0 0 0.9 0.9\nWind\n"
+        "2 0 1.0 0 0 1.5 0 0 0 0 0 0 0 0 0.9 0.9\nWind and live\n";
+    const Run_Result still = Run(in);
+    in.movement = "ONE";
+    in.more = "SOIL MOVEMENTS\n2\n1 0.0 0.0\n2 120.0 0.0\n";
+    const Run_Result moved = Run(in);
+    EXPECT_EQ(still.status, 0);
+    EXPECT_EQ(moved.status, 0);
+    const auto a = Records(still.plot, "Line 10(");
+    const auto b = Records(moved.plot, "Line 10(");
+    ASSERT_EQ(a.size(), 2u * 201u);
+    ASSERT_EQ(b.size(), a.size());
+    // The wind alone bends the pile: the head of the first combination moves.
+    EXPECT_GT(std::fabs(a[0][1]), 1e-4);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      ASSERT_EQ(b[i].size(), a[i].size()) << i;
+      for (std::size_t f = 0; f < a[i].size(); ++f) {
+        EXPECT_NEAR(b[i][f], a[i][f], 1e-6 * std::fabs(a[i][f]))
+            << "record " << i << " field " << f;
+      }
+    }
+  }
+}
+
 // Bending properties only of a 36 in shaft (12 bars) and the elastic pipe, with the thrusts
 // given as LRFD axial loads of 100 and 50 kips (factored by 1.25 in the one combination):
 // alone and after the LRFD example, whose factored thrusts are 45 and 62.5 kips, the
-// curves are those of the same thrusts in AXIAL THRUST LOADS without LRFD.
+// curves are those of the same thrusts in AXIAL THRUST LOADS without LRFD, and the heading
+// of the section pass names those loads.
 std::string Bending_Only_Input(bool lrfd) {
   return "KAVROP9\nTITLE\nBending properties only\n\n\n\n\nOPTIONS\nUnits USCS\n"
          "ComputeEIOnly YES\nUseLRFD " +
@@ -355,6 +402,10 @@ TEST_F(LRFD_Runs, BendingPropertiesOnlyTakeTheUnfactoredAxialLoads) {
     }
     const Run_Result r = run_input(Bending_Only_Input(true));
     ASSERT_EQ(r.status, 0);
+    EXPECT_NE(std::find(r.report.begin(), r.report.end(),
+                        "Axial thrust force values were determined from unfactored LRFD axial "
+                        "loads"),
+              r.report.end());
     for (const auto& label : labels) {
       EXPECT_FALSE(Records(twin.plot, label).empty()) << label;
       EXPECT_EQ(Records(r.plot, label), Records(twin.plot, label)) << label;

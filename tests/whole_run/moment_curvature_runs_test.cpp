@@ -48,6 +48,7 @@ struct Run_Options {
   bool lrfd = false;
   bool summary_only = false;
   int increments = 100;
+  bool interaction = false;
 };
 
 std::string Input(const Run_Options& o, const std::string& sections, const std::string& tail) {
@@ -56,8 +57,8 @@ std::string Input(const Run_Options& o, const std::string& sections, const std::
          std::string(o.ei_only ? "YES" : "NO") + "\nUseLRFD " + (o.lrfd ? "YES" : "NO") +
          "\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\n"
          "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
-         "ComputePileBuckling NO\nComputeShearCapacity NO\nComputeInteraction NO\n"
-         "NumberPileIncrements\n" +
+         "ComputePileBuckling NO\nComputeShearCapacity NO\nComputeInteraction " +
+         (o.interaction ? "YES\nACI318" : "NO") + "\nNumberPileIncrements\n" +
          std::to_string(o.increments) +
          "\nIterationsLimit\n200\nMaxDeflectionLimit\n100.0\n"
          "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\nPrintSummaryOnly " +
@@ -213,6 +214,36 @@ TEST_F(Curve_Runs, ShaftInAnElasticSubgradeBendsWithItsElasticStiffness) {
   EXPECT_GT(nodes[201][1], 10.0 * 1.1 * nodes[0][1]);
 }
 
+// The shaft with a fixed head under 100 kips cracks at the head, so that its stiffness
+// changes from node to node below node 2; node 2 takes the head's stiffness. The soil
+// reactions carry the head shear, sum p dx = -V(0), and about the tip the head moment as
+// well, sum p (L - x) dx = -V(0) L - M(0).
+TEST_F(Curve_Runs, CrackedShaftWithAFixedHeadCarriesItsHeadShear) {
+  Run_Options o;
+  o.ei_only = false;
+  o.increments = 200;
+  const Run_Result r =
+      Run(Input(o, "1\n" + Shaft(1, 100.0), kSubgrade + "LOADING\n1\n1 2 100000.0 0.0 0.0 1\n"));
+  ASSERT_EQ(r.status, 0);
+  const auto nodes = Records(r.plot, "Line 10(");
+  ASSERT_EQ(nodes.size(), 201u);
+  EXPECT_EQ(nodes[1][5], nodes[0][5]);
+  ASSERT_LT(nodes[0][5], 0.9 * nodes[200][5]);  // cracked at the head
+  ASSERT_NE(nodes[2][5], nodes[1][5]);
+  const double L = 1200.0, h = L / 200.0;
+  const double V0 = nodes[0][3], M0 = nodes[0][2];
+  EXPECT_NEAR(V0, 100000.0, 1e-6 * 100000.0);
+  double force = 0.0, moment = 0.0, largest_shear = 0.0;
+  for (std::size_t i = 0; i < 201; ++i) {
+    const double w = (i == 0 || i == 200) ? h / 2.0 : h;
+    force += nodes[i][4] * w;
+    moment += nodes[i][4] * (L - nodes[i][0]) * w;
+    largest_shear = std::fmax(largest_shear, std::fabs(nodes[i][3]));
+  }
+  EXPECT_NEAR(force, -V0, 0.005 * largest_shear);
+  EXPECT_NEAR(moment, -V0 * L - M0, 0.005 * (std::fabs(M0) + std::fabs(V0) * L));
+}
+
 // LRFD: a live shear of 40 kips alone and with a dead thrust of 500 kips. The shaft gets a
 // curve for each factored thrust; each combination is checked against 0.9 times the
 // capacity of its own thrust, and develops the moment of the elastic beam-column.
@@ -273,6 +304,62 @@ TEST_F(Curve_Runs, LrfdShaftUnderTwoFactoredThrusts) {
       closed = std::fmax(closed, std::fabs(1000.0 * point2[0][1] * beam.derivative(2, x)));
     EXPECT_NEAR(std::fabs(v[4]), closed, 0.03 * closed);
     EXPECT_NE(row.find(" Pass "), std::string::npos);
+  }
+}
+
+// A pile analysis names the source of its thrusts in the heading of the section pass and
+// in the section's block, as the curves it computes show it: with ComputeInteraction the
+// two thrusts of AXIAL THRUST LOADS for its one load case; with LRFD as well the factored
+// thrusts of the combinations, 0 and 500 kips, not the input's 100 and 200.
+TEST_F(Curve_Runs, PileAnalysisNamesTheSourceOfItsThrusts) {
+  const std::string lrfd_loads =
+      "LRFD LOADS\n2\n1 1 0.0 0.0 500000.0 0\n2 2 40000.0 0.0 0.0 0\n"
+      "LRFD FACTORS AND CASES\n2\n1 0 1.0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nLive\n"
+      "2 1.0 1.0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nDead and live\n";
+  struct Case {
+    bool lrfd;
+    std::string data, heading, block, plot_count;
+    std::vector<double> thrusts;  // kips
+  } cases[] = {
+      {false,
+       Thrusts({500.0, 0.0}) + "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n",
+       "Axial thrust force values were determined from input values",
+       "Number of Axial Thrust Force Values Determined from Input Data = 2",
+       "Line 3a",
+       {0.0, 500.0}},
+      {true,
+       Thrusts({100.0, 200.0}) + lrfd_loads,
+       "Axial thrust force values were determined from LRFD load combinations",
+       "Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = 2",
+       "Line 3c",
+       {0.0, 500.0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heading);
+    Run_Options o;
+    o.ei_only = false;
+    o.lrfd = c.lrfd;
+    o.interaction = true;
+    o.summary_only = true;
+    o.increments = 200;
+    const Run_Result r = Run(Input(o, "1\n" + Shaft(1, 100.0), kSubgrade + c.data));
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(Count(r.report, c.heading), 1u);
+    EXPECT_EQ(Count(r.report, c.block), 1u);
+    for (const std::string other :
+         {"Axial thrust force values were determined from input values",
+          "Axial thrust force values were determined from LRFD load combinations",
+          "Axial thrust force values were determined from pile-head loading conditions",
+          "Axial thrust force values were determined from unfactored LRFD axial loads"})
+      if (other != c.heading) {
+        EXPECT_FALSE(Has(r.report, other)) << other;
+      }
+    const auto count = Records(r.plot, c.plot_count);
+    ASSERT_EQ(count.size(), 1u);
+    EXPECT_EQ(count[0][0], 2.0);
+    const auto heads = Records(r.plot, "Line 4acd");
+    ASSERT_EQ(heads.size(), c.thrusts.size());
+    for (std::size_t j = 0; j < heads.size(); ++j) EXPECT_EQ(heads[j][1], c.thrusts[j]);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/model.h"
@@ -520,6 +521,46 @@ INSTANTIATE_TEST_SUITE_P(
         Pair_Case{"StaticAfterCyclic", With_Loading(Clay_Over_Sand_Input(), "Loading CYCLIC\n10\n"),
                   Clay_Over_Sand_Input()}),
     [](const ::testing::TestParamInfo<Pair_Case>& i) { return i.param.name; });
+
+// AXIAL THRUST LOADS never sets the load cases of a pile analysis. The shaft under one
+// LOADING case of 100 kips with a list of two other thrusts, before or after LOADING, runs
+// that case, alone and after an input of two cases or of bending properties only, as its
+// twin without the list does; the list adds only its line to the runtime messages.
+TEST_F(Robust_Runs, AxialThrustLoadsLeaveAPileAnalysisItsLoadCases) {
+  const std::string one_case =
+      Replaced(Shaft_Input(), "LOADING\n2\n1 1 10000.0 0.0 0.0 1\n2 1 10000.0 0.0 100000.0 1\n",
+               "LOADING\n1\n1 1 10000.0 0.0 100000.0 1\n");
+  const std::string thrusts = "AXIAL THRUST LOADS\n2\n1 300000.0\n2 50000.0\n";
+  const std::string inputs[2] = {Replaced(one_case, "LOADING\n", thrusts + "LOADING\n"),
+                                 Replaced(one_case, "\nEND\n", "\n" + thrusts + "END\n")};
+  const std::string bending_only =
+      Replaced(Replaced(Shaft_Input(), "ComputeEIOnly NO\n", "ComputeEIOnly YES\n"), "\nEND\n",
+               "\nAXIAL THRUST LOADS\n3\n1 0.0\n2 200000.0\n3 400000.0\nEND\n");
+  const std::string line = "Reading axial thrust force data for EI-only computations";
+
+  std::construct_at(&M);
+  const Run_Output twin = Run(one_case);
+  ASSERT_EQ(twin.status, 0);
+  ASSERT_TRUE(Has(twin.report, "Number of loads specified = 1"));
+  ASSERT_EQ(Records(twin.plot, "Line 4acd").size(), 1u);
+  EXPECT_EQ(Records(twin.plot, "Line 4acd")[0][1], 100.0);
+  const std::pair<const char*, std::string> befores[] = {
+      {"alone", ""}, {"after two cases", Shaft_Input()}, {"after bending only", bending_only}};
+  for (const std::string& input : inputs) {
+    for (const auto& [what, before] : befores) {
+      SCOPED_TRACE(what);
+      std::construct_at(&M);
+      if (!before.empty()) {
+        ASSERT_EQ(Run(before).status, 0);
+      }
+      Run_Output r = Run(input);
+      const auto at = std::find(r.messages.begin(), r.messages.end(), line);
+      ASSERT_NE(at, r.messages.end());
+      r.messages.erase(at);
+      Expect_Same_Run(r, twin);
+    }
+  }
+}
 
 // Without a PrintSummaryOnly line the echo gives the increment the table prints with: 1.
 TEST_F(Robust_Runs, TheDefaultPrintingIncrementIsOne) {

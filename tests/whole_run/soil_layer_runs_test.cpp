@@ -3,12 +3,14 @@
 // at 15 degrees in two layers of user-input curves that are straight lines, whose slopes
 // differ at the top and the bottom of each layer: a straight curve p = k y makes the secant
 // modulus k itself, so every node's reported soil reaction over its deflection shows the k
-// it was given. And a layer of a soil type without a p-y criterion.
+// it was given. And a layer of a soil type without a p-y criterion, which stops the run
+// only where the pile reaches it.
 #include <gtest/gtest.h>
 #include <kavro/kgo.h>
 
 #include <cmath>
 #include <cstddef>
+#include <regex>
 #include <string>
 
 #include "whole_run/whole_run_support.h"
@@ -90,6 +92,56 @@ TEST_F(Soil_Layer_Runs, LayerWithoutCriterionIsAnInputError) {
   EXPECT_TRUE(has(r.report, "Kavro ended prematurely due to input error number INP00051"));
   EXPECT_TRUE(has(r.messages, "The analysis ended due to input error No. 51."));
   EXPECT_EQ(Records(r.plot, "Line 10(").size(), 0u);  // nothing was solved
+}
+
+// A number field that holds a not-a-number or an infinity, as the formatter writes them.
+bool Has_Non_Finite(const Lines& l) {
+  static const std::regex bad("\\b(NaN|Inf|Infinity|Not-a-Numb)\\b");
+  for (const auto& x : l)
+    if (std::regex_search(x, bad)) return true;
+  return false;
+}
+
+// A layer of frozen soil wholly below the tip holds no node: the run is that of its twin
+// without the layer, node for node. Soft clay whose interface with it lies at the tip, a
+// frozen layer under a layer of sand the tip ends in, and a battered pile whose tip
+// (z = 40 ft cos 15 = 38.64 ft) ends above the frozen layer's top at 39 ft; the soil must
+// reach 40 ft all the same, so its twin ends in a layer of elastic subgrade instead.
+TEST_F(Soil_Layer_Runs, FrozenSoilWhollyBelowTheTipIsPassedOver) {
+  const std::string clay_40 = "1 0.0 40.0\n100.0 500.0 0.01\n100.0 800.0 0.01\n";
+  const std::string clay_30 = "1 0.0 30.0\n100.0 500.0 0.01\n100.0 800.0 0.01\n";
+  const std::string sand_45 = "6 30.0 45.0\n110.0 34.0 90.0\n110.0 36.0 90.0\n";
+  const std::string sand_39 = "6 0.0 39.0\n110.0 34.0 90.0\n110.0 36.0 90.0\n";
+  const struct {
+    const char* what;
+    std::string with_frozen, twin, batter;
+  } cases[] = {
+      {"soft clay to the tip", "2\n" + clay_40 + "18 40.0 60.0\n", "1\n" + clay_40, "0.0"},
+      {"soft clay over sand past the tip", "3\n" + clay_30 + sand_45 + "18 45.0 60.0\n",
+       "2\n" + clay_30 + sand_45, "0.0"},
+      {"battered pile in sand", "2\n" + sand_39 + "18 39.0 60.0\n",
+       "2\n" + sand_39 + "16 39.0 60.0\n110.0 500.0\n110.0 500.0\n", "15.0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Run_Result twin = run_input(Input_File(c.twin, c.batter));
+    ASSERT_EQ(twin.status, 0);
+    const Run_Result r = run_input(Input_File(c.with_frozen, c.batter));
+    ASSERT_EQ(r.status, 0);
+    const auto nodes = Records(r.plot, "Line 10("), twin_nodes = Records(twin.plot, "Line 10(");
+    ASSERT_EQ(nodes.size(), 101u);
+    EXPECT_EQ(nodes, twin_nodes);
+    for (const Lines* f : {&r.report, &r.plot, &r.messages}) EXPECT_FALSE(Has_Non_Finite(*f));
+  }
+}
+
+// The battered pile's tip at z = 38.64 ft reaches a frozen layer from 38.5 ft: the run stops.
+TEST_F(Soil_Layer_Runs, FrozenSoilTheBatteredTipReachesIsAnInputError) {
+  const Run_Result r = run_input(
+      Input_File("2\n6 0.0 38.5\n110.0 34.0 90.0\n110.0 36.0 90.0\n18 38.5 60.0\n", "15.0"));
+  EXPECT_EQ(r.status, 151);
+  EXPECT_TRUE(Count_Starting(r.report, "Problem:  Soil layer 2 is of soil type 18 (Frz Soil),"));
+  EXPECT_EQ(Records(r.plot, "Line 10(").size(), 0u);
 }
 
 }  // namespace

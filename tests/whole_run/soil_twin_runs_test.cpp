@@ -272,6 +272,48 @@ TEST_F(Soil_Twin_Runs, HybridResidualResistanceBelowTheGround) {
   EXPECT_NEAR(curves[0].values.at("Pu on Residual Curve"), 100.0 + 105.0 + 200.0 / 3.0, 0.0006);
 }
 
+// A pile battered 20 degrees through hybrid liquefied sand between elastic layers, under a
+// distributed load falling from 20 lb/in at the head to 0 at the tip: with a soil movement
+// of zero along the whole pile the load term of every criterion takes the load the case
+// applies at the node's distance along the pile, so every node record equals that of the
+// run without soil movement.
+TEST_F(Soil_Twin_Runs, BatteredHybridSandWithZeroMovementKeepsTheDistributedLoad) {
+  Problem p;
+  p.soil =
+      "3\n16 0.0 3.0\n110 100\n110 100\n9 3.0 30.0\n60 10 200 0.01\n60 10 200 0.01\n"
+      "16 30.0 40.0\n110 100\n110 100\n";
+  std::string input = Input_File(p);
+  auto replace = [](std::string& s, const std::string& from, const std::string& to) {
+    const std::size_t at = s.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    s.replace(at, from.size(), to);
+  };
+  replace(input, "UseDistributedLoading NO", "UseDistributedLoading ONE");
+  replace(input, " 0.0 0.0 1\n", " 0.0 0.0 1\n2\n1 0.0 20.0\n2 40.0 0.0\n");
+  replace(input, "\nEND\n", "\nPILE BATTER AND SLOPE\n0.0\n20.0\nEND\n");
+  std::string moved = input;
+  replace(moved, "UseSoilMovement NO", "UseSoilMovement ONE");
+  replace(moved, "\nEND\n", "\nSOIL MOVEMENTS\n2\n1 0.0 0.0\n2 40.0 0.0\nEND\n");
+
+  M.Number_of_Cycles = 0.0;
+  const Run_Result a = run_input(input);
+  M.Number_of_Cycles = 0.0;
+  const Run_Result b = run_input(moved);
+  EXPECT_TRUE(Converged(a));
+  EXPECT_TRUE(Converged(b));
+  const auto ra = Records(a.plot, "Line 10(");
+  const auto rb = Records(b.plot, "Line 10(");
+  ASSERT_EQ(ra.size(), 101u);
+  ASSERT_EQ(rb.size(), ra.size());
+  for (std::size_t i = 0; i < ra.size(); ++i) {
+    ASSERT_EQ(rb[i].size(), ra[i].size()) << i;
+    for (std::size_t f = 0; f < ra[i].size(); ++f) {
+      EXPECT_NEAR(rb[i][f], ra[i][f], 1e-6 * std::fabs(ra[i][f]))
+          << "record " << i << " field " << f;
+    }
+  }
+}
+
 // One soft clay (400 psf, 50 pcf, e50 0.02; J 0.5) over the whole pile in US customary and
 // SI units, under 5 and 20 kN: the twins give one head deflection, slope and moment to the
 // printed digits, and both converge.
