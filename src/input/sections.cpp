@@ -58,8 +58,6 @@ void Write_Both(std::string_view line) {
 // The Input Error 99 block showing an option line, to the report and the message file.
 void Option_Line_Error(const FString<256>& shown) { Write_Input_Error_99(shown.view()); }
 
-void Record_Input_Error(std::string_view code, std::int32_t number) { Record_Error(code, number); }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -256,7 +254,7 @@ void Read_Rebar_Properties() {
     Report_File.line("");
     Report_File.line(
         "INPUT ERROR - Unrecognized command for rebar continuation from section above option");
-    Record_Input_Error("INP00095", 195);
+    Record_Error(msg::LRFD_Line_Out_Of_Order);
     return;
   }
 
@@ -412,7 +410,7 @@ void Read_Prestressing_Strands() {
       if (!Read_Values({number, size, x, y}, kSection_Name)) return;
       if (number != i) {
         Report_File.write("(A,I0)", {"INPUT ERROR - Input lines out-of-order for strand no. ", i});
-        Record_Input_Error("INP00095", 195);
+        Record_Error(msg::LRFD_Line_Out_Of_Order);
         return;
       }
       if (!Check_Strand_Size(grade, size)) return;
@@ -428,7 +426,7 @@ void Read_Prestressing_Strands() {
     // No strand has been read yet: the message names the first one.
     Report_File.write("(A,I0)", {"INPUT ERROR - Unrecognized input for strand no. ", 1});
     Report_File.line("");
-    Record_Input_Error("INP00095", 195);
+    Record_Error(msg::LRFD_Line_Out_Of_Order);
   }
 }
 
@@ -699,11 +697,10 @@ bool Read_Pipe_Values(Pile_Section& S, std::int32_t k) {
 // ---------------------------------------------------------------------------------------
 
 // An input data error of the section's geometry, in both files; values as input.
-void Geometry_Error(const Added_Error& e, const Fmt_Text& problem, std::string_view solution) {
-  const Fmt_Text header = format("(A,I0,A)", {"**** Input Data Error No. ", e.number, " ****"});
+void Geometry_Error(const Message& e, const Fmt_Text& problem, std::string_view solution) {
   for (Text_File* f : {&Message_File, &Report_File}) {
     f->blank_lines(2);
-    f->line(header.view());
+    f->line(e.heading);
     f->end_line();
     f->line(problem.view());
     f->line(solution);
@@ -717,7 +714,7 @@ void Geometry_Error(const Added_Error& e, const Fmt_Text& problem, std::string_v
 // areas or an outline that crosses itself.
 bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) {
   if (type == 0 && !(S.Rect_Depth > 0.0 && S.Rect_Width > 0.0)) {
-    Geometry_Error(added::Rectangle_Dimensions,
+    Geometry_Error(msg::Rectangle_Dimensions,
                    format("(A,I0,A,F0.3,A,F0.3,A)",
                           {"Problem:  The rectangular section ", k, " has a depth of ",
                            S.Rect_Depth, " and a width of ", S.Rect_Width, "."}),
@@ -727,7 +724,7 @@ bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) 
   const double D = S.Section_Diameter;
   if ((type == 2 || type == 3) && S.Casing_Wall_Thickness > D / 2.0) {
     Geometry_Error(
-        added::Casing_Wall,
+        msg::Casing_Wall,
         format("(A,I0,A,F0.3,A,F0.3,A)",
                {"Problem:  The casing wall of section ", k, " is ", S.Casing_Wall_Thickness,
                 " thick, more than half the casing diameter ", D, "."}),
@@ -738,7 +735,7 @@ bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) 
     const double inside = D - 2.0 * S.Casing_Wall_Thickness;
     if (S.Core_Diameter > inside) {
       Geometry_Error(
-          added::Core_Diameter,
+          msg::Core_Diameter,
           format("(A,I0,A,F0.3,A,F0.3,A)",
                  {"Problem:  The core of section ", k, " has a diameter of ", S.Core_Diameter,
                   ", more than the inside diameter ", inside, " of the casing."}),
@@ -747,7 +744,7 @@ bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) 
     }
     if (S.Core_Wall_Thickness > S.Core_Diameter / 2.0) {
       Geometry_Error(
-          added::Core_Wall,
+          msg::Core_Wall,
           format("(A,I0,A,F0.3,A,F0.3,A)",
                  {"Problem:  The core wall of section ", k, " is ", S.Core_Wall_Thickness,
                   " thick, more than half the core diameter ", S.Core_Diameter, "."}),
@@ -756,7 +753,7 @@ bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) 
     }
   }
   if ((type == 7 || type == 8) && S.Corner_Chamfer > D / 2.0) {
-    Geometry_Error(added::Corner_Chamfer,
+    Geometry_Error(msg::Corner_Chamfer,
                    format("(A,I0,A,F0.3,A,F0.3,A)",
                           {"Problem:  The corner chamfer of section ", k, " is ", S.Corner_Chamfer,
                            ", more than half the pile width ", D, "."}),
@@ -792,7 +789,7 @@ bool Check_Bars_Inside(const Pile_Section& S, std::int32_t type, std::int32_t k)
     }
     if (inside) continue;
     const double f = SI_Run() ? 1000.0 : 1.0;  // as input
-    Geometry_Error(added::Bar_Outside_Section,
+    Geometry_Error(msg::Bar_Outside_Section,
                    format("(A,A,I0,A,I0,A,F0.3,A,F0.3,A)",
                           {"Problem:  ", type <= 3 ? "Bar " : "Strand ", i, " of section ", k,
                            " lies at x = ", S.Bar_X(i) * f, ", y = ", S.Bar_Y(i) * f,
@@ -831,13 +828,13 @@ void Read_One_Section(std::int32_t k) {
     for (Text_File* f : {&Report_File, &Message_File}) {
       f->line("");
       f->line("");
-      f->line("***** Input Error No. 99 *****");
+      f->line(msg::Unrecognized_Line.heading);
       f->line("");
       f->line("The input line was unrecognized or is out-of-order");
       f->line("");
       f->line("");
     }
-    Record_Input_Error("INP00099", 199);
+    Record_Error(msg::Unrecognized_Line);
     return;
   }
 
@@ -914,13 +911,13 @@ void Read_One_Section(std::int32_t k) {
       break;
     case 11:
       Read_Elastic_Section();
-      if (M.i_Error_Status > 0) return;
+      if (Failed()) return;
       break;
     case 12:
       if (!Read_Each({S.Shear_Capacity, S.Shear_Capacity_Bottom})) return;
       S.b_User_Shear_Capacity = S.Shear_Capacity > 0.0;
       Read_Elastic_Plastic_Section();
-      if (M.i_Error_Status > 0) return;
+      if (Failed()) return;
       break;
     case 13:
       if (!Read_Shear(S)) return;
@@ -936,13 +933,13 @@ void Read_One_Section(std::int32_t k) {
 
   if (type <= 3 || (type >= 5 && type <= 10)) {
     Read_Concrete_Properties();
-    if (M.i_Error_Status > 0) return;
+    if (Failed()) return;
     if (type <= 3) {
       Read_Rebar_Properties();
     } else {
       Read_Prestressing_Strands();
     }
-    if (M.i_Error_Status > 0) return;
+    if (Failed()) return;
     if (!Check_Bars_Inside(S, type, k)) return;
   }
   Add_Section_To_Pile(S, type);
@@ -962,7 +959,7 @@ void Read_Sections() {
   for (std::int32_t k = 1; k <= n; ++k) {
     M.i_Current_Section = k;
     Read_One_Section(k);
-    if (M.i_Error_Status > 0) return;
+    if (Failed()) return;
   }
   M.i_Current_Section = n + 1;
 }
