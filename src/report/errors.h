@@ -62,14 +62,6 @@ std::int32_t Warning_Run_Status();
 // to the report ("" is an empty line).
 void Write_Message_Block(std::initializer_list<std::string_view> lines);
 
-// Transitional call forms, until every raiser passes its row.
-inline void Record_Error(std::string_view code_text, std::int32_t status) {
-  Record_Error_Code(code_text, status);
-}
-inline void Add_Warning(std::int32_t code) { Count_Warning(code); }
-using Added_Error = Message;
-namespace added = msg;
-
 class Text_File;
 
 // Runtime Error 51: the output file `name` (`kind` says which, as "output report file")
