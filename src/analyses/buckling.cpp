@@ -45,7 +45,7 @@ void Cap_Maximum_Load() {
   M.Held_Buckling_Max_Load = M.Buckling_Max_Load;
   M.b_Buckling_Max_Load_Held = true;
   M.Buckling_Max_Load = s.Axial_Compression_Capacity;
-  Add_Warning(-356);
+  Add_Warning(msg::Buckling_Load_Reduced);
 }
 
 // The head loading of slot 1, as trial 1 wrote it: the shear and the second head value.
@@ -74,7 +74,7 @@ void Write_Head_Block() {
 void Report_No_Buckling_Points() {
   Text_File& r = Report_File;
   r.blank_lines(2);
-  r.line("**** Runtime Error No. 47 ****");
+  r.line(msg::No_Buckling_Points.heading);
   r.end_line();
   r.line("Problem: No computations for pile buckling were successful.");
   r.line("         This may be due to either no pile-head loading being specified or ");
@@ -84,7 +84,7 @@ void Report_No_Buckling_Points() {
   r.line("         a solution.");
   r.line("Solution: Please revise the input data for control of pile buckling analyses.");
   r.end_line();
-  M.i_Error_Status = 247;
+  Set_Error_Status(msg::No_Buckling_Points);
   Write_Plot_Line_18_Zero();
 }
 
@@ -272,7 +272,7 @@ void Write_Buckling_Results() {
       r.line("asymptote (a <= 0).");
     }
     Write_Value_With_Units("Lower bound of pile buckling capacity", P_m, force, "", "", "", "");
-    Add_Warning(-added::Buckling_Load_Undefined.number);
+    Add_Warning(msg::Buckling_Load_Undefined);
   }
   Write_Value_With_Units("Maximum axial thrust from analysis", P_m, force, "", "", "", "");
 

@@ -114,7 +114,7 @@ void Write_Verdict(bool elastic, double fraction) {
   } else {
     Write_Heading_Cell("   FAIL   ", W);
     M.i_LRFD_Fail_Count += 1;
-    Add_Warning(-400);
+    Add_Warning(msg::LRFD_Case_Overloaded);
   }
 }
 

@@ -39,20 +39,20 @@ double Step_Deflection(std::int32_t i) {
 void Report_Not_A_Number(std::int32_t iteration, std::int32_t step) {
   Text_File& r = Report_File;
   r.blank_lines(2);
-  r.line("**** Runtime Error No. 28 ****");
+  r.line(msg::Solution_Not_A_Number.heading);
   r.end_line();
   r.line("An error has occured during pushover analysis.");
   r.line("Either top deflection or maximum change in deflection is not-a-number ");
   r.write("(A,I0,A)", {"after iteration ", iteration, " for pushover analysis."});
   r.end_line();
   r.write("(A,I0)", {"The pushover analysis step is ", step});
-  M.i_Error_Status = 228;
+  Set_Error_Status(msg::Solution_Not_A_Number);
 }
 
 void Report_Iteration_Limit(std::int32_t iteration) {
   Text_File& r = Report_File;
   r.blank_lines(3);
-  r.line("**** Runtime Error No. 248 ****");
+  r.line(msg::Pushover_Iterations_Limit.heading);
   r.end_line();
   if (iteration < 1000) {
     r.line("The limit on iterations has been reached in computing pile pushover analysis. ");
@@ -63,7 +63,7 @@ void Report_Iteration_Limit(std::int32_t iteration) {
     r.line("tolerance in the Program Options and Settings and repeat the analysis.");
   }
   r.end_line();
-  M.i_Error_Status = 248;
+  Set_Error_Status(msg::Pushover_Iterations_Limit);
 }
 
 // Step s has converged: its head values and the largest moment and shear over the nodes.

@@ -40,12 +40,12 @@ void Write_Dash_Line() {
 
 void Report_Not_A_Number(std::int32_t iteration) {
   Text_File& r = Report_File;
-  r.line("**** Runtime Error No. 28 ****");
+  r.line(msg::Solution_Not_A_Number.heading);
   r.end_line();
   r.line("An error has occured in computing pile-head stiffness matrix.");
   r.line("Either top deflection or the maximum change in deflection is not-a-number ");
   r.write("(A,I0,A)", {"after iteration ", iteration, " in the pile-head stiffness computations."});
-  M.i_Error_Status = 228;
+  Set_Error_Status(msg::Solution_Not_A_Number);
 }
 
 // The prescribed values of step s, each labelled as what its load type makes it.
@@ -77,13 +77,13 @@ bool Report_Unsolved_Step(std::int32_t s, std::int32_t iteration) {
     r.line(
         "The analysis has reached the iterations limit. Please increase the maximum iterations "
         "allowed and repeat the analysis.");
-    Record_Error("RUN00045", 245);
+    Record_Error(msg::Stiffness_Iterations_Limit);
     return false;
   }
   Write_Step_Conditions(s);
   r.end_line();
   M.i_Stiffness_Failed_Step = s;
-  Add_Warning(-added::Stiffness_Step_Not_Computed.number);
+  Add_Warning(msg::Stiffness_Step_Not_Computed);
   return true;
 }
 

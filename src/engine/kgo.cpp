@@ -81,11 +81,17 @@ void Runtime_Error_17(int which) {
       "Output filename information is corrupted. No analysis was performed.",
       "Plot output filename information is corrupted. No analysis was performed.",
       "Run message filename information is corrupted. No analysis performed."};
-  Message_File.line("**** Runtime Error No. 17 ****");
+  Message_File.line(msg::File_Name_Corrupted.heading);
   Message_File.end_line();
   Message_File.line(kText[which]);
-  Record_Error("RUN00017", 217);
+  Record_Error(msg::File_Name_Corrupted);
 }
+
+// The errors of the file list, Runtime Errors 2 (NAMES.DAT cannot be opened) and 3 to 6
+// (line k - 2 cannot be read), by k.
+constexpr const Message* kFile_List_Errors[5] = {
+    &msg::Names_File_Missing, &msg::Input_File_Name_Line, &msg::Report_File_Name_Line,
+    &msg::Plot_File_Name_Line, &msg::Message_File_Name_Line};
 
 // Blocks of the file list; k = 2 (NAMES.DAT cannot be opened) or 3 to 6 (line k - 2).
 void File_List_Error(int k) {
@@ -96,16 +102,12 @@ void File_List_Error(int k) {
                                                 "Name of runtime message file is corrupted"};
   Message_File.end_line();
   Message_File.end_line();
-  Message_File.write("(A,I0,A)", {"**** Runtime Error No. ", k, " ****"});
+  Message_File.line(kFile_List_Errors[k - 2]->heading);
   Message_File.end_line();
   Message_File.line(kText[k - 2]);
 }
 
-void Record_File_List_Error(int k) {
-  static constexpr std::string_view kCode[5] = {"RUN00002", "RUN00003", "RUN00004", "RUN00005",
-                                                "RUN00006"};
-  Record_Error(kCode[k - 2], 200 + k);
-}
+void Record_File_List_Error(int k) { Record_Error(*kFile_List_Errors[k - 2]); }
 
 // Steps 4 to 6: the four names of NAMES.DAT. False when the run must stop.
 bool Read_File_List() {
@@ -257,7 +259,7 @@ void Run_Section_Pass_Only(Run_Clock& clock) {
     if (k == 1) Write_Section_Pass_Heading();
     Write_Section_Title(k);
     Compute_Nonlinear_Bending_Properties();
-    if (M.i_Error_Status > 0) return;
+    if (Failed()) return;
     Message_File.write("(A,I0)",
                        {"Completed computing nonlinear bending stiffness of EI only section ", k});
     Message_File.end_line();
@@ -283,7 +285,7 @@ void Run_Pile_Analysis(Run_Clock& clock) {
 
   if (M.i_Analysis_Type == 3) {
     Assign_Nodes_To_Sections(M.i_Number_of_Nodes);
-    if (M.i_Error_Status > 0) return;
+    if (Failed()) return;
     for (int k = 1; k <= M.i_Number_of_Sections; ++k) {
       M.i_Current_Section = k;
       if (k == 1) Write_Section_Pass_Heading();
@@ -292,7 +294,7 @@ void Run_Pile_Analysis(Run_Clock& clock) {
                          {"Starting computation of nonlinear bending stiffness for section ", k});
       Message_File.end_line();
       Compute_Nonlinear_Bending_Properties();
-      if (M.i_Error_Status > 0) return;
+      if (Failed()) return;
       Message_File.write("(A,I0)",
                          {"Completed computation of nonlinear bending stiffness for section ", k});
       Message_File.end_line();
@@ -311,14 +313,14 @@ void Run_Pile_Analysis(Run_Clock& clock) {
   // Its status is tested by the first test of load case 1.
   Compute_Layering_Correction();
 
-  if (M.i_Error_Status <= 0 && !Check_Iterations_Limit(M.IterationsLimit)) return;
+  if (!Failed() && !Check_Iterations_Limit(M.IterationsLimit)) return;
   Run_Load_Case_Loop(M.Pile_Length, saved_print_py_curves);
-  if (M.i_Error_Status > 0) return;
+  if (Failed()) return;
 
   // After a failed stage nothing more is written but the closing lines: no summary of
   // stale results, no zero records.
   Write_Pile_Response_Summary();
-  if (M.i_Error_Status > 0) return;
+  if (Failed()) return;
   Message_File.line("Completed Analysis of All Pile Loading Cases");
 
   Run_Additional_Analyses();
@@ -362,7 +364,7 @@ void Run_Additional_Analyses() {
     Message_File.end_line();
     M.b_Stiffness_Run = true;
     Compute_Pile_Head_Stiffness_Matrix();
-    if (M.i_Error_Status <= 0) Write_Stiffness_Matrix_Values();
+    if (!Failed()) Write_Stiffness_Matrix_Values();
     M.b_Stiffness_Run = false;
     M.Load_Condition_1(1) = condition_1;
     M.Load_Condition_2(1) = condition_2;
@@ -372,11 +374,11 @@ void Run_Additional_Analyses() {
     M.Stiffness_Ref_Axial = axial;
   }
   M.i_Load_Type(1) = load_type_1;
-  if (M.i_Error_Status > 0) return;
+  if (Failed()) return;
 
   if (M.ComputePushover) {
     Compute_Pushover_Analysis();
-    if (M.i_Error_Status > 0) return;
+    if (Failed()) return;
   } else {
     Write_Plot_Line_16_Zero();
   }
@@ -467,7 +469,7 @@ std::int32_t End_Of_Run(const Run_Clock& clock, bool files_open) {
     summary = true;
   }
 
-  if (M.i_Error_Status == 0) {
+  if (!Failed()) {
     for (Text_File* f : {&Message_File, &Report_File}) {
       f->end_line();
       f->line("The analysis ended normally. ");
@@ -486,7 +488,7 @@ std::int32_t End_Of_Run(const Run_Clock& clock, bool files_open) {
   Message_File.close();
   if (files_open) Check_Run_Outputs(outputs, reported);
 
-  if (M.i_Error_Status > 0) return M.i_Error_Status;
+  if (Failed()) return M.i_Error_Status;
   return summary ? Warning_Run_Status() : 0;
 }
 
@@ -521,11 +523,11 @@ extern "C" int32_t KGO(int32_t interface_number, int32_t decimal_mode) {
   if (Input_Data_File.size_bytes() == 0) {
     Message_File.end_line();
     Message_File.end_line();
-    Message_File.line("**** Input Data Error No. 25 ****");
+    Message_File.line(msg::Empty_Input_File.heading);
     Message_File.end_line();
     Message_File.line("Size of the input data file is 0 bytes. No analysis could be performed.");
     Message_File.end_line();
-    Record_Error("INP00025", 125);
+    Record_Error(msg::Empty_Input_File);
     return End_Of_Run(clock, true);
   }
 
@@ -538,7 +540,7 @@ extern "C" int32_t KGO(int32_t interface_number, int32_t decimal_mode) {
     return End_Of_Run(clock, true);
   }
   Read_Input_File();
-  if (M.i_Error_Status > 0) return End_Of_Run(clock, true);
+  if (Failed()) return End_Of_Run(clock, true);
 
   Message_File.line("Reading of input data completed");
   Message_File.end_line();
@@ -553,12 +555,12 @@ extern "C" int32_t KGO(int32_t interface_number, int32_t decimal_mode) {
   Rebuild_Layer_Boundaries();
 
   Write_Input_Data();
-  if (M.i_Error_Status > 0) return End_Of_Run(clock, true);
+  if (Failed()) return End_Of_Run(clock, true);
   if (M.IUNITS == 1)
     Convert_Input_Units_USCS();
   else
     Convert_Input_Units_SI();
-  if (M.i_Error_Status > 0) return End_Of_Run(clock, true);
+  if (Failed()) return End_Of_Run(clock, true);
 
   if (M.i_Analysis_Type == 2)
     Run_Section_Pass_Only(clock);

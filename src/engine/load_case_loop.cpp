@@ -54,10 +54,10 @@ void Update_Bending_Stiffness(std::int32_t lc) {
   if (k == 0 && !std::isnan(P) && !No_Section_Needs_MC_Curve()) {
     const Fmt_Text which =
         format("(A,I0,A)", {"No moment-curvature curve can be chosen for load case ", lc, "."});
-    Write_Message_Block({"", "", "**** Runtime Error No. 49 ****", "", which.view(),
+    Write_Message_Block({"", "", msg::No_Thrust_For_Case.heading, "", which.view(),
                          "The list of axial thrusts for the nonlinear bending stiffness is empty.",
                          ""});
-    Record_Error(added::No_Thrust_For_Case);
+    Record_Error(msg::No_Thrust_For_Case);
     return;
   }
   Update_Nodal_EI(k, P);
@@ -115,7 +115,7 @@ void Write_Held_Iteration_Lines(std::int32_t lc) {
 
 // Runtime Error 28: a solution that is not a number. The status is set directly.
 void Report_Not_A_Number(std::int32_t i) {
-  Report_File.line("**** Runtime Error No. 28 ****");
+  Report_File.line(msg::Solution_Not_A_Number.heading);
   Report_File.end_line();
   if (std::isnan(M.Node_Y(1))) {
     Report_File.line("An error has occured when computing pile-top deflection.");
@@ -139,7 +139,7 @@ void Report_Not_A_Number(std::int32_t i) {
                          {"Iteration ", i, ", computed EI is not-a-number at node ", j});
     }
   }
-  M.i_Error_Status = 228;
+  Set_Error_Status(msg::Solution_Not_A_Number);
 }
 
 // Runtime Error 9: the pile head has deflected beyond the allowed limit.
@@ -149,7 +149,7 @@ void Report_Deflection_Limit() {
     const bool msg = f == &Message_File;
     f->end_line();
     f->end_line();
-    f->line("**** Runtime Error No. 9 ****");
+    f->line(msg::Deflection_Limit_Exceeded.heading);
     f->end_line();
     f->line("An error in the analysis was detected by the program. ");
     f->end_line();
@@ -170,7 +170,7 @@ void Report_Deflection_Limit() {
     f->line("          and/or increase the diameter and/or length of the pile if necessary.");
     f->end_line();
   }
-  Record_Error("RUN00009", 209);
+  Record_Error(msg::Deflection_Limit_Exceeded);
 }
 
 // A real value of the convergence report with the length unit, without a line end.
@@ -313,7 +313,7 @@ void Report_No_Convergence() {
   Report_File.end_line();
   Report_File.end_line();
   Write_Dashes(36);
-  Report_File.line("  ****  Runtime Error No. 10  ****  ");
+  Report_File.line(msg::No_Convergence.heading);
   Write_Dashes(36);
   Report_File.end_line();
   Report_File.write("(A,I0,A)", {"The analysis failed to converge within the limit of ",
@@ -340,7 +340,7 @@ void Report_No_Convergence() {
   Report_File.line("convergence performance for the last analysis. ");
   Report_File.end_line();
   Write_Convergence_Advice();
-  Record_Error("RUN00010", 210);
+  Record_Error(msg::No_Convergence);
 }
 
 // Set-up of load case lc up to the first soil moduli. Returns false when the run ends.

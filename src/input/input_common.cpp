@@ -48,7 +48,7 @@ constexpr Input_Count_Limit kCount_Limits[] = {
 void write_99_block(Text_File& f, std::string_view shown, std::string_view note) {
   f.line("");
   f.line("");
-  f.line("***** Input Error No. 99 *****");
+  f.line(msg::Unrecognized_Line.heading);
   f.line("");
   f.line("The following line is unrecognized or is out-of-order");
   f.line("");
@@ -63,8 +63,7 @@ void write_99_block(Text_File& f, std::string_view shown, std::string_view note)
 void Write_Input_Error_99(std::string_view shown, std::string_view note) {
   write_99_block(Report_File, shown, note);
   write_99_block(Message_File, shown, note);
-  std::int32_t number = 199;
-  Record_Error("INP00099", number);
+  Record_Error(msg::Unrecognized_Line);
 }
 
 bool Read_Ok(Read_Status s, std::string_view section) {

@@ -1,6 +1,7 @@
 // The keyword loop over the input data file, and the TITLE section.
 #include "input/input.h"
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
 
@@ -99,7 +100,7 @@ void Read_Input_File() {
       }
     }
     if (!matched) Write_Input_Error_99(Input_Line.view());
-    if (M.i_Error_Status > 0) return;
+    if (Failed()) return;
   }
 
   if (!Required_Options_Set()) return;

@@ -11,10 +11,10 @@ namespace kavro {
 
 namespace {
 
-void block_head(const char* heading) {
+void block_head(const Message& error) {
   Report_File.line("");
   Report_File.line("");
-  Report_File.line(heading);
+  Report_File.line(error.heading);
 }
 
 // The point lines of one distributed-load profile of LOADING.
@@ -103,13 +103,13 @@ void Read_LRFD_Loads() {
   std::int32_t n = 0;
   if (!Read_Values({n}, "LRFD LOADS")) return;
   if (n < 1 || n > Max_LRFD_Loads) {
-    block_head("***** Input Data Error No. 98 *****");
+    block_head(msg::LRFD_Load_Count);
     Report_File.line("");
     Report_File.write("(A,I0)", {"Number of LRFD loads specified is ", n});
     Report_File.line("This is outside of the valid range to 1 to 100");
     Report_File.line("");
     Report_File.line("");
-    Record_Error("INP00098", 198);
+    Record_Error(msg::LRFD_Load_Count);
     return;
   }
   M.i_Number_of_LRFD_Loads = n;
@@ -120,14 +120,14 @@ void Read_LRFD_Loads() {
       return;
     }
     if (k != i) {
-      block_head("***** Input Data Error No. 97 *****");
+      block_head(msg::LRFD_Load_Order);
       Report_File.line("");
       Report_File.line("Input appears to be out-of-order for LRFD loading");
       Report_File.write("(A,I0,A,I0)",
                         {"Input load number is ", k, " and the expected load number is ", i});
       Report_File.line("");
       Report_File.line("");
-      Record_Error("INP00097", 197);
+      Record_Error(msg::LRFD_Load_Order);
       return;
     }
     // The type selects one of the thirteen load factors of every combination.
@@ -138,13 +138,13 @@ void Read_LRFD_Loads() {
       return;
     }
     if (m != 0 && (m < 2 || m > Max_LRFD_Dist_Points)) {
-      block_head("***** Input Data Error No. 95 *****");
+      block_head(msg::LRFD_Line_Out_Of_Order);
       Report_File.write("(A,I0,A)", {"Number of distributed load points for LRFD load number ", i,
                                      " is outside of the valid range of 0 or 2 to 100."});
       Report_File.write("(A,I0)", {"The input number of distributed load points is ", m});
       Report_File.line("");
       Report_File.line("");
-      Record_Error("INP00095", 195);
+      Record_Error(msg::LRFD_Line_Out_Of_Order);
       return;
     }
     M.i_LRFD_Load_Type(i) = type;
@@ -157,7 +157,7 @@ void Read_LRFD_Loads() {
       double depth = 0.0, load = 0.0;
       if (!Read_Values({point, depth, load}, "LRFD LOADS")) return;
       if (point != j) {
-        block_head("***** Input Data Error No. 96 *****");
+        block_head(msg::LRFD_Distributed_Point_Order);
         Report_File.line("");
         Report_File.write("(A,I0)",
                           {"Input appears to be out-of-order for LRFD distributed load ", i});
@@ -165,7 +165,7 @@ void Read_LRFD_Loads() {
         Report_File.write("(A,I0)", {" and the expected point number is ", j});
         Report_File.line("");
         Report_File.line("");
-        Record_Error("INP00096", 196);
+        Record_Error(msg::LRFD_Distributed_Point_Order);
         return;
       }
       M.LRFD_Dist_Depth(j, i) = depth;
@@ -179,14 +179,14 @@ void Read_LRFD_Factors_And_Cases() {
   std::int32_t n = 0;
   if (!Read_Values({n}, "LRFD FACTORS AND CASES")) return;
   if (n < 1 || n > Max_Combinations) {
-    block_head("***** Input Data Error No. 94 *****");
+    block_head(msg::LRFD_Combination_Count);
     Report_File.line("");
     Report_File.line("Number of LRFD load combinations outside of the valid range of 1 to 100.");
     Report_File.line("");
     Report_File.write("(A,I0)", {"Number of LRFD load combinations input is ", n});
     Report_File.line("");
     Report_File.line("");
-    Record_Error("INP00094", 194);
+    Record_Error(msg::LRFD_Combination_Count);
     return;
   }
   M.i_Number_of_Combinations = n;
@@ -214,14 +214,14 @@ void Check_LRFD_Combination(std::int32_t i) {
   double sum = 0.0;
   for (int t = 1; t <= 13; ++t) sum += M.Load_Factor(t, i);
   if (sum > 0.0) return;
-  block_head("***** Input Data Error No. 72 *****");
+  block_head(msg::LRFD_Zero_Factors);
   Report_File.line("");
   Report_File.line("All input load factors for LRFD analysis are zero.");
   Report_File.line("");
   Report_File.write("(A,I0)", {"The number of the LRFD load combination in error is ", i});
   Report_File.line("");
   Report_File.line("");
-  Record_Error("INP00072", 172);
+  Record_Error(msg::LRFD_Zero_Factors);
 }
 
 }  // namespace kavro

@@ -19,7 +19,7 @@ constexpr double kMin_Tolerance_Meters = 2.54e-12;
 
 void block_55_56(Text_File& f, bool low) {
   if (low) {
-    f.line("**** Input Data Error No. 55 ****");
+    f.line(msg::Too_Few_Increments.heading);
     f.line("");
     f.line("Problem:  The number of pile increments is less than 40.");
     f.line("");
@@ -27,7 +27,7 @@ void block_55_56(Text_File& f, bool low) {
         "Solution: Increase the number of pile increments to more than 40, preferably more "
         "than 100 increments.");
   } else {
-    f.line("**** Input Data Error No. 56 ****");
+    f.line(msg::Too_Many_Increments.heading);
     f.line("");
     f.line("Problem:  The number of pile increments is more than 500.");
     f.line("");
@@ -37,7 +37,7 @@ void block_55_56(Text_File& f, bool low) {
 
 void block_75(Text_File& f) {
   f.line("");
-  f.line("**** Input Data Error No. 75 ****");
+  f.line(msg::Deflection_Limit_Not_Positive.heading);
   f.line("");
   f.line(
       "Problem:  Input value for limiting pile deflection cannot be less than or equal to "
@@ -48,33 +48,22 @@ void block_75(Text_File& f) {
   f.line("");
 }
 
-void block_tolerance(Text_File& f, int number) {
+void block_tolerance(Text_File& f, const Message& error) {
   f.line("");
-  switch (number) {
-    case 65:
-      f.line("**** Input Data Error No. 65 ****");
-      f.line("");
-      f.line("Input value for convergence tolerance is too small (less than 1E-10 inches).");
-      f.line("The recommended value for convergence tolerance is 0.00001 inches.");
-      break;
-    case 66:
-      f.line("**** Input Data Error No. 66 ****");
-      f.line("");
-      f.line("Input value for convergence tolerance is too large (more than 0.1 inches). ");
-      f.line("The recommended value for convergence tolerance is 0.00001 inches.");
-      break;
-    case 67:
-      f.line("**** Input Data Error No. 67 ****");
-      f.line("");
-      f.line("Input value for convergence tolerance is too small (less than 2.5E-12 meters). ");
-      f.line("The recommended value for convergence tolerance is 2.54E-7 meters.");
-      break;
-    default:
-      f.line("**** Input Data Error No. 68 ****");
-      f.line("");
-      f.line("Input value of convergence tolerance too large (more than 2.54E-3 meters). ");
-      f.line("The recommended value for convergence tolerance is 2.54E-7 meters.");
-      break;
+  f.line(error.heading);
+  f.line("");
+  if (&error == &msg::Tolerance_Too_Small_US) {
+    f.line("Input value for convergence tolerance is too small (less than 1E-10 inches).");
+    f.line("The recommended value for convergence tolerance is 0.00001 inches.");
+  } else if (&error == &msg::Tolerance_Too_Large_US) {
+    f.line("Input value for convergence tolerance is too large (more than 0.1 inches). ");
+    f.line("The recommended value for convergence tolerance is 0.00001 inches.");
+  } else if (&error == &msg::Tolerance_Too_Small_SI) {
+    f.line("Input value for convergence tolerance is too small (less than 2.5E-12 meters). ");
+    f.line("The recommended value for convergence tolerance is 2.54E-7 meters.");
+  } else {
+    f.line("Input value of convergence tolerance too large (more than 2.54E-3 meters). ");
+    f.line("The recommended value for convergence tolerance is 2.54E-7 meters.");
   }
   f.line("");
 }
@@ -104,7 +93,7 @@ bool read_max_deflection() {
   if (!(v > 0.0)) {
     block_75(Report_File);
     block_75(Message_File);
-    Record_Error("INP00075", 175);
+    Record_Error(msg::Deflection_Limit_Not_Positive);
     return false;
   }
   M.MaxDeflectionLimit = v;
@@ -114,26 +103,25 @@ bool read_max_deflection() {
 bool read_tolerance() {
   double v = 0.0;
   if (!Read_Values({v}, "OPTIONS")) return false;
-  int number = 0;
+  const Message* error = nullptr;
   if (M.IUNITS == 1) {
     if (v < kMin_Tolerance_Inches)
-      number = 65;
+      error = &msg::Tolerance_Too_Small_US;
     else if (v > 0.1)
-      number = 66;
+      error = &msg::Tolerance_Too_Large_US;
   } else if (M.IUNITS == 2) {
     if (v < kMin_Tolerance_Meters)
-      number = 67;
+      error = &msg::Tolerance_Too_Small_SI;
     else if (v > 0.00254)
-      number = 68;
+      error = &msg::Tolerance_Too_Large_SI;
   }
-  if (number == 0) {
+  if (error == nullptr) {
     M.ConvergenceTolerance = v;
     return true;
   }
-  block_tolerance(Message_File, number);
-  block_tolerance(Report_File, number);
-  static const char* const kCodes[] = {"INP00065", "INP00066", "INP00067", "INP00068"};
-  Record_Error(kCodes[number - 65], 100 + number);
+  block_tolerance(Message_File, *error);
+  block_tolerance(Report_File, *error);
+  Record_Error(*error);
   return false;
 }
 
@@ -174,13 +162,13 @@ bool Check_Number_Pile_Increments(std::int32_t n) {
   if (n >= 40 && n <= 500) return true;
   block_55_56(Message_File, n < 40);
   block_55_56(Report_File, n < 40);
-  Record_Error(n < 40 ? "INP00055" : "INP00056", n < 40 ? 155 : 156);
+  Record_Error(n < 40 ? msg::Too_Few_Increments : msg::Too_Many_Increments);
   return false;
 }
 
 bool Check_Iterations_Limit(std::int32_t n) {
   if (n >= 30 && n <= 1000) return true;
-  Report_File.line("***** Input Data Error No. 81 *****");
+  Report_File.line(msg::Iterations_Limit_Range.heading);
   Report_File.line("");
   if (n < 30) {
     Report_File.write("(A,I0,A)", {"Problem: Input value for iterations limit = ", n,
@@ -192,7 +180,7 @@ bool Check_Iterations_Limit(std::int32_t n) {
   Report_File.line("Solution:  Correct input value to be between 30 and 1000 iterations.");
   Report_File.line("");
   Report_File.line("");
-  Record_Error("INP00081", 181);
+  Record_Error(msg::Iterations_Limit_Range);
   return false;
 }
 

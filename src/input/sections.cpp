@@ -58,16 +58,13 @@ void Write_Both(std::string_view line) {
 // The Input Error 99 block showing an option line, to the report and the message file.
 void Option_Line_Error(const FString<256>& shown) { Write_Input_Error_99(shown.view()); }
 
-void Record_Input_Error(std::string_view code, std::int32_t number) { Record_Error(code, number); }
-
-// An added input data error of a section, in both files: its header, the problem lines
+// An input data error of a section, in both files: its header, the problem lines
 // and the solution line; values as input.
-void Section_Data_Error(const Added_Error& e, std::initializer_list<std::string_view> problem,
+void Section_Data_Error(const Message& e, std::initializer_list<std::string_view> problem,
                         std::string_view solution) {
-  const Fmt_Text header = format("(A,I0,A)", {"**** Input Data Error No. ", e.number, " ****"});
   for (Text_File* f : {&Message_File, &Report_File}) {
     f->blank_lines(2);
-    f->line(header.view());
+    f->line(e.heading);
     f->end_line();
     for (std::string_view l : problem) f->line(l);
     f->line(solution);
@@ -77,7 +74,7 @@ void Section_Data_Error(const Added_Error& e, std::initializer_list<std::string_
 }
 
 // An input data error of the section's geometry: one problem line.
-void Geometry_Error(const Added_Error& e, const Fmt_Text& problem, std::string_view solution) {
+void Geometry_Error(const Message& e, const Fmt_Text& problem, std::string_view solution) {
   Section_Data_Error(e, {problem.view()}, solution);
 }
 
@@ -223,7 +220,7 @@ void Read_Concrete_Properties() {
       const Fmt_Text second = format(
           "(A,F0.3,A,A)", {"          whose magnitude exceeds its compressive strength f'c of ",
                            S.Concrete_fc, unit, "."});
-      Section_Data_Error(added::Tensile_Strength_Above_fc, {first.view(), second.view()},
+      Section_Data_Error(msg::Tensile_Strength_Above_fc, {first.view(), second.view()},
                          "Solution: Specify a tensile strength of at most f'c.");
       return;
     }
@@ -291,7 +288,7 @@ void Read_Rebar_Properties() {
     Report_File.line("");
     Report_File.line(
         "INPUT ERROR - Unrecognized command for rebar continuation from section above option");
-    Record_Input_Error("INP00095", 195);
+    Record_Error(msg::LRFD_Line_Out_Of_Order);
     return;
   }
 
@@ -447,7 +444,7 @@ void Read_Prestressing_Strands() {
       if (!Read_Values({number, size, x, y}, kSection_Name)) return;
       if (number != i) {
         Report_File.write("(A,I0)", {"INPUT ERROR - Input lines out-of-order for strand no. ", i});
-        Record_Input_Error("INP00095", 195);
+        Record_Error(msg::LRFD_Line_Out_Of_Order);
         return;
       }
       if (!Check_Strand_Size(grade, size)) return;
@@ -463,7 +460,7 @@ void Read_Prestressing_Strands() {
     // No strand has been read yet: the message names the first one.
     Report_File.write("(A,I0)", {"INPUT ERROR - Unrecognized input for strand no. ", 1});
     Report_File.line("");
-    Record_Input_Error("INP00095", 195);
+    Record_Error(msg::LRFD_Line_Out_Of_Order);
   }
 }
 
@@ -734,7 +731,7 @@ bool Read_Pipe_Values(Pile_Section& S, std::int32_t k) {
 // ---------------------------------------------------------------------------------------
 
 // A dimension of section k below zero: its block names the dimension and the value as read.
-void Negative_Dimension_Error(const Added_Error& e, std::string_view what, std::int32_t k,
+void Negative_Dimension_Error(const Message& e, std::string_view what, std::int32_t k,
                               double value, std::string_view solution) {
   Geometry_Error(e,
                  format("(A,A,A,I0,A,F0.3,A)", {"Problem:  The ", what, " of section ", k, " is ",
@@ -748,7 +745,7 @@ void Negative_Dimension_Error(const Added_Error& e, std::string_view what, std::
 // chamfer of zero is none.
 bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) {
   if (type == 0 && !(S.Rect_Depth > 0.0 && S.Rect_Width > 0.0)) {
-    Geometry_Error(added::Rectangle_Dimensions,
+    Geometry_Error(msg::Rectangle_Dimensions,
                    format("(A,I0,A,F0.3,A,F0.3,A)",
                           {"Problem:  The rectangular section ", k, " has a depth of ",
                            S.Rect_Depth, " and a width of ", S.Rect_Width, "."}),
@@ -760,17 +757,17 @@ bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) 
     constexpr std::string_view kSolution =
         "Solution: Specify a casing diameter and a casing wall of zero or more.";
     if (D < 0.0) {
-      Negative_Dimension_Error(added::Casing_Wall, "casing diameter", k, D, kSolution);
+      Negative_Dimension_Error(msg::Casing_Wall, "casing diameter", k, D, kSolution);
       return false;
     }
     if (S.Casing_Wall_Thickness < 0.0) {
-      Negative_Dimension_Error(added::Casing_Wall, "casing wall", k, S.Casing_Wall_Thickness,
+      Negative_Dimension_Error(msg::Casing_Wall, "casing wall", k, S.Casing_Wall_Thickness,
                                kSolution);
       return false;
     }
     if (S.Casing_Wall_Thickness > D / 2.0) {
       Geometry_Error(
-          added::Casing_Wall,
+          msg::Casing_Wall,
           format("(A,I0,A,F0.3,A,F0.3,A)",
                  {"Problem:  The casing wall of section ", k, " is ", S.Casing_Wall_Thickness,
                   " thick, more than half the casing diameter ", D, "."}),
@@ -781,13 +778,13 @@ bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) 
   if (type == 3) {
     const double inside = D - 2.0 * S.Casing_Wall_Thickness;
     if (S.Core_Diameter < 0.0) {
-      Negative_Dimension_Error(added::Core_Diameter, "core diameter", k, S.Core_Diameter,
+      Negative_Dimension_Error(msg::Core_Diameter, "core diameter", k, S.Core_Diameter,
                                "Solution: Specify a core diameter of zero or more.");
       return false;
     }
     if (S.Core_Diameter > inside) {
       Geometry_Error(
-          added::Core_Diameter,
+          msg::Core_Diameter,
           format("(A,I0,A,F0.3,A,F0.3,A)",
                  {"Problem:  The core of section ", k, " has a diameter of ", S.Core_Diameter,
                   ", more than the inside diameter ", inside, " of the casing."}),
@@ -795,13 +792,13 @@ bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) 
       return false;
     }
     if (S.Core_Wall_Thickness < 0.0) {
-      Negative_Dimension_Error(added::Core_Wall, "core wall", k, S.Core_Wall_Thickness,
+      Negative_Dimension_Error(msg::Core_Wall, "core wall", k, S.Core_Wall_Thickness,
                                "Solution: Specify a core wall of zero or more.");
       return false;
     }
     if (S.Core_Wall_Thickness > S.Core_Diameter / 2.0) {
       Geometry_Error(
-          added::Core_Wall,
+          msg::Core_Wall,
           format("(A,I0,A,F0.3,A,F0.3,A)",
                  {"Problem:  The core wall of section ", k, " is ", S.Core_Wall_Thickness,
                   " thick, more than half the core diameter ", S.Core_Diameter, "."}),
@@ -813,16 +810,16 @@ bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) 
     constexpr std::string_view kSolution =
         "Solution: Specify a pile width and a corner chamfer of zero or more.";
     if (D < 0.0) {
-      Negative_Dimension_Error(added::Corner_Chamfer, "pile width", k, D, kSolution);
+      Negative_Dimension_Error(msg::Corner_Chamfer, "pile width", k, D, kSolution);
       return false;
     }
     if (S.Corner_Chamfer < 0.0) {
-      Negative_Dimension_Error(added::Corner_Chamfer, "corner chamfer", k, S.Corner_Chamfer,
+      Negative_Dimension_Error(msg::Corner_Chamfer, "corner chamfer", k, S.Corner_Chamfer,
                                kSolution);
       return false;
     }
     if (S.Corner_Chamfer > D / 2.0) {
-      Geometry_Error(added::Corner_Chamfer,
+      Geometry_Error(msg::Corner_Chamfer,
                      format("(A,I0,A,F0.3,A,F0.3,A)",
                             {"Problem:  The corner chamfer of section ", k, " is ",
                              S.Corner_Chamfer, ", more than half the pile width ", D, "."}),
@@ -859,7 +856,7 @@ bool Check_Bars_Inside(const Pile_Section& S, std::int32_t type, std::int32_t k)
     }
     if (inside) continue;
     const double f = SI_Run() ? 1000.0 : 1.0;  // as input
-    Geometry_Error(added::Bar_Outside_Section,
+    Geometry_Error(msg::Bar_Outside_Section,
                    format("(A,A,I0,A,I0,A,F0.3,A,F0.3,A)",
                           {"Problem:  ", type <= 3 ? "Bar " : "Strand ", i, " of section ", k,
                            " lies at x = ", S.Bar_X(i) * f, ", y = ", S.Bar_Y(i) * f,
@@ -898,13 +895,13 @@ void Read_One_Section(std::int32_t k) {
     for (Text_File* f : {&Report_File, &Message_File}) {
       f->line("");
       f->line("");
-      f->line("***** Input Error No. 99 *****");
+      f->line(msg::Unrecognized_Line.heading);
       f->line("");
       f->line("The input line was unrecognized or is out-of-order");
       f->line("");
       f->line("");
     }
-    Record_Input_Error("INP00099", 199);
+    Record_Error(msg::Unrecognized_Line);
     return;
   }
 
@@ -981,13 +978,13 @@ void Read_One_Section(std::int32_t k) {
       break;
     case 11:
       Read_Elastic_Section();
-      if (M.i_Error_Status > 0) return;
+      if (Failed()) return;
       break;
     case 12:
       if (!Read_Each({S.Shear_Capacity, S.Shear_Capacity_Bottom})) return;
       S.b_User_Shear_Capacity = S.Shear_Capacity > 0.0;
       Read_Elastic_Plastic_Section();
-      if (M.i_Error_Status > 0) return;
+      if (Failed()) return;
       break;
     case 13:
       if (!Read_Shear(S)) return;
@@ -1003,13 +1000,13 @@ void Read_One_Section(std::int32_t k) {
 
   if (type <= 3 || (type >= 5 && type <= 10)) {
     Read_Concrete_Properties();
-    if (M.i_Error_Status > 0) return;
+    if (Failed()) return;
     if (type <= 3) {
       Read_Rebar_Properties();
     } else {
       Read_Prestressing_Strands();
     }
-    if (M.i_Error_Status > 0) return;
+    if (Failed()) return;
     if (!Check_Bars_Inside(S, type, k)) return;
   }
   Add_Section_To_Pile(S, type);
@@ -1029,7 +1026,7 @@ void Read_Sections() {
   for (std::int32_t k = 1; k <= n; ++k) {
     M.i_Current_Section = k;
     Read_One_Section(k);
-    if (M.i_Error_Status > 0) return;
+    if (Failed()) return;
   }
   M.i_Current_Section = n + 1;
 }

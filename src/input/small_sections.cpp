@@ -13,10 +13,7 @@ namespace kavro {
 
 namespace {
 
-void record_99() {
-  std::int32_t number = 199;
-  Record_Error("INP00099", number);
-}
+void record_99() { Record_Error(msg::Unrecognized_Line); }
 
 // The message for a count above the 101 places of the additional analyses. The report
 // is rewound after reading, so the message also goes to the runtime message file; the
@@ -38,7 +35,7 @@ bool check_analysis_count(Input_Count kind, std::int32_t n, const char* text, bo
 }
 
 void block_53(Text_File& f, std::int32_t m) {
-  f.line("**** Input Data Error No. 53 ****");
+  f.line(msg::Movement_Point_Count.heading);
   f.line("");
   f.write("(A,I0)", {"Number of lines specified for soil movement data = ", m});
   f.line("The number of lines of soil movement data cannot be less than 2 or exceed 100.");
@@ -52,8 +49,7 @@ bool read_movement_profile(std::int32_t p) {
   if (m < 2 || m > Max_Movement_Points) {
     block_53(Message_File, m);
     block_53(Report_File, m);
-    std::int32_t number = 153;
-    Record_Error("INP00053", number);
+    Record_Error(msg::Movement_Point_Count);
     return false;
   }
   M.i_Movement_Points(p) = m;

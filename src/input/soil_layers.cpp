@@ -53,7 +53,7 @@ Soil_Kind Kind_Of_Code(const FString<10>& code) {
 
 void Write_Error_61(Text_File& f) {
   f.line("");
-  f.line("**** INPUT ERROR NO. 61 ****");
+  f.line(msg::Top_Layer_Bottom_Not_Below_Zero.heading);
   f.line("");
   f.line("There is an error in the definition of the depth range for the top soil layer.");
   f.line("Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. ");
@@ -224,8 +224,7 @@ void Read_Soil_Layers() {
     if (L == 1 && top < 0.0 && bottom <= 0.0) {
       Write_Error_61(Report_File);
       Write_Error_61(Message_File);
-      M.i_Error_Status = 161;
-      Record_Error("INP00061", 161);
+      Record_Error(msg::Top_Layer_Bottom_Not_Below_Zero);
       return;
     }
 

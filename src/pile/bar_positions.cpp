@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "report/errors.h"
 #include "report/files.h"
 
 namespace kavro {
@@ -13,14 +14,13 @@ namespace {
 
 // Runtime Errors 39 to 44 go to the report only and set the status directly: the reader
 // stops at its next status test, and the section model at its own.
-void Bar_Circle_Error(std::int32_t n, std::string_view header, std::string_view problem,
-                      std::string_view solution) {
-  Report_File.line(header);
+void Bar_Circle_Error(const Message& error, std::string_view problem, std::string_view solution) {
+  Report_File.line(error.heading);
   Report_File.line("");
   Report_File.line(problem);
   Report_File.line(solution);
   Report_File.line("");
-  M.i_Error_Status = 200 + n;
+  Set_Error_Status(error);
 }
 
 void Place(Bar_Position_Row x, Bar_Position_Row y, long i, double radius, double angle) {
@@ -35,13 +35,13 @@ void Compute_Bar_Positions_On_Circle(Bar_Position_Row x, Bar_Position_Row y, dou
                                      bool& b_Positions_Computed) {
   b_Positions_Computed = false;
   if (D < d) {
-    Bar_Circle_Error(39, "**** Runtime Error No. 39 ****",
+    Bar_Circle_Error(msg::Bar_Wider_Than_Pile,
                      "Problem:  Input value for rebar diameter is greater than pile diameter.",
                      "Solution: Correct the pile geometry data.");
     return;
   }
   if (D <= 0.0) {
-    Bar_Circle_Error(40, "**** Runtime Error No. 40 ****",
+    Bar_Circle_Error(msg::Pile_Diameter_Not_Positive,
                      "Problem:  Input pile diameter is less than zero.",
                      "Solution: Correct the pile geometry data.");
     return;
@@ -49,7 +49,7 @@ void Compute_Bar_Positions_On_Circle(Bar_Position_Row x, Bar_Position_Row y, dou
   bool raised = false;  // one of Runtime Errors 41 to 44
   if (e <= 0.0) {
     raised = true;
-    Bar_Circle_Error(41, "**** Runtime Error No. 41 ****",
+    Bar_Circle_Error(msg::Bar_Cover_Not_Positive,
                      "Problem:  Clear cover over rebar is less than zero.",
                      "Solution: Correct pile geometry data.");
   }
@@ -60,13 +60,13 @@ void Compute_Bar_Positions_On_Circle(Bar_Position_Row x, Bar_Position_Row y, dou
                     (!bundle_size_known || static_cast<std::int64_t>(n) * m <= kBar_Position_Room);
   if (!fits) {
     raised = true;
-    Bar_Circle_Error(42, "**** Runtime Error No. 42 ****",
+    Bar_Circle_Error(msg::Bundle_Count_Out_Of_Range,
                      "Problem:  Number of bar bundles is less than zero or greater than 300.",
                      "Solution: Correct pile geometry data.");
   }
   if (!bundle_size_known) {
     raised = true;
-    Bar_Circle_Error(43, "**** Runtime Error No. 43 ****",
+    Bar_Circle_Error(msg::Bars_Per_Bundle_Out_Of_Range,
                      "Problem:  Number of bars per bundle is less than zero or greater than 3.",
                      "Solution: Correct pile geometry data.");
   }
@@ -76,7 +76,7 @@ void Compute_Bar_Positions_On_Circle(Bar_Position_Row x, Bar_Position_Row y, dou
   double rho = 0.0;  // angle between the two outer bars of a bundle, seen from the centre
   if (r <= 0.0) {
     raised = true;
-    Bar_Circle_Error(44, "**** RUNTIME ERROR NO. 44 ****",
+    Bar_Circle_Error(msg::Bar_Circle_Diameter_Not_Positive,
                      "Problem:  Computed diameter of rebar circle is less than or equal to zero.",
                      "Solution: Correct pile geometry data.");
   } else {

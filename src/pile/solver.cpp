@@ -72,7 +72,7 @@ void Write_Vector_Dump(Text_File& file, const char* title, const char* name, con
 void Write_Pivot_Error(Text_File& file, const char* problem, std::int32_t k, double pivot,
                        const Head_Matrix& A, const Head_Vector& b, const Head_Vector& x) {
   file.blank_lines(2);
-  file.line("**** Runtime Error No. 11 ****");
+  file.line(msg::Small_Pivot.heading);
   file.line("");
   file.line(problem);
   file.write("(A,I0)", {"          Node number = ", static_cast<int>(k)});
@@ -107,7 +107,7 @@ bool Gauss_Eliminate(Head_Matrix& A, Head_Vector& b, Head_Vector& x, std::int32_
                         pivot, A, b, x);
       Write_Pivot_Error(Message_File, "Problem:  Solution failed due to small pivot value.", k,
                         pivot, A, b, x);
-      Record_Error("RUN00011", 211);
+      Record_Error(msg::Small_Pivot);
       return false;
     }
     for (std::int32_t i = k + 1; i <= n; ++i) {

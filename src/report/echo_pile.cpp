@@ -255,11 +255,11 @@ void zero_stiffness_error(std::int32_t section, std::int32_t curve, std::int32_t
   const Fmt_Text where = format(
       "(A,I0,A,I0,A,I0,A)", {"Problem:  Point ", point, " of curve ", curve, " of pile section ",
                              section, " has a bending stiffness of zero"});
-  Write_Message_Block({"", "**** Input Data Error No. 34 ****", "", where.view(),
+  Write_Message_Block({"", msg::Zero_Curve_Stiffness.heading, "", where.view(),
                        "          after its missing column was computed.", "",
                        "Solution: Correct the moment-curvature or moment-EI data of",
                        "          this curve.", ""});
-  Record_Error(added::Zero_Curve_Stiffness);
+  Record_Error(msg::Zero_Curve_Stiffness);
 }
 
 // Type 13: user-defined nonlinear bending properties. Forms the missing column of every
@@ -408,7 +408,7 @@ void Write_Pile_Properties() {
     if (M.Prop_Diameter(i) <= 0.0) {
       static constexpr std::string_view kBlock[] = {
           "",
-          "**** Input Data Error No. 27 ****",
+          msg::Zero_Pile_Diameter.heading,
           "",
           "Problem:  Zero values for one of the following values were entered for ",
           "          one or more values of pile diameter.",
@@ -418,7 +418,7 @@ void Write_Pile_Properties() {
           ""};
       for (std::string_view line : kBlock) Report_File.line(line);
       for (std::string_view line : kBlock) Message_File.line(line);
-      Record_Error("INP00027", 127);
+      Record_Error(msg::Zero_Pile_Diameter);
       return;
     }
   }

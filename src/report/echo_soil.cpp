@@ -263,7 +263,7 @@ void liquefied_sand_warning(std::int32_t L, Criterion c) {
     Report_File.line("   criteria.");
   }
   Report_File.end_line();
-  Add_Warning(-354);
+  Add_Warning(msg::Liquefied_Sand_Depth);
 }
 
 void hybrid_sand_notes(std::int32_t L) {

@@ -15,19 +15,20 @@ static_assert(decltype(M.b_Warning_Text_Printed)::lo() == decltype(M.Warning_Cou
               "every warning number the registry counts has its printed-once flag");
 
 struct Warning_Text {
-  std::int32_t number;
-  int line_count;
-  std::string_view lines[9];
+  const Message* row;
+  bool blank_line_first;  // an empty line before the heading
+  int line_count;         // the lines after the heading
+  std::string_view lines[7];
 };
 
-// The texts of the summary, line by line ("" is an empty line), ascending by number.
+// The texts of the summary: an empty line when the text starts with one, the heading of
+// the warning's row, then the lines below ("" is an empty line), ascending by number.
 // Trailing blanks and the spelling are the texts' own and are printed as they stand.
 constexpr Warning_Text kWarningTexts[] = {
-    {302,
-     8,
+    {&msg::Sand_Friction_Angle,
+     true,
+     6,
      {
-         "",
-         "**** Warning ****",
          "",
          "An unreasonable value was input for friction angle has been specified",
          "for a soil layer defined uisng the sand criteria. The input value is",
@@ -35,10 +36,10 @@ constexpr Warning_Text kWarningTexts[] = {
          "data should be checked for correctness.",
          "",
      }},
-    {303,
-     7,
+    {&msg::API_Sand_Friction_Angle,
+     false,
+     6,
      {
-         "**** Warning ****",
          "",
          "An unreasonable value was input for friction angle has been specified for a",
          "soil layer defined uisng the API sand criteria. The input value is either",
@@ -46,21 +47,20 @@ constexpr Warning_Text kWarningTexts[] = {
          "be checked for correctness.",
          "",
      }},
-    {305,
-     6,
+    {&msg::Too_Many_Curve_Points,
+     false,
+     5,
      {
-         "***** Warning *****",
          "",
          "Too many values were calculated for moment-curvature.",
          "This may indicate that the pile is too weak or is under-reinforced, ",
          "where all reinforcing steel has yielded. Please examine your input ",
          "data and increase the amount of steel reinforcement if necessary.",
      }},
-    {308,
-     9,
+    {&msg::Vuggy_Limestone_Strength_Range,
+     true,
+     7,
      {
-         "",
-         "**** Warning ****",
          "",
          "An unreasonable input value for uniaxial compressive strength has been ",
          "specified for a soil defined using the vuggy limestone criteria.",
@@ -69,44 +69,44 @@ constexpr Warning_Text kWarningTexts[] = {
          "Please check your input data for correctness.",
          "",
      }},
-    {316,
-     6,
+    {&msg::Weak_Rock_K_rm_Small,
+     false,
+     5,
      {
-         "***** Warning *****",
          "",
          "The input value for k_rm used by the weak rock criteria is smaller than ",
          "0.00005. This value is outside the recommended range of 0.00005 to 0.0005.",
          "Please check your input data for accuracy.",
          "",
      }},
-    {317,
-     6,
+    {&msg::Weak_Rock_K_rm_Large,
+     false,
+     5,
      {
-         "**** Warning - Possible Input Data Error ****",
          "",
          "The input value for k_rm used by the weak rock criteria is greater than ",
          "0.0005. This value is outside the recommended range of 0.00005 to 0.0005.",
          "Please check your input data for accuracy.",
          "",
      }},
-    {330,
-     3,
+    {&msg::Rock_Mass_Modulus_Ratio,
+     false,
+     2,
      {
-         "WARNING:  The ratio of rock mass modulus to uniaxial compressive strength ",
          "          for massive rock appears to be outside the usual range of values. ",
          "",
      }},
-    {331,
-     3,
+    {&msg::Intact_Rock_Modulus_Ratio,
+     false,
+     2,
      {
-         "WARNING:  The ratio of intact rock modulus to uniaxial compressive strength ",
          "          for massive rock appears to be outside the usual range of values. ",
          "",
      }},
-    {354,
-     7,
+    {&msg::Liquefied_Sand_Depth,
+     false,
+     6,
      {
-         "**** Warning - Possible Modelling Error ****",
          "",
          "The depth of this liquefied sand layer is deeper than the recommended depth ",
          "limit of 6 meters for using the p-y criteria for liquefied sand.",
@@ -114,11 +114,10 @@ constexpr Warning_Text kWarningTexts[] = {
          "information regarding limitations on the use of the liquefied sand criteria.",
          "",
      }},
-    {355,
-     9,
+    {&msg::Under_Reinforced_Section,
+     true,
+     7,
      {
-         "",
-         "**** Warning - Possible Design Error ****",
          "",
          "Maximum moment capacity was reached at maximum compressive strains that are",
          "smaller than 0.003. This usually indicates that the pile section is under-",
@@ -127,29 +126,27 @@ constexpr Warning_Text kWarningTexts[] = {
          "to achieve the necessary moment capacity.",
          "",
      }},
-    {356,
-     5,
+    {&msg::Buckling_Load_Reduced,
+     false,
+     4,
      {
-         "WARNING:  The maximum compression loading specified for the pile buckling ",
          "          analysis exceeds the structural capacity of the pile. The maximum ",
          "          compression loading has been reduced to the axial compression ",
          "          capacity of the pile.",
          "",
      }},
-    {400,
-     5,
+    {&msg::LRFD_Case_Overloaded,
+     true,
+     3,
      {
-         "",
-         "**** Warning - Failure for One or More LRFD Load Cases ****",
          "",
          "This warning message is provided to alert the user that one or more of ",
          "LRFD load cases has overloaded the moment capacity of the pile.",
      }},
-    {401,
-     8,
+    {&msg::Buckling_Load_Undefined,
+     true,
+     6,
      {
-         "",
-         "**** Warning - Buckling Load Not Defined by the Trials ****",
          "",
          "The hyperbolic fit of the pile buckling analysis has no positive asymptote or",
          "gives a load below the largest axial thrust of the trials it used, so the",
@@ -157,11 +154,10 @@ constexpr Warning_Text kWarningTexts[] = {
          "trials is reported as a lower bound of the buckling capacity.",
          "",
      }},
-    {402,
-     8,
+    {&msg::Stiffness_Step_Not_Computed,
+     true,
+     6,
      {
-         "",
-         "**** Warning - Pile-head Stiffness Matrix Not Completed ****",
          "",
          "A loading step of the pile-head stiffness matrix reached the deflection limit ",
          "before it converged. Stiffness values are reported only for the loading steps ",
@@ -169,44 +165,40 @@ constexpr Warning_Text kWarningTexts[] = {
          "Please check the pile-head loads of the stiffness matrix computations.",
          "",
      }},
-    {3041,
-     7,
+    {&msg::Soft_Clay_Strength_High_US,
+     true,
+     5,
      {
-         "",
-         "**** Warning ****",
          "",
          "An unreasonable input value for shear strength has been specified for a soil",
          "defined using the soft clay criteria. The input value is greater than 1250 psf. ",
          "Please check your input data for correctness.",
          "",
      }},
-    {3042,
-     7,
+    {&msg::Soft_Clay_Strength_High_SI,
+     true,
+     5,
      {
-         "",
-         "**** Warning ****",
          "",
          "An unreasonable input value for shear strength has been specified for a soil",
          "defined using the soft clay criteria. The input value is greater than 59.85 kPa. ",
          "Please check your input data for correctness.",
          "",
      }},
-    {3051,
-     7,
+    {&msg::Stiff_Clay_Water_Strength_Low_US,
+     true,
+     5,
      {
-         "",
-         "**** Warning ****",
          "",
          "An unreasonable input value for shear strength has been specified for a layer.",
          "defined using the stiff clay with free water criteria. The input value is ",
          "less than 500 psf. Please check your input data for correctness.",
          "",
      }},
-    {3052,
-     8,
+    {&msg::Stiff_Clay_Water_Strength_High_US,
+     true,
+     6,
      {
-         "",
-         "**** Warning ****",
          "",
          "An unreasonable input value for shear strength has been specified for a layer.",
          "defined using the stiff clay with free water criteria. The input value is ",
@@ -214,121 +206,110 @@ constexpr Warning_Text kWarningTexts[] = {
          "correctness.",
          "",
      }},
-    {3053,
-     7,
+    {&msg::Stiff_Clay_Water_Strength_Low_SI,
+     true,
+     5,
      {
-         "",
-         "**** Warning ****",
          "",
          "An unreasonable input value for shear strength has been specified for a layer.",
          "defined using the stiff clay with free water criteria. The input value is ",
          "less than 23.94kPa. Please check your input data for correctness.",
          "",
      }},
-    {3054,
-     7,
+    {&msg::Stiff_Clay_Water_Strength_High_SI,
+     true,
+     5,
      {
-         "",
-         "**** Warning ****",
          "",
          "An unreasonable input value for shear strength has been specified for a layer. ",
          "defined using the stiff clay with free water criteria. The input value is ",
          "greater than 383.04 kPa. Please check your input data for correctness.",
          "",
      }},
-    {3061,
-     7,
+    {&msg::Stiff_Clay_Dry_Strength_Low_US,
+     true,
+     5,
      {
-         "",
-         "**** Warning ****",
          "",
          "An unreasonable input value for shear strength has been specified for a layer. ",
          "defined using the stiff clay without free water criteria. The input value is ",
          "less than 500 psf. Please check your input data for correctness.",
          "",
      }},
-    {3062,
-     7,
+    {&msg::Stiff_Clay_Dry_Strength_High_US,
+     true,
+     5,
      {
-         "",
-         "**** Warning ****",
          "",
          "An unreasonable input value for shear strength has been specified for a layer.",
          "defined using the stiff clay without free water criteria. The input value is ",
          "greater than 8000 psf. Please check your input data for correctness.",
          "",
      }},
-    {3063,
-     7,
+    {&msg::Stiff_Clay_Dry_Strength_Low_SI,
+     true,
+     5,
      {
-         "",
-         "**** Warning ****",
          "",
          "An unreasonable input value for shear strength has been specified for a layer.",
          "defined using the stiff clay without free water criteria. The input value is ",
          "less than 23.94 kPa. Please check your input data for correctness.",
          "",
      }},
-    {3064,
-     7,
+    {&msg::Stiff_Clay_Dry_Strength_High_SI,
+     true,
+     5,
      {
-         "",
-         "**** Warning ****",
          "",
          "An unreasonable input value for shear strength has been specified for a layer.",
          "defined using the stiff clay without free water criteria. The input value is ",
          "greater than 383.04 kPa. Please check your input data for correctness.",
          "",
      }},
-    {3071,
-     7,
+    {&msg::Weak_Rock_Strength_Low_US,
+     true,
+     5,
      {
-         "",
-         "**** Warning ****",
          "",
          "An unreasonable input value for compressive strength has been specified",
          "for a soil defined using the weak rock criteria. The input value is less ",
          "than 100 psi. Please check your input data for correctness.",
          "",
      }},
-    {3072,
-     7,
+    {&msg::Weak_Rock_Strength_High_US,
+     true,
+     5,
      {
-         "",
-         "**** Warning ****",
          "",
          "An unreasonable input value for unconfined compressive strength has been ",
          "specified for a soil defined using the weak rock criteria. The input value",
          "is greater than 1000 psi. Please check your input data for correctness.",
          "",
      }},
-    {3073,
-     7,
+    {&msg::Weak_Rock_Strength_Low_SI,
+     true,
+     5,
      {
-         "",
-         "**** Warning ****",
          "",
          "An unreasonable input value for unconfined compressive strength has been ",
          "specified for a soil defined using the weak rock criteria. The input value",
          "is less than 689.5 kPa. Please check your input data for correctness.",
          "",
      }},
-    {3074,
-     7,
+    {&msg::Weak_Rock_Strength_High_SI,
+     true,
+     5,
      {
-         "",
-         "**** Warning ****",
          "",
          "An unreasonable input value for unconfined compressive strength has been",
          "specified for a soil defined using the weak rock criteria. The input value",
          "is greater than 6895 kPa. Please check your input data for correctness.",
          "",
      }},
-    {3261,
-     8,
+    {&msg::Stiff_Clay_K_Strength_Low_US,
+     true,
+     6,
      {
-         "",
-         "**** Warning ****",
          "",
          "An unreasonable input value for shear strength has been specified for a layer.",
          "defined using the stiff clay without free water criteria using k.",
@@ -336,11 +317,10 @@ constexpr Warning_Text kWarningTexts[] = {
          "Please check your input data for correctness.",
          "",
      }},
-    {3262,
-     8,
+    {&msg::Stiff_Clay_K_Strength_High_US,
+     true,
+     6,
      {
-         "",
-         "**** Warning ****",
          "",
          "An unreasonable input value for shear strength has been specified for a layer.",
          "defined using the stiff clay without free water criteria using k.",
@@ -348,11 +328,10 @@ constexpr Warning_Text kWarningTexts[] = {
          "Please check your input data for correctness.",
          "",
      }},
-    {3263,
-     8,
+    {&msg::Stiff_Clay_K_Strength_Low_SI,
+     true,
+     6,
      {
-         "",
-         "**** Warning ****",
          "",
          "An unreasonable input value for shear strength has been specified for a layer.",
          "defined using the stiff clay without free water criteria using k.",
@@ -360,11 +339,10 @@ constexpr Warning_Text kWarningTexts[] = {
          "Please check your input data for correctness.",
          "",
      }},
-    {3264,
-     8,
+    {&msg::Stiff_Clay_K_Strength_High_SI,
+     true,
+     6,
      {
-         "",
-         "**** Warning ****",
          "",
          "An unreasonable input value for shear strength has been specified for a layer.",
          "defined using the stiff clay without free water criteria using k.",
@@ -376,7 +354,7 @@ constexpr Warning_Text kWarningTexts[] = {
 
 const Warning_Text* find_warning_text(std::int32_t number) {
   for (const Warning_Text& t : kWarningTexts)
-    if (t.number == number) return &t;
+    if (t.row->number == number) return &t;
   return nullptr;
 }
 
@@ -386,29 +364,35 @@ bool is_registry_number(std::int64_t n) {
 
 }  // namespace
 
-void Record_Error(std::string_view code_text, std::int32_t error_number) {
-  // Not an error number: recording it would leave a status that reads as "no error" or
+void Record_Error_Code(std::string_view code_text, std::int32_t status) {
+  // Not an error status: recording it would leave a status that reads as "no error" or
   // as a warning status.
-  if (error_number <= 0) return;
+  if (status <= 0) return;
   const FString<8> code(code_text);
   Report_File.end_line();
   Report_File.end_line();
-  Report_File.put(error_number <= 199 ? "Kavro ended prematurely due to input error number "
-                                      : "Kavro ended prematurely due to runtime error number ");
+  Report_File.put(status <= 199 ? "Kavro ended prematurely due to input error number "
+                                : "Kavro ended prematurely due to runtime error number ");
   Report_File.put(code.view());
   Report_File.end_line();
-  if (error_number == 125) {
+  if (status == msg::Empty_Input_File.status) {
     Report_File.end_line();
-    Report_File.line("**** Input Data Error No. 25 ****");
+    Report_File.line(msg::Empty_Input_File.heading);
     Report_File.end_line();
     Report_File.line("Length of input file is 0 bytes. No analysis can be performed.");
   }
-  M.i_Error_Status = error_number;
+  M.i_Error_Status = status;
 }
 
-void Record_Error(const Added_Error& e) { Record_Error(e.code, e.status); }
+void Record_Error(const Message& error) { Record_Error_Code(error.code, error.status); }
 
-void Add_Warning(std::int32_t code) {
+void Set_Error_Status(const Message& error) {
+  if (error.status > 0) M.i_Error_Status = error.status;
+}
+
+void Add_Warning(const Message& warning) { Count_Warning(-warning.number); }
+
+void Count_Warning(std::int32_t code) {
   const std::int64_t n = code < 0 ? -static_cast<std::int64_t>(code) : code;
   if (!is_registry_number(n)) return;
   const std::int32_t m = M.Warning_Count(n);
@@ -441,8 +425,11 @@ void Write_Warning_Summary() {
                       {"The following warning was reported ", M.Warning_Count(n), " times"});
     Report_File.end_line();
     if (M.b_Warning_Text_Printed(n)) continue;
-    if (const Warning_Text* t = find_warning_text(static_cast<std::int32_t>(n)))
+    if (const Warning_Text* t = find_warning_text(static_cast<std::int32_t>(n))) {
+      if (t->blank_line_first) Report_File.end_line();
+      Report_File.line(t->row->heading);
       for (int k = 0; k < t->line_count; ++k) Report_File.line(t->lines[k]);
+    }
     M.b_Warning_Text_Printed(n) = true;
   }
 }
@@ -472,9 +459,8 @@ void Report_Output_Not_Written(std::string_view kind, std::string_view name) {
     // A file that failed takes no more lines; the standard error stream always does.
     if (f != &standard_error && (f->write_failed() || !f->is_open())) continue;
     for (std::string_view l :
-         {std::string_view(), std::string_view(),
-          std::string_view("**** Runtime Error No. 51 ****"), std::string_view(), problem.view(),
-          file.view(),
+         {std::string_view(), std::string_view(), msg::Output_Not_Written.heading,
+          std::string_view(), problem.view(), file.view(),
           std::string_view(
               "Solution: Make room on the disk that holds the file, or name a file that "
               "can be written, "),
@@ -482,7 +468,7 @@ void Report_Output_Not_Written(std::string_view kind, std::string_view name) {
       f->line(l);
   }
   standard_error.close();
-  if (M.i_Error_Status != added::Output_Not_Written.status) Record_Error(added::Output_Not_Written);
+  if (M.i_Error_Status != msg::Output_Not_Written.status) Record_Error(msg::Output_Not_Written);
 }
 
 bool Close_Output_File(Text_File& f, std::string_view kind, std::string_view name) {

@@ -13,7 +13,7 @@
 
 namespace kavro {
 
-struct Added_Error;
+struct Message;
 
 // A count of records held to their room (0 to room): a count beyond it, rejected by the
 // checks of the echo after the report, never reads past the records.
@@ -77,8 +77,8 @@ struct Control_Code {
 // One input data error `error` for a section's two control values: its block names every
 // value that is not valid, then the solution line; to the runtime message file and the
 // report, then Record_Error. Nothing when both are valid.
-void Check_Control_Codes(const Added_Error& error, std::string_view section,
-                         std::string_view solution, const Control_Code (&codes)[2]);
+void Check_Control_Codes(const Message& error, std::string_view section, std::string_view solution,
+                         const Control_Code (&codes)[2]);
 
 // Writers of the loading and output-depth sections of the echo.
 void Write_Buckling_Control_Data();  // Input Data Error 47

@@ -17,10 +17,9 @@
 
 namespace kavro {
 
-void Check_Control_Codes(const Added_Error& error, std::string_view section,
-                         std::string_view solution, const Control_Code (&codes)[2]) {
+void Check_Control_Codes(const Message& error, std::string_view section, std::string_view solution,
+                         const Control_Code (&codes)[2]) {
   if (codes[0].valid && codes[1].valid) return;
-  const Fmt_Text header = format("(A,I0,A)", {"**** Input Data Error No. ", error.number, " ****"});
   Fmt_Text problem[2];
   for (int k = 0; k < 2; ++k) {
     if (codes[k].valid) continue;
@@ -29,7 +28,7 @@ void Check_Control_Codes(const Added_Error& error, std::string_view section,
   }
   for (Text_File* f : {&Message_File, &Report_File}) {
     f->blank_lines(2);
-    f->line(header.view());
+    f->line(error.heading);
     f->end_line();
     for (int k = 0; k < 2; ++k) {
       if (codes[k].valid) continue;
@@ -78,7 +77,7 @@ void write_stiffness_control() {
   r.blank_lines(3);
   const std::int32_t method = M.Stiffness_Method, distribution = M.Stiffness_Distribution;
   Check_Control_Codes(
-      added::Stiffness_Control_Code, "FOUNDATION STIFFNESS",
+      msg::Stiffness_Control_Code, "FOUNDATION STIFFNESS",
       "Solution: Correct the control data of the pile-head stiffness matrix in the input data.",
       {{"computation method", method, "          The method must be 0, 1 or 2.",
         method >= 0 && method <= 2},
@@ -127,7 +126,7 @@ void write_pushover_control() {
   r.blank_lines(3);
   const std::int32_t fixity = M.Pushover_Fixity, method = M.Pushover_Method;
   Check_Control_Codes(
-      added::Pushover_Control_Code, "PILE PUSHOVER ANALYSIS DATA",
+      msg::Pushover_Control_Code, "PILE PUSHOVER ANALYSIS DATA",
       "Solution: Correct the control data of the push-over analysis in the input data.",
       {{"pile-head fixity condition", fixity,
         "          The condition must be 0 (free head), 1 (fixed head) or 2 (both).",
@@ -214,7 +213,7 @@ void write_cyclic_loading() {
   if (M.Number_of_Cycles < 2.0 || M.Number_of_Cycles > 5000.0) {
     for (Text_File* f : {&Message_File, &Report_File}) {
       f->blank_lines(2);
-      f->line("**** Input Data Error No. 28 ****");
+      f->line(msg::Cycles_Out_Of_Range.heading);
       f->end_line();
       f->line("Problem:  Cyclic loading type was specified and the number of cycles of loading");
       f->line("are outside the valid range of 2 to 5,000.");
@@ -224,7 +223,7 @@ void write_cyclic_loading() {
       f->write("('Number of cycles of loading = ',I0)", {cycles});
       f->blank_lines(2);
     }
-    Record_Error("INP00028", 128);
+    Record_Error(msg::Cycles_Out_Of_Range);
   }
 }
 
@@ -275,7 +274,7 @@ bool check_property_points() {
   if (count >= 2 && count <= Max_Property_Points) return true;
   for (Text_File* f : {&Message_File, &Report_File}) {
     f->blank_lines(2);
-    f->line("**** Input Data Error No. 17 ****");
+    f->line(msg::Property_Point_Count.heading);
     f->end_line();
     f->write(
         "('The number of points to define the pile properties is 2 to 40, not the input "
@@ -290,7 +289,7 @@ bool check_property_points() {
       f->end_line();
     }
   }
-  Record_Error("INP00017", 117);
+  Record_Error(msg::Property_Point_Count);
   return false;
 }
 
@@ -299,13 +298,13 @@ bool check_soil_layers_given() {
   if (M.i_Number_of_Layers >= 1) return true;
   for (Text_File* f : {&Message_File, &Report_File}) {
     f->blank_lines(2);
-    f->line("**** Input Data Error No. 32 ****");
+    f->line(msg::No_Soil_Layers.heading);
     f->end_line();
     f->line("Problem:  No soil layers were specified for the analysis of the pile.");
     f->line("Solution: Specify the soil layers of the soil profile in the input data.");
     f->end_line();
   }
-  Record_Error(added::No_Soil_Layers);
+  Record_Error(msg::No_Soil_Layers);
   return false;
 }
 
@@ -314,7 +313,7 @@ bool check_soil_below_tip() {
   const double bottom = M.Layer_Bottom(last);
   if (!(bottom < M.Pile_Length)) return true;
   for (Text_File* f : {&Message_File, &Report_File}) {
-    f->line("**** Input Data Error No. 18 ****");
+    f->line(msg::Soil_Above_Pile_Tip.heading);
     f->end_line();
     f->write("('Problem: The depth at the bottom of the lowermost soil layer is ',ES12.4)",
              {bottom});
@@ -323,7 +322,7 @@ bool check_soil_below_tip() {
     f->line("Solution: Increase the depth of the soil profile or shorten the pile length.");
     f->end_line();
   }
-  Record_Error("INP00018", 118);
+  Record_Error(msg::Soil_Above_Pile_Tip);
   return false;
 }
 
@@ -331,7 +330,7 @@ bool check_unit_weight_start() {
   const double first = M.Unit_Weight_Depth(1);
   if (first > M.Ground_Surface_Depth) {
     for (Text_File* f : {&Message_File, &Report_File}) {
-      f->line("**** Input Data Error No. 19 ****");
+      f->line(msg::Unit_Weight_Start.heading);
       f->end_line();
       f->line("The depth of the first point of the data for effective unit");
       f->write("('is located at ',F12.4,' below the top of the pile.')", {first});
@@ -340,12 +339,12 @@ bool check_unit_weight_start() {
       f->line("at the same elevation as the ground surface.");
       f->end_line();
     }
-    Record_Error("INP00019", 119);
+    Record_Error(msg::Unit_Weight_Start);
     return false;
   }
   if (first != M.Ground_Surface_Depth) {
     for (Text_File* f : {&Message_File, &Report_File}) {
-      f->line("**** Input Data Error No. 20 ****");
+      f->line(msg::Soil_Profile_Start.heading);
       f->end_line();
       f->write("('Problem:  The first depth of the soil profile is located at ',F0.4)", {first});
       f->line("          below the top of the pile.");
@@ -355,7 +354,7 @@ bool check_unit_weight_start() {
       f->line("          data is be located at the same elevation as the ground surface.");
       f->end_line();
     }
-    Record_Error("INP00020", 120);
+    Record_Error(msg::Soil_Profile_Start);
     return false;
   }
   return true;
@@ -364,7 +363,7 @@ bool check_unit_weight_start() {
 bool check_group_start() {
   if (!M.UsePYModifiers || !(M.Modifier_Depth(1) < M.Ground_Surface_Depth)) return true;
   for (Text_File* f : {&Message_File, &Report_File}) {
-    f->line("**** Input Data Error No. 21 ****");
+    f->line(msg::Group_Factor_Start.heading);
     f->end_line();
     f->line("Problem:  The depth for the first data for p-multipliers is ");
     f->write("('          located at ',ES12.4,' below the top of the pile.')",
@@ -376,21 +375,21 @@ bool check_group_start() {
     f->line("          ground surface.");
     f->end_line();
   }
-  Record_Error("INP00021", 121);
+  Record_Error(msg::Group_Factor_Start);
   return false;
 }
 
 bool check_cycles() {
   if (!M.Loading_CYCLIC || !(M.Number_of_Cycles < 2.0)) return true;
   for (Text_File* f : {&Message_File, &Report_File}) {
-    f->line("**** Input Data Error No. 22 ****");
+    f->line(msg::Too_Few_Cycles.heading);
     f->end_line();
     f->line("Loading was specified as cyclic, but the number of cycles of ");
     f->write("('loading was specified as ',I12,' (must range from 2 to 5000).')",
              {Truncated_Count(M.Number_of_Cycles)});
     f->end_line();
   }
-  Record_Error("INP00022", 122);
+  Record_Error(msg::Too_Few_Cycles);
   return false;
 }
 
@@ -399,13 +398,13 @@ bool check_combinations_given() {
   if (!M.UseLRFD || M.i_Number_of_Combinations >= 1) return true;
   for (Text_File* f : {&Message_File, &Report_File}) {
     f->blank_lines(2);
-    f->line("**** Input Data Error No. 33 ****");
+    f->line(msg::No_Combinations.heading);
     f->end_line();
     f->line("Problem:  LRFD analysis was specified, but no load combinations were input.");
     f->line("Solution: Specify the load factors and load combinations of the LRFD analysis.");
     f->end_line();
   }
-  Record_Error(added::No_Combinations);
+  Record_Error(msg::No_Combinations);
   return false;
 }
 
@@ -415,14 +414,14 @@ bool check_load_cases_given() {
   if (M.UseLRFD || M.i_Number_of_Load_Cases >= 1) return true;
   for (Text_File* f : {&Message_File, &Report_File}) {
     f->blank_lines(2);
-    f->line("**** Input Data Error No. 37 ****");
+    f->line(msg::No_Load_Cases.heading);
     f->end_line();
     f->line("Problem:  No load cases were specified for the analysis of the pile.");
     f->line("Solution: Specify the pile-head loads of the load cases in the LOADING section ");
     f->line("          of the input data.");
     f->end_line();
   }
-  Record_Error(added::No_Load_Cases);
+  Record_Error(msg::No_Load_Cases);
   return false;
 }
 

@@ -55,7 +55,7 @@ void Write_PY_Output_Depths() {
     }
     if (d > M.Pile_Length) {
       for (Text_File* f : {&Message_File, &Report_File}) {
-        f->line("**** Input Data Error No. 30 ****");
+        f->line(msg::PY_Print_Depth_Below_Tip.heading);
         f->blank_lines(2);
         f->line("Problem:  Printing of a p-y curve was specified below the pile tip.");
         f->blank_lines(2);
@@ -65,24 +65,24 @@ void Write_PY_Output_Depths() {
             "('Input Point ',I0,' at ',F0.2,' ',A,A)",
             {i, d, M.Label_Depth.view(), " was not printed because it is below the pile tip."});
       }
-      Record_Error("INP00030", 130);
+      Record_Error(msg::PY_Print_Depth_Below_Tip);
       return;
     }
-    Message_File.line("**** Input Data Error No. 29 ****");
+    Message_File.line(msg::PY_Print_Depth_Above_Ground.heading);
     Message_File.end_line();
     Message_File.line("Problem:  A depth above the ground surface was specified for the printing");
     Message_File.line("of a p-y curve.");
     Message_File.end_line();
     Message_File.line("Solution:  Specify a depth between the ground surface and pile tip.");
     Message_File.end_line();
-    r.line("**** Input Data Error No. 29 ****");
+    r.line(msg::PY_Print_Depth_Above_Ground.heading);
     r.end_line();
     r.line("Problem:  A depth above the ground surface was specified for the printing ");
     r.line("          of a p-y curve.");
     r.end_line();
     r.line("Solution: Specify a depth between the ground surface and pile tip.");
     r.end_line();
-    Record_Error("INP00029", 129);
+    Record_Error(msg::PY_Print_Depth_Above_Ground);
     return;
   }
 
@@ -130,7 +130,7 @@ void Write_Tip_Shear_Curve() {
   }
   if (bad != 0) {
     for (Text_File* f : {&Message_File, &Report_File}) {
-      f->line("**** Input Data Error No. 50 ****");
+      f->line(msg::Tip_Shear_Curve.heading);
       f->end_line();
       f->line("Problem:   The input data for shear resistance at the pile tip appears to be in ");
       if (bad == 1) {
@@ -142,7 +142,7 @@ void Write_Tip_Shear_Curve() {
       f->line("Solution:  Check that the first point is (0,0) and that the x-values sucessively ");
       f->line("           increase in deflection and magnitude.");
     }
-    Record_Error("INP00050", 150);
+    Record_Error(msg::Tip_Shear_Curve);
     return;
   }
   r.blank_lines(3);
@@ -257,7 +257,7 @@ void Write_Buckling_Control_Data() {
   // head condition chooses the load type of every trial.
   const std::int32_t loads = M.i_Buckling_Loads;
   Check_Control_Codes(
-      added::Buckling_Control_Data, "PILE BUCKLING ANALYSIS DATA",
+      msg::Buckling_Control_Data, "PILE BUCKLING ANALYSIS DATA",
       "Solution: Correct the control data of the pile buckling analysis in the input data.",
       {{"pile-head fixity condition", code,
         "          The condition must be 0 (shear and moment), 1 (shear and slope) or 2 (shear and "

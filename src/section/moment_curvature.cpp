@@ -140,10 +140,10 @@ void Report_One_Point_Curve(std::int32_t s, std::int32_t j) {
       format("(A,I0,A,I0,A)", {"Problem:  The moment-curvature curve of section ", s,
                                " for axial thrust no. ", j, " has a single point."});
   Write_Message_Block(
-      {"", "", "**** Runtime Error No. 53 ****", "", problem.view(),
+      {"", "", msg::One_Point_Curve.heading, "", problem.view(),
        "          The bending stiffness of the pile is read from the second point of every curve.",
        "", "Solution: Change the axial thrust or the properties of the section.", ""});
-  Record_Error(added::One_Point_Curve);
+  Record_Error(msg::One_Point_Curve);
 }
 
 // Points of thrust j until a stop rule holds or 150 are computed. Returns false on error.
@@ -200,7 +200,7 @@ bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
       M.rd_Curvature(j, i) = M.rd_Curvature(j, i - 1) + step;
     }
     if (!Find_Neutral_Axis(j, quick)) {
-      if (M.i_Error_Status > 0) return false;
+      if (Failed()) return false;
       // The section no longer carries the thrust at this curvature: the curve ends at
       // its last balanced point, as the crushing stop would end it, and the run goes on.
       unbalanced = true;
@@ -221,7 +221,7 @@ bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
   if (unbalanced) Write_Unbalanced_Curve_End(j, unbalanced_phi);
   if (i == kPoints && !pipe && P >= 0.0 && !M.PrintSummaryOnly) {
     Write_Warning_305_Block(j);
-    Add_Warning(-305);
+    Add_Warning(msg::Too_Many_Curve_Points);
   }
   if (i == 1 && M.i_Analysis_Type != Analysis_Type_EI_Only) {
     Report_One_Point_Curve(M.i_Current_Section, j);
@@ -257,11 +257,15 @@ bool Settle_Thrust_List() {
   for (std::int32_t k = 1; k <= n; ++k) {
     const double W = M.Section_Thrust(k);
     if (W > Pn) {
-      Report_Thrust_Beyond_Capacity(M.UseLRFD ? 26 : 24, k);
+      Report_Thrust_Beyond_Capacity(M.UseLRFD ? msg::LRFD_Thrust_Above_Compression_Capacity
+                                              : msg::Thrust_Above_Compression_Capacity,
+                                    k);
       return false;
     }
     if (W < Pt) {
-      Report_Thrust_Beyond_Capacity(M.UseLRFD ? 27 : 25, k);
+      Report_Thrust_Beyond_Capacity(
+          M.UseLRFD ? msg::LRFD_Thrust_Above_Tension_Capacity : msg::Thrust_Above_Tension_Capacity,
+          k);
       return false;
     }
   }
@@ -307,7 +311,7 @@ void Compute_Nominal_Moment_Capacity(std::int32_t j, double P) {
   }
   M.rd_Mcap(j) = M.rd_Moment(j, k);
   M.rd_Mcap_Strain(j) = M.rd_Comp_Strain(j, k);
-  if (P > 0.0) Add_Warning(-355);
+  if (P > 0.0) Add_Warning(msg::Under_Reinforced_Section);
 }
 
 void Interpolate_Curve_Table(std::int32_t& r, double& x, double& y, const Curve_Table& X,
@@ -337,7 +341,7 @@ void Compute_Moment_Curvature(std::int32_t& mode) {
   const double phi1 = First_Concrete_Curvature(S);
 
   Initialize_EI_Vars(0.0, 0.0);
-  if (M.i_Error_Status > 0) return;
+  if (Failed()) return;
   if (M.i_Material_Code >= 3) {
     const double f = US_Run() ? 1000.0 : 1.0;  // pounds
     S.Axial_Compression_Capacity = M.Nominal_Compression_Capacity * f;
@@ -354,14 +358,14 @@ void Compute_Moment_Curvature(std::int32_t& mode) {
   for (std::int32_t j = 1; j <= n; ++j) {
     if (j > 1 && M.Section_Thrust(j) != M.Section_Thrust(j - 1)) {
       Initialize_EI_Vars(0.0, 0.0);  // the prestress state of the new thrust too
-      if (M.i_Error_Status > 0) return;
+      if (Failed()) return;
     }
     if (!Compute_Curve(j, mode, phi1)) return;
   }
 
   Store_Curves(s);
   Write_Curve_Records(s);
-  if (M.i_Error_Status > 0) return;
+  if (Failed()) return;
   Write_Capacity_Summary(s);
 }
 

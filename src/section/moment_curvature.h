@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "model/model.h"
+#include "report/messages.h"
 
 namespace kavro {
 
@@ -65,7 +66,7 @@ void Write_Thrust_List_Block(std::int32_t listed, std::int32_t kept);
 void Write_Thrust_Table();
 // Runtime Errors 24 to 27 for thrust k of the list (report only), recorded; the block names
 // the load case (LRFD: the combination) whose thrust it is.
-void Report_Thrust_Beyond_Capacity(std::int32_t number, std::int32_t k);
+void Report_Thrust_Beyond_Capacity(const Message& error, std::int32_t k);
 void Write_Curve_Rows(std::int32_t j);
 // The line that curve j ended before the point at curvature phi, which no neutral-axis
 // depth balances (also under PrintSummaryOnly: the curve is shorter than its stops make it).

@@ -412,33 +412,42 @@ std::int32_t Case_Of_Thrust(std::int32_t k) {
 
 }  // namespace
 
-void Report_Thrust_Beyond_Capacity(std::int32_t number, std::int32_t k) {
+void Report_Thrust_Beyond_Capacity(const Message& error, std::int32_t k) {
   struct Block {
-    std::string_view problem_head, problem_tail, thrust_label, capacity_label, code;
+    const Message* error;
+    bool compression;
+    std::string_view problem_head, problem_tail, thrust_label, capacity_label;
   };
   static constexpr Block kBlocks[4] = {
-      {"Problem:  The axial thrust load for load case no. ",
+      {&msg::Thrust_Above_Compression_Capacity, true,
+       "Problem:  The axial thrust load for load case no. ",
        " exceeds the axial structural capacity in compression.",
        "          Axial thrust load                  = ",
-       "          Nominal axial compressive capacity = ", "RUN00024"},
-      {"Problem:  The axial thrust load for load case no. ",
+       "          Nominal axial compressive capacity = "},
+      {&msg::Thrust_Above_Tension_Capacity, false,
+       "Problem:  The axial thrust load for load case no. ",
        " exceeds the axial structural capacity in tension.",
-       "          Axial thrust load              = ", "          Nominal axial tensile capacity = ",
-       "RUN00025"},
-      {"Problem:  The axial thrust loading for LRFD load case no. ",
+       "          Axial thrust load              = ",
+       "          Nominal axial tensile capacity = "},
+      {&msg::LRFD_Thrust_Above_Compression_Capacity, true,
+       "Problem:  The axial thrust loading for LRFD load case no. ",
        " exceeds the nominal axial compression capacity.",
        "          Factored axial thrust loading      = ",
-       "          Nominal axial compression capacity = ", "RUN00026"},
-      {"Problem:  The axial thrust load for LRFD load case no. ",
+       "          Nominal axial compression capacity = "},
+      {&msg::LRFD_Thrust_Above_Tension_Capacity, false,
+       "Problem:  The axial thrust load for LRFD load case no. ",
        " exceeds the nominal axial tension capacity.",
-       "          Factored axial thrust load     = ", "          Nominal axial tensile capacity = ",
-       "RUN00027"},
+       "          Factored axial thrust load     = ",
+       "          Nominal axial tensile capacity = "},
   };
-  const Block& b = kBlocks[number - 24];
-  const bool compression = number == 24 || number == 26;
-  const double capacity = compression ? M.Nominal_Compression_Capacity : M.Nominal_Tension_Capacity;
+  const Block* found = &kBlocks[0];
+  for (const Block& c : kBlocks)
+    if (c.error == &error) found = &c;
+  const Block& b = *found;
+  const double capacity =
+      b.compression ? M.Nominal_Compression_Capacity : M.Nominal_Tension_Capacity;
   Report_File.blank_lines(2);
-  Report_File.write("(A,I0,A)", {"**** Runtime Error No. ", number, " ****"});
+  Report_File.line(b.error->heading);
   Report_File.end_line();
   const std::int32_t c = Case_Of_Thrust(k);
   if (c >= 1) {
@@ -452,7 +461,7 @@ void Report_Thrust_Beyond_Capacity(std::int32_t number, std::int32_t k) {
   Report_File.line(
       "Solution: Change the properties of the section to increase the axial structural capacity.");
   Report_File.end_line();
-  Record_Error(b.code, 200 + number);
+  Record_Error(*b.error);
 }
 
 void Write_Curve_Rows(std::int32_t j) {

@@ -17,11 +17,11 @@ constexpr std::int32_t kMax_Iterations = 1000;
 
 // Runtime Error 16 goes to the report only.
 void Report_No_Neutral_Axis() {
-  Report_File.line("**** Runtime Error No. 16 ****");
+  Report_File.line(msg::No_Neutral_Axis.heading);
   Report_File.end_line();
   Report_File.line("Location of neutral axis was not found within 1,000 iterations.");
   Report_File.line("Convergence for location of neutral axis is not possible.");
-  Record_Error("RUN00016", 216);
+  Record_Error(msg::No_Neutral_Axis);
 }
 
 }  // namespace

@@ -16,15 +16,14 @@ namespace {
 constexpr long kN = Max_Slices;
 
 // The error block of an area that leaves no prestress state (report only).
-void Area_Error(std::int32_t number, std::string_view part, double value) {
-  Report_File.write("(A,I0,A)", {"**** Runtime Error No. ", number, " ****"});
+void Area_Error(const Message& error, std::string_view part, double value) {
+  Report_File.line(error.heading);
   Report_File.end_line();
   Report_File.line("An error occurred in the computation of stresses due to prestressing.");
   Report_File.write("(A,A,A)",
                     {"The computed area of ", part, " in the section is less than 0.0."});
   Report_File.write("(A,F0.5)", {"The computed value is ", value});
-  const std::string_view code = number == 14 ? "RUN00014" : "RUN00015";
-  Record_Error(code, 200 + number);
+  Record_Error(error);
 }
 
 // Coefficient of the nominal moment estimate Mn = k D As fpu, by section kind and type.
@@ -111,11 +110,11 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
   }
   M.Prestress_Steel_Area = As;
   if (Ac <= 0.0) {
-    Area_Error(14, "concrete", Ac);
+    Area_Error(msg::Prestress_Concrete_Area, "concrete", Ac);
     return;
   }
   if (As <= 0.0) {
-    Area_Error(15, "steel", As);
+    Area_Error(msg::Prestress_Strand_Area, "steel", As);
     return;
   }
   M.SliceStrain.fill(0.0);

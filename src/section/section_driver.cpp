@@ -203,7 +203,7 @@ bool Load_Bars(Pile_Section& S, std::int32_t type) {
   bool placed = false;
   Compute_Bar_Positions_On_Circle(Bar_Position_Row(S.Bar_X), Bar_Position_Row(S.Bar_Y), D, cover,
                                   bar, bundles, per_bundle, placed);
-  if (!placed || M.i_Error_Status > 0) return false;
+  if (!placed || Failed()) return false;
   for (long k = 1; k <= n; ++k) {
     M.Bar_Positions.x(k) = S.Bar_X(k);
     M.Bar_Positions.y(k) = S.Bar_Y(k) + S.Cage_Offset;
@@ -259,12 +259,11 @@ void Copy_Section_Thrust_List() {
 // Input data checks of sections whose curves need more than the input gives
 // ---------------------------------------------------------------------------------------
 
-void Section_Input_Error(const Added_Error& e, std::initializer_list<std::string_view> problem,
+void Section_Input_Error(const Message& e, std::initializer_list<std::string_view> problem,
                          std::string_view solution) {
-  Fmt_Text header = format("(A,I0,A)", {"**** Input Data Error No. ", e.number, " ****"});
   for (Text_File* file : {&Message_File, &Report_File}) {
     file->blank_lines(2);
-    file->line(header);
+    file->line(e.heading);
     file->end_line();
     for (std::string_view line : problem) file->line(line);
     file->end_line();
@@ -283,7 +282,7 @@ bool Check_Elastic_Plastic_Section(std::int32_t s) {
   Fmt_Text problem = format(
       "(A,I0,A)", {"Problem:  The elastic-plastic section ", s,
                    " needs a positive elastic modulus, moment of inertia and plastic moment."});
-  Section_Input_Error(added::Elastic_Plastic_Values, {problem.view()},
+  Section_Input_Error(msg::Elastic_Plastic_Values, {problem.view()},
                       "Solution: Specify positive values for the top of the section.");
   return false;
 }
@@ -317,7 +316,7 @@ bool Reconcile_Input_Curve_Thrusts(std::int32_t s) {
           format("(A,I0,A)",
                  {"Problem:  The axial thrusts of the input moment-curvature curves of section ", s,
                   " do not increase from curve to curve."});
-      Section_Input_Error(added::Input_Curve_Thrusts, {problem.view()},
+      Section_Input_Error(msg::Input_Curve_Thrusts, {problem.view()},
                           "Solution: Give the curves in order of increasing axial thrust.");
       return false;
     }
@@ -330,7 +329,7 @@ bool Reconcile_Input_Curve_Thrusts(std::int32_t s) {
       Fmt_Text problem =
           format("(A,I0,A,I0,A)", {"Problem:  Input moment-curvature curve ", t, " of section ", s,
                                    " has fewer than two points."});
-      Section_Input_Error(added::Input_Curve_Thrusts, {problem.view()},
+      Section_Input_Error(msg::Input_Curve_Thrusts, {problem.view()},
                           "Solution: Give at least two points on every curve.");
       return false;
     }
@@ -354,7 +353,7 @@ bool Reconcile_Input_Curve_Thrusts(std::int32_t s) {
     Fmt_Text other = M.UseLRFD ? format("(A)", {"          of the LRFD load combinations."})
                                : format("(A,I0,A)", {"          for which the curves of section ",
                                                      conflict, " were computed."});
-    Section_Input_Error(added::Input_Curve_Thrusts, {problem.view(), other.view()},
+    Section_Input_Error(msg::Input_Curve_Thrusts, {problem.view(), other.view()},
                         "Solution: Give every section's curves for the same axial thrusts.");
     return false;
   }
@@ -534,7 +533,7 @@ void Compute_Nonlinear_Bending_Properties() {
     Fmt_Text problem = format("(A,I0,A)", {"Problem:  Section ", s,
                                            " is a micropile section (type 14), whose bending "
                                            "properties cannot be computed."});
-    Section_Input_Error(added::Micropile_Section, {problem.view()},
+    Section_Input_Error(msg::Micropile_Section, {problem.view()},
                         "Solution: Describe the section by another section type.");
     return;
   }

@@ -77,7 +77,7 @@ double Stiff_Clay_Free_Water_Factor(double a) {
 void Report_Search_Bound(std::int32_t L) {
   for (Text_File* f : {&Report_File, &Message_File}) {
     f->end_line();
-    f->line("**** Runtime Error No. 50 ****");
+    f->line(msg::Equivalent_Depth_Bound.heading);
     f->end_line();
     f->write("(A,I0,A)",
              {"Problem:  The equivalent depth of soil layer ", static_cast<long long>(L),
@@ -88,7 +88,7 @@ void Report_Search_Bound(std::int32_t L) {
     f->line("Solution: Please check the strength and friction angle input of this layer.");
     f->end_line();
   }
-  Record_Error(added::Equivalent_Depth_Bound);
+  Record_Error(msg::Equivalent_Depth_Bound);
 }
 
 // The common search: from the ground surface down, the integral of the layer's own
@@ -299,7 +299,7 @@ void Compute_F1(std::int32_t L) {
     double p = 0.0;
     if (code == "SoftClay" || code == "SoftClyJ") {
       const double cu = fn_Cu_at_Depth_X(X);
-      if (M.i_Error_Status != 0) {
+      if (Failed()) {
         Message_File.line(
             "An incorrect depth was input to fn_Cu_at_Depth_X for soft clay in Compute_F1");
       }
@@ -373,7 +373,7 @@ void Compute_F1(std::int32_t L) {
         Sr2 = us ? R * 144.0 / 20.8854351212083 : R;
       }
       fn_E50_at_Depth_X(X);
-      if (M.i_Error_Status > 0) return;
+      if (Failed()) return;
       // No residual strength, no residual resistance (rather than 0/0).
       double pr = 0.0;
       if (Sr1 != 0.0) {

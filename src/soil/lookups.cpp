@@ -34,7 +34,7 @@ void Report_Interface_Class_Error(Strength_Array which, double X, int A, int B, 
   Fmt_Text t;
   const bool cu = which == Strength_Array::Cu;
   Report_File.blank_lines(2);
-  Free_Line(" ***** Runtime Error No. 30 *****");
+  Free_Line(msg::Interface_Soil_Classes.heading);
   Report_File.end_line();
   if (cu) {
     t = format("(A,A)", {"Error in fn_c, please report by email to ", kSupport_Address});
@@ -74,7 +74,7 @@ void Report_Interface_Class_Error(Strength_Array which, double X, int A, int B, 
       "(A,A,I0)",
       {p,
        cu ? "i_SoilLayer_py_Type(JBOT/2+1) = " : "i_SoilLayer_py_Type(JBOT/2+1)        = ", t2}));
-  Record_Error("RUN00030", 230);
+  Record_Error(msg::Interface_Soil_Classes);
 }
 
 // The interface depth matches no layer boundary.
@@ -100,12 +100,12 @@ void Report_Interface_Not_Found(Strength_Array which, double X, bool at_tip, std
   const double d2 = (kbot >= 1 && kbot <= 80) ? std::fabs(X - M.Layer_Top(kbot)) : 0.0;
   Free_Line(format("(A,ES15.7)", {"DABS(X-XLayerBottom(KTOP))    = ", d1}));
   Free_Line(format("(A,ES15.7)", {"DABS(X-XLayerTop(KBOT))    = ", d2}));
-  Record_Error("RUN00999", 999);
+  Record_Error(msg::Layer_Interface_Not_Found);
 }
 
 void Report_Cu_Below_Data(double X, double Dn) {
   for (Text_File* f : {&Report_File, &Message_File}) {
-    f->line("**** Input Data Error No. 5 ****");
+    f->line(msg::Strength_Below_Data.heading);
     f->end_line();
     f->line("An error was detected that is related to an incompatibility between ");
     f->line("the input data defining pile embedment depth and values of shear ");
@@ -122,12 +122,12 @@ void Report_Cu_Below_Data(double X, double Dn) {
     f->line("          pile to be entirely within the defined soil layers.");
     f->end_line();
   }
-  Record_Error("INP00005", 105);
+  Record_Error(msg::Strength_Below_Data);
 }
 
 void Report_HB_Below_Data(double X, double Dn) {
   Text_File& r = Report_File;
-  r.line("**** Input Data Error No. 5 ****");
+  r.line(msg::Strength_Below_Data.heading);
   r.end_line();
   r.line("An error was detected that is related to an incompatibility between ");
   r.line("the input data defining pile embedment depth and values of uniaxial ");
@@ -144,7 +144,7 @@ void Report_HB_Below_Data(double X, double Dn) {
   r.line("pile to be entirely within the defined soil layers.");
   r.end_line();
   Text_File& m = Message_File;
-  m.line("**** Input Data Error No. 5 ****");
+  m.line(msg::Strength_Below_Data.heading);
   m.end_line();
   m.line("An error was detected that is related to an incompatibility ");
   m.line("between the input data defining pile embedment depth and rock ");
@@ -160,12 +160,12 @@ void Report_HB_Below_Data(double X, double Dn) {
   m.line("the maximum depth for uniaxial compressive strength or shorten the ");
   m.line("pile to be entirely within the defined soil layers.");
   m.end_line();
-  Record_Error("INP00005", 105);
+  Record_Error(msg::Strength_Below_Data);
 }
 
 void Report_Zero_Increment(Strength_Array which, double X) {
   for (Text_File* f : {&Report_File, &Message_File}) {
-    f->line("**** Input Data Error No. 60 ****");
+    f->line(msg::Zero_Layer_Thickness.heading);
     f->end_line();
     f->line("An error was found in the strength of soil input data when interpolating ");
     f->line("to obtain values of cohesion or uniaxial compressive strength.");
@@ -187,7 +187,7 @@ void Report_Zero_Increment(Strength_Array which, double X) {
     }
     f->end_line();
   }
-  Record_Error("INP00060", 160);
+  Record_Error(msg::Zero_Layer_Thickness);
 }
 
 // Value at an interface by the classes of the layers above and below; false when the
@@ -418,7 +418,7 @@ double fn_Phi_at_Depth_X(double X) {
     const double v = us ? X / 12.0 : X;
     Text_File& r = Report_File;
     r.end_line();
-    r.line("**** Input Data Error No. 4 ****");
+    r.line(msg::Friction_Angle_Below_Data.heading);
     r.end_line();
     r.line("An error was detected that is related to an incompatibility                 ");
     r.line("between the input data defining the embedment of the pile and");
@@ -435,7 +435,7 @@ double fn_Phi_at_Depth_X(double X) {
     r.end_line();
     Text_File& m = Message_File;
     m.end_line();
-    m.line("**** Input Data Error No. 4 ****");
+    m.line(msg::Friction_Angle_Below_Data.heading);
     m.end_line();
     m.line("An error was detected that is related to an incompatibility");
     m.line("between the input data defining the embedment of the pile and");
@@ -450,7 +450,7 @@ double fn_Phi_at_Depth_X(double X) {
     m.line("the maximum depth for soil friction angle or shorten the ");
     m.line("pile to correct this problem.");
     m.end_line();
-    Record_Error("INP00004", 104);
+    Record_Error(msg::Friction_Angle_Below_Data);
     return 0.0;
   }
   if (X == D(n)) return S(k);
@@ -514,7 +514,7 @@ double fn_Avg_Cu_to_Depth_X(double X) {
   const double Dn = n >= 1 ? D(n) : 0.0;
   if (X <= Dn || X - Dn < 1e-6 * M.Increment_Length) return sum;
   for (Text_File* f : {&Report_File, &Message_File}) {
-    f->line("**** Input Data Error No. 3 ****");
+    f->line(msg::Avg_Strength_Below_Data.heading);
     f->end_line();
     f->line("An error was detected that is related to an incompatibility");
     f->line("between the input data defining the embedment of the pile and");
@@ -530,7 +530,7 @@ double fn_Avg_Cu_to_Depth_X(double X) {
     f->line("          this problem.");
     f->end_line();
   }
-  Record_Error("INP00003", 103);
+  Record_Error(msg::Avg_Strength_Below_Data);
   return 0.0;
 }
 
@@ -538,7 +538,7 @@ double fn_Intact_Rock_Modulus_at_Depth_X(std::int32_t L, double X) {
   const std::int32_t t = 2 * L - 1, b = 2 * L;
   const double Dt = M.Profile_Depth(t), Db = M.Profile_Depth(b);
   if (X > Db || Db - Dt <= 0.0) {
-    M.i_Error_Status = 99;
+    Set_Error_Status(msg::Rock_Modulus_Not_Interpolated);
     return 0.0;
   }
   return M.Intact_Rock_Modulus(t) +
@@ -601,7 +601,7 @@ double fn_Avg_Gamma_to_Depth_X(double X) {
   const bool us = M.IUNITS == 1;
   Text_File& m = Message_File;
   m.end_line();
-  m.line("**** Input Data Error No. 15 ****");
+  m.line(msg::Unit_Weight_Below_Data.heading);
   m.end_line();
   m.line("An error was encountered due to an incompatibility between the data ");
   m.line("defining pile penetration depth and effective unit weights versus depth. ");
@@ -620,7 +620,7 @@ double fn_Avg_Gamma_to_Depth_X(double X) {
   m.end_line();
   Text_File& r = Report_File;
   r.end_line();
-  r.line("**** Input Data Error No. 15 ****");
+  r.line(msg::Unit_Weight_Below_Data.heading);
   r.end_line();
   r.line("An error was encountered due to an incompatibility between the data ");
   r.line("defining pile penetration depth and effective unit weights versus depth. ");
@@ -637,7 +637,7 @@ double fn_Avg_Gamma_to_Depth_X(double X) {
   r.line("          depth for effective unit weight or shorten the length of pile");
   r.line("          to be within the range of defined soil layers.");
   r.end_line();
-  Record_Error("INP00015", 115);
+  Record_Error(msg::Unit_Weight_Below_Data);
   return sum;
 }
 
@@ -682,7 +682,7 @@ double fn_RQD_at_Depth_X(double X) {
   const std::int32_t i = Find_Point_At_Or_Below(X);
   if (i == 0) {
     for (Text_File* f : {&Report_File, &Message_File}) {
-      f->line("**** Input Data Error No. 31 ****");
+      f->line(msg::RQD_Below_Data.heading);
       f->end_line();
       f->line("An error was detected that is related to an incompatibility");
       f->line("between the input data defining the embedment of the pile and");
@@ -697,7 +697,7 @@ double fn_RQD_at_Depth_X(double X) {
       f->line("problem.");
       f->end_line();
     }
-    Record_Error("INP00031", 131);
+    Record_Error(msg::RQD_Below_Data);
     return 0.0;
   }
   double v;
@@ -705,7 +705,7 @@ double fn_RQD_at_Depth_X(double X) {
     v = R(i);
   } else if (X != P(i)) {
     v = Interpolate_Profile(R, i, X);
-    if (M.i_Error_Status > 0) return 0.0;
+    if (Failed()) return 0.0;
   } else if (i + 1 <= n && P(i + 1) == P(i)) {
     const double u = R(i), w = R(i + 1);
     if (w < 1e-20) {
@@ -720,7 +720,7 @@ double fn_RQD_at_Depth_X(double X) {
   }
   if (v < 0.0 || v > 100.0) {
     for (Text_File* f : {&Message_File, &Report_File}) {
-      f->line("**** Input Data Error No. 49 ****");
+      f->line(msg::RQD_Out_Of_Range.heading);
       f->end_line();
       f->line("Problem:  The interpolated value of RQD used for p-y curves in weak rock ");
       f->line("was found to be invalid because it was either less than zero or more than ");
@@ -731,7 +731,7 @@ double fn_RQD_at_Depth_X(double X) {
       f->write("(A,ES12.4,A)", {"The interpolated value of RQD = ", v, " %"});
       f->end_line();
     }
-    Record_Error("INP00049", 149);
+    Record_Error(msg::RQD_Out_Of_Range);
     return 0.0;
   }
   return v;
@@ -741,9 +741,9 @@ double fn_Eir_at_Depth_X(std::int32_t L, double X) {
   const double T = M.Layer_Top(L), B = M.Layer_Bottom(L);
   if (T != B)
     return M.Layer_k_Top(L) + (X - T) * (M.Layer_k_Bottom(L) - M.Layer_k_Top(L)) / (B - T);
-  Record_Error("RUN00020", 220);
+  Record_Error(msg::Weak_Rock_Layer_Thickness);
   for (Text_File* f : {&Report_File, &Message_File}) {
-    f->line("**** Runtime Error No. 20 ****");
+    f->line(msg::Weak_Rock_Layer_Thickness.heading);
     f->end_line();
     f->line("Problem:  The top and bottom elevations for weak rock layer are equal.");
     f->line("Solution: Correct the input data for elevations defining weak rock layer.");
@@ -815,7 +815,7 @@ double fn_Default_k_Sand(double phi_radians, double gamma, std::int32_t unit_cod
   if (unit_code == 3) {
     for (Text_File* f : {&Report_File, &Message_File}) {
       f->blank_lines(2);
-      f->line("**** Runtime Error No. 13 ****");
+      f->line(msg::Default_k_Generic_Units.heading);
       f->end_line();
       f->line("Problem:  Generic units have been selected for use in computations in      ");
       f->line("combination with default values of k for a layer classified as API sand    ");
@@ -827,7 +827,7 @@ double fn_Default_k_Sand(double phi_radians, double gamma, std::int32_t unit_cod
       f->line("for the API sand criteria or enter an appropriate proper value by entering ");
       f->line("a non-zero for k.");
     }
-    Record_Error("RUN00013", 213);
+    Record_Error(msg::Default_k_Generic_Units);
     return 0.0;
   }
   if (M.IUNITS != 1 && M.IUNITS != 2) return 0.0;

@@ -25,13 +25,13 @@ double Degrees(double radians) { return radians * 180.0 / Pi; }
 void Report_Zero_Friction_Angle(std::int32_t L) {
   const Fmt_Text layer = format(
       "(A,I0,A)", {"curve using the API sand criteria for layer ", static_cast<long long>(L), "."});
-  Write_Message_Block({"**** Input Data Error No. 1 ****", "",
+  Write_Message_Block({msg::API_Sand_Zero_Friction_Angle.heading, "",
                        "An error was detected in the input data when computing a p-y.",
                        layer.view(), "",
                        "Problem:  A zero was input for the friction angle for sand.", "",
                        "Solution:  Check the friction angle values and revise the ",
                        "data to correct this problem.", ""});
-  Record_Error("INP00001", 101);
+  Record_Error(msg::API_Sand_Zero_Friction_Angle);
 }
 
 // Input Data Error 2: the effective slope is not flatter than the friction angle.
@@ -39,7 +39,7 @@ void Report_Slope_Steeper_Than_Friction(std::int32_t L, double phi_degrees) {
   const Fmt_Text layer =
       format("(A,I0,A)", {"API criteria for sand for layer ", static_cast<long long>(L), "."});
   Write_Message_Block(
-      {"**** Input Data Error No. 2 ****", "",
+      {msg::API_Sand_Slope_Steeper_Than_Friction.heading, "",
        "An error was detected in the input data when computing a p-y curve using the ",
        layer.view(), "",
        "Problem:  The combined angles of pile batter and ground slope can not be ",
@@ -51,7 +51,7 @@ void Report_Slope_Steeper_Than_Friction(std::int32_t L, double phi_degrees) {
     Write_Slope_Above_Friction_Lines(Report_File, L, slope, phi_degrees);
     Write_Slope_Above_Friction_Lines(Message_File, L, slope, phi_degrees);
   }
-  Record_Error("INP00002", 102);
+  Record_Error(msg::API_Sand_Slope_Steeper_Than_Friction);
 }
 
 // Ultimate resistance of one point and the coefficients that the report shows.
@@ -70,14 +70,14 @@ void Compute_PY_API_Sand(std::int32_t L) {
     double b, gamma, pmult, ymult;
     if (!PY_Look_Up_Diameter(pt, b) || !PY_Look_Up_Unit_Weight(pt, gamma)) return false;
     const double phi_degrees = fn_Phi_at_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
+    if (Failed()) return false;
     const double phi = phi_degrees * 3.141592653589793 / 180.0;
     M.PY_Friction_Angle_Deg = phi_degrees;
     M.PY_Friction_Angle = phi;
     M.PY_Depth_Below_Ground = pt.zg;
     if (!PY_Look_Up_Multipliers(pt, pmult, ymult)) return false;
 
-    if (phi_degrees < 20.0 || phi_degrees > 48.0) Add_Warning(-303);
+    if (phi_degrees < 20.0 || phi_degrees > 48.0) Add_Warning(msg::API_Sand_Friction_Angle);
     if (pt.i != M.i_First_Node_py && phi < 1e-10) {
       Report_Zero_Friction_Angle(L);
       return false;
@@ -133,7 +133,7 @@ void Compute_PY_API_Sand(std::int32_t L) {
       // A default that fails (generic units) ends the criterion at once, here and below.
       if (k == 0.0) {
         k = fn_Default_k_Sand(phi, gamma, M.IUNITS);
-        if (M.i_Error_Status > 0) return false;
+        if (Failed()) return false;
       }
       const double tbp = std::tan(beta - phi);
       const double T1 = zeq * K0 * tphi * sb / (std::cos(alpha) * tbp);
@@ -166,7 +166,7 @@ void Compute_PY_API_Sand(std::int32_t L) {
     const double A = M.Loading_CYCLIC ? 0.9 : fn_Max(0.9, 3.0 - 0.8 * zg / b);
     if (k == 0.0) {
       k = fn_Default_k_Sand(phi, gamma, M.IUNITS);
-      if (M.i_Error_Status > 0) return false;
+      if (Failed()) return false;
     }
     const double kx = k * zg;
     auto p_of_y = [&](double y) {

@@ -84,7 +84,7 @@ struct Cem_Point {
 // Input Data Error 48: no cohesion below the top of the layer.
 void Report_Zero_Cohesion(std::int32_t L, double z, double cu) {
   for (Text_File* f : {&Message_File, &Report_File}) {
-    f->write("(A,/)", {"**** Input Data Error No. 48 ****"});
+    f->write("(A,/)", {msg::C_Phi_Zero_Cohesion.heading});
     f->write("(A,I0,A)", {"Problem:  A negative or zero value of cohesion was input for Layer ",
                           static_cast<long long>(L), ","});
     f->write("(A,/)", {"          a soil defined as cemented silt."});
@@ -94,17 +94,17 @@ void Report_Zero_Cohesion(std::int32_t L, double z, double cu) {
     f->line("Solution: Please revise and correct the input data. ");
     f->line("          Both cohesion and friction angle should be non-zero for cemented silt.");
   }
-  Record_Error("INP00048", 148);
+  Record_Error(msg::C_Phi_Zero_Cohesion);
 }
 
 // Input Data Error 10: no friction angle.
 void Report_Zero_Friction_Angle() {
   Write_Message_Block(
-      {"**** Input Data Error No. 10 ****", "",
+      {msg::C_Phi_Zero_Friction_Angle.heading, "",
        "Problem:  A negative or zero value was input for the friction angle for a silt.", "",
        "Solution:  Please revise and correct the input data. ",
        "Both cohesion and friction angle must be non-zero for the cemented silt soil."});
-  Record_Error("INP00010", 110);
+  Record_Error(msg::C_Phi_Zero_Friction_Angle);
 }
 
 // Runtime Error 23: the ground slope is steeper than the friction angle.
@@ -113,13 +113,13 @@ void Report_Slope_Steeper_Than_Friction(std::int32_t L) {
       "(A,I0,A)",
       {"than the angle of friction for cemented silt for layer ", static_cast<long long>(L), "."});
   Write_Message_Block(
-      {"**** Runtime Error No. 23 ****", "",
+      {msg::C_Phi_Slope_Steeper_Than_Friction.heading, "",
        "A runtime error occurred due to the input ground slope angle being greater ", layer.view(),
        "", "Problem:  The angle of the ground slope can not be greater than the angle of ",
        "          friction for cemented silt.", "",
        "Solution: Set the value for slope angle to be less than the angle of friction ",
        "          or convert the layer into an equivalent strength clay layer.", ""});
-  Record_Error("RUN00023", 223);
+  Record_Error(msg::C_Phi_Slope_Steeper_Than_Friction);
 }
 
 // Input Data Error 11: a slope as steep as the friction angle in a soil without cohesion.
@@ -127,12 +127,12 @@ void Report_Cohesionless_Slope(std::int32_t L) {
   const Fmt_Text layer = format(
       "(A,I0,A)", {"curve using the criteria for silt for layer ", static_cast<long long>(L), "."});
   Write_Message_Block(
-      {"**** Input Data Error No. 11 ****", "",
+      {msg::C_Phi_Cohesionless_Slope.heading, "",
        "An error was detected in the input data when computing a p-y.", layer.view(), "",
        "Problem:  The angle of the ground slope can not be greater ",
        "than the internal friction angle of cohesionless silt.", "",
        "Solution:  Set the value for slope angle to be less than ", "the angle of friction.", ""});
-  Record_Error("INP00011", 111);
+  Record_Error(msg::C_Phi_Cohesionless_Slope);
 }
 
 // The parameter lines of the report block; the error block of an undetermined curve type
@@ -182,7 +182,7 @@ void Write_Cem_Parameter_Lines(const Cem_Point& c, bool with_equivalent_top) {
 
 // Runtime Error 46: the curve type cannot be determined.
 void Report_Undetermined_Type(const Cem_Point& c) {
-  static constexpr std::string_view kHead = "**** Runtime Error No. 46 ****";
+  static constexpr std::string_view kHead = msg::C_Phi_Curve_Shape.heading;
   static constexpr std::string_view kProblem =
       "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.";
   static constexpr std::string_view kSolution =
@@ -194,7 +194,7 @@ void Report_Undetermined_Type(const Cem_Point& c) {
   Message_File.write("(/,/,A,/)", {kHead});
   Message_File.line(kProblem);
   Message_File.write("(A,/)", {kSolution});
-  Record_Error("RUN00046", 246);
+  Record_Error(msg::C_Phi_Curve_Shape);
 }
 
 void Write_Cem_Block(const Cem_Point& c, double pmult, double ymult) {
@@ -275,7 +275,7 @@ void Compute_PY_Cemented_C_Phi_Soil(std::int32_t L) {
       return false;
     }
     c.cu = fn_Cu_at_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
+    if (Failed()) return false;
     M.PY_Cohesion = c.cu;
 
     // A layer may begin without cohesion at its very top; below it a cohesion is needed.
@@ -284,7 +284,7 @@ void Compute_PY_Cemented_C_Phi_Soil(std::int32_t L) {
       return false;
     }
     c.phi_degrees = fn_Phi_at_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
+    if (Failed()) return false;
     const double phi = Pi * c.phi_degrees / 180.0;
     if (phi < 1e-10) {
       Report_Zero_Friction_Angle();

@@ -18,7 +18,7 @@ bool fn_Clay_Slope_Angle_Usable(std::int32_t L) {
   // can come back a last digit short of it.
   if (std::fabs(degrees) < 45.0 - 1e-9) return true;
   for (Text_File* f : {&Message_File, &Report_File}) {
-    f->line("**** Input Data Error No. 38 ****");
+    f->line(msg::Clay_Slope_Angle.heading);
     f->end_line();
     f->line("An error was detected in the ground slope and pile batter angles used to");
     f->line("compute p-y curves in clay.");
@@ -33,7 +33,7 @@ bool fn_Clay_Slope_Angle_Usable(std::int32_t L) {
     f->line("          the effective slope angle (slope minus batter) is less than 45 degrees.");
     f->end_line();
   }
-  Record_Error(added::Clay_Slope_Angle);
+  Record_Error(msg::Clay_Slope_Angle);
   return false;
 }
 
@@ -81,21 +81,20 @@ bool fn_Soft_Clay_Point(const PY_Point& pt, bool input_J, Soft_Clay_Point& v) {
   v.e50 = fn_E50_at_Depth_X(pt.z);
   if (Failed()) return false;
   if (!at_interface) {
-    if (M.IUNITS == 1 && v.cu > 8.680555555555555) Add_Warning(-3041);
-    if (M.IUNITS == 2 && v.cu > 59.850323725416665) Add_Warning(-3042);
+    if (M.IUNITS == 1 && v.cu > 8.680555555555555) Add_Warning(msg::Soft_Clay_Strength_High_US);
+    if (M.IUNITS == 2 && v.cu > 59.850323725416665) Add_Warning(msg::Soft_Clay_Strength_High_SI);
   }
   return true;
 }
 
-void Report_Clay_Modulus_Not_A_Number(std::string_view header, std::string_view text,
-                                      std::int32_t i, std::int32_t status) {
-  Report_File.line(header);
+void Report_Clay_Modulus_Not_A_Number(const Message& error, std::string_view text, std::int32_t i) {
+  Report_File.line(error.heading);
   Report_File.end_line();
   Report_File.write("(A,I0)", {text, static_cast<long long>(i)});
   Report_File.end_line();
   Report_File.line(
       "This problem is usually due to a required soil property or a y-multiplier equal to zero.");
-  M.i_Error_Status = status;
+  Set_Error_Status(error);
 }
 
 double fn_Block_Depth(double depth) { return M.IUNITS == 1 ? depth / 12.0 : depth; }

@@ -63,9 +63,8 @@ bool fn_Soft_Clay_Point(const PY_Point& pt, bool input_J, Soft_Clay_Point& v);
 
 // A soil modulus of a soft clay that is not a number at node i: the header line, an empty
 // line, the text with the node number, an empty line and the usual cause, to the report
-// only; the error status is set to `status` directly.
-void Report_Clay_Modulus_Not_A_Number(std::string_view header, std::string_view text,
-                                      std::int32_t i, std::int32_t status);
+// only; then the error's status is set directly.
+void Report_Clay_Modulus_Not_A_Number(const Message& error, std::string_view text, std::int32_t i);
 
 // ---- Lines of the print-mode blocks ----------------------------------------------------
 // A depth as the blocks show it: feet in US customary runs, the internal unit otherwise.

@@ -40,7 +40,7 @@ bool Check_Soil_Layer_Criteria() {
     const long long type = M.i_SoilLayer_py_Type(L);
     for (Text_File* f : {&Message_File, &Report_File}) {
       f->blank_lines(2);
-      f->line("**** Input Data Error No. 51 ****");
+      f->line(msg::Soil_Type_Without_Criterion.heading);
       f->end_line();
       f->write("(A,I0,A,I0,A,A,A)", {"Problem:  Soil layer ", static_cast<long long>(L),
                                      " is of soil type ", type, " (", fn_Layer_Code(L), "),"});
@@ -49,7 +49,7 @@ bool Check_Soil_Layer_Criteria() {
       f->line("Solution: Specify for this layer a soil type that has a p-y criterion.");
       f->end_line();
     }
-    Record_Error(added::Soil_Type_Without_Criterion);
+    Record_Error(msg::Soil_Type_Without_Criterion);
     return false;
   }
   return true;
@@ -167,7 +167,7 @@ bool Compute_PY_Layer_Pass() {
     const int criterion = fn_PY_Criterion_Of_Layer(L);
     Call_PY_Criterion(L);
     if (criterion == kUser_PY) continue;
-    if (M.i_Error_Status > 0) return false;
+    if (Failed()) return false;
     Update_Rock_Layer_Bookkeeping(L);
   }
   return true;

@@ -14,11 +14,11 @@ void Compute_PY_Elastic_Subgrade(std::int32_t L) {
   const std::int32_t t = 2 * L - 1, bt = 2 * L;
   PY_Point_Loop([&](const PY_Point& pt) {
     const double pmult = fn_pMult_at_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
+    if (Failed()) return false;
     const double ymult = fn_yMult_at_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
+    if (Failed()) return false;
     Pile_Properties_At_Node(pt.i, pt.x);
-    if (M.i_Error_Status > 0) return false;
+    if (Failed()) return false;
 
     const double D1 = M.Profile_Depth(t), D2 = M.Profile_Depth(bt);
     const double k1 = M.Elastic_Subgrade_Modulus(t), k2 = M.Elastic_Subgrade_Modulus(bt);

@@ -39,11 +39,11 @@ PY_Point fn_PY_Point(std::int32_t i) {
 
 bool PY_Multipliers_And_Diameter(const PY_Point& pt, double& pmult, double& ymult, double& b) {
   pmult = fn_pMult_at_Depth_X(pt.z);
-  if (M.i_Error_Status > 0) return false;
+  if (Failed()) return false;
   ymult = fn_yMult_at_Depth_X(pt.z);
-  if (M.i_Error_Status > 0) return false;
+  if (Failed()) return false;
   Pile_Properties_At_Node(pt.i, pt.x);
-  if (M.i_Error_Status > 0) return false;
+  if (Failed()) return false;
   b = M.Diameter_at_X;
   M.PY_Diameter = b;
   return true;
@@ -213,9 +213,8 @@ void Write_PY_Table_Value(double y, double p) {
   End_Report_Line();
 }
 
-void Report_Rock_Strength_Not_Positive(const Added_Error& error, std::string_view rock,
-                                       std::int32_t L, double z, double qu) {
-  const Fmt_Text header = format("(A,I0,A)", {"**** Input Data Error No. ", error.number, " ****"});
+void Report_Rock_Strength_Not_Positive(const Message& error, std::string_view rock, std::int32_t L,
+                                       double z, double qu) {
   const Fmt_Text problem =
       format("(A,A,A,I0)", {"Problem:  The uniaxial compressive strength of the ", rock,
                             " of soil layer ", static_cast<long long>(L)});
@@ -225,7 +224,7 @@ void Report_Rock_Strength_Not_Positive(const Added_Error& error, std::string_vie
   const Fmt_Text solution =
       format("(A,A,A)", {"          of every ", rock, " layer is greater than zero."});
   for (Text_File* f : {&Report_File, &Message_File}) {
-    f->line(header);
+    f->line(error.heading);
     f->end_line();
     f->line(problem);
     f->line(value);
@@ -250,7 +249,7 @@ void Write_PY_Curve_Table(const double (&y)[17], const double (&p)[17], double p
 
 void Report_Zero_Thickness_Layer(std::int32_t L, double X) {
   for (Text_File* f : {&Report_File, &Message_File}) {
-    f->line("**** Input Data Error No. 60 ****");
+    f->line(msg::Zero_Layer_Thickness.heading);
     f->end_line();
     f->line("An error was found in the strength of soil input data when interpolating ");
     f->line("to obtain values of soil properties of a layer.");
@@ -264,7 +263,7 @@ void Report_Zero_Thickness_Layer(std::int32_t L, double X) {
     f->line("          and correct the soil layer depth values. ");
     f->end_line();
   }
-  Record_Error("INP00060", 160);
+  Record_Error(msg::Zero_Layer_Thickness);
 }
 
 }  // namespace kavro

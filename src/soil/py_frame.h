@@ -115,8 +115,8 @@ void Write_PY_Curve_Points(const double (&y)[17], Curve&& p_of_y, double pmult, 
 // An added input data error for a rock layer whose uniaxial compressive strength qu is 0
 // or less at depth z, where its curve would have no meaning: the block names the rock,
 // the layer, the depth and the value.
-void Report_Rock_Strength_Not_Positive(const Added_Error& error, std::string_view rock,
-                                       std::int32_t L, double z, double qu);
+void Report_Rock_Strength_Not_Positive(const Message& error, std::string_view rock, std::int32_t L,
+                                       double z, double qu);
 
 // Input Data Error 60 for a layer whose two profile depths coincide where a value must be
 // interpolated between them: the block names the layer.

@@ -177,7 +177,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
     }
 
     double e50 = fn_E50_at_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
+    if (Failed()) return false;
     const bool e50_input = e50 > 0.0;
     if (!e50_input) {
       e50 = 0.1537 * std::exp(-0.229 * N);

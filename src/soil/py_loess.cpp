@@ -18,7 +18,7 @@ namespace {
 // Input Data Error 70: the curve holds for 1 to 10 cycles of loading.
 void Report_Too_Many_Cycles(std::int32_t L) {
   Report_File.blank_lines(2);
-  Report_File.line("**** Input Data Error No. 70 ****");
+  Report_File.line(msg::Loess_Too_Many_Cycles.heading);
   Report_File.end_line();
   Report_File.write("(A,I0,A,F12.1)",
                     {"Problem: Soil layer ", static_cast<long long>(L),
@@ -31,8 +31,7 @@ void Report_Too_Many_Cycles(std::int32_t L) {
       "Solution: Revise the input data so that the number of cycles of loading is in the range of "
       "1 to 10.");
   Report_File.end_line();
-  // The code text as the criterion has always given it.
-  Record_Error("INP00170", 170);
+  Record_Error(msg::Loess_Too_Many_Cycles);
 }
 
 }  // namespace

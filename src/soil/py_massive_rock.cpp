@@ -34,11 +34,10 @@ Fmt_Text Depth_Line(std::string_view label, double depth) {
   return format("(A,F0.3,1X,A)", {label, depth, M.Label_Length.trimmed()});
 }
 
-void Write_Input_Error_Header(std::int32_t number, std::string_view sentence) {
-  const Fmt_Text header = format("(A,I0,A)", {"***** Input Error No. ", number, " *****"});
+void Write_Input_Error_Header(const Message& error, std::string_view sentence) {
   for (Text_File* f : {&Report_File, &Message_File}) {
     f->blank_lines(2);
-    f->line(header);
+    f->line(error.heading);
     f->end_line();
     f->line(sentence);
     f->end_line();
@@ -46,7 +45,7 @@ void Write_Input_Error_Header(std::int32_t number, std::string_view sentence) {
 }
 
 // Input Errors 83 and 87: the depth of the point lies outside the layer's profile depths.
-void Report_Depth_Out_Of_Range(std::int32_t number, std::string_view what, std::int32_t L,
+void Report_Depth_Out_Of_Range(const Message& error, std::string_view what, std::int32_t L,
                                double D1, double D2, double z) {
   const Fmt_Text sentence = Layer_Sentence(
       format("(A,A,A)", {"The nodal point depth is out-of-range for ", what, " for layer "}), L);
@@ -55,7 +54,7 @@ void Report_Depth_Out_Of_Range(std::int32_t number, std::string_view what, std::
   const Fmt_Text node = Depth_Line("Nodal point depth of layer = ,", z);
   for (Text_File* f : {&Report_File, &Message_File}) {
     f->blank_lines(2);
-    f->write("(A,I0,A)", {"***** Input Error No. ", number, " *****"});
+    f->line(error.heading);
     f->end_line();
     f->line(sentence);
     f->end_line();
@@ -65,38 +64,38 @@ void Report_Depth_Out_Of_Range(std::int32_t number, std::string_view what, std::
     f->line("Please revise the input data for this layer.");
     f->end_line();
   }
-  M.i_Error_Status = 100 + number;
+  Set_Error_Status(error);
 }
 
 // Input Errors 84 and 88: the layer's two profile depths do not increase.
-void Report_Depth_Range(std::int32_t number, std::string_view what, std::int32_t L, double D1,
+void Report_Depth_Range(const Message& error, std::string_view what, std::int32_t L, double D1,
                         double D2) {
   Write_Input_Error_Header(
-      number, Layer_Sentence(format("(A,A,A)", {"The depth range for ", what,
-                                                " is less than or equal to zero for layer "}),
-                             L));
+      error, Layer_Sentence(format("(A,A,A)", {"The depth range for ", what,
+                                               " is less than or equal to zero for layer "}),
+                            L));
   Write_Both(Depth_Line("Top depth of layer         = ,", D1));
   Write_Both(Depth_Line("Bottom depth of layer      = ,", D2));
   Write_Both("");
   Write_Both("Please revise the input data for this layer.");
   Write_Both("");
-  M.i_Error_Status = 100 + number;
+  Set_Error_Status(error);
 }
 
 // Input Errors 85, 86 and 89: an interpolated value out of its range.
-void Report_Value_Out_Of_Range(std::int32_t number, std::string_view sentence, std::int32_t L,
+void Report_Value_Out_Of_Range(const Message& error, std::string_view sentence, std::int32_t L,
                                std::string_view value_label, double value) {
-  Write_Input_Error_Header(number, Layer_Sentence(sentence, L));
+  Write_Input_Error_Header(error, Layer_Sentence(sentence, L));
   Write_Both(format("(A,ES10.3)", {value_label, value}));
   Write_Both("Please revise the input data for this layer.");
   Write_Both("");
-  M.i_Error_Status = 100 + number;
+  Set_Error_Status(error);
 }
 
 // Input Data Error 82: neither an intact rock modulus nor a rock mass modulus.
 void Report_No_Rock_Modulus() {
   for (Text_File* f : {&Report_File, &Message_File}) {
-    f->line("**** Input Data Error No. 82 ****");
+    f->line(msg::No_Rock_Modulus.heading);
     f->end_line();
     f->line(f == &Report_File
                 ? "Problem:  The input values for Intact Rock Modulus and Rock Mass Modulus "
@@ -106,7 +105,7 @@ void Report_No_Rock_Modulus() {
     f->line("Solution: Correct the input data so that the input data for either Option ");
     f->line("          1 or 2 input is valid.");
   }
-  M.i_Error_Status = 182;
+  Set_Error_Status(msg::No_Rock_Modulus);
 }
 
 // Equivalent cohesion of a pair of principal stresses.
@@ -144,18 +143,19 @@ double fn_Print_Depth_EI(double z, double EI) {
 }
 
 // Profile value V of layer L at X, linear between the layer's two points, after the depth
-// checks whose Input Errors are `first` (X outside the layer's depths) and first + 1 (the
-// depths do not increase). False when one of them stopped the look-up.
+// checks whose errors are `outside` (X outside the layer's depths) and `range` (the depths
+// do not increase). False when one of them stopped the look-up.
 bool Interpolate_In_Layer(const FArray<double, 1, Max_Profile_Points>& V, std::int32_t L, double X,
-                          std::int32_t first, std::string_view what, double& v) {
+                          const Message& outside, const Message& range, std::string_view what,
+                          double& v) {
   const std::int32_t t = 2 * L - 1, b = 2 * L;
   const double D1 = M.Profile_Depth(t), D2 = M.Profile_Depth(b);
   if (X < D1 || X > D2) {
-    Report_Depth_Out_Of_Range(first, what, L, D1, D2, X);
+    Report_Depth_Out_Of_Range(outside, what, L, D1, D2, X);
     return false;
   }
   if (D2 - D1 <= 0.0) {
-    Report_Depth_Range(first + 1, what, L, D1, D2);
+    Report_Depth_Range(range, what, L, D1, D2);
     return false;
   }
   v = V(t) + (V(b) - V(t)) * (X - D1) / (D2 - D1);
@@ -166,17 +166,21 @@ bool Interpolate_In_Layer(const FArray<double, 1, Max_Profile_Points>& V, std::i
 
 double fn_Poisson_Ratio_at_Depth_X(double X, std::int32_t L) {
   double nu = 0.0;
-  if (!Interpolate_In_Layer(M.Poisson_Ratio, L, X, 83, "Poisson's ratio", nu)) return 0.0;
+  if (!Interpolate_In_Layer(M.Poisson_Ratio, L, X, msg::Poisson_Depth_Out_Of_Range,
+                            msg::Poisson_Depth_Range, "Poisson's ratio", nu))
+    return 0.0;
   if (nu <= 0.0) {
     Report_Value_Out_Of_Range(
-        85, "The interpolated value for Poisson's ratio is less than or equal to zero for layer ",
-        L, "Interpolated value of Poisson's ratio = ", nu);
+        msg::Poisson_Ratio_Not_Positive,
+        "The interpolated value for Poisson's ratio is less than or equal to zero for layer ", L,
+        "Interpolated value of Poisson's ratio = ", nu);
     return 0.0;
   }
   if (nu >= 0.5) {
     Report_Value_Out_Of_Range(
-        86, "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer ",
-        L, "Interpolated value of Poisson's ratio = ", nu);
+        msg::Poisson_Ratio_Too_Large,
+        "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer ", L,
+        "Interpolated value of Poisson's ratio = ", nu);
     return 0.0;
   }
   return nu;
@@ -188,10 +192,13 @@ double fn_GSI_of_Layer(std::int32_t L) { return M.GSI(2 * L - 1); }
 
 double fn_Rock_Mass_Modulus_at_Depth_X(double X, std::int32_t L) {
   double Em = 0.0;
-  if (!Interpolate_In_Layer(M.Rock_Mass_Modulus, L, X, 87, "rock mass modulus", Em)) return 0.0;
+  if (!Interpolate_In_Layer(M.Rock_Mass_Modulus, L, X, msg::Rock_Mass_Modulus_Depth_Out_Of_Range,
+                            msg::Rock_Mass_Modulus_Depth_Range, "rock mass modulus", Em))
+    return 0.0;
   if (Em < 0.0) {
     Report_Value_Out_Of_Range(
-        89, "The interpolated value for rock mass modulus is less than zero for layer ", L,
+        msg::Rock_Mass_Modulus_Negative,
+        "The interpolated value for rock mass modulus is less than zero for layer ", L,
         "Interpolated value of rock mass modulus = ", Em);
     return 0.0;
   }
@@ -231,10 +238,10 @@ void Compute_PY_Massive_Rock(std::int32_t L) {
     const bool input_modulus = Emi > 0.0;
     if (input_modulus) {
       const double r = Emi / qu;
-      if (r < 10.0 || r > 350.0) Add_Warning(-330);
+      if (r < 10.0 || r > 350.0) Add_Warning(msg::Rock_Mass_Modulus_Ratio);
     } else {
       const double r = Ei / qu;
-      if (r < 75.0 || r > 350.0) Add_Warning(-331);
+      if (r < 75.0 || r > 350.0) Add_Warning(msg::Intact_Rock_Modulus_Ratio);
     }
     if (Ei <= 0.0 && Emi <= 0.0) {
       Report_No_Rock_Modulus();
@@ -242,7 +249,7 @@ void Compute_PY_Massive_Rock(std::int32_t L) {
     }
     // A strength of zero or less makes the Hoek-Brown terms not a number.
     if (qu <= 0.0) {
-      Report_Rock_Strength_Not_Positive(added::Massive_Rock_Strength, "massive rock", L, pt.z, qu);
+      Report_Rock_Strength_Not_Positive(msg::Massive_Rock_Strength, "massive rock", L, pt.z, qu);
       return false;
     }
 

@@ -25,7 +25,7 @@ void Rebuild_Pile_Nodes() {
 // Input Data Error 23 (an output depth above the ground surface): reported, not fatal.
 void Report_Depth_Above_Ground(std::int32_t k) {
   for (Text_File* f : {&Report_File, &Message_File}) {
-    f->line("**** Input Data Error No. 23 (This error is non-fatal) ****");
+    f->line(msg::PY_Depth_Above_Ground.heading);
     f->end_line();
     f->write("(A,I0)",
              {"p-y curves cannot be generated at depth number ", static_cast<long long>(k)});
@@ -69,7 +69,7 @@ void Compute_PY_At_Output_Depths() {
     M.i_First_Node_py = M.i_TopNodeInLayer(L);
     M.i_Last_Node_py = M.i_BottomNodeInLayer(L);
     Call_PY_Criterion(L);
-    if (M.i_Error_Status > 0) return;
+    if (Failed()) return;
     Report_File.blank_lines(3);
   }
   Rebuild_Pile_Nodes();

@@ -73,7 +73,7 @@ bool Set_Initial_Soil_Moduli(Rock_Pre_Pass_Codes codes) {
     M.i_Last_Node_py = M.i_BottomNodeInLayer(L);
     Call_PY_Criterion(L);
     if (M.i_Rock_Layer_Count > 0) M.b_Below_Rock_Layer(L) = true;
-    if (M.i_Error_Status > 0) return false;
+    if (Failed()) return false;
     M.i_Rock_Layer_Count += 1;
   }
 

@@ -12,20 +12,20 @@ bool PY_Look_Up_Diameter(const PY_Point& pt, double& b) {
   Pile_Properties_At_Node(pt.i, pt.x);
   b = M.Diameter_at_X;
   M.PY_Diameter = b;
-  return M.i_Error_Status <= 0;
+  return !Failed();
 }
 
 bool PY_Look_Up_Unit_Weight(const PY_Point& pt, double& gamma) {
   gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
   M.PY_Avg_Unit_Weight = gamma;
-  return M.i_Error_Status <= 0;
+  return !Failed();
 }
 
 bool PY_Look_Up_Multipliers(const PY_Point& pt, double& pmult, double& ymult) {
   pmult = fn_pMult_at_Depth_X(pt.z);
-  if (M.i_Error_Status > 0) return false;
+  if (Failed()) return false;
   ymult = fn_yMult_at_Depth_X(pt.z);
-  return M.i_Error_Status <= 0;
+  return !Failed();
 }
 
 Sand_Wedge fn_Sand_Wedge(double phi) {

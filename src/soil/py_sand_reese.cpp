@@ -102,13 +102,13 @@ double Degrees(double radians) { return radians * 180.0 / Pi; }
 
 // Input Data Error 8: a friction angle of zero. To the runtime message file only.
 void Report_Zero_Friction_Angle() {
-  Message_File.write("(A,/)", {"**** Input Data Error No. 8 ****"});
+  Message_File.write("(A,/)", {msg::Sand_Zero_Friction_Angle.heading});
   Message_File.line("An error was detected in the input data for friction angle.");
   Message_File.line("Problem:  Zero was input for the friction angle for a sand when computing ");
   Message_File.write("(A,/)", {"          a p-y curve using the Reese et al. criteria."});
   Message_File.write("(A,/)",
                      {"Solution: Check values of soil strength values and revise the input data."});
-  Record_Error("INP00008", 108);
+  Record_Error(msg::Sand_Zero_Friction_Angle);
 }
 
 // Warning 302: a friction angle outside 20 to 48 degrees. The block goes to the runtime
@@ -119,13 +119,13 @@ void Warn_Friction_Angle() {
   Message_File.line("The input value is either smaller than 20 degrees or higher than 48 degrees.");
   Message_File.write("(A,/)", {"The input data should be checked for correctness."});
   Message_File.write("(A,/)", {"The input value for friction angle was used in computations."});
-  Add_Warning(-302);
+  Add_Warning(msg::Sand_Friction_Angle);
 }
 
 // Input Data Error 9: the effective slope is not flatter than the friction angle.
 void Report_Slope_Steeper_Than_Friction(std::int32_t L, double phi_degrees) {
   for (Text_File* f : {&Message_File, &Report_File}) {
-    f->write("(A,/)", {"**** Input Data Error No. 9 ****"});
+    f->write("(A,/)", {msg::Sand_Slope_Steeper_Than_Friction.heading});
     f->line("An error was found in the input data when computing a p-y curve using the ");
     f->write("(A,I0,A,/)", {"Reese sand criteria for layer ", static_cast<long long>(L), "."});
     f->line("Problem:  The angle of the ground slope can not be greater than the ");
@@ -144,18 +144,19 @@ void Report_Slope_Steeper_Than_Friction(std::int32_t L, double phi_degrees) {
       f->line("The friction angle of this sand must be higher than the ground slope angle.");
     }
   }
-  Record_Error("INP00009", 109);
+  Record_Error(msg::Sand_Slope_Steeper_Than_Friction);
 }
 
 // Runtime Errors 31 (the secant modulus) and 32 (the initial modulus): a modulus that is
 // not a number. To the report only; the status is set directly.
-void Report_Modulus_Not_A_Number(std::int32_t number, std::int32_t L, const PY_Point& pt,
+void Report_Modulus_Not_A_Number(const Message& error, std::int32_t L, const PY_Point& pt,
                                  double phi_degrees) {
   Text_File& r = Report_File;
-  r.write("(A,I0,A,/)", {"**** Runtime Error No. ", static_cast<long long>(number), " ****"});
+  r.write("(A,/)", {error.heading});
   r.line("The computed value of soil modulus computed in Reese Sand is not-a-number for ");
-  const std::string_view depth_text =
-      number == 31 ? ". Depth of node below pile head = " : ". Nodal depth below pile head = ";
+  const std::string_view depth_text = &error == &msg::Sand_Secant_Modulus_Not_A_Number
+                                          ? ". Depth of node below pile head = "
+                                          : ". Nodal depth below pile head = ";
   const bool us = M.IUNITS == 1;
   r.write("(A,I0,A,F0.3,1X,A,/)",
           {"node number ", static_cast<long long>(pt.i), depth_text, us ? pt.z / 12.0 : pt.z,
@@ -165,7 +166,7 @@ void Report_Modulus_Not_A_Number(std::int32_t number, std::int32_t L, const PY_P
   r.write("(A,/)", {"angle of one of the sand layers."});
   const double slope = Degrees(M.Ground_Slope_Angle);
   if (slope > phi_degrees) Write_Slope_Above_Friction_Lines(r, L, slope, phi_degrees);
-  M.i_Error_Status = 200 + number;
+  Set_Error_Status(error);
 }
 
 // The parameter block of a printed curve, up to the shape line.
@@ -260,7 +261,7 @@ void Compute_PY_Sand_Reese(std::int32_t L) {
     double b, gamma, pmult, ymult;
     if (!PY_Look_Up_Diameter(pt, b) || !PY_Look_Up_Unit_Weight(pt, gamma)) return false;
     const double phi_degrees = fn_Phi_at_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
+    if (Failed()) return false;
     const double phi = Pi * phi_degrees / 180.0;
     M.PY_Friction_Angle = phi;
     if (!PY_Look_Up_Multipliers(pt, pmult, ymult)) return false;
@@ -339,13 +340,13 @@ void Compute_PY_Sand_Reese(std::int32_t L) {
       if (y < 1e-14) {
         M.Node_Es(pt.i) = c.kz;
         if (std::isnan(M.Node_Es(pt.i))) {
-          Report_Modulus_Not_A_Number(32, L, pt, phi_degrees);
+          Report_Modulus_Not_A_Number(msg::Sand_Initial_Modulus_Not_A_Number, L, pt, phi_degrees);
           return false;
         }
       } else {
         M.Node_Es(pt.i) = pmult * c.p(y) / (ymult * y);
         if (std::isnan(M.Node_Es(pt.i))) {
-          Report_Modulus_Not_A_Number(31, L, pt, phi_degrees);
+          Report_Modulus_Not_A_Number(msg::Sand_Secant_Modulus_Not_A_Number, L, pt, phi_degrees);
           return false;
         }
       }

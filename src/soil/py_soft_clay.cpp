@@ -24,7 +24,7 @@ constexpr double kE50_Default[4] = {0.02, 0.01, 0.005, 0.004};
 // message file names the method, the report does not.
 void Report_Zero_Cohesion() {
   for (Text_File* f : {&Message_File, &Report_File}) {
-    f->line("**** Input Data Error No. 12 ****");
+    f->line(msg::Soft_Clay_Zero_Cohesion.heading);
     f->end_line();
     f->line("An error was detected that is related to an incompatibility between the input ");
     f->line("data defining soil layering and soil shear strength values when computing a ");
@@ -37,7 +37,7 @@ void Report_Zero_Cohesion() {
     f->line("strength values and revise the input data.");
     f->end_line();
   }
-  Record_Error("INP00012", 112);
+  Record_Error(msg::Soft_Clay_Zero_Cohesion);
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
       if (M.IUNITS == 1) c = fn_Strength_Class(cu, kE50_Bounds_US);
       if (M.IUNITS == 2) c = fn_Strength_Class(cu, kE50_Bounds_SI);
       if (c == 0) {
-        M.i_Error_Status = 237;  // no default in generic units or for a strength that is NaN
+        Set_Error_Status(msg::Soft_Clay_No_Default_E50);
         return false;
       }
       e50 = kE50_Default[c - 1];
@@ -106,20 +106,20 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
         M.Node_Es(pt.i) = Elim;
         if (std::isnan(M.Node_Es(pt.i))) {
           Report_Clay_Modulus_Not_A_Number(
-              "**** Runtime Error No. 33 ****",
+              msg::Soft_Clay_Default_Modulus_Not_A_Number,
               "The default value of soil modulus computed in soft clay is not-a-number for node "
               "number ",
-              pt.i, 233);
+              pt.i);
           return false;
         }
       } else {
         M.Node_Es(pt.i) = pmult * p_of_y(y) / (ymult * y);
         if (std::isnan(M.Node_Es(pt.i))) {
           Report_Clay_Modulus_Not_A_Number(
-              "**** Runtime Error No. 34 ****",
+              msg::Soft_Clay_Modulus_Not_A_Number,
               "The computed value of soil modulus computed in soft clay is not-a-number for node "
               "number ",
-              pt.i, 234);
+              pt.i);
           return false;
         }
       }

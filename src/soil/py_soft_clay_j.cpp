@@ -26,7 +26,7 @@ constexpr double kE50_Default[5] = {0.02, 0.01, 0.005, 0.005, 0.004};
 // Input Data Error 71: zero strength below the first point of the layer.
 void Report_Zero_Cohesion() {
   Write_Message_Block({
-      "**** Input Data Error No. 71 ****",
+      msg::Soft_Clay_J_Zero_Cohesion.heading,
       "",
       "An error was detected that is related to an incompatibility between the input ",
       "data defining soil layering and soil shear strength values when computing a ",
@@ -36,7 +36,7 @@ void Report_Zero_Cohesion() {
       "          strength values and revise the input data.",
       "",
   });
-  Record_Error("INP00071", 171);
+  Record_Error(msg::Soft_Clay_J_Zero_Cohesion);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
     }
     if (e50 <= 0.0) {
       if (M.IUNITS != 1 && M.IUNITS != 2) {
-        M.i_Error_Status = 238;  // no default in generic units
+        Set_Error_Status(msg::Soft_Clay_J_No_Default_E50);
         return false;
       }
       const int c = fn_Strength_Class(cu, us ? kE50_Bounds_US : kE50_Bounds_SI);
@@ -100,19 +100,19 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
       if (y < y_small) {
         M.Node_Es(pt.i) = Ki;
         if (std::isnan(M.Node_Es(pt.i))) {
-          Report_Clay_Modulus_Not_A_Number("**** Runtime Error No. 35 ****",
+          Report_Clay_Modulus_Not_A_Number(msg::Soft_Clay_J_Default_Modulus_Not_A_Number,
                                            "The default value of soil modulus computed in API "
                                            "soft clay is not-a-number for node number ",
-                                           pt.i, 235);
+                                           pt.i);
           return false;
         }
       } else {
         M.Node_Es(pt.i) = p_of_y(y) * pmult / (ymult * y);
         if (std::isnan(M.Node_Es(pt.i))) {
-          Report_Clay_Modulus_Not_A_Number("**** Runtime Error No 36. ****",
+          Report_Clay_Modulus_Not_A_Number(msg::Soft_Clay_J_Modulus_Not_A_Number,
                                            "The computed value of soil modulus computed in API "
                                            "soft clay is not-a-number for node number ",
-                                           pt.i, 236);
+                                           pt.i);
           return false;
         }
       }

@@ -29,7 +29,7 @@ constexpr double kE50_Default[4] = {0.011, 0.007, 0.005, 0.004};
 void Report_Zero_Cohesion(Dry_Stiff_Clay variant) {
   if (variant == Dry_Stiff_Clay::Plain) {
     Write_Message_Block({
-        "**** Input Data Error No. 13 ****",
+        msg::Stiff_Clay_Dry_Zero_Cohesion.heading,
         "",
         "An error was detected in the input data.",
         "Problem:  Zero was input for cohesion of stiff clay without free water.",
@@ -39,7 +39,7 @@ void Report_Zero_Cohesion(Dry_Stiff_Clay variant) {
     });
   } else {
     Write_Message_Block({
-        "**** Input Data Error No. 13 ****",
+        msg::Stiff_Clay_Dry_Zero_Cohesion.heading,
         "",
         "An error was detected in the input data.",
         "Problem:  Zero was input for cohesion of stiff clay without free water.",
@@ -49,18 +49,24 @@ void Report_Zero_Cohesion(Dry_Stiff_Clay variant) {
         "",
     });
   }
-  Record_Error("INP00013", 113);
+  Record_Error(msg::Stiff_Clay_Dry_Zero_Cohesion);
 }
 
 // Strength warnings: 3061 to 3064, or 3261 to 3264 for the variant with k.
 void Warn_Strength(double cu, Dry_Stiff_Clay variant) {
-  const std::int32_t base = variant == Dry_Stiff_Clay::Plain ? 3060 : 3260;
+  const bool plain = variant == Dry_Stiff_Clay::Plain;
   if (M.IUNITS == 1) {
-    if (cu < 3.4722222222222223) Add_Warning(-(base + 1));
-    if (cu > 55.55555555555556) Add_Warning(-(base + 2));
+    if (cu < 3.4722222222222223)
+      Add_Warning(plain ? msg::Stiff_Clay_Dry_Strength_Low_US : msg::Stiff_Clay_K_Strength_Low_US);
+    if (cu > 55.55555555555556)
+      Add_Warning(plain ? msg::Stiff_Clay_Dry_Strength_High_US
+                        : msg::Stiff_Clay_K_Strength_High_US);
   } else if (M.IUNITS == 2) {
-    if (cu < 23.94) Add_Warning(-(base + 3));
-    if (cu > 383.04) Add_Warning(-(base + 4));
+    if (cu < 23.94)
+      Add_Warning(plain ? msg::Stiff_Clay_Dry_Strength_Low_SI : msg::Stiff_Clay_K_Strength_Low_SI);
+    if (cu > 383.04)
+      Add_Warning(plain ? msg::Stiff_Clay_Dry_Strength_High_SI
+                        : msg::Stiff_Clay_K_Strength_High_SI);
   }
 }
 

@@ -37,7 +37,7 @@ int Strength_Class(double cu) {
 // Input Data Error 14: zero strength below the first point of the layer.
 void Report_Zero_Cohesion() {
   for (Text_File* f : {&Report_File, &Message_File}) {
-    f->line("**** Input Data Error No. 14 ****");
+    f->line(msg::Stiff_Clay_Water_Zero_Cohesion.heading);
     f->end_line();
     f->line("An error was detected in the input data used to compute p-y curves in ");
     f->line("stiff clay with free water.");
@@ -48,7 +48,7 @@ void Report_Zero_Cohesion() {
     f->line("input so that the strength values are correct for the soil type specified.");
     f->end_line();
   }
-  Record_Error("INP00014", 114);
+  Record_Error(msg::Stiff_Clay_Water_Zero_Cohesion);
 }
 
 }  // namespace
@@ -83,11 +83,11 @@ void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
     }
     if (!M.b_AtNode) {
       if (us) {
-        if (cu < 3.4722222222222223) Add_Warning(-3051);
-        if (cu > 55.55555555555556) Add_Warning(-3052);
+        if (cu < 3.4722222222222223) Add_Warning(msg::Stiff_Clay_Water_Strength_Low_US);
+        if (cu > 55.55555555555556) Add_Warning(msg::Stiff_Clay_Water_Strength_High_US);
       } else if (M.IUNITS == 2) {
-        if (cu < 23.940129) Add_Warning(-3053);
-        if (cu > 383.04206667) Add_Warning(-3054);
+        if (cu < 23.940129) Add_Warning(msg::Stiff_Clay_Water_Strength_Low_SI);
+        if (cu > 383.04206667) Add_Warning(msg::Stiff_Clay_Water_Strength_High_SI);
       }
     }
     const double gamma = fn_Avg_Gamma_to_Depth_X(pt.z);

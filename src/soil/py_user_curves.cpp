@@ -34,7 +34,7 @@ namespace {
 bool User_Curve_Is_Usable(std::int32_t L, std::int32_t j) {
   if (M.i_UserPY_Points(j) >= 2 && M.UserPY_y(2, j) != 0.0) return true;
   for (Text_File* f : {&Report_File, &Message_File}) {
-    f->line("**** Input Data Error No. 77 ****");
+    f->line(msg::Short_User_PY_Curve.heading);
     f->end_line();
     f->write("(A,A,A,I0,A)",
              {"Problem:  The user-input p-y curve at the ", j == 2 * L - 1 ? "top" : "bottom",
@@ -45,7 +45,7 @@ bool User_Curve_Is_Usable(std::int32_t L, std::int32_t j) {
     f->line("          every user-input p-y curve.");
     f->end_line();
   }
-  Record_Error(added::Short_User_PY_Curve);
+  Record_Error(msg::Short_User_PY_Curve);
   return false;
 }
 
@@ -60,9 +60,9 @@ void Compute_PY_User_Input_Curves(std::int32_t L) {
     const double b = M.Diameter_at_X;
     M.PY_Diameter = b;
     const double pmult = fn_pMult_at_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
+    if (Failed()) return false;
     const double ymult = fn_yMult_at_Depth_X(pt.z);
-    if (M.i_Error_Status > 0) return false;
+    if (Failed()) return false;
     if (!User_Curve_Is_Usable(L, jt) || !User_Curve_Is_Usable(L, jb)) return false;
 
     const double Dt = M.UserPY_Depth(jt), Db = M.UserPY_Depth(jb);

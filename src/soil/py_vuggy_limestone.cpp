@@ -33,12 +33,12 @@ void Compute_PY_Vuggy_Limestone(std::int32_t L) {
     if (pt.z > M.Layer_Top(L)) {
       if ((M.IUNITS == 1 && (qu < 1000.0 || qu > 2500.0)) ||
           (M.IUNITS == 2 && (qu < 6894.76 || qu > 17236.89)))
-        Add_Warning(-308);
+        Add_Warning(msg::Vuggy_Limestone_Strength_Range);
     }
     // A strength of zero or less leaves the curve without an end (yu = 0 / 0) or with
     // negative moduli.
     if (qu <= 0.0) {
-      Report_Rock_Strength_Not_Positive(added::Vuggy_Limestone_Strength, "vuggy limestone", L, pt.z,
+      Report_Rock_Strength_Not_Positive(msg::Vuggy_Limestone_Strength, "vuggy limestone", L, pt.z,
                                         qu);
       return false;
     }

@@ -22,29 +22,29 @@ namespace {
 void Report_Zero_Strength_62(std::int32_t L) {
   const Fmt_Text solution =
       format("(A,I0)", {"Solution:  Check the input values for layer ", static_cast<long long>(L)});
-  Write_Message_Block({"**** Input Data Error No. 62 ****", "",
+  Write_Message_Block({msg::Weak_Rock_Strength_Not_Positive.heading, "",
                        "Problem:   The input value for compressive strength is less than or "
                        "equal to zero.",
                        "", solution.view()});
-  Record_Error("INP00062", 162);
+  Record_Error(msg::Weak_Rock_Strength_Not_Positive);
 }
 
 // Input Data Error 16: a strength of (nearly) zero after the first point of the call.
 void Report_Zero_Strength_16() {
   Write_Message_Block(
-      {"**** Input Data Error No. 16 ****", "",
+      {msg::Weak_Rock_Zero_Strength.heading, "",
        "An error was detected when computing the p-y curve for weak rock.",
        "Problem:   The input value for the compressive strength of a weak rock was ",
        "           input as negative or zero (0).", "",
        "Solution:  Check the depth values for soil layering and soil shear strength ",
        "           values and correct the input data.", ""});
-  Record_Error("INP00016", 116);
+  Record_Error(msg::Weak_Rock_Zero_Strength);
 }
 
 // Input Data Error 63: k_rm outside (0, 0.01]; the report also lists the profile's values.
 void Report_k_rm_Out_Of_Range(std::int32_t L, double z) {
   for (Text_File* f : {&Message_File, &Report_File}) {
-    f->line("**** Input Data Error No. 63 ****");
+    f->line(msg::Weak_Rock_K_rm_Out_Of_Range.heading);
     f->end_line();
     f->line("Problem:  The input value for k_rm for weak rock is less than or equal to zero ");
     f->write("(A,F0.3,1X,A)",
@@ -62,13 +62,13 @@ void Report_k_rm_Out_Of_Range(std::int32_t L, double z) {
     End_Report_Line();
   }
   End_Report_Line();
-  Record_Error("INP00063", 163);
+  Record_Error(msg::Weak_Rock_K_rm_Out_Of_Range);
 }
 
 // Runtime Error 22: a reference deflection yrm of zero or less.
 void Report_Reference_Deflection(std::int32_t L) {
   for (Text_File* f : {&Report_File, &Message_File}) {
-    f->line("**** Runtime Error No. 22 ****");
+    f->line(msg::Weak_Rock_Reference_Deflection.heading);
     f->end_line();
     f->line("An error was detected when computing the p-y curve for weak rock. ");
     f->line("Problem:  The input value for k_rm is less than or equal to zero. ");
@@ -76,7 +76,7 @@ void Report_Reference_Deflection(std::int32_t L) {
              {"Solution: Check the input values for weak rock properties in soil layer ",
               static_cast<long long>(L)});
   }
-  Record_Error("RUN00022", 222);
+  Record_Error(msg::Weak_Rock_Reference_Deflection);
 }
 
 // The quotient that ya is the 1.333rd power of must be a positive finite number: with a
@@ -90,11 +90,11 @@ void Report_Curve_Quotient(std::int32_t L, double z, double q) {
               " cannot be formed at depth ", z, M.Label_Length.trimmed()});
   const Fmt_Text value = format("(A,ES12.4,A)", {"          because pur / (2 yrm^0.25) / Kni = ", q,
                                                  " is zero, negative or not finite."});
-  Write_Message_Block({"**** Input Data Error No. 40 ****", "", problem.view(), value.view(), "",
+  Write_Message_Block({msg::Weak_Rock_Curve_Quotient.heading, "", problem.view(), value.view(), "",
                        "Solution: Check the compressive strength and the initial modulus of rock "
                        "Eir of",
                        "          this layer: both must be greater than zero.", ""});
-  Record_Error(added::Weak_Rock_Curve_Quotient);
+  Record_Error(msg::Weak_Rock_Curve_Quotient);
 }
 
 // Depth below the top of the rock: from the top of layer L, through every layer of weak
@@ -126,16 +126,16 @@ void Compute_PY_Weak_Rock(std::int32_t L) {
     // The strength at an interface is a blend of two layers: it is not checked.
     if (!M.b_AtNode) {
       if (M.IUNITS == 1) {
-        if (qu < 100.0) Add_Warning(-3071);
-        if (qu > 1000.0) Add_Warning(-3072);
+        if (qu < 100.0) Add_Warning(msg::Weak_Rock_Strength_Low_US);
+        if (qu > 1000.0) Add_Warning(msg::Weak_Rock_Strength_High_US);
       }
       if (qu <= 0.0) {
         Report_Zero_Strength_62(L);
         return false;
       }
       if (M.IUNITS == 2) {
-        if (qu < 689.5) Add_Warning(-3073);
-        if (qu > 6895.0) Add_Warning(-3074);
+        if (qu < 689.5) Add_Warning(msg::Weak_Rock_Strength_Low_SI);
+        if (qu > 6895.0) Add_Warning(msg::Weak_Rock_Strength_High_SI);
       }
     }
 
@@ -160,8 +160,8 @@ void Compute_PY_Weak_Rock(std::int32_t L) {
       Report_k_rm_Out_Of_Range(L, pt.z);
       return false;
     }
-    if (k_rm < 0.00005) Add_Warning(-316);
-    if (k_rm > 0.0005) Add_Warning(-317);
+    if (k_rm < 0.00005) Add_Warning(msg::Weak_Rock_K_rm_Small);
+    if (k_rm > 0.0005) Add_Warning(msg::Weak_Rock_K_rm_Large);
 
     const double xr = fn_Depth_Below_Rock_Top(L, pt.z);
     double pur, Kni;

@@ -63,7 +63,7 @@ TEST_F(End_Of_Run_Test, StatusFollowsErrorOrCountedWarningNumbers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fresh_run();
-    for (const int32_t w : c.warnings) Add_Warning(w);
+    for (const int32_t w : c.warnings) Count_Warning(w);
     M.i_Error_Status = c.error;
     Run_Clock clock;
     clock.t0 = Clock_Seconds();
@@ -87,7 +87,7 @@ TEST_F(End_Of_Run_Test, StatusFollowsErrorOrCountedWarningNumbers) {
 }
 
 TEST_F(End_Of_Run_Test, ClosingLinesOfANormalRunInOrder) {
-  Add_Warning(-302);
+  Add_Warning(msg::Sand_Friction_Angle);
   Run_Clock clock;
   clock.t0 = 100.0;
   clock.t_EI = 101.5;
@@ -122,8 +122,8 @@ TEST_F(End_Of_Run_Test, WarningsDoNotCarryIntoTheNextRun) {
   Report_File.close();
   Plot_File.close();
   Message_File.close();
-  Add_Warning(-302);
-  Add_Warning(-3041);
+  Add_Warning(msg::Sand_Friction_Angle);
+  Add_Warning(msg::Soft_Clay_Strength_High_US);
   spit(dir_ / "in.kvi", "");
   names_dat("in.kvi", "r.txt", "p.txt", "m.txt");
   EXPECT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), 125);

@@ -636,7 +636,7 @@ TEST_F(Load_Case_Run, TipTakesItsWholeShareOfADistributedLoad) {
 // status see every warning of the run.
 TEST_F(Load_Case_Run, WarningsOfTheRunSurviveItsLoadCases) {
   Add_Load_Case(1, 5000.0, 0.0, 0.0);
-  Add_Warning(-356);
+  Add_Warning(msg::Buckling_Load_Reduced);
   Run();
   ASSERT_EQ(M.i_Error_Status, 0);
   EXPECT_EQ(M.Warning_Count(356), 1);

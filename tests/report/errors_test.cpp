@@ -62,20 +62,40 @@ TEST_F(ErrorsAndWarnings, RecordErrorWritesClosingLineAndSetsStatus) {
   for (const auto& c : cases) {
     M.i_Error_Status = 0;
     ASSERT_TRUE(Report_File.open((dir_ + "/report.txt").c_str()));
-    Record_Error(c.code, c.number);
+    Record_Error_Code(c.code, c.number);
     EXPECT_EQ(report(), c.want) << c.number;
     EXPECT_EQ(M.i_Error_Status, c.number);
   }
 }
 
 TEST_F(ErrorsAndWarnings, RecordErrorIgnoresNumbersOfZeroOrLess) {
-  Record_Error("RUN00000", 0);
+  Record_Error_Code("RUN00000", 0);
   EXPECT_EQ(M.i_Error_Status, 0);
   M.i_Error_Status = 128;
-  Record_Error("RUN00005", -5);
-  Record_Error("RUN00000", std::numeric_limits<std::int32_t>::min());
+  Record_Error_Code("RUN00005", -5);
+  Record_Error_Code("RUN00000", std::numeric_limits<std::int32_t>::min());
   EXPECT_EQ(M.i_Error_Status, 128) << "an error already recorded stays";
   EXPECT_EQ(report(), Lines{});
+}
+
+// A row is recorded with its own code text and status; a row set directly writes nothing;
+// a warning row is no error either way.
+TEST_F(ErrorsAndWarnings, RowsAreRecordedWithTheirCodeAndStatus) {
+  Record_Error(msg::Loess_Too_Many_Cycles);
+  EXPECT_EQ(M.i_Error_Status, 170);
+  Record_Error(msg::Output_Not_Written);
+  EXPECT_EQ(M.i_Error_Status, 251);
+  Set_Error_Status(msg::Pushover_Iterations_Limit);
+  EXPECT_EQ(M.i_Error_Status, 248);
+  Set_Error_Status(msg::Rock_Modulus_Not_Interpolated);
+  EXPECT_EQ(M.i_Error_Status, 99);
+  Record_Error(msg::Sand_Friction_Angle);
+  Set_Error_Status(msg::Sand_Friction_Angle);
+  EXPECT_EQ(M.i_Error_Status, 99) << "a warning leaves the status";
+  EXPECT_EQ(M.i_Warnings_Counted, 0) << "and is not counted by the recorder";
+  EXPECT_EQ(report(),
+            (Lines{"", "", "Kavro ended prematurely due to input error number INP00170", "", "",
+                   "Kavro ended prematurely due to runtime error number RUN00051"}));
 }
 
 TEST_F(ErrorsAndWarnings, MessageBlockGoesToBothFiles) {
@@ -116,10 +136,10 @@ const Lines kText3041 = {
 };
 
 TEST_F(ErrorsAndWarnings, SummaryListsEachNumberAscendingWithCountAndText) {
-  Add_Warning(-3041);
-  Add_Warning(-3041);
-  Add_Warning(-3041);
-  Add_Warning(-302);
+  Add_Warning(msg::Soft_Clay_Strength_High_US);
+  Add_Warning(msg::Soft_Clay_Strength_High_US);
+  Add_Warning(msg::Soft_Clay_Strength_High_US);
+  Add_Warning(msg::Sand_Friction_Angle);
   EXPECT_EQ(M.i_Warnings_Counted, 1) << "the count stored by the last registration";
   Write_Warning_Summary();
   EXPECT_EQ(M.i_Warnings_Counted, 2) << "distinct numbers after the summary";
@@ -131,7 +151,7 @@ TEST_F(ErrorsAndWarnings, SummaryListsEachNumberAscendingWithCountAndText) {
 }
 
 TEST_F(ErrorsAndWarnings, OneWarningNumberGivesMinusItsNumber) {
-  Add_Warning(-3042);
+  Add_Warning(msg::Soft_Clay_Strength_High_SI);
   EXPECT_GT(M.i_Warnings_Counted, 0);
   Write_Warning_Summary();
   EXPECT_EQ(M.i_Warnings_Counted, 1);
@@ -190,7 +210,7 @@ TEST_F(ErrorsAndWarnings, WarningTextsAreByteExact) {
     M.Warning_Count.fill(0);
     M.b_Warning_Text_Printed.fill(false);
     ASSERT_TRUE(Report_File.open((dir_ + "/report.txt").c_str()));
-    Add_Warning(-c.number);
+    Count_Warning(-c.number);
     Write_Warning_Summary();
     EXPECT_EQ(report(), heading_plus({{"The following warning was reported 1 times", ""}, c.text}))
         << c.number;
@@ -198,10 +218,10 @@ TEST_F(ErrorsAndWarnings, WarningTextsAreByteExact) {
 }
 
 TEST_F(ErrorsAndWarnings, CountStopsAtTenThousand) {
-  for (int k = 0; k < 10001; ++k) Add_Warning(-355);
+  for (int k = 0; k < 10001; ++k) Add_Warning(msg::Under_Reinforced_Section);
   EXPECT_EQ(M.Warning_Count(355), 10000);
   EXPECT_EQ(M.i_Warnings_Counted, 10000);
-  Add_Warning(-355);
+  Add_Warning(msg::Under_Reinforced_Section);
   EXPECT_EQ(M.i_Warnings_Counted, 10000);
   Write_Warning_Summary();
   const Lines r = report();
@@ -213,14 +233,14 @@ TEST_F(ErrorsAndWarnings, CountStopsAtTenThousand) {
 TEST_F(ErrorsAndWarnings, NumbersOutsideRegistryAreIgnoredAndEdgesCount) {
   for (std::int32_t code : {0, 10001, -10001, std::numeric_limits<std::int32_t>::min(),
                             std::numeric_limits<std::int32_t>::max()})
-    Add_Warning(code);
+    Count_Warning(code);
   EXPECT_EQ(M.i_Warnings_Counted, 0);
   EXPECT_EQ(Warning_Run_Status(), 0);
 
   // 1 and 10000 have no text: only their count lines; a positive code counts as well.
-  Add_Warning(-10000);
-  Add_Warning(1);
-  Add_Warning(-1);
+  Count_Warning(-10000);
+  Count_Warning(1);
+  Count_Warning(-1);
   Write_Warning_Summary();
   EXPECT_EQ(M.i_Warnings_Counted, 2);
   EXPECT_EQ(Warning_Run_Status(), -300);
@@ -238,8 +258,8 @@ TEST_F(ErrorsAndWarnings, SummaryWithoutWarningsSaysSo) {
 // The text of a number is printed once: a second summary in the same run repeats only the
 // count line.
 TEST_F(ErrorsAndWarnings, TextIsPrintedOncePerRun) {
-  Add_Warning(-10000);
-  Add_Warning(-331);
+  Count_Warning(-10000);
+  Add_Warning(msg::Intact_Rock_Modulus_Ratio);
   Write_Warning_Summary();
   const std::size_t first = report().size();
   ASSERT_TRUE(Report_File.open((dir_ + "/report.txt").c_str()));
@@ -247,6 +267,25 @@ TEST_F(ErrorsAndWarnings, TextIsPrintedOncePerRun) {
   EXPECT_EQ(first, kHeading.size() + 2 + 3 + 2);
   EXPECT_EQ(report(), heading_plus({{"The following warning was reported 1 times", "",
                                      "The following warning was reported 1 times", ""}}));
+}
+
+// Every warning of the table has its text in the summary, headed by the row's heading.
+TEST_F(ErrorsAndWarnings, EveryWarningRowHasItsSummaryText) {
+  for (const Message& w : Messages) {
+    if (w.kind != Message_Kind::Warning) continue;
+    SCOPED_TRACE(std::string(w.name));
+    M.Warning_Count.fill(0);
+    M.b_Warning_Text_Printed.fill(false);
+    ASSERT_TRUE(Report_File.open((dir_ + "/report.txt").c_str()));
+    Add_Warning(w);
+    EXPECT_EQ(Warning_Run_Status(), w.status);
+    Write_Warning_Summary();
+    const Lines r = report();
+    ASSERT_GE(r.size(), kHeading.size() + 4);
+    EXPECT_EQ(r[kHeading.size()], "The following warning was reported 1 times");
+    const std::size_t h = kHeading.size() + 2;
+    EXPECT_TRUE(r[h] == w.heading || (r[h].empty() && r[h + 1] == w.heading));
+  }
 }
 
 }  // namespace

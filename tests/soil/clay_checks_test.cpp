@@ -220,9 +220,9 @@ TEST_F(Clay_Checks, YMultiplierZeroGivesTheSecantCheckOfEachCriterion) {
   }
 }
 
-// Runtime Error 33: the small-deflection modulus is not a number. A zero strength on the
-// ground surface (Np = 0/0) has no resistance in either soft clay: pu = 0 and so is the
-// modulus.
+// Runtime Errors 33 (soft clay) and 35 (soft clay with J): the small-deflection modulus is
+// not a number. A zero strength on the ground surface (Np = 0/0) has no resistance in
+// either soft clay: pu = 0 and so is the modulus.
 TEST_F(Clay_Checks, SmallDeflectionModulusNotANumber) {
   struct Case {
     const char* code;
@@ -237,6 +237,15 @@ TEST_F(Clay_Checks, SmallDeflectionModulusNotANumber) {
        233,
        {"**** Runtime Error No. 33 ****", "",
         "The default value of soil modulus computed in soft clay is not-a-number for node number 1",
+        "",
+        "This problem is usually due to a required soil property or a y-multiplier equal to "
+        "zero."}},
+      {"SoftClyJ",
+       std::numeric_limits<double>::quiet_NaN(),
+       235,
+       {"**** Runtime Error No. 35 ****", "",
+        "The default value of soil modulus computed in API soft clay is not-a-number for node "
+        "number 1",
         "",
         "This problem is usually due to a required soil property or a y-multiplier equal to "
         "zero."}},

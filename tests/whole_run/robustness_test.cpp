@@ -353,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
 // example it runs with the example's layer from 0 to 50 ft of 110 pcf, converted once.
 TEST_F(Robust_Runs, OmittedSoilLayersAreConvertedOnce) {
   const std::string no_soil = Without(example_input(), "SOIL LAYERS");
-  EXPECT_EQ(Run(no_soil).status, added::No_Soil_Layers.status);
+  EXPECT_EQ(Run(no_soil).status, msg::No_Soil_Layers.status);
   ASSERT_EQ(Run(example_input()).status, 0);
   for (int repeat = 1; repeat <= 2; ++repeat) {
     EXPECT_EQ(Run(no_soil).status, 0);
@@ -813,7 +813,7 @@ TEST_F(Robust_Runs, APileAnalysisWithoutLoadCasesIsInputDataError37) {
         Replaced(example_input(), "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n", "LOADING\n0\n")}) {
     std::construct_at(&M);  // a process's first run: no load case of an earlier input
     const Run_Output r = Run(input);
-    EXPECT_EQ(r.status, added::No_Load_Cases.status);
+    EXPECT_EQ(r.status, msg::No_Load_Cases.status);
     EXPECT_TRUE(Contains(r.report, block));
     EXPECT_TRUE(Contains(r.messages, block));
     EXPECT_TRUE(Has(r.report, "Kavro ended prematurely due to input error number INP00037"));
