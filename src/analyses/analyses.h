@@ -1,5 +1,6 @@
-// The analyses after the load cases of a pile analysis: the summary of pile-head
-// responses, the pile-head stiffness matrix, the push-over and the buckling analysis.
+// The analyses of a pile analysis: the LRFD factored and distributed loads, and after the
+// load cases the summary of pile-head responses, the pile-head stiffness matrix, the
+// push-over and the buckling analysis.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,13 @@ void Write_Pushover_Results();
 // Error 47 (status 247) with the header form of Line 18 when no trial was accepted.
 void Compute_Buckling_Analysis();
 void Write_Buckling_Results();
+
+// The LRFD factored loads of a pile analysis, formed once per run before the report of
+// input data writes them, in the units of the input: the sums of the unfactored loads by
+// load type, every combination's factored loads (turned for the pile batter), the list of
+// distinct factored axial loads with each combination's place in it, and that list as the
+// run's axial thrusts (kips in a US customary run). Cannot fail.
+void Compute_LRFD_Factored_Loads();
 
 // Per node and LRFD load type the unfactored distributed lateral load of the load groups
 // as a mean intensity over the node's tributary length (Factored_Dist_Load), for the node

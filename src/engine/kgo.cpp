@@ -554,6 +554,9 @@ extern "C" int32_t KGO(int32_t interface_number, int32_t decimal_mode) {
   Write_Plot_Line_1();
   Rebuild_Layer_Boundaries();
 
+  // The report of input data writes the factored loads of an LRFD pile analysis in place
+  // of the pile-head loading; they are formed before it, in the units of the input.
+  if (M.UseLRFD && M.i_Analysis_Type != Analysis_Type_EI_Only) Compute_LRFD_Factored_Loads();
   Write_Input_Data();
   if (Failed()) return End_Of_Run(clock, true);
   if (M.IUNITS == 1)

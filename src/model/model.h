@@ -798,6 +798,16 @@ struct LRFD_Combinations {
   FArray<double, 1, Max_Combinations> Factored_Moment;
   FArray<double, 1, Max_Combinations> Factored_Axial;
   FArray<std::int32_t, 1, Max_Combinations> i_LRFD_Thrust_Index;  // also: i_Thrust_Index
+  // Formed with the factored loads for the report of input data: the sums of the
+  // unfactored loads by load type with their number, and every combination's factored
+  // horizontal and vertical force before the pile batter turns them into shear and axial
+  // load.
+  FArray<double, 1, LRFD_Load_Types> LRFD_Type_Shear;
+  FArray<double, 1, LRFD_Load_Types> LRFD_Type_Moment;
+  FArray<double, 1, LRFD_Load_Types> LRFD_Type_Axial;
+  FArray<std::int32_t, 1, LRFD_Load_Types> i_LRFD_Type_Loads;
+  FArray<double, 1, Max_Combinations> Factored_Horizontal_Force;
+  FArray<double, 1, Max_Combinations> Factored_Vertical_Force;
   // Mean intensity over the node's tributary length, per node and load type, before the
   // load factors.
   FArray<double, 1, Max_Node_Slots, 1, LRFD_Load_Types>
@@ -912,6 +922,9 @@ struct Axial_Thrust_Table {
   FArray<double, 1, Max_Thrusts> Axial_Thrust;  // kips in US customary runs
   std::int32_t i_Number_of_LRFD_Thrusts = 0;
   FArray<double, 1, Max_Thrusts> LRFD_Thrust;  // also: LRFD_Factored_Thrusts
+  // The same distinct thrusts in the unit of the loads (pounds or kilonewtons), as the
+  // report of input data lists them.
+  FArray<double, 1, Max_Thrusts> LRFD_Thrust_Load;
 };
 
 // The quantities that the US customary conversion scales in place, as they stood just

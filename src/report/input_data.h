@@ -1,11 +1,11 @@
 // The report of input data: the report header, the echo of the input with its checks,
-// and the values derived while echoing (LRFD factored loads and their thrust list, the
-// final list of p-y output depths).
+// and the values derived while echoing (the final list of p-y output depths).
 //
 // Every writer here runs before the unit conversion: pile and soil depths are in feet or
 // meters, every other value in the unit the input reader stored it.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -86,9 +86,15 @@ void Write_Pile_Head_Loading();
 void Write_Tip_Shear_Curve();   // Input Data Error 50
 void Write_PY_Output_Depths();  // Input Data Errors 29 and 30; the final depth list
 
-// The LRFD tables and the factored loads of every combination, with the list of distinct
-// factored axial loads that becomes the list of axial thrusts.
-void Compute_LRFD_Factored_Loads();
+// The LRFD tables, written in place of the pile-head loading from what
+// Compute_LRFD_Factored_Loads formed: the unfactored loads and their sums by load type,
+// the factors, the factored loads of every combination (and turned for the pile batter)
+// and the list of distinct factored axial loads.
+void Write_LRFD_Factored_Loads();
+
+// A pile batter of more than 1e-6 radians (either sign) turns the LRFD factored loads into
+// transverse shear and axial load; a smaller one leaves them as summed.
+inline bool Batter_Turns_LRFD_Loads(double batter) { return std::fabs(batter) > 1e-6; }
 
 // Writers of the pile and soil sections of the echo.
 void Write_Pile_Properties();

@@ -465,7 +465,7 @@ void Write_Input_Data() {
       write_distributed_loads();
     }
     if (M.UseLRFD) {
-      Compute_LRFD_Factored_Loads();
+      Write_LRFD_Factored_Loads();
     } else {
       Write_Pile_Head_Loading();
     }

@@ -1,6 +1,7 @@
-// The LRFD loads and combinations: their tables, the factored pile-head loads of every
-// combination (turned for the pile batter), and the list of distinct factored axial loads
-// that becomes the list of axial thrusts of the moment-curvature curves.
+// The LRFD tables of the report of input data: the unfactored loads and their sums by load
+// type, the load and resistance factors, the factored pile-head loads of every combination
+// (and turned for the pile batter), and the list of distinct factored axial loads. They
+// are written from what Compute_LRFD_Factored_Loads formed.
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -28,32 +29,13 @@ constexpr std::string_view kTotalLabel[LRFD_Load_Types] = {
 constexpr std::string_view kTermCode[LRFD_Load_Types] = {
     "*DL", "*LL", "*EQ", "*IM", "*W ", "*HW", "*Ice", "*Hs", "*Lr", "*Rn", "*Sn", "*Tm", "*Sp"};
 
-// Factored axial loads closer than this are one thrust.
-constexpr double kThrustMergeTolerance = 1e-15;
-
 void dashes(std::int32_t n) {
   for (std::int32_t i = 0; i < n; ++i) Report_File.put("-");
   Report_File.end_line();
 }
 
-}  // namespace
-
-void Compute_LRFD_Factored_Loads() {
+void write_load_groups(bool us, std::int32_t n) {
   Text_File& r = Report_File;
-  const bool us = M.IUNITS == USCS;
-  const bool wide = !M.PrintNarrowReport;
-  const std::int32_t n = Count_Within(M.i_Number_of_LRFD_Loads, Max_LRFD_Loads);
-  const std::int32_t m = Count_Within(M.i_Number_of_Combinations, Max_Combinations);
-
-  double total_shear[LRFD_Load_Types + 1] = {};
-  double total_moment[LRFD_Load_Types + 1] = {};
-  double total_axial[LRFD_Load_Types + 1] = {};
-  std::int32_t total_count[LRFD_Load_Types + 1] = {};
-  M.Factored_Shear.fill(0.0);
-  M.Factored_Moment.fill(0.0);
-  M.Factored_Axial.fill(0.0);
-  M.i_LRFD_Thrust_Index.fill(0);
-
   Write_Section_Heading("Unfactored Loading Groups for LRFD Analysis");
   r.write("('Number of Loading Groups = ',I0)", {M.i_Number_of_LRFD_Loads});
   r.end_line();
@@ -68,6 +50,10 @@ void Compute_LRFD_Factored_Loads() {
             {i, FString<16>(label).view(), M.LRFD_Condition_1(i), M.LRFD_Condition_2(i),
              M.LRFD_Axial_Load(i), M.i_LRFD_Dist_Points(i)});
   }
+}
+
+void write_distributed_points(bool us, std::int32_t n) {
+  Text_File& r = Report_File;
   for (std::int32_t i = 1; i <= n; ++i) {
     const std::int32_t points = Count_Within(M.i_LRFD_Dist_Points(i), Max_LRFD_Dist_Points);
     if (points < 1) continue;
@@ -83,17 +69,10 @@ void Compute_LRFD_Factored_Loads() {
       r.write("(I4,2F21.2)", {j, M.LRFD_Dist_Depth(j, i), M.LRFD_Dist_Load(j, i)});
     }
   }
+}
 
-  // A load of a type outside the thirteen has no place among the totals.
-  for (std::int32_t i = 1; i <= n; ++i) {
-    const std::int32_t t = M.i_LRFD_Load_Type(i);
-    if (t < 1 || t > LRFD_Load_Types) continue;
-    total_shear[t] += M.LRFD_Condition_1(i);
-    total_moment[t] += M.LRFD_Condition_2(i);
-    total_axial[t] += M.LRFD_Axial_Load(i);
-    total_count[t] += 1;
-  }
-
+void write_type_totals(bool us) {
+  Text_File& r = Report_File;
   r.blank_lines(2);
   r.line("Totals of Unfactored Loads by Load Type for LRFD Analyses:");
   r.line("----------------------------------------------------------");
@@ -107,91 +86,93 @@ void Compute_LRFD_Factored_Loads() {
             : "      Type              kN           kN-M           kN           Loads   ");
   r.line("-----------------  ------------  ------------  ------------  ------------");
   for (std::int32_t t = 1; t <= LRFD_Load_Types; ++t) {
-    r.write("(A,3F14.2,I10)",
-            {kTotalLabel[t - 1], total_shear[t], total_moment[t], total_axial[t], total_count[t]});
+    r.write("(A,3F14.2,I10)", {kTotalLabel[t - 1], M.LRFD_Type_Shear(t), M.LRFD_Type_Moment(t),
+                               M.LRFD_Type_Axial(t), M.i_LRFD_Type_Loads(t)});
   }
   r.blank_lines(3);
+}
 
+// The summary table of the factors is left out of a narrow report.
+void write_factors(bool wide, std::int32_t m) {
+  Text_File& r = Report_File;
   dashes(77);
   r.line("     Load and Resistance Factors by Load Combinations for LRFD Analyses      ");
   dashes(77);
   r.end_line();
   r.write("('Number of Factored Load Combinations = ',I0)", {M.i_Number_of_Combinations});
   r.end_line();
-
-  if (wide) {
-    r.line("Summary of Load and Resistance Factors:");
-    r.line("---------------------------------------");
-    r.end_line();
-    r.line(
-        " No.    DL     LL     EQ     IM    Wind   Watr    Ice   Soil   Roof   Rain   Snow  "
-        " Temp   Spec   M Rf   V Rf   Name");
-    r.line(
-        "----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----  "
-        " ----   ----   ----   ----   ---------------------");
-    for (std::int32_t k = 1; k <= m; ++k) {
-      r.write("(I3,1X)", {k}, false);
-      for (std::int32_t t = 1; t <= LRFD_Load_Types; ++t) {
-        const double f = M.Load_Factor(t, k);
-        if (f > 0.0) {
-          r.write("(F7.2)", {f}, false);
-        } else {
-          r.put("    -- ");
-        }
+  if (!wide) return;
+  r.line("Summary of Load and Resistance Factors:");
+  r.line("---------------------------------------");
+  r.end_line();
+  r.line(
+      " No.    DL     LL     EQ     IM    Wind   Watr    Ice   Soil   Roof   Rain   Snow  "
+      " Temp   Spec   M Rf   V Rf   Name");
+  r.line(
+      "----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----  "
+      " ----   ----   ----   ----   ---------------------");
+  for (std::int32_t k = 1; k <= m; ++k) {
+    r.write("(I3,1X)", {k}, false);
+    for (std::int32_t t = 1; t <= LRFD_Load_Types; ++t) {
+      const double f = M.Load_Factor(t, k);
+      if (f > 0.0) {
+        r.write("(F7.2)", {f}, false);
+      } else {
+        r.put("    -- ");
       }
-      r.write("(2F7.2,3X,A)", {M.Phi_Moment(k), M.Phi_Shear(k), M.Combination_Name(k).view()});
     }
+    r.write("(2F7.2,3X,A)", {M.Phi_Moment(k), M.Phi_Shear(k), M.Combination_Name(k).view()});
   }
+}
 
+// One combination: its name, resistance factors, factor line and factored loads before the
+// batter turns them.
+void write_combination(bool us, std::int32_t k) {
+  Text_File& r = Report_File;
+  r.write("('Factored Load Combination No. ',I0)", {k});
+  r.line("---------------------------------");
+  r.end_line();
+  r.write("('Load Combination Name = ',A)", {M.Combination_Name(k).view()});
+  r.end_line();
+  // The reader replaces a factor of 0 or less by 0.75; the report shows the same.
+  const double phi_m = M.Phi_Moment(k) > 0.0 ? M.Phi_Moment(k) : 0.75;
+  const double phi_v = M.Phi_Shear(k) > 0.0 ? M.Phi_Shear(k) : 0.75;
+  r.write("('Structural Resistance Factor for Flexure = ',F5.3)", {phi_m});
+  r.write("('Structural Resistance Factor for Shear   = ',F5.3)", {phi_v});
+  r.end_line();
+
+  r.put("Factored Load = ");
+  for (std::int32_t t = 1; t <= LRFD_Load_Types; ++t) {
+    const double f = M.Load_Factor(t, k);
+    if (!(f > 0.0)) continue;
+    if (t != 1) r.put(" +");
+    r.write("(F5.2,A)", {f, kTermCode[t - 1]}, false);
+  }
+  r.line(" ");
+  r.end_line();
+
+  r.write("('Factored Horizontal Force = ',F24.2,A)",
+          {M.Factored_Horizontal_Force(k), us ? " lbs" : " kN"});
+  r.write("('Factored Vertical Force   = ',F24.2,A)",
+          {M.Factored_Vertical_Force(k), us ? " lbs" : " kN"});
+  r.write("('Factored Moment           = ',F24.2,A)",
+          {M.Factored_Moment(k), us ? " in-lbs" : " kN-m"});
+  r.end_line();
+}
+
+void write_combinations(bool us, std::int32_t m) {
+  Text_File& r = Report_File;
   r.blank_lines(3);
   dashes(78);
   r.write("(18X,A)", {"Computed Factored Loads for LRFD Analyses"});
   dashes(78);
   r.end_line();
+  for (std::int32_t k = 1; k <= m; ++k) write_combination(us, k);
+}
 
-  for (std::int32_t k = 1; k <= m; ++k) {
-    r.write("('Factored Load Combination No. ',I0)", {k});
-    r.line("---------------------------------");
-    r.end_line();
-    r.write("('Load Combination Name = ',A)", {M.Combination_Name(k).view()});
-    r.end_line();
-    // The reader replaces a factor of 0 or less by 0.75; the report shows the same.
-    const double phi_m = M.Phi_Moment(k) > 0.0 ? M.Phi_Moment(k) : 0.75;
-    const double phi_v = M.Phi_Shear(k) > 0.0 ? M.Phi_Shear(k) : 0.75;
-    r.write("('Structural Resistance Factor for Flexure = ',F5.3)", {phi_m});
-    r.write("('Structural Resistance Factor for Shear   = ',F5.3)", {phi_v});
-    r.end_line();
-
-    r.put("Factored Load = ");
-    for (std::int32_t t = 1; t <= LRFD_Load_Types; ++t) {
-      const double f = M.Load_Factor(t, k);
-      if (!(f > 0.0)) continue;
-      if (t != 1) r.put(" +");
-      r.write("(F5.2,A)", {f, kTermCode[t - 1]}, false);
-    }
-    r.line(" ");
-    r.end_line();
-
-    // Every factor enters the sums, whatever its sign.
-    double shear = 0.0;
-    double moment = 0.0;
-    double axial = 0.0;
-    for (std::int32_t t = 1; t <= LRFD_Load_Types; ++t) {
-      const double f = M.Load_Factor(t, k);
-      shear += f * total_shear[t];
-      moment += f * total_moment[t];
-      axial += f * total_axial[t];
-    }
-    M.Factored_Shear(k) = shear;
-    M.Factored_Moment(k) = moment;
-    M.Factored_Axial(k) = axial;
-
-    r.write("('Factored Horizontal Force = ',F24.2,A)", {shear, us ? " lbs" : " kN"});
-    r.write("('Factored Vertical Force   = ',F24.2,A)", {axial, us ? " lbs" : " kN"});
-    r.write("('Factored Moment           = ',F24.2,A)", {moment, us ? " in-lbs" : " kN-m"});
-    r.end_line();
-  }
-
+// The factored loads before the batter turns them; a narrow report leaves out the names.
+void write_factored_totals(bool wide, std::int32_t m) {
+  Text_File& r = Report_File;
   r.end_line();
   r.line("Totals of Factored Loads by Load Combination:");
   r.line("---------------------------------------------");
@@ -210,8 +191,8 @@ void Compute_LRFD_Factored_Loads() {
         "----------------   ----------------   ----------------   ----------------   "
         "--------------------------------------------------------------");
     for (std::int32_t k = 1; k <= m; ++k) {
-      r.write("(I9,7X,3F19.2,3X,A)", {k, M.Factored_Shear(k), M.Factored_Moment(k),
-                                      M.Factored_Axial(k), M.Combination_Name(k).view()});
+      r.write("(I9,7X,3F19.2,3X,A)", {k, M.Factored_Horizontal_Force(k), M.Factored_Moment(k),
+                                      M.Factored_Vertical_Force(k), M.Combination_Name(k).view()});
     }
   } else {
     r.line("      Load             Factored           Factored           Factored    ");
@@ -223,80 +204,54 @@ void Compute_LRFD_Factored_Loads() {
     }
     r.line("----------------   ----------------   ----------------   ----------------");
     for (std::int32_t k = 1; k <= m; ++k) {
-      r.write("(I9,7X,3F19.2)",
-              {k, M.Factored_Shear(k), M.Factored_Moment(k), M.Factored_Axial(k)});
+      r.write("(I9,7X,3F19.2)", {k, M.Factored_Horizontal_Force(k), M.Factored_Moment(k),
+                                 M.Factored_Vertical_Force(k)});
     }
   }
+}
 
+// The transformation and the turned loads, in wide and narrow reports alike.
+void write_batter_table(std::int32_t m) {
+  Text_File& r = Report_File;
   const double b = M.Pile_Batter_Angle;
-  if (std::fabs(b) > 1e-6) {
-    const double c = std::cos(b);
-    const double s = std::sin(b);
-    r.blank_lines(2);
-    r.line("Factored Loads Transformed for Pile Batter by Load Combination:");
-    r.line("---------------------------------------------------------------");
-    r.end_line();
-    r.line("Horizontal and vertical loads are transformed into transverse shear and axial loads");
-    r.line("using the following:");
-    r.end_line();
-    r.write("('Pile PileBatter = ',F7.3,' degrees')", {b * 180.0 / Pi});
-    r.end_line();
-    r.line("Transformation Matrix and Equations:");
-    r.end_line();
-    r.write("('   T(1,1) =  Cos(PileBatter) = ',F8.4,'   T(1,2) = Sin(PileBatter) = ',F8.4)",
-            {c, s});
-    r.end_line();
-    r.write("('   T(2,1) = -Sin(PileBatter) = ',F8.4,'   T(2,2) = Cos(PileBatter) = ',F8.4)",
-            {-s, c});
-    r.blank_lines(2);
-    r.line("   Shear Force = T(1,1) * Horiz. Force + T(1,2) * Vertical Force");
-    r.line("   Axial Force = T(2,1) * Horiz. Force + T(2,2) * Vertical Force");
-    r.blank_lines(2);
-    r.line("      Load             Factored           Factored          Factored");
-    r.line(
-        "  Combination         Shear Force          Moment          Axial Force      Load "
-        "Combination Name  ");
-    r.line(
-        "----------------   ----------------   ----------------   ----------------   "
-        "--------------------------------------------------------------");
-    for (std::int32_t k = 1; k <= m; ++k) {
-      const double v = M.Factored_Shear(k);
-      const double p = M.Factored_Axial(k);
-      M.Factored_Shear(k) = v * c + p * s;
-      M.Factored_Axial(k) = -v * s + p * c;
-      r.write("(I9,7X,3F19.2,A)", {k, M.Factored_Shear(k), M.Factored_Moment(k),
-                                   M.Factored_Axial(k), M.Combination_Name(k).view()});
-    }
+  const double c = std::cos(b);
+  const double s = std::sin(b);
+  r.blank_lines(2);
+  r.line("Factored Loads Transformed for Pile Batter by Load Combination:");
+  r.line("---------------------------------------------------------------");
+  r.end_line();
+  r.line("Horizontal and vertical loads are transformed into transverse shear and axial loads");
+  r.line("using the following:");
+  r.end_line();
+  r.write("('Pile PileBatter = ',F7.3,' degrees')", {b * 180.0 / Pi});
+  r.end_line();
+  r.line("Transformation Matrix and Equations:");
+  r.end_line();
+  r.write("('   T(1,1) =  Cos(PileBatter) = ',F8.4,'   T(1,2) = Sin(PileBatter) = ',F8.4)", {c, s});
+  r.end_line();
+  r.write("('   T(2,1) = -Sin(PileBatter) = ',F8.4,'   T(2,2) = Cos(PileBatter) = ',F8.4)",
+          {-s, c});
+  r.blank_lines(2);
+  r.line("   Shear Force = T(1,1) * Horiz. Force + T(1,2) * Vertical Force");
+  r.line("   Axial Force = T(2,1) * Horiz. Force + T(2,2) * Vertical Force");
+  r.blank_lines(2);
+  r.line("      Load             Factored           Factored          Factored");
+  r.line(
+      "  Combination         Shear Force          Moment          Axial Force      Load "
+      "Combination Name  ");
+  r.line(
+      "----------------   ----------------   ----------------   ----------------   "
+      "--------------------------------------------------------------");
+  for (std::int32_t k = 1; k <= m; ++k) {
+    r.write("(I9,7X,3F19.2,A)", {k, M.Factored_Shear(k), M.Factored_Moment(k), M.Factored_Axial(k),
+                                 M.Combination_Name(k).view()});
   }
+}
 
-  // The distinct factored axial loads, ascending. Places behind the count are cleared so
-  // that no thrust of an earlier run stays in the list that the section model receives.
-  M.LRFD_Thrust.fill(0.0);
-  for (std::int32_t k = 1; k <= m; ++k) M.LRFD_Thrust(k) = M.Factored_Axial(k);
-  for (std::int32_t i = 1; i <= m - 1; ++i) {
-    for (std::int32_t j = i + 1; j <= m; ++j) {
-      if (M.LRFD_Thrust(j) < M.LRFD_Thrust(i)) {
-        const double x = M.LRFD_Thrust(i);
-        M.LRFD_Thrust(i) = M.LRFD_Thrust(j);
-        M.LRFD_Thrust(j) = x;
-      }
-    }
-  }
-  std::int32_t count = m;
-  for (std::int32_t i = 1; i <= count; ++i) {
-    std::int32_t j = i + 1;
-    while (j <= count) {
-      if (std::fabs(M.LRFD_Thrust(i) - M.LRFD_Thrust(j)) < kThrustMergeTolerance) {
-        for (std::int32_t q = j; q < count; ++q) M.LRFD_Thrust(q) = M.LRFD_Thrust(q + 1);
-        M.LRFD_Thrust(count) = 0.0;
-        count -= 1;
-      } else {
-        j += 1;
-      }
-    }
-  }
-  M.i_Number_of_LRFD_Thrusts = count;
-
+// The distinct thrusts in the unit of the loads.
+void write_thrust_list() {
+  Text_File& r = Report_File;
+  const std::int32_t count = M.i_Number_of_LRFD_Thrusts;
   r.blank_lines(2);
   r.line("Sorted Values of Axial Thrust Forces Sorted for LRFD Computations:");
   r.line("------------------------------------------------------------------");
@@ -305,25 +260,24 @@ void Compute_LRFD_Factored_Loads() {
   r.end_line();
   r.line("Number   Factored Axial Thrust");
   r.line("------   ---------------------");
-  for (std::int32_t t = 1; t <= count; ++t) r.write("(I4,F16.3)", {t, M.LRFD_Thrust(t)});
+  for (std::int32_t t = 1; t <= count; ++t) r.write("(I4,F16.3)", {t, M.LRFD_Thrust_Load(t)});
+}
 
-  if (count >= 1) {
-    // A merged load is not equal to the thrust that absorbed it, only within the merge
-    // tolerance of it: the index is the last thrust within that tolerance.
-    for (std::int32_t k = 1; k <= m; ++k) {
-      std::int32_t index = 0;
-      for (std::int32_t t = 1; t <= count; ++t) {
-        if (std::fabs(M.LRFD_Thrust(t) - M.Factored_Axial(k)) < kThrustMergeTolerance) index = t;
-      }
-      M.i_LRFD_Thrust_Index(k) = index;
-    }
-    if (us) {
-      for (long t = 1; t <= Max_Thrusts; ++t) M.LRFD_Thrust(t) = M.LRFD_Thrust(t) / 1000.0;
-    }
-  }
+}  // namespace
 
-  for (long t = 1; t <= Max_Thrusts; ++t) M.Axial_Thrust(t) = M.LRFD_Thrust(t);
-  M.i_Number_of_Thrusts = M.i_Number_of_LRFD_Thrusts;
+void Write_LRFD_Factored_Loads() {
+  const bool us = M.IUNITS == USCS;
+  const bool wide = !M.PrintNarrowReport;
+  const std::int32_t n = Count_Within(M.i_Number_of_LRFD_Loads, Max_LRFD_Loads);
+  const std::int32_t m = Count_Within(M.i_Number_of_Combinations, Max_Combinations);
+  write_load_groups(us, n);
+  write_distributed_points(us, n);
+  write_type_totals(us);
+  write_factors(wide, m);
+  write_combinations(us, m);
+  write_factored_totals(wide, m);
+  if (Batter_Turns_LRFD_Loads(M.Pile_Batter_Angle)) write_batter_table(m);
+  write_thrust_list();
 }
 
 }  // namespace kavro

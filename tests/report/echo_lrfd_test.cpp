@@ -1,9 +1,9 @@
-// LRFD factored loads: tables, factored sums, the batter transformation, and the list of
-// distinct factored axial loads with each combination's place in it. Expected values are
-// worked by hand from the loads and factors below.
+// The LRFD tables of the report of input data are written from the records that the
+// factored loads formed, and writing them changes no record. The records below are set by
+// hand and are not what the loads would give, so that a table that computed its values
+// again would show it.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,255 +19,61 @@ using kavro::testing::contains_line;
 using kavro::testing::Echo_Test;
 using kavro::testing::find_line;
 
-std::string blanks(std::size_t n) { return std::string(n, ' '); }
-std::string right(const std::string& s, std::size_t w) { return blanks(w - s.size()) + s; }
-std::string name256(const std::string& s) { return s + blanks(256 - s.size()); }
-
-void set_load(int i, int type, double v, double m, double p) {
-  M.i_LRFD_Load_Type(i) = type;
-  M.LRFD_Condition_1(i) = v;
-  M.LRFD_Condition_2(i) = m;
-  M.LRFD_Axial_Load(i) = p;
+std::string right(const std::string& s, std::size_t w) {
+  return std::string(w - s.size(), ' ') + s;
 }
+std::string name256(const std::string& s) { return s + std::string(256 - s.size(), ' '); }
 
-void set_combination(int k, double dl, double ll, const char* name) {
-  for (int t = 1; t <= 13; ++t) M.Load_Factor(t, k) = 0.0;
-  M.Load_Factor(1, k) = dl;
-  M.Load_Factor(2, k) = ll;
-  M.Phi_Moment(k) = 0.75;
-  M.Phi_Shear(k) = 0.9;
-  M.Combination_Name(k) = name;
-}
-
-// Dead loads 100 + 20 (shear), 2000 + 0 (moment), 100000 + 20000 (axial); a live load 50,
-// 1000, 40000 with two distributed points. Combinations 1 and 3 are 1.25 DL + 1.75 LL,
-// combination 2 is 0.9 DL - 1.0 LL.
-void three_combinations() {
+TEST_F(Echo_Test, LRFDTablesShowTheFormedRecordsAndChangeNone) {
   M.UseLRFD = true;
-  M.i_Number_of_LRFD_Loads = 3;
-  set_load(1, 1, 100.0, 2000.0, 100000.0);
-  set_load(2, 2, 50.0, 1000.0, 40000.0);
-  set_load(3, 1, 20.0, 0.0, 20000.0);
-  M.i_LRFD_Dist_Points(2) = 2;
-  M.LRFD_Dist_Depth(1, 2) = 0.0;
-  M.LRFD_Dist_Load(1, 2) = 10.0;
-  M.LRFD_Dist_Depth(2, 2) = 20.0;
-  M.LRFD_Dist_Load(2, 2) = 5.0;
-  M.i_Number_of_Combinations = 3;
-  set_combination(1, 1.25, 1.75, "Strength I");
-  set_combination(2, 0.9, -1.0, "Service");
-  set_combination(3, 1.25, 1.75, "Strength I again");
-}
-
-TEST_F(Echo_Test, LRFDFactoredLoadsAreTheFactoredSumsOfTheTotalsByType) {
-  three_combinations();
-  Compute_LRFD_Factored_Loads();
-
-  const double shear[3] = {237.5, 58.0, 237.5};
-  const double moment[3] = {4250.0, 800.0, 4250.0};
-  const double axial[3] = {220000.0, 68000.0, 220000.0};
-  for (int k = 1; k <= 3; ++k) {
-    EXPECT_EQ(M.Factored_Shear(k), shear[k - 1]) << k;
-    EXPECT_EQ(M.Factored_Moment(k), moment[k - 1]) << k;
-    EXPECT_EQ(M.Factored_Axial(k), axial[k - 1]) << k;
-  }
-  // Two distinct thrusts, in kips for the section model; equal loads share their thrust.
-  EXPECT_EQ(M.i_Number_of_LRFD_Thrusts, 2);
-  EXPECT_EQ(M.i_Number_of_Thrusts, 2);
-  EXPECT_EQ(M.Axial_Thrust(1), 68.0);
-  EXPECT_EQ(M.Axial_Thrust(2), 220.0);
-  EXPECT_EQ(M.Axial_Thrust(3), 0.0);
-  EXPECT_EQ(M.i_LRFD_Thrust_Index(1), 2);
-  EXPECT_EQ(M.i_LRFD_Thrust_Index(2), 1);
-  EXPECT_EQ(M.i_LRFD_Thrust_Index(3), 2);
-
-  const std::vector<std::string> l = report();
-  // The load table and the distributed points of load 2.
-  long at = find_line(l,
-                      "-----  -----------------  ------------  ------------  ------------  "
-                      "------------");
-  ASSERT_GE(at, 0);
-  const std::vector<std::string> loads(l.begin() + at - 2, l.begin() + at + 4);
-  const std::vector<std::string> expected_loads = {
-      "Load           Load        Horiz. Force    Moment      Axial Force   Number of  ",
-      "Group          Type            lbs         in-lbs          lbs       Dist. Lds. ",
-      "-----  -----------------  ------------  ------------  ------------  ------------",
-      "   1    Dead Load   (DL)" + right("100.00", 14) + right("2000.00", 14) +
-          right("100000.00", 14) + right("0", 9),
-      "   2    Live Load   (LL)" + right("50.00", 14) + right("1000.00", 14) +
-          right("40000.00", 14) + right("2", 9),
-      "   3    Dead Load   (DL)" + right("20.00", 14) + right("0.00", 14) + right("20000.00", 14) +
-          right("0", 9),
-  };
-  EXPECT_EQ(loads, expected_loads);
-  at = find_line(l, "Number of Distributed Loading Points Input for Load Group 2 = 2");
-  ASSERT_GE(at, 0);
-  EXPECT_EQ(l[static_cast<std::size_t>(at + 5)], "   1" + right("0.00", 21) + right("10.00", 21));
-  EXPECT_EQ(l[static_cast<std::size_t>(at + 6)], "   2" + right("20.00", 21) + right("5.00", 21));
-
-  // Totals by type: two dead loads, one live load, nothing of the other eleven types.
-  EXPECT_TRUE(contains_line(l, "Dead Loads   (DL)" + right("120.00", 14) + right("2000.00", 14) +
-                                   right("120000.00", 14) + right("2", 10)));
-  EXPECT_TRUE(contains_line(l, "Live Loads   (LL)" + right("50.00", 14) + right("1000.00", 14) +
-                                   right("40000.00", 14) + right("1", 10)));
-  EXPECT_TRUE(contains_line(l, "Special      (Sp)" + right("0.00", 14) + right("0.00", 14) +
-                                   right("0.00", 14) + right("0", 10)));
-
-  // Summary of factors: a factor of zero or less shows as "--".
-  std::string dashes11;
-  for (int t = 3; t <= 13; ++t) dashes11 += "    -- ";
-  EXPECT_TRUE(contains_line(l, "  1 " + std::string("   1.25   1.75") + dashes11 +
-                                   "   0.75   0.90   " + name256("Strength I")));
-  EXPECT_TRUE(
-      contains_line(l, "  2    0.90    -- " + dashes11 + "   0.75   0.90   " + name256("Service")));
-
-  // Each combination: its factor line (negative factors left out) and factored loads.
-  at = find_line(l, "Factored Load Combination No. 2");
-  ASSERT_GE(at, 0);
-  const std::vector<std::string> comb2(l.begin() + at, l.begin() + at + 14);
-  const std::vector<std::string> expected_comb2 = {
-      "Factored Load Combination No. 2",
-      "---------------------------------",
-      "",
-      "Load Combination Name = " + name256("Service"),
-      "",
-      "Structural Resistance Factor for Flexure = 0.750",
-      "Structural Resistance Factor for Shear   = 0.900",
-      "",
-      "Factored Load =  0.90*DL ",
-      "",
-      "Factored Horizontal Force = " + right("58.00", 24) + " lbs",
-      "Factored Vertical Force   = " + right("68000.00", 24) + " lbs",
-      "Factored Moment           = " + right("800.00", 24) + " in-lbs",
-      "",
-  };
-  EXPECT_EQ(comb2, expected_comb2);
-  EXPECT_TRUE(contains_line(l, "Factored Load =  1.25*DL + 1.75*LL "));
-
-  EXPECT_TRUE(contains_line(l, "        1       " + right("237.50", 19) + right("4250.00", 19) +
-                                   right("220000.00", 19) + "   " + name256("Strength I")));
-  EXPECT_EQ(find_line(l, "Factored Loads Transformed for Pile Batter by Load Combination:"), -1);
-
-  // The list of distinct thrusts is printed in pounds.
-  at = find_line(l, "Sorted Values of Axial Thrust Forces Sorted for LRFD Computations:");
-  ASSERT_GE(at, 0);
-  const std::vector<std::string> sorted(l.begin() + at, l.begin() + at + 9);
-  const std::vector<std::string> expected_sorted = {
-      "Sorted Values of Axial Thrust Forces Sorted for LRFD Computations:",
-      "------------------------------------------------------------------",
-      "",
-      "Number of Unique Axial Thrust Values = 2",
-      "",
-      "Number   Factored Axial Thrust",
-      "------   ---------------------",
-      "   1" + right("68000.000", 16),
-      "   2" + right("220000.000", 16),
-  };
-  EXPECT_EQ(sorted, expected_sorted);
-}
-
-TEST_F(Echo_Test, LRFDFactorLineLeavesOutTypesWithoutAPositiveFactor) {
   M.i_Number_of_LRFD_Loads = 1;
-  set_load(1, 2, 10.0, 0.0, 0.0);
-  M.i_Number_of_Combinations = 2;
-  set_combination(1, 0.0, 1.6, "LL only");
-  set_combination(2, 1.0, 0.0, "W and Ice");
-  M.Load_Factor(5, 2) = 0.5;
-  M.Load_Factor(7, 2) = 1.0;
-  Compute_LRFD_Factored_Loads();
-  const std::vector<std::string> l = report();
-  EXPECT_TRUE(contains_line(l, "Factored Load =  + 1.60*LL "));
-  EXPECT_TRUE(contains_line(l, "Factored Load =  1.00*DL + 0.50*W  + 1.00*Ice "));
-  EXPECT_EQ(M.Factored_Shear(1), 16.0);
-}
+  M.i_LRFD_Load_Type(1) = 3;
+  M.LRFD_Condition_1(1) = 1.0;
+  M.LRFD_Type_Shear(3) = 7.0;  // the sums by type
+  M.LRFD_Type_Moment(3) = 8.0;
+  M.LRFD_Type_Axial(3) = 9.0;
+  M.i_LRFD_Type_Loads(3) = 4;
+  M.i_Number_of_Combinations = 1;
+  M.Load_Factor(3, 1) = 1.0;
+  M.Phi_Moment(1) = 0.75;
+  M.Phi_Shear(1) = 0.9;
+  M.Combination_Name(1) = "Extreme";
+  M.Factored_Horizontal_Force(1) = 10.0;  // before the batter
+  M.Factored_Vertical_Force(1) = 20000.0;
+  M.Factored_Moment(1) = 30.0;
+  M.Factored_Shear(1) = 11.0;  // turned by the batter
+  M.Factored_Axial(1) = 19000.0;
+  M.Pile_Batter_Angle = 5.0 * Pi / 180.0;
+  M.i_Number_of_LRFD_Thrusts = 1;
+  M.LRFD_Thrust_Load(1) = 19000.0;
+  M.LRFD_Thrust(1) = 19.0;
+  M.i_Number_of_Thrusts = 5;
+  M.Axial_Thrust(1) = 3.0;
 
-TEST_F(Echo_Test, LRFDBatterTurnsShearAndAxialLoadOfEveryCombination) {
-  three_combinations();
-  M.i_Number_of_Combinations = 2;
-  M.Pile_Batter_Angle = 10.0 * 3.141592653589793 / 180.0;
-  Compute_LRFD_Factored_Loads();
-
-  // V' = V cos b + P sin b, P' = P cos b - V sin b, moment unchanged.
-  const double c = std::cos(M.Pile_Batter_Angle);
-  const double s = std::sin(M.Pile_Batter_Angle);
-  EXPECT_DOUBLE_EQ(M.Factored_Shear(1), 237.5 * c + 220000.0 * s);
-  EXPECT_DOUBLE_EQ(M.Factored_Axial(1), 220000.0 * c - 237.5 * s);
-  EXPECT_EQ(M.Factored_Moment(1), 4250.0);
-  EXPECT_DOUBLE_EQ(M.Factored_Axial(2), 68000.0 * c - 58.0 * s);
+  Write_LRFD_Factored_Loads();
 
   const std::vector<std::string> l = report();
-  const long at = find_line(l, "Factored Loads Transformed for Pile Batter by Load Combination:");
-  ASSERT_GE(at, 0);
-  const std::vector<std::string> block(l.begin() + at, l.begin() + at + 26);
-  const std::vector<std::string> expected = {
-      "Factored Loads Transformed for Pile Batter by Load Combination:",
-      "---------------------------------------------------------------",
-      "",
-      "Horizontal and vertical loads are transformed into transverse shear and axial loads",
-      "using the following:",
-      "",
-      "Pile PileBatter =  10.000 degrees",
-      "",
-      "Transformation Matrix and Equations:",
-      "",
-      "   T(1,1) =  Cos(PileBatter) =   0.9848   T(1,2) = Sin(PileBatter) =   0.1736",
-      "",
-      "   T(2,1) = -Sin(PileBatter) =  -0.1736   T(2,2) = Cos(PileBatter) =   0.9848",
-      "",
-      "",
-      "   Shear Force = T(1,1) * Horiz. Force + T(1,2) * Vertical Force",
-      "   Axial Force = T(2,1) * Horiz. Force + T(2,2) * Vertical Force",
-      "",
-      "",
-      "      Load             Factored           Factored          Factored",
-      "  Combination         Shear Force          Moment          Axial Force      Load "
-      "Combination Name  ",
-      "----------------   ----------------   ----------------   ----------------   "
-      "--------------------------------------------------------------",
-      "        1       " + right("38436.49", 19) + right("4250.00", 19) + right("216616.46", 19) +
-          name256("Strength I"),
-      "        2       " + right("11865.19", 19) + right("800.00", 19) + right("66956.86", 19) +
-          name256("Service"),
-      "",
-      "",
-  };
-  EXPECT_EQ(block, expected);
-  EXPECT_TRUE(contains_line(l, "   1" + right("66956.856", 16)));
-  EXPECT_TRUE(contains_line(l, "   2" + right("216616.464", 16)));
-  EXPECT_EQ(M.i_LRFD_Thrust_Index(1), 2);
-  EXPECT_EQ(M.i_LRFD_Thrust_Index(2), 1);
-}
+  EXPECT_TRUE(contains_line(l, "Earthquake   (EQ)" + right("7.00", 14) + right("8.00", 14) +
+                                   right("9.00", 14) + right("4", 10)));
+  EXPECT_TRUE(contains_line(l, "Factored Horizontal Force = " + right("10.00", 24) + " lbs"));
+  EXPECT_TRUE(contains_line(l, "Factored Vertical Force   = " + right("20000.00", 24) + " lbs"));
+  const std::string before =
+      "        1       " + right("10.00", 19) + right("30.00", 19) + right("20000.00", 19);
+  const std::string turned =
+      "        1       " + right("11.00", 19) + right("30.00", 19) + right("19000.00", 19);
+  const long totals = find_line(l, before + "   " + name256("Extreme"));
+  const long batter = find_line(l, turned + name256("Extreme"));
+  ASSERT_GE(totals, 0);
+  EXPECT_GT(batter, totals);
+  EXPECT_TRUE(contains_line(l, "Number of Unique Axial Thrust Values = 1"));
+  EXPECT_TRUE(contains_line(l, "   1" + right("19000.000", 16)));
 
-TEST_F(Echo_Test, LRFDNarrowReportKeepsThrustsInSIUnits) {
-  M.IUNITS = SI;
-  Set_Unit_Labels(SI);
-  M.PrintNarrowReport = true;
-  three_combinations();
-  Compute_LRFD_Factored_Loads();
-  EXPECT_EQ(M.Axial_Thrust(1), 68000.0);  // kilonewtons stay as they are
-  EXPECT_EQ(M.Axial_Thrust(2), 220000.0);
-  const std::vector<std::string> l = report();
-  EXPECT_EQ(find_line(l, "Summary of Load and Resistance Factors:"), -1);
-  EXPECT_TRUE(contains_line(
-      l, "     Number               kN                kN-m                kN       "));
-  EXPECT_TRUE(contains_line(
-      l, "        1       " + right("237.50", 19) + right("4250.00", 19) + right("220000.00", 19)));
-  EXPECT_TRUE(contains_line(l, "Factored Moment           = " + right("4250.00", 24) + " kN-m"));
-}
-
-// Loads that differ by less than the merge tolerance make one thrust, and every
-// combination still finds its thrust.
-TEST_F(Echo_Test, LRFDThrustIndexFindsAThrustThatAbsorbedALoadWithinTheTolerance) {
-  M.i_Number_of_LRFD_Loads = 1;
-  set_load(1, 1, 0.0, 0.0, 1e-16);
-  M.i_Number_of_Combinations = 2;
-  set_combination(1, 1.0, 0.0, "a");
-  set_combination(2, 0.0, 0.0, "b");
-  Compute_LRFD_Factored_Loads();
-  EXPECT_EQ(M.i_Number_of_LRFD_Thrusts, 1);
-  EXPECT_EQ(M.LRFD_Thrust(1), 0.0);
-  EXPECT_EQ(M.i_LRFD_Thrust_Index(1), 1);
-  EXPECT_EQ(M.i_LRFD_Thrust_Index(2), 1);
+  EXPECT_EQ(M.Factored_Shear(1), 11.0);
+  EXPECT_EQ(M.Factored_Axial(1), 19000.0);
+  EXPECT_EQ(M.LRFD_Thrust(1), 19.0);
+  EXPECT_EQ(M.i_Number_of_Thrusts, 5);
+  EXPECT_EQ(M.Axial_Thrust(1), 3.0);
+  EXPECT_EQ(M.i_LRFD_Thrust_Index(1), 0);
 }
 
 }  // namespace

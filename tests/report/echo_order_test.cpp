@@ -708,9 +708,6 @@ TEST_F(Echo_Test, LRFDRunEchoesFactoredLoadsInPlaceOfThePileHeadLoading) {
   const std::vector<std::string> l = report();
   EXPECT_GE(find_heading(l, "Unfactored Loading Groups for LRFD Analysis"), 0);
   EXPECT_EQ(find_heading(l, "Pile-head Loading and Pile-head Fixity Conditions"), -1);
-  EXPECT_EQ(M.i_Number_of_Thrusts, 1);
-  EXPECT_EQ(M.Axial_Thrust(1), 1.5);
-  EXPECT_EQ(M.i_LRFD_Thrust_Index(1), 1);
 }
 
 }  // namespace
