@@ -107,7 +107,7 @@ void Record_File_List_Error(int k) {
   Record_Error(kCode[k - 2], 200 + k);
 }
 
-// Steps 4 to 6: the four names of NAMES.DAT. False when the run must stop.
+// Reads the four names of NAMES.DAT. False when the run must stop.
 bool Read_File_List() {
   std::FILE* f = Open_File_List(kNames_File);
   if (f == nullptr) {
@@ -151,7 +151,7 @@ bool Read_File_List() {
   return true;
 }
 
-// Step 7: the input data file and the three output files. False when the run must stop.
+// Opens the input data file and the three output files. False when the run must stop.
 bool Open_Run_Files() {
   char path[kName_Length + 1];
   const auto c_path = [&path](const FString<kName_Length>& name) {
@@ -191,7 +191,7 @@ bool Open_Run_Files() {
   return true;
 }
 
-// Step 8: the M_vs_EI report names. A missing list is an empty one; at most 37 names are
+// Reads the M_vs_EI report names. A missing list is an empty one; at most 37 names are
 // kept. A name too long to hold is kept blank, so that its report is not written under
 // a cut name and the names after it keep their places.
 void Read_MEI_Report_Names() {
@@ -230,7 +230,7 @@ void Write_Section_Title(int k) {
   Report_File.line("-------------------");
 }
 
-// Step 14: every layer begins where the one above it ends, the first at the ground.
+// Makes every layer begin where the one above it ends, the first at the ground.
 void Rebuild_Layer_Boundaries() {
   for (int L = 1; L <= M.i_Number_of_Layers; ++L) M.Layer_Top(L + 1) = M.Layer_Bottom(L);
   M.Layer_Top(1) = M.Ground_Surface_Depth;
@@ -238,7 +238,7 @@ void Rebuild_Layer_Boundaries() {
 
 }  // namespace
 
-// Step 17: nonlinear bending properties only.
+// A run of the nonlinear bending properties only: every section's curves, no pile.
 void Run_Section_Pass_Only(Run_Clock& clock) {
   Write_Plot_Line_2();
   for (int k = 1; k <= M.i_Number_of_Sections; ++k) {
@@ -257,8 +257,8 @@ void Run_Section_Pass_Only(Run_Clock& clock) {
   clock.t_EI_taken = true;
 }
 
-// Step 18: the set-up of a pile analysis and its load cases; step 19: the analyses after
-// them. Returns when the run goes on to its end.
+// A pile analysis: its set-up, its load cases and the additional analyses after them.
+// Returns when the run goes on to its end.
 void Run_Pile_Analysis(Run_Clock& clock) {
   Rebuild_Layer_Boundaries();
   if (!Check_Soil_Layer_Criteria()) return;
@@ -339,7 +339,7 @@ void Set_Stiffness_Reference_Loads() {
 
 }  // namespace
 
-// Step 19 after the summary: the stiffness matrix with load case 1 saved and restored,
+// The additional analyses after the summary of the load cases: the stiffness matrix with load case 1 saved and restored,
 // then the push-over and the buckling analysis, or their zero records.
 void Run_Additional_Analyses() {
   const std::int32_t load_type_1 = M.i_Load_Type(1);
