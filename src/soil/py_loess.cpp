@@ -31,7 +31,7 @@ void Report_Too_Many_Cycles(std::int32_t L) {
       "Solution: Revise the input data so that the number of cycles of loading is in the range of "
       "1 to 10.");
   Report_File.end_line();
-  // The code text as the criterion has always given it.
+  // Error 70 is recorded with the code text INP00170 and the status 170.
   Record_Error("INP00170", 170);
 }
 
