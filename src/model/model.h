@@ -545,7 +545,7 @@ struct Section_Slice_Model {
   std::int32_t Core_Top_Slice = 0;  // slices holding the top and bottom of the core's circle
   std::int32_t Core_Bottom_Slice = 0;
 
-  // Part areas per slice.
+  // Areas of the components per slice.
   FArray<double, 1, Max_Slices> Concrete_Slice_Area;  // net of bars, casing and cores
   FArray<double, 1, Max_Slices> Rebar_Slice_Area;     // bars or strands
   FArray<double, 1, Max_Slices> Casing_Slice_Area;    // casing ring, or the pipe wall
@@ -1006,7 +1006,7 @@ struct Model : Analysis_Options,
 extern Model M;
 
 // The start-of-run reset of the model (model.cpp), made by KGO once the interface number
-// is accepted: stores the soil-type catalogue, clears what every run starts without and
+// is accepted: stores the soil-type codes, clears what every run starts without and
 // puts back the unconverted input of the last conversion (Unconverted_Input) and the input
 // records that the last run changed as its working values (Held_Input_Records);
 // everything else keeps the previous run's values. Decimal_Symbol and Engine_Version are

@@ -156,7 +156,7 @@ TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
   EXPECT_EQ(M.MC_EI(1, 1, 2), 3.0e6);
 }
 
-TEST(Model, ResetStoresTheSoilTypeCatalogue) {
+TEST(Model, ResetStoresTheSoilTypeCodes) {
   Reset_Run_Model();
   struct Row {
     long number;
