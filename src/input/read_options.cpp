@@ -277,10 +277,8 @@ void Read_Options() {
       ok = read_tolerance();
     } else if (l == "PrintPYCurves YES") {
       M.PrintPYCurves = 1;
-      M.b_PrintPYCurves = true;
     } else if (l == "PrintPYCurves NO") {
       M.PrintPYCurves = 0;
-      M.b_PrintPYCurves = false;
     } else if (l == "PrintSummaryOnly YES") {
       M.PrintSummaryOnly = true;
       M.b_Print_Full_Report = false;
