@@ -281,10 +281,8 @@ void Read_Options() {
       M.PrintPYCurves = 0;
     } else if (l == "PrintSummaryOnly YES") {
       M.PrintSummaryOnly = true;
-      M.b_Print_Full_Report = false;
     } else if (l == "PrintSummaryOnly NO") {
       M.PrintSummaryOnly = false;
-      M.b_Print_Full_Report = true;
       ok = read_printing_increment();
     } else if (l == "PrintNarrowReport YES") {
       M.PrintNarrowReport = true;

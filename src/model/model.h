@@ -119,7 +119,6 @@ struct Analysis_Options {
   double ConvergenceTolerance = 0.0;
   std::int32_t PrintPYCurves = 0;  // 1 report p-y curves at the output depths
   bool PrintSummaryOnly = false;
-  bool b_Print_Full_Report = false;  // the opposite of PrintSummaryOnly
   std::int32_t Printing_Increment = 0;
   bool PrintNarrowReport = false;
   FString<5> Decimal_Symbol;  // "COMMA" or "POINT"
