@@ -81,8 +81,12 @@ inline constexpr std::int32_t USCS = 1;                   // US customary input
 inline constexpr std::int32_t SI = 2;
 inline constexpr std::int32_t Generic_Units = 3;  // known to the unit labels only
 
-// Pi as a double, for angles and circle properties (the run also stores it in Pi_Constant).
+// Pi as a double, for angles and circle properties.
 inline constexpr double Pi = 3.141592653589793;
+// Its fractions are exact: code writes Pi / 4.0 and the like for them.
+static_assert(Pi / 4.0 == 0.7853981633974483 && Pi / 2.0 == 1.5707963267948966);
+static_assert(Pi / 16.0 == 0.19634954084936207 && Pi / 64.0 == 0.04908738521234052);
+static_assert(2.0 * Pi == 6.283185307179586);
 
 // A switch stored as a number.
 inline constexpr std::int32_t ib_True = -1;
@@ -448,13 +452,10 @@ struct Section_Polygon {
 // Working model of the section under analysis: one section at a time, overwritten by the
 // next. US customary runs work in kips, ksi and inches here; SI runs in kN, kPa and m.
 struct Section_Slice_Model {
-  double Pi_Constant = 0.0;  // stored at the start of every run, before any section
-
   // Constants set on every section.
   std::int32_t NumSlices = 0;
   double rd_NumSlices = 0.0;  // NumSlices as a real, for divisions
   std::int32_t i_Curve_Points_Max = 0;
-  double rd_Pi = 0.0;
   bool b_Debug_Section = false;
   bool b_Prestress_Reported = false;  // the prestress block of the section is written
 

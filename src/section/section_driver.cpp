@@ -17,8 +17,6 @@ namespace kavro {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 bool US_Run() { return M.IUNITS == USCS; }
 
 struct Section_Codes {
@@ -36,7 +34,6 @@ void Set_Constants() {
   M.NumSlices = 100;
   M.rd_NumSlices = 100.0;
   M.i_Curve_Points_Max = static_cast<std::int32_t>(Max_MC_Points);
-  M.rd_Pi = kPi;
   M.b_Debug_Section = false;
   M.b_Prestress_Reported = false;
 }
@@ -90,11 +87,11 @@ void Set_Core(std::int32_t cores, double diameter, double wall) {
 
 double Ring_Area(double D, double t) {
   const double d = D - 2.0 * t;
-  return kPi / 4.0 * (D * D - d * d);
+  return Pi / 4.0 * (D * D - d * d);
 }
 double Ring_Inertia(double D, double t) {
   const double d = D - 2.0 * t;
-  return kPi / 64.0 * (D * D * D * D - d * d * d * d);
+  return Pi / 64.0 * (D * D * D * D - d * d * d * d);
 }
 
 // Dimensions and materials of types 0 to 10; stresses and moduli in ksi in US customary

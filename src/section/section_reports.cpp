@@ -95,14 +95,14 @@ void Offset_Line() {
               M.Pile_Section(M.i_Current_Section).Cage_Offset);
 }
 
-double Circle_Area(double D) { return M.rd_Pi / 4.0 * D * D; }
+double Circle_Area(double D) { return Pi / 4.0 * D * D; }
 double Ring_Area(double D, double t) {
   const double d = D - 2.0 * t;
-  return M.rd_Pi / 4.0 * (D * D - d * d);
+  return Pi / 4.0 * (D * D - d * d);
 }
 double Ring_Inertia(double D, double t) {
   const double d = D - 2.0 * t;
-  return M.rd_Pi / 64.0 * (D * D * D * D - d * d * d * d);
+  return Pi / 64.0 * (D * D * D * D - d * d * d * d);
 }
 
 void Rectangular_Block() {

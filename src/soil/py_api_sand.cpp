@@ -17,7 +17,7 @@ namespace kavro {
 
 namespace {
 
-constexpr double kQuarter_Pi = 0.7853981633974483;
+constexpr double kQuarter_Pi = Pi / 4.0;
 
 double Degrees(double radians) { return radians * 180.0 / Pi; }
 
@@ -71,7 +71,7 @@ void Compute_PY_API_Sand(std::int32_t L) {
     if (!PY_Look_Up_Diameter(pt, b) || !PY_Look_Up_Unit_Weight(pt, gamma)) return false;
     const double phi_degrees = fn_Phi_at_Depth_X(pt.z);
     if (M.i_Error_Status > 0) return false;
-    const double phi = phi_degrees * 3.141592653589793 / 180.0;
+    const double phi = phi_degrees * Pi / 180.0;
     M.PY_Friction_Angle_Deg = phi_degrees;
     M.PY_Friction_Angle = phi;
     M.PY_Depth_Below_Ground = pt.zg;
@@ -235,7 +235,7 @@ void Compute_PY_API_Sand(std::int32_t L) {
                     pt.i);
     // Sixteen steps of pi/16 of the deflection at which the argument of tanh reaches pi.
     const double zk = zg * k;
-    const double dy = zk == 0.0 ? (us ? 0.05 : 0.00127) : 0.19634954084936207 * A * r.pu / (zg * k);
+    const double dy = zk == 0.0 ? (us ? 0.05 : 0.00127) : Pi / 16.0 * A * r.pu / (zg * k);
     double y[17];
     for (int j = 1; j <= 17; ++j) y[j - 1] = (j - 1) * dy;
     Write_PY_Curve_Points(

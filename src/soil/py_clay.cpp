@@ -41,7 +41,7 @@ Slope_Factors fn_Slope_Factors(double c) {
   const double t = std::fabs(M.Effective_Slope_Angle);
   Slope_Factors f;
   f.f1 = 1.0 / (1.0 + std::tan(t));
-  f.f2 = std::cos(t) * c / std::cos(0.7853981633974483 + t);
+  f.f2 = std::cos(t) * c / std::cos(Pi / 4.0 + t);
   return f;
 }
 

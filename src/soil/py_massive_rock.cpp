@@ -264,8 +264,8 @@ void Compute_PY_Massive_Rock(std::int32_t L) {
     const double s1d = qu * std::pow(mb * s3d / qu + s, a) + s3d;
     const double coh_s = fn_Equivalent_Cohesion(qu, mb, s1s, s3s);
     const double coh_d = fn_Equivalent_Cohesion(qu, mb, s1d, s3d);
-    const double phi = 1.5707963267948966 - std::asin(2.0 * coh_d / (s1d - s3d));
-    M.PY_Beta = 0.7853981633974483 + phi / 2.0;
+    const double phi = Pi / 2.0 - std::asin(2.0 * coh_d / (s1d - s3d));
+    M.PY_Beta = Pi / 4.0 + phi / 2.0;
 
     // Shallow wedge. C1 adds a length to a stress as the method states it, so p_us depends
     // on the unit system.
@@ -277,10 +277,10 @@ void Compute_PY_Massive_Rock(std::int32_t L) {
     const double pus = (2.0 * C1 + C3) * sn + C2 * cs - C5;
 
     // Deep flow mechanism.
-    const double ta = std::tan(0.7853981633974483 - phi / 2.0);
+    const double ta = std::tan(Pi / 4.0 - phi / 2.0);
     const double Pa = fn_Max(0.0, s3d * (ta * ta) - std::fabs(ta) * 2.0 * coh_d);
     const double tau_max = (us ? 5.4194 : 14.23025) * std::sqrt(qu);
-    const double pud = (0.7853981633974483 * s1d - Pa + 2.0 * tau_max / 3.0) * b;
+    const double pud = (Pi / 4.0 * s1d - Pa + 2.0 * tau_max / 3.0) * b;
     const double pu = fn_Min(pud, pus);
 
     const double Em = input_modulus ? Emi : (Ei / 100.0) * std::exp(GSI / 21.7);

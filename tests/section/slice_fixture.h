@@ -50,7 +50,6 @@ class Slice_Test : public Section_Test {
     M.i_Error_Status = 0;
     M.NumSlices = 100;
     M.rd_NumSlices = 100.0;
-    M.rd_Pi = kPi;
     M.i_Unit_Code = USCS;
     M.b_Prestress_Reported = false;
     M.i_Section_Kind = 0;
