@@ -459,8 +459,6 @@ struct Section_Slice_Model {
   bool b_Debug_Section = false;
   bool b_Prestress_Reported = false;  // the prestress block of the section is written
 
-  std::int32_t i_Unit_Code = 0;  // 1 US customary, 2 SI; kept when IUNITS is neither
-
   // Codes of the section.
   std::int32_t i_Section_Kind = 0;
   std::int32_t i_Geometry_Code = 0;
@@ -618,7 +616,7 @@ struct Section_Curve_Tables {
   std::int32_t i_MC_Gap = 0;
 };
 
-// Unit names of the section reports, set with the section's unit code.
+// Unit names of the section reports, set by the unit system (IUNITS) of every section.
 struct Section_Unit_Labels {
   FString<8> Lbl_Length;
   FString<8> Lbl_Stress;

@@ -28,7 +28,7 @@ bool US_Run() { return M.IUNITS == USCS; }
 // depth or width (rounded, halves up), so that wide sections reach their capacity in about
 // as many points as narrow ones.
 double First_Concrete_Curvature(const Pile_Section& S) {
-  const bool us = M.i_Unit_Code == USCS;
+  const bool us = M.IUNITS == USCS;
   const double inches = us ? S.Section_Diameter : S.Section_Diameter / 0.0254;
   const double N = std::fmax(1.0, std::round(inches / 24.0));
   return (us ? 1.25e-6 : 4.9212598425196856e-5) / N;

@@ -38,9 +38,8 @@ void Set_Constants() {
   M.b_Prestress_Reported = false;
 }
 
-void Set_Unit_Code_And_Labels() {
-  if (M.IUNITS == USCS || M.IUNITS == SI) M.i_Unit_Code = M.IUNITS;
-  if (M.i_Unit_Code == USCS) {
+void Set_Section_Unit_Labels() {
+  if (M.IUNITS == USCS) {
     M.Lbl_Length = "in";
     M.Lbl_Stress = "ksi";
     M.Lbl_Force = "kips";
@@ -51,7 +50,7 @@ void Set_Unit_Code_And_Labels() {
     M.Label_Force = "lbs";
     M.Label_Stress = "psi ";
     M.Label_Moment_Wide = "in-kip";
-  } else if (M.i_Unit_Code == SI) {
+  } else if (M.IUNITS == SI) {
     M.Lbl_Length = "m";
     M.Lbl_Stress = "kPa";
     M.Lbl_Force = "kN";
@@ -495,7 +494,7 @@ void Compute_Nonlinear_Bending_Properties() {
     M.Pipe_E = S.Casing_Modulus;
   }
   M.b_Rebar_In_Circle = S.b_Rebar_In_Circle;
-  Set_Unit_Code_And_Labels();
+  Set_Section_Unit_Labels();
 
   M.rd_Fc = US_Run() ? S.Concrete_fc / 1000.0 : S.Concrete_fc;
   Load_Concrete_Input(S, type);

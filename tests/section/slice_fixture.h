@@ -50,7 +50,7 @@ class Slice_Test : public Section_Test {
     M.i_Error_Status = 0;
     M.NumSlices = 100;
     M.rd_NumSlices = 100.0;
-    M.i_Unit_Code = USCS;
+    M.IUNITS = USCS;
     M.b_Prestress_Reported = false;
     M.i_Section_Kind = 0;
     M.i_Geometry_Code = 0;
