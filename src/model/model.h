@@ -438,7 +438,7 @@ struct Moment_Curvature_Tables {
 
 inline constexpr long Max_Polygon_Vertices = 300;
 inline constexpr long Max_Cores = 1;     // every section type with a core has one, at the centre
-inline constexpr long Max_Slices = 100;  // NumSlices: every section is cut into 100 slices
+inline constexpr long Max_Slices = 100;  // every section is cut into 100 slices
 inline constexpr long MC_Table_Columns = 12;  // positions of the curve-point table
 
 // A plane outline or a set of points of a section (vertices, bar centres, core centres),
@@ -453,10 +453,7 @@ struct Section_Polygon {
 // next. US customary runs work in kips, ksi and inches here; SI runs in kN, kPa and m.
 struct Section_Slice_Model {
   // Constants set on every section.
-  std::int32_t NumSlices = 0;
-  double rd_NumSlices = 0.0;  // NumSlices as a real, for divisions
-  std::int32_t i_Curve_Points_Max = 0;
-  bool b_Debug_Section = false;
+  double rd_NumSlices = 0.0;  // the number of slices (Max_Slices) as a real, for divisions
   bool b_Prestress_Reported = false;  // the prestress block of the section is written
 
   // Codes of the section.
@@ -465,10 +462,6 @@ struct Section_Slice_Model {
   std::int32_t i_Material_Code = 0;  // 1 steel, 2 reinforced concrete, 4 + strand type
   std::int32_t i_Concrete_Law = 0;
   std::int32_t i_Core_Concrete_Law = 0;  // 1: the core holds no concrete of its own law
-  std::int32_t i_Model_Section = 0;
-  bool b_Rescale_Bars = false;    // bar positions rescaled at tapered stations
-  double rd_Loading_Angle = 0.0;  // radians
-  double rd_Station = 0.0;
 
   // Dimensions and materials as set up for the section.
   double Section_Depth = 0.0;  // depth of a rectangle, otherwise diameter or width
@@ -486,12 +479,8 @@ struct Section_Slice_Model {
   double Casing_Wall_Thickness = 0.0;  // casing, or the wall of a steel pipe
   double rd_Casing_Fy = 0.0;
   double rd_Casing_E = 0.0;
-  double rd_Casing_Area = 0.0;
-  double rd_Casing_I = 0.0;
   double rd_Core_Fy = 0.0;
   double rd_Core_E = 0.0;
-  double rd_Core_Area = 0.0;
-  double rd_Core_I = 0.0;
   double rd_Bar_Fy = 0.0;  // bars; fpu of strands
   double rd_Bar_E = 0.0;
   double rd_Bar_Cover = 0.0;
@@ -583,7 +572,6 @@ struct Section_Slice_Model {
   bool b_Section_Cracked = false;
   bool b_Fully_Cracked = false;  // tensile thrust beyond the cracking load
   bool b_Steel_Yielded = false;
-  bool b_Stop_Curve = false;
   double rd_NA_Trial = 0.0;  // trial depth from the compression edge
   double rd_NA_Start = 0.0;  // start of the next search
 };

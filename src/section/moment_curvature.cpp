@@ -161,7 +161,6 @@ bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
     pipe_limit = 5.0 * Fy / E - axial;
   }
 
-  M.b_Stop_Curve = false;
   M.b_Steel_Yielded = false;
   if (!pipe && P < 0.0 && P < M.Cracking_Tension_Load) {
     // Tension beyond the cracking load: the concrete carries no tension, and the strands
@@ -206,13 +205,11 @@ bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
       unbalanced = true;
       unbalanced_phi = M.rd_Curvature(j, i);
       --i;
-      M.b_Stop_Curve = true;
       break;
     }
     Store_Peak_Values(j, i);
     Compute_Section_Moment(j);
     stop = Message_And_Stop(j, i, pipe_limit);
-    M.b_Stop_Curve = stop;
   } while (!stop && i < kPoints);
   M.i_Curve_Points(j) = i;
 

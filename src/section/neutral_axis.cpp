@@ -45,7 +45,6 @@ bool Find_Neutral_Axis(std::int32_t& j, Quick_Axial_Force& quick) {
   // the force does not change with the depth (every bar yielded, the concrete cracked) the
   // steps stay small while the residual does not shrink.
   const double balance = 1e-5 * (M.Nominal_Compression_Capacity - M.Nominal_Tension_Capacity);
-  M.b_Stop_Curve = false;
   double P = M.Section_Thrust(j);
   const double D = M.rd_Depth;
 

@@ -63,8 +63,6 @@ void Write_Prestressing_Strand_Details() {
   if (known_type) M.i_Material_Code = 4 + type;
   M.rd_Initial_Prestress = S.Prestress_Force;
   M.rd_Prestress_Loss = S.Prestress_Loss_Fraction;
-  M.b_Rescale_Bars = false;
-  M.rd_Station = 0.0;
 
   Report_File.end_line();
   Report_File.line("Prestressing Strand Details:");

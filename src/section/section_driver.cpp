@@ -31,10 +31,7 @@ constexpr Section_Codes kCodes[11] = {
 };
 
 void Set_Constants() {
-  M.NumSlices = 100;
   M.rd_NumSlices = 100.0;
-  M.i_Curve_Points_Max = static_cast<std::int32_t>(Max_MC_Points);
-  M.b_Debug_Section = false;
   M.b_Prestress_Reported = false;
 }
 
@@ -88,10 +85,6 @@ double Ring_Area(double D, double t) {
   const double d = D - 2.0 * t;
   return Pi / 4.0 * (D * D - d * d);
 }
-double Ring_Inertia(double D, double t) {
-  const double d = D - 2.0 * t;
-  return Pi / 64.0 * (D * D * D * D - d * d * d * d);
-}
 
 // Dimensions and materials of types 0 to 10; stresses and moduli in ksi in US customary
 // runs (the section records keep psi as read).
@@ -99,7 +92,6 @@ void Load_Section_Values(const Pile_Section& S, std::int32_t type) {
   const double f = US_Run() ? 1000.0 : 1.0;
   const double D = S.Section_Diameter;
   if (type <= 4) {
-    M.b_Rescale_Bars = false;
     M.Casing_Wall_Thickness = 0.0;
     M.rd_Casing_Fy = 0.0;
     M.rd_Casing_E = 0.0;
@@ -121,13 +113,9 @@ void Load_Section_Values(const Pile_Section& S, std::int32_t type) {
       M.rd_Casing_Fy = S.Casing_Yield_Stress / f;
       M.rd_Casing_E = S.Casing_Modulus / f;
       if (type == 3) {
-        M.rd_Casing_Area = Ring_Area(D, S.Casing_Wall_Thickness);
-        M.rd_Casing_I = Ring_Inertia(D, S.Casing_Wall_Thickness);
         Set_Core(1, S.Core_Diameter, S.Core_Wall_Thickness);
         M.rd_Core_Fy = S.Core_Yield_Stress / f;
         M.rd_Core_E = S.Core_Modulus / f;
-        M.rd_Core_Area = Ring_Area(S.Core_Diameter, S.Core_Wall_Thickness);
-        M.rd_Core_I = Ring_Inertia(S.Core_Diameter, S.Core_Wall_Thickness);
         M.b_FillCoreWithConcrete = S.b_FillCoreWithConcrete;
         M.rd_Fc_Core = S.b_FillCoreWithConcrete ? M.rd_Fc : 0.0;
       }
@@ -501,9 +489,6 @@ void Compute_Nonlinear_Bending_Properties() {
   M.i_Concrete_Law = 2;
   S.Axial_Compression_Capacity = 0.0;
   S.Axial_Tension_Capacity = 0.0;
-  M.i_Model_Section = 1;
-  M.rd_Loading_Angle = 0.0;
-  M.rd_Station = 0.0;
   if (type >= 0 && type <= 10) {
     if (kCodes[type].material != 0) M.i_Material_Code = kCodes[type].material;
     if (type == 4) M.i_Concrete_Law = 1;

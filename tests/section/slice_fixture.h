@@ -48,7 +48,6 @@ class Slice_Test : public Section_Test {
   // Everything these tests read, as a section driver leaves it for a fresh section.
   static void Reset_Slice_Model() {
     M.i_Error_Status = 0;
-    M.NumSlices = 100;
     M.rd_NumSlices = 100.0;
     M.IUNITS = USCS;
     M.b_Prestress_Reported = false;
@@ -78,7 +77,7 @@ class Slice_Test : public Section_Test {
     M.Prestress_Steel_Area = 0.0;
     M.Prestress_Concrete_Strain = 0.0;
     M.Prestress_Steel_Strain = 0.0;
-    M.b_Section_Cracked = M.b_Fully_Cracked = M.b_Steel_Yielded = M.b_Stop_Curve = false;
+    M.b_Section_Cracked = M.b_Fully_Cracked = M.b_Steel_Yielded = false;
     M.i_Current_Thrust = 1;
     M.i_curve = 1;
     M.rd_Curvature(1, 1) = 0.0;
