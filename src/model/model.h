@@ -697,17 +697,8 @@ struct PY_Point_State {
   double PY_Diameter = 0.0;
   double PY_Cohesion = 0.0;
   double PY_Avg_Cohesion = 0.0;
-  double PY_Avg_Unit_Weight = 0.0;
-  double PY_Friction_Angle_Deg = 0.0;
-  double PY_Friction_Angle = 0.0;       // radians
-  double PY_Alpha = 0.0;
-  double PY_Beta = 0.0;
-  double PY_K0 = 0.0;
-  double PY_Ka = 0.0;
-  double PY_Kp = 0.0;
   double PY_J_Soft_Clay = 0.0;          // 0.5 from every run start
   double PY_J_Input = 0.0;
-  double PY_Depth_Below_Ground = 0.0;
   double PY_Cone_Tip_Resistance = 0.0;
 };
 

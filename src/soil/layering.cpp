@@ -44,11 +44,6 @@ Wedge Wedge_Terms(double phi) {
   w.C2 = w.Kp - w.Ka;
   // Powers are formed before their factors multiply them.
   w.C3 = w.Kp * w.Kp * w.Kp + w.K0 * Tand(phi) * (w.Kp * w.Kp) - w.Ka;
-  M.PY_Alpha = w.alpha * Pi / 180.0;
-  M.PY_Beta = w.beta * Pi / 180.0;
-  M.PY_K0 = w.K0;
-  M.PY_Ka = w.Ka;
-  M.PY_Kp = w.Kp;
   return w;
 }
 

@@ -72,9 +72,6 @@ void Compute_PY_API_Sand(std::int32_t L) {
     const double phi_degrees = fn_Phi_at_Depth_X(pt.z);
     if (M.i_Error_Status > 0) return false;
     const double phi = phi_degrees * Pi / 180.0;
-    M.PY_Friction_Angle_Deg = phi_degrees;
-    M.PY_Friction_Angle = phi;
-    M.PY_Depth_Below_Ground = pt.zg;
     if (!PY_Look_Up_Multipliers(pt, pmult, ymult)) return false;
 
     if (phi_degrees < 20.0 || phi_degrees > 48.0) Add_Warning(-303);
@@ -105,11 +102,6 @@ void Compute_PY_API_Sand(std::int32_t L) {
     const double tb = std::tan(beta);
     const double Kp = tb * tb;
     const double K0 = 0.4;
-    M.PY_Alpha = alpha;
-    M.PY_Beta = beta;
-    M.PY_K0 = K0;
-    M.PY_Ka = Ka;
-    M.PY_Kp = Kp;
 
     const double zeq = fn_PY_Equivalent_Depth(L, pt, 1e-8);
     const double zg = pt.zg;

@@ -68,7 +68,6 @@ bool fn_Soft_Clay_Point(const PY_Point& pt, bool input_J, Soft_Clay_Point& v) {
   M.PY_Cohesion = v.cu;
   v.gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
   if (Failed()) return false;
-  M.PY_Avg_Unit_Weight = v.gamma;
   if (input_J) {
     M.PY_J_Input = fn_J_at_Depth_X(pt.z);
     if (Failed()) return false;

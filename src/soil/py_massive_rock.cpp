@@ -216,7 +216,6 @@ void Compute_PY_Massive_Rock(std::int32_t L) {
     }
     const double gz = fn_Avg_Gamma_to_Depth_X(pt.z);
     if (Failed()) return false;
-    M.PY_Avg_Unit_Weight = gz;
     const double qu = fn_HB_qu_at_Depth_X(pt.z);
     if (Failed()) return false;
     const double nu = fn_Poisson_Ratio_at_Depth_X(pt.z, L);
@@ -265,7 +264,6 @@ void Compute_PY_Massive_Rock(std::int32_t L) {
     const double coh_s = fn_Equivalent_Cohesion(qu, mb, s1s, s3s);
     const double coh_d = fn_Equivalent_Cohesion(qu, mb, s1d, s3d);
     const double phi = Pi / 2.0 - std::asin(2.0 * coh_d / (s1d - s3d));
-    M.PY_Beta = Pi / 4.0 + phi / 2.0;
 
     // Shallow wedge. C1 adds a length to a stress as the method states it, so p_us depends
     // on the unit system.

@@ -262,7 +262,6 @@ void Compute_PY_Sand_Reese(std::int32_t L) {
     const double phi_degrees = fn_Phi_at_Depth_X(pt.z);
     if (M.i_Error_Status > 0) return false;
     const double phi = Pi * phi_degrees / 180.0;
-    M.PY_Friction_Angle = phi;
     if (!PY_Look_Up_Multipliers(pt, pmult, ymult)) return false;
 
     // A layer without input k uses the default at every point for the rest of the run. In

@@ -107,7 +107,6 @@ bool fn_Dry_Stiff_Clay_Point(std::int32_t L, const PY_Point& pt, Dry_Stiff_Clay 
   }
   v.gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
   if (Failed()) return false;
-  M.PY_Avg_Unit_Weight = v.gamma;
   v.e50 = fn_E50_at_Depth_X(pt.z);
   if (Failed()) return false;
 

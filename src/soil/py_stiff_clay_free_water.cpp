@@ -92,7 +92,6 @@ void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
     }
     const double gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
     if (Failed()) return false;
-    M.PY_Avg_Unit_Weight = gamma;
 
     // Below layer 1 the average is that of the previous and the current point's strength.
     double ca = cu;

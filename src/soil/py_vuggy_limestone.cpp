@@ -25,7 +25,6 @@ void Compute_PY_Vuggy_Limestone(std::int32_t L) {
     if (Failed()) return false;
     const double gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
     if (Failed()) return false;
-    M.PY_Avg_Unit_Weight = gamma;
     const double su = qu / 2.0;
     M.PY_Cohesion = su;
 

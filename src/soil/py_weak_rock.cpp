@@ -152,7 +152,6 @@ void Compute_PY_Weak_Rock(std::int32_t L) {
 
     const double gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
     if (Failed()) return false;
-    M.PY_Avg_Unit_Weight = gamma;
 
     const double k_rm = fn_k_rm_at_Depth_X(pt.z, L);
     if (Failed()) return false;
