@@ -150,8 +150,6 @@ struct Run_State {
   std::int32_t i_Error_Status = 0;  // the run's error status
   std::int32_t i_Current_Section = 0;
   std::int32_t i_Cases_In_Run = 0;  // LRFD combinations when UseLRFD, else load cases
-  std::int32_t i_Current_Load_Case = 0;
-  std::int32_t i_Stiffness_Step = 0;
   std::int32_t i_Distributed_Profile = 0;  // the case when UseDistributedLoading_ALL, else 0
   bool b_Stiffness_Run = false;
   // A solution of the stiffness matrix or the push-over runs: no soil movement term.
