@@ -339,8 +339,8 @@ void Set_Stiffness_Reference_Loads() {
 
 }  // namespace
 
-// The additional analyses after the summary of the load cases: the stiffness matrix with load case 1 saved and restored,
-// then the push-over and the buckling analysis, or their zero records.
+// The additional analyses after the summary of the load cases: the stiffness matrix with load case
+// 1 saved and restored, then the push-over and the buckling analysis, or their zero records.
 void Run_Additional_Analyses() {
   const std::int32_t load_type_1 = M.i_Load_Type(1);
   if (M.ComputeKmatrix) {

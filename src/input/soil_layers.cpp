@@ -21,7 +21,8 @@ namespace {
 constexpr std::string_view kSection_Name = "SOIL LAYERS";
 
 // The soil types that have parameter lines (or none, for frozen soil), in the order of
-// the soil-type codes (Soil_Type_Code_Texts); the two "Undefined" codes have no parameters and no criterion.
+// the soil-type codes (Soil_Type_Code_Texts); the two "Undefined" codes have no parameters and no
+// criterion.
 enum Soil_Kind {
   Unknown_Kind = 0,
   Soft_Clay = 1,

@@ -149,7 +149,7 @@ struct Problem_Title {
 struct Run_State {
   std::int32_t i_Error_Status = 0;  // the run's error status
   std::int32_t i_Current_Section = 0;
-  std::int32_t i_Cases_In_Run = 0;  // LRFD combinations when UseLRFD, else load cases
+  std::int32_t i_Cases_In_Run = 0;         // LRFD combinations when UseLRFD, else load cases
   std::int32_t i_Distributed_Profile = 0;  // the case when UseDistributedLoading_ALL, else 0
   bool b_Stiffness_Run = false;
   // A solution of the stiffness matrix or the push-over runs: no soil movement term.
@@ -289,8 +289,7 @@ struct Case_Results {
   FArray<double, 1, Max_Load_Cases> Case_X_Max_Moment;
   FArray<double, 1, Max_Load_Cases> Case_X_Max_Shear;
   FArray<double, 1, Max_Sections, 1, Max_Load_Cases> Section_Max_Moment;  // (section, case)
-  FArray<std::int32_t, 1, Max_Sections, 1, Max_Load_Cases>
-      i_Section_Max_Moment_Node;
+  FArray<std::int32_t, 1, Max_Sections, 1, Max_Load_Cases> i_Section_Max_Moment_Node;
   FArray<double, 1, Max_Sections, 1, Max_Load_Cases> Section_Max_Shear;
   FArray<std::int32_t, 1, Max_Sections, 1, Max_Load_Cases> i_Section_Max_Shear_Node;
 };
@@ -451,7 +450,7 @@ struct Section_Polygon {
 // next. US customary runs work in kips, ksi and inches here; SI runs in kN, kPa and m.
 struct Section_Slice_Model {
   // Constants set on every section.
-  double rd_NumSlices = 0.0;  // the number of slices (Max_Slices) as a real, for divisions
+  double rd_NumSlices = 0.0;          // the number of slices (Max_Slices) as a real, for divisions
   bool b_Prestress_Reported = false;  // the prestress block of the section is written
 
   // Codes of the section.
@@ -683,10 +682,8 @@ struct Soil_Property_Profile {
 struct User_PY_Curves {
   FArray<double, 1, Max_Profile_Points> UserPY_Depth;
   FArray<std::int32_t, 1, Max_Profile_Points> i_UserPY_Points;
-  FArray<double, 1, Max_UserPY_Pairs, 1, Max_Profile_Points>
-      UserPY_y;
-  FArray<double, 1, Max_UserPY_Pairs, 1, Max_Profile_Points>
-      UserPY_p;
+  FArray<double, 1, Max_UserPY_Pairs, 1, Max_Profile_Points> UserPY_y;
+  FArray<double, 1, Max_UserPY_Pairs, 1, Max_Profile_Points> UserPY_p;
 };
 
 // Soil values of the point whose p-y curve is being evaluated; shared by the criteria and
@@ -695,7 +692,7 @@ struct PY_Point_State {
   double PY_Diameter = 0.0;
   double PY_Cohesion = 0.0;
   double PY_Avg_Cohesion = 0.0;
-  double PY_J_Soft_Clay = 0.0;          // 0.5 from every run start
+  double PY_J_Soft_Clay = 0.0;  // 0.5 from every run start
   double PY_J_Input = 0.0;
   double PY_Cone_Tip_Resistance = 0.0;
 };
@@ -756,8 +753,7 @@ struct LRFD_Load_Groups {
   FArray<double, 1, Max_LRFD_Loads> LRFD_Axial_Load;
   FArray<std::int32_t, 1, Max_LRFD_Loads> i_LRFD_Dist_Points;
   FArray<double, 1, Max_LRFD_Dist_Points, 1, Max_LRFD_Loads> LRFD_Dist_Depth;
-  FArray<double, 1, Max_LRFD_Dist_Points, 1, Max_LRFD_Loads>
-      LRFD_Dist_Load;
+  FArray<double, 1, Max_LRFD_Dist_Points, 1, Max_LRFD_Loads> LRFD_Dist_Load;
 };
 
 struct LRFD_Combinations {
@@ -772,8 +768,7 @@ struct LRFD_Combinations {
   FArray<std::int32_t, 1, Max_Combinations> i_LRFD_Thrust_Index;
   // Mean intensity over the node's tributary length, per node and load type, before the
   // load factors.
-  FArray<double, 1, Max_Node_Slots, 1, LRFD_Load_Types>
-      Factored_Dist_Load;
+  FArray<double, 1, Max_Node_Slots, 1, LRFD_Load_Types> Factored_Dist_Load;
   // Names of the load types of the distributed-load tables, 30 characters each.
   FArray<FString<30>, 1, LRFD_Load_Types> LRFD_Load_Type_Names;
 };
