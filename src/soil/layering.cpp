@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "soil/py_frame.h"
@@ -236,7 +237,7 @@ double Liquefied_Sand_Resistance(std::int32_t L, double bm, double zm, double ga
   const double fd = bm < 0.3 ? (bm / 0.3) * 1.0128636155181834 : 3.81 * std::log(bm) + 5.6;
   double z = zm;
   if (L > 1) {
-    const double g = M.IUNITS == 1 ? gamma * 271.4471312 : gamma;
+    const double g = M.IUNITS == 1 ? gamma * KN_M3_Per_Pci : gamma;
     z = z * g / 10.0;
   }
   const double z1 = z + 1.0;
@@ -354,8 +355,8 @@ void Compute_F1(std::int32_t L) {
           const double v =
               N < 5.0 ? (N / 5.0) * 87.928907
                       : 0.083467 * (N * N * N) + 2.000777 * (N * N) - 12.642774 * N + 90.689977;
-          Sr1 = v / 144.0;
-          Sr2 = v / 20.8854351212083;
+          Sr1 = v / Square_Inches_Per_Square_Foot;
+          Sr2 = v / Psf_Per_KPa;
         }
       } else {
         const double R =
@@ -363,8 +364,8 @@ void Compute_F1(std::int32_t L) {
             (Xg - top) / (bottom - top) * (M.Residual_Strength(bt) - M.Residual_Strength(t));
         // The reader has converted an entered strength to the run's stress unit already
         // (psi or kPa), as the criterion takes it.
-        Sr1 = us ? R : R * 20.8854351212083 / 144.0;
-        Sr2 = us ? R * 144.0 / 20.8854351212083 : R;
+        Sr1 = us ? R : R * Psf_Per_KPa / Square_Inches_Per_Square_Foot;
+        Sr2 = us ? R * Square_Inches_Per_Square_Foot / Psf_Per_KPa : R;
       }
       fn_E50_at_Depth_X(X);
       if (M.i_Error_Status > 0) return;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "soil/py_frame.h"
@@ -851,7 +852,7 @@ double fn_Default_k_Sand(double phi_radians, double gamma, std::int32_t unit_cod
       k = 0.4168 * (f * f) - 8.1254 * f - 83.664;
     }
   }
-  return si ? k * 271.4471378 : k;
+  return si ? k * KN_M3_Per_Pci_Sand_k : k;
 }
 
 double fn_As_Stiff_Clay_With_Free_Water(double a) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "soil/py_frame.h"
@@ -190,8 +191,8 @@ void Compute_PY_API_Sand(std::int32_t L) {
                         "F12.3", zeq / ft, depth_unit);
     if (us) {
       Write_PY_Block_Real("Pile diameter", "F12.3", b, M.Label_Length.view());
-      Write_PY_Block_Real("Average effective unit weight", "F12.3", gamma * 1728.0,
-                          M.Label_Unit_Weight.view());
+      Write_PY_Block_Real("Average effective unit weight", "F12.3",
+                          gamma * Cubic_Inches_Per_Cubic_Foot, M.Label_Unit_Weight.view());
     } else {
       Write_PY_Block_Real("Pile diameter", "F12.3", b * 1000.0, M.Label_Small_Length.view());
       Write_PY_Block_Real("Average effective unit weight", "F12.5", gamma,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -80,8 +81,8 @@ bool fn_Soft_Clay_Point(const PY_Point& pt, bool input_J, Soft_Clay_Point& v) {
   v.e50 = fn_E50_at_Depth_X(pt.z);
   if (Failed()) return false;
   if (!at_interface) {
-    if (M.IUNITS == 1 && v.cu > 8.680555555555555) Add_Warning(-3041);
-    if (M.IUNITS == 2 && v.cu > 59.850323725416665) Add_Warning(-3042);
+    if (M.IUNITS == 1 && v.cu > Psi_1250_Psf) Add_Warning(-3041);
+    if (M.IUNITS == 2 && v.cu > KPa_1250_Psf) Add_Warning(-3042);
   }
   return true;
 }

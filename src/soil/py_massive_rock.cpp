@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -308,7 +309,8 @@ void Compute_PY_Massive_Rock(std::int32_t L) {
     Write_PY_Block_Location(L, pt, b);
     Write_Block_Real_Value("Bending Stiffness of pile", EI, us ? "lb-in^2" : "kN-m^2");
     F("Uniaxial compressive strength", qu, stress);
-    F("Average Effective Unit Weight", us ? gz * 1728.0 : gz, M.Label_Unit_Weight.view());
+    F("Average Effective Unit Weight", us ? gz * Cubic_Inches_Per_Cubic_Foot : gz,
+      M.Label_Unit_Weight.view());
     Write_PY_Block_Real("Poisson's Ratio", "F12.4", nu);
     const bool whole = std::isfinite(mi) && std::fabs(mi) < 1e9;
     Write_PY_Block_Integer("Hoek-Brown Material Index, mi", "I10",

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "soil/py_frame.h"
@@ -199,8 +200,8 @@ void Write_Sand_Block(std::int32_t L, const PY_Point& pt, double H, double b, do
   Write_PY_Block_Real("Pile Diameter           ", "F12.3", us ? b : b * 1000.0,
                       M.Label_Small_Length.view());
   Write_PY_Block_Real("Angle of Friction          ", "F12.3", phi_degrees, "degrees");
-  Write_PY_Block_Real("Average Effective Unit Weight", "F12.3", us ? gamma * 1728.0 : gamma,
-                      M.Label_Unit_Weight.view());
+  Write_PY_Block_Real("Average Effective Unit Weight", "F12.3",
+                      us ? gamma * Cubic_Inches_Per_Cubic_Foot : gamma, M.Label_Unit_Weight.view());
   Write_PY_Block_Real("k_py                       ", "F12.3", k, M.Label_Unit_Weight_In.view());
   Write_PY_Block_Real("K active                   ", "F12.3", w.Ka);
   Write_PY_Block_Real("K passive                  ", "F12.3", w.Kp);

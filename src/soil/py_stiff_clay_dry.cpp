@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -20,7 +21,7 @@ namespace {
 
 // Strength classes of the default epsilon-50 (psi; kPa); a strength that is not a number
 // falls to the last class ("otherwise").
-constexpr double kBounds_US[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
+constexpr double kBounds_US[3] = {Psi_1000_Psf, Psi_2000_Psf, Psi_4000_Psf};
 constexpr double kBounds_SI[3] = {47.88025694, 95.76051388, 191.5210278};
 constexpr double kE50_Default[4] = {0.011, 0.007, 0.005, 0.004};
 
@@ -56,8 +57,8 @@ void Report_Zero_Cohesion(Dry_Stiff_Clay variant) {
 void Warn_Strength(double cu, Dry_Stiff_Clay variant) {
   const std::int32_t base = variant == Dry_Stiff_Clay::Plain ? 3060 : 3260;
   if (M.IUNITS == 1) {
-    if (cu < 3.4722222222222223) Add_Warning(-(base + 1));
-    if (cu > 55.55555555555556) Add_Warning(-(base + 2));
+    if (cu < Psi_500_Psf) Add_Warning(-(base + 1));
+    if (cu > Psi_8000_Psf) Add_Warning(-(base + 2));
   } else if (M.IUNITS == 2) {
     if (cu < 23.94) Add_Warning(-(base + 3));
     if (cu > 383.04) Add_Warning(-(base + 4));
@@ -180,13 +181,14 @@ void Compute_PY_Stiff_Clay_Without_Free_Water(std::int32_t L) {
         Write_Slope_Angle_Lines();
         Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu, M.Label_Stress.view());
         if (us) {
-          Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu * 144.0, M.Label_Pressure.view());
+          Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu * Square_Inches_Per_Square_Foot,
+                              M.Label_Pressure.view());
         }
         Write_PY_Block_Real("Average effective unit weight", "F12.5", v.gamma,
                             M.Label_Unit_Weight_In.view());
         if (us) {
-          Write_PY_Block_Real("Average effective unit weight", "F12.3", v.gamma * 1728.0,
-                              M.Label_Unit_Weight.view());
+          Write_PY_Block_Real("Average effective unit weight", "F12.3",
+                              v.gamma * Cubic_Inches_Per_Cubic_Foot, M.Label_Unit_Weight.view());
         }
         Write_PY_Block_Real("Epsilon-50", "F12.5", v.e50);
         Write_PY_Block_Real("Pct", "F12.3", v.Pct, M.Label_Line_Load.view());

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "soil/py_clay.h"
@@ -81,8 +82,10 @@ void Compute_PY_Stiff_Clay_Without_Free_Water_With_K(std::int32_t L) {
         Write_Pile_Diameter_Line("Pile diameter", v.b);
         const char* gamma_label = cyclic ? "Average Eff. Unit Weight" : "Average eff. unit weight";
         if (us) {
-          Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu * 144.0, M.Label_Pressure.view());
-          Write_PY_Block_Real(gamma_label, "F12.3", v.gamma * 1728.0, M.Label_Unit_Weight.view());
+          Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu * Square_Inches_Per_Square_Foot,
+                              M.Label_Pressure.view());
+          Write_PY_Block_Real(gamma_label, "F12.3", v.gamma * Cubic_Inches_Per_Cubic_Foot,
+                              M.Label_Unit_Weight.view());
         } else {
           Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu, M.Label_Stress.view());
           Write_PY_Block_Real(gamma_label, "F12.5", v.gamma, M.Label_Unit_Weight_In.view());

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -19,8 +20,8 @@ namespace {
 
 // Strength classes of the default subgrade modulus and epsilon-50 (psi; kPa): 1000, 2000
 // and 4000 psf. A strength that is not a number lies in no class and keeps the value.
-constexpr double kBounds_US[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
-constexpr double kBounds_SI[3] = {47.88025898033334, 95.76051796066668, 191.52103592133335};
+constexpr double kBounds_US[3] = {Psi_1000_Psf, Psi_2000_Psf, Psi_4000_Psf};
+constexpr double kBounds_SI[3] = {KPa_1000_Psf, KPa_2000_Psf, KPa_4000_Psf};
 constexpr double kK_Static_US[4] = {250.0, 500.0, 1000.0, 2000.0};
 constexpr double kK_Cyclic_US[4] = {100.0, 200.0, 400.0, 800.0};
 constexpr double kK_Static_SI[4] = {67861.775, 135723.55, 271447.1, 542894.2};
@@ -83,8 +84,8 @@ void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
     }
     if (!M.b_AtNode) {
       if (us) {
-        if (cu < 3.4722222222222223) Add_Warning(-3051);
-        if (cu > 55.55555555555556) Add_Warning(-3052);
+        if (cu < Psi_500_Psf) Add_Warning(-3051);
+        if (cu > Psi_8000_Psf) Add_Warning(-3052);
       } else if (M.IUNITS == 2) {
         if (cu < 23.940129) Add_Warning(-3053);
         if (cu > 383.04206667) Add_Warning(-3054);
@@ -189,9 +190,11 @@ void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
     const char* cu_label = cyclic ? "c (at curve depth)" : "Undrained cohesion at curve depth";
     const char* ca_label = "Average cohesion between ground surface and depth";
     if (us) {
-      Write_PY_Block_Real(cu_label, "F12.3", cu * 144.0, M.Label_Pressure.view());
-      Write_PY_Block_Real(ca_label, "F12.5", ca * 144.0, M.Label_Pressure.view());
-      Write_PY_Block_Real("Average Eff. Unit Weight", "F12.3", gamma * 1728.0,
+      Write_PY_Block_Real(cu_label, "F12.3", cu * Square_Inches_Per_Square_Foot,
+                          M.Label_Pressure.view());
+      Write_PY_Block_Real(ca_label, "F12.5", ca * Square_Inches_Per_Square_Foot,
+                          M.Label_Pressure.view());
+      Write_PY_Block_Real("Average Eff. Unit Weight", "F12.3", gamma * Cubic_Inches_Per_Cubic_Foot,
                           M.Label_Unit_Weight.view());
     } else {
       Write_PY_Block_Real(cu_label, "F12.3", cu, M.Label_Stress.view());

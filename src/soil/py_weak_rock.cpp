@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -207,8 +208,8 @@ void Compute_PY_Weak_Rock(std::int32_t L) {
     Write_PY_Block_Integer("Soil Layer Number", "I12", L);
     Write_PY_Block_Location(L, pt, b);
     if (us) {
-      Write_PY_Block_Real("Average effective unit weight", "F12.3", gamma * 1728.0,
-                          M.Label_Unit_Weight.view());
+      Write_PY_Block_Real("Average effective unit weight", "F12.3",
+                          gamma * Cubic_Inches_Per_Cubic_Foot, M.Label_Unit_Weight.view());
     } else {
       Write_PY_Block_Real("Average effective unit weight", "F12.5", gamma,
                           M.Label_Unit_Weight_In.view());
