@@ -272,7 +272,7 @@ void Run_Pile_Analysis(Run_Clock& clock) {
   for (int i = 1; i <= M.i_Number_of_Nodes; ++i) M.Node_X(i) = (i - 1) * M.Increment_Length;
   M.Node_X(M.i_Number_of_Nodes) = M.Pile_Length;
 
-  if (M.i_Analysis_Type == 3) {
+  if (M.i_Analysis_Type == Analysis_Type_Pile) {
     Assign_Nodes_To_Sections(M.i_Number_of_Nodes);
     if (M.i_Error_Status > 0) return;
     for (int k = 1; k <= M.i_Number_of_Sections; ++k) {
@@ -533,9 +533,9 @@ extern "C" int32_t KGO(int32_t interface_number, int32_t decimal_mode) {
 
   Message_File.line("Reading of input data completed");
   Message_File.end_line();
-  if (M.IUNITS == 1)
+  if (M.IUNITS == USCS)
     M.b_Input_Converted = false;
-  else if (M.IUNITS == 2)
+  else if (M.IUNITS == SI)
     M.b_Input_Converted = true;
   Set_Unit_Labels(M.IUNITS);
 
@@ -545,13 +545,13 @@ extern "C" int32_t KGO(int32_t interface_number, int32_t decimal_mode) {
 
   Write_Input_Data();
   if (M.i_Error_Status > 0) return End_Of_Run(clock, true);
-  if (M.IUNITS == 1)
+  if (M.IUNITS == USCS)
     Convert_Input_Units_USCS();
   else
     Convert_Input_Units_SI();
   if (M.i_Error_Status > 0) return End_Of_Run(clock, true);
 
-  if (M.i_Analysis_Type == 2)
+  if (M.i_Analysis_Type == Analysis_Type_EI_Only)
     Run_Section_Pass_Only(clock);
   else
     Run_Pile_Analysis(clock);

@@ -29,7 +29,7 @@ constexpr std::int32_t kVuggyLimestone = 11;
 
 void Convert_Input_Units_USCS() {
   if (M.b_Input_Converted) return;
-  if (M.IUNITS == 1) {
+  if (M.IUNITS == USCS) {
     Save_Unconverted_Input();
     M.Pile_Length *= 12.0;
     M.Ground_Surface_Depth *= 12.0;
@@ -70,7 +70,7 @@ void Convert_Input_Units_USCS() {
 void Convert_Input_Units_SI() {
   // SI input is read in internal units (the reader scales what it must while reading).
   if (M.b_Input_Converted) return;
-  if (M.IUNITS == 2) M.b_Input_Converted = true;
+  if (M.IUNITS == SI) M.b_Input_Converted = true;
 }
 
 }  // namespace kavro

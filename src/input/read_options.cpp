@@ -115,12 +115,12 @@ bool read_tolerance() {
   double v = 0.0;
   if (!Read_Values({v}, "OPTIONS")) return false;
   int number = 0;
-  if (M.IUNITS == 1) {
+  if (M.IUNITS == USCS) {
     if (v < kMin_Tolerance_Inches)
       number = 65;
     else if (v > 0.1)
       number = 66;
-  } else if (M.IUNITS == 2) {
+  } else if (M.IUNITS == SI) {
     if (v < kMin_Tolerance_Meters)
       number = 67;
     else if (v > 0.00254)
@@ -210,17 +210,17 @@ void Read_Options() {
     if (l == "END OPTIONS") {
       return;
     } else if (l == "Units USCS") {
-      M.IUNITS = 1;
+      M.IUNITS = USCS;
     } else if (l == "Units SI") {
-      M.IUNITS = 2;
+      M.IUNITS = SI;
     } else if (l == "UseLRFD YES") {
       M.UseLRFD = true;
     } else if (l == "UseLRFD NO") {
       M.UseLRFD = false;
     } else if (l == "ComputeEIOnly YES") {
-      M.i_Analysis_Type = 2;
+      M.i_Analysis_Type = Analysis_Type_EI_Only;
     } else if (l == "ComputeEIOnly NO") {
-      M.i_Analysis_Type = 3;
+      M.i_Analysis_Type = Analysis_Type_Pile;
     } else if (l == "Loading STATIC") {
       M.Loading_CYCLIC = false;
       M.Number_of_Cycles = 1.0;

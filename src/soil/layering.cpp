@@ -92,9 +92,9 @@ void Report_Search_Bound(std::int32_t L) {
 template <class Shallow>
 void Search_Equivalent_Depth(std::int32_t L, Shallow&& p) {
   double dz;
-  if (M.IUNITS == 1) {
+  if (M.IUNITS == USCS) {
     dz = 0.39370078740157477;
-  } else if (M.IUNITS == 2) {
+  } else if (M.IUNITS == SI) {
     dz = 0.01;
   } else {
     Report_Search_Bound(L);  // no step length outside the two unit systems
@@ -237,7 +237,7 @@ double Liquefied_Sand_Resistance(std::int32_t L, double bm, double zm, double ga
   const double fd = bm < 0.3 ? (bm / 0.3) * 1.0128636155181834 : 3.81 * std::log(bm) + 5.6;
   double z = zm;
   if (L > 1) {
-    const double g = M.IUNITS == 1 ? gamma * KN_M3_Per_Pci : gamma;
+    const double g = M.IUNITS == USCS ? gamma * KN_M3_Per_Pci : gamma;
     z = z * g / 10.0;
   }
   const double z1 = z + 1.0;
@@ -288,7 +288,7 @@ void Compute_F1(std::int32_t L) {
 
   const std::string_view code = fn_Layer_Code(L);
   const bool cyclic = M.Loading_CYCLIC;
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   double pu[101];
   for (int i = 0; i <= 100; ++i) {
     const double X = X0 + i * h, Xg = Xg0 + i * h, Xe = Xe0 + i * h, Xq = Xq0 + i * h;
@@ -415,7 +415,7 @@ bool Is_Rock_Code(std::string_view c) {
 
 void Write_Layering_Report(const bool* rock, const bool* same) {
   const std::int32_t n = M.i_Number_of_Layers;
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   Write_Section_Heading("Layering Correction Equivalent Depths of Soil & Rock Layers");
   Text_File& r = Report_File;
   r.line("         Top of    Equivalent                                                ");

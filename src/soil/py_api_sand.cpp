@@ -64,7 +64,7 @@ struct API_Resistance {
 
 void Compute_PY_API_Sand(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   // The slope factor of a point whose deflection gives no side keeps the previous point's.
   double D = 0.0;
   PY_Point_Loop([&](const PY_Point& pt) {

@@ -23,7 +23,7 @@ double fn_Slope_Two_Points(double p1, double p2, double p3, double p4) {
 double Cem_Silt_Default_k(double cu, double phi_degrees, double gamma) {
   // Generic units have no table of their own: they take the SI values, whose classes of
   // cohesion and unit weight are the nearer to consistent units.
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   const bool cyclic = M.Loading_CYCLIC;
   static constexpr double kCohesion_US[3] = {Psi_1000_Psf, Psi_2000_Psf, Psi_4000_Psf};
   static constexpr double kCohesion_SI[3] = {47.8803, 95.7606, 191.5212};
@@ -138,7 +138,7 @@ void Report_Cohesionless_Slope(std::int32_t L) {
 // The parameter lines of the report block; the error block of an undetermined curve type
 // repeats them without the two lines on the equivalent depth of the layer top.
 void Write_Cem_Parameter_Lines(const Cem_Point& c, bool with_equivalent_top) {
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   const double ft = us ? 12.0 : 1.0;
   const std::string_view depth_unit = M.Label_Depth.view();
   const std::string_view length_unit = M.Label_Length.view();
@@ -267,7 +267,7 @@ void Cem_Print_Deflections(const Cem_Point& c, double (&y)[17]) {
 
 void Compute_PY_Cemented_C_Phi_Soil(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   PY_Point_Loop([&](const PY_Point& pt) {
     Cem_Point c;
     c.L = L;

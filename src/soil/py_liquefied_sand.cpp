@@ -51,7 +51,7 @@ void Compute_PY_Liquefied_Sand(std::int32_t L) {
   // rest of the run.
   if (M.Number_of_Cycles <= 0.0) M.Number_of_Cycles = 1.0;
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   PY_Point_Loop([&](const PY_Point& pt) {
     double pmult, ymult, b, gamma;
     if (!PY_Look_Up_Multipliers(pt, pmult, ymult) || !PY_Look_Up_Diameter(pt, b) ||

@@ -157,7 +157,7 @@ void Report_Modulus_Not_A_Number(std::int32_t number, std::int32_t L, const PY_P
   r.line("The computed value of soil modulus computed in Reese Sand is not-a-number for ");
   const std::string_view depth_text =
       number == 31 ? ". Depth of node below pile head = " : ". Nodal depth below pile head = ";
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   r.write("(A,I0,A,F0.3,1X,A,/)",
           {"node number ", static_cast<long long>(pt.i), depth_text, us ? pt.z / 12.0 : pt.z,
            us ? M.Label_Depth.view() : M.Label_Length.view()});
@@ -174,7 +174,7 @@ void Write_Sand_Block(std::int32_t L, const PY_Point& pt, double H, double b, do
                       double phi_degrees, double k, const Sand_Wedge& w, double Pst, double Psd,
                       double Ps, double A, double B, const Sand_Curve& c, double pmult,
                       double ymult) {
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   const bool cyclic = M.Loading_CYCLIC;
   const double ft = us ? 12.0 : 1.0;
   const std::string_view depth_unit = M.Label_Depth.view();
@@ -254,7 +254,7 @@ void Write_Sand_Block(std::int32_t L, const PY_Point& pt, double H, double b, do
 
 void Compute_PY_Sand_Reese(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   PY_Point_Loop([&](const PY_Point& pt) {
     // The signed deflection serves only the side of a sloping ground surface.
     const double yd = fn_PY_Signed_Deflection(pt);

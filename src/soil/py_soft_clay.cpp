@@ -47,7 +47,7 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
   if (M.i_Last_Node_py < M.i_First_Node_py) return;
   if (!fn_Clay_Slope_Angle_Usable(L)) return;
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   M.PY_J_Input = M.PY_J_Soft_Clay;
   const double J = M.PY_J_Input;
   const double theta = M.Effective_Slope_Angle;
@@ -64,8 +64,8 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
     double e50 = v.e50;
     if (e50 <= 0.0) {
       int c = 0;
-      if (M.IUNITS == 1) c = fn_Strength_Class(cu, kE50_Bounds_US);
-      if (M.IUNITS == 2) c = fn_Strength_Class(cu, kE50_Bounds_SI);
+      if (M.IUNITS == USCS) c = fn_Strength_Class(cu, kE50_Bounds_US);
+      if (M.IUNITS == SI) c = fn_Strength_Class(cu, kE50_Bounds_SI);
       if (c == 0) {
         M.i_Error_Status = 237;  // no default in generic units or for a strength that is NaN
         return false;

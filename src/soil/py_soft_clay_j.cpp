@@ -44,7 +44,7 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
   if (M.i_Last_Node_py < M.i_First_Node_py) return;
   if (!fn_Clay_Slope_Angle_Usable(L)) return;
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   const double S = M.Effective_Slope_Angle;
   const double theta = std::fabs(S);
   const Slope_Factors f = fn_Slope_Factors(0.70710678119);
@@ -59,7 +59,7 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
       return false;
     }
     if (e50 <= 0.0) {
-      if (M.IUNITS != 1 && M.IUNITS != 2) {
+      if (M.IUNITS != USCS && M.IUNITS != SI) {
         M.i_Error_Status = 238;  // no default in generic units
         return false;
       }

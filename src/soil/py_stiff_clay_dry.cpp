@@ -56,10 +56,10 @@ void Report_Zero_Cohesion(Dry_Stiff_Clay variant) {
 // Strength warnings: 3061 to 3064, or 3261 to 3264 for the variant with k.
 void Warn_Strength(double cu, Dry_Stiff_Clay variant) {
   const std::int32_t base = variant == Dry_Stiff_Clay::Plain ? 3060 : 3260;
-  if (M.IUNITS == 1) {
+  if (M.IUNITS == USCS) {
     if (cu < Psi_500_Psf) Add_Warning(-(base + 1));
     if (cu > Psi_8000_Psf) Add_Warning(-(base + 2));
-  } else if (M.IUNITS == 2) {
+  } else if (M.IUNITS == SI) {
     if (cu < 23.94) Add_Warning(-(base + 3));
     if (cu > 383.04) Add_Warning(-(base + 4));
   }
@@ -122,9 +122,9 @@ bool fn_Dry_Stiff_Clay_Point(std::int32_t L, const PY_Point& pt, Dry_Stiff_Clay 
   cu_previous = v.cu;
 
   v.strength_class = 0;
-  if (M.IUNITS == 1) v.strength_class = fn_Strength_Class(v.cu, kBounds_US);
-  if (M.IUNITS == 2) v.strength_class = fn_Strength_Class(v.cu, kBounds_SI);
-  if ((M.IUNITS == 1 || M.IUNITS == 2) && v.strength_class == 0) v.strength_class = 4;
+  if (M.IUNITS == USCS) v.strength_class = fn_Strength_Class(v.cu, kBounds_US);
+  if (M.IUNITS == SI) v.strength_class = fn_Strength_Class(v.cu, kBounds_SI);
+  if ((M.IUNITS == USCS || M.IUNITS == SI) && v.strength_class == 0) v.strength_class = 4;
   if (v.e50 <= 0.0 && v.strength_class > 0) v.e50 = kE50_Default[v.strength_class - 1];
 
   v.zeq = fn_PY_Equivalent_Depth(L, pt, 1e-8);
@@ -142,7 +142,7 @@ bool fn_Dry_Stiff_Clay_Point(std::int32_t L, const PY_Point& pt, Dry_Stiff_Clay 
 
 void Compute_PY_Stiff_Clay_Without_Free_Water(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   const bool cyclic = M.Loading_CYCLIC;
   Dry_Stiff_Clay_Loop(
       L, Dry_Stiff_Clay::Plain, [&](const PY_Point& pt, const Dry_Stiff_Clay_Point& v) {

@@ -32,8 +32,8 @@ double Subgrade_Modulus(std::int32_t L, double z, int strength_class, bool cycli
   double k =
       kt == kb ? kt : kt + (z - M.Layer_Top(L)) * (kb - kt) / (M.Layer_Bottom(L) - M.Layer_Top(L));
   if (kt == 0.0 && strength_class > 0) {
-    if (M.IUNITS == 1) k = (cyclic ? kK_Cyclic_US : kK_Static_US)[strength_class - 1];
-    if (M.IUNITS == 2) k = (cyclic ? kK_Cyclic_SI : kK_Static_SI)[strength_class - 1];
+    if (M.IUNITS == USCS) k = (cyclic ? kK_Cyclic_US : kK_Static_US)[strength_class - 1];
+    if (M.IUNITS == SI) k = (cyclic ? kK_Cyclic_SI : kK_Static_SI)[strength_class - 1];
   }
   return k;
 }
@@ -42,7 +42,7 @@ double Subgrade_Modulus(std::int32_t L, double z, int strength_class, bool cycli
 
 void Compute_PY_Stiff_Clay_Without_Free_Water_With_K(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   const bool cyclic = M.Loading_CYCLIC;
   Dry_Stiff_Clay_Loop(
       L, Dry_Stiff_Clay::With_K, [&](const PY_Point& pt, const Dry_Stiff_Clay_Point& v) {

@@ -30,8 +30,8 @@ constexpr double kE50_Default[4] = {0.011, 0.007, 0.005, 0.004};
 
 // Strength class of cu in US customary or SI runs; 0 in other unit systems.
 int Strength_Class(double cu) {
-  if (M.IUNITS == 1) return fn_Strength_Class(cu, kBounds_US);
-  if (M.IUNITS == 2) return fn_Strength_Class(cu, kBounds_SI);
+  if (M.IUNITS == USCS) return fn_Strength_Class(cu, kBounds_US);
+  if (M.IUNITS == SI) return fn_Strength_Class(cu, kBounds_SI);
   return 0;
 }
 
@@ -58,7 +58,7 @@ void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
   if (M.i_Last_Node_py < M.i_First_Node_py) return;
   if (!fn_Clay_Slope_Angle_Usable(L)) return;
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   const bool cyclic = M.Loading_CYCLIC;
   const double theta = M.Effective_Slope_Angle;
   const double t = std::fabs(theta);
@@ -86,7 +86,7 @@ void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
       if (us) {
         if (cu < Psi_500_Psf) Add_Warning(-3051);
         if (cu > Psi_8000_Psf) Add_Warning(-3052);
-      } else if (M.IUNITS == 2) {
+      } else if (M.IUNITS == SI) {
         if (cu < 23.940129) Add_Warning(-3053);
         if (cu > 383.04206667) Add_Warning(-3054);
       }

@@ -116,7 +116,7 @@ void Compute_PY_Weak_Rock(std::int32_t L) {
   // A run without a number of cycles counts one from here on.
   if (M.Number_of_Cycles <= 0.0) M.Number_of_Cycles = 1.0;
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
 
   PY_Point_Loop([&](const PY_Point& pt) {
     double pmult, ymult, b;
@@ -126,7 +126,7 @@ void Compute_PY_Weak_Rock(std::int32_t L) {
 
     // The strength at an interface is a blend of two layers: it is not checked.
     if (!M.b_AtNode) {
-      if (M.IUNITS == 1) {
+      if (M.IUNITS == USCS) {
         if (qu < 100.0) Add_Warning(-3071);
         if (qu > 1000.0) Add_Warning(-3072);
       }
@@ -134,7 +134,7 @@ void Compute_PY_Weak_Rock(std::int32_t L) {
         Report_Zero_Strength_62(L);
         return false;
       }
-      if (M.IUNITS == 2) {
+      if (M.IUNITS == SI) {
         if (qu < 689.5) Add_Warning(-3073);
         if (qu > 6895.0) Add_Warning(-3074);
       }
