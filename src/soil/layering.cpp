@@ -24,8 +24,7 @@ double Cosd(double d) { return std::cos(d * Pi / 180.0); }
 // a layer whose shallow resistance never accumulates F0 stops there with an error.
 constexpr long kMax_Search_Steps = 1000000;
 
-// The wedge terms of a friction angle in degrees; the last set evaluated stays in the
-// point record like any criterion's.
+// The wedge terms of a friction angle in degrees.
 struct Wedge {
   double phi, alpha, beta, K0, Ka, Kp, C1, C2, C3;
 };
