@@ -15,21 +15,20 @@
 
 namespace kavro::test {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kKPa = 6894.757291;  // kPa per ksi
 
 // Area of the part of a circle of diameter D within h of its top, by the textbook formula.
 inline double Segment(double D, double h) {
   const double r = D / 2.0;
   if (h <= 0.0) return 0.0;
-  if (h >= D) return kPi * r * r;
+  if (h >= D) return Pi * r * r;
   return r * r * std::acos((r - h) / r) - (r - h) * std::sqrt(2.0 * r * h - h * h);
 }
-inline double Circle(double D) { return kPi * D * D / 4.0; }
+inline double Circle(double D) { return Pi * D * D / 4.0; }
 inline double Ring(double D, double t) { return Circle(D) - Circle(D - 2.0 * t); }
 inline double Ring_Inertia(double D, double t) {
   const double d = D - 2.0 * t;
-  return kPi / 64.0 * (D * D * D * D - d * d * d * d);
+  return Pi / 64.0 * (D * D * D * D - d * d * d * d);
 }
 
 inline double Sum(const FArray<double, 1, Max_Slices>& a) {
