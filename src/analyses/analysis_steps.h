@@ -6,7 +6,7 @@
 
 namespace kavro {
 
-// Steps 1 to 2n of the stiffness matrix (n = i_Stiffness_Points) into slots 1 to 2n:
+// Loading steps 1 to 2n of the stiffness matrix (n = i_Stiffness_Points) into slots 1 to 2n:
 // lateral steps 1 to n, rotational steps n + 1 to 2n, from the method's full quantities
 // and the point distribution. Method 0 replaces a shear of load case 1 below 1e-7 in
 // Stiffness_Ref_Condition_1. A method or distribution without a rule writes no step.

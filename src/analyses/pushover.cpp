@@ -168,7 +168,7 @@ void Write_Table_Row(const Table_Layout& t, std::int32_t P, bool fixed_block) {
              "X Mmax(m), X MaxV(m)"});
 }
 
-// Steps 1 to M, until one fails; then the results. False when a step failed.
+// Push-over steps 1 to M, until one fails; then the results. False when a step failed.
 bool Solve_Pushover_Steps(std::int32_t steps) {
   for (std::int32_t s = 1; s <= steps; ++s) {
     const Driven_Result r = Run_Driven_Solution(

@@ -6,6 +6,7 @@
 
 #include "analyses/analyses.h"
 #include "model/model.h"
+#include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "report/report_writers.h"
@@ -298,7 +299,7 @@ void Write_Pile_Response_Summary() {
   Report_File.put(us ? " inches" : " meters");
   Report_File.end_line();
   const Fmt_Text r_text = format("(F15.10)", {largest_rotation});
-  const Fmt_Text d_text = format("(F15.6)", {largest_rotation * 180.0 / 3.141592654});
+  const Fmt_Text d_text = format("(F15.6)", {largest_rotation * 180.0 / Pi_Ten_Digits});
   Report_File.put("Maximum pile-head rotation   = ");
   Report_File.put(Trimmed(r_text));
   Report_File.put(" radians = ");

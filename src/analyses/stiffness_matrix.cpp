@@ -135,10 +135,9 @@ void Write_Table_Row(std::int32_t s, double K_first, double K_second) {
   End_Report_Line();
 }
 
-// Steps 1 to 2n, until one fails.
+// Loading steps 1 to 2n, until one fails.
 void Solve_Stiffness_Steps(std::int32_t n, std::int32_t saved_cases) {
   for (std::int32_t s = 1; s <= 2 * n; ++s) {
-    M.i_Stiffness_Step = s;
     const Driven_Result r = Run_Driven_Solution(
         Stiffness_Matrix_Solution,
         {M.i_Load_Type(s), M.Load_Condition_1(s), M.Load_Condition_2(s), M.Axial_Thrust_Load(s)},

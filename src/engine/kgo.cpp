@@ -109,7 +109,7 @@ void File_List_Error(int k) {
 
 void Record_File_List_Error(int k) { Record_Error(*kFile_List_Errors[k - 2]); }
 
-// Steps 4 to 6: the four names of NAMES.DAT. False when the run must stop.
+// Reads the four names of NAMES.DAT. False when the run must stop.
 bool Read_File_List() {
   std::FILE* f = Open_File_List(kNames_File);
   if (f == nullptr) {
@@ -153,7 +153,7 @@ bool Read_File_List() {
   return true;
 }
 
-// Step 7: the input data file and the three output files. False when the run must stop.
+// Opens the input data file and the three output files. False when the run must stop.
 bool Open_Run_Files() {
   using C_Path = char[kName_Length + 1];
   const auto c_path = [](const FString<kName_Length>& name, C_Path& path) {
@@ -195,7 +195,7 @@ bool Open_Run_Files() {
   return true;
 }
 
-// Step 8: the M_vs_EI report names. A missing list is an empty one; at most 37 names are
+// Reads the M_vs_EI report names. A missing list is an empty one; at most 37 names are
 // kept. A name too long to hold is kept blank, so that its report is not written under
 // a cut name and the names after it keep their places.
 void Read_MEI_Report_Names() {
@@ -241,7 +241,7 @@ void Write_Section_Title(int k) {
   Report_File.line("-------------------");
 }
 
-// Step 14: every layer begins where the one above it ends, the first at the ground.
+// Makes every layer begin where the one above it ends, the first at the ground.
 void Rebuild_Layer_Boundaries() {
   for (int L = 1; L <= M.i_Number_of_Layers; ++L) M.Layer_Top(L + 1) = M.Layer_Bottom(L);
   M.Layer_Top(1) = M.Ground_Surface_Depth;
@@ -249,7 +249,7 @@ void Rebuild_Layer_Boundaries() {
 
 }  // namespace
 
-// Step 17: nonlinear bending properties only.
+// A run of the nonlinear bending properties only: every section's curves, no pile.
 void Run_Section_Pass_Only(Run_Clock& clock) {
   Write_Plot_Line_2();
   for (int k = 1; k <= M.i_Number_of_Sections; ++k) {
@@ -268,8 +268,8 @@ void Run_Section_Pass_Only(Run_Clock& clock) {
   clock.t_EI_taken = true;
 }
 
-// Step 18: the set-up of a pile analysis and its load cases; step 19: the analyses after
-// them. Returns when the run goes on to its end.
+// A pile analysis: its set-up, its load cases and the additional analyses after them.
+// Returns when the run goes on to its end.
 void Run_Pile_Analysis(Run_Clock& clock) {
   Rebuild_Layer_Boundaries();
   if (!Check_Soil_Layer_Criteria()) return;
@@ -283,7 +283,7 @@ void Run_Pile_Analysis(Run_Clock& clock) {
   for (int i = 1; i <= M.i_Number_of_Nodes; ++i) M.Node_X(i) = (i - 1) * M.Increment_Length;
   M.Node_X(M.i_Number_of_Nodes) = M.Pile_Length;
 
-  if (M.i_Analysis_Type == 3) {
+  if (M.i_Analysis_Type == Analysis_Type_Pile) {
     Assign_Nodes_To_Sections(M.i_Number_of_Nodes);
     if (Failed()) return;
     for (int k = 1; k <= M.i_Number_of_Sections; ++k) {
@@ -350,8 +350,8 @@ void Set_Stiffness_Reference_Loads() {
 
 }  // namespace
 
-// Step 19 after the summary: the stiffness matrix with load case 1 saved and restored,
-// then the push-over and the buckling analysis, or their zero records.
+// The additional analyses after the summary of the load cases: the stiffness matrix with load case
+// 1 saved and restored, then the push-over and the buckling analysis, or their zero records.
 void Run_Additional_Analyses() {
   const std::int32_t load_type_1 = M.i_Load_Type(1);
   if (M.ComputeKmatrix) {
@@ -544,9 +544,9 @@ extern "C" int32_t KGO(int32_t interface_number, int32_t decimal_mode) {
 
   Message_File.line("Reading of input data completed");
   Message_File.end_line();
-  if (M.IUNITS == 1)
+  if (M.IUNITS == USCS)
     M.b_Input_Converted = false;
-  else if (M.IUNITS == 2)
+  else if (M.IUNITS == SI)
     M.b_Input_Converted = true;
   Set_Unit_Labels(M.IUNITS);
 
@@ -559,13 +559,13 @@ extern "C" int32_t KGO(int32_t interface_number, int32_t decimal_mode) {
   if (M.UseLRFD && M.i_Analysis_Type != Analysis_Type_EI_Only) Compute_LRFD_Factored_Loads();
   Write_Input_Data();
   if (Failed()) return End_Of_Run(clock, true);
-  if (M.IUNITS == 1)
+  if (M.IUNITS == USCS)
     Convert_Input_Units_USCS();
   else
     Convert_Input_Units_SI();
   if (Failed()) return End_Of_Run(clock, true);
 
-  if (M.i_Analysis_Type == 2)
+  if (M.i_Analysis_Type == Analysis_Type_EI_Only)
     Run_Section_Pass_Only(clock);
   else
     Run_Pile_Analysis(clock);

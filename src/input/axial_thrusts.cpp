@@ -70,7 +70,7 @@ void build_thrust_list(std::int32_t n, Get value) {
   M.i_Number_of_Thrusts = n;
   for (std::int32_t t = 1; t <= n; ++t) {
     M.Axial_Thrust(t) = value(t);
-    if (M.IUNITS == 1) M.Axial_Thrust(t) /= 1000.0;
+    if (M.IUNITS == USCS) M.Axial_Thrust(t) /= 1000.0;
   }
   sort_ascending(M.Axial_Thrust, n);
   if (n >= 2) {

@@ -4,6 +4,7 @@
 
 #include "input/input.h"
 #include "model/model.h"
+#include "model/units.h"
 
 namespace kavro {
 
@@ -28,7 +29,7 @@ constexpr std::int32_t kVuggyLimestone = 11;
 
 void Convert_Input_Units_USCS() {
   if (M.b_Input_Converted) return;
-  if (M.IUNITS == 1) {
+  if (M.IUNITS == USCS) {
     Save_Unconverted_Input();
     M.Pile_Length *= 12.0;
     M.Ground_Surface_Depth *= 12.0;
@@ -36,18 +37,18 @@ void Convert_Input_Units_USCS() {
     scale_all(M.Layer_Bottom, 12.0);
     scale_all(M.Profile_Depth, 12.0);
     scale_all(M.Unit_Weight_Depth, 12.0);
-    divide_all(M.Soil_Strength, 144.0);
+    divide_all(M.Soil_Strength, Square_Inches_Per_Square_Foot);
     // Rock strengths are read in psi already: the division is undone at both points of
     // every such layer.
     for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
       const std::int32_t type = M.i_SoilLayer_py_Type(L);
       if (type == kWeakRock || type == kVuggyLimestone) {
-        M.Soil_Strength(2 * L - 1) *= 144.0;
-        M.Soil_Strength(2 * L) *= 144.0;
+        M.Soil_Strength(2 * L - 1) *= Square_Inches_Per_Square_Foot;
+        M.Soil_Strength(2 * L) *= Square_Inches_Per_Square_Foot;
       }
     }
-    divide_all(M.Residual_Strength, 144.0);
-    divide_all(M.Unit_Weight, 1728.0);
+    divide_all(M.Residual_Strength, Square_Inches_Per_Square_Foot);
+    divide_all(M.Unit_Weight, Cubic_Inches_Per_Cubic_Foot);
     scale_all(M.Movement_Depth, 12.0);
     scale_all(M.Prop_Depth, 12.0);
     for (std::int32_t r = 1; r <= M.i_Number_of_PY_Depths; ++r) M.PY_Depth(r) *= 12.0;
@@ -69,7 +70,7 @@ void Convert_Input_Units_USCS() {
 void Convert_Input_Units_SI() {
   // SI input is read in internal units (the reader scales what it must while reading).
   if (M.b_Input_Converted) return;
-  if (M.IUNITS == 2) M.b_Input_Converted = true;
+  if (M.IUNITS == SI) M.b_Input_Converted = true;
 }
 
 }  // namespace kavro

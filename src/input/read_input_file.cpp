@@ -41,13 +41,13 @@ constexpr Keyword kKeywords[] = {
 // A process's first run has no earlier value for these two options; running on would
 // leave every unit-dependent check and the analysis dispatch undefined.
 bool Required_Options_Set() {
-  if (M.IUNITS != 1 && M.IUNITS != 2) {
+  if (M.IUNITS != USCS && M.IUNITS != SI) {
     Write_Input_Error_99(
         "The OPTIONS section has no line \"Units USCS\" or \"Units SI\": the unit system is not "
         "set.");
     return false;
   }
-  if (M.i_Analysis_Type != 2 && M.i_Analysis_Type != 3) {
+  if (M.i_Analysis_Type != Analysis_Type_EI_Only && M.i_Analysis_Type != Analysis_Type_Pile) {
     Write_Input_Error_99(
         "The OPTIONS section has no line \"ComputeEIOnly YES\" or \"ComputeEIOnly NO\": the "
         "analysis type is not set.");

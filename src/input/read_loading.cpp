@@ -27,7 +27,7 @@ bool read_distributed_profile(std::int32_t i, std::int32_t m) {
     M.Dist_Load_Intensity(j, i) = w;
   }
   // Depths are given in feet in a US customary run; everything downstream works in inches.
-  if (M.IUNITS == 1) {
+  if (M.IUNITS == USCS) {
     for (std::int32_t j = 1; j <= m; ++j) M.Dist_Load_Depth(j, i) *= 12.0;
   }
   return true;

@@ -104,12 +104,12 @@ bool read_tolerance() {
   double v = 0.0;
   if (!Read_Values({v}, "OPTIONS")) return false;
   const Message* error = nullptr;
-  if (M.IUNITS == 1) {
+  if (M.IUNITS == USCS) {
     if (v < kMin_Tolerance_Inches)
       error = &msg::Tolerance_Too_Small_US;
     else if (v > 0.1)
       error = &msg::Tolerance_Too_Large_US;
-  } else if (M.IUNITS == 2) {
+  } else if (M.IUNITS == SI) {
     if (v < kMin_Tolerance_Meters)
       error = &msg::Tolerance_Too_Small_SI;
     else if (v > 0.00254)
@@ -198,17 +198,17 @@ void Read_Options() {
     if (l == "END OPTIONS") {
       return;
     } else if (l == "Units USCS") {
-      M.IUNITS = 1;
+      M.IUNITS = USCS;
     } else if (l == "Units SI") {
-      M.IUNITS = 2;
+      M.IUNITS = SI;
     } else if (l == "UseLRFD YES") {
       M.UseLRFD = true;
     } else if (l == "UseLRFD NO") {
       M.UseLRFD = false;
     } else if (l == "ComputeEIOnly YES") {
-      M.i_Analysis_Type = 2;
+      M.i_Analysis_Type = Analysis_Type_EI_Only;
     } else if (l == "ComputeEIOnly NO") {
-      M.i_Analysis_Type = 3;
+      M.i_Analysis_Type = Analysis_Type_Pile;
     } else if (l == "Loading STATIC") {
       M.Loading_CYCLIC = false;
       M.Number_of_Cycles = 1.0;
@@ -265,16 +265,12 @@ void Read_Options() {
       ok = read_tolerance();
     } else if (l == "PrintPYCurves YES") {
       M.PrintPYCurves = 1;
-      M.b_PrintPYCurves = true;
     } else if (l == "PrintPYCurves NO") {
       M.PrintPYCurves = 0;
-      M.b_PrintPYCurves = false;
     } else if (l == "PrintSummaryOnly YES") {
       M.PrintSummaryOnly = true;
-      M.b_Print_Full_Report = false;
     } else if (l == "PrintSummaryOnly NO") {
       M.PrintSummaryOnly = false;
-      M.b_Print_Full_Report = true;
       ok = read_printing_increment();
     } else if (l == "PrintNarrowReport YES") {
       M.PrintNarrowReport = true;

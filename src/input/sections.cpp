@@ -644,8 +644,8 @@ void Add_Section_To_Pile(Pile_Section& S, std::int32_t type) {
     const double D = S.Section_Diameter;
     const double d = D - 2.0 * S.Casing_Wall_Thickness;
     const double D2 = D * D, d2 = d * d;
-    const double area = (D2 - d2) * 0.7853981633974483;                // pi / 4
-    const double inertia = (D2 * D2 - d2 * d2) * 0.04908738521234052;  // pi / 64
+    const double area = (D2 - d2) * (Pi / 4.0);
+    const double inertia = (D2 * D2 - d2 * d2) * (Pi / 64.0);
     M.Prop_Area(top) = area;
     M.Prop_Area(bottom) = area;
     M.Prop_Inertia(top) = inertia;

@@ -61,7 +61,7 @@ bool read_movement_profile(std::int32_t p) {
     M.Soil_Movement(j, p) = movement;
   }
   // SI movements are given in millimeters.
-  if (M.IUNITS == 2) {
+  if (M.IUNITS == SI) {
     for (std::int32_t j = 1; j <= m; ++j) M.Soil_Movement(j, p) /= 1000.0;
   }
   return true;

@@ -21,7 +21,8 @@ namespace {
 constexpr std::string_view kSection_Name = "SOIL LAYERS";
 
 // The soil types that have parameter lines (or none, for frozen soil), in the order of
-// the soil-type catalogue; the two "Undefined" codes have no parameters and no criterion.
+// the soil-type codes (Soil_Type_Code_Texts); the two "Undefined" codes have no parameters and no
+// criterion.
 enum Soil_Kind {
   Unknown_Kind = 0,
   Soft_Clay = 1,
@@ -228,7 +229,7 @@ void Read_Soil_Layers() {
       return;
     }
 
-    // A soil-type number must name a code with parameters in the catalogue: any other
+    // A soil-type number must name a soil-type code with parameters: any other
     // layer would have no profile points and leave the layers and points out of step.
     Soil_Kind kind = Unknown_Kind;
     if (type >= 1 && type <= Soil_Type_Codes) kind = Kind_Of_Code(M.Soil_Type_Code(type));

@@ -96,7 +96,6 @@ void Reset_Run_Model() {
   M.i_Error_Status = 0;
 
   M.PrintSummaryOnly = false;
-  M.b_Print_Full_Report = true;
   M.Printing_Increment = 1;  // the full report prints every node unless the input says
   M.PrintNarrowReport = false;
   // The count goes with the switch: a static run has one cycle, whatever the run before it

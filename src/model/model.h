@@ -1,9 +1,11 @@
 // The run-wide model: every record of a run as a plain struct, gathered into one
-// process-wide instance `M`. Record members keep the names the engine's documents give
-// them, so `M.Node_Y(j)` or `M.IUNITS` reads as the algorithm is written.
+// process-wide instance `M`. The algorithms read and write the members by name, as in
+// `M.Node_Y(j)` or `M.IUNITS`; DEVELOPERS.md has a glossary of the prefixes and the
+// abbreviations.
 //
 // Conventions
-//  - Arrays are FArray with the documented index ranges (1-based as a rule).
+//  - Arrays are FArray with fixed index ranges (1-based as a rule); each range is given
+//    with its array.
 //  - Texts are FString<N>, blank-padded; compare with ==, trailing blanks ignored.
 //  - Switches are bool; a switch stored as a number (prefix ib_) is int32_t holding -1
 //    for true and 0 for false.
@@ -12,8 +14,6 @@
 //  - Every member is zero, false or blank at process start; a run keeps what the previous
 //    run in the process left, except what Reset_Run_Model clears or puts back (model.cpp).
 //  - Members are reached flat (M.Name), so every member name is unique across records.
-//    Where the documents use a second spelling for a member, it stands in a comment
-//    beside it ("also: ...") so that a reader of either text finds it.
 //  - The model is large (moment-curvature tables, per-case node results): it exists once,
 //    as the static `M`. Never put a Model on the stack.
 #pragma once
@@ -74,15 +74,19 @@ static_assert(Max_Property_Points == 2 * Max_Sections, "two property points per 
 static_assert(Max_Profile_Points == 2 * Max_Layers, "two profile points per layer");
 static_assert(Max_Load_Slots >= 2 * Max_Analysis_Points, "two stiffness steps per point");
 
-// Fixed values of i_Analysis_Type and IUNITS, tested by every part that reads them.
+// The values of i_Analysis_Type and IUNITS; code compares with these names, not numbers.
 inline constexpr std::int32_t Analysis_Type_EI_Only = 2;  // nonlinear bending properties only
 inline constexpr std::int32_t Analysis_Type_Pile = 3;     // pile under its load cases
 inline constexpr std::int32_t USCS = 1;                   // US customary input
 inline constexpr std::int32_t SI = 2;
 inline constexpr std::int32_t Generic_Units = 3;  // known to the unit labels only
 
-// Pi as a double, for angles and circle properties (the run also stores it in Pi_Constant).
+// Pi as a double, for angles and circle properties.
 inline constexpr double Pi = 3.141592653589793;
+// Its fractions are exact: code writes Pi / 4.0 and the like for them.
+static_assert(Pi / 4.0 == 0.7853981633974483 && Pi / 2.0 == 1.5707963267948966);
+static_assert(Pi / 16.0 == 0.19634954084936207 && Pi / 64.0 == 0.04908738521234052);
+static_assert(2.0 * Pi == 6.283185307179586);
 
 // A switch stored as a number.
 inline constexpr std::int32_t ib_True = -1;
@@ -99,14 +103,14 @@ struct Analysis_Options {
   std::int32_t i_Analysis_Type = 0;  // 2 bending properties only, 3 pile analysis
   std::int32_t IUNITS = 0;           // 1 USCS, 2 SI (3 generic: unit labels only)
   bool UseLRFD = false;
-  bool Loading_CYCLIC = false;  // also: b_Cyclic_Loading
+  bool Loading_CYCLIC = false;
   double Number_of_Cycles = 0.0;
   bool UsePYModifiers = false;
   bool UseTipShear = false;
   bool UseDistributedLoading_ONE = false;  // profile 0 for all load cases
   bool UseDistributedLoading_ALL = false;  // one profile per load case
-  bool UseSoilMovement_ONE = false;        // also: UseSoilMovement ONE
-  bool UseSoilMovement_ALL = false;        // also: UseSoilMovement ALL
+  bool UseSoilMovement_ONE = false;
+  bool UseSoilMovement_ALL = false;
   bool ComputeKmatrix = false;
   bool ComputePushover = false;
   bool ComputePileBuckling = false;
@@ -118,9 +122,7 @@ struct Analysis_Options {
   double MaxDeflectionLimit = 0.0;
   double ConvergenceTolerance = 0.0;
   std::int32_t PrintPYCurves = 0;  // 1 report p-y curves at the output depths
-  bool b_PrintPYCurves = false;
   bool PrintSummaryOnly = false;
-  bool b_Print_Full_Report = false;  // the opposite of PrintSummaryOnly
   std::int32_t Printing_Increment = 0;
   bool PrintNarrowReport = false;
   FString<5> Decimal_Symbol;  // "COMMA" or "POINT"
@@ -151,7 +153,6 @@ struct Run_State {
   // The load case (LRFD combination) the load-case loop solves; 0 while an analysis solves
   // the pile itself.
   std::int32_t i_Current_Load_Case = 0;
-  std::int32_t i_Stiffness_Step = 0;
   std::int32_t i_Distributed_Profile = 0;  // the case when UseDistributedLoading_ALL, else 0
   bool b_Stiffness_Run = false;
   // A solution of the stiffness matrix or the push-over runs: no soil movement term.
@@ -202,7 +203,7 @@ struct Pile_Nodes {
   FArray<double, 1, Max_Node_Slots> Node_Y;
   FArray<double, 1, Max_Node_Slots> Node_Es;
   FArray<double, 1, Max_Node_Slots> Node_EI;
-  FArray<double, 1, Max_Node_Slots> Node_EI0;  // also: elastic bending stiffness
+  FArray<double, 1, Max_Node_Slots> Node_EI0;  // elastic bending stiffness
   FArray<double, 1, Max_Node_Slots> Node_Q;
   FArray<double, 1, Max_Node_Slots> Node_Moment;
   FArray<double, 1, Max_Node_Slots> Node_Mcap;
@@ -279,7 +280,7 @@ struct Case_Results {
   FArray<double, 1, Max_Node_Slots, 1, Max_Load_Cases> Case_Node_p;
   FArray<double, 1, Max_Node_Slots, 1, Max_Load_Cases> Case_Node_EI;
   // The stiffness-matrix analysis writes its steps (up to twice 101) into these four.
-  FArray<double, 1, Max_Load_Slots> Case_Head_Y;  // also: Case_Head_Deflection
+  FArray<double, 1, Max_Load_Slots> Case_Head_Y;
   FArray<double, 1, Max_Load_Slots> Case_Head_Slope;
   FArray<double, 1, Max_Load_Slots> Case_Head_Moment;
   FArray<double, 1, Max_Load_Slots> Case_Head_Shear;
@@ -291,8 +292,7 @@ struct Case_Results {
   FArray<double, 1, Max_Load_Cases> Case_X_Max_Moment;
   FArray<double, 1, Max_Load_Cases> Case_X_Max_Shear;
   FArray<double, 1, Max_Sections, 1, Max_Load_Cases> Section_Max_Moment;  // (section, case)
-  FArray<std::int32_t, 1, Max_Sections, 1, Max_Load_Cases>
-      i_Section_Max_Moment_Node;  // also: Section_Max_Moment_Node
+  FArray<std::int32_t, 1, Max_Sections, 1, Max_Load_Cases> i_Section_Max_Moment_Node;
   FArray<double, 1, Max_Sections, 1, Max_Load_Cases> Section_Max_Shear;
   FArray<std::int32_t, 1, Max_Sections, 1, Max_Load_Cases> i_Section_Max_Shear_Node;
 };
@@ -386,18 +386,18 @@ struct Pile_Section {
   std::int32_t i_Bar_Bundles = 0;
   FArray<std::int32_t, 1, Max_Bars> Bar_Index;
   std::int32_t i_Number_of_Strands = 0;
-  std::int32_t i_Strand_Grade = 0;  // also: i_Strand_Type
+  std::int32_t i_Strand_Grade = 0;
   std::int32_t i_Strand_Size = 0;
   std::int32_t i_Strand_Pattern = 0;
   FArray<std::int32_t, 1, Max_Strand_Codes> Strand_Size_Code;
   std::int32_t i_Concrete_Curve_Points = 0;
   std::int32_t i_MC_Input_Thrusts = 0;
   FArray<std::int32_t, 1, Max_MC_Input_Curves> i_MC_Input_Points;
-  bool b_Strands_Autopositioned = false;  // also: b_Autoposition_Strands
+  bool b_Strands_Autopositioned = false;
   bool b_FillCoreWithConcrete = false;
   bool b_Input_Concrete_Curve = false;
   bool b_Plastic_Moment_Given = false;
-  bool b_User_Shear_Capacity = false;  // also: b_Has_Shear_Capacity
+  bool b_User_Shear_Capacity = false;
   bool b_MC_Input_Curvature = false;
   bool b_User_MC_Curves = false;
   bool b_MC_Input_EI = false;
@@ -438,7 +438,7 @@ struct Moment_Curvature_Tables {
 
 inline constexpr long Max_Polygon_Vertices = 300;
 inline constexpr long Max_Cores = 1;     // every section type with a core has one, at the centre
-inline constexpr long Max_Slices = 100;  // NumSlices: every section is cut into 100 slices
+inline constexpr long Max_Slices = 100;  // every section is cut into 100 slices
 inline constexpr long MC_Table_Columns = 12;  // positions of the curve-point table
 
 // A plane outline or a set of points of a section (vertices, bar centres, core centres),
@@ -452,17 +452,9 @@ struct Section_Polygon {
 // Working model of the section under analysis: one section at a time, overwritten by the
 // next. US customary runs work in kips, ksi and inches here; SI runs in kN, kPa and m.
 struct Section_Slice_Model {
-  double Pi_Constant = 0.0;  // stored at the start of every run, before any section
-
   // Constants set on every section.
-  std::int32_t NumSlices = 0;
-  double rd_NumSlices = 0.0;  // NumSlices as a real, for divisions
-  std::int32_t i_Curve_Points_Max = 0;
-  double rd_Pi = 0.0;
-  bool b_Debug_Section = false;
+  double rd_NumSlices = 0.0;          // the number of slices (Max_Slices) as a real, for divisions
   bool b_Prestress_Reported = false;  // the prestress block of the section is written
-
-  std::int32_t i_Unit_Code = 0;  // 1 US customary, 2 SI; kept when IUNITS is neither
 
   // Codes of the section.
   std::int32_t i_Section_Kind = 0;
@@ -470,10 +462,6 @@ struct Section_Slice_Model {
   std::int32_t i_Material_Code = 0;  // 1 steel, 2 reinforced concrete, 4 + strand type
   std::int32_t i_Concrete_Law = 0;
   std::int32_t i_Core_Concrete_Law = 0;  // 1: the core holds no concrete of its own law
-  std::int32_t i_Model_Section = 0;
-  bool b_Rescale_Bars = false;    // bar positions rescaled at tapered stations
-  double rd_Loading_Angle = 0.0;  // radians
-  double rd_Station = 0.0;
 
   // Dimensions and materials as set up for the section.
   double Section_Depth = 0.0;  // depth of a rectangle, otherwise diameter or width
@@ -491,12 +479,8 @@ struct Section_Slice_Model {
   double Casing_Wall_Thickness = 0.0;  // casing, or the wall of a steel pipe
   double rd_Casing_Fy = 0.0;
   double rd_Casing_E = 0.0;
-  double rd_Casing_Area = 0.0;
-  double rd_Casing_I = 0.0;
   double rd_Core_Fy = 0.0;
   double rd_Core_E = 0.0;
-  double rd_Core_Area = 0.0;
-  double rd_Core_I = 0.0;
   double rd_Bar_Fy = 0.0;  // bars; fpu of strands
   double rd_Bar_E = 0.0;
   double rd_Bar_Cover = 0.0;
@@ -547,7 +531,7 @@ struct Section_Slice_Model {
   std::int32_t Core_Top_Slice = 0;  // slices holding the top and bottom of the core's circle
   std::int32_t Core_Bottom_Slice = 0;
 
-  // Part areas per slice.
+  // Areas of the components per slice.
   FArray<double, 1, Max_Slices> Concrete_Slice_Area;  // net of bars, casing and cores
   FArray<double, 1, Max_Slices> Rebar_Slice_Area;     // bars or strands
   FArray<double, 1, Max_Slices> Casing_Slice_Area;    // casing ring, or the pipe wall
@@ -588,7 +572,6 @@ struct Section_Slice_Model {
   bool b_Section_Cracked = false;
   bool b_Fully_Cracked = false;  // tensile thrust beyond the cracking load
   bool b_Steel_Yielded = false;
-  bool b_Stop_Curve = false;
   double rd_NA_Trial = 0.0;  // trial depth from the compression edge
   double rd_NA_Start = 0.0;  // start of the next search
 };
@@ -621,7 +604,7 @@ struct Section_Curve_Tables {
   std::int32_t i_MC_Gap = 0;
 };
 
-// Unit names of the section reports, set with the section's unit code.
+// Unit names of the section reports, set by the unit system (IUNITS) of every section.
 struct Section_Unit_Labels {
   FString<8> Lbl_Length;
   FString<8> Lbl_Stress;
@@ -680,16 +663,16 @@ struct Soil_Property_Profile {
   FArray<double, 1, Max_Profile_Points> RQD;
   FArray<double, 1, Max_Profile_Points> SPT_Blowcount;
   FArray<double, 1, Max_Profile_Points> Cone_Tip_Resistance;
-  FArray<double, 1, Max_Profile_Points> Dilatometer_Modulus;    // also: DMT_Modulus
-  FArray<double, 1, Max_Profile_Points> Pressuremeter_Modulus;  // also: PMT_Modulus
+  FArray<double, 1, Max_Profile_Points> Dilatometer_Modulus;
+  FArray<double, 1, Max_Profile_Points> Pressuremeter_Modulus;
   FArray<double, 1, Max_Profile_Points> Elastic_Subgrade_Modulus;
-  FArray<double, 1, Max_Profile_Points> Intact_Rock_Strength;  // also: Rock_qu
+  FArray<double, 1, Max_Profile_Points> Intact_Rock_Strength;
   FArray<double, 1, Max_Profile_Points> HB_mi;
   FArray<double, 1, Max_Profile_Points> GSI;
   FArray<double, 1, Max_Profile_Points> Poisson_Ratio;
   FArray<double, 1, Max_Profile_Points> Rock_Mass_Modulus;
   FArray<double, 1, Max_Profile_Points> Intact_Rock_Modulus;
-  FArray<double, 1, Max_Profile_Points> k_rm;  // also: Weak_Rock_k_rm
+  FArray<double, 1, Max_Profile_Points> k_rm;
   std::int32_t i_Number_of_Unit_Weight_Points = 0;
   FArray<double, 1, Max_Profile_Points> Unit_Weight_Depth;
   FArray<double, 1, Max_Profile_Points> Unit_Weight;
@@ -700,32 +683,21 @@ struct Soil_Property_Profile {
 
 // Input p-y curves, one per profile point j of a "User p-y" layer; pairs are (pair, point).
 struct User_PY_Curves {
-  FArray<double, 1, Max_Profile_Points> UserPY_Depth;           // also: User_Curve_Depth
-  FArray<std::int32_t, 1, Max_Profile_Points> i_UserPY_Points;  // also: User_Curve_Count
-  FArray<double, 1, Max_UserPY_Pairs, 1, Max_Profile_Points>
-      UserPY_y;  // also: User_Curve_y (indexed point, pair there)
-  FArray<double, 1, Max_UserPY_Pairs, 1, Max_Profile_Points>
-      UserPY_p;  // also: User_Curve_p (indexed point, pair there)
+  FArray<double, 1, Max_Profile_Points> UserPY_Depth;
+  FArray<std::int32_t, 1, Max_Profile_Points> i_UserPY_Points;
+  FArray<double, 1, Max_UserPY_Pairs, 1, Max_Profile_Points> UserPY_y;
+  FArray<double, 1, Max_UserPY_Pairs, 1, Max_Profile_Points> UserPY_p;
 };
 
 // Soil values of the point whose p-y curve is being evaluated; shared by the criteria and
 // the layering correction.
 struct PY_Point_State {
-  double PY_Diameter = 0.0;             // also: Point_Diameter
-  double PY_Cohesion = 0.0;             // also: Point_Cohesion
-  double PY_Avg_Cohesion = 0.0;         // also: Point_Avg_Cohesion
-  double PY_Avg_Unit_Weight = 0.0;      // also: Point_Avg_Unit_Weight
-  double PY_Friction_Angle_Deg = 0.0;   // also: Point_Phi_Deg
-  double PY_Friction_Angle = 0.0;       // radians; also: Point_Phi
-  double PY_Alpha = 0.0;                // also: Point_Alpha
-  double PY_Beta = 0.0;                 // also: Point_Beta
-  double PY_K0 = 0.0;                   // also: Point_K0
-  double PY_Ka = 0.0;                   // also: Point_Ka
-  double PY_Kp = 0.0;                   // also: Point_Kp
-  double PY_J_Soft_Clay = 0.0;          // 0.5 from every run start; also: Point_J_Default
-  double PY_J_Input = 0.0;              // also: Point_J
-  double PY_Depth_Below_Ground = 0.0;   // also: Point_Depth_Below_Ground
-  double PY_Cone_Tip_Resistance = 0.0;  // also: Point_Test_Value
+  double PY_Diameter = 0.0;
+  double PY_Cohesion = 0.0;
+  double PY_Avg_Cohesion = 0.0;
+  double PY_J_Soft_Clay = 0.0;  // 0.5 from every run start
+  double PY_J_Input = 0.0;
+  double PY_Cone_Tip_Resistance = 0.0;
 };
 
 // Set by the strength look-ups at every call: the depth lies at a layer interface.
@@ -784,8 +756,7 @@ struct LRFD_Load_Groups {
   FArray<double, 1, Max_LRFD_Loads> LRFD_Axial_Load;
   FArray<std::int32_t, 1, Max_LRFD_Loads> i_LRFD_Dist_Points;
   FArray<double, 1, Max_LRFD_Dist_Points, 1, Max_LRFD_Loads> LRFD_Dist_Depth;
-  FArray<double, 1, Max_LRFD_Dist_Points, 1, Max_LRFD_Loads>
-      LRFD_Dist_Load;  // also: LRFD_Dist_Intensity
+  FArray<double, 1, Max_LRFD_Dist_Points, 1, Max_LRFD_Loads> LRFD_Dist_Load;
 };
 
 struct LRFD_Combinations {
@@ -797,7 +768,7 @@ struct LRFD_Combinations {
   FArray<double, 1, Max_Combinations> Factored_Shear;
   FArray<double, 1, Max_Combinations> Factored_Moment;
   FArray<double, 1, Max_Combinations> Factored_Axial;
-  FArray<std::int32_t, 1, Max_Combinations> i_LRFD_Thrust_Index;  // also: i_Thrust_Index
+  FArray<std::int32_t, 1, Max_Combinations> i_LRFD_Thrust_Index;
   // Formed with the factored loads for the report of input data: the sums of the
   // unfactored loads by load type with their number, and every combination's factored
   // horizontal and vertical force before the pile batter turns them into shear and axial
@@ -810,8 +781,7 @@ struct LRFD_Combinations {
   FArray<double, 1, Max_Combinations> Factored_Vertical_Force;
   // Mean intensity over the node's tributary length, per node and load type, before the
   // load factors.
-  FArray<double, 1, Max_Node_Slots, 1, LRFD_Load_Types>
-      Factored_Dist_Load;  // also: LRFD_Type_Load_At_Node
+  FArray<double, 1, Max_Node_Slots, 1, LRFD_Load_Types> Factored_Dist_Load;
   // Names of the load types of the distributed-load tables, 30 characters each.
   FArray<FString<30>, 1, LRFD_Load_Types> LRFD_Load_Type_Names;
 };
@@ -823,33 +793,33 @@ struct PY_Output_Depths {
   FArray<double, 1, Max_PY_Depths> PY_Depth;
   FArray<double, 1, Max_PY_Y_Values, 1, Max_PY_Depths> PY_Y_Values;
   FArray<std::int32_t, 1, Max_PY_Depths> PY_Y_Count;
-  FArray<double, 1, Max_PY_Depths> PY_Print_Depth;  // also: PY_Curve_Depth
+  FArray<double, 1, Max_PY_Depths> PY_Print_Depth;
 };
 
 // Control data of the additional analyses, as input.
 struct Additional_Analysis_Control {
-  std::int32_t Stiffness_Method = 0;        // also: i_Kmatrix_Method
-  std::int32_t i_Stiffness_Points = 0;      // also: i_Kmatrix_Points
-  std::int32_t Stiffness_Distribution = 0;  // also: i_Kmatrix_Distribution
-  double Stiffness_Max_Deflection = 0.0;    // also: Kmatrix_Max_Deflection
-  double Stiffness_Max_Rotation = 0.0;      // also: Kmatrix_Max_Rotation
-  double Stiffness_Ref_Condition_1 = 0.0;   // also: Case1_Shear
-  double Stiffness_Ref_Condition_2 = 0.0;   // also: Case1_Moment
-  double Stiffness_Ref_Axial = 0.0;         // also: Case1_Axial
-  std::int32_t Pushover_Fixity = 0;         // also: i_Pushover_Fixity
-  std::int32_t Pushover_Method = 0;         // also: i_Pushover_Method
+  std::int32_t Stiffness_Method = 0;
+  std::int32_t i_Stiffness_Points = 0;
+  std::int32_t Stiffness_Distribution = 0;
+  double Stiffness_Max_Deflection = 0.0;
+  double Stiffness_Max_Rotation = 0.0;
+  double Stiffness_Ref_Condition_1 = 0.0;
+  double Stiffness_Ref_Condition_2 = 0.0;
+  double Stiffness_Ref_Axial = 0.0;
+  std::int32_t Pushover_Fixity = 0;
+  std::int32_t Pushover_Method = 0;
   std::int32_t i_Pushover_Steps = 0;
   double Pushover_Min_Deflection = 0.0;
   double Pushover_Max_Deflection = 0.0;
-  FArray<double, 1, Max_Pushover_Slots> Pushover_Deflections;  // also: Pushover_Deflection
-  double Pushover_Axial_Load = 0.0;                            // also: Pushover_Axial_Thrust
-  std::int32_t Buckling_Head_Condition = 0;                    // also: i_Buckling_Head_Condition
-  std::int32_t i_Buckling_Loads = 0;                           // also: i_Buckling_Trials
+  FArray<double, 1, Max_Pushover_Slots> Pushover_Deflections;
+  double Pushover_Axial_Load = 0.0;
+  std::int32_t Buckling_Head_Condition = 0;
+  std::int32_t i_Buckling_Loads = 0;
   double Buckling_Shear = 0.0;
   double Buckling_Moment = 0.0;
   double Buckling_Slope = 0.0;
   double Buckling_Rot_Stiffness = 0.0;
-  double Buckling_Max_Load = 0.0;  // also: Buckling_Max_Thrust
+  double Buckling_Max_Load = 0.0;
 };
 
 // Results of the additional analyses, per step or trial, in internal units.
@@ -890,9 +860,9 @@ struct Additional_Analysis_Results {
 // Columns of the LRFD performance table, chosen by the summary before each use: 15
 // positions holding column numbers 1 to 15, or 16 or 17 for no column.
 struct LRFD_Table_Layout {
-  FArray<std::int32_t, 1, 15> i_LRFD_Table_Column;  // also: column list
-  std::int32_t i_LRFD_Column_Width = 0;             // also: column width W
-  std::int32_t i_LRFD_Column_Gap = 0;               // also: gap G
+  FArray<std::int32_t, 1, 15> i_LRFD_Table_Column;  // column numbers in order
+  std::int32_t i_LRFD_Column_Width = 0;             // cell width
+  std::int32_t i_LRFD_Column_Gap = 0;               // blanks between cells
 };
 
 // Factored capacities, developed values and fractions of capacity per section and LRFD
@@ -921,7 +891,7 @@ struct Axial_Thrust_Table {
   std::int32_t i_Number_of_Thrusts = 0;
   FArray<double, 1, Max_Thrusts> Axial_Thrust;  // kips in US customary runs
   std::int32_t i_Number_of_LRFD_Thrusts = 0;
-  FArray<double, 1, Max_Thrusts> LRFD_Thrust;  // also: LRFD_Factored_Thrusts
+  FArray<double, 1, Max_Thrusts> LRFD_Thrust;
   // The same distinct thrusts in the unit of the loads (pounds or kilonewtons), as the
   // report of input data lists them.
   FArray<double, 1, Max_Thrusts> LRFD_Thrust_Load;
@@ -1021,7 +991,7 @@ struct Model : Analysis_Options,
 extern Model M;
 
 // The start-of-run reset of the model (model.cpp), made by KGO once the interface number
-// is accepted: stores the soil-type catalogue, clears what every run starts without and
+// is accepted: stores the soil-type codes, clears what every run starts without and
 // puts back the unconverted input of the last conversion (Unconverted_Input) and the input
 // records that the last run changed as its working values (Held_Input_Records);
 // everything else keeps the previous run's values. Decimal_Symbol and Engine_Version are

@@ -89,7 +89,7 @@ void Compute_Bar_Positions_On_Circle(Bar_Position_Row x, Bar_Position_Row y, dou
   }
 
   if (fits && bundle_size_known) {
-    const double delta = 6.283185307179586 / n;    // 2 pi / n
+    const double delta = 2.0 * Pi / n;
     const double r3 = r - d * 0.8660254037844386;  // third bar of a bundle, inside the pair
     if (m == 1) {
       if (n > 1) {

@@ -155,13 +155,15 @@ void Solve_Finite_Difference_Equations(std::int32_t iteration) {
   auto& f = W.f;
   auto& t = W.t;
 
-  // 1. Preparation.
+  // Preparation: node 2 takes the bending stiffness of node 1 unless its section is
+  // elastic, the first iteration has no previous change, and the tip shear comes from its
+  // curve.
   if (fn_Is_Elastic_Section(M.i_Node_Section(2)) == 0) R(2) = R(1);
   if (iteration == 1) M.Prev_Max_Change_Y = 0.0;
   const double T = M.UseTipShear ? Tip_Shear_From_Curve(y(n)) : 0.0;
   M.Tip_Shear_Force = T;
 
-  // 2-3. Elimination from the tip. f carries the lateral load terms, t the tip shear.
+  // Elimination from the tip. f carries the lateral load terms, t the tip shear.
   {
     const double S = R(n - 1) + R(n);
     const double d = k(n) * h4 + S - 2.0 * Ph2;
@@ -192,7 +194,7 @@ void Solve_Finite_Difference_Equations(std::int32_t iteration) {
     }
   }
 
-  // 4. The pile-head system.
+  // The pile-head system.
   auto e = [&](std::int32_t m) { return f(m) + t(m); };
   const double y1o = y(1), y2o = y(2);
   double y1 = y(1), y2 = y(2), y0 = M.Y_Above_Head(0), ym1 = M.Y_Above_Head(-1);
@@ -284,7 +286,7 @@ void Solve_Finite_Difference_Equations(std::int32_t iteration) {
   M.Y_Above_Head(0) = y0;
   M.Y_Above_Head(-1) = ym1;
 
-  // 7. Deflections from the head down, and the largest change against the previous
+  // Deflections from the head down, and the largest change against the previous
   // solution. A change that is not a number is kept, so that the caller sees it.
   const double c1 = std::fabs(y1o - y(1)), c2 = std::fabs(y2o - y(2));
   M.i_Node_Max_Change = 2;

@@ -17,7 +17,7 @@ namespace kavro {
 
 namespace {
 
-// The criteria a layer's code can name, in catalogue order.
+// The criteria a layer's code can name, in the order of the soil-type codes.
 enum Criterion {
   None = 0,
   SoftClay,

@@ -432,8 +432,6 @@ void Write_Input_Data() {
   Message_File.line("Output of input data begun");
   Message_File.end_line();
 
-  M.Pi_Constant = Pi;
-
   Write_Report_Header();
   Write_Date_And_Time();
 

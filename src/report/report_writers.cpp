@@ -54,7 +54,7 @@ void put_dashes(int n) {
 
 void Set_Unit_Labels(std::int32_t iunits) {
   switch (iunits) {
-    case 1:
+    case USCS:
       M.Label_Depth = "ft";
       M.Label_Small_Length = "in";
       M.Label_Length = "in";
@@ -67,7 +67,7 @@ void Set_Unit_Labels(std::int32_t iunits) {
       M.Label_Moment = "in-lb";
       M.Label_Moment_Wide = "in-lb";
       break;
-    case 2:
+    case SI:
       M.Label_Depth = "m";
       M.Label_Small_Length = "mm";
       M.Label_Length = "m";
@@ -80,7 +80,7 @@ void Set_Unit_Labels(std::int32_t iunits) {
       M.Label_Moment = "kN-m";
       M.Label_Moment_Wide = "kN-m";
       break;
-    case 3:
+    case Generic_Units:
       M.Label_Depth = "L";
       M.Label_Small_Length = "L";
       M.Label_Length = "L";

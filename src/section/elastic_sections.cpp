@@ -73,7 +73,6 @@ double Moment_Capacity_At(double x, const Pile_Section& S) {
       break;  // H-piles have one set of values
   }
   if (constant) return Mp;
-  const double pi = M.rd_Pi;
   double e_top = 0.0, e_x = 0.0, I_x = 0.0;
   if (shape == 1) {
     const double b = Along_Section(x, D_top, D_bot, S);
@@ -87,9 +86,9 @@ double Moment_Capacity_At(double x, const Pile_Section& S) {
     e_x = D / 2.0;
     if (shape == 3) {
       const double d = D - 2.0 * Along_Section(x, h_top, h_bot, S);
-      I_x = pi * (D * D * D * D - d * d * d * d) / 64.0;
+      I_x = Pi * (D * D * D * D - d * d * d * d) / 64.0;
     } else {
-      I_x = pi * D * D * D * D / 64.0;
+      I_x = Pi * D * D * D * D / 64.0;
     }
   }
   const double sigma = Mp * e_top / S.Shape_Inertia_Top;

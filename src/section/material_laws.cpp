@@ -16,7 +16,7 @@ constexpr long kN = Max_Slices;
 // kPa per ksi: the concrete formulas and the strand laws are written in ksi.
 constexpr double kKPa_Per_Ksi = 6894.757291;
 
-bool US_Section() { return M.i_Unit_Code == USCS; }
+bool US_Section() { return M.IUNITS == USCS; }
 
 // Strain at the edge opposite the compression edge, for the trial depth of the search.
 double Edge_Strain() {

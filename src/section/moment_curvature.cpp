@@ -28,7 +28,7 @@ bool US_Run() { return M.IUNITS == USCS; }
 // depth or width (rounded, halves up), so that wide sections reach their capacity in about
 // as many points as narrow ones.
 double First_Concrete_Curvature(const Pile_Section& S) {
-  const bool us = M.i_Unit_Code == USCS;
+  const bool us = M.IUNITS == USCS;
   const double inches = us ? S.Section_Diameter : S.Section_Diameter / 0.0254;
   const double N = std::fmax(1.0, std::round(inches / 24.0));
   return (us ? 1.25e-6 : 4.9212598425196856e-5) / N;
@@ -161,7 +161,6 @@ bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
     pipe_limit = 5.0 * Fy / E - axial;
   }
 
-  M.b_Stop_Curve = false;
   M.b_Steel_Yielded = false;
   if (!pipe && P < 0.0 && P < M.Cracking_Tension_Load) {
     // Tension beyond the cracking load: the concrete carries no tension, and the strands
@@ -206,13 +205,11 @@ bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
       unbalanced = true;
       unbalanced_phi = M.rd_Curvature(j, i);
       --i;
-      M.b_Stop_Curve = true;
       break;
     }
     Store_Peak_Values(j, i);
     Compute_Section_Moment(j);
     stop = Message_And_Stop(j, i, pipe_limit);
-    M.b_Stop_Curve = stop;
   } while (!stop && i < kPoints);
   M.i_Curve_Points(j) = i;
 

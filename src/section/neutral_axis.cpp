@@ -38,14 +38,13 @@ bool Find_Neutral_Axis(std::int32_t& j) {
 }
 
 bool Find_Neutral_Axis(std::int32_t& j, Quick_Axial_Force& quick) {
-  const bool us = M.i_Unit_Code == USCS;
+  const bool us = M.IUNITS == USCS;
   const double h = us ? 1e-7 : 2.54e-9;          // derivative step
   const double tolerance = us ? 1e-6 : 2.54e-8;  // on the Newton step
   // A depth whose step is small is a balance only when its force meets the thrust: where
   // the force does not change with the depth (every bar yielded, the concrete cracked) the
   // steps stay small while the residual does not shrink.
   const double balance = 1e-5 * (M.Nominal_Compression_Capacity - M.Nominal_Tension_Capacity);
-  M.b_Stop_Curve = false;
   double P = M.Section_Thrust(j);
   const double D = M.rd_Depth;
 

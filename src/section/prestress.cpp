@@ -120,7 +120,7 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
   M.SliceStrain.fill(0.0);
   M.i_curve = 1;
 
-  const bool us = M.i_Unit_Code == USCS;
+  const bool us = M.IUNITS == USCS;
   Prestress_Values v{};
   v.Pi = M.rd_Initial_Prestress;
   v.loss = M.rd_Prestress_Loss;

@@ -28,7 +28,7 @@ void Sum_Bar_Areas() {
 // Steel ring of outside diameter D and wall t.
 double Ring_Area(double D, double t) {
   const double d = D - 2.0 * t;
-  return M.rd_Pi / 4.0 * (D * D - d * d);
+  return Pi / 4.0 * (D * D - d * d);
 }
 
 struct Strand_Type_Text {
@@ -63,8 +63,6 @@ void Write_Prestressing_Strand_Details() {
   if (known_type) M.i_Material_Code = 4 + type;
   M.rd_Initial_Prestress = S.Prestress_Force;
   M.rd_Prestress_Loss = S.Prestress_Loss_Fraction;
-  M.b_Rescale_Bars = false;
-  M.rd_Station = 0.0;
 
   Report_File.end_line();
   Report_File.line("Prestressing Strand Details:");
@@ -135,7 +133,7 @@ void Compute_Axial_Structural_Capacities() {
   const double As = M.Bar_Area_Sum;
   const double fy = M.rd_Bar_Fy;
   const double t = M.Casing_Wall_Thickness;
-  const double Ain = M.rd_Pi / 4.0 * (D - 2.0 * t) * (D - 2.0 * t);
+  const double Ain = Pi / 4.0 * (D - 2.0 * t) * (D - 2.0 * t);
   const double Acas = Ring_Area(D, t);
   const double Dc = M.Core_Diameter(1);
   const double Acore = Ring_Area(Dc, M.Core_Wall_Thickness);
@@ -145,17 +143,17 @@ void Compute_Axial_Structural_Capacities() {
   if (code == 1) {
     M.Nominal_Compression_Capacity = 0.85 * fc * (D * b - As) + fy * As;
   } else if (code == 3 && M.i_Material_Code == 2) {
-    M.Nominal_Compression_Capacity = 0.85 * fc * (M.rd_Pi / 4.0 * D * D - As) + fy * As;
+    M.Nominal_Compression_Capacity = 0.85 * fc * (Pi / 4.0 * D * D - As) + fy * As;
   } else if (code == 6) {
     M.Nominal_Compression_Capacity = M.rd_Casing_Fy * Acas + 0.85 * fc * (Ain - As) + fy * As;
   } else if (code == 7) {
     const double inside =
-        M.b_FillCoreWithConcrete ? Ain - Acore - As : Ain - M.rd_Pi / 4.0 * Dc * Dc - As;
+        M.b_FillCoreWithConcrete ? Ain - Acore - As : Ain - Pi / 4.0 * Dc * Dc - As;
     M.Nominal_Compression_Capacity =
         M.rd_Casing_Fy * Acas + M.rd_Core_Fy * Acore + fy * As + 0.85 * fc * inside;
   } else if (code == 9) {
     M.Nominal_Compression_Capacity =
-        M.rd_Pi / 4.0 * M.rd_Casing_Fy * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
+        Pi / 4.0 * M.rd_Casing_Fy * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
     label = "Nom. Axial Structural Capacity = Fy As";
   } else {
     computed = false;
@@ -197,7 +195,7 @@ void Compute_Tensile_Capacities() {
   const double Dc = M.Core_Diameter(1);
   const double tc = M.Core_Wall_Thickness;
   const double Acore = Ring_Area(Dc, tc);
-  const double gross = M.rd_Pi / 4.0 * D * D;
+  const double gross = Pi / 4.0 * D * D;
 
   if (code != 1) M.Cracking_Tension_Load = 0.0;
   bool cracking_line = true;
@@ -222,14 +220,14 @@ void Compute_Tensile_Capacities() {
     const double Ac =
         M.b_FillCoreWithConcrete
             ? gross - Acas - Acore - As
-            : M.rd_Pi / 4.0 * (D * D - (Dc - 2.0 * tc) * (Dc - 2.0 * tc)) - Acas - Acore - As;
+            : Pi / 4.0 * (D * D - (Dc - 2.0 * tc) * (Dc - 2.0 * tc)) - Acas - Acore - As;
     M.Cracking_Tension_Load =
         (M.rd_Casing_E * Acas + M.rd_Core_E * Acore + Es * As + Ec * Ac) * M.rd_Eps_Crack;
     M.Nominal_Tension_Capacity = -(M.rd_Casing_Fy * Acas + M.rd_Core_Fy * Acore + fy * As);
   } else if (code == 9) {
     M.Cracking_Tension_Load = 0.0;
     M.Nominal_Tension_Capacity =
-        -M.rd_Pi / 4.0 * M.rd_Casing_Fy * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
+        -Pi / 4.0 * M.rd_Casing_Fy * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
     cracking_line = false;
   } else {
     computed = false;

@@ -17,8 +17,6 @@ namespace kavro {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 bool US_Run() { return M.IUNITS == USCS; }
 
 struct Section_Codes {
@@ -33,17 +31,12 @@ constexpr Section_Codes kCodes[11] = {
 };
 
 void Set_Constants() {
-  M.NumSlices = 100;
   M.rd_NumSlices = 100.0;
-  M.i_Curve_Points_Max = static_cast<std::int32_t>(Max_MC_Points);
-  M.rd_Pi = kPi;
-  M.b_Debug_Section = false;
   M.b_Prestress_Reported = false;
 }
 
-void Set_Unit_Code_And_Labels() {
-  if (M.IUNITS == USCS || M.IUNITS == SI) M.i_Unit_Code = M.IUNITS;
-  if (M.i_Unit_Code == USCS) {
+void Set_Section_Unit_Labels() {
+  if (M.IUNITS == USCS) {
     M.Lbl_Length = "in";
     M.Lbl_Stress = "ksi";
     M.Lbl_Force = "kips";
@@ -54,7 +47,7 @@ void Set_Unit_Code_And_Labels() {
     M.Label_Force = "lbs";
     M.Label_Stress = "psi ";
     M.Label_Moment_Wide = "in-kip";
-  } else if (M.i_Unit_Code == SI) {
+  } else if (M.IUNITS == SI) {
     M.Lbl_Length = "m";
     M.Lbl_Stress = "kPa";
     M.Lbl_Force = "kN";
@@ -90,11 +83,7 @@ void Set_Core(std::int32_t cores, double diameter, double wall) {
 
 double Ring_Area(double D, double t) {
   const double d = D - 2.0 * t;
-  return kPi / 4.0 * (D * D - d * d);
-}
-double Ring_Inertia(double D, double t) {
-  const double d = D - 2.0 * t;
-  return kPi / 64.0 * (D * D * D * D - d * d * d * d);
+  return Pi / 4.0 * (D * D - d * d);
 }
 
 // Dimensions and materials of types 0 to 10; stresses and moduli in ksi in US customary
@@ -103,7 +92,6 @@ void Load_Section_Values(const Pile_Section& S, std::int32_t type) {
   const double f = US_Run() ? 1000.0 : 1.0;
   const double D = S.Section_Diameter;
   if (type <= 4) {
-    M.b_Rescale_Bars = false;
     M.Casing_Wall_Thickness = 0.0;
     M.rd_Casing_Fy = 0.0;
     M.rd_Casing_E = 0.0;
@@ -125,13 +113,9 @@ void Load_Section_Values(const Pile_Section& S, std::int32_t type) {
       M.rd_Casing_Fy = S.Casing_Yield_Stress / f;
       M.rd_Casing_E = S.Casing_Modulus / f;
       if (type == 3) {
-        M.rd_Casing_Area = Ring_Area(D, S.Casing_Wall_Thickness);
-        M.rd_Casing_I = Ring_Inertia(D, S.Casing_Wall_Thickness);
         Set_Core(1, S.Core_Diameter, S.Core_Wall_Thickness);
         M.rd_Core_Fy = S.Core_Yield_Stress / f;
         M.rd_Core_E = S.Core_Modulus / f;
-        M.rd_Core_Area = Ring_Area(S.Core_Diameter, S.Core_Wall_Thickness);
-        M.rd_Core_I = Ring_Inertia(S.Core_Diameter, S.Core_Wall_Thickness);
         M.b_FillCoreWithConcrete = S.b_FillCoreWithConcrete;
         M.rd_Fc_Core = S.b_FillCoreWithConcrete ? M.rd_Fc : 0.0;
       }
@@ -497,16 +481,13 @@ void Compute_Nonlinear_Bending_Properties() {
     M.Pipe_E = S.Casing_Modulus;
   }
   M.b_Rebar_In_Circle = S.b_Rebar_In_Circle;
-  Set_Unit_Code_And_Labels();
+  Set_Section_Unit_Labels();
 
   M.rd_Fc = US_Run() ? S.Concrete_fc / 1000.0 : S.Concrete_fc;
   Load_Concrete_Input(S, type);
   M.i_Concrete_Law = 2;
   S.Axial_Compression_Capacity = 0.0;
   S.Axial_Tension_Capacity = 0.0;
-  M.i_Model_Section = 1;
-  M.rd_Loading_Angle = 0.0;
-  M.rd_Station = 0.0;
   if (type >= 0 && type <= 10) {
     if (kCodes[type].material != 0) M.i_Material_Code = kCodes[type].material;
     if (type == 4) M.i_Concrete_Law = 1;

@@ -95,14 +95,14 @@ void Offset_Line() {
               M.Pile_Section(M.i_Current_Section).Cage_Offset);
 }
 
-double Circle_Area(double D) { return M.rd_Pi / 4.0 * D * D; }
+double Circle_Area(double D) { return Pi / 4.0 * D * D; }
 double Ring_Area(double D, double t) {
   const double d = D - 2.0 * t;
-  return M.rd_Pi / 4.0 * (D * D - d * d);
+  return Pi / 4.0 * (D * D - d * d);
 }
 double Ring_Inertia(double D, double t) {
   const double d = D - 2.0 * t;
-  return M.rd_Pi / 64.0 * (D * D * D * D - d * d * d * d);
+  return Pi / 64.0 * (D * D * D * D - d * d * d * d);
 }
 
 void Rectangular_Block() {
@@ -378,12 +378,12 @@ void Find_Minimum_Bar_Spacing(double& spacing, std::int32_t& first, std::int32_t
 
 void Write_Rebar_Dimensions_And_Positions() {
   if (M.NumBars == 0) return;
-  if (M.i_Unit_Code == 1 || M.i_Unit_Code == 2) {
+  if (M.IUNITS == USCS || M.IUNITS == SI) {
     Report_File.line("Reinforcing Bar Dimensions and Positions Used in Computations:");
     Report_File.end_line();
     Report_File.line("     Bar          Bar Diam.      Bar Area          X              Y     ");
     Report_File.line(
-        M.i_Unit_Code == 1
+        M.IUNITS == USCS
             ? "    Number         inches         sq. in.        inches         inches  "
             : "    Number         meters         sq. m.         meters         meters  ");
     Report_File.line("  ----------     ----------     ----------     ----------     ----------");
@@ -418,7 +418,7 @@ void Write_Rebar_Dimensions_And_Positions() {
     double spacing = 0.0;
     std::int32_t i = 0, j = 0;
     Find_Minimum_Bar_Spacing(spacing, i, j);
-    if (M.i_Unit_Code == 1) {
+    if (M.IUNITS == USCS) {
       Report_File.write(
           "(A,F6.3,A)",
           {"Minimum spacing between any two bars not equal to zero = ", spacing, " inches"});

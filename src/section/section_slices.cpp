@@ -20,7 +20,7 @@ bool Polygon_Geometry(std::int32_t g) { return g == 1 || g == 2 || g == 10 || g 
 bool Circular_Geometry(std::int32_t g) { return g == 3 || g == 5 || g == 6 || g == 7 || g == 9; }
 
 // pi D^2 / 4, the square formed first.
-double Circle_Area(double D) { return M.rd_Pi * (D * D) / 4.0; }
+double Circle_Area(double D) { return Pi * (D * D) / 4.0; }
 
 // Parts of a circle of diameter De whose top lies at yt, over slices it..ib, the last
 // holding the whole area A: segment areas measured from the top, then their differences.
@@ -204,7 +204,7 @@ void Compute_Rebar_Slice_Areas() {
     const double d = M.Bar_Diameter(k);
     const double y = M.Bar_Positions.y(k);
     // A circle of the bar's area, placed from the bar's top, over its nominal extent.
-    const double De = std::sqrt(4.0 * A / M.rd_Pi);
+    const double De = std::sqrt(4.0 * A / Pi);
     const double yt = y + d / 2.0;
     const double yb = yt - d;
     std::int32_t it = 0, ib = 0;

@@ -63,7 +63,7 @@ double fn_Circular_Segment_Area(double D, double h);
 // angle and station are always 0: the section is sliced in its own axes at its nominal
 // size. Rebuilds everything at every call.
 void Initialize_EI_Vars(double loading_angle, double station);
-// Part areas of every slice for the geometry code (the totals too, except for the pipe).
+// Component areas of every slice for the geometry code (the totals too, except for the pipe).
 void Compute_Section_Slice_Areas();
 // SliceCentroidDepth(i): depth of the middle of slice i below the top.
 void Compute_Slice_Centroids();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "soil/py_frame.h"
@@ -23,8 +24,7 @@ double Cosd(double d) { return std::cos(d * Pi / 180.0); }
 // a layer whose shallow resistance never accumulates F0 stops there with an error.
 constexpr long kMax_Search_Steps = 1000000;
 
-// The wedge terms of a friction angle in degrees; the last set evaluated stays in the
-// point record like any criterion's.
+// The wedge terms of a friction angle in degrees.
 struct Wedge {
   double phi, alpha, beta, K0, Ka, Kp, C1, C2, C3;
 };
@@ -44,11 +44,6 @@ Wedge Wedge_Terms(double phi) {
   w.C2 = w.Kp - w.Ka;
   // Powers are formed before their factors multiply them.
   w.C3 = w.Kp * w.Kp * w.Kp + w.K0 * Tand(phi) * (w.Kp * w.Kp) - w.Ka;
-  M.PY_Alpha = w.alpha * Pi / 180.0;
-  M.PY_Beta = w.beta * Pi / 180.0;
-  M.PY_K0 = w.K0;
-  M.PY_Ka = w.Ka;
-  M.PY_Kp = w.Kp;
   return w;
 }
 
@@ -96,9 +91,9 @@ void Report_Search_Bound(std::int32_t L) {
 template <class Shallow>
 void Search_Equivalent_Depth(std::int32_t L, Shallow&& p) {
   double dz;
-  if (M.IUNITS == 1) {
+  if (M.IUNITS == USCS) {
     dz = 0.39370078740157477;
-  } else if (M.IUNITS == 2) {
+  } else if (M.IUNITS == SI) {
     dz = 0.01;
   } else {
     Report_Search_Bound(L);  // no step length outside the two unit systems
@@ -241,7 +236,7 @@ double Liquefied_Sand_Resistance(std::int32_t L, double bm, double zm, double ga
   const double fd = bm < 0.3 ? (bm / 0.3) * 1.0128636155181834 : 3.81 * std::log(bm) + 5.6;
   double z = zm;
   if (L > 1) {
-    const double g = M.IUNITS == 1 ? gamma * 271.4471312 : gamma;
+    const double g = M.IUNITS == USCS ? gamma * KN_M3_Per_Pci : gamma;
     z = z * g / 10.0;
   }
   const double z1 = z + 1.0;
@@ -289,7 +284,7 @@ void Compute_F1(std::int32_t L) {
 
   const std::string_view code = fn_Layer_Code(L);
   const bool cyclic = M.Loading_CYCLIC;
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   double pu[101];
   for (int i = 0; i <= 100; ++i) {
     const double X = X0 + i * h, Xg = Xg0 + i * h, Xq = Xq0 + i * h;
@@ -361,16 +356,16 @@ void Compute_F1(std::int32_t L) {
           const double v =
               N < 5.0 ? 0.0
                       : 0.083467 * (N * N * N) + 2.000777 * (N * N) - 12.642774 * N + 90.689977;
-          Sr1 = v / 144.0;
-          Sr2 = v / 20.8854351212083;
+          Sr1 = v / Square_Inches_Per_Square_Foot;
+          Sr2 = v / Psf_Per_KPa;
         }
       } else {
         const double R =
             M.Residual_Strength(t) + f * (M.Residual_Strength(bt) - M.Residual_Strength(t));
         // The reader has converted an entered strength to the run's stress unit already
         // (psi or kPa), as the criterion takes it.
-        Sr1 = us ? R : R * 20.8854351212083 / 144.0;
-        Sr2 = us ? R * 144.0 / 20.8854351212083 : R;
+        Sr1 = us ? R : R * Psf_Per_KPa / Square_Inches_Per_Square_Foot;
+        Sr2 = us ? R * Square_Inches_Per_Square_Foot / Psf_Per_KPa : R;
       }
       fn_E50_at_Depth_X(X);
       if (Failed()) return;
@@ -423,7 +418,7 @@ bool Is_Rock_Code(std::string_view c) {
 
 void Write_Layering_Report(const bool* rock, const bool* same) {
   const std::int32_t n = M.i_Number_of_Layers;
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   Write_Section_Heading("Layering Correction Equivalent Depths of Soil & Rock Layers");
   Text_File& r = Report_File;
   r.line("         Top of    Equivalent                                                ");

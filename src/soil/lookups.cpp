@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "soil/py_frame.h"
@@ -414,7 +415,7 @@ double fn_Phi_at_Depth_X(double X) {
     }
   }
   if (k == 0) {
-    const bool us = M.IUNITS == 1;
+    const bool us = M.IUNITS == USCS;
     const double v = us ? X / 12.0 : X;
     Text_File& r = Report_File;
     r.end_line();
@@ -598,7 +599,7 @@ double fn_Avg_Gamma_to_Depth_X(double X) {
   const bool below =
       n < 1 || (X > D(n) && std::fabs(X - M.Profile_Depth(n)) >= 1e-6 * M.Increment_Length);
   if (!below) return sum;
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   Text_File& m = Message_File;
   m.end_line();
   m.line(msg::Unit_Weight_Below_Data.heading);
@@ -608,7 +609,7 @@ double fn_Avg_Gamma_to_Depth_X(double X) {
   m.end_line();
   if (us) {
     m.write("(A,F0.4,A)", {"Problem:  The value for a pile nodal depth is ", X / 12.0, " feet."});
-  } else if (M.IUNITS == 2) {
+  } else if (M.IUNITS == SI) {
     m.write("(A,F0.4,A)", {"Problem:  The value for a pile nodal depth is ", X, " meters. "});
   }
   m.line("          This depth is below the deepest extent of the input data for");
@@ -627,7 +628,7 @@ double fn_Avg_Gamma_to_Depth_X(double X) {
   r.end_line();
   if (us) {
     r.write("(A,F0.4,A)", {"Problem:  The value for a pile nodal depth is ", X / 12.0, " ft"});
-  } else if (M.IUNITS == 2) {
+  } else if (M.IUNITS == SI) {
     r.write("(A,F0.4,A)", {"Problem:  The value for a pile nodal depth is ", X, " m "});
   }
   r.line("          The pile penetration depth is below the deepest extent of the input ");
@@ -812,7 +813,7 @@ double fn_yMult_at_Depth_X(double X) {
 }
 
 double fn_Default_k_Sand(double phi_radians, double gamma, std::int32_t unit_code) {
-  if (unit_code == 3) {
+  if (unit_code == Generic_Units) {
     for (Text_File* f : {&Report_File, &Message_File}) {
       f->blank_lines(2);
       f->line(msg::Default_k_Generic_Units.heading);
@@ -830,10 +831,10 @@ double fn_Default_k_Sand(double phi_radians, double gamma, std::int32_t unit_cod
     Record_Error(msg::Default_k_Generic_Units);
     return 0.0;
   }
-  if (M.IUNITS != 1 && M.IUNITS != 2) return 0.0;
+  if (M.IUNITS != USCS && M.IUNITS != SI) return 0.0;
   const double f = phi_radians * 180.0 / Pi;
   // In the fits below each power of f is formed before its coefficient multiplies it.
-  const bool si = M.IUNITS == 2;
+  const bool si = M.IUNITS == SI;
   const bool above = si ? gamma > 12.225 : gamma > 0.045;
   double k;
   if (!above) {
@@ -851,7 +852,7 @@ double fn_Default_k_Sand(double phi_radians, double gamma, std::int32_t unit_cod
       k = 0.4168 * (f * f) - 8.1254 * f - 83.664;
     }
   }
-  return si ? k * 271.4471378 : k;
+  return si ? k * KN_M3_Per_Pci_Sand_k : k;
 }
 
 double fn_As_Stiff_Clay_With_Free_Water(double a) {

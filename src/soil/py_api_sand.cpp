@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "soil/py_frame.h"
@@ -17,7 +18,7 @@ namespace kavro {
 
 namespace {
 
-constexpr double kQuarter_Pi = 0.7853981633974483;
+constexpr double kQuarter_Pi = Pi / 4.0;
 
 double Degrees(double radians) { return radians * 180.0 / Pi; }
 
@@ -63,7 +64,7 @@ struct API_Resistance {
 
 void Compute_PY_API_Sand(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   // The slope factor of a point whose deflection gives no side keeps the previous point's.
   double D = 0.0;
   PY_Point_Loop([&](const PY_Point& pt) {
@@ -71,10 +72,7 @@ void Compute_PY_API_Sand(std::int32_t L) {
     if (!PY_Look_Up_Diameter(pt, b) || !PY_Look_Up_Unit_Weight(pt, gamma)) return false;
     const double phi_degrees = fn_Phi_at_Depth_X(pt.z);
     if (Failed()) return false;
-    const double phi = phi_degrees * 3.141592653589793 / 180.0;
-    M.PY_Friction_Angle_Deg = phi_degrees;
-    M.PY_Friction_Angle = phi;
-    M.PY_Depth_Below_Ground = pt.zg;
+    const double phi = phi_degrees * Pi / 180.0;
     if (!PY_Look_Up_Multipliers(pt, pmult, ymult)) return false;
 
     if (phi_degrees < 20.0 || phi_degrees > 48.0) Add_Warning(msg::API_Sand_Friction_Angle);
@@ -105,11 +103,6 @@ void Compute_PY_API_Sand(std::int32_t L) {
     const double tb = std::tan(beta);
     const double Kp = tb * tb;
     const double K0 = 0.4;
-    M.PY_Alpha = alpha;
-    M.PY_Beta = beta;
-    M.PY_K0 = K0;
-    M.PY_Ka = Ka;
-    M.PY_Kp = Kp;
 
     const double zeq = fn_PY_Equivalent_Depth(L, pt, 1e-8);
     const double zg = pt.zg;
@@ -198,8 +191,8 @@ void Compute_PY_API_Sand(std::int32_t L) {
                         "F12.3", zeq / ft, depth_unit);
     if (us) {
       Write_PY_Block_Real("Pile diameter", "F12.3", b, M.Label_Length.view());
-      Write_PY_Block_Real("Average effective unit weight", "F12.3", gamma * 1728.0,
-                          M.Label_Unit_Weight.view());
+      Write_PY_Block_Real("Average effective unit weight", "F12.3",
+                          gamma * Cubic_Inches_Per_Cubic_Foot, M.Label_Unit_Weight.view());
     } else {
       Write_PY_Block_Real("Pile diameter", "F12.3", b * 1000.0, M.Label_Small_Length.view());
       Write_PY_Block_Real("Average effective unit weight", "F12.5", gamma,
@@ -235,7 +228,7 @@ void Compute_PY_API_Sand(std::int32_t L) {
                     pt.i);
     // Sixteen steps of pi/16 of the deflection at which the argument of tanh reaches pi.
     const double zk = zg * k;
-    const double dy = zk == 0.0 ? (us ? 0.05 : 0.00127) : 0.19634954084936207 * A * r.pu / (zg * k);
+    const double dy = zk == 0.0 ? (us ? 0.05 : 0.00127) : Pi / 16.0 * A * r.pu / (zg * k);
     double y[17];
     for (int j = 1; j <= 17; ++j) y[j - 1] = (j - 1) * dy;
     Write_PY_Curve_Points(

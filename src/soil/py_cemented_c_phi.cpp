@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "soil/py_frame.h"
@@ -22,10 +23,9 @@ double fn_Slope_Two_Points(double p1, double p2, double p3, double p4) {
 double Cem_Silt_Default_k(double cu, double phi_degrees, double gamma) {
   // Generic units have no table of their own: they take the SI values, whose classes of
   // cohesion and unit weight are the nearer to consistent units.
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   const bool cyclic = M.Loading_CYCLIC;
-  static constexpr double kCohesion_US[3] = {6.944444444444445, 13.88888888888889,
-                                             27.77777777777778};
+  static constexpr double kCohesion_US[3] = {Psi_1000_Psf, Psi_2000_Psf, Psi_4000_Psf};
   static constexpr double kCohesion_SI[3] = {47.8803, 95.7606, 191.5212};
   static constexpr double kc_US[2][4] = {{250.0, 500.0, 1000.0, 2000.0},
                                          {100.0, 200.0, 400.0, 800.0}};
@@ -138,7 +138,7 @@ void Report_Cohesionless_Slope(std::int32_t L) {
 // The parameter lines of the report block; the error block of an undetermined curve type
 // repeats them without the two lines on the equivalent depth of the layer top.
 void Write_Cem_Parameter_Lines(const Cem_Point& c, bool with_equivalent_top) {
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   const double ft = us ? 12.0 : 1.0;
   const std::string_view depth_unit = M.Label_Depth.view();
   const std::string_view length_unit = M.Label_Length.view();
@@ -163,9 +163,13 @@ void Write_Cem_Parameter_Lines(const Cem_Point& c, bool with_equivalent_top) {
                       M.Label_Small_Length.view());
   Write_PY_Block_Real("Avg. eff. unit weight to depth ", "F12.5", c.gamma,
                       M.Label_Unit_Weight_In.view());
-  if (us) Write_PY_Block_Real("Average Effective Unit Weight", "F12.3", c.gamma * 1728.0, "pcf");
+  if (us)
+    Write_PY_Block_Real("Average Effective Unit Weight", "F12.3",
+                        c.gamma * Cubic_Inches_Per_Cubic_Foot, "pcf");
   Write_PY_Block_Real("Undrained cohesion             ", "F12.3", c.cu, M.Label_Stress.view());
-  if (us) Write_PY_Block_Real("Undrained cohesion           ", "F12.3", c.cu * 144.0, "psf");
+  if (us)
+    Write_PY_Block_Real("Undrained cohesion           ", "F12.3",
+                        c.cu * Square_Inches_Per_Square_Foot, "psf");
   Write_PY_Block_Real("Angle of friction, phi         ", "F12.3", c.phi_degrees, " deg.");
   Write_PY_Block_Real("k (interp. from input)         ", "F12.3", c.k,
                       M.Label_Unit_Weight_In.view());
@@ -263,7 +267,7 @@ void Cem_Print_Deflections(const Cem_Point& c, double (&y)[17]) {
 
 void Compute_PY_Cemented_C_Phi_Soil(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   PY_Point_Loop([&](const PY_Point& pt) {
     Cem_Point c;
     c.L = L;

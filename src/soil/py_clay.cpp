@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -41,7 +42,7 @@ Slope_Factors fn_Slope_Factors(double c) {
   const double t = std::fabs(M.Effective_Slope_Angle);
   Slope_Factors f;
   f.f1 = 1.0 / (1.0 + std::tan(t));
-  f.f2 = std::cos(t) * c / std::cos(0.7853981633974483 + t);
+  f.f2 = std::cos(t) * c / std::cos(Pi / 4.0 + t);
   return f;
 }
 
@@ -68,7 +69,6 @@ bool fn_Soft_Clay_Point(const PY_Point& pt, bool input_J, Soft_Clay_Point& v) {
   M.PY_Cohesion = v.cu;
   v.gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
   if (Failed()) return false;
-  M.PY_Avg_Unit_Weight = v.gamma;
   if (input_J) {
     M.PY_J_Input = fn_J_at_Depth_X(pt.z);
     if (Failed()) return false;
@@ -81,8 +81,8 @@ bool fn_Soft_Clay_Point(const PY_Point& pt, bool input_J, Soft_Clay_Point& v) {
   v.e50 = fn_E50_at_Depth_X(pt.z);
   if (Failed()) return false;
   if (!at_interface) {
-    if (M.IUNITS == 1 && v.cu > 8.680555555555555) Add_Warning(msg::Soft_Clay_Strength_High_US);
-    if (M.IUNITS == 2 && v.cu > 59.850323725416665) Add_Warning(msg::Soft_Clay_Strength_High_SI);
+    if (M.IUNITS == USCS && v.cu > Psi_1250_Psf) Add_Warning(msg::Soft_Clay_Strength_High_US);
+    if (M.IUNITS == SI && v.cu > KPa_1250_Psf) Add_Warning(msg::Soft_Clay_Strength_High_SI);
   }
   return true;
 }
@@ -97,7 +97,7 @@ void Report_Clay_Modulus_Not_A_Number(const Message& error, std::string_view tex
   Set_Error_Status(error);
 }
 
-double fn_Block_Depth(double depth) { return M.IUNITS == 1 ? depth / 12.0 : depth; }
+double fn_Block_Depth(double depth) { return M.IUNITS == USCS ? depth / 12.0 : depth; }
 
 void Write_Layer_Top_Line(std::string_view lead, std::int32_t L) {
   Write_PY_Block_Real(format("(A,I0,A)", {lead, static_cast<long long>(L), " below pile head"}),
@@ -116,7 +116,7 @@ void Write_Slope_Angle_Lines() {
 }
 
 void Write_Pile_Diameter_Line(std::string_view label, double b) {
-  if (M.IUNITS == 1) {
+  if (M.IUNITS == USCS) {
     Write_PY_Block_Real(label, "F12.3", b, M.Label_Length.view());
   } else {
     Write_PY_Block_Real(label, "F12.3", b * 1000.0, M.Label_Small_Length.view());

@@ -11,10 +11,10 @@ namespace kavro {
 
 namespace {
 
-// The criteria in the order every dispatcher numbers them, each as its number in the
-// soil-type catalogue (Soil_Type_Code_Texts).
-constexpr std::int32_t kCriterion_Catalogue_Number[17] = {
-    1,  2,  3,  4,  5,  6, 7, 8, 9,  // soft clay to hybrid liquefied sand, in catalogue order
+// The criteria in the order every dispatcher numbers them, each as the number of its
+// soil-type code (Soil_Type_Code_Texts).
+constexpr std::int32_t kCriterion_Code_Number[17] = {
+    1,  2,  3,  4,  5,  6, 7, 8, 9,  // soft clay to hybrid liquefied sand, in code order
     15, 17,                          // cemented silt, user p-y
     10, 11, 13, 14, 12, 16};         // weak rock, vuggy limestone, massive rock, loess, Piedmont,
                                      // elastic subgrade
@@ -26,7 +26,7 @@ constexpr int kUser_PY = 11;
 int fn_PY_Criterion_Of_Layer(std::int32_t L) {
   const std::string_view code = fn_Layer_Code(L);
   for (int c = 0; c < 17; ++c) {
-    if (code == Soil_Type_Code_Texts[kCriterion_Catalogue_Number[c] - 1]) return c + 1;
+    if (code == Soil_Type_Code_Texts[kCriterion_Code_Number[c] - 1]) return c + 1;
   }
   return 0;
 }

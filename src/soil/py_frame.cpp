@@ -138,7 +138,7 @@ void Write_PY_Block_Integer(std::string_view label, std::string_view descriptor,
 }
 
 void Write_PY_Block_Location(std::int32_t L, const PY_Point& pt, double b) {
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   const double ft = us ? 12.0 : 1.0;
   Write_PY_Block_Real(
       format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L), " below pile head"}),
@@ -167,10 +167,10 @@ void Write_PY_Line_8(double y, double p, std::int32_t j, std::string_view label)
 }
 
 void Write_PY_Table_Header(std::int32_t unit_system) {
-  if (unit_system == 1) {
+  if (unit_system == USCS) {
     Report_File.end_line();
     Report_File.line("   y, inches         p, lbs/in   ");
-  } else if (unit_system == 2) {
+  } else if (unit_system == SI) {
     Report_File.end_line();
     Report_File.line("   y, meters          p, kN/m    ");
   }

@@ -22,8 +22,8 @@ struct PY_Point {
   double zg = 0.0;     // depth below the ground surface
 };
 
-// The soil-type code of layer L without trailing blanks (blank for a number outside the
-// catalogue).
+// The soil-type code of layer L without trailing blanks (blank for a number outside 1 to
+// Soil_Type_Codes).
 std::string_view fn_Layer_Code(std::int32_t L);
 
 // Print mode is chosen by the run's print switch at the time of the call.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "soil/py_frame.h"
@@ -20,11 +21,8 @@ namespace {
 
 constexpr double kMeter_Per_Inch = 0.0254;
 constexpr double kMeter_Per_Foot = 0.3048;
-constexpr double kPsf_Per_Psi = 144.0;
-constexpr double kPsf_Per_kPa = 20.8854351212083;
 constexpr double kLb_In_Per_kN_m = 5.710146660845636;
 constexpr double kLb_In_Per_kN_m_Report = 5.71014666084564;  // the factor of the report lines
-constexpr double kkN_m3_Per_Pci = 271.4471312;
 constexpr double kPcf_Per_kN_m3 = 6.36588050287927;
 
 // Curve types by the order of the two curves (0: not determined).
@@ -138,7 +136,7 @@ void Write_Type_Note(Hybrid_Type type, bool us) {
 
 void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   const std::int32_t jt = 2 * L - 1, jb = 2 * L;
   // A printed point whose curves cross in no known order keeps the type of the point before
   // it.
@@ -152,7 +150,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
     // The point record keeps the diameter in meters.
     const double bm = us ? b * kMeter_Per_Inch : b;
     M.PY_Diameter = bm;
-    const double gamma_kN = us ? gamma * kkN_m3_Per_Pci : gamma;
+    const double gamma_kN = us ? gamma * KN_M3_Per_Pci : gamma;
 
     // Blow count and residual strength are linear over the layer.
     const double top = M.Layer_Top(L), bottom = M.Layer_Bottom(L);
@@ -173,7 +171,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
     } else {
       const double psf =
           N < 5.0 ? 0.0 : 0.083467 * (N * N * N) + 2.000777 * (N * N) - 12.642774 * N + 90.689977;
-      Sr = us ? psf / kPsf_Per_Psi : psf / kPsf_Per_kPa;
+      Sr = us ? psf / Square_Inches_Per_Square_Foot : psf / Psf_Per_KPa;
     }
 
     double e50 = fn_E50_at_Depth_X(pt.z);
@@ -259,7 +257,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
     Write_PY_Block_Real("Pile Diameter in meters ", "F12.3", bm, "m");
     if (us) {
       Write_PY_Block_Real("Average Effective Unit Weight", "F12.5",
-                          gamma_kN * kPcf_Per_kN_m3 / 1728.0, "pci");
+                          gamma_kN * kPcf_Per_kN_m3 / Cubic_Inches_Per_Cubic_Foot, "pci");
       Write_PY_Block_Real("Average Effective Unit Weight", "F12.3", gamma_kN * kPcf_Per_kN_m3,
                           "pcf");
     } else {
@@ -270,7 +268,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
       Write_PY_Block_Real("Input value for SPT blowcount (N1)60-cs", "F12.1", N,
                           us ? "bl/ft" : "bl/0.3 m");
       Write_PY_Block_Real("Computed value for residual shear strength", "F12.4",
-                          us ? Sr * kPsf_Per_Psi : Sr, us ? "psf" : "kPa");
+                          us ? Sr * Square_Inches_Per_Square_Foot : Sr, us ? "psf" : "kPa");
     }
     Write_PY_Block_Real(e50_input ? "Input value for Epsilon_50"
                                   : "Value of Epsilon_50 computed from STP blowcount",

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "soil/py_frame.h"
@@ -50,7 +51,7 @@ void Compute_PY_Liquefied_Sand(std::int32_t L) {
   // rest of the run.
   if (M.Number_of_Cycles <= 0.0) M.Number_of_Cycles = 1.0;
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   PY_Point_Loop([&](const PY_Point& pt) {
     double pmult, ymult, b, gamma;
     if (!PY_Look_Up_Multipliers(pt, pmult, ymult) || !PY_Look_Up_Diameter(pt, b) ||
@@ -110,8 +111,8 @@ void Compute_PY_Liquefied_Sand(std::int32_t L) {
     }
     Write_PY_Block_Real("Pile diameter in meters", "F12.3", bm, "m");
     if (us) {
-      Write_PY_Block_Real("Average effective unit weight", "F12.3", gamma * 1728.0,
-                          M.Label_Unit_Weight.view());
+      Write_PY_Block_Real("Average effective unit weight", "F12.3",
+                          gamma * Cubic_Inches_Per_Cubic_Foot, M.Label_Unit_Weight.view());
     } else {
       Write_PY_Block_Real("Average effective unit weight", "F12.5", gamma,
                           M.Label_Unit_Weight_In.view());

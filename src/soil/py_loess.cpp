@@ -45,7 +45,7 @@ void Compute_PY_Loess(std::int32_t L) {
   const double N = std::fabs(M.Number_of_Cycles);
   const double Nc = N >= 1.0 ? N : 1.0;  // a run that never set the cycles uses one
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   const double yr = us ? 0.117 : 0.0029718;  // reference deflection, 0.117 in
 
   PY_Point_Loop([&](const PY_Point& pt) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -207,7 +208,7 @@ double fn_Rock_Mass_Modulus_at_Depth_X(double X, std::int32_t L) {
 
 void Compute_PY_Massive_Rock(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   // The wedge angle is fixed at 45 degrees: tan, sin and cos as the criterion takes them.
   constexpr double t = 0.9999999999999999, sn = 0.7071067811865475, cs = 0.7071067811865476;
   // The bending stiffness of a point that has none of its own is that of the point before.
@@ -223,7 +224,6 @@ void Compute_PY_Massive_Rock(std::int32_t L) {
     }
     const double gz = fn_Avg_Gamma_to_Depth_X(pt.z);
     if (Failed()) return false;
-    M.PY_Avg_Unit_Weight = gz;
     const double qu = fn_HB_qu_at_Depth_X(pt.z);
     if (Failed()) return false;
     const double nu = fn_Poisson_Ratio_at_Depth_X(pt.z, L);
@@ -271,8 +271,7 @@ void Compute_PY_Massive_Rock(std::int32_t L) {
     const double s1d = qu * std::pow(mb * s3d / qu + s, a) + s3d;
     const double coh_s = fn_Equivalent_Cohesion(qu, mb, s1s, s3s);
     const double coh_d = fn_Equivalent_Cohesion(qu, mb, s1d, s3d);
-    const double phi = 1.5707963267948966 - std::asin(2.0 * coh_d / (s1d - s3d));
-    M.PY_Beta = 0.7853981633974483 + phi / 2.0;
+    const double phi = Pi / 2.0 - std::asin(2.0 * coh_d / (s1d - s3d));
 
     // Shallow wedge. C1 adds a length to a stress as the method states it, so p_us depends
     // on the unit system.
@@ -284,16 +283,16 @@ void Compute_PY_Massive_Rock(std::int32_t L) {
     const double pus = (2.0 * C1 + C3) * sn + C2 * cs - C5;
 
     // Deep flow mechanism.
-    const double ta = std::tan(0.7853981633974483 - phi / 2.0);
+    const double ta = std::tan(Pi / 4.0 - phi / 2.0);
     const double Pa = fn_Max(0.0, s3d * (ta * ta) - std::fabs(ta) * 2.0 * coh_d);
     const double tau_max = (us ? 5.4194 : 14.23025) * std::sqrt(qu);
-    const double pud = (0.7853981633974483 * s1d - Pa + 2.0 * tau_max / 3.0) * b;
+    const double pud = (Pi / 4.0 * s1d - Pa + 2.0 * tau_max / 3.0) * b;
     const double pu = fn_Min(pud, pus);
 
     const double Em = input_modulus ? Emi : (Ei / 100.0) * std::exp(GSI / 21.7);
     // The diameter in feet or in units of 0.3048 m.
     const double b4 = (b * b) * (b * b);
-    const double Ki = (b / (M.IUNITS == 2 ? 0.3048 : 12.0)) * Em * std::exp(-2.0 * nu) *
+    const double Ki = (b / (M.IUNITS == SI ? 0.3048 : 12.0)) * Em * std::exp(-2.0 * nu) *
                       std::pow(EI / (Em * b4), 0.284);
     auto p_of_y = [&](double y) { return y > 0.0 ? y / (1.0 / Ki + y / pu) : 0.0; };
 
@@ -317,7 +316,8 @@ void Compute_PY_Massive_Rock(std::int32_t L) {
     Write_PY_Block_Location(L, pt, b);
     Write_Block_Real_Value("Bending Stiffness of pile", EI, us ? "lb-in^2" : "kN-m^2");
     F("Uniaxial compressive strength", qu, stress);
-    F("Average Effective Unit Weight", us ? gz * 1728.0 : gz, M.Label_Unit_Weight.view());
+    F("Average Effective Unit Weight", us ? gz * Cubic_Inches_Per_Cubic_Foot : gz,
+      M.Label_Unit_Weight.view());
     Write_PY_Block_Real("Poisson's Ratio", "F12.4", nu);
     const bool whole = std::isfinite(mi) && std::fabs(mi) < 1e9;
     Write_PY_Block_Integer("Hoek-Brown Material Index, mi", "I10",

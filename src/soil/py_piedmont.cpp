@@ -42,7 +42,7 @@ double fn_Initial_PY_Modulus_at_Depth_X(std::int32_t L, std::int32_t unit_system
   const std::int32_t t = 2 * L - 1, b = 2 * L;
   const std::int32_t code = M.Field_Test_Type(t);  // the top point's test holds for the layer
   const Field_Test* test = fn_Field_Test(code);
-  if (test == nullptr || (unit_system != 1 && unit_system != 2)) return 0.0;
+  if (test == nullptr || (unit_system != USCS && unit_system != SI)) return 0.0;
   const double D1 = M.Profile_Depth(t), D2 = M.Profile_Depth(b);
   if (D2 == D1) {
     // A layer of zero thickness has no gradient to follow.
@@ -52,7 +52,7 @@ double fn_Initial_PY_Modulus_at_Depth_X(std::int32_t L, std::int32_t unit_system
   const auto& V = *test->values;
   const double v = V(t) + (z - D1) * (V(b) - V(t)) / (D2 - D1);
   M.PY_Cone_Tip_Resistance = v;
-  if (unit_system == 1) {
+  if (unit_system == USCS) {
     switch (code) {
       case 1:
         return 22.0 * v;
@@ -78,7 +78,7 @@ double fn_Initial_PY_Modulus_at_Depth_X(std::int32_t L, std::int32_t unit_system
 
 void Compute_PY_Piedmont_Residual(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
 
   PY_Point_Loop([&](const PY_Point& pt) {
     double pmult, ymult, b;

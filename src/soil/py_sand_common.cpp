@@ -17,7 +17,6 @@ bool PY_Look_Up_Diameter(const PY_Point& pt, double& b) {
 
 bool PY_Look_Up_Unit_Weight(const PY_Point& pt, double& gamma) {
   gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
-  M.PY_Avg_Unit_Weight = gamma;
   return !Failed();
 }
 
@@ -43,12 +42,6 @@ Sand_Wedge fn_Sand_Wedge(double phi) {
   w.sin_beta = std::sin(w.beta);
   w.cos_alpha = std::cos(w.alpha);
   w.tan_beta_phi = std::tan(w.beta - phi);
-  M.PY_Friction_Angle = phi;
-  M.PY_Alpha = w.alpha;
-  M.PY_Beta = w.beta;
-  M.PY_K0 = w.K0;
-  M.PY_Ka = w.Ka;
-  M.PY_Kp = w.Kp;
   return w;
 }
 

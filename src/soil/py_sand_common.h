@@ -15,7 +15,7 @@ namespace kavro {
 // criterion returns). Each criterion calls them in its own order.
 // The pile diameter b at the point, also left in the point record.
 bool PY_Look_Up_Diameter(const PY_Point& pt, double& b);
-// The average effective unit weight to the point's depth, also left in the point record.
+// The average effective unit weight to the point's depth.
 bool PY_Look_Up_Unit_Weight(const PY_Point& pt, double& gamma);
 // The group-action p- and y-multipliers at the point's depth.
 bool PY_Look_Up_Multipliers(const PY_Point& pt, double& pmult, double& ymult);
@@ -28,8 +28,7 @@ struct Sand_Wedge {
   double tan_beta_phi;  // tan(beta - phi)
 };
 
-// alpha = phi/2, beta = pi/4 + phi/2, K0 = 0.4 and the functions of them; stores phi,
-// alpha, beta, K0, Ka and Kp in the point record.
+// alpha = phi/2, beta = pi/4 + phi/2, K0 = 0.4 and the functions of them.
 Sand_Wedge fn_Sand_Wedge(double phi);
 
 // Shallow (wedge) resistance: the wedge terms at depth H, the overburden factor gamma zg at

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "soil/py_frame.h"
@@ -157,7 +158,7 @@ void Report_Modulus_Not_A_Number(const Message& error, std::int32_t L, const PY_
   const std::string_view depth_text = &error == &msg::Sand_Secant_Modulus_Not_A_Number
                                           ? ". Depth of node below pile head = "
                                           : ". Nodal depth below pile head = ";
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   r.write("(A,I0,A,F0.3,1X,A,/)",
           {"node number ", static_cast<long long>(pt.i), depth_text, us ? pt.z / 12.0 : pt.z,
            us ? M.Label_Depth.view() : M.Label_Length.view()});
@@ -174,7 +175,7 @@ void Write_Sand_Block(std::int32_t L, const PY_Point& pt, double H, double b, do
                       double phi_degrees, double k, const Sand_Wedge& w, double Pst, double Psd,
                       double Ps, double A, double B, const Sand_Curve& c, double pmult,
                       double ymult) {
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   const bool cyclic = M.Loading_CYCLIC;
   const double ft = us ? 12.0 : 1.0;
   const std::string_view depth_unit = M.Label_Depth.view();
@@ -200,8 +201,8 @@ void Write_Sand_Block(std::int32_t L, const PY_Point& pt, double H, double b, do
   Write_PY_Block_Real("Pile Diameter           ", "F12.3", us ? b : b * 1000.0,
                       M.Label_Small_Length.view());
   Write_PY_Block_Real("Angle of Friction          ", "F12.3", phi_degrees, "degrees");
-  Write_PY_Block_Real("Average Effective Unit Weight", "F12.3", us ? gamma * 1728.0 : gamma,
-                      M.Label_Unit_Weight.view());
+  Write_PY_Block_Real("Average Effective Unit Weight", "F12.3",
+                      us ? gamma * Cubic_Inches_Per_Cubic_Foot : gamma, M.Label_Unit_Weight.view());
   Write_PY_Block_Real("k_py                       ", "F12.3", k, M.Label_Unit_Weight_In.view());
   Write_PY_Block_Real("K active                   ", "F12.3", w.Ka);
   Write_PY_Block_Real("K passive                  ", "F12.3", w.Kp);
@@ -254,7 +255,7 @@ void Write_Sand_Block(std::int32_t L, const PY_Point& pt, double H, double b, do
 
 void Compute_PY_Sand_Reese(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   PY_Point_Loop([&](const PY_Point& pt) {
     // The signed deflection serves only the side of a sloping ground surface.
     const double yd = fn_PY_Signed_Deflection(pt);
@@ -263,7 +264,6 @@ void Compute_PY_Sand_Reese(std::int32_t L) {
     const double phi_degrees = fn_Phi_at_Depth_X(pt.z);
     if (Failed()) return false;
     const double phi = Pi * phi_degrees / 180.0;
-    M.PY_Friction_Angle = phi;
     if (!PY_Look_Up_Multipliers(pt, pmult, ymult)) return false;
 
     // A layer without input k uses the default at every point for the rest of the run. In

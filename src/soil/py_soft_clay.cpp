@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "soil/py_clay.h"
@@ -16,8 +17,8 @@ namespace kavro {
 namespace {
 
 // Default epsilon-50 by the undrained shear strength (psi; kPa): 500, 1000 and 4000 psf.
-constexpr double kE50_Bounds_US[3] = {3.4722222222222223, 6.944444444444445, 27.77777777777778};
-constexpr double kE50_Bounds_SI[3] = {23.94012949016667, 47.88025898033334, 191.52103592133335};
+constexpr double kE50_Bounds_US[3] = {Psi_500_Psf, Psi_1000_Psf, Psi_4000_Psf};
+constexpr double kE50_Bounds_SI[3] = {KPa_500_Psf, KPa_1000_Psf, KPa_4000_Psf};
 constexpr double kE50_Default[4] = {0.02, 0.01, 0.005, 0.004};
 
 // Input Data Error 12: zero strength below the first point of the layer. The runtime
@@ -46,7 +47,7 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
   if (M.i_Last_Node_py < M.i_First_Node_py) return;
   if (!fn_Clay_Slope_Angle_Usable(L)) return;
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   M.PY_J_Input = M.PY_J_Soft_Clay;
   const double J = M.PY_J_Input;
   const double theta = M.Effective_Slope_Angle;
@@ -63,8 +64,8 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
     double e50 = v.e50;
     if (e50 <= 0.0) {
       int c = 0;
-      if (M.IUNITS == 1) c = fn_Strength_Class(cu, kE50_Bounds_US);
-      if (M.IUNITS == 2) c = fn_Strength_Class(cu, kE50_Bounds_SI);
+      if (M.IUNITS == USCS) c = fn_Strength_Class(cu, kE50_Bounds_US);
+      if (M.IUNITS == SI) c = fn_Strength_Class(cu, kE50_Bounds_SI);
       if (c == 0) {
         Set_Error_Status(msg::Soft_Clay_No_Default_E50);
         return false;
@@ -142,12 +143,13 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
     Write_PY_Block_Real("Average effective unit weight", "F12.5", gamma,
                         M.Label_Unit_Weight_In.view());
     if (us) {
-      Write_PY_Block_Real("Average effective unit weight", "F12.3", gamma * 1728.0,
-                          M.Label_Unit_Weight.view());
+      Write_PY_Block_Real("Average effective unit weight", "F12.3",
+                          gamma * Cubic_Inches_Per_Cubic_Foot, M.Label_Unit_Weight.view());
     }
     Write_PY_Block_Real("Undrained cohesion", "F12.3", cu, M.Label_Stress.view());
     if (us) {
-      Write_PY_Block_Real("Undrained cohesion", "F12.3", cu * 144.0, M.Label_Pressure.view());
+      Write_PY_Block_Real("Undrained cohesion", "F12.3", cu * Square_Inches_Per_Square_Foot,
+                          M.Label_Pressure.view());
     }
     Write_PY_Block_Real("Epsilon_50", "F12.4", e50);
     Write_PY_Block_Real("J (default value)", "F12.4", J);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "report/input_data.h"
@@ -17,10 +18,8 @@ namespace {
 
 // Default epsilon-50 by the undrained shear strength (psi; kPa); a strength that is not a
 // number falls to the last row ("otherwise").
-constexpr double kE50_Bounds_US[4] = {3.4722222222222223, 6.944444444444445, 13.88888888888889,
-                                      27.77777777777778};
-constexpr double kE50_Bounds_SI[4] = {23.94012949016667, 47.88025898033334, 95.76051796066668,
-                                      191.52103592133335};
+constexpr double kE50_Bounds_US[4] = {Psi_500_Psf, Psi_1000_Psf, Psi_2000_Psf, Psi_4000_Psf};
+constexpr double kE50_Bounds_SI[4] = {KPa_500_Psf, KPa_1000_Psf, KPa_2000_Psf, KPa_4000_Psf};
 constexpr double kE50_Default[5] = {0.02, 0.01, 0.005, 0.005, 0.004};
 
 // Input Data Error 71: zero strength below the first point of the layer.
@@ -45,7 +44,7 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
   if (M.i_Last_Node_py < M.i_First_Node_py) return;
   if (!fn_Clay_Slope_Angle_Usable(L)) return;
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   const double S = M.Effective_Slope_Angle;
   const double theta = std::fabs(S);
   const Slope_Factors f = fn_Slope_Factors(0.70710678119);
@@ -60,7 +59,7 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
       return false;
     }
     if (e50 <= 0.0) {
-      if (M.IUNITS != 1 && M.IUNITS != 2) {
+      if (M.IUNITS != USCS && M.IUNITS != SI) {
         Set_Error_Status(msg::Soft_Clay_J_No_Default_E50);
         return false;
       }
@@ -132,9 +131,10 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
     Write_Slope_Angle_Lines();
     Write_Pile_Diameter_Line("Pile diameter", b);
     if (us) {
-      Write_PY_Block_Real("Average effective unit weight", "F12.5", gamma * 1728.0,
-                          M.Label_Unit_Weight.view());
-      Write_PY_Block_Real("Undrained cohesion", "F12.3", cu * 144.0, M.Label_Pressure.view());
+      Write_PY_Block_Real("Average effective unit weight", "F12.5",
+                          gamma * Cubic_Inches_Per_Cubic_Foot, M.Label_Unit_Weight.view());
+      Write_PY_Block_Real("Undrained cohesion", "F12.3", cu * Square_Inches_Per_Square_Foot,
+                          M.Label_Pressure.view());
     } else {
       Write_PY_Block_Real("Average effective unit weight", "F12.5", gamma,
                           M.Label_Unit_Weight_In.view());

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -20,7 +21,7 @@ namespace {
 
 // Strength classes of the default epsilon-50 (psi; kPa); a strength that is not a number
 // falls to the last class ("otherwise").
-constexpr double kBounds_US[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
+constexpr double kBounds_US[3] = {Psi_1000_Psf, Psi_2000_Psf, Psi_4000_Psf};
 constexpr double kBounds_SI[3] = {47.88025694, 95.76051388, 191.5210278};
 constexpr double kE50_Default[4] = {0.011, 0.007, 0.005, 0.004};
 
@@ -55,13 +56,13 @@ void Report_Zero_Cohesion(Dry_Stiff_Clay variant) {
 // Strength warnings: 3061 to 3064, or 3261 to 3264 for the variant with k.
 void Warn_Strength(double cu, Dry_Stiff_Clay variant) {
   const bool plain = variant == Dry_Stiff_Clay::Plain;
-  if (M.IUNITS == 1) {
-    if (cu < 3.4722222222222223)
+  if (M.IUNITS == USCS) {
+    if (cu < Psi_500_Psf)
       Add_Warning(plain ? msg::Stiff_Clay_Dry_Strength_Low_US : msg::Stiff_Clay_K_Strength_Low_US);
-    if (cu > 55.55555555555556)
+    if (cu > Psi_8000_Psf)
       Add_Warning(plain ? msg::Stiff_Clay_Dry_Strength_High_US
                         : msg::Stiff_Clay_K_Strength_High_US);
-  } else if (M.IUNITS == 2) {
+  } else if (M.IUNITS == SI) {
     if (cu < 23.94)
       Add_Warning(plain ? msg::Stiff_Clay_Dry_Strength_Low_SI : msg::Stiff_Clay_K_Strength_Low_SI);
     if (cu > 383.04)
@@ -113,7 +114,6 @@ bool fn_Dry_Stiff_Clay_Point(std::int32_t L, const PY_Point& pt, Dry_Stiff_Clay 
   }
   v.gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
   if (Failed()) return false;
-  M.PY_Avg_Unit_Weight = v.gamma;
   v.e50 = fn_E50_at_Depth_X(pt.z);
   if (Failed()) return false;
 
@@ -128,9 +128,9 @@ bool fn_Dry_Stiff_Clay_Point(std::int32_t L, const PY_Point& pt, Dry_Stiff_Clay 
   cu_previous = v.cu;
 
   v.strength_class = 0;
-  if (M.IUNITS == 1) v.strength_class = fn_Strength_Class(v.cu, kBounds_US);
-  if (M.IUNITS == 2) v.strength_class = fn_Strength_Class(v.cu, kBounds_SI);
-  if ((M.IUNITS == 1 || M.IUNITS == 2) && v.strength_class == 0) v.strength_class = 4;
+  if (M.IUNITS == USCS) v.strength_class = fn_Strength_Class(v.cu, kBounds_US);
+  if (M.IUNITS == SI) v.strength_class = fn_Strength_Class(v.cu, kBounds_SI);
+  if ((M.IUNITS == USCS || M.IUNITS == SI) && v.strength_class == 0) v.strength_class = 4;
   if (v.e50 <= 0.0 && v.strength_class > 0) v.e50 = kE50_Default[v.strength_class - 1];
 
   v.zeq = fn_PY_Equivalent_Depth(L, pt, 1e-8);
@@ -148,7 +148,7 @@ bool fn_Dry_Stiff_Clay_Point(std::int32_t L, const PY_Point& pt, Dry_Stiff_Clay 
 
 void Compute_PY_Stiff_Clay_Without_Free_Water(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   const bool cyclic = M.Loading_CYCLIC;
   Dry_Stiff_Clay_Loop(
       L, Dry_Stiff_Clay::Plain, [&](const PY_Point& pt, const Dry_Stiff_Clay_Point& v) {
@@ -187,13 +187,14 @@ void Compute_PY_Stiff_Clay_Without_Free_Water(std::int32_t L) {
         Write_Slope_Angle_Lines();
         Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu, M.Label_Stress.view());
         if (us) {
-          Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu * 144.0, M.Label_Pressure.view());
+          Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu * Square_Inches_Per_Square_Foot,
+                              M.Label_Pressure.view());
         }
         Write_PY_Block_Real("Average effective unit weight", "F12.5", v.gamma,
                             M.Label_Unit_Weight_In.view());
         if (us) {
-          Write_PY_Block_Real("Average effective unit weight", "F12.3", v.gamma * 1728.0,
-                              M.Label_Unit_Weight.view());
+          Write_PY_Block_Real("Average effective unit weight", "F12.3",
+                              v.gamma * Cubic_Inches_Per_Cubic_Foot, M.Label_Unit_Weight.view());
         }
         Write_PY_Block_Real("Epsilon-50", "F12.5", v.e50);
         Write_PY_Block_Real("Pct", "F12.3", v.Pct, M.Label_Line_Load.view());

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "soil/py_clay.h"
@@ -31,8 +32,8 @@ double Subgrade_Modulus(std::int32_t L, double z, int strength_class, bool cycli
   double k =
       kt == kb ? kt : kt + (z - M.Layer_Top(L)) * (kb - kt) / (M.Layer_Bottom(L) - M.Layer_Top(L));
   if (kt == 0.0 && strength_class > 0) {
-    if (M.IUNITS == 1) k = (cyclic ? kK_Cyclic_US : kK_Static_US)[strength_class - 1];
-    if (M.IUNITS == 2) k = (cyclic ? kK_Cyclic_SI : kK_Static_SI)[strength_class - 1];
+    if (M.IUNITS == USCS) k = (cyclic ? kK_Cyclic_US : kK_Static_US)[strength_class - 1];
+    if (M.IUNITS == SI) k = (cyclic ? kK_Cyclic_SI : kK_Static_SI)[strength_class - 1];
   }
   return k;
 }
@@ -41,7 +42,7 @@ double Subgrade_Modulus(std::int32_t L, double z, int strength_class, bool cycli
 
 void Compute_PY_Stiff_Clay_Without_Free_Water_With_K(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   const bool cyclic = M.Loading_CYCLIC;
   Dry_Stiff_Clay_Loop(
       L, Dry_Stiff_Clay::With_K, [&](const PY_Point& pt, const Dry_Stiff_Clay_Point& v) {
@@ -81,8 +82,10 @@ void Compute_PY_Stiff_Clay_Without_Free_Water_With_K(std::int32_t L) {
         Write_Pile_Diameter_Line("Pile diameter", v.b);
         const char* gamma_label = cyclic ? "Average Eff. Unit Weight" : "Average eff. unit weight";
         if (us) {
-          Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu * 144.0, M.Label_Pressure.view());
-          Write_PY_Block_Real(gamma_label, "F12.3", v.gamma * 1728.0, M.Label_Unit_Weight.view());
+          Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu * Square_Inches_Per_Square_Foot,
+                              M.Label_Pressure.view());
+          Write_PY_Block_Real(gamma_label, "F12.3", v.gamma * Cubic_Inches_Per_Cubic_Foot,
+                              M.Label_Unit_Weight.view());
         } else {
           Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu, M.Label_Stress.view());
           Write_PY_Block_Real(gamma_label, "F12.5", v.gamma, M.Label_Unit_Weight_In.view());

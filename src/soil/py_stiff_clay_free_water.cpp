@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -19,8 +20,8 @@ namespace {
 
 // Strength classes of the default subgrade modulus and epsilon-50 (psi; kPa): 1000, 2000
 // and 4000 psf. A strength that is not a number lies in no class and keeps the value.
-constexpr double kBounds_US[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
-constexpr double kBounds_SI[3] = {47.88025898033334, 95.76051796066668, 191.52103592133335};
+constexpr double kBounds_US[3] = {Psi_1000_Psf, Psi_2000_Psf, Psi_4000_Psf};
+constexpr double kBounds_SI[3] = {KPa_1000_Psf, KPa_2000_Psf, KPa_4000_Psf};
 constexpr double kK_Static_US[4] = {250.0, 500.0, 1000.0, 2000.0};
 constexpr double kK_Cyclic_US[4] = {100.0, 200.0, 400.0, 800.0};
 constexpr double kK_Static_SI[4] = {67861.775, 135723.55, 271447.1, 542894.2};
@@ -29,8 +30,8 @@ constexpr double kE50_Default[4] = {0.011, 0.007, 0.005, 0.004};
 
 // Strength class of cu in US customary or SI runs; 0 in other unit systems.
 int Strength_Class(double cu) {
-  if (M.IUNITS == 1) return fn_Strength_Class(cu, kBounds_US);
-  if (M.IUNITS == 2) return fn_Strength_Class(cu, kBounds_SI);
+  if (M.IUNITS == USCS) return fn_Strength_Class(cu, kBounds_US);
+  if (M.IUNITS == SI) return fn_Strength_Class(cu, kBounds_SI);
   return 0;
 }
 
@@ -57,7 +58,7 @@ void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
   if (M.i_Last_Node_py < M.i_First_Node_py) return;
   if (!fn_Clay_Slope_Angle_Usable(L)) return;
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
   const bool cyclic = M.Loading_CYCLIC;
   const double theta = M.Effective_Slope_Angle;
   const double t = std::fabs(theta);
@@ -83,16 +84,15 @@ void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
     }
     if (!M.b_AtNode) {
       if (us) {
-        if (cu < 3.4722222222222223) Add_Warning(msg::Stiff_Clay_Water_Strength_Low_US);
-        if (cu > 55.55555555555556) Add_Warning(msg::Stiff_Clay_Water_Strength_High_US);
-      } else if (M.IUNITS == 2) {
+        if (cu < Psi_500_Psf) Add_Warning(msg::Stiff_Clay_Water_Strength_Low_US);
+        if (cu > Psi_8000_Psf) Add_Warning(msg::Stiff_Clay_Water_Strength_High_US);
+      } else if (M.IUNITS == SI) {
         if (cu < 23.940129) Add_Warning(msg::Stiff_Clay_Water_Strength_Low_SI);
         if (cu > 383.04206667) Add_Warning(msg::Stiff_Clay_Water_Strength_High_SI);
       }
     }
     const double gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
     if (Failed()) return false;
-    M.PY_Avg_Unit_Weight = gamma;
 
     // Below layer 1 the average is that of the previous and the current point's strength.
     double ca = cu;
@@ -190,9 +190,11 @@ void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
     const char* cu_label = cyclic ? "c (at curve depth)" : "Undrained cohesion at curve depth";
     const char* ca_label = "Average cohesion between ground surface and depth";
     if (us) {
-      Write_PY_Block_Real(cu_label, "F12.3", cu * 144.0, M.Label_Pressure.view());
-      Write_PY_Block_Real(ca_label, "F12.5", ca * 144.0, M.Label_Pressure.view());
-      Write_PY_Block_Real("Average Eff. Unit Weight", "F12.3", gamma * 1728.0,
+      Write_PY_Block_Real(cu_label, "F12.3", cu * Square_Inches_Per_Square_Foot,
+                          M.Label_Pressure.view());
+      Write_PY_Block_Real(ca_label, "F12.5", ca * Square_Inches_Per_Square_Foot,
+                          M.Label_Pressure.view());
+      Write_PY_Block_Real("Average Eff. Unit Weight", "F12.3", gamma * Cubic_Inches_Per_Cubic_Foot,
                           M.Label_Unit_Weight.view());
     } else {
       Write_PY_Block_Real(cu_label, "F12.3", cu, M.Label_Stress.view());

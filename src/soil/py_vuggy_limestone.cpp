@@ -16,7 +16,7 @@ namespace kavro {
 
 void Compute_PY_Vuggy_Limestone(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
 
   PY_Point_Loop([&](const PY_Point& pt) {
     double pmult, ymult, b;
@@ -25,14 +25,13 @@ void Compute_PY_Vuggy_Limestone(std::int32_t L) {
     if (Failed()) return false;
     const double gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
     if (Failed()) return false;
-    M.PY_Avg_Unit_Weight = gamma;
     const double su = qu / 2.0;
     M.PY_Cohesion = su;
 
     // The top of the layer may take a blend of two layers' strengths: not checked there.
     if (pt.z > M.Layer_Top(L)) {
-      if ((M.IUNITS == 1 && (qu < 1000.0 || qu > 2500.0)) ||
-          (M.IUNITS == 2 && (qu < 6894.76 || qu > 17236.89)))
+      if ((M.IUNITS == USCS && (qu < 1000.0 || qu > 2500.0)) ||
+          (M.IUNITS == SI && (qu < 6894.76 || qu > 17236.89)))
         Add_Warning(msg::Vuggy_Limestone_Strength_Range);
     }
     // A strength of zero or less leaves the curve without an end (yu = 0 / 0) or with

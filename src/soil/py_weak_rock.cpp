@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -115,7 +116,7 @@ void Compute_PY_Weak_Rock(std::int32_t L) {
   // A run without a number of cycles counts one from here on.
   if (M.Number_of_Cycles <= 0.0) M.Number_of_Cycles = 1.0;
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == 1;
+  const bool us = M.IUNITS == USCS;
 
   PY_Point_Loop([&](const PY_Point& pt) {
     double pmult, ymult, b;
@@ -125,7 +126,7 @@ void Compute_PY_Weak_Rock(std::int32_t L) {
 
     // The strength at an interface is a blend of two layers: it is not checked.
     if (!M.b_AtNode) {
-      if (M.IUNITS == 1) {
+      if (M.IUNITS == USCS) {
         if (qu < 100.0) Add_Warning(msg::Weak_Rock_Strength_Low_US);
         if (qu > 1000.0) Add_Warning(msg::Weak_Rock_Strength_High_US);
       }
@@ -133,7 +134,7 @@ void Compute_PY_Weak_Rock(std::int32_t L) {
         Report_Zero_Strength_62(L);
         return false;
       }
-      if (M.IUNITS == 2) {
+      if (M.IUNITS == SI) {
         if (qu < 689.5) Add_Warning(msg::Weak_Rock_Strength_Low_SI);
         if (qu > 6895.0) Add_Warning(msg::Weak_Rock_Strength_High_SI);
       }
@@ -152,7 +153,6 @@ void Compute_PY_Weak_Rock(std::int32_t L) {
 
     const double gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
     if (Failed()) return false;
-    M.PY_Avg_Unit_Weight = gamma;
 
     const double k_rm = fn_k_rm_at_Depth_X(pt.z, L);
     if (Failed()) return false;
@@ -208,8 +208,8 @@ void Compute_PY_Weak_Rock(std::int32_t L) {
     Write_PY_Block_Integer("Soil Layer Number", "I12", L);
     Write_PY_Block_Location(L, pt, b);
     if (us) {
-      Write_PY_Block_Real("Average effective unit weight", "F12.3", gamma * 1728.0,
-                          M.Label_Unit_Weight.view());
+      Write_PY_Block_Real("Average effective unit weight", "F12.3",
+                          gamma * Cubic_Inches_Per_Cubic_Foot, M.Label_Unit_Weight.view());
     } else {
       Write_PY_Block_Real("Average effective unit weight", "F12.5", gamma,
                           M.Label_Unit_Weight_In.view());

@@ -9,7 +9,7 @@
 //    a run changes itself (every pile analysis leaves it off).
 // Everything else both runs of the pair find as the runs before them left it.
 // The target stops the fuzzer when
-//  - a run returns a status that is not documented,
+//  - a run returns a status outside the table of run statuses (docs/host-interface.md),
 //  - a run that stopped with a positive status leaves a runtime message file that does
 //    not end with its closing lines,
 //  - the second run of the same input gives another status or other files than the
@@ -139,7 +139,7 @@ Run_Files Run() {
   return r;
 }
 
-bool Documented_Status(std::int32_t s) {
+bool Listed_Status(std::int32_t s) {
   return s == 0 || (s >= -10000 && s <= -1) || s == 99 || (s >= 101 && s <= 199) ||
          (s >= 201 && s <= 299) || s == 999;
 }
@@ -294,7 +294,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Run_Files first = Run();
   const Run_Files second = Run();
   for (const Run_Files* r : {&first, &second}) {
-    if (!Documented_Status(r->status)) Fail("undocumented status " + std::to_string(r->status));
+    if (!Listed_Status(r->status)) Fail("unlisted status " + std::to_string(r->status));
     Check_Closing_Lines(*r);
   }
   if (first.status != second.status) {

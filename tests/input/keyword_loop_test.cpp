@@ -269,7 +269,6 @@ TEST(KeywordLoop, TwoRunsInOneProcess) {
   EXPECT_EQ(M.i_Tip_Points, 2);
   EXPECT_TRUE(M.Title_Line(1) == "first run");
   EXPECT_FALSE(M.PrintSummaryOnly);
-  EXPECT_TRUE(M.b_Print_Full_Report);
   EXPECT_FALSE(M.PrintNarrowReport);
   EXPECT_FALSE(M.Loading_CYCLIC);
   // An error of one run does not carry into the next.

@@ -39,7 +39,6 @@ void leave_state_of_a_run() {
   M.Number_of_Cycles = 12.0;
   M.Printing_Increment = 5;
   M.PrintSummaryOnly = true;
-  M.b_Print_Full_Report = false;
   M.PrintNarrowReport = true;
   M.Loading_CYCLIC = true;
   M.Title_Line(2) = "Second title line";
@@ -92,7 +91,7 @@ void leave_state_of_a_run() {
 
 TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
   Reset_Run_Model();  // the first run of the process
-  EXPECT_TRUE(M.b_Print_Full_Report);
+  EXPECT_FALSE(M.PrintSummaryOnly);
   leave_state_of_a_run();
   Reset_Run_Model();  // the second run
 
@@ -104,7 +103,6 @@ TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
   EXPECT_FALSE(M.b_Warning_Text_Printed(302));
   EXPECT_EQ(M.i_Error_Status, 0);
   EXPECT_FALSE(M.PrintSummaryOnly);
-  EXPECT_TRUE(M.b_Print_Full_Report);
   EXPECT_FALSE(M.PrintNarrowReport);
   EXPECT_FALSE(M.Loading_CYCLIC);
   EXPECT_EQ(M.Number_of_Cycles, 1.0);  // static loading, one cycle
@@ -156,7 +154,7 @@ TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
   EXPECT_EQ(M.MC_EI(1, 1, 2), 3.0e6);
 }
 
-TEST(Model, ResetStoresTheSoilTypeCatalogue) {
+TEST(Model, ResetStoresTheSoilTypeCodes) {
   Reset_Run_Model();
   struct Row {
     long number;

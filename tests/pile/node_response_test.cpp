@@ -104,7 +104,6 @@ TEST(Compute_Moment_Shear_Slope_At_Node, HeadValuesByLoadType) {
   for (const Case& c : cases) {
     Set_Cubic_Pile(c.type);
     // The slope of type 5 is the head condition's, never the load case's input value.
-    M.i_Current_Load_Case = 1;
     M.Load_Condition_2(1) = 0.5;
     Compute_Moment_Shear_Slope_At_Node(1);
     EXPECT_NEAR(M.BC_Shear, c.shear, 1e-8 * R) << "type " << c.type;

@@ -76,7 +76,6 @@ void PrintTo(const Shape_Case& c, std::ostream* os) { *os << c.name; }
 class Elastic_Shapes : public ::testing::TestWithParam<Shape_Case> {};
 
 constexpr double kE = 29.0e6;
-constexpr double kPi = 3.141592653589793;
 
 TEST_P(Elastic_Shapes, EvaluateTheShapeAtTheDepth) {
   const Shape_Case& c = GetParam();
@@ -99,7 +98,7 @@ TEST_P(Elastic_Shapes, EvaluateTheShapeAtTheDepth) {
   Expect_Properties(c.x, c.expected);
 }
 
-double Circle_I(double D) { return kPi * std::pow(D, 4) / 64; }
+double Circle_I(double D) { return Pi * std::pow(D, 4) / 64; }
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, Elastic_Shapes,
@@ -130,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Circle_I(20),
                    Circle_I(10),
                    50,
-                   {15, Circle_I(15), kPi * 225 / 4, kE* Circle_I(15), 13}},
+                   {15, Circle_I(15), Pi * 225 / 4, kE* Circle_I(15), 13}},
         Shape_Case{"TaperedPipe",
                    3,
                    20,
@@ -140,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                    700,
                    900,
                    50,
-                   {25, Circle_I(25) - Circle_I(22), kPi*(625 - 484) / 4,
+                   {25, Circle_I(25) - Circle_I(22), Pi*(625 - 484) / 4,
                     kE*(Circle_I(25) - Circle_I(22)), 13}},
         // A pipe whose wall alone tapers is tapered too.
         Shape_Case{"PipeWithTaperedWallOnly",
@@ -152,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                    900,
                    900,
                    50,
-                   {20, Circle_I(20) - Circle_I(17), kPi*(400 - 289) / 4,
+                   {20, Circle_I(20) - Circle_I(17), Pi*(400 - 289) / 4,
                     kE*(Circle_I(20) - Circle_I(17)), 13}},
         // H-piles: one set of values for the whole section.
         Shape_Case{"HPileCode4", 4, 8.1, 0, 7.9, 7.9, 118, 118, 50, {8.1, 118, 21.8, kE * 118, 13}},

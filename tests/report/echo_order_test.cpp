@@ -137,7 +137,7 @@ TEST_F(Echo_Test, PileAnalysisEchoesEverySectionInItsOrder) {
     }
   }
   EXPECT_EQ(ours, expected);
-  EXPECT_EQ(M.Pi_Constant, 3.141592653589793);
+  EXPECT_EQ(Pi, 3.141592653589793);
 
   // The local date and time, by its shape: "Time:" from column 51.
   const std::vector<std::string> date = section(report(), "Date and Time of Analysis");

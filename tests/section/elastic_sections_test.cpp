@@ -12,8 +12,6 @@
 namespace kavro::test {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 // A 24 in x 0.5 in steel pipe, E = 29e6 psi, I = 2549.35 in^4, Mp = Fy Z = 36 ksi x
 // 276.17 in^3 = 9942 in-kip, 40 ft long, as an elastic-plastic section (shape 3).
 void Steel_Pipe_Section(Pile_Section& S) {
@@ -164,7 +162,7 @@ TEST_F(Elastic_Plastic, TaperedPipeNodeCapacitiesFollowTheWall) {
   Steel_Pipe_Section(S);
   auto ring_inertia = [](double D, double t) {
     const double d = D - 2.0 * t;
-    return kPi * (D * D * D * D - d * d * d * d) / 64.0;
+    return Pi * (D * D * D * D - d * d * d * d) / 64.0;
   };
   S.Shape_Depth_Bottom = 1.0;
   S.Shape_Inertia_Top = ring_inertia(24.0, 0.5);

@@ -37,7 +37,7 @@ class Outputs : public Curve_Test {
   }
   static void Labels(std::int32_t units) {
     Use_Units(units);
-    M.i_Unit_Code = units;
+    M.IUNITS = units;
     const bool us = units == USCS;
     M.Lbl_Force = us ? "kips" : "kN";
     M.Lbl_Stress = us ? "ksi" : "kPa";

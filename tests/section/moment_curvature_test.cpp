@@ -21,8 +21,6 @@
 namespace kavro::test {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 // Multiple of the first curvature at point i: steps of 1 to point 39, then 2, 8 and 48
 // times the first from points 40, 80 and 120.
 double Schedule(std::int32_t i) {
@@ -34,7 +32,7 @@ double Schedule(std::int32_t i) {
 
 // The shaft's bars: 12 on a circle of radius (36 - 1.128)/2 - 3 from angle 0.
 constexpr double kBar_Circle = (36.0 - 1.128) / 2.0 - 3.0;
-double Bar_Y(int k) { return kBar_Circle * std::sin(2.0 * kPi * (k - 1) / 12.0); }
+double Bar_Y(int k) { return kBar_Circle * std::sin(2.0 * Pi * (k - 1) / 12.0); }
 
 // Concrete law of the shaft (ksi): parabola to 4 ksi at 1.7 f'c / Ec, straight to 0.85 f'c
 // at 0.0038, 0.001 beyond; no tension once the section has cracked.
@@ -246,7 +244,7 @@ TEST_F(Curves, ShaftUnderNoThrust) {
 
   double bars = 0.0;  // sum of A y^2
   for (int k = 1; k <= 12; ++k) bars += Bar_Y(k) * Bar_Y(k);
-  const double Ig = kPi * std::pow(36.0, 4) / 64.0;
+  const double Ig = Pi * std::pow(36.0, 4) / 64.0;
   const double EI = (2.0 * 4.0 / kEps0) * (Ig - bars) + 29000.0 * bars;
   EXPECT_NEAR(EI, 3.806e8, 0.0005e8);
   EXPECT_NEAR(M.rd_EI(1, 1), EI, 0.005 * EI);

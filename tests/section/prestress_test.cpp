@@ -34,7 +34,7 @@ class Prestress : public Slice_Test {
   }
   static void Labels(std::int32_t units) {
     const bool us = units == USCS;
-    M.i_Unit_Code = units;
+    M.IUNITS = units;
     M.Lbl_Force = us ? "kips" : "kN";
     M.Lbl_Length = us ? "in" : "m";
     M.Lbl_Stress = us ? "ksi" : "kPa";

@@ -53,7 +53,7 @@ class Quick_Sections : public Slice_Test {
         Bars_On_Circle(8, 1.0, 0.79, 18.0, 2.5);
         break;
       case Kind::Shaft_Bars_SI:
-        M.i_Unit_Code = SI;
+        M.IUNITS = SI;
         M.rd_Fc = 4.0 * kKPa;
         M.rd_Bar_Fy = 60.0 * kKPa;
         M.rd_Bar_E = 29000.0 * kKPa;

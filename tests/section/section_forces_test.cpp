@@ -19,7 +19,7 @@ double Line_Stress(double e) { return 4.0 - 0.15 * 4.0 * (e - kEps0) / (0.0038 -
 // fc (2x - x|x|), x = e / eps0 (no cracks): 2 fc phi / eps0 (pi R^4 / 4) minus
 // fc phi^2 / eps0^2 times the integral of |y|^3 over the circle, 8 R^5 / 15.
 double Parabola_Moment(double R, double phi) {
-  return 2.0 * 4.0 * phi / kEps0 * (kPi * std::pow(R, 4) / 4.0) -
+  return 2.0 * 4.0 * phi / kEps0 * (Pi * std::pow(R, 4) / 4.0) -
          4.0 * phi * phi / (kEps0 * kEps0) * (8.0 * std::pow(R, 5) / 15.0);
 }
 
@@ -47,7 +47,7 @@ class Forces : public Slice_Test {
 // stress (the yield flag of bars is the curve's, from their centres).
 TEST_F(Forces, RoundShaftUnderUniformStrain) {
   Shaft_With_Bars();
-  const double concrete = kPi * 18.0 * 18.0 - 12.0;
+  const double concrete = Pi * 18.0 * 18.0 - 12.0;
 
   Evaluate(1e-9, 2e6);
   const double e = (2e6 - 18.0) * 1e-9;  // at the middle; the profile is linear

@@ -14,8 +14,6 @@
 namespace kavro::test {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 // The lines `expected` appear in the report one after another, starting at the first line
 // equal to expected[0].
 void Expect_Block(const std::vector<std::string>& report,
@@ -64,7 +62,7 @@ TEST_F(Section_Reports, SteelPipeBlockShowsInertiaPlasticModulusAndMoment) {
                           key("Nominal Axial Tensile Capacity  ", "=    -1328.894 kips    "),
                           ""});
   // Capacities kept with the section in pounds; the pipe values for the curves as input.
-  const double area = kPi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0);
+  const double area = Pi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0);
   EXPECT_NEAR(S.Axial_Compression_Capacity, 36000.0 * area, 1e-6);
   EXPECT_NEAR(S.Axial_Tension_Capacity, -36000.0 * area, 1e-6);
   EXPECT_EQ(M.Cracking_Tension_Load, 0.0);
@@ -163,7 +161,7 @@ TEST_F(Section_Reports, RoundReinforcedShaftCapacitiesAndBarTable) {
   EXPECT_EQ(rep[note + 3].substr(0, 13), "between bars ");
   EXPECT_EQ(rep[note + 5], "Ratio of bar spacing to maximum aggregate size = 8.46");
 
-  const double Ag = kPi / 4.0 * 36.0 * 36.0;
+  const double Ag = Pi / 4.0 * 36.0 * 36.0;
   EXPECT_NEAR(M.Nominal_Compression_Capacity, 0.85 * 4.0 * (Ag - 12.0) + 60.0 * 12.0, 1e-9);
   EXPECT_NEAR(M.Nominal_Tension_Capacity, -720.0, 1e-12);
   EXPECT_NEAR(S.Axial_Compression_Capacity, 1000.0 * (0.85 * 4.0 * (Ag - 12.0) + 720.0), 1e-6);
@@ -204,9 +202,9 @@ TEST_F(Section_Reports, CasedShaftBarsLieInsideTheCasingAndFollowTheCage) {
   EXPECT_NEAR(M.Bar_Positions.y(1), 0.5, 1e-12);
   EXPECT_NEAR(M.Bar_Positions.y(2), r + 0.5, 1e-12);
   EXPECT_NEAR(M.rd_Bar_Spacing, r * std::sqrt(2.0) - 1.0, 1e-12);
-  const double casing = kPi / 4.0 * (40.0 * 40.0 - 38.0 * 38.0);
+  const double casing = Pi / 4.0 * (40.0 * 40.0 - 38.0 * 38.0);
   EXPECT_NEAR(M.Nominal_Compression_Capacity,
-              36.0 * casing + 0.85 * 4.0 * (kPi / 4.0 * 38.0 * 38.0 - 4 * 0.79) + 60.0 * 4 * 0.79,
+              36.0 * casing + 0.85 * 4.0 * (Pi / 4.0 * 38.0 * 38.0 - 4 * 0.79) + 60.0 * 4 * 0.79,
               1e-9);
   EXPECT_NEAR(M.Nominal_Tension_Capacity, -(36.0 * casing + 60.0 * 4 * 0.79), 1e-9);
   const auto rep = report();

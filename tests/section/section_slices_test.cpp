@@ -74,9 +74,9 @@ TEST_F(Slices, BottomSliceOfTheWallIsTheCircleLessTheSegmentAbove) {
   Steel_Pipe(D, 0.5, 36.0, 29000.0);
   Initialize_EI_Vars(0.0, 0.0);
   ASSERT_LT(fn_FindSliceY(0.5 - D / 2.0), 100);  // the inner circle ends above slice 100
-  ASSERT_NE(kPi * (D * D) / 4.0, kPi * D * D / 4.0);
+  ASSERT_NE(Pi * (D * D) / 4.0, Pi * D * D / 4.0);
   EXPECT_EQ(M.Casing_Slice_Area(100),
-            kPi * (D * D) / 4.0 - fn_Circular_Segment_Area(D, D / 2.0 - M.SliceY(99)));
+            Pi * (D * D) / 4.0 - fn_Circular_Segment_Area(D, D / 2.0 - M.SliceY(99)));
 }
 
 // A casing of zero wall leaves the concrete the full circle; a real one takes its ring.
@@ -228,7 +228,7 @@ TEST_F(Slices, BarsAreSplitByTheCircleOfTheirArea) {
     Round_Shaft(D);
     One_Bar(c.d, c.A, c.top - c.d / 2.0);
     Initialize_EI_Vars(0.0, 0.0);
-    const double De = std::sqrt(4.0 * c.A / kPi);
+    const double De = std::sqrt(4.0 * c.A / Pi);
     double parts = 0.0;
     for (long i = 1; i <= 100; ++i) {
       double expected = 0.0;
@@ -258,7 +258,7 @@ TEST_F(Slices, BarReachingAboveTheTopKeepsItsArea) {
   Initialize_EI_Vars(0.0, 0.0);
   EXPECT_NEAR(Sum(M.Rebar_Slice_Area), 12.0, 1e-12);
   EXPECT_NEAR(M.Total_Rebar_Area, 12.0, 1e-12);
-  const double De = std::sqrt(4.0 / kPi);
+  const double De = std::sqrt(4.0 / Pi);
   EXPECT_NEAR(M.Rebar_Slice_Area(1), Segment(De, 18.5 - M.SliceY(1)), 1e-12);
   EXPECT_NEAR(M.Rebar_Slice_Area(1) + M.Rebar_Slice_Area(2), 1.0, 1e-12);
   EXPECT_NEAR(Sum(M.Concrete_Slice_Area), Circle(36.0) - 12.0, 1e-9);

@@ -15,21 +15,20 @@
 
 namespace kavro::test {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kKPa = 6894.757291;  // kPa per ksi
 
 // Area of the part of a circle of diameter D within h of its top, by the textbook formula.
 inline double Segment(double D, double h) {
   const double r = D / 2.0;
   if (h <= 0.0) return 0.0;
-  if (h >= D) return kPi * r * r;
+  if (h >= D) return Pi * r * r;
   return r * r * std::acos((r - h) / r) - (r - h) * std::sqrt(2.0 * r * h - h * h);
 }
-inline double Circle(double D) { return kPi * D * D / 4.0; }
+inline double Circle(double D) { return Pi * D * D / 4.0; }
 inline double Ring(double D, double t) { return Circle(D) - Circle(D - 2.0 * t); }
 inline double Ring_Inertia(double D, double t) {
   const double d = D - 2.0 * t;
-  return kPi / 64.0 * (D * D * D * D - d * d * d * d);
+  return Pi / 64.0 * (D * D * D * D - d * d * d * d);
 }
 
 inline double Sum(const FArray<double, 1, Max_Slices>& a) {
@@ -48,10 +47,8 @@ class Slice_Test : public Section_Test {
   // Everything these tests read, as a section driver leaves it for a fresh section.
   static void Reset_Slice_Model() {
     M.i_Error_Status = 0;
-    M.NumSlices = 100;
     M.rd_NumSlices = 100.0;
-    M.rd_Pi = kPi;
-    M.i_Unit_Code = USCS;
+    M.IUNITS = USCS;
     M.b_Prestress_Reported = false;
     M.i_Section_Kind = 0;
     M.i_Geometry_Code = 0;
@@ -79,7 +76,7 @@ class Slice_Test : public Section_Test {
     M.Prestress_Steel_Area = 0.0;
     M.Prestress_Concrete_Strain = 0.0;
     M.Prestress_Steel_Strain = 0.0;
-    M.b_Section_Cracked = M.b_Fully_Cracked = M.b_Steel_Yielded = M.b_Stop_Curve = false;
+    M.b_Section_Cracked = M.b_Fully_Cracked = M.b_Steel_Yielded = false;
     M.i_Current_Thrust = 1;
     M.i_curve = 1;
     M.rd_Curvature(1, 1) = 0.0;

@@ -1,4 +1,4 @@
-// Every input the user documentation shows (a ```kvi block of a file in docs/) and every
+// Every input the user guide in docs/ shows (a ```kvi block of one of its files) and every
 // input in examples/ runs through the host to a normal end: an example that no longer
 // reads, or stops with an error, misleads the user who copies it.
 #include <gtest/gtest.h>
@@ -43,9 +43,9 @@ std::vector<Shown_Input> Shown_Inputs() {
   return inputs;
 }
 
-class Documented_Inputs : public In_Temp_Dir {};
+class Docs_Inputs : public In_Temp_Dir {};
 
-TEST_F(Documented_Inputs, EveryShownInputEndsNormally) {
+TEST_F(Docs_Inputs, EveryShownInputEndsNormally) {
   const std::vector<Shown_Input> inputs = Shown_Inputs();
   int from_docs = 0;
   for (const Shown_Input& in : inputs) from_docs += in.where.rfind("examples/", 0) != 0;

@@ -1,0 +1,45 @@
+// Unit conversions and unit-dependent bounds, by name. Each constant is written with the
+// literal its uses compute with, so a name gives the same double as the number did; where
+// a value is an exact quotient, a static_assert shows what it is.
+#pragma once
+
+namespace kavro {
+
+// Square and cubic inches in a square and a cubic foot: psf per psi and pcf per pci.
+inline constexpr double Square_Inches_Per_Square_Foot = 144.0;
+inline constexpr double Cubic_Inches_Per_Cubic_Foot = 1728.0;
+
+// psf per kPa.
+inline constexpr double Psf_Per_KPa = 20.8854351212083;
+
+// kN/m^3 per pci (unit weights and subgrade moduli). The default subgrade modulus of sand
+// converts with a closer rounding of the same factor.
+inline constexpr double KN_M3_Per_Pci = 271.4471312;
+inline constexpr double KN_M3_Per_Pci_Sand_k = 271.4471378;
+
+// Bounds of undrained shear strength of the clay criteria: a strength in psf, given in psi
+// for US customary runs and in kPa for SI runs.
+inline constexpr double Psi_500_Psf = 3.4722222222222223;
+inline constexpr double Psi_1000_Psf = 6.944444444444445;
+inline constexpr double Psi_1250_Psf = 8.680555555555555;
+inline constexpr double Psi_2000_Psf = 13.88888888888889;
+inline constexpr double Psi_4000_Psf = 27.77777777777778;
+inline constexpr double Psi_8000_Psf = 55.55555555555556;
+static_assert(Psi_500_Psf == 500.0 / Square_Inches_Per_Square_Foot);
+static_assert(Psi_1000_Psf == 1000.0 / Square_Inches_Per_Square_Foot);
+static_assert(Psi_1250_Psf == 1250.0 / Square_Inches_Per_Square_Foot);
+static_assert(Psi_2000_Psf == 2000.0 / Square_Inches_Per_Square_Foot);
+static_assert(Psi_4000_Psf == 4000.0 / Square_Inches_Per_Square_Foot);
+static_assert(Psi_8000_Psf == 8000.0 / Square_Inches_Per_Square_Foot);
+
+inline constexpr double KPa_500_Psf = 23.94012949016667;
+inline constexpr double KPa_1000_Psf = 47.88025898033334;
+inline constexpr double KPa_1250_Psf = 59.850323725416665;
+inline constexpr double KPa_2000_Psf = 95.76051796066668;
+inline constexpr double KPa_4000_Psf = 191.52103592133335;
+
+// Pi to ten significant digits: the summary of the load cases turns its largest rotation
+// into degrees with it.
+inline constexpr double Pi_Ten_Digits = 3.141592654;
+
+}  // namespace kavro
