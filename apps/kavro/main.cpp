@@ -32,13 +32,13 @@ constexpr std::size_t kMax_Name = 256;
 void print_usage(std::FILE* to) {
   std::fprintf(to,
                "usage: kavro [--decimal-comma] [--report F] [--plot F] [--messages F] [--] INPUT\n"
-               "       kavro --help | --version\n"
+               "       kavro -h | --help | --version\n"
                "  Analyses INPUT. The output report, plot output and runtime message files\n"
                "  go beside INPUT (NAME.report.txt, NAME.plot.txt, NAME.messages.txt,\n"
                "  NAME.mei-NN.txt) unless given. Every file name, made absolute, has at most\n"
                "  %zu characters. -- ends the options.\n"
-               "  Exit code: 0 normal end (also with warnings), 1 the run stopped with an error\n"
-               "  or the input cannot be read, 2 usage error.\n",
+               "  Exit code: 0 normal end (also with warnings), 1 the run stopped with an error,\n"
+               "  the input cannot be read or this output cannot be written, 2 usage error.\n",
                kMax_Name);
 }
 
@@ -171,14 +171,26 @@ bool same_file(const std::string& a, const std::string& b) {
 
 // The reason the system gives for not creating `name` as an output ("" when it can be):
 // an existing file is opened for writing without truncating it; a missing one is created
-// exclusively and removed again.
-std::string cannot_create(const std::string& name) {
+// exclusively and removed again. A dangling symbolic link is judged by the file it names,
+// which is where the engine's output would go (an exclusive create of the link itself
+// would only say that the link exists).
+std::string cannot_create(const std::string& name, int links_followed = 0) {
   int fd = ::open(name.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK);
   if (fd >= 0) {
     ::close(fd);
     return "";
   }
   if (errno != ENOENT) return std::strerror(errno);
+  struct stat st {};
+  if (::lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    std::error_code ec;
+    fs::path target = fs::read_symlink(name, ec);
+    if (ec) return ec.message();
+    if (target.is_relative()) target = fs::path(name).parent_path() / target;
+    // As many links as the system follows in one name (its own limit gives ELOOP).
+    if (links_followed >= 40) return std::strerror(ELOOP);
+    return cannot_create(target.string(), links_followed + 1);
+  }
   fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY, 0666);
   if (fd < 0) return std::strerror(errno);
   ::close(fd);
@@ -250,7 +262,8 @@ std::string explanation_pointer(int status, const std::string* report,
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// One run of the host; its exit code. The private directory is gone when it returns.
+int run_host(int argc, char** argv) {
   bool comma = false;
   bool options_ended = false;
   std::string input, report, plot, messages;
@@ -383,8 +396,16 @@ int main(int argc, char** argv) {
   for (int k = 0; k < 4; ++k) {
     if (listed[k]) std::printf("%s%s\n", labels[k], names[k].c_str());
   }
+  // A file is listed once, by its role: an output given an M_vs_EI report's name is not
+  // an M_vs_EI report.
+  const auto is_named_output = [&](const std::string& m) {
+    for (const std::string& n : names)
+      if (same_file(m, n)) return true;
+    return false;
+  };
   for (std::size_t k = 0; k < mei.size(); ++k) {
-    if (written(mei[k], mei_before[k])) std::printf("M_vs_EI:  %s\n", mei[k].c_str());
+    if (written(mei[k], mei_before[k]) && !is_named_output(mei[k]))
+      std::printf("M_vs_EI:  %s\n", mei[k].c_str());
   }
   const std::string see =
       explanation_pointer(status, listed[1] ? &names[1] : nullptr, listed[3] ? &names[3] : nullptr);
@@ -417,4 +438,18 @@ int main(int argc, char** argv) {
   std::printf("Status:   %d (the analysis stopped with %s%s)\n", status, error.c_str(),
               see.c_str());
   return 1;
+}
+
+int main(int argc, char** argv) {
+  // A reader of the output that has gone is a write error, not a signal that would stop
+  // the host before its private directory is removed.
+  std::signal(SIGPIPE, SIG_IGN);
+  const int code = run_host(argc, argv);
+  // What the host printed must have reached its output: a full disk or a closed pipe is a
+  // failure of the run as the caller sees it.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "kavro: cannot write the standard output: %s\n", std::strerror(errno));
+    return 1;
+  }
+  return code;
 }

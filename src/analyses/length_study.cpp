@@ -72,8 +72,7 @@ void Write_Length_Study_Results(std::int32_t k) {
 
   r.line("    Pile       Pile Head       Maximum       Maximum");
   r.line("   Length      Deflection      Moment         Shear ");
-  // The US unit line has stood this way in every report the host has read.
-  r.line(us ? "    feet         inches        ln-lbs          lbs "
+  r.line(us ? "    feet         inches        in-lbs          lbs "
             : "   meters        meters         kN-m           kN  ");
   r.line("------------  ------------  ------------  ------------");
   const double feet = us ? 12.0 : 1.0;

@@ -536,7 +536,11 @@ extern "C" int32_t KGO(int32_t interface_number, int32_t decimal_mode) {
   FString<7> tag;
   Input_Data_File.read_first_token(tag);
   if (!(tag == kInput_Tag)) {
-    Write_Input_Error_99(Input_Data_File.line());  // records Input Error 99
+    // Records Input Error 99; the note names the tag the first line must begin with.
+    Write_Input_Error_99(
+        Input_Data_File.line(),
+        format("(A,A,A)", {"The first line of an input data file begins with ", kInput_Tag, "."})
+            .view());
     return End_Of_Run(clock, true);
   }
   Read_Input_File();

@@ -77,6 +77,13 @@ extern FString<256> Input_Line;
 // then `note` on a line of its own when it is not empty, and two empty lines.
 void Write_Input_Error_99(std::string_view shown, std::string_view note = {});
 
+// What a section's reader is reading (for example "the parameters of soil layer 1, API
+// Sand"): the Input Error 99 block of a value that cannot be read, or of the end of the
+// file, names it on a line of its own after the Part's lines ("The reader was reading
+// ..."), or names the section where no item of it was set. An item holds for reads of
+// its section until the next item is set.
+void Set_Read_Item(std::string_view section, const Fmt_Text& item);
+
 // Handles a read that did not return Ok: a read error shows the line at fault; the end
 // of the file shows a line naming `section` (e.g. "SOIL LAYERS"). Both are Input Error 99.
 // Returns true when the read was Ok, so a reader writes

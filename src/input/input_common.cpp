@@ -45,7 +45,8 @@ constexpr Input_Count_Limit kCount_Limits[] = {
      Max_UserPY_Pairs},
 };
 
-void write_99_block(Text_File& f, std::string_view shown, std::string_view note) {
+void write_99_block(Text_File& f, std::string_view shown, std::string_view note,
+                    std::string_view reading) {
   f.line("");
   f.line("");
   f.line(msg::Unrecognized_Line.heading);
@@ -54,26 +55,48 @@ void write_99_block(Text_File& f, std::string_view shown, std::string_view note)
   f.line("");
   f.line(FString<256>(shown).view());
   if (!note.empty()) f.line(note);
+  if (!reading.empty()) f.line(reading);
   f.line("");
   f.line("");
+}
+
+// The item last set and the section it belongs to.
+FString<40> g_read_section;
+Fmt_Text g_read_item;
+
+// The line that names what was being read when a value of `section` could not be read.
+Fmt_Text reading_line(std::string_view section) {
+  if (g_read_section == section && g_read_item.n > 0)
+    return format("(A,A,A)", {"The reader was reading ", g_read_item.view(), "."});
+  return format("(A,A,A)", {"The reader was reading the data of the ", section, " section."});
+}
+
+void write_99(std::string_view shown, std::string_view note, std::string_view reading) {
+  write_99_block(Report_File, shown, note, reading);
+  write_99_block(Message_File, shown, note, reading);
+  Record_Error(msg::Unrecognized_Line);
 }
 
 }  // namespace
 
 void Write_Input_Error_99(std::string_view shown, std::string_view note) {
-  write_99_block(Report_File, shown, note);
-  write_99_block(Message_File, shown, note);
-  Record_Error(msg::Unrecognized_Line);
+  write_99(shown, note, {});
+}
+
+void Set_Read_Item(std::string_view section, const Fmt_Text& item) {
+  g_read_section = section;
+  g_read_item = item;
 }
 
 bool Read_Ok(Read_Status s, std::string_view section) {
   if (s == Read_Status::Ok) return true;
   if (s == Read_Status::Error) {
-    Write_Input_Error_99(Input_Data_File.line(), "A value on this line cannot be read.");
+    write_99(Input_Data_File.line(), "A value on this line cannot be read.",
+             reading_line(section).view());
   } else {
     const Fmt_Text t =
         format("(A,A,A)", {"The input data file ended while reading the ", section, " data."});
-    Write_Input_Error_99(t.view());
+    write_99(t.view(), {}, reading_line(section).view());
   }
   return false;
 }

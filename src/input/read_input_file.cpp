@@ -83,6 +83,7 @@ void Read_Input_File() {
   Message_File.line("Input of data begun");
   Message_File.line("");
   Reset_Axial_Thrust_Input();
+  Set_Read_Item("", Fmt_Text{});
 
   Input_Line.clear();
   while (!(Input_Line == "END")) {
@@ -94,6 +95,7 @@ void Read_Input_File() {
     bool matched = false;
     for (const Keyword& k : kKeywords) {
       if (Input_Line == k.text) {
+        Set_Read_Item(k.text, Fmt_Text{});  // no item of an earlier section or run
         k.read();
         matched = true;
         break;

@@ -51,6 +51,7 @@ void Read_Loading() {
   for (std::int32_t i = 1; i <= n; ++i) {
     std::int32_t k = 0, type = 0, flag = 0;
     double c1 = 0.0, c2 = 0.0, axial = 0.0;
+    Set_Read_Item("LOADING", format("(A,I0)", {"the line of load case ", i}));
     if (!Read_Values({k, type, c1, c2, axial, flag}, "LOADING")) return;
     // A case without one of the five head conditions would have no boundary condition.
     if (type < 1 || type > 5) {

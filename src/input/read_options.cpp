@@ -6,6 +6,7 @@
 #include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
+#include "report/input_data.h"
 
 namespace kavro {
 
@@ -24,7 +25,7 @@ void block_55_56(Text_File& f, bool low) {
     f.line("Problem:  The number of pile increments is less than 40.");
     f.line("");
     f.line(
-        "Solution: Increase the number of pile increments to more than 40, preferably more "
+        "Solution: Increase the number of pile increments to 40 or more, preferably more "
         "than 100 increments.");
   } else {
     f.line(msg::Too_Many_Increments.heading);
@@ -156,6 +157,13 @@ bool read_interaction_code() {
   return true;
 }
 
+// Keeps the line for the report's program options and names it in the runtime messages.
+void Note_Option_Passed_Over(const FString<256>& line) {
+  const std::int32_t k = ++M.i_Options_Passed_Over;
+  if (k <= Max_Options_Passed_Over) M.Option_Passed_Over(k) = line;
+  Message_File.line(Option_Passed_Over_Note(line.trimmed()).view());
+}
+
 }  // namespace
 
 bool Check_Number_Pile_Increments(std::int32_t n) {
@@ -195,6 +203,8 @@ void Read_Options() {
       return;
     }
     bool ok = true;
+    // The value lines that follow an option line are that option's.
+    Set_Read_Item("OPTIONS", format("(A,A)", {"the value of the option ", l.trimmed()}));
     if (l == "END OPTIONS") {
       return;
     } else if (l == "Units USCS") {
@@ -285,8 +295,11 @@ void Read_Options() {
       ok = read_interaction_code();
     } else if (l == "ComputeInteraction NO") {
       M.ComputeInteraction = false;
+    } else if (!l.is_blank()) {
+      // Any other line is an option this engine does not know: passed over, and named
+      // so that a misspelt option does not go unseen.
+      Note_Option_Passed_Over(l);
     }
-    // Any other line is an option this engine does not know: passed over.
     if (!ok) return;
   }
 }

@@ -1025,6 +1025,7 @@ void Read_Sections() {
   M.i_Current_Section = 1;
   for (std::int32_t k = 1; k <= n; ++k) {
     M.i_Current_Section = k;
+    Set_Read_Item(kSection_Name, format("(A,I0)", {"the data of section ", k}));
     Read_One_Section(k);
     if (Failed()) return;
   }

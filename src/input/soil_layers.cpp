@@ -10,6 +10,7 @@
 #include "input/input.h"
 #include "input/line_reader.h"
 #include "model/model.h"
+#include "report/echo_pile_soil.h"
 #include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -96,6 +97,10 @@ bool Read_User_Curve(long j, double z) {
 // One parameter line of layer L at profile point j; k is the layer's subgrade modulus
 // (or, for weak rock, the initial modulus of rock) at the same end.
 bool Read_Parameter_Line(Soil_Kind kind, long L, long j, double& k, bool top) {
+  Set_Read_Item(kSection_Name,
+                format("(A,A,A,I0,A,A)", {"the parameters at the ", top ? "top" : "bottom",
+                                          " of soil layer ", static_cast<std::int32_t>(L), ", ",
+                                          Soil_Type_Name_Text(M.i_SoilLayer_py_Type(L))}));
   switch (kind) {
     case Soft_Clay:
     case Stiff_Clay_AW:
@@ -210,6 +215,7 @@ void Read_Soil_Layers() {
   Message_File.line("Reading soil layering data");
 
   std::int32_t n = 0;
+  Set_Read_Item(kSection_Name, format("(A)", {"the number of soil layers"}));
   if (!Read_Values({n}, kSection_Name)) return;
   if (!Check_Count(Input_Count::Soil_Layers, n, kSection_Name)) return;
   M.i_Number_of_Layers = n;
@@ -218,6 +224,8 @@ void Read_Soil_Layers() {
   for (long L = 1; L <= n; ++L) {
     std::int32_t type = 0;
     double top = 0.0, bottom = 0.0;
+    Set_Read_Item(kSection_Name, format("(A,I0)", {"the soil type, top and bottom of soil layer ",
+                                                   static_cast<std::int32_t>(L)}));
     if (!Read_Values({type, top, bottom}, kSection_Name)) return;
     M.Layer_Top(L) = top;
     M.Layer_Bottom(L) = bottom;

@@ -105,6 +105,7 @@ void Reset_Run_Model() {
 
   M.b_Stiffness_Run = false;
   M.b_Head_Loads_Only = false;
+  M.i_Options_Passed_Over = 0;
 
   M.PY_J_Soft_Clay = 0.5;
 

@@ -64,6 +64,9 @@ inline constexpr long Max_MC_Input_Points = 150;
 inline constexpr long Max_Warning_Number = 10000;
 inline constexpr long Max_Warning_Count = 10000;
 inline constexpr long Max_MEI_Reports = 37;
+// Option lines of one OPTIONS section that the reader passes over and names in its notes;
+// any further ones are counted.
+inline constexpr long Max_Options_Passed_Over = 20;
 inline constexpr long Title_Lines = 5;
 inline constexpr long Soil_Type_Codes = 20;
 inline constexpr long File_Name_Length = 256;
@@ -158,6 +161,10 @@ struct Run_State {
   // A solution of the stiffness matrix or the push-over runs: no soil movement term.
   bool b_Head_Loads_Only = false;
   bool b_Input_Converted = false;
+  // The option lines of this run's OPTIONS section that are no option of this engine,
+  // passed over by the reader and named in notes of the report and the runtime messages.
+  std::int32_t i_Options_Passed_Over = 0;
+  FArray<FString<256>, 1, Max_Options_Passed_Over> Option_Passed_Over;
 };
 
 struct Warning_Registry {

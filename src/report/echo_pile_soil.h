@@ -30,6 +30,8 @@ void Write_Text_Field(std::string_view text);              // exactly 10 charact
 void Write_Soil_Type_Title_Line1(std::int32_t soil_type);  // 19 characters
 void Write_Soil_Type_Title_Line2(std::int32_t soil_type);  // 19 characters
 void Write_Soil_Type_Name(std::int32_t soil_type);         // 34 characters
+// The full name of a soil type without its padding ("API Sand"); "" for an undefined type.
+std::string_view Soil_Type_Name_Text(std::int32_t soil_type);
 // The text in a field of n characters as one whole line: its first n characters when n
 // is shorter, right-aligned when n is longer.
 void Write_Text_Of_Width(std::string_view text, std::int32_t n);

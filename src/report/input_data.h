@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "model/fixed_string.h"
+#include "report/format.h"
 
 namespace kavro {
 
@@ -63,6 +64,10 @@ Split_Path_Parts Split_Path(const FString<256>& path);
 
 // "Program Options and Settings"; resets a convergence tolerance that is not positive.
 void Write_Program_Options();
+
+// The note that names an option line the reader passed over, for the runtime messages
+// and the report's program options alike.
+Fmt_Text Option_Passed_Over_Note(std::string_view line);
 
 // A control value of an additional analysis that has no rule would leave the analysis
 // solving whatever the load-case slots hold: such a value is refused with its section,

@@ -1,5 +1,6 @@
 // The opening of the report: banner, the files of the run, date and time, and the
 // program options.
+#include <algorithm>
 #include <cstddef>
 #include <ctime>
 #include <filesystem>
@@ -219,6 +220,12 @@ void Write_Date_And_Time(std::int32_t year, std::int32_t month, std::int32_t day
   Report_File.blank_lines(2);
 }
 
+Fmt_Text Option_Passed_Over_Note(std::string_view line) {
+  return format("(A,A,A)", {"Note: The line \"", line,
+                            "\" of the OPTIONS section is no option of this program and was "
+                            "passed over."});
+}
+
 void Write_Program_Options() {
   Text_File& r = Report_File;
   const bool ei_only = M.i_Analysis_Type == Analysis_Type_EI_Only;
@@ -311,6 +318,16 @@ void Write_Program_Options() {
     r.line("   (Note: Some output information is omitted from the narrow report formats)");
   } else {
     r.line(" - Print using wide report formats");
+  }
+  if (M.i_Options_Passed_Over > 0) {
+    r.end_line();
+    const std::int32_t named =
+        std::min<std::int32_t>(M.i_Options_Passed_Over, Max_Options_Passed_Over);
+    for (std::int32_t k = 1; k <= named; ++k)
+      r.line(Option_Passed_Over_Note(M.Option_Passed_Over(k).trimmed()).view());
+    if (M.i_Options_Passed_Over > named)
+      r.write("(A,I0,A)", {"Note: ", M.i_Options_Passed_Over - named,
+                           " more lines of the OPTIONS section were passed over as well."});
   }
 
   // A tolerance of zero would never let a case converge before the iteration limit. The

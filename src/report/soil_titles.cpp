@@ -73,6 +73,15 @@ void Write_Soil_Type_Name(std::int32_t soil_type) {
   Report_File.put(t ? t->name : kBlankName);
 }
 
+std::string_view Soil_Type_Name_Text(std::int32_t soil_type) {
+  const Soil_Type_Texts* t = texts_of(soil_type);
+  if (t == nullptr) return soil_type == 18 ? "Frozen Soil" : "";
+  std::string_view n = t->name;
+  while (!n.empty() && n.front() == ' ') n.remove_prefix(1);
+  while (!n.empty() && n.back() == ' ') n.remove_suffix(1);
+  return n;
+}
+
 void Write_Text_Of_Width(std::string_view text, std::int32_t n) {
   if (n < 0) n = 0;
   const std::size_t w = static_cast<std::size_t>(n);

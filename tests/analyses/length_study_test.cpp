@@ -250,7 +250,7 @@ TEST_P(Length_Study_Report, ShowsTheLoadingOfTheCaseAndOneRowPerPoint) {
   expected.insert(expected.end(), c.block.begin(), c.block.end());
   expected.insert(expected.end(), {"", "", "    Pile       Pile Head       Maximum       Maximum",
                                    "   Length      Deflection      Moment         Shear ",
-                                   "    feet         inches        ln-lbs          lbs ",
+                                   "    feet         inches        in-lbs          lbs ",
                                    "------------  ------------  ------------  ------------"});
   ASSERT_EQ(report.size(), expected.size() + points);
   EXPECT_EQ(Lines(report.begin(), report.begin() + static_cast<long>(expected.size())), expected);

@@ -80,7 +80,9 @@ class Input_Run {
 };
 
 // The Input Error 99 block as written to either file, with `shown` padded to 256.
-inline std::vector<std::string> block_99(const std::string& shown, const std::string& note = "") {
+// `reading` is the line that names what the reader was reading, after the note.
+inline std::vector<std::string> block_99(const std::string& shown, const std::string& note = "",
+                                         const std::string& reading = "") {
   std::vector<std::string> b = {
       "",
       "",
@@ -90,6 +92,7 @@ inline std::vector<std::string> block_99(const std::string& shown, const std::st
       "",
       shown + std::string(shown.size() < 256 ? 256 - shown.size() : 0, ' ')};
   if (!note.empty()) b.push_back(note);
+  if (!reading.empty()) b.push_back(reading);
   b.push_back("");
   b.push_back("");
   return b;

@@ -68,27 +68,61 @@ TEST(KeywordLoop, EndOfFileInsteadOfEndIsAnInputError) {
   struct Case {
     const char* body;
     const char* shown;
+    const char* reading;  // what the block says the reader was reading
   } cases[] = {
-      {"", "The input data file ended before the line \"END\"."},
-      {"TITLE\na\nb\n", "The input data file ended while reading the TITLE data."},
+      {"", "The input data file ended before the line \"END\".", ""},
+      {"TITLE\na\nb\n", "The input data file ended while reading the TITLE data.",
+       "The reader was reading the data of the TITLE section."},
       {"OPTIONS\nUnits SI\n",
-       "The input data file ended in the OPTIONS section before the line \"END OPTIONS\"."},
-      {"TIP SHEAR\n2\n1 0 0\n", "The input data file ended while reading the TIP SHEAR data."},
-      {"LOADING\n", "The input data file ended while reading the LOADING data."},
+       "The input data file ended in the OPTIONS section before the line \"END OPTIONS\".", ""},
+      {"TIP SHEAR\n2\n1 0 0\n", "The input data file ended while reading the TIP SHEAR data.",
+       "The reader was reading the data of the TIP SHEAR section."},
+      {"LOADING\n", "The input data file ended while reading the LOADING data.",
+       "The reader was reading the data of the LOADING section."},
+      {"LOADING\n2\n1 1 100 0 0 1\n", "The input data file ended while reading the LOADING data.",
+       "The reader was reading the line of load case 2."},
   };
   for (const Case& c : cases) {
     Input_Run run(c.body);
     EXPECT_EQ(run.read(), 199) << c.body;
-    EXPECT_TRUE(contains_block(run.report(), block_99(c.shown))) << c.body;
-    EXPECT_TRUE(contains_block(run.messages(), block_99(c.shown))) << c.body;
+    EXPECT_TRUE(contains_block(run.report(), block_99(c.shown, "", c.reading))) << c.body;
+    EXPECT_TRUE(contains_block(run.messages(), block_99(c.shown, "", c.reading))) << c.body;
   }
 }
 
 TEST(KeywordLoop, UnreadableValueShowsItsLine) {
   Input_Run run("TIP SHEAR\n2\n1 0.0 0.0\n2 0.5 abc\nEND\n");
   EXPECT_EQ(run.read(), 199);
-  EXPECT_TRUE(
-      contains_block(run.report(), block_99("2 0.5 abc", "A value on this line cannot be read.")));
+  EXPECT_TRUE(contains_block(
+      run.report(), block_99("2 0.5 abc", "A value on this line cannot be read.",
+                             "The reader was reading the data of the TIP SHEAR section.")));
+}
+
+// A short parameter line makes the reader take the next keyword as a value: the block
+// names the line it stopped at and what it was reading, whatever the section read before.
+TEST(KeywordLoop, AShortLineNamesWhatWasBeingRead) {
+  struct Case {
+    const char* body;
+    const char* shown;
+    const char* reading;
+  } cases[] = {
+      {"SOIL LAYERS\n1\n7 0 10\n0.07 30 90\n0.07 30\nLOADING\n", "LOADING",
+       "The reader was reading the parameters at the bottom of soil layer 1, API Sand."},
+      {"SOIL LAYERS\n2\n7 0 10\n0.07 30 90\n0.07 30 90\n1 10\nLOADING\n", "LOADING",
+       "The reader was reading the soil type, top and bottom of soil layer 2."},
+      {"SOIL LAYERS\n1\n7 0 10\n0.07 30 90\n0.07 30 90\nOPTIONS\nNumberPileIncrements\nEND "
+       "OPTIONS\n",
+       "END OPTIONS", "The reader was reading the value of the option NumberPileIncrements."},
+      {"OPTIONS\nNumberPileIncrements\n100\nEND OPTIONS\nSECTIONS\nx\n", "x",
+       "The reader was reading the data of the SECTIONS section."},
+  };
+  for (const Case& c : cases) {
+    Input_Run run(c.body);
+    EXPECT_EQ(run.read(), 199) << c.body;
+    const auto block = block_99(c.shown, "A value on this line cannot be read.", c.reading);
+    EXPECT_TRUE(contains_block(run.report(), block)) << c.body;
+    EXPECT_TRUE(contains_block(run.messages(), block)) << c.body;
+  }
 }
 
 TEST(KeywordLoop, TitleIsAlwaysFiveLines) {

@@ -90,6 +90,23 @@ TEST(Options, EveryOptionLineSetsItsMembers) {
   }
 }
 
+// A line that is no option (a misspelt key, other spacing) is passed over, the status
+// unchanged, and named in the runtime messages and kept for the report; a blank line is not
+// an option line.
+TEST(Options, LinesPassedOverAreNamedAndKept) {
+  Input_Run run(options("ComputeKMatrix YES\n\nUnits SI\nUseLRFD  YES\n"));
+  EXPECT_EQ(run.read(), 0);
+  EXPECT_FALSE(M.ComputeKmatrix);
+  ASSERT_EQ(M.i_Options_Passed_Over, 2);
+  EXPECT_EQ(M.Option_Passed_Over(1).trimmed(), "ComputeKMatrix YES");
+  EXPECT_EQ(M.Option_Passed_Over(2).trimmed(), "UseLRFD  YES");
+  for (const char* line : {"ComputeKMatrix YES", "UseLRFD  YES"})
+    EXPECT_TRUE(has_line(run.messages(), std::string("Note: The line \"") + line +
+                                             "\" of the OPTIONS section is no option of "
+                                             "this program and was passed over."))
+        << line;
+}
+
 TEST(Options, ValuesOutOfRangeAreInputErrors) {
   using L = std::vector<std::string>;
   struct Case {
@@ -102,7 +119,7 @@ TEST(Options, ValuesOutOfRangeAreInputErrors) {
        155,
        {"**** Input Data Error No. 55 ****", "",
         "Problem:  The number of pile increments is less than 40.", "",
-        "Solution: Increase the number of pile increments to more than 40, preferably more than "
+        "Solution: Increase the number of pile increments to 40 or more, preferably more than "
         "100 increments."},
        true},
       {"NumberPileIncrements\n501\n",
@@ -163,7 +180,9 @@ TEST(Options, ValuesOutOfRangeAreInputErrors) {
       {"PrintSummaryOnly NO\n0\n", 199,
        block_99("0", "The printing increment is 0 and must be 1 or more."), true},
       {"NumberPileIncrements\n50.5\n", 199,
-       block_99("50.5", "A value on this line cannot be read."), true},
+       block_99("50.5", "A value on this line cannot be read.",
+                "The reader was reading the value of the option NumberPileIncrements."),
+       true},
   };
   for (const Case& c : cases) {
     M.UseLRFD = false;

@@ -327,6 +327,39 @@ TEST_F(Echo_Test, ZeroToleranceIsResetAfterItIsPrinted) {
   }
 }
 
+// Option lines the reader passed over close the output options, one note each; lines
+// beyond the room for their names are counted.
+TEST_F(Echo_Test, OptionLinesPassedOverAreNamed) {
+  const auto note = [](const std::string& line) {
+    return "Note: The line \"" + line +
+           "\" of the OPTIONS section is no option of this program and was passed over.";
+  };
+  M.i_Analysis_Type = Analysis_Type_EI_Only;
+  M.ConvergenceTolerance = 1e-5;
+  M.i_Options_Passed_Over = 2;
+  M.Option_Passed_Over(1) = "ComputeKMatrix YES";
+  M.Option_Passed_Over(2) = "UseLRFD  YES";
+  Write_Program_Options();
+  std::vector<std::string> s = section(report(), "Program Options and Settings");
+  ASSERT_GE(s.size(), 7u);
+  EXPECT_EQ(
+      std::vector<std::string>(s.end() - 7, s.end()),
+      (std::vector<std::string>{" - Print using wide report formats", "",
+                                note("ComputeKMatrix YES"), note("UseLRFD  YES"), "", "", ""}));
+
+  TearDown();
+  SetUp();
+  M.i_Analysis_Type = Analysis_Type_EI_Only;
+  M.ConvergenceTolerance = 1e-5;
+  M.i_Options_Passed_Over = Max_Options_Passed_Over + 3;
+  for (long k = 1; k <= Max_Options_Passed_Over; ++k) M.Option_Passed_Over(k) = "X";
+  Write_Program_Options();
+  s = section(report(), "Program Options and Settings");
+  ASSERT_GE(s.size(), 5u);
+  EXPECT_EQ(s[s.size() - 5], note("X"));
+  EXPECT_EQ(s[s.size() - 4], "Note: 3 more lines of the OPTIONS section were passed over as well.");
+}
+
 TEST_F(Echo_Test, BendingPropertiesOnlyWritesTheShortOptions) {
   M.i_Analysis_Type = Analysis_Type_EI_Only;
   M.ConvergenceTolerance = 1e-5;

@@ -1,5 +1,6 @@
 // The host stand-in `kavro`: its command line, its exit codes, where the outputs go, and
 // that the user's current directory and the temporary directory are left as they were.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <kavro/kgo.h>
 #include <sys/wait.h>
@@ -236,7 +237,17 @@ TEST_F(Host, AnOutputThatCannotBeCreatedIsNamedWithTheReason) {
                                  " cannot be created: Is a directory)"},
       {"--messages ../data/pile.kvi", "runtime error 17: the runtime message file " +
                                           data("pile.kvi") + " is the input data file)"},
+      // A link into a missing directory: the output it names cannot be created. A report
+      // that is a dangling link to a creatable file is not the output at fault.
+      {"--plot ../data/to_none.txt", "runtime error 17: the plot output file " +
+                                         data("to_none.txt") +
+                                         " cannot be created: No such file or directory)"},
+      {"--report ../data/to_new.txt --plot ../data/to_none.txt",
+       "runtime error 17: the plot output file " + data("to_none.txt") +
+           " cannot be created: No such file or directory)"},
   };
+  fs::create_symlink("none/p.txt", dir_ / "data" / "to_none.txt");
+  fs::create_symlink("new.txt", dir_ / "data" / "to_new.txt");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.options);
     const Host_Result r = run(c.options + " ../data/pile.kvi");
@@ -252,11 +263,60 @@ TEST_F(Host, AnOutputThatCannotBeCreatedIsNamedWithTheReason) {
   EXPECT_FALSE(fs::exists(data("none")));
 }
 
+// What the host prints must reach its output: a reader that has gone, or a full device,
+// is exit code 1 (not a signal, not 0), and the private directory is removed all the same.
+TEST_F(Host, AWriteErrorOnItsOwnOutputIsExitCode1) {
+  spit(data("pile.kvi"), example_input());
+  const std::string tmp = (dir_ / "tmp").string();
+  const std::string cwd = (dir_ / "cwd").string();
+  // The host with its standard output on `out_fd`, SIGPIPE as a user's shell leaves it.
+  const auto host_exit = [&](int out_fd, const char* arg) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      std::signal(SIGPIPE, SIG_DFL);
+      ::setenv("TMPDIR", tmp.c_str(), 1);
+      if (::chdir(cwd.c_str()) == 0 && ::dup2(out_fd, STDOUT_FILENO) >= 0) {
+        std::freopen("/dev/null", "w", stderr);
+        ::execl(KAVRO_HOST_EXE, KAVRO_HOST_EXE, arg, static_cast<char*>(nullptr));
+      }
+      ::_exit(127);
+    }
+    int st = 0;
+    if (pid < 0 || ::waitpid(pid, &st, 0) != pid) return -2;
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;  // -1: ended by a signal
+  };
+  for (const char* arg : {"../data/pile.kvi", "--help"}) {
+    SCOPED_TRACE(arg);
+    int p[2];
+    ASSERT_EQ(::pipe(p), 0);
+    ::close(p[0]);  // the reader has gone before the host writes
+    EXPECT_EQ(host_exit(p[1], arg), 1) << "reader gone";
+    ::close(p[1]);
+    const int full = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    EXPECT_EQ(host_exit(full, arg), 1) << "full device";
+    ::close(full);
+    EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
+  }
+}
+
+// An output given the name of an M_vs_EI report is listed by its role, once.
+TEST_F(Host, EachFileIsListedByItsRole) {
+  fs::copy_file(fs::path(KAVRO_SOURCE_DIR) / "examples" / "drilled_shaft_si.kvi",
+                data("shaft.kvi"));
+  const Host_Result r = run("--report ../data/shaft.mei-01.txt ../data/shaft.kvi");
+  EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("Report:   " + data("shaft.mei-01.txt") + "\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("M_vs_EI:  " + data("shaft.mei-01.txt")), std::string::npos) << r.out;
+}
+
 TEST_F(Host, HelpVersionAndTheEndOfOptions) {
   const Host_Result help = run("--help");
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_EQ(help.out.rfind("usage: kavro", 0), 0u) << help.out;
+  EXPECT_NE(help.out.find("kavro -h | --help | --version"), std::string::npos) << help.out;
   EXPECT_EQ(help.err, "");
+  EXPECT_EQ(run("-h").out, help.out);
   const Host_Result version = run("--version");
   EXPECT_EQ(version.exit_code, 0);
   EXPECT_EQ(version.out, std::string("kavro ") + KAVRO_VERSION + " (interface 20160903)\n");

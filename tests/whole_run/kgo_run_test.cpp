@@ -348,6 +348,7 @@ TEST_F(Kgo_Run, InputWithoutTheTagIsNotReadAndStopsWithInputError99) {
                          "The following line is unrecognized or is out-of-order",
                          "",
                          shown,
+                         "The first line of an input data file begins with KAVROP9.",
                          "",
                          ""};
     Lines want_report = block;
