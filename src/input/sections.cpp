@@ -731,8 +731,8 @@ bool Read_Pipe_Values(Pile_Section& S, std::int32_t k) {
 // ---------------------------------------------------------------------------------------
 
 // A dimension of section k below zero: its block names the dimension and the value as read.
-void Negative_Dimension_Error(const Message& e, std::string_view what, std::int32_t k,
-                              double value, std::string_view solution) {
+void Negative_Dimension_Error(const Message& e, std::string_view what, std::int32_t k, double value,
+                              std::string_view solution) {
   Geometry_Error(e,
                  format("(A,A,A,I0,A,F0.3,A)", {"Problem:  The ", what, " of section ", k, " is ",
                                                 value, ", less than zero."}),
