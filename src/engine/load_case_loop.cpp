@@ -565,6 +565,7 @@ std::int32_t Iterate_Load_Case(std::int32_t lc) {
 
 void Run_Load_Case_Loop(double saved_pile_length, std::int32_t saved_print_py_curves) {
   for (std::int32_t lc = 1; lc <= M.i_Cases_In_Run; ++lc) {
+    M.i_Current_Load_Case = lc;
     if (!Set_Up_Load_Case(lc, saved_pile_length)) return;
     const std::int32_t iterations = Iterate_Load_Case(lc);
     if (iterations == 0) return;
