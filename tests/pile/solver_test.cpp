@@ -570,6 +570,7 @@ TEST(Runtime_Error_11, SmallPivotWritesItsBlockAndKeepsEveryDeflection) {
 // and column as the order-5 system before it left them. The zero pivot comes at step 3.
 TEST(Runtime_Error_11, OrderFourDumpShowsTheUntouchedFifthRowAndColumn) {
   test::Captured_Files files;
+  Clear_Solver_Work();  // no head solution of an earlier test (which may not be a number)
   Set_Unsupported_Beam(1);
   Solve_Finite_Difference_Equations(1);
   ASSERT_EQ(M.i_Error_Status, 211);

@@ -244,9 +244,10 @@ TEST_F(Hybrid_Liquefied_Sand, SolutionModeModuli) {
   EXPECT_DOUBLE_EQ(M.PY_Diameter, 0.6);
 }
 
-TEST_F(Hybrid_Liquefied_Sand, LoadTermTakesTheDistributedLoadAtTheVerticalDepth) {
+TEST_F(Hybrid_Liquefied_Sand, LoadTermTakesTheDistributedLoadAlongThePile) {
   // A battered pile: node 13 lies 3.2 m along the pile at 3 m depth. A distributed load
-  // growing 10 kN/m per meter gives 30 at the vertical depth, 32 along the pile.
+  // growing 10 kN/m per meter along the pile, as the load case applies it, gives 32 (30 at
+  // the vertical depth).
   M.UseSoilMovement_ALL = true;
   M.UseDistributedLoading_ALL = true;
   M.i_Distributed_Profile = 1;
@@ -260,7 +261,7 @@ TEST_F(Hybrid_Liquefied_Sand, LoadTermTakesTheDistributedLoadAtTheVerticalDepth)
   Range(13, 13);
   Compute_PY_Hybrid_Liquefied_Sand(1);
   ASSERT_EQ(M.i_Error_Status, 0);
-  EXPECT_NEAR(M.Node_Q(13), 30.0, 1e-9);
+  EXPECT_NEAR(M.Node_Q(13), 32.0, 1e-9);
 }
 
 TEST_F(Hybrid_Liquefied_Sand, LayerOfNoThicknessHasNoBlowCountToInterpolate) {
