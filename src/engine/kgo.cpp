@@ -1,7 +1,8 @@
 // KGO: one call is one analysis run. The road of a run: interface check, reset, the file
 // list, the four files, the list of M_vs_EI report names, the input test and the reader,
-// the report of input data, then either the section pass alone or the set-up of a pile
-// analysis, its load cases and the analyses after them, and always the end of the run.
+// the factored loads of an LRFD pile analysis, the report of input data, then either the section
+// pass alone or the set-up of a pile analysis, its load cases and the analyses after them, and
+// always the end of the run.
 #include <kavro/kgo.h>
 
 #include <chrono>
