@@ -83,7 +83,6 @@ void Read_Input_File() {
   Message_File.line("Input of data begun");
   Message_File.line("");
   Reset_Axial_Thrust_Input();
-  Set_Read_Item("", Fmt_Text{});
 
   Input_Line.clear();
   while (!(Input_Line == "END")) {

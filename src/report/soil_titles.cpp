@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/fixed_string.h"
 #include "report/echo_pile_soil.h"
 #include "report/files.h"
 #include "report/report_writers.h"
@@ -76,10 +77,7 @@ void Write_Soil_Type_Name(std::int32_t soil_type) {
 std::string_view Soil_Type_Name_Text(std::int32_t soil_type) {
   const Soil_Type_Texts* t = texts_of(soil_type);
   if (t == nullptr) return soil_type == 18 ? "Frozen Soil" : "";
-  std::string_view n = t->name;
-  while (!n.empty() && n.front() == ' ') n.remove_prefix(1);
-  while (!n.empty() && n.back() == ' ') n.remove_suffix(1);
-  return n;
+  return trim_left(trim_right(t->name));
 }
 
 void Write_Text_Of_Width(std::string_view text, std::int32_t n) {
