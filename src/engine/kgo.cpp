@@ -4,12 +4,12 @@
 // pass alone or the set-up of a pile analysis, its load cases and the analyses after them, and
 // always the end of the run.
 #include <kavro/kgo.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 
 #include "analyses/analyses.h"
 #include "engine/run_control.h"
@@ -31,17 +31,25 @@ namespace {
 
 constexpr std::size_t kName_Length = 256;  // file names of NAMES.DAT and the name list
 
-// Only a regular file is read: a FIFO without a writer (or a device) would block the run
-// when it is opened, and a directory cannot be read as lines.
-bool Is_Regular_File(const char* path) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec) && !ec;
+// Why `path` is not read: 0 when it is a regular file, else the system's reason (errno),
+// or -1 when it has none. Only a regular file is read: a FIFO without a writer (or a
+// device) would block the run when it is opened (-1: it is not opened), and a directory
+// cannot be read as lines (EISDIR, what reading it gives).
+int Not_Read_Reason(const char* path) {
+  struct stat st {};
+  if (::stat(path, &st) != 0) return errno;
+  if (S_ISREG(st.st_mode)) return 0;
+  return S_ISDIR(st.st_mode) ? EISDIR : -1;
 }
 
 // A file list of the host, opened for reading; null when it is missing or not a regular
-// file.
-std::FILE* Open_File_List(const char* path) {
-  return Is_Regular_File(path) ? std::fopen(path, "rb") : nullptr;
+// file, with the reason in `reason` (as Not_Read_Reason).
+std::FILE* Open_File_List(const char* path, int& reason) {
+  reason = Not_Read_Reason(path);
+  if (reason != 0) return nullptr;
+  std::FILE* f = std::fopen(path, "rb");
+  if (f == nullptr) reason = errno;
+  return f;
 }
 
 // Result of reading one line of a file list.
@@ -49,21 +57,27 @@ enum class Line_Read { Ok, End, Unreadable };
 
 // Reads one line of a file list into `text` (blank-padded). One trailing carriage return
 // is dropped, and a UTF-8 byte-order mark before the first line is skipped. A line
-// longer than a name can hold is unreadable: cutting it would name another file.
-Line_Read Read_Name_Line(std::FILE* f, FString<kName_Length>& text, bool first_line) {
+// longer than a name can hold is unreadable: cutting it would name another file. When
+// the file itself cannot be read, `reason` is the system's reason; otherwise it is 0.
+Line_Read Read_Name_Line(std::FILE* f, FString<kName_Length>& text, bool first_line, int& reason) {
   // Room for a whole name, a byte-order mark and a carriage return.
   char buf[kName_Length + 4];
   std::size_t n = 0;
   bool too_long = false;
+  reason = 0;
+  errno = 0;
   int c = std::fgetc(f);
-  if (c == EOF) return std::ferror(f) ? Line_Read::Unreadable : Line_Read::End;
   for (; c != EOF && c != '\n'; c = std::fgetc(f)) {
     if (n < sizeof buf)
       buf[n++] = static_cast<char>(c);
     else
       too_long = true;
   }
-  if (c == EOF && std::ferror(f)) return Line_Read::Unreadable;
+  if (c == EOF && std::ferror(f)) {
+    reason = errno;
+    return Line_Read::Unreadable;
+  }
+  if (c == EOF && n == 0) return Line_Read::End;
   std::string_view line(buf, n);
   if (first_line && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -75,8 +89,8 @@ Line_Read Read_Name_Line(std::FILE* f, FString<kName_Length>& text, bool first_l
 }
 
 // Runtime Error 17 with the text of the file whose name is at fault (0 input, 1 report,
-// 2 plot, 3 runtime messages).
-void Runtime_Error_17(int which) {
+// 2 plot, 3 runtime messages); a file that cannot be opened adds its name and reason.
+void Runtime_Error_17(int which, std::string_view name = {}, int reason = 0) {
   static constexpr std::string_view kText[4] = {
       "Input data filename information corrupted. No analysis was performed.",
       "Output filename information is corrupted. No analysis was performed.",
@@ -85,6 +99,7 @@ void Runtime_Error_17(int which) {
   Message_File.line(msg::File_Name_Corrupted.heading);
   Message_File.end_line();
   Message_File.line(kText[which]);
+  Write_File_Reason(Message_File, name, reason);
   Record_Error(msg::File_Name_Corrupted);
 }
 
@@ -112,19 +127,23 @@ void Record_File_List_Error(int k) { Record_Error(*kFile_List_Errors[k - 2]); }
 
 // Reads the four names of NAMES.DAT. False when the run must stop.
 bool Read_File_List() {
-  std::FILE* f = Open_File_List(kNames_File);
+  int reason = 0;
+  std::FILE* f = Open_File_List(kNames_File, reason);
   if (f == nullptr) {
     File_List_Error(2);
+    Write_File_Reason(Message_File, kNames_File, reason);
     Record_File_List_Error(2);
     return false;
   }
   FString<kName_Length>* names[4] = {&M.Input_File_Name, &M.Report_File_Name, &M.Plot_File_Name,
                                      &M.Message_File_Name};
   for (int k = 0; k < 4; ++k) {
-    const Line_Read r = Read_Name_Line(f, *names[k], k == 0);
+    const Line_Read r = Read_Name_Line(f, *names[k], k == 0, reason);
     if (r == Line_Read::Unreadable) {
       std::fclose(f);
       File_List_Error(k + 3);
+      // A name that is too long or holds a NUL has no reason of the system's.
+      Write_File_Reason(Message_File, kNames_File, reason);
       Record_File_List_Error(k + 3);
       return false;
     }
@@ -165,10 +184,16 @@ bool Open_Run_Files() {
   };
   C_Path input;
   Input_Data_File.close();
-  if (!Is_Regular_File(c_path(M.Input_File_Name, input)) || !Input_Data_File.open(input)) {
+  int reason = Not_Read_Reason(c_path(M.Input_File_Name, input));
+  if (reason == 0) {
+    errno = 0;
+    if (!Input_Data_File.open(input)) reason = errno != 0 ? errno : -1;
+  }
+  if (reason != 0) {
     File_List_Error(3);
     Message_File.write("(2A)",
                        {"The input data file cannot be read: ", M.Input_File_Name.trimmed()});
+    Write_File_Reason(Message_File, M.Input_File_Name.trimmed(), reason);
     Record_File_List_Error(3);
     return false;
   }
@@ -179,14 +204,17 @@ bool Open_Run_Files() {
   const int failed =
       Open_Output_Files({&Report_File, &Plot_File, &Message_File},
                         {c_path(M.Report_File_Name, report), c_path(M.Plot_File_Name, plot),
-                         c_path(M.Message_File_Name, messages)});
+                         c_path(M.Message_File_Name, messages)},
+                        reason);
   if (failed >= 0) {
     // Its Runtime Error 17, on the standard error stream like the other faults of the
     // file list.
     Report_File.attach(stderr);
     Message_File.attach(stderr);
     Input_Data_File.close();
-    Runtime_Error_17(failed + 1);
+    const FileName* const outputs[3] = {&M.Report_File_Name, &M.Plot_File_Name,
+                                        &M.Message_File_Name};
+    Runtime_Error_17(failed + 1, outputs[failed]->trimmed(), reason);
     return false;
   }
   const Decimal dec = M.Decimal_Symbol == "COMMA" ? Decimal::Comma : Decimal::Point;
@@ -198,18 +226,24 @@ bool Open_Run_Files() {
 
 // Reads the M_vs_EI report names. A missing list is an empty one; at most 37 names are
 // kept. A name too long to hold is kept blank, so that its report is not written under
-// a cut name and the names after it keep their places.
+// a cut name and the names after it keep their places. Why the list could not be opened
+// or read to its end is kept for the messages of the curves it leaves without a name.
 void Read_MEI_Report_Names() {
   M.i_Number_of_MEI_Reports = 0;
-  std::FILE* f = Open_File_List(kMEI_Names_File);
+  int reason = 0;
+  std::FILE* f = Open_File_List(kMEI_Names_File, reason);
+  M.i_MEI_Names_Reason = reason > 0 ? reason : 0;
   if (f == nullptr) return;
   for (int k = 1; k <= Max_MEI_Reports; ++k) {
     FString<kName_Length>& name = M.MEI_Report_Names(k);
-    const Line_Read r = Read_Name_Line(f, name, k == 1);
+    const Line_Read r = Read_Name_Line(f, name, k == 1, reason);
     if (r == Line_Read::End) break;
     if (r == Line_Read::Unreadable) {
       name.clear();
-      if (std::ferror(f)) break;
+      if (std::ferror(f)) {
+        M.i_MEI_Names_Reason = reason > 0 ? reason : 0;
+        break;
+      }
     }
     M.i_Number_of_MEI_Reports = k;
   }

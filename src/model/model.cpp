@@ -145,6 +145,7 @@ void Reset_Run_Model() {
   M.Message_File_Name.clear();
   for (long k = 1; k <= Max_MEI_Reports; ++k) M.MEI_Report_Names(k).clear();
   M.i_Number_of_MEI_Reports = 0;
+  M.i_MEI_Names_Reason = 0;
   M.b_MEI_Report_Opened.clear();
 
   // The p-y output depths: a run that asks for p-y curves without giving depths must not

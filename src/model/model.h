@@ -140,6 +140,9 @@ struct Run_Files {
   // Name (k - 1) x n + j belongs to pile section k and axial thrust j of n thrusts.
   FArray<FileName, 1, Max_MEI_Reports> MEI_Report_Names;
   std::int32_t i_Number_of_MEI_Reports = 0;
+  // Why the list of these names could not be opened or read to its end: the system's
+  // reason (errno), named with every curve left without a name; 0 when it could.
+  std::int32_t i_MEI_Names_Reason = 0;
   FArray<bool, 1, Max_MEI_Reports> b_MEI_Report_Opened;  // this run has written entry k
   FString<11> Engine_Version;
 };

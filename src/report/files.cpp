@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -22,10 +23,11 @@ namespace {
 
 // The path that opening `name` reaches: absolute, with every symbolic link followed, the
 // last one too when its target does not exist yet (opening for writing creates that
-// target). Empty when it cannot be formed.
-std::filesystem::path Opened_Path(std::string_view name) {
+// target). Empty when it cannot be formed; then `why` holds the system's reason.
+std::filesystem::path Opened_Path(std::string_view name, std::error_code& why) {
   namespace fs = std::filesystem;
-  std::error_code ec;
+  std::error_code& ec = why;
+  ec.clear();
   fs::path p = fs::weakly_canonical(fs::absolute(fs::path(name), ec), ec);
   if (ec) return {};
   // weakly_canonical stops at a link whose target is missing; a bounded number of links
@@ -38,14 +40,21 @@ std::filesystem::path Opened_Path(std::string_view name) {
     p = fs::weakly_canonical(target.is_absolute() ? target : p.parent_path() / target, ec);
     if (ec) return {};
   }
+  ec = std::make_error_code(std::errc::too_many_symbolic_link_levels);
   return {};
 }
 
-// An output opened for writing without emptying it: `fd` is -1 when it cannot be opened.
-// `created` is the path of the file that opening created (to remove when the run does not
-// go on), empty when the file existed.
+std::filesystem::path Opened_Path(std::string_view name) {
+  std::error_code ignored;
+  return Opened_Path(name, ignored);
+}
+
+// An output opened for writing without emptying it: `fd` is -1 when it cannot be opened,
+// and `reason` then the system's reason (errno). `created` is the path of the file that
+// opening created (to remove when the run does not go on), empty when the file existed.
 struct Tried_Output {
   int fd = -1;
+  int reason = 0;
   std::string created;
 };
 
@@ -55,17 +64,27 @@ struct Tried_Output {
 Tried_Output Try_Output(const char* path) {
   Tried_Output t;
   t.fd = ::open(path, O_WRONLY | O_NOCTTY | O_CLOEXEC);
-  if (t.fd >= 0 || errno != ENOENT) return t;
+  if (t.fd >= 0) return t;
+  t.reason = errno;
+  if (t.reason != ENOENT) return t;
   t.fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
   if (t.fd >= 0) {
+    t.reason = 0;
     t.created = path;
     return t;
   }
-  if (errno != EEXIST) return t;
-  // A link whose target does not exist: the target is created, as opening would.
-  const std::filesystem::path target = Opened_Path(path);
-  if (target.empty()) return t;
+  t.reason = errno;
+  if (t.reason != EEXIST) return t;
+  // A link whose target does not exist: the target is created, as opening would. Its
+  // reason is the target's: that the link itself exists says nothing.
+  std::error_code why;
+  const std::filesystem::path target = Opened_Path(path, why);
+  if (target.empty()) {
+    t.reason = why.value();
+    return t;
+  }
   t.fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+  t.reason = t.fd >= 0 ? 0 : errno;
   if (t.fd >= 0) t.created = target.string();
   return t;
 }
@@ -73,13 +92,17 @@ Tried_Output Try_Output(const char* path) {
 }  // namespace
 
 int Open_Output_Files(Text_File* const (&files)[kOutput_Files],
-                      const char* const (&paths)[kOutput_Files]) {
+                      const char* const (&paths)[kOutput_Files], int& reason) {
   Tried_Output tried[kOutput_Files];
   int failed = -1;
+  reason = 0;
   for (int k = 0; k < kOutput_Files && failed < 0; ++k) {
     files[k]->close();
     tried[k] = Try_Output(paths[k]);
-    if (tried[k].fd < 0) failed = k;
+    if (tried[k].fd < 0) {
+      failed = k;
+      reason = tried[k].reason;
+    }
   }
   // Every name can be opened: the files that existed are emptied, as replacing them does
   // (a device or a pipe has nothing to empty).
@@ -87,16 +110,24 @@ int Open_Output_Files(Text_File* const (&files)[kOutput_Files],
     struct stat st {};
     if (!tried[k].created.empty() || ::fstat(tried[k].fd, &st) != 0 || !S_ISREG(st.st_mode))
       continue;
-    if (::ftruncate(tried[k].fd, 0) != 0) failed = k;
+    if (::ftruncate(tried[k].fd, 0) != 0) {
+      failed = k;
+      reason = errno;
+    }
   }
   for (int k = 0; k < kOutput_Files && failed < 0; ++k) {
     std::FILE* f = ::fdopen(tried[k].fd, "w");
     if (f == nullptr) {
       failed = k;
+      reason = errno;
       break;
     }
     tried[k].fd = -1;  // the stream owns it
-    if (!files[k]->adopt(f, paths[k])) failed = k;
+    // Refused only for a path too long to keep.
+    if (!files[k]->adopt(f, paths[k])) {
+      failed = k;
+      reason = ENAMETOOLONG;
+    }
   }
   if (failed < 0) return -1;
   for (int k = 0; k < kOutput_Files; ++k) {
@@ -105,6 +136,11 @@ int Open_Output_Files(Text_File* const (&files)[kOutput_Files],
     if (!tried[k].created.empty()) ::unlink(tried[k].created.c_str());
   }
   return failed;
+}
+
+void Write_File_Reason(Text_File& f, std::string_view name, int reason) {
+  if (reason <= 0) return;
+  f.write("(4A)", {"File: ", trim_right(name), ": ", std::strerror(reason)});
 }
 
 bool Same_File(std::string_view a, std::string_view b) {

@@ -23,11 +23,21 @@ inline constexpr const char* kMEI_Names_File = "M_vs_EI_report_names.txt";
 // name is tried before any file is changed: an existing file is opened without emptying
 // it and a missing one is created. Only when all can be opened are the existing ones
 // emptied. Returns -1 when all are open, else the index of the first name that cannot be
-// opened; then every file is as it was (those this call created are removed again) and
-// none of `files` is open.
+// opened, with the system's reason in `reason` (an errno value); then every file is as it
+// was (those this call created are removed again) and none of `files` is open.
 constexpr int kOutput_Files = 3;
 int Open_Output_Files(Text_File* const (&files)[kOutput_Files],
-                      const char* const (&paths)[kOutput_Files]);
+                      const char* const (&paths)[kOutput_Files], int& reason);
+
+// The line added after the message of a file that the run cannot open or read: the file's
+// name and the system's reason (`reason`, an errno value, as the failing call left it),
+//   File: NAMES.DAT: No such file or directory
+// One form for every such file, whatever the message above it says: the label sets the
+// line apart from the message's own lines, and name and reason stand as the system's
+// tools print them, the name first so that it is read whole. Nothing is written when
+// `reason` is not positive: a file that opened but holds the wrong contents, or one that
+// is not opened at all (a FIFO), has no reason of the system's.
+void Write_File_Reason(Text_File& f, std::string_view name, int reason);
 
 // Two names refer to one file: the same file on disk, or the same path once opened
 // (for files that do not exist yet, also through a link to a missing target).

@@ -2,6 +2,7 @@
 // legend and the table of curve points of every thrust, the nominal and factored
 // capacities (report); Lines 3a, 3c, 3d, 4acd and 5acd (plot); and one M_vs_EI report file
 // per section and thrust.
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -103,7 +104,8 @@ Text_File MEI_File;
 
 // Opens the file of entry `entry` for section s and thrust j. A name the list does not
 // give, or a file that cannot be created, leaves the curve without its file and a line
-// in the runtime message file; the run goes on.
+// in the runtime message file, followed by the file and the system's reason when a file
+// could not be opened: the one named, or the list that could not be read; the run goes on.
 bool Open_MEI_File(std::int32_t s, std::int32_t j, std::int32_t entry) {
   const bool named = entry >= 1 && entry <= Max_MEI_Reports && entry <= M.i_Number_of_MEI_Reports &&
                      !M.MEI_Report_Names(entry).is_blank();
@@ -112,16 +114,19 @@ bool Open_MEI_File(std::int32_t s, std::int32_t j, std::int32_t entry) {
   // So would a file that another entry of the run has written.
   const bool taken = named && (Names_A_Run_File(M.MEI_Report_Names(entry).trimmed()) ||
                                Names_An_Earlier_MEI_Report(entry));
+  int reason = 0;
   if (named && !taken) {
     char path[File_Name_Length + 1];
     const std::string_view name = M.MEI_Report_Names(entry).trimmed();
     name.copy(path, name.size());
     path[name.size()] = '\0';
+    errno = 0;
     if (MEI_File.open(path)) {
       MEI_File.set_decimal(Decimal::Point);
       M.b_MEI_Report_Opened(entry) = true;
       return true;
     }
+    reason = errno;
   }
   Message_File.write(
       "(A,I0,A,I0,A,I0,A)",
@@ -129,6 +134,10 @@ bool Open_MEI_File(std::int32_t s, std::int32_t j, std::int32_t entry) {
        !named  ? " of the M_vs_EI report file names is missing or blank."
        : taken ? " of the M_vs_EI report file names names a file of the run."
                : " of the M_vs_EI report file names cannot be created."});
+  if (!named && entry > M.i_Number_of_MEI_Reports)  // beyond what could be read of the list
+    Write_File_Reason(Message_File, kMEI_Names_File, M.i_MEI_Names_Reason);
+  else if (named && !taken)
+    Write_File_Reason(Message_File, M.MEI_Report_Names(entry).trimmed(), reason);
   return false;
 }
 

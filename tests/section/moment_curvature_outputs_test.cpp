@@ -5,6 +5,7 @@
 // which a curve gets none.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -530,24 +531,37 @@ TEST_F(Curve_Files, RecordsOfSiCurvesReplaceTheFile) {
 
 // A curve whose entry the list does not give, names blank, or names a file that cannot be
 // created gets no file and one runtime message line; the plot records and the other
-// curves are written all the same.
+// curves are written all the same. A file that cannot be created adds its name and the
+// system's reason; so does the list for the entries it could not give, when it could not
+// be read to its end (a blank name that it did give has no reason).
 TEST_F(Curve_Files, CurvesWithoutAUsableName) {
-  Two_Curves(2);
-  Two_Curves(3);
-  Name(3, "   ");
-  Name(4, dir() + "/no/such/directory/fourth.txt");
-  Write_Curve_Records(2);  // entries 3 and 4
-  Write_Curve_Records(3);  // entries 5 and 6, beyond the four names
-  EXPECT_EQ(plot().size(), 12u);
-  EXPECT_EQ(messages(),
-            (Lines{"No M_vs_EI report file for section 2, axial thrust 1: entry 3 of the M_vs_EI "
-                   "report file names is missing or blank.",
-                   "No M_vs_EI report file for section 2, axial thrust 2: entry 4 of the M_vs_EI "
-                   "report file names cannot be created.",
-                   "No M_vs_EI report file for section 3, axial thrust 1: entry 5 of the M_vs_EI "
-                   "report file names is missing or blank.",
-                   "No M_vs_EI report file for section 3, axial thrust 2: entry 6 of the M_vs_EI "
-                   "report file names is missing or blank."}));
+  const std::string fourth = dir() + "/no/such/directory/fourth.txt";
+  const auto line = [](int s, int j, int entry, const char* what) {
+    return "No M_vs_EI report file for section " + std::to_string(s) + ", axial thrust " +
+           std::to_string(j) + ": entry " + std::to_string(entry) +
+           " of the M_vs_EI report file names " + what;
+  };
+  const std::string blank = "is missing or blank.";
+  const std::string no_list = "File: M_vs_EI_report_names.txt: Input/output error";
+  for (const bool list_read : {true, false}) {
+    SCOPED_TRACE(list_read ? "list read to its end" : "list not read to its end");
+    ASSERT_TRUE(Message_File.open((dir() + "/messages.txt").c_str()));
+    ASSERT_TRUE(Plot_File.open((dir() + "/plot.txt").c_str()));
+    Two_Curves(2);
+    Two_Curves(3);
+    Name(3, "   ");
+    Name(4, fourth);
+    M.i_MEI_Names_Reason = list_read ? 0 : EIO;
+    Write_Curve_Records(2);  // entries 3 and 4
+    Write_Curve_Records(3);  // entries 5 and 6, beyond the four names
+    EXPECT_EQ(plot().size(), 12u);
+    Lines want = {line(2, 1, 3, blank.c_str()), line(2, 2, 4, "cannot be created."),
+                  "File: " + fourth + ": No such file or directory", line(3, 1, 5, blank.c_str())};
+    if (!list_read) want.push_back(no_list);
+    want.push_back(line(3, 2, 6, blank.c_str()));
+    if (!list_read) want.push_back(no_list);
+    EXPECT_EQ(messages(), want);
+  }
 }
 
 // A name that is the run's input or one of its outputs would destroy that file: the curve

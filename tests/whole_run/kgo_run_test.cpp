@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <kavro/kgo.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -47,7 +48,9 @@ TEST_F(Kgo_Run, WrongInterfaceNumberReturns99AndTouchesNothing) {
 }
 
 // Every fault of the file list stops the run before any file is created, with its block
-// and the closing lines on the standard error stream.
+// and the closing lines on the standard error stream. A file that cannot be opened adds
+// a line with its name and the system's reason after the block's text; a name that is
+// at fault (too long, blank, another file of the run) adds none.
 TEST_F(Kgo_Run, FileListFailuresStopBeforeAnyFileIsCreated) {
   const std::string long_name(257, 'n');
   const std::string ok_in = "in.kvi";
@@ -80,7 +83,18 @@ TEST_F(Kgo_Run, FileListFailuresStopBeforeAnyFileIsCreated) {
       {"no NAMES.DAT",
        [] {},
        202,
-       {"", "", "**** Runtime Error No. 2 ****", "", "Contents of file NAMES.DAT is corrupted."}},
+       {"", "", "**** Runtime Error No. 2 ****", "", "Contents of file NAMES.DAT is corrupted.",
+        "File: NAMES.DAT: No such file or directory"}},
+      {"NAMES.DAT is a link to a missing file",
+       [] { fs::create_symlink("gone.dat", "NAMES.DAT"); },
+       202,
+       {"", "", "**** Runtime Error No. 2 ****", "", "Contents of file NAMES.DAT is corrupted.",
+        "File: NAMES.DAT: No such file or directory"}},
+      {"NAMES.DAT is a directory",
+       [] { fs::create_directory("NAMES.DAT"); },
+       202,
+       {"", "", "**** Runtime Error No. 2 ****", "", "Contents of file NAMES.DAT is corrupted.",
+        "File: NAMES.DAT: Is a directory"}},
       {"line 1 too long",
        lines({long_name, "r", "p", "m"}),
        203,
@@ -130,13 +144,20 @@ TEST_F(Kgo_Run, FileListFailuresStopBeforeAnyFileIsCreated) {
        203,
        {"", "", "**** Runtime Error No. 3 ****", "",
         "The name of the input data file is corrupted.",
-        "The input data file cannot be read: absent.kvi"}},
+        "The input data file cannot be read: absent.kvi",
+        "File: absent.kvi: No such file or directory"}},
       {"input file is a directory",
        lines({"sub", "r", "p", "m"}),
        203,
        {"", "", "**** Runtime Error No. 3 ****", "",
+        "The name of the input data file is corrupted.", "The input data file cannot be read: sub",
+        "File: sub: Is a directory"}},
+      {"input file below a file",
+       lines({"in.kvi/x.kvi", "r", "p", "m"}),
+       203,
+       {"", "", "**** Runtime Error No. 3 ****", "",
         "The name of the input data file is corrupted.",
-        "The input data file cannot be read: sub"}},
+        "The input data file cannot be read: in.kvi/x.kvi", "File: in.kvi/x.kvi: Not a directory"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -161,10 +182,11 @@ TEST_F(Kgo_Run, FileListFailuresStopBeforeAnyFileIsCreated) {
   }
 }
 
-// An output name that cannot be created (into a missing directory, or a directory in its
-// place) stops the run with that output's Runtime Error 17 before any file is changed:
-// the files of the other names keep their bytes, and a file that did not exist is not
-// created, also through a link to a missing target.
+// An output name that cannot be created (into a missing directory, a directory in its
+// place, below a file, a link into a missing directory) stops the run with that output's
+// Runtime Error 17, its text followed by the name and the system's reason, before any
+// file is changed: the files of the other names keep their bytes, and a file that did not
+// exist is not created, also through a link to a missing target.
 TEST_F(Kgo_Run, AnOutputThatCannotBeCreatedChangesNoOtherFile) {
   const char* const texts[3] = {
       "Output filename information is corrupted. No analysis was performed.",
@@ -172,13 +194,22 @@ TEST_F(Kgo_Run, AnOutputThatCannotBeCreatedChangesNoOtherFile) {
       "Run message filename information is corrupted. No analysis performed."};
   const std::string earlier[3] = {"an earlier report\n", "an earlier plot\n",
                                   std::string(70000, 'm') + "\n"};
+  struct Bad {
+    std::string name, reason;
+  };
+  const Bad bads[] = {{"none/x.txt", "No such file or directory"},
+                      {"dir", "Is a directory"},
+                      {"in.kvi/x.txt", "Not a directory"},
+                      {"to_none.txt", "No such file or directory"}};
   for (int which = 0; which < 3; ++which) {
-    for (const std::string bad : {"none/x.txt", "dir"}) {
+    for (const Bad& b : bads) {
+      const std::string& bad = b.name;
       for (const bool existing : {true, false}) {
         SCOPED_TRACE(std::to_string(which) + " " + bad + (existing ? " existing" : " absent"));
         for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
         fs::create_directory(dir_ / "dir");
         fs::create_directory(dir_ / "sub");
+        fs::create_symlink("none/y.txt", dir_ / "to_none.txt");
         spit(dir_ / "in.kvi", example_input());
         std::string names[3] = {"r.txt", "p.txt", "m.txt"};
         // Without earlier files the report is named through a link to a missing target.
@@ -203,7 +234,8 @@ TEST_F(Kgo_Run, AnOutputThatCannotBeCreatedChangesNoOtherFile) {
             EXPECT_EQ(slurp(dir_ / names[k]), earlier[k]) << k;
           }
         }
-        Lines want = {"**** Runtime Error No. 17 ****", "", texts[which]};
+        Lines want = {"**** Runtime Error No. 17 ****", "", texts[which],
+                      "File: " + bad + ": " + b.reason};
         for (const std::string& l : closing_on_stderr(17)) want.push_back(l);
         ASSERT_EQ(err.size(), want.size() + 2) << ::testing::PrintToString(err);
         EXPECT_EQ(Lines(err.begin(), err.end() - 2), want);
@@ -299,6 +331,63 @@ TEST_F(Kgo_Run, ReportNameListKeepsAtMost37NamesInOrder) {
   EXPECT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), 125);
   EXPECT_EQ(M.i_Number_of_MEI_Reports, 1);
   EXPECT_TRUE(M.MEI_Report_Names(3).is_blank());
+}
+
+// A curve whose M_vs_EI report file cannot be opened keeps its line in the runtime
+// messages; when the list of names could not be opened, or the file it names cannot be
+// created, that file's name and the system's reason follow it. The run ends normally all
+// the same. A list that opens (empty) or a name of a file of the run has no reason of the
+// system's.
+TEST_F(Kgo_Run, MvsEIFilesThatCannotBeOpenedAreNamedWithTheReason) {
+  const std::string shaft = slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "drilled_shaft_si.kvi");
+  const std::string entry_1 =
+      "No M_vs_EI report file for section 1, axial thrust 1: entry 1 of the M_vs_EI report file "
+      "names ";
+  const std::string list = "M_vs_EI_report_names.txt";
+  struct Case {
+    const char* what;
+    std::function<void()> setup;  // in the current directory
+    Lines want;                   // from the curve's line on
+  };
+  const auto names = [&](std::string text) { return [&, text] { spit(list, text); }; };
+  const Case cases[] = {
+      {"empty list", names(""), {entry_1 + "is missing or blank."}},
+      {"no list",
+       [] {},
+       {entry_1 + "is missing or blank.", "File: " + list + ": No such file or directory"}},
+      {"list is a directory",
+       [&] { fs::create_directory(list); },
+       {entry_1 + "is missing or blank.", "File: " + list + ": Is a directory"}},
+      {"list is a link to a missing file",
+       [&] { fs::create_symlink("gone.txt", list); },
+       {entry_1 + "is missing or blank.", "File: " + list + ": No such file or directory"}},
+      {"report into a missing directory",
+       names("none/a.txt\n"),
+       {entry_1 + "cannot be created.", "File: none/a.txt: No such file or directory"}},
+      {"report is a directory",
+       names("sub\n"),
+       {entry_1 + "cannot be created.", "File: sub: Is a directory"}},
+      {"report names the input", names("in.kvi\n"), {entry_1 + "names a file of the run."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+    fs::create_directory(dir_ / "sub");
+    spit(dir_ / "in.kvi", shaft);
+    names_dat("in.kvi", "r.txt", "p.txt", "m.txt");
+    c.setup();
+
+    EXPECT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), 0);
+    const Lines msg = lines_of("m.txt");
+    const auto at = std::find(msg.begin(), msg.end(), c.want[0]);
+    ASSERT_NE(at, msg.end()) << ::testing::PrintToString(msg);
+    ASSERT_GE(static_cast<std::size_t>(msg.end() - at), c.want.size());
+    EXPECT_EQ(Lines(at, at + static_cast<long>(c.want.size())), c.want);
+    // One line for the one curve, nowhere else, and not in the report.
+    EXPECT_EQ(Count_Starting(msg, "File: "), c.want.size() - 1);
+    EXPECT_EQ(Count_Starting(lines_of("r.txt"), "File: "), 0u);
+    EXPECT_TRUE(fs::is_empty(dir_ / "sub"));
+  }
 }
 
 TEST_F(Kgo_Run, EmptyInputFileIsInputError25InBothFiles) {
