@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "report/message_mentions.h"
 #include "report/messages.h"
 
 namespace kavro {
@@ -210,29 +211,13 @@ TEST(MessagesDoc, EveryNumberTheDocsNameHasItsRow) {
   const std::regex mention(
       R"((Input Data Error|Input Error|Runtime Error|Internal Error|Warning)s? (\d+)((?:, \d+)*(?:,? (?:and|or|to) \d+)?))",
       std::regex::icase);
-  const std::regex number(R"(\d+)");
   std::size_t seen = 0;
   for (const auto& e : fs::directory_iterator(fs::path(KAVRO_SOURCE_DIR) / "docs")) {
     if (e.path().extension() != ".md") continue;
     const std::string text = read_file(e.path());
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), mention);
-         it != std::sregex_iterator(); ++it) {
-      const std::smatch& m = *it;
-      std::string word = m[1].str();
-      for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      const Message_Kind kind = word == "runtime error"    ? Message_Kind::Runtime_Error
-                                : word == "internal error" ? Message_Kind::Internal_Error
-                                : word == "warning"        ? Message_Kind::Warning
-                                                           : Message_Kind::Input_Data_Error;
-      std::vector<std::int32_t> named = {std::stoi(m[2].str())};
-      const std::string rest = m[3].str();
-      for (auto n = std::sregex_iterator(rest.begin(), rest.end(), number);
-           n != std::sregex_iterator(); ++n)
-        named.push_back(std::stoi(n->str()));
-      for (std::int32_t n : named) {
-        ++seen;
-        EXPECT_EQ(rows.count({kind, n}), 1u) << e.path().filename() << ": " << m.str();
-      }
+    for (const Message_Mention& m : Mentioned_Messages(text, mention)) {
+      ++seen;
+      EXPECT_EQ(rows.count({m.kind, m.number}), 1u) << e.path().filename() << ": " << m.text;
     }
   }
   EXPECT_GT(seen, 160u) << "the pattern finds the mentions";

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "report/message_mentions.h"
+
 namespace kavro {
 namespace {
 
@@ -191,24 +193,12 @@ TEST(MessageTable, EveryNumberNamedInTheSourcesHasItsRow) {
   for (const Message& m : Messages) rows.insert({m.kind, m.number});
   const std::regex mention(
       R"((Input Data Error|Input Error|Runtime Error)s? (\d+)((?:, \d+)*(?:,? (?:and|or|to) \d+)?))");
-  const std::regex number(R"(\d+)");
   std::size_t seen = 0;
   for (const Source& s : read_sources()) {
     if (is_table(s)) continue;
-    for (auto it = std::sregex_iterator(s.text.begin(), s.text.end(), mention);
-         it != std::sregex_iterator(); ++it) {
-      const std::smatch& m = *it;
-      const Message_Kind kind = m[1].str() == "Runtime Error" ? Message_Kind::Runtime_Error
-                                                              : Message_Kind::Input_Data_Error;
-      std::vector<std::int32_t> listed = {std::stoi(m[2].str())};
-      const std::string rest = m[3].str();
-      for (auto n = std::sregex_iterator(rest.begin(), rest.end(), number);
-           n != std::sregex_iterator(); ++n)
-        listed.push_back(std::stoi(n->str()));
-      for (std::int32_t n : listed) {
-        ++seen;
-        EXPECT_EQ(rows.count({kind, n}), 1u) << s.path << ": " << m.str();
-      }
+    for (const Message_Mention& m : Mentioned_Messages(s.text, mention)) {
+      ++seen;
+      EXPECT_EQ(rows.count({m.kind, m.number}), 1u) << s.path << ": " << m.text;
     }
   }
   EXPECT_GT(seen, 30u) << "the pattern finds the mentions";
