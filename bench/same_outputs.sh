@@ -120,10 +120,11 @@ done < <(find "$work/kept" -mindepth 2 -maxdepth 2 -name NAMES.DAT -print0 | sor
 mask "$work/out-base"
 mask "$work/out-new"
 # FIFOs are inputs some tests make (a run never writes one); diff cannot compare them.
+# Symbolic links (some tests make dangling ones) are compared as links, not followed.
 find "$work/out-base" "$work/out-new" -type p -delete
 files=$(find "$work/out-new" -type f | wc -l)
 bytes=$(du -sb "$work/out-new" | cut -f1)
-if diff -r "$work/out-base" "$work/out-new" >"$work/diff.txt"; then
+if diff -r --no-dereference "$work/out-base" "$work/out-new" >"$work/diff.txt"; then
   say "same_outputs: $runs runs ($n test run directories), $files files, $bytes bytes: all equal"
   exit 0
 fi
