@@ -93,7 +93,7 @@ void Write_Trial_Table() {
   r.blank_lines(2);
   r.line("   Trial          Axial        Pile Head        Maximum        Maximum  ");
   r.line("   Thrust         Thrust       Deflection       Moment          Shear   ");
-  r.line(M.IUNITS == USCS
+  r.line(M.options.IUNITS == USCS
              ? "   Number           lbs          inches         in-lbs           lbs    "
              : "   Number           kN           meters          kN-m            kN     ");
   r.line("------------   ------------   ------------   ------------   ------------");
@@ -189,7 +189,7 @@ constexpr std::string_view kNotes[] = {
 }  // namespace
 
 void Compute_Buckling_Analysis() {
-  if (!M.ComputePileBuckling || Failed()) return;
+  if (!M.options.ComputePileBuckling || Failed()) return;
   // An earlier analysis's fit must never stand in for one that is not made.
   M.Buckling_Capacity = 0.0;
   M.Buckling_Fit_A = 0.0;
@@ -306,7 +306,7 @@ void Write_Buckling_Results() {
   r.end_line();
   for (std::string_view note : kNotes) r.line(note);
 
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   Plot_File.write(
       "(I5,3ES15.7,T105,A)",
       {m, M.Buckling_Capacity, M.Buckling_Fit_A, M.Buckling_Fit_B,

@@ -20,12 +20,14 @@ namespace kavro {
 namespace {
 
 // Axial load in the units of the thrust table (kips in US customary runs).
-double Table_Axial_Load() { return M.IUNITS == USCS ? M.Axial_Load / 1000.0 : M.Axial_Load; }
+double Table_Axial_Load() {
+  return M.options.IUNITS == USCS ? M.Axial_Load / 1000.0 : M.Axial_Load;
+}
 
 // Bending stiffness of the nodes for the axial load. Only a pile analysis has the curves
 // of its sections (the load-case loop makes the same test).
 void Update_Bending_Stiffness() {
-  if (M.i_Analysis_Type < Analysis_Type_Pile) return;
+  if (M.options.i_Analysis_Type < Analysis_Type_Pile) return;
   const double P = Table_Axial_Load();
   Update_Nodal_EI(fn_Driven_Thrust_Index(P), P);
 }
@@ -34,7 +36,7 @@ void Update_Bending_Stiffness() {
 // so, the distributed load.
 void Lay_Out_Nodes(const Driven_Solution_Variant& v) {
   const std::int32_t n = M.i_Number_of_Nodes;
-  if (v.increment_from_length) M.Increment_Length = M.Pile_Length / M.NumberPileIncrements;
+  if (v.increment_from_length) M.Increment_Length = M.Pile_Length / M.options.NumberPileIncrements;
   if (v.distributed_load || v.head_loads_only) M.Node_Q.fill(0.0);
   const double cos_batter = std::cos(M.Pile_Batter_Angle);
   for (std::int32_t i = 1; i <= n; ++i) {
@@ -61,11 +63,11 @@ void Set_Soil_Movements(const Driven_Solution_Variant& v, std::int32_t load_case
   }
   std::int32_t profile = -1;
   if (v.movements_of_case) {
-    if (M.UseSoilMovement_ALL)
+    if (M.options.UseSoilMovement_ALL)
       profile = load_case;
-    else if (M.UseSoilMovement_ONE)
+    else if (M.options.UseSoilMovement_ONE)
       profile = 0;
-  } else if (M.UseSoilMovement_ONE || M.UseSoilMovement_ALL) {
+  } else if (M.options.UseSoilMovement_ONE || M.options.UseSoilMovement_ALL) {
     profile = 0;
   }
   if (profile >= 0 && M.i_Movement_Points(profile) > 1) {
@@ -135,7 +137,7 @@ bool Set_Up_Solution(const Driven_Solution_Variant& v, const Driven_Head_Loading
   if (Failed()) return false;
 
   // Its tables are written for every solution; the analyses do not apply its loads.
-  if (M.UseLRFD) {
+  if (M.options.UseLRFD) {
     Compute_LRFD_Distributed_Loads();
     if (Failed()) return false;
   }
@@ -203,8 +205,8 @@ Driven_Result Solve_Driven(const Driven_Solution_Variant& v, const Driven_Head_L
                            std::int32_t number, std::int32_t trial) {
   if (!Set_Up_Solution(v, head, number, trial)) return {Driven_Outcome::Failed, 0};
 
-  const std::int32_t limit = M.IterationsLimit;
-  const double tolerance = M.ConvergenceTolerance;
+  const std::int32_t limit = M.options.IterationsLimit;
+  const double tolerance = M.options.ConvergenceTolerance;
   for (std::int32_t i = 1; i <= limit; ++i) {
     Solve_Finite_Difference_Equations(i);
     if (Failed()) return {Driven_Outcome::Failed, i};
@@ -219,13 +221,13 @@ Driven_Result Solve_Driven(const Driven_Solution_Variant& v, const Driven_Head_L
     if (change <= tolerance) {
       if (i > 5) {
         if (!v.strict_acceptance ||
-            (std::fabs(y_top) <= M.MaxDeflectionLimit && change < tolerance)) {
+            (std::fabs(y_top) <= M.options.MaxDeflectionLimit && change < tolerance)) {
           return {Driven_Outcome::Accepted, i};
         }
         return {Driven_Outcome::Rejected, i};
       }
     } else if (change > tolerance && i > v.excess_after &&
-               std::fabs(y_top) >= M.MaxDeflectionLimit) {
+               std::fabs(y_top) >= M.options.MaxDeflectionLimit) {
       return {Driven_Outcome::Excess_Deflection, i};
     }
 
@@ -245,12 +247,12 @@ Driven_Result Run_Driven_Solution(const Driven_Solution_Variant& v, const Driven
   // The criteria leave Node_Q to the head loads only while this solution runs. No LRFD
   // combination is solved here: the solution applies no factored distributed load, and
   // neither does the soil-movement load term of the criteria.
-  M.b_Head_Loads_Only = v.head_loads_only;
-  const std::int32_t load_case = M.i_Current_Load_Case;
-  M.i_Current_Load_Case = 0;
+  M.run.b_Head_Loads_Only = v.head_loads_only;
+  const std::int32_t load_case = M.run.i_Current_Load_Case;
+  M.run.i_Current_Load_Case = 0;
   const Driven_Result r = Solve_Driven(v, head, number, trial);
-  M.i_Current_Load_Case = load_case;
-  M.b_Head_Loads_Only = false;
+  M.run.i_Current_Load_Case = load_case;
+  M.run.b_Head_Loads_Only = false;
   return r;
 }
 

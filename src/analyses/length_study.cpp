@@ -47,7 +47,7 @@ void Write_Case_Loading(std::int32_t k) {
 
 void Write_Length_Study_Results(std::int32_t k) {
   Text_File& r = Report_File;
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   r.blank_lines(2);
   Write_Dashes_And_Blanks(80, 0);
   End_Report_Line();
@@ -141,7 +141,7 @@ void Compute_Top_Y_Vs_Pile_Length(std::int32_t k) {
   Write_Length_Study_Results(k);
 
   M.Pile_Length = L0;
-  M.Increment_Length = L0 / M.NumberPileIncrements;
+  M.Increment_Length = L0 / M.options.NumberPileIncrements;
   M.i_Number_of_Load_Cases = saved_cases;
   M.Node_Q = saved_q;
   M.Node_Soil_Movement = saved_movements;
@@ -149,11 +149,12 @@ void Compute_Top_Y_Vs_Pile_Length(std::int32_t k) {
 }
 
 void Write_Plot_Line_11_Zero(std::int32_t load_case) {
-  Plot_File.write("(A,T105,A,I0)",
-                  {"    0",
-                   M.UseLRFD ? "Line 11: Num. points on Ytop vs. Length curve for LRFD load case "
-                             : "Line 11: Num. points on Ytop vs. Length curve for load case ",
-                   load_case});
+  Plot_File.write(
+      "(A,T105,A,I0)",
+      {"    0",
+       M.options.UseLRFD ? "Line 11: Num. points on Ytop vs. Length curve for LRFD load case "
+                         : "Line 11: Num. points on Ytop vs. Length curve for load case ",
+       load_case});
 }
 
 }  // namespace kavro

@@ -123,7 +123,7 @@ void Index_Combination_Thrusts(std::int32_t m) {
 // The thrusts in the unit of the moment-curvature curves (kips in a US customary run),
 // which replace the list built after reading for the rest of the run.
 void Set_Axial_Thrusts_From_Factored_Loads() {
-  const bool kips = M.IUNITS == USCS && M.i_Number_of_LRFD_Thrusts >= 1;
+  const bool kips = M.options.IUNITS == USCS && M.i_Number_of_LRFD_Thrusts >= 1;
   for (long t = 1; t <= Max_Thrusts; ++t) {
     M.LRFD_Thrust(t) = kips ? M.LRFD_Thrust_Load(t) / 1000.0 : M.LRFD_Thrust_Load(t);
   }

@@ -40,12 +40,14 @@ void Write_Block_Head(std::string_view first_line, std::int32_t j, std::int32_t 
   End_Report_Line();
 }
 
-double Depth_Of_Node(std::int32_t k) { return M.IUNITS == USCS ? M.Node_X(k) / 12.0 : M.Node_X(k); }
+double Depth_Of_Node(std::int32_t k) {
+  return M.options.IUNITS == USCS ? M.Node_X(k) / 12.0 : M.Node_X(k);
+}
 
 }  // namespace
 
 void Write_LRFD_Governing_Case() {
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
 
   {
     const std::int32_t j = M.i_Governing_Moment_Case;

@@ -73,7 +73,7 @@ void Write_Heading_Row(std::int32_t row) {
       continue;
     }
     const std::string_view cell =
-        row <= 4 ? h.row[row - 1] : (M.IUNITS == USCS ? h.units_us : h.units_si);
+        row <= 4 ? h.row[row - 1] : (M.options.IUNITS == USCS ? h.units_us : h.units_si);
     if (c == 1 || c == 2 || c == 11) {
       Report_File.put(cell);
     } else {

@@ -112,11 +112,13 @@ struct Table_Layout {
   std::int32_t gap;      // blanks between cells
 };
 
-Table_Layout Layout() { return M.PrintNarrowReport ? Table_Layout{6, 4} : Table_Layout{8, 1}; }
+Table_Layout Layout() {
+  return M.options.PrintNarrowReport ? Table_Layout{6, 4} : Table_Layout{8, 1};
+}
 
 // Heading rows 1 to 3 and the separator line (row 4).
 void Write_Heading_Row(const Table_Layout& t, int row) {
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   for (std::int32_t c = 1; c <= t.columns; ++c) {
     if (c > 1) Write_Blanks(t.gap);
     if (row == 4) {
@@ -138,7 +140,7 @@ void Write_Heading_Row(const Table_Layout& t, int row) {
 // Row of step P; `fixed_block` is the second block of both fixities, whose fixity cell
 // always says "Fixed-head" and whose cells are each followed by the gap.
 void Write_Table_Row(const Table_Layout& t, std::int32_t P, bool fixed_block) {
-  const double feet = M.IUNITS == USCS ? 12.0 : 1.0;
+  const double feet = M.options.IUNITS == USCS ? 12.0 : 1.0;
   const double values[6] = {M.PO_Top_Y(P),
                             M.PO_Head_Shear(P),
                             M.PO_Max_Moment(P),
@@ -161,7 +163,7 @@ void Write_Table_Row(const Table_Layout& t, std::int32_t P, bool fixed_block) {
       "(2I5,6ES15.7,T105,A)",
       {P, M.i_Load_Type(P), M.PO_Top_Y(P), M.PO_Head_Shear(P), M.PO_Max_Moment(P),
        M.PO_Max_Shear(P), M.PO_Depth_Max_Moment(P), M.PO_Depth_Max_Shear(P),
-       M.IUNITS == USCS
+       M.options.IUNITS == USCS
            ? "Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), "
              "X Mmax(ft), X MaxV(ft"
            : "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), PO Shear(kN), "
@@ -217,7 +219,7 @@ std::int32_t Set_Pushover_Steps() {
 }
 
 void Compute_Pushover_Analysis() {
-  if (!M.ComputePushover || Failed()) return;
+  if (!M.options.ComputePushover || Failed()) return;
   const std::int32_t steps = Set_Pushover_Steps();
   const std::int32_t saved_cases = M.i_Number_of_Load_Cases;
   M.i_Number_of_Load_Cases = steps;
@@ -235,7 +237,7 @@ void Compute_Pushover_Analysis() {
 }
 
 void Write_Pushover_Results() {
-  if (!M.ComputePushover) return;
+  if (!M.options.ComputePushover) return;
   Text_File& r = Report_File;
   Write_Section_Heading("Results of Push-over Analysis");
   r.line("Computation Methods Used for Push-over Analyses:");

@@ -47,7 +47,7 @@ struct Summary_Layout {
 };
 
 void Write_Heading_Row(const Summary_Layout& t, int row) {
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   for (int p = 0; p < kPositions; ++p) {
     const int c = t.column[p];
     if (c == 0) continue;
@@ -81,7 +81,7 @@ void Write_Heading_Row(const Summary_Layout& t, int row) {
 }
 
 void Write_Data_Row(const Summary_Layout& t, std::int32_t j) {
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   const std::int32_t type = M.i_Load_Type(j);
   const bool known = type >= 1 && type <= 5;
   for (int p = 0; p < kPositions; ++p) {
@@ -130,7 +130,7 @@ void Write_Data_Row(const Summary_Layout& t, std::int32_t j) {
 void Write_Load_Type_Definitions() {
   Report_File.line("Definitions of Pile-head Loading Conditions:");
   Report_File.end_line();
-  if (M.IUNITS == USCS) {
+  if (M.options.IUNITS == USCS) {
     Report_File.line("Load Type 1: Load 1 = Shear, V, lbs, and Load 2 = Moment, M, in-lbs");
     Report_File.line("Load Type 2: Load 1 = Shear, V, lbs, and Load 2 = Slope, S, radians");
     Report_File.line(
@@ -152,8 +152,8 @@ void Write_Load_Type_Definitions() {
 }
 
 void Write_LRFD_Heading() {
-  const bool us = M.IUNITS == USCS;
-  if (M.PrintNarrowReport) {
+  const bool us = M.options.IUNITS == USCS;
+  if (M.options.PrintNarrowReport) {
     Report_File.line("                         Maximum        Maximum                 ");
     Report_File.line("Load     Pile-head       Moment          Shear        Pile-Head ");
     Report_File.line("Case    Deflection       in Pile        in Pile       Rotation  ");
@@ -192,7 +192,7 @@ void Write_LRFD_Heading() {
 }
 
 void Write_LRFD_Row(std::int32_t j) {
-  const bool narrow = M.PrintNarrowReport;
+  const bool narrow = M.options.PrintNarrowReport;
   const std::int32_t W = narrow ? 13 : 14;
   const std::int32_t G = 2;
   Report_File.write("(I3,1X)", {j}, false);
@@ -225,7 +225,7 @@ void Set_LRFD_Layout(std::initializer_list<std::int32_t> columns, std::int32_t g
 void Write_LRFD_Performance() {
   Write_Section_Heading("LRFD Performance by Load Case Combination", 41);
   const bool shear = M.Pile_Section(1).b_User_Shear_Capacity;
-  if (!M.PrintNarrowReport) {
+  if (!M.options.PrintNarrowReport) {
     if (shear) {
       Set_LRFD_Layout({1, 2, 3, 4, 5, 6, 7, 12, 13, 8, 14, 15, 9, 10, 11}, 1);
     } else {
@@ -248,12 +248,12 @@ void Write_LRFD_Performance() {
 }  // namespace
 
 void Write_Pile_Response_Summary() {
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   const std::int32_t n = M.i_Number_of_Load_Cases;
   double largest_y = 0.0;
   double largest_rotation = 0.0;
 
-  if (M.UseLRFD) {
+  if (M.options.UseLRFD) {
     Write_Section_Heading("Summary of Pile Responses for LRFD Analyses", 43);
     Write_LRFD_Heading();
   } else {
@@ -261,9 +261,9 @@ void Write_Pile_Response_Summary() {
   }
 
   Summary_Layout layout{};
-  if (!M.UseLRFD) {
+  if (!M.options.UseLRFD) {
     Write_Load_Type_Definitions();
-    if (M.PrintNarrowReport) {
+    if (M.options.PrintNarrowReport) {
       layout = {{1, 11, 7, 10, 9, 8, 0, 0, 0, 0}, 12, 3};
     } else {
       layout = {{1, 2, 3, 4, 5, 6, 7, 10, 9, 8}, 10, 1};
@@ -272,7 +272,7 @@ void Write_Pile_Response_Summary() {
   }
 
   for (std::int32_t j = 1; j <= n; ++j) {
-    if (M.UseLRFD) {
+    if (M.options.UseLRFD) {
       Write_LRFD_Row(j);
     } else {
       Write_Data_Row(layout, j);
@@ -307,7 +307,7 @@ void Write_Pile_Response_Summary() {
   Report_File.put(" deg. ");
   Report_File.end_line();
 
-  if (M.UseLRFD) Write_LRFD_Performance();
+  if (M.options.UseLRFD) Write_LRFD_Performance();
 }
 
 }  // namespace kavro

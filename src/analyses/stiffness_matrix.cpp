@@ -73,7 +73,7 @@ bool Report_Unsolved_Step(std::int32_t s, std::int32_t iteration) {
   r.write("(A,I0)", {"Loading step = ", s});
   r.write("(A,I0)", {"Iteration Count = ", iteration});
   r.end_line();
-  if (iteration >= M.IterationsLimit) {
+  if (iteration >= M.options.IterationsLimit) {
     r.line(
         "The analysis has reached the iterations limit. Please increase the maximum iterations "
         "allowed and repeat the analysis.");
@@ -166,7 +166,7 @@ void Solve_Stiffness_Steps(std::int32_t n, std::int32_t saved_cases) {
 void Set_Stiffness_Matrix_Steps() {
   const std::int32_t n = M.i_Stiffness_Points;
   const std::int32_t distribution = M.Stiffness_Distribution;
-  const bool si = M.IUNITS == SI;
+  const bool si = M.options.IUNITS == SI;
   double X = 0.0, R = 0.0;
   std::int32_t lateral_type = 5, rotational_type = 5;
   switch (M.Stiffness_Method) {
@@ -208,7 +208,7 @@ void Set_Stiffness_Matrix_Steps() {
 }
 
 void Compute_Pile_Head_Stiffness_Matrix() {
-  if (!M.ComputeKmatrix || Failed()) return;
+  if (!M.options.ComputeKmatrix || Failed()) return;
   const std::int32_t n = M.i_Stiffness_Points;
   Set_Stiffness_Matrix_Steps();
   const std::int32_t saved_cases = M.i_Number_of_Load_Cases;
@@ -230,11 +230,11 @@ void Compute_Pile_Head_Stiffness_Matrix() {
 }
 
 void Write_Stiffness_Matrix_Values() {
-  if (!M.ComputeKmatrix) return;
+  if (!M.options.ComputeKmatrix) return;
   Text_File& r = Report_File;
   const std::int32_t n = M.i_Stiffness_Points;
   const std::int32_t method = M.Stiffness_Method;
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   auto y = [](std::int32_t s) { return M.Case_Head_Y(s); };
   auto theta = [](std::int32_t s) { return M.Case_Head_Slope(s); };
   auto V = [](std::int32_t s) { return M.Case_Head_Shear(s); };

@@ -135,8 +135,8 @@ bool Read_File_List() {
     Record_File_List_Error(2);
     return false;
   }
-  FString<kName_Length>* names[4] = {&M.Input_File_Name, &M.Report_File_Name, &M.Plot_File_Name,
-                                     &M.Message_File_Name};
+  FString<kName_Length>* names[4] = {&M.files.Input_File_Name, &M.files.Report_File_Name,
+                                     &M.files.Plot_File_Name, &M.files.Message_File_Name};
   for (int k = 0; k < 4; ++k) {
     const Line_Read r = Read_Name_Line(f, *names[k], k == 0, reason);
     if (r == Line_Read::Unreadable) {
@@ -184,7 +184,7 @@ bool Open_Run_Files() {
   };
   C_Path input;
   Input_Data_File.close();
-  int reason = Not_Read_Reason(c_path(M.Input_File_Name, input));
+  int reason = Not_Read_Reason(c_path(M.files.Input_File_Name, input));
   if (reason == 0) {
     errno = 0;
     if (!Input_Data_File.open(input)) reason = errno != 0 ? errno : -1;
@@ -192,8 +192,8 @@ bool Open_Run_Files() {
   if (reason != 0) {
     File_List_Error(3);
     Message_File.write("(2A)",
-                       {"The input data file cannot be read: ", M.Input_File_Name.trimmed()});
-    Write_File_Reason(Message_File, M.Input_File_Name.trimmed(), reason);
+                       {"The input data file cannot be read: ", M.files.Input_File_Name.trimmed()});
+    Write_File_Reason(Message_File, M.files.Input_File_Name.trimmed(), reason);
     Record_File_List_Error(3);
     return false;
   }
@@ -201,23 +201,23 @@ bool Open_Run_Files() {
   // of the other names as they were, so an earlier run's report is not lost to a run
   // that never started.
   C_Path report, plot, messages;
-  const int failed =
-      Open_Output_Files({&Report_File, &Plot_File, &Message_File},
-                        {c_path(M.Report_File_Name, report), c_path(M.Plot_File_Name, plot),
-                         c_path(M.Message_File_Name, messages)},
-                        reason);
+  const int failed = Open_Output_Files(
+      {&Report_File, &Plot_File, &Message_File},
+      {c_path(M.files.Report_File_Name, report), c_path(M.files.Plot_File_Name, plot),
+       c_path(M.files.Message_File_Name, messages)},
+      reason);
   if (failed >= 0) {
     // Its Runtime Error 17, on the standard error stream like the other faults of the
     // file list.
     Report_File.attach(stderr);
     Message_File.attach(stderr);
     Input_Data_File.close();
-    const FileName* const outputs[3] = {&M.Report_File_Name, &M.Plot_File_Name,
-                                        &M.Message_File_Name};
+    const FileName* const outputs[3] = {&M.files.Report_File_Name, &M.files.Plot_File_Name,
+                                        &M.files.Message_File_Name};
     Runtime_Error_17(failed + 1, outputs[failed]->trimmed(), reason);
     return false;
   }
-  const Decimal dec = M.Decimal_Symbol == "COMMA" ? Decimal::Comma : Decimal::Point;
+  const Decimal dec = M.options.Decimal_Symbol == "COMMA" ? Decimal::Comma : Decimal::Point;
   Report_File.set_decimal(dec);
   Message_File.set_decimal(dec);
   Plot_File.set_decimal(Decimal::Point);
@@ -229,23 +229,23 @@ bool Open_Run_Files() {
 // a cut name and the names after it keep their places. Why the list could not be opened
 // or read to its end is kept for the messages of the curves it leaves without a name.
 void Read_MEI_Report_Names() {
-  M.i_Number_of_MEI_Reports = 0;
+  M.files.i_Number_of_MEI_Reports = 0;
   int reason = 0;
   std::FILE* f = Open_File_List(kMEI_Names_File, reason);
-  M.i_MEI_Names_Reason = reason > 0 ? reason : 0;
+  M.files.i_MEI_Names_Reason = reason > 0 ? reason : 0;
   if (f == nullptr) return;
   for (int k = 1; k <= Max_MEI_Reports; ++k) {
-    FString<kName_Length>& name = M.MEI_Report_Names(k);
+    FString<kName_Length>& name = M.files.MEI_Report_Names(k);
     const Line_Read r = Read_Name_Line(f, name, k == 1, reason);
     if (r == Line_Read::End) break;
     if (r == Line_Read::Unreadable) {
       name.clear();
       if (std::ferror(f)) {
-        M.i_MEI_Names_Reason = reason > 0 ? reason : 0;
+        M.files.i_MEI_Names_Reason = reason > 0 ? reason : 0;
         break;
       }
     }
-    M.i_Number_of_MEI_Reports = k;
+    M.files.i_Number_of_MEI_Reports = k;
   }
   std::fclose(f);
 }
@@ -257,12 +257,12 @@ void Read_MEI_Report_Names() {
 // the LRFD loads.
 void Write_Section_Pass_Heading() {
   Write_Section_Heading("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
-  const bool pile_analysis = M.i_Analysis_Type != Analysis_Type_EI_Only;
-  if (M.UseLRFD && pile_analysis)
+  const bool pile_analysis = M.options.i_Analysis_Type != Analysis_Type_EI_Only;
+  if (M.options.UseLRFD && pile_analysis)
     Report_File.line("Axial thrust force values were determined from LRFD load combinations");
-  else if (M.ComputeInteraction)
+  else if (M.options.ComputeInteraction)
     Report_File.line("Axial thrust force values were determined from input values");
-  else if (M.UseLRFD)
+  else if (M.options.UseLRFD)
     Report_File.line("Axial thrust force values were determined from unfactored LRFD axial loads");
   else
     Report_File.line("Axial thrust force values were determined from pile-head loading conditions");
@@ -288,7 +288,7 @@ void Rebuild_Layer_Boundaries() {
 void Run_Section_Pass_Only(Run_Clock& clock) {
   Write_Plot_Line_2();
   for (int k = 1; k <= M.i_Number_of_Sections; ++k) {
-    M.i_Current_Section = k;
+    M.run.i_Current_Section = k;
     Message_File.write("(A,I0)",
                        {"Start computing nonlinear bending stiffness of EI only section ", k});
     if (k == 1) Write_Section_Pass_Heading();
@@ -312,17 +312,17 @@ void Run_Pile_Analysis(Run_Clock& clock) {
 
   // An option that no OPTIONS line set keeps its zero of process start: the reader's
   // checks are made again where the option is used, so a zero never divides or loops.
-  if (!Check_Number_Pile_Increments(M.NumberPileIncrements)) return;
-  M.i_Number_of_Nodes = M.NumberPileIncrements + 1;
-  M.Increment_Length = M.Pile_Length / M.NumberPileIncrements;
+  if (!Check_Number_Pile_Increments(M.options.NumberPileIncrements)) return;
+  M.i_Number_of_Nodes = M.options.NumberPileIncrements + 1;
+  M.Increment_Length = M.Pile_Length / M.options.NumberPileIncrements;
   for (int i = 1; i <= M.i_Number_of_Nodes; ++i) M.Node_X(i) = (i - 1) * M.Increment_Length;
   M.Node_X(M.i_Number_of_Nodes) = M.Pile_Length;
 
-  if (M.i_Analysis_Type == Analysis_Type_Pile) {
+  if (M.options.i_Analysis_Type == Analysis_Type_Pile) {
     Assign_Nodes_To_Sections(M.i_Number_of_Nodes);
     if (Failed()) return;
     for (int k = 1; k <= M.i_Number_of_Sections; ++k) {
-      M.i_Current_Section = k;
+      M.run.i_Current_Section = k;
       if (k == 1) Write_Section_Pass_Heading();
       Write_Section_Title(k);
       Message_File.write("(A,I0)",
@@ -338,17 +338,17 @@ void Run_Pile_Analysis(Run_Clock& clock) {
     clock.t_EI_taken = true;
   }
 
-  const std::int32_t saved_print_py_curves = M.PrintPYCurves;
-  M.PrintPYCurves = 0;
+  const std::int32_t saved_print_py_curves = M.options.PrintPYCurves;
+  M.options.PrintPYCurves = 0;
   Save_Input_Load_Cases();       // from here on the load-case slots are working storage
   Save_Input_Subgrade_Moduli();  // and the criteria write the moduli they work with
-  M.i_Cases_In_Run = M.UseLRFD ? M.i_Number_of_Combinations : M.i_Number_of_Load_Cases;
-  M.i_Number_of_Load_Cases = M.i_Cases_In_Run;
+  M.run.i_Cases_In_Run = M.options.UseLRFD ? M.i_Number_of_Combinations : M.i_Number_of_Load_Cases;
+  M.i_Number_of_Load_Cases = M.run.i_Cases_In_Run;
 
   // Its status is tested by the first test of load case 1.
   Compute_Layering_Correction();
 
-  if (!Failed() && !Check_Iterations_Limit(M.IterationsLimit)) return;
+  if (!Failed() && !Check_Iterations_Limit(M.options.IterationsLimit)) return;
   Run_Load_Case_Loop(M.Pile_Length, saved_print_py_curves);
   if (Failed()) return;
 
@@ -369,7 +369,7 @@ namespace {
 // combination 1 under its factored loads; a LOADING case, the input's or one kept from an
 // earlier run, is not what it solved.
 void Set_Stiffness_Reference_Loads() {
-  if (M.UseLRFD) {
+  if (M.options.UseLRFD) {
     M.Stiffness_Ref_Condition_1 = M.Factored_Shear(1);
     M.Stiffness_Ref_Condition_2 = M.Factored_Moment(1);
     M.Stiffness_Ref_Axial = M.Factored_Axial(1);
@@ -389,7 +389,7 @@ void Set_Stiffness_Reference_Loads() {
 // 1 saved and restored, then the push-over and the buckling analysis, or their zero records.
 void Run_Additional_Analyses() {
   const std::int32_t load_type_1 = M.i_Load_Type(1);
-  if (M.ComputeKmatrix) {
+  if (M.options.ComputeKmatrix) {
     const double condition_1 = M.Load_Condition_1(1);
     const double condition_2 = M.Load_Condition_2(1);
     const double axial = M.Axial_Thrust_Load(1);
@@ -397,10 +397,10 @@ void Run_Additional_Analyses() {
     Message_File.end_line();
     Message_File.line("Computing pile-head stiffness matrix components");
     Message_File.end_line();
-    M.b_Stiffness_Run = true;
+    M.run.b_Stiffness_Run = true;
     Compute_Pile_Head_Stiffness_Matrix();
     if (!Failed()) Write_Stiffness_Matrix_Values();
-    M.b_Stiffness_Run = false;
+    M.run.b_Stiffness_Run = false;
     M.Load_Condition_1(1) = condition_1;
     M.Load_Condition_2(1) = condition_2;
     M.Axial_Thrust_Load(1) = axial;
@@ -411,13 +411,13 @@ void Run_Additional_Analyses() {
   M.i_Load_Type(1) = load_type_1;
   if (Failed()) return;
 
-  if (M.ComputePushover) {
+  if (M.options.ComputePushover) {
     Compute_Pushover_Analysis();
     if (Failed()) return;
   } else {
     Write_Plot_Line_16_Zero();
   }
-  if (M.ComputePileBuckling) {
+  if (M.options.ComputePileBuckling) {
     Compute_Buckling_Analysis();
   } else {
     Write_Plot_Line_18_Zero();
@@ -471,16 +471,16 @@ std::int32_t End_Of_Run(const Run_Clock& clock, bool files_open) {
   // closing lines; what fails after them (the last lines, the close) is reported on the
   // standard error stream.
   const Run_Output outputs[kRun_Outputs] = {
-      {&Report_File, "output report file", &M.Report_File_Name},
-      {&Plot_File, "plot output file", &M.Plot_File_Name},
-      {&Message_File, "runtime message file", &M.Message_File_Name}};
+      {&Report_File, "output report file", &M.files.Report_File_Name},
+      {&Plot_File, "plot output file", &M.files.Plot_File_Name},
+      {&Message_File, "runtime message file", &M.files.Message_File_Name}};
   bool reported[kRun_Outputs] = {false, false, false};
   if (files_open) {
     for (const Run_Output& o : outputs) o.file->flush();
     Check_Run_Outputs(outputs, reported);
   }
 
-  const std::int32_t status = M.i_Error_Status;
+  const std::int32_t status = M.run.i_Error_Status;
   if (status >= 100 && status <= 299) {
     const bool input = status < 200;
     const std::string_view text = input ? "The analysis ended due to input error No. "
@@ -492,7 +492,7 @@ std::int32_t End_Of_Run(const Run_Clock& clock, bool files_open) {
   }
 
   bool summary = false;
-  if (M.i_Warnings_Counted > 0) {
+  if (M.warnings.i_Warnings_Counted > 0) {
     Message_File.end_line();
     Message_File.end_line();
     Message_File.line(
@@ -523,7 +523,7 @@ std::int32_t End_Of_Run(const Run_Clock& clock, bool files_open) {
   Message_File.close();
   if (files_open) Check_Run_Outputs(outputs, reported);
 
-  if (Failed()) return M.i_Error_Status;
+  if (Failed()) return M.run.i_Error_Status;
   return summary ? Warning_Run_Status() : 0;
 }
 
@@ -533,8 +533,8 @@ extern "C" int32_t KGO(int32_t interface_number, int32_t decimal_mode) {
   using namespace kavro;
   Run_Clock clock;
   clock.t0 = Clock_Seconds();
-  M.Decimal_Symbol = decimal_mode == KAVRO_DECIMAL_COMMA ? "COMMA" : "POINT";
-  M.Engine_Version = kEngine_Version;
+  M.options.Decimal_Symbol = decimal_mode == KAVRO_DECIMAL_COMMA ? "COMMA" : "POINT";
+  M.files.Engine_Version = kEngine_Version;
   if (interface_number != KAVRO_INTERFACE_NUMBER) return 99;
 
   // Also clears the file names: a line missing from this run's lists never stands in
@@ -548,7 +548,7 @@ extern "C" int32_t KGO(int32_t interface_number, int32_t decimal_mode) {
   Plot_File.close();
   Report_File.attach(stderr);
   Message_File.attach(stderr);
-  Report_File.set_decimal(M.Decimal_Symbol == "COMMA" ? Decimal::Comma : Decimal::Point);
+  Report_File.set_decimal(M.options.Decimal_Symbol == "COMMA" ? Decimal::Comma : Decimal::Point);
   Message_File.set_decimal(Report_File.decimal());
 
   if (!Read_File_List() || !Open_Run_Files()) return End_Of_Run(clock, false);
@@ -583,11 +583,11 @@ extern "C" int32_t KGO(int32_t interface_number, int32_t decimal_mode) {
 
   Message_File.line("Reading of input data completed");
   Message_File.end_line();
-  if (M.IUNITS == USCS)
-    M.b_Input_Converted = false;
-  else if (M.IUNITS == SI)
-    M.b_Input_Converted = true;
-  Set_Unit_Labels(M.IUNITS);
+  if (M.options.IUNITS == USCS)
+    M.run.b_Input_Converted = false;
+  else if (M.options.IUNITS == SI)
+    M.run.b_Input_Converted = true;
+  Set_Unit_Labels(M.options.IUNITS);
 
   Report_File.rewind();
   Write_Plot_Line_1();
@@ -595,16 +595,17 @@ extern "C" int32_t KGO(int32_t interface_number, int32_t decimal_mode) {
 
   // The report of input data writes the factored loads of an LRFD pile analysis in place
   // of the pile-head loading; they are formed before it, in the units of the input.
-  if (M.UseLRFD && M.i_Analysis_Type != Analysis_Type_EI_Only) Compute_LRFD_Factored_Loads();
+  if (M.options.UseLRFD && M.options.i_Analysis_Type != Analysis_Type_EI_Only)
+    Compute_LRFD_Factored_Loads();
   Write_Input_Data();
   if (Failed()) return End_Of_Run(clock, true);
-  if (M.IUNITS == USCS)
+  if (M.options.IUNITS == USCS)
     Convert_Input_Units_USCS();
   else
     Convert_Input_Units_SI();
   if (Failed()) return End_Of_Run(clock, true);
 
-  if (M.i_Analysis_Type == Analysis_Type_EI_Only)
+  if (M.options.i_Analysis_Type == Analysis_Type_EI_Only)
     Run_Section_Pass_Only(clock);
   else
     Run_Pile_Analysis(clock);

@@ -28,7 +28,9 @@ bool No_Section_Needs_MC_Curve() {
 }
 
 // Axial load in the units of the thrust table (kips in US customary runs).
-double Table_Axial_Load() { return M.IUNITS == USCS ? M.Axial_Load / 1000.0 : M.Axial_Load; }
+double Table_Axial_Load() {
+  return M.options.IUNITS == USCS ? M.Axial_Load / 1000.0 : M.Axial_Load;
+}
 
 // Index of the moment-curvature curve for the axial load P: the bracketing lower thrust
 // of the ascending table, the last above it, the first below it; 0 for an empty table or
@@ -104,7 +106,7 @@ void Write_Held_Iteration_Lines(std::int32_t lc) {
   Report_File.end_line();
   Report_File.end_line();
   Report_File.write("(A,I0,A,I0,A)", {"Analysis Case ", lc, " has failed to converge within ",
-                                      M.IterationsLimit, " iterations."});
+                                      M.options.IterationsLimit, " iterations."});
   Report_File.end_line();
   Report_File.line("The following lines are a few of the results from the last five iterations.");
   Report_File.end_line();
@@ -160,7 +162,7 @@ void Report_Deflection_Limit() {
     f->write("(A,ES12.4,1X,A)",
              {"          The computed deflection of the pile head is ", M.Node_Y(1), unit});
     f->write("(A,ES12.4,1X,A)", {"          The specified excess deflection limit is    ",
-                                 M.MaxDeflectionLimit, unit});
+                                 M.options.MaxDeflectionLimit, unit});
     if (msg) f->end_line();
     f->line("          This error may be due to overloading the pile or bad input data.");
     f->end_line();
@@ -205,9 +207,9 @@ constexpr std::string_view kSI_Limit_Line =
 
 // Advice after a case that did not converge, from an estimate of the iterations needed.
 void Write_Convergence_Advice() {
-  const double tol = M.ConvergenceTolerance;
+  const double tol = M.options.ConvergenceTolerance;
   const double dy = M.Max_Change_Y;
-  const std::int32_t limit = M.IterationsLimit;
+  const std::int32_t limit = M.options.IterationsLimit;
   const double E = std::fabs(limit + (dy - tol) / M.Delta_Max_Change_Y);
 
   // An infinite estimate (no change between the last two iterations) cannot be turned
@@ -217,11 +219,11 @@ void Write_Convergence_Advice() {
         "The estimated number of iterations needed to obtain a solution cannot be computed.");
     Report_File.line("for the current convergence limit values.");
     Report_File.end_line();
-    if (M.IUNITS == USCS && tol < 0.0001 && limit <= 1000 && dy < 0.0001) {
+    if (M.options.IUNITS == USCS && tol < 0.0001 && limit <= 1000 && dy < 0.0001) {
       Write_Raise_Tolerance_Advice(
           kUS_Limit_Line,
           "It is recommended that the convergence tolerance not be raised above 0.0001 inches.");
-    } else if (M.IUNITS == SI && tol < 2.54e-6 && dy < 2.54e-6) {
+    } else if (M.options.IUNITS == SI && tol < 2.54e-6 && dy < 2.54e-6) {
       Write_Raise_Tolerance_Advice(
           kSI_Limit_Line,
           "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.");
@@ -237,7 +239,7 @@ void Write_Convergence_Advice() {
   Report_File.end_line();
 
   double small = 0.0;
-  if (M.IUNITS == USCS) {
+  if (M.options.IUNITS == USCS) {
     small = 0.0001;
     if (tol < 0.0001 && limit <= 1000) {
       if (Nest < 1000) {
@@ -258,7 +260,7 @@ void Write_Convergence_Advice() {
             "It is recommended that the convergence tolerance not be raised above 0.0001 inches.");
       }
     }
-  } else if (M.IUNITS == SI) {
+  } else if (M.options.IUNITS == SI) {
     small = 2.54e-6;
     if (tol < 2.54e-6) {
       if (Nest < 1000) {
@@ -317,7 +319,7 @@ void Report_No_Convergence() {
   Write_Dashes(36);
   Report_File.end_line();
   Report_File.write("(A,I0,A)", {"The analysis failed to converge within the limit of ",
-                                 M.IterationsLimit, " iterations."});
+                                 M.options.IterationsLimit, " iterations."});
   Report_File.end_line();
   Write_Length_Line("Maximum change in nodal deflections                      = ", M.Max_Change_Y);
   Report_File.end_line();
@@ -328,7 +330,7 @@ void Report_No_Convergence() {
                     M.Min_Max_Change_Y);
   Report_File.end_line();
   Write_Length_Line("Specified convergence tolerance on nodal deflections     = ",
-                    M.ConvergenceTolerance);
+                    M.options.ConvergenceTolerance);
   Report_File.end_line();
   Report_File.end_line();
   Write_Dashes(77);
@@ -347,8 +349,8 @@ void Report_No_Convergence() {
 bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
   const std::int32_t n = M.i_Number_of_Nodes;
   M.Pile_Length = saved_pile_length;
-  M.Increment_Length = M.Pile_Length / M.NumberPileIncrements;
-  M.i_Distributed_Profile = M.UseDistributedLoading_ALL ? lc : 0;
+  M.Increment_Length = M.Pile_Length / M.options.NumberPileIncrements;
+  M.run.i_Distributed_Profile = M.options.UseDistributedLoading_ALL ? lc : 0;
 
   const double cos_batter = std::cos(M.Pile_Batter_Angle);
   for (std::int32_t j = 1; j <= n; ++j) {
@@ -356,7 +358,7 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
     // a rounded tip depth can fall outside the last load interval and halve its load.
     M.Node_X(j) = j == n ? M.Pile_Length : (j - 1) * M.Increment_Length;
     M.Node_Z(j) = M.Node_X(j) * cos_batter;
-    if (!M.UseLRFD) M.Node_Q(j) = fn_Case_Distributed_Load_at_Node(j);
+    if (!M.options.UseLRFD) M.Node_Q(j) = fn_Case_Distributed_Load_at_Node(j);
     Compute_Pile_Properties_At_Depth(M.Node_X(j));
     Keep_Node_Properties(j, M.Node_X(j));
     M.Node_EI(j) = M.EI_at_X;
@@ -369,14 +371,14 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
   Assign_Nodes_To_Layers(n);
   if (Failed()) return false;
 
-  if (M.UseLRFD) Compute_LRFD_Distributed_Loads();
+  if (M.options.UseLRFD) Compute_LRFD_Distributed_Loads();
 
   bool moved = false;
-  if (M.UseSoilMovement_ONE && M.i_Movement_Points(0) > 1) {
+  if (M.options.UseSoilMovement_ONE && M.i_Movement_Points(0) > 1) {
     Compute_Soil_Movements_At_Nodes(n, 0);
     moved = true;
   }
-  if (M.UseSoilMovement_ALL && M.i_Movement_Points(lc) > 1) {
+  if (M.options.UseSoilMovement_ALL && M.i_Movement_Points(lc) > 1) {
     Compute_Soil_Movements_At_Nodes(n, lc);
     moved = true;
   }
@@ -400,7 +402,7 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
   M.Min_Max_Change_Y = 0.0;
   Clear_Solver_Work();
 
-  if (M.UseLRFD) {
+  if (M.options.UseLRFD) {
     M.Node_Q.fill(0.0);
     for (std::int32_t j = 1; j <= n; ++j) M.Node_Q(j) = fn_Case_Distributed_Load_at_Node(j);
   }
@@ -411,7 +413,7 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
   }
 
   M.Tip_Shear_Force = 0.0;
-  if (M.UseLRFD) {
+  if (M.options.UseLRFD) {
     M.i_Type_BC = 1;
     M.Axial_Load = M.Factored_Axial(lc);
   } else {
@@ -422,8 +424,8 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
   const double c2 = M.Load_Condition_2(lc);
   switch (M.i_Type_BC) {
     case 1:
-      M.BC_Shear = M.UseLRFD ? M.Factored_Shear(lc) : c1;
-      M.BC_Moment = M.UseLRFD ? M.Factored_Moment(lc) : c2;
+      M.BC_Shear = M.options.UseLRFD ? M.Factored_Shear(lc) : c1;
+      M.BC_Moment = M.options.UseLRFD ? M.Factored_Moment(lc) : c2;
       break;
     case 2:
       M.BC_Shear = c1;
@@ -445,7 +447,7 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
       break;
   }
 
-  if (M.i_Analysis_Type >= Analysis_Type_Pile) {
+  if (M.options.i_Analysis_Type >= Analysis_Type_Pile) {
     Update_Bending_Stiffness(lc);
     if (Failed()) return false;
   }
@@ -461,13 +463,13 @@ bool Finish_Converged_Case(std::int32_t lc, std::int32_t i, std::int32_t saved_p
   Message_File.write("(A,I0)", {"The convergence criteria have been met for load case ", lc});
 
   if (lc == 1) {
-    M.PrintPYCurves = saved_print_py_curves;
-    if (M.PrintPYCurves == 0) {
+    M.options.PrintPYCurves = saved_print_py_curves;
+    if (M.options.PrintPYCurves == 0) {
       Write_Plot_Line_6_Zero();
     } else {
       Compute_PY_At_Output_Depths();
       if (Failed()) return false;
-      M.PrintPYCurves = 0;
+      M.options.PrintPYCurves = 0;
     }
   }
 
@@ -477,7 +479,7 @@ bool Finish_Converged_Case(std::int32_t lc, std::int32_t i, std::int32_t saved_p
   }
   Write_Load_Case_Results(lc, i);
 
-  if (!M.UseLRFD) {
+  if (!M.options.UseLRFD) {
     if (M.b_Top_Y_vs_Length(lc)) {
       Message_File.end_line();
       Message_File.write(
@@ -501,7 +503,7 @@ bool Finish_Converged_Case(std::int32_t lc, std::int32_t i, std::int32_t saved_p
 // Iterates load case lc to convergence. Returns the iterations taken, or 0 when the run
 // ends.
 std::int32_t Iterate_Load_Case(std::int32_t lc) {
-  const std::int32_t limit = M.IterationsLimit;
+  const std::int32_t limit = M.options.IterationsLimit;
   Held.count = 0;
   // Every end but convergence: the held lines of the last iterations go out first.
   auto stop = [lc] {
@@ -531,8 +533,8 @@ std::int32_t Iterate_Load_Case(std::int32_t lc) {
 
     if (i > limit - 5) Hold_Iteration_Line(i);
 
-    const bool beyond_limit = std::fabs(M.Node_Y(1)) >= M.MaxDeflectionLimit;
-    if (std::fabs(M.Max_Change_Y) <= M.ConvergenceTolerance) {
+    const bool beyond_limit = std::fabs(M.Node_Y(1)) >= M.options.MaxDeflectionLimit;
+    if (std::fabs(M.Max_Change_Y) <= M.options.ConvergenceTolerance) {
       if (i > 5) {
         // A pile that settles at a deflection beyond the limit has not carried its load.
         if (beyond_limit) {
@@ -551,7 +553,7 @@ std::int32_t Iterate_Load_Case(std::int32_t lc) {
 
     if (!Compute_PY_Layer_Pass()) return stop();
 
-    if (M.i_Analysis_Type >= Analysis_Type_Pile) {
+    if (M.options.i_Analysis_Type >= Analysis_Type_Pile) {
       Update_Bending_Stiffness(lc);
       if (Failed()) return stop();
     }
@@ -564,8 +566,8 @@ std::int32_t Iterate_Load_Case(std::int32_t lc) {
 }  // namespace
 
 void Run_Load_Case_Loop(double saved_pile_length, std::int32_t saved_print_py_curves) {
-  for (std::int32_t lc = 1; lc <= M.i_Cases_In_Run; ++lc) {
-    M.i_Current_Load_Case = lc;
+  for (std::int32_t lc = 1; lc <= M.run.i_Cases_In_Run; ++lc) {
+    M.run.i_Current_Load_Case = lc;
     if (!Set_Up_Load_Case(lc, saved_pile_length)) return;
     const std::int32_t iterations = Iterate_Load_Case(lc);
     if (iterations == 0) return;

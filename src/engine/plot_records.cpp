@@ -9,7 +9,8 @@
 namespace kavro {
 
 void Write_Plot_Line_1() {
-  Plot_File.write("(3I5)", {M.i_Analysis_Type, M.IUNITS, M.ComputeKmatrix ? 1 : 0});
+  Plot_File.write("(3I5)",
+                  {M.options.i_Analysis_Type, M.options.IUNITS, M.options.ComputeKmatrix ? 1 : 0});
 }
 
 void Write_Plot_Line_2() {

@@ -70,7 +70,7 @@ void build_thrust_list(std::int32_t n, Get value) {
   M.i_Number_of_Thrusts = n;
   for (std::int32_t t = 1; t <= n; ++t) {
     M.Axial_Thrust(t) = value(t);
-    if (M.IUNITS == USCS) M.Axial_Thrust(t) /= 1000.0;
+    if (M.options.IUNITS == USCS) M.Axial_Thrust(t) /= 1000.0;
   }
   sort_ascending(M.Axial_Thrust, n);
   if (n >= 2) {
@@ -119,27 +119,27 @@ void Read_Axial_Thrust_Loads() {
   }
   Thrust_Cases_State = Thrust_Cases::Pending;
   // Sections read after this one (soil movements per load case) count these cases.
-  if (M.i_Analysis_Type == Analysis_Type_EI_Only) Give_Load_Cases();
+  if (M.options.i_Analysis_Type == Analysis_Type_EI_Only) Give_Load_Cases();
 }
 
 void Note_Load_Cases_Read() { Thrust_Cases_State = Thrust_Cases::None; }
 
 void Settle_Axial_Thrust_Cases() {
-  const bool ei_only = M.i_Analysis_Type == Analysis_Type_EI_Only;
+  const bool ei_only = M.options.i_Analysis_Type == Analysis_Type_EI_Only;
   if (ei_only && Thrust_Cases_State == Thrust_Cases::Pending) Give_Load_Cases();
   if (!ei_only && Thrust_Cases_State == Thrust_Cases::Given) Take_Back_Load_Cases();
 }
 
 void Set_Axial_Thrusts_For_Sections() {
   if (M.i_Number_of_Sections < 1) return;
-  if (M.ComputeInteraction) {
+  if (M.options.ComputeInteraction) {
     // The list is the input's own thrusts, not those of the load cases; without an AXIAL
     // THRUST LOADS section in this run it is empty rather than a previous run's list.
     build_thrust_list(i_Input_Thrusts, [](std::int32_t t) { return Input_Thrusts(t); });
     return;
   }
   // Every section gets the same list, so one build serves them all.
-  if (M.UseLRFD) {
+  if (M.options.UseLRFD) {
     Set_Axial_Thrusts_From_LRFD_Loads();
   } else {
     Set_Axial_Thrusts_From_Loading();

@@ -28,8 +28,8 @@ constexpr std::int32_t kVuggyLimestone = 11;
 }  // namespace
 
 void Convert_Input_Units_USCS() {
-  if (M.b_Input_Converted) return;
-  if (M.IUNITS == USCS) {
+  if (M.run.b_Input_Converted) return;
+  if (M.options.IUNITS == USCS) {
     Save_Unconverted_Input();
     M.Pile_Length *= 12.0;
     M.Ground_Surface_Depth *= 12.0;
@@ -64,13 +64,13 @@ void Convert_Input_Units_USCS() {
     // in feet they would act on the top twelfth of their span.
     scale_all(M.LRFD_Dist_Depth, 12.0);
   }
-  M.b_Input_Converted = true;
+  M.run.b_Input_Converted = true;
 }
 
 void Convert_Input_Units_SI() {
   // SI input is read in internal units (the reader scales what it must while reading).
-  if (M.b_Input_Converted) return;
-  if (M.IUNITS == SI) M.b_Input_Converted = true;
+  if (M.run.b_Input_Converted) return;
+  if (M.options.IUNITS == SI) M.run.b_Input_Converted = true;
 }
 
 }  // namespace kavro

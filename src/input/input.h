@@ -3,7 +3,7 @@
 //
 // Every section reader takes no arguments, reads from Input_Data_File (line_reader.h),
 // stores into the run-wide model M and, on an input error, writes its block, records the
-// error (M.i_Error_Status positive) and returns at once; the keyword loop stops after it.
+// error (M.run.i_Error_Status positive) and returns at once; the keyword loop stops after it.
 #pragma once
 
 #include <cstdint>

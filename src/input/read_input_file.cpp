@@ -41,13 +41,14 @@ constexpr Keyword kKeywords[] = {
 // A process's first run has no earlier value for these two options; running on would
 // leave every unit-dependent check and the analysis dispatch undefined.
 bool Required_Options_Set() {
-  if (M.IUNITS != USCS && M.IUNITS != SI) {
+  if (M.options.IUNITS != USCS && M.options.IUNITS != SI) {
     Write_Input_Error_99(
         "The OPTIONS section has no line \"Units USCS\" or \"Units SI\": the unit system is not "
         "set.");
     return false;
   }
-  if (M.i_Analysis_Type != Analysis_Type_EI_Only && M.i_Analysis_Type != Analysis_Type_Pile) {
+  if (M.options.i_Analysis_Type != Analysis_Type_EI_Only &&
+      M.options.i_Analysis_Type != Analysis_Type_Pile) {
     Write_Input_Error_99(
         "The OPTIONS section has no line \"ComputeEIOnly YES\" or \"ComputeEIOnly NO\": the "
         "analysis type is not set.");
@@ -61,7 +62,7 @@ bool Required_Options_Set() {
 // properties only took their number from AXIAL THRUST LOADS and have no pile-head
 // condition; a case without one would "converge" with nothing applied at the head.
 bool Load_Cases_Have_Head_Conditions() {
-  if (M.i_Analysis_Type != Analysis_Type_Pile || M.UseLRFD) return true;
+  if (M.options.i_Analysis_Type != Analysis_Type_Pile || M.options.UseLRFD) return true;
   const std::int32_t n =
       M.i_Number_of_Load_Cases < Max_Load_Cases ? M.i_Number_of_Load_Cases : Max_Load_Cases;
   for (std::int32_t i = 1; i <= n; ++i) {
@@ -113,7 +114,7 @@ void Read_Input_File() {
 void Read_Title() {
   Message_File.line("Reading title data");
   for (int k = 1; k <= 5; ++k) {
-    if (!Read_Ok(Input_Data_File.read_text(M.Title_Line(k)), "TITLE")) return;
+    if (!Read_Ok(Input_Data_File.read_text(M.title.Title_Line(k)), "TITLE")) return;
   }
 }
 

@@ -27,7 +27,7 @@ bool read_distributed_profile(std::int32_t i, std::int32_t m) {
     M.Dist_Load_Intensity(j, i) = w;
   }
   // Depths are given in feet in a US customary run; everything downstream works in inches.
-  if (M.IUNITS == USCS) {
+  if (M.options.IUNITS == USCS) {
     for (std::int32_t j = 1; j <= m; ++j) M.Dist_Load_Depth(j, i) *= 12.0;
   }
   return true;
@@ -67,7 +67,7 @@ void Read_Loading() {
     M.b_Top_Y_vs_Length(i) = flag != 1;
   }
 
-  if (M.UseDistributedLoading_ONE) {
+  if (M.options.UseDistributedLoading_ONE) {
     std::int32_t m = 0;
     if (!read_profile_count(m)) return;
     M.i_Distributed_Points(0) = m;
@@ -82,7 +82,7 @@ void Read_Loading() {
       return;
     }
   }
-  if (M.UseDistributedLoading_ALL && n >= 1) {
+  if (M.options.UseDistributedLoading_ALL && n >= 1) {
     for (std::int32_t i = 1; i <= n; ++i) {
       std::int32_t m = 0;
       if (!read_profile_count(m)) return;

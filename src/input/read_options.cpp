@@ -76,7 +76,7 @@ bool read_number_of_increments() {
   // Only an accepted value is stored: the option is kept for the next run of the process,
   // and a count beyond the node arrays must never reach it.
   if (!Check_Number_Pile_Increments(n)) return false;
-  M.NumberPileIncrements = n;
+  M.options.NumberPileIncrements = n;
   return true;
 }
 
@@ -84,7 +84,7 @@ bool read_iterations_limit() {
   std::int32_t n = 0;
   if (!Read_Values({n}, "OPTIONS")) return false;
   if (!Check_Iterations_Limit(n)) return false;
-  M.IterationsLimit = n;
+  M.options.IterationsLimit = n;
   return true;
 }
 
@@ -97,7 +97,7 @@ bool read_max_deflection() {
     Record_Error(msg::Deflection_Limit_Not_Positive);
     return false;
   }
-  M.MaxDeflectionLimit = v;
+  M.options.MaxDeflectionLimit = v;
   return true;
 }
 
@@ -105,19 +105,19 @@ bool read_tolerance() {
   double v = 0.0;
   if (!Read_Values({v}, "OPTIONS")) return false;
   const Message* error = nullptr;
-  if (M.IUNITS == USCS) {
+  if (M.options.IUNITS == USCS) {
     if (v < kMin_Tolerance_Inches)
       error = &msg::Tolerance_Too_Small_US;
     else if (v > 0.1)
       error = &msg::Tolerance_Too_Large_US;
-  } else if (M.IUNITS == SI) {
+  } else if (M.options.IUNITS == SI) {
     if (v < kMin_Tolerance_Meters)
       error = &msg::Tolerance_Too_Small_SI;
     else if (v > 0.00254)
       error = &msg::Tolerance_Too_Large_SI;
   }
   if (error == nullptr) {
-    M.ConvergenceTolerance = v;
+    M.options.ConvergenceTolerance = v;
     return true;
   }
   block_tolerance(Message_File, *error);
@@ -136,7 +136,7 @@ bool read_printing_increment() {
     Reject_Line(note);
     return false;
   }
-  M.Printing_Increment = n;
+  M.options.Printing_Increment = n;
   return true;
 }
 
@@ -144,11 +144,11 @@ bool read_interaction_code() {
   FString<11> code;
   if (!Read_Ok(Input_Data_File.read_first_token(code), "OPTIONS")) return false;
   if (code == "AASHTO") {
-    M.Interaction_Code = 1;
+    M.options.Interaction_Code = 1;
   } else if (code == "ACI318") {
-    M.Interaction_Code = 2;
+    M.options.Interaction_Code = 2;
   } else if (code == "Eurocode2") {
-    M.Interaction_Code = 3;
+    M.options.Interaction_Code = 3;
   } else {
     Report_File.line("INPUT ERROR - Unrecognized command for interaction code option");
     Write_Input_Error_99(Input_Line.view());
@@ -159,8 +159,8 @@ bool read_interaction_code() {
 
 // Keeps the line for the report's program options and names it in the runtime messages.
 void Note_Option_Passed_Over(const FString<256>& line) {
-  const std::int32_t k = ++M.i_Options_Passed_Over;
-  if (k <= Max_Options_Passed_Over) M.Option_Passed_Over(k) = line;
+  const std::int32_t k = ++M.run.i_Options_Passed_Over;
+  if (k <= Max_Options_Passed_Over) M.run.Option_Passed_Over(k) = line;
   Message_File.line(Option_Passed_Over_Note(line.trimmed()).view());
 }
 
@@ -208,63 +208,63 @@ void Read_Options() {
     if (l == "END OPTIONS") {
       return;
     } else if (l == "Units USCS") {
-      M.IUNITS = USCS;
+      M.options.IUNITS = USCS;
     } else if (l == "Units SI") {
-      M.IUNITS = SI;
+      M.options.IUNITS = SI;
     } else if (l == "UseLRFD YES") {
-      M.UseLRFD = true;
+      M.options.UseLRFD = true;
     } else if (l == "UseLRFD NO") {
-      M.UseLRFD = false;
+      M.options.UseLRFD = false;
     } else if (l == "ComputeEIOnly YES") {
-      M.i_Analysis_Type = Analysis_Type_EI_Only;
+      M.options.i_Analysis_Type = Analysis_Type_EI_Only;
     } else if (l == "ComputeEIOnly NO") {
-      M.i_Analysis_Type = Analysis_Type_Pile;
+      M.options.i_Analysis_Type = Analysis_Type_Pile;
     } else if (l == "Loading STATIC") {
-      M.Loading_CYCLIC = false;
-      M.Number_of_Cycles = 1.0;
+      M.options.Loading_CYCLIC = false;
+      M.options.Number_of_Cycles = 1.0;
     } else if (l == "Loading CYCLIC") {
-      M.Loading_CYCLIC = true;
-      ok = Read_Values({M.Number_of_Cycles}, "OPTIONS");
+      M.options.Loading_CYCLIC = true;
+      ok = Read_Values({M.options.Number_of_Cycles}, "OPTIONS");
     } else if (l == "UsePYModifiers YES") {
-      M.UsePYModifiers = true;
+      M.options.UsePYModifiers = true;
       M.i_Number_of_Modifiers = 1;
     } else if (l == "UsePYModifiers NO") {
-      M.UsePYModifiers = false;
+      M.options.UsePYModifiers = false;
       M.i_Number_of_Modifiers = 0;
     } else if (l == "UseTipShear YES") {
-      M.UseTipShear = true;
+      M.options.UseTipShear = true;
     } else if (l == "UseTipShear NO") {
-      M.UseTipShear = false;
+      M.options.UseTipShear = false;
     } else if (l == "UseDistributedLoading ONE") {
-      M.UseDistributedLoading_ONE = true;
-      M.UseDistributedLoading_ALL = false;
+      M.options.UseDistributedLoading_ONE = true;
+      M.options.UseDistributedLoading_ALL = false;
     } else if (l == "UseDistributedLoading ALL") {
-      M.UseDistributedLoading_ONE = false;
-      M.UseDistributedLoading_ALL = true;
+      M.options.UseDistributedLoading_ONE = false;
+      M.options.UseDistributedLoading_ALL = true;
     } else if (l == "UseDistributedLoading NO") {
-      M.UseDistributedLoading_ONE = false;
-      M.UseDistributedLoading_ALL = false;
+      M.options.UseDistributedLoading_ONE = false;
+      M.options.UseDistributedLoading_ALL = false;
     } else if (l == "UseSoilMovement ONE") {
-      M.UseSoilMovement_ONE = true;
-      M.UseSoilMovement_ALL = false;
+      M.options.UseSoilMovement_ONE = true;
+      M.options.UseSoilMovement_ALL = false;
     } else if (l == "UseSoilMovement ALL") {
-      M.UseSoilMovement_ONE = false;
-      M.UseSoilMovement_ALL = true;
+      M.options.UseSoilMovement_ONE = false;
+      M.options.UseSoilMovement_ALL = true;
     } else if (l == "UseSoilMovement NO") {
-      M.UseSoilMovement_ONE = false;
-      M.UseSoilMovement_ALL = false;
+      M.options.UseSoilMovement_ONE = false;
+      M.options.UseSoilMovement_ALL = false;
     } else if (l == "ComputeKmatrix YES") {
-      M.ComputeKmatrix = true;
+      M.options.ComputeKmatrix = true;
     } else if (l == "ComputeKmatrix NO") {
-      M.ComputeKmatrix = false;
+      M.options.ComputeKmatrix = false;
     } else if (l == "ComputePushover YES") {
-      M.ComputePushover = true;
+      M.options.ComputePushover = true;
     } else if (l == "ComputePushover NO") {
-      M.ComputePushover = false;
+      M.options.ComputePushover = false;
     } else if (l == "ComputePileBuckling YES") {
-      M.ComputePileBuckling = true;
+      M.options.ComputePileBuckling = true;
     } else if (l == "ComputePileBuckling NO") {
-      M.ComputePileBuckling = false;
+      M.options.ComputePileBuckling = false;
     } else if (l == "NumberPileIncrements") {
       ok = read_number_of_increments();
     } else if (l == "IterationsLimit") {
@@ -274,27 +274,27 @@ void Read_Options() {
     } else if (l == "ConvergenceTolerance") {
       ok = read_tolerance();
     } else if (l == "PrintPYCurves YES") {
-      M.PrintPYCurves = 1;
+      M.options.PrintPYCurves = 1;
     } else if (l == "PrintPYCurves NO") {
-      M.PrintPYCurves = 0;
+      M.options.PrintPYCurves = 0;
     } else if (l == "PrintSummaryOnly YES") {
-      M.PrintSummaryOnly = true;
+      M.options.PrintSummaryOnly = true;
     } else if (l == "PrintSummaryOnly NO") {
-      M.PrintSummaryOnly = false;
+      M.options.PrintSummaryOnly = false;
       ok = read_printing_increment();
     } else if (l == "PrintNarrowReport YES") {
-      M.PrintNarrowReport = true;
+      M.options.PrintNarrowReport = true;
     } else if (l == "PrintNarrowReport NO") {
-      M.PrintNarrowReport = false;
+      M.options.PrintNarrowReport = false;
     } else if (l == "ComputeShearCapacity YES") {
-      M.ComputeShearCapacity = true;
+      M.options.ComputeShearCapacity = true;
     } else if (l == "ComputeShearCapacity NO") {
-      M.ComputeShearCapacity = false;
+      M.options.ComputeShearCapacity = false;
     } else if (l == "ComputeInteraction YES") {
-      M.ComputeInteraction = true;
+      M.options.ComputeInteraction = true;
       ok = read_interaction_code();
     } else if (l == "ComputeInteraction NO") {
-      M.ComputeInteraction = false;
+      M.options.ComputeInteraction = false;
     } else if (!l.is_blank()) {
       // Any other line is an option this engine does not know: passed over, and named
       // so that a misspelt option does not go unseen.

@@ -35,9 +35,9 @@ FString<256> Concrete_Option_Line;
 FString<256> Rebar_Option_Line;
 FString<256> Strand_Option_Line;
 
-bool SI_Run() { return M.IUNITS == SI; }
-bool Pile_Analysis() { return M.i_Analysis_Type == Analysis_Type_Pile; }
-Pile_Section& Current() { return M.Pile_Section(M.i_Current_Section); }
+bool SI_Run() { return M.options.IUNITS == SI; }
+bool Pile_Analysis() { return M.options.i_Analysis_Type == Analysis_Type_Pile; }
+Pile_Section& Current() { return M.Pile_Section(M.run.i_Current_Section); }
 
 // Every value from its own line, in order.
 bool Read_Each(std::initializer_list<Read_Target> targets) {
@@ -188,7 +188,7 @@ void Set_Strand_Properties(std::int32_t i, std::int32_t grade, std::int32_t size
 // ---------------------------------------------------------------------------------------
 
 void Read_Concrete_Properties() {
-  const std::int32_t k = M.i_Current_Section;
+  const std::int32_t k = M.run.i_Current_Section;
   Pile_Section& S = Current();
   Message_File.write("(A,I0)", {"Reading concrete property data for Section ", k});
 
@@ -271,7 +271,7 @@ void Read_Concrete_Properties() {
 }
 
 void Read_Rebar_Properties() {
-  const std::int32_t k = M.i_Current_Section;
+  const std::int32_t k = M.run.i_Current_Section;
   Pile_Section& S = Current();
   Message_File.write("(A,I0)", {"Reading rebar property data for Section ", k});
 
@@ -382,7 +382,7 @@ bool Check_Strand_Size(std::int32_t grade, std::int32_t size) {
 }  // namespace
 
 void Read_Prestressing_Strands() {
-  const std::int32_t k = M.i_Current_Section;
+  const std::int32_t k = M.run.i_Current_Section;
   Pile_Section& S = Current();
   Message_File.write("(A,I0)", {"Reading prestressing strand data for Section ", k});
 
@@ -530,7 +530,7 @@ void Finish_Elastic_Section(Pile_Section& S) {
   const bool may_taper = shape == 1 || shape == 2 || shape == 3 || shape == 6;
   S.b_Tapered_Section = may_taper && S.Shape_Inertia_Top != S.Shape_Inertia_Bottom;
 
-  const long top = 2L * M.i_Current_Section - 1, bottom = top + 1;
+  const long top = 2L * M.run.i_Current_Section - 1, bottom = top + 1;
   // Total stresses take their fibre distance from the depth in the bending direction,
   // which for a rectangle and an H-pile is not the width the soil sees.
   switch (shape) {
@@ -576,7 +576,7 @@ void Finish_Elastic_Section(Pile_Section& S) {
 void Read_Elastic_Section() {
   Pile_Section& S = Current();
   Message_File.write("(A,I0)",
-                     {"Reading elastic section properties for Section ", M.i_Current_Section});
+                     {"Reading elastic section properties for Section ", M.run.i_Current_Section});
   if (!Read_Elastic_Shape(S)) return;
   if (!Read_Values({S.Elastic_Modulus}, kSection_Name)) return;
   if (!Read_Shape_Values(S, S.i_Elastic_Shape)) return;
@@ -585,8 +585,8 @@ void Read_Elastic_Section() {
 
 void Read_Elastic_Plastic_Section() {
   Pile_Section& S = Current();
-  Message_File.write(
-      "(A,I0)", {"Reading elastic-plastic section properties for Section ", M.i_Current_Section});
+  Message_File.write("(A,I0)", {"Reading elastic-plastic section properties for Section ",
+                                M.run.i_Current_Section});
   if (!Read_Elastic_Shape(S)) return;
   const std::int32_t shape = S.i_Elastic_Shape;
   if (shape == 4 || shape == 5) {
@@ -625,7 +625,7 @@ void Clear_Section(std::int32_t k) {
 // Adds section k to the pile: its length to the pile length, the depths of its two
 // property points, and the property values that its type sets here.
 void Add_Section_To_Pile(Pile_Section& S, std::int32_t type) {
-  const long top = 2L * M.i_Current_Section - 1, bottom = top + 1;
+  const long top = 2L * M.run.i_Current_Section - 1, bottom = top + 1;
   M.Pile_Length = M.Pile_Length + S.Section_Length;
   M.Prop_Depth(bottom) = M.Pile_Length;
   M.Prop_Depth(top) = M.Pile_Length - S.Section_Length;
@@ -1022,14 +1022,14 @@ void Read_Sections() {
   M.Pile_Length = 0.0;
   M.Prop_Depth(1) = 0.0;
   M.i_Number_of_Property_Points = 2 * n;
-  M.i_Current_Section = 1;
+  M.run.i_Current_Section = 1;
   for (std::int32_t k = 1; k <= n; ++k) {
-    M.i_Current_Section = k;
+    M.run.i_Current_Section = k;
     Set_Read_Item(kSection_Name, format("(A,I0)", {"the data of section ", k}));
     Read_One_Section(k);
     if (Failed()) return;
   }
-  M.i_Current_Section = n + 1;
+  M.run.i_Current_Section = n + 1;
 }
 
 }  // namespace kavro

@@ -61,7 +61,7 @@ bool read_movement_profile(std::int32_t p) {
     M.Soil_Movement(j, p) = movement;
   }
   // SI movements are given in millimeters.
-  if (M.IUNITS == SI) {
+  if (M.options.IUNITS == SI) {
     for (std::int32_t j = 1; j <= m; ++j) M.Soil_Movement(j, p) /= 1000.0;
   }
   return true;
@@ -101,7 +101,7 @@ void Read_Group_Effect_Factors() {
   if (!Read_Values({n}, section)) return;
   if (!Check_Count(Input_Count::Modifier_Rows, n, section)) return;
   M.i_Number_of_Modifiers = n;
-  if (!M.UsePYModifiers) return;  // the row lines are left to the keyword loop
+  if (!M.options.UsePYModifiers) return;  // the row lines are left to the keyword loop
   Message_File.line("Reading p-y multiplier data");
   for (std::int32_t j = 1; j <= n; ++j) {
     std::int32_t k = 0;
@@ -114,11 +114,11 @@ void Read_Group_Effect_Factors() {
 }
 
 void Read_Soil_Movements() {
-  if (M.UseSoilMovement_ONE) {
+  if (M.options.UseSoilMovement_ONE) {
     Message_File.line("Reading soil movement data");
     if (!read_movement_profile(0)) return;
   }
-  if (M.UseSoilMovement_ALL) {
+  if (M.options.UseSoilMovement_ALL) {
     Message_File.line("Reading multiple soil movement profile data");
     for (std::int32_t i = 1; i <= M.i_Number_of_Load_Cases; ++i) {
       if (!read_movement_profile(i)) return;
@@ -132,7 +132,7 @@ void Read_Depths_Of_Printed_PY_Curves() {
     for (std::int32_t v = 1; v <= 50; ++v) M.PY_Y_Values(v, r) = 0.0;
     M.PY_Y_Count(r) = 0;
   }
-  if (M.PrintPYCurves >= 1) {
+  if (M.options.PrintPYCurves >= 1) {
     Message_File.line("Reading p-y output depths and optional y-values data");
     std::int32_t n = 0;
     if (!Read_Values({n}, section)) return;
@@ -192,7 +192,7 @@ void Read_Foundation_Stiffness() {
 }
 
 void Read_Pile_Pushover_Analysis_Data() {
-  if (!M.ComputePushover) return;
+  if (!M.options.ComputePushover) return;
   const char* section = "PILE PUSHOVER ANALYSIS DATA";
   std::int32_t fixity = 0, method = 0, steps = 0;
   if (!Read_Values({fixity}, section)) return;
@@ -223,7 +223,7 @@ void Read_Pile_Pushover_Analysis_Data() {
 }
 
 void Read_Pile_Buckling_Analysis_Data() {
-  if (!M.ComputePileBuckling) return;
+  if (!M.options.ComputePileBuckling) return;
   const char* section = "PILE BUCKLING ANALYSIS DATA";
   std::int32_t head = 0, loads = 0;
   if (!Read_Values({head}, section)) return;

@@ -240,7 +240,8 @@ void Read_Soil_Layers() {
     // A soil-type number must name a soil-type code with parameters: any other
     // layer would have no profile points and leave the layers and points out of step.
     Soil_Kind kind = Unknown_Kind;
-    if (type >= 1 && type <= Soil_Type_Codes) kind = Kind_Of_Code(M.Soil_Type_Code(type));
+    if (type >= 1 && type <= Soil_Type_Codes)
+      kind = Kind_Of_Code(M.soil_types.Soil_Type_Code(type));
     if (kind == Unknown_Kind) {
       Reject_Line(format("(A,I0,A,I0,A)", {"Soil type ", type, " of soil layer ", L,
                                            " is not a known soil type (1 to 18)."}));

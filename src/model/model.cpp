@@ -64,7 +64,7 @@ void Reset_Run_Model() {
     M.b_Load_Cases_Held = false;
   }
   if (M.b_Convergence_Tolerance_Held) {
-    M.ConvergenceTolerance = M.Held_Convergence_Tolerance;
+    M.options.ConvergenceTolerance = M.Held_Convergence_Tolerance;
     M.b_Convergence_Tolerance_Held = false;
   }
   if (M.b_Buckling_Max_Load_Held) {
@@ -77,7 +77,8 @@ void Reset_Run_Model() {
     M.b_Subgrade_k_Held = false;
   }
 
-  for (long k = 1; k <= Soil_Type_Codes; ++k) M.Soil_Type_Code(k) = Soil_Type_Code_Texts[k - 1];
+  for (long k = 1; k <= Soil_Type_Codes; ++k)
+    M.soil_types.Soil_Type_Code(k) = Soil_Type_Code_Texts[k - 1];
 
   // What every run starts without, in this order. Everything else (the other options, the
   // title, the load, soil and section records, the moment-curvature tables, the thrust
@@ -89,23 +90,23 @@ void Reset_Run_Model() {
   // The warning registry is cleared here and only here: not again when a load case
   // starts, so warnings raised before or between load cases reach the summary, the
   // closing line of the runtime message file and the run status alike.
-  M.Warning_Count.clear();
-  M.i_Warnings_Counted = 0;
-  M.b_Warning_Text_Printed.clear();
+  M.warnings.Warning_Count.clear();
+  M.warnings.i_Warnings_Counted = 0;
+  M.warnings.b_Warning_Text_Printed.clear();
 
-  M.i_Error_Status = 0;
+  M.run.i_Error_Status = 0;
 
-  M.PrintSummaryOnly = false;
-  M.Printing_Increment = 1;  // the full report prints every node unless the input says
-  M.PrintNarrowReport = false;
+  M.options.PrintSummaryOnly = false;
+  M.options.Printing_Increment = 1;  // the full report prints every node unless the input says
+  M.options.PrintNarrowReport = false;
   // The count goes with the switch: a static run has one cycle, whatever the run before it
   // counted (a cyclic input reads its own count).
-  M.Loading_CYCLIC = false;
-  M.Number_of_Cycles = 1.0;
+  M.options.Loading_CYCLIC = false;
+  M.options.Number_of_Cycles = 1.0;
 
-  M.b_Stiffness_Run = false;
-  M.b_Head_Loads_Only = false;
-  M.i_Options_Passed_Over = 0;
+  M.run.b_Stiffness_Run = false;
+  M.run.b_Head_Loads_Only = false;
+  M.run.i_Options_Passed_Over = 0;
 
   M.PY_J_Soft_Clay = 0.5;
 
@@ -139,14 +140,14 @@ void Reset_Run_Model() {
   // File names never carry over: a NAMES.DAT of fewer than four lines gives a blank name
   // (and its error), never the previous run's files; likewise a report name list shorter
   // than the last one leaves no stale name behind.
-  M.Input_File_Name.clear();
-  M.Report_File_Name.clear();
-  M.Plot_File_Name.clear();
-  M.Message_File_Name.clear();
-  for (long k = 1; k <= Max_MEI_Reports; ++k) M.MEI_Report_Names(k).clear();
-  M.i_Number_of_MEI_Reports = 0;
-  M.i_MEI_Names_Reason = 0;
-  M.b_MEI_Report_Opened.clear();
+  M.files.Input_File_Name.clear();
+  M.files.Report_File_Name.clear();
+  M.files.Plot_File_Name.clear();
+  M.files.Message_File_Name.clear();
+  for (long k = 1; k <= Max_MEI_Reports; ++k) M.files.MEI_Report_Names(k).clear();
+  M.files.i_Number_of_MEI_Reports = 0;
+  M.files.i_MEI_Names_Reason = 0;
+  M.files.b_MEI_Report_Opened.clear();
 
   // The p-y output depths: a run that asks for p-y curves without giving depths must not
   // reuse an earlier run's depths (already converted to internal units).

@@ -1,6 +1,6 @@
 // The run-wide model: every record of a run as a plain struct, gathered into one
 // process-wide instance `M`. The algorithms read and write the members by name, as in
-// `M.Node_Y(j)` or `M.IUNITS`; DEVELOPERS.md has a glossary of the prefixes and the
+// `M.Node_Y(j)` or `M.options.IUNITS`; DEVELOPERS.md has a glossary of the prefixes and the
 // abbreviations.
 //
 // Conventions
@@ -9,7 +9,7 @@
 //  - Texts are FString<N>, blank-padded; compare with ==, trailing blanks ignored.
 //  - Switches are bool; a switch stored as a number (prefix ib_) is int32_t holding -1
 //    for true and 0 for false.
-//  - The error status of the run is M.i_Error_Status (0 none, 100 + N input data error N,
+//  - The error status of the run is M.run.i_Error_Status (0 none, 100 + N input data error N,
 //    200 + N runtime error N, 999 internal error).
 //  - Every member is zero, false or blank at process start; a run keeps what the previous
 //    run in the process left, except what Reset_Run_Model clears or puts back (model.cpp).
@@ -956,13 +956,7 @@ struct Held_Input_Records {
 // ---------------------------------------------------------------------------------------
 // All records; each is a plain struct, and the model is their aggregate.
 // ---------------------------------------------------------------------------------------
-struct Model : Analysis_Options,
-               Run_Files,
-               Problem_Title,
-               Run_State,
-               Warning_Registry,
-               Soil_Type_Catalog,
-               Pile_Geometry,
+struct Model : Pile_Geometry,
                Pile_Nodes,
                Pile_Head_Condition,
                Iteration_State,
@@ -996,7 +990,14 @@ struct Model : Analysis_Options,
                LRFD_Performance_Tables,
                Axial_Thrust_Table,
                Unconverted_Input,
-               Held_Input_Records {};
+               Held_Input_Records {
+  Analysis_Options options;
+  Run_Files files;
+  Problem_Title title;
+  Run_State run;
+  Warning_Registry warnings;
+  Soil_Type_Catalog soil_types;
+};
 
 extern Model M;
 

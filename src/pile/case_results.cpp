@@ -69,8 +69,8 @@ void Write_Heading_Row(const Table_Layout& t, const std::string_view (&cells)[kC
 void Write_Table_Heading(const Table_Layout& t) {
   Write_Heading_Row(t, kHeading_1);
   Write_Heading_Row(t, kHeading_2);
-  if (M.IUNITS == USCS) Write_Heading_Row(t, kUnits_US);
-  if (M.IUNITS == SI) Write_Heading_Row(t, kUnits_SI);
+  if (M.options.IUNITS == USCS) Write_Heading_Row(t, kUnits_US);
+  if (M.options.IUNITS == SI) Write_Heading_Row(t, kUnits_SI);
   for (int p = 0; p < t.count; ++p) {
     Write_Dashes_And_Blanks(t.width, 0);
     Write_Column_Gap(t, p);
@@ -88,14 +88,14 @@ void Write_Title(std::int32_t lc) {
   Report_File.end_line();
   Write_Dash_Line(80);
   Report_File.write("(17X,A)", {"Computed Values of Pile Loading and Deflection"});
-  if (M.UseLRFD) {
+  if (M.options.UseLRFD) {
     Report_File.write("(17X,A,I0)", {"for Lateral Loading for LRFD Load Case Number ", lc});
   } else {
     Report_File.write("(19X,A,I0)", {"for Lateral Loading for Load Case Number ", lc});
   }
   Write_Dash_Line(80);
   Report_File.end_line();
-  if (M.UseLRFD) {
+  if (M.options.UseLRFD) {
     Report_File.end_line();
     Report_File.write("(A,I0,A,A)", {"Load Case No. ", lc, ":  ", M.Combination_Name(lc).view()});
     Report_File.end_line();
@@ -115,11 +115,11 @@ void Write_Condition(std::string_view label, std::string_view number_format, dou
 }
 
 void Write_Pile_Head_Conditions(std::int32_t lc) {
-  const bool us = M.IUNITS == USCS;
-  const bool si = M.IUNITS == SI;
+  const bool us = M.options.IUNITS == USCS;
+  const bool si = M.options.IUNITS == SI;
   // An LRFD combination is solved under its own factored head loads (transformed for the
   // batter), whatever a LOADING section gave as the case of the same number.
-  const bool lrfd = M.UseLRFD;
+  const bool lrfd = M.options.UseLRFD;
   const std::int32_t type = lrfd ? 1 : M.i_Load_Type(lc);
   const double c1 = lrfd ? M.Factored_Shear(lc) : M.Load_Condition_1(lc);
   const double c2 = lrfd ? M.Factored_Moment(lc) : M.Load_Condition_2(lc);
@@ -232,8 +232,8 @@ void Write_Output_Summary(std::int32_t lc, std::int32_t iterations) {
   Report_File.end_line();
   Report_File.write("(A,I0,A)", {"Output Summary for Load Case No. ", lc, ":"});
   Report_File.end_line();
-  const bool us = M.IUNITS == USCS;
-  if (!us && M.IUNITS != SI) return;
+  const bool us = M.options.IUNITS == USCS;
+  if (!us && M.options.IUNITS != SI) return;
   const std::int32_t n = M.i_Number_of_Nodes;
   // A change of sign between two non-zero deflections, the tip and the node below it
   // included.
@@ -289,7 +289,8 @@ void Track_Node_Maxima(std::int32_t i, std::int32_t lc) {
   const double y = M.Node_Y(i);
   double p = -M.Node_Es(i) * y;
   const std::int32_t L = fn_PY_Layer_Of_Node(i);
-  if ((M.UseSoilMovement_ONE || M.UseSoilMovement_ALL) && L > 0 && M.b_Layer_Moves_With_Soil(L)) {
+  if ((M.options.UseSoilMovement_ONE || M.options.UseSoilMovement_ALL) && L > 0 &&
+      M.b_Layer_Moves_With_Soil(L)) {
     p = -(y - M.Node_Soil_Movement(i)) * M.Node_Es(i);
   }
   if (std::isnan(p) && y == 0.0) p = 0.0;
@@ -342,14 +343,14 @@ void Verify_Output_Equilibrium(std::int32_t i, std::int32_t /*print_flag*/) {
 }
 
 void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
-  const bool report = !M.PrintSummaryOnly;
-  const bool pile = M.i_Analysis_Type == Analysis_Type_Pile;
+  const bool report = !M.options.PrintSummaryOnly;
+  const bool pile = M.options.i_Analysis_Type == Analysis_Type_Pile;
   const std::int32_t n = M.i_Number_of_Nodes;
   const double h = M.Increment_Length;
 
   if (report) Write_Title(lc);
   if (lc == 1) {
-    Plot_File.write("(3I5,T105,A)", {M.i_Number_of_Load_Cases, n, M.IUNITS,
+    Plot_File.write("(3I5,T105,A)", {M.i_Number_of_Load_Cases, n, M.options.IUNITS,
                                      "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI"});
   }
   if (report) Write_Pile_Head_Conditions(lc);
@@ -364,13 +365,14 @@ void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
   M.Max_Shear = 0.0;
   M.X_Max_Shear = 0.0;
 
-  const Table_Layout& t = M.PrintNarrowReport ? kNarrow : kWide;
+  const Table_Layout& t = M.options.PrintNarrowReport ? kNarrow : kWide;
   if (report && pile) Write_Table_Heading(t);
 
-  const std::int32_t step = M.Printing_Increment > 0 ? M.Printing_Increment : 1;
+  const std::int32_t step = M.options.Printing_Increment > 0 ? M.options.Printing_Increment : 1;
   const std::string_view line10 =
-      M.IUNITS == USCS ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
-                       : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
+      M.options.IUNITS == USCS
+          ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
+          : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
 
   for (std::int32_t i = 1; i <= n; ++i) {
     Compute_Moment_Shear_Slope_At_Node(i);
@@ -420,7 +422,7 @@ void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
         double x = 0.0;
         switch (t.column[c]) {
           case 1:
-            x = M.IUNITS == USCS ? M.Node_X(i) / 12.0 : M.Node_X(i);
+            x = M.options.IUNITS == USCS ? M.Node_X(i) / 12.0 : M.Node_X(i);
             break;
           case 2:
             x = y_out;
@@ -457,7 +459,7 @@ void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
     }
   }
 
-  if (report && pile && !M.PrintNarrowReport) Write_Total_Stress_Note();
+  if (report && pile && !M.options.PrintNarrowReport) Write_Total_Stress_Note();
 
   M.Case_Top_Y(lc) = M.Node_Y(1);
   M.Case_Top_Rotation(lc) = M.Case_Head_Slope(lc);

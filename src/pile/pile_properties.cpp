@@ -159,7 +159,7 @@ void Pile_Properties_At_Node(std::int32_t i, double x) {
 double fn_Distributed_Load_at_Depth_X(double x, std::int32_t i) {
   // A profile acts only in a run that asks for distributed loads: one left in the model
   // by an earlier run in the process never does.
-  if (!M.UseDistributedLoading_ONE && !M.UseDistributedLoading_ALL) return 0.0;
+  if (!M.options.UseDistributedLoading_ONE && !M.options.UseDistributedLoading_ALL) return 0.0;
   const std::int32_t n = M.i_Distributed_Points(i);
   if (n <= 0) return 0.0;
   const double h = M.Increment_Length;
@@ -206,9 +206,10 @@ double fn_LRFD_Load_at_Node(std::int32_t i, std::int32_t m) {
 }
 
 double fn_Case_Distributed_Load_at_Node(std::int32_t i) {
-  if (!M.UseLRFD) return fn_Distributed_Load_at_Depth_X(M.Node_X(i), M.i_Distributed_Profile);
-  if (M.i_Current_Load_Case < 1) return 0.0;
-  return fn_LRFD_Load_at_Node(i, M.i_Current_Load_Case);
+  if (!M.options.UseLRFD)
+    return fn_Distributed_Load_at_Depth_X(M.Node_X(i), M.run.i_Distributed_Profile);
+  if (M.run.i_Current_Load_Case < 1) return 0.0;
+  return fn_LRFD_Load_at_Node(i, M.run.i_Current_Load_Case);
 }
 
 void Compute_Line_Through_Two_Points(double x1, double x2, double y1, double y2, double& slope,

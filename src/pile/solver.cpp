@@ -160,7 +160,7 @@ void Solve_Finite_Difference_Equations(std::int32_t iteration) {
   // curve.
   if (fn_Is_Elastic_Section(M.i_Node_Section(2)) == 0) R(2) = R(1);
   if (iteration == 1) M.Prev_Max_Change_Y = 0.0;
-  const double T = M.UseTipShear ? Tip_Shear_From_Curve(y(n)) : 0.0;
+  const double T = M.options.UseTipShear ? Tip_Shear_From_Curve(y(n)) : 0.0;
   M.Tip_Shear_Force = T;
 
   // Elimination from the tip. f carries the lateral load terms, t the tip shear.

@@ -289,10 +289,10 @@ void write_user_curve_section(std::int32_t k, Pile_Section& s, const Section_Uni
       Report_File.end_line();
       Report_File.line(
           "   Point         Bending Moment         Bending Stiffness        Computed Curvature ");
-      if (M.IUNITS == USCS)
+      if (M.options.IUNITS == USCS)
         Report_File.line(
             "    No.              in-lbs                  lb-in2                  radians/inch   ");
-      else if (M.IUNITS == SI)
+      else if (M.options.IUNITS == SI)
         Report_File.line(
             "    No.            kN-meters                 kN-m2                  radians/meter   ");
       // An EI of zero gives the quotient of the division (infinite or not a number); the
@@ -305,10 +305,10 @@ void write_user_curve_section(std::int32_t k, Pile_Section& s, const Section_Uni
       Report_File.end_line();
       Report_File.line(
           "   Point         Bending Moment            Computed EI            Bending Curvature ");
-      if (M.IUNITS == USCS)
+      if (M.options.IUNITS == USCS)
         Report_File.line(
             "    No.              in-lbs                   lb-in2                 radians/inch   ");
-      else if (M.IUNITS == SI)
+      else if (M.options.IUNITS == SI)
         Report_File.line(
             "    No.            kN-meters                  kN-m2                 radians/meter   ");
       for (std::int32_t p = 1; p <= n; ++p) {
@@ -367,16 +367,16 @@ void Write_Pile_Properties() {
 
   Report_File.line("            Depth Below           Pile    ");
   Report_File.line("Point        Pile Head          Diameter  ");
-  if (M.IUNITS == USCS)
+  if (M.options.IUNITS == USCS)
     Report_File.line(" No.            feet             inches   ");
-  else if (M.IUNITS == SI)
+  else if (M.options.IUNITS == SI)
     Report_File.line("               meters         millimeters ");
   Report_File.line("-----      -------------     -------------");
   const std::int32_t points = Count_Within(M.i_Number_of_Property_Points, Max_Property_Points);
   for (std::int32_t i = 1; i <= points; ++i) {
     Write_Integer_Value(i, 3);
     Report_File.write("(8X,F10.3,5X)", {M.Prop_Depth(i)}, false);
-    if (M.IUNITS == SI)
+    if (M.options.IUNITS == SI)
       Report_File.write("(F13.2)", {M.Prop_Diameter(i) * 1000.0});
     else
       Report_File.write("(F13.4)", {M.Prop_Diameter(i)});
@@ -388,8 +388,9 @@ void Write_Pile_Properties() {
 
   const Section_Units u = section_units();
   const std::int32_t sections = Count_Within(M.i_Number_of_Sections, Max_Sections);
-  for (M.i_Current_Section = 1; M.i_Current_Section <= sections; ++M.i_Current_Section) {
-    const std::int32_t k = M.i_Current_Section;
+  for (M.run.i_Current_Section = 1; M.run.i_Current_Section <= sections;
+       ++M.run.i_Current_Section) {
+    const std::int32_t k = M.run.i_Current_Section;
     Pile_Section& s = M.Pile_Section(k);
     Report_File.end_line();
     Report_File.write("(A,I0,A)", {"Pile Section No. ", k, ":"});

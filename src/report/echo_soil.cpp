@@ -44,7 +44,7 @@ enum Criterion {
 Criterion criterion_of(std::int32_t L) {
   const std::int32_t t = M.i_SoilLayer_py_Type(L);
   if (t < 1 || t > Soil_Type_Codes) return None;
-  std::string_view code = M.Soil_Type_Code(t).view().substr(0, 8);
+  std::string_view code = M.soil_types.Soil_Type_Code(t).view().substr(0, 8);
   code = trim_right(code);
   for (int c = SoftClay; c <= UserPY; ++c)
     if (code == Soil_Type_Code_Texts[c - 1]) return static_cast<Criterion>(c);
@@ -132,7 +132,9 @@ void profile_pair(std::string_view top_label, const A& values, std::int32_t L, c
   parameter_pair(top_label, values(2 * L - 1), values(2 * L), s, bottom_label);
 }
 
-Suffix blows_suffix() { return text_suffix(M.IUNITS == USCS ? " blows/ft" : " blows/0.3 m"); }
+Suffix blows_suffix() {
+  return text_suffix(M.options.IUNITS == USCS ? " blows/ft" : " blows/0.3 m");
+}
 
 void cohesion_lines(std::int32_t L) {
   profile_pair("   Undrained cohesion at top of layer", M.Soil_Strength, L,
@@ -202,9 +204,9 @@ void mass_rock_lines(std::int32_t L) {
 // The curve of profile point j of a User p-y layer.
 void user_curve_rows(std::int32_t j) {
   Report_File.line("Point                y                     p     ");
-  if (M.IUNITS == USCS)
+  if (M.options.IUNITS == USCS)
     Report_File.line(" No.              inches                lb/inch  ");
-  else if (M.IUNITS == SI)
+  else if (M.options.IUNITS == SI)
     Report_File.line(" No.              meters                  kN/m   ");
   Report_File.line("-----          ------------          ------------");
   const std::int32_t n = Count_Within(M.i_UserPY_Points(j), Max_UserPY_Pairs);
@@ -236,8 +238,8 @@ void user_curve_tables(std::int32_t L) {
 
 void liquefied_sand_warning(std::int32_t L, Criterion c) {
   const double depth = M.Layer_Bottom(L) - M.Ground_Surface_Depth;
-  const bool deep =
-      (M.IUNITS == USCS && depth > 19.68503937007874) || (M.IUNITS == SI && depth > 6.0);
+  const bool deep = (M.options.IUNITS == USCS && depth > 19.68503937007874) ||
+                    (M.options.IUNITS == SI && depth > 6.0);
   if (!deep) return;
   if (c == HyLiqSnd) {
     Report_File.line("   Warning: The depth of this layer is deeper than the recommended depth ");
@@ -246,7 +248,7 @@ void liquefied_sand_warning(std::int32_t L, Criterion c) {
     Report_File.line("   Please consult the Kavro Technical Manual for additional background ");
     Report_File.line("   information regarding limitations on the use of the hybrid liquefied ");
     Report_File.line("   sand model.");
-  } else if (M.IUNITS == USCS) {
+  } else if (M.options.IUNITS == USCS) {
     Report_File.line(
         "   Warning : The depth of this layer is deeper than the recommended depth limit ");
     Report_File.line("             for using the p-y criteria for liquefied sand.");
@@ -421,7 +423,7 @@ void unit_weight_check() {
     if (!any || w > hi) hi = w;
     any = true;
   }
-  if (!any && M.i_Number_of_Layers >= 1 && M.IUNITS != Generic_Units) return;
+  if (!any && M.i_Number_of_Layers >= 1 && M.options.IUNITS != Generic_Units) return;
   auto extremes = [&](bool low, bool high, std::string_view unit) {
     if (low) {
       Report_File.write("(A,F0.2,A)",
@@ -434,7 +436,7 @@ void unit_weight_check() {
       Report_File.end_line();
     }
   };
-  if (M.IUNITS == USCS) {
+  if (M.options.IUNITS == USCS) {
     const bool low = lo <= 20.0, high = hi >= 140.0;
     if (!low && !high) return;
     for (std::string_view s :
@@ -450,7 +452,7 @@ void unit_weight_check() {
     extremes(low, high, " pcf");
     Report_File.line("This data may be erroneous. Please check your data.");
     Report_File.end_line();
-  } else if (M.IUNITS == SI) {
+  } else if (M.options.IUNITS == SI) {
     const bool low = lo <= 3.15, high = hi >= 22.0;
     if (!low && !high) return;
     Write_Message_Block(
@@ -459,7 +461,7 @@ void unit_weight_check() {
          "3.15 kN/m3 to 22 kN/m3.", "The input data may be erroneous. Please check your data.",
          ""});
     extremes(low, high, " kN/cu. m");
-  } else if (M.IUNITS == Generic_Units) {
+  } else if (M.options.IUNITS == Generic_Units) {
     Write_Message_Block({"", "**** Warning ****", "",
                          "Values of effective unit weight cannot be checked because ",
                          "generic units have been selected.", ""});
@@ -563,7 +565,7 @@ void Write_Soil_Layering() {
   }
 
   unit_weight_check();
-  if (!M.PrintNarrowReport) Write_Soil_Property_Summary();
+  if (!M.options.PrintNarrowReport) Write_Soil_Property_Summary();
   Report_File.end_line();
 }
 
@@ -819,7 +821,7 @@ void Write_Soil_Property_Summary() {
     }
   }
 
-  if (M.IUNITS == USCS || M.IUNITS == SI) {
+  if (M.options.IUNITS == USCS || M.options.IUNITS == SI) {
     Report_File.blank_lines(2);
     Report_File.line(
         "--------------------------------------------------------------------------------");
@@ -827,7 +829,7 @@ void Write_Soil_Property_Summary() {
     Report_File.line(
         "--------------------------------------------------------------------------------");
     Report_File.end_line();
-    const bool us = M.IUNITS == USCS;
+    const bool us = M.options.IUNITS == USCS;
     for (int line = 1; line <= 4; ++line) {
       switch (line) {
         case 1:

@@ -10,8 +10,10 @@ namespace kavro {
 
 namespace {
 
-static_assert(decltype(M.b_Warning_Text_Printed)::lo() == decltype(M.Warning_Count)::lo() &&
-                  decltype(M.b_Warning_Text_Printed)::hi() == decltype(M.Warning_Count)::hi(),
+static_assert(decltype(M.warnings.b_Warning_Text_Printed)::lo() ==
+                      decltype(M.warnings.Warning_Count)::lo() &&
+                  decltype(M.warnings.b_Warning_Text_Printed)::hi() ==
+                      decltype(M.warnings.Warning_Count)::hi(),
               "every warning number the registry counts has its printed-once flag");
 
 struct Warning_Text {
@@ -359,7 +361,8 @@ const Warning_Text* find_warning_text(std::int32_t number) {
 }
 
 bool is_registry_number(std::int64_t n) {
-  return n >= decltype(M.Warning_Count)::lo() && n <= decltype(M.Warning_Count)::hi();
+  return n >= decltype(M.warnings.Warning_Count)::lo() &&
+         n <= decltype(M.warnings.Warning_Count)::hi();
 }
 
 }  // namespace
@@ -381,13 +384,13 @@ void Record_Error_Code(std::string_view code_text, std::int32_t status) {
     Report_File.end_line();
     Report_File.line("Length of input file is 0 bytes. No analysis can be performed.");
   }
-  M.i_Error_Status = status;
+  M.run.i_Error_Status = status;
 }
 
 void Record_Error(const Message& error) { Record_Error_Code(error.code, error.status); }
 
 void Set_Error_Status(const Message& error) {
-  if (error.status > 0) M.i_Error_Status = error.status;
+  if (error.status > 0) M.run.i_Error_Status = error.status;
 }
 
 void Add_Warning(const Message& warning) { Count_Warning(-warning.number); }
@@ -395,22 +398,23 @@ void Add_Warning(const Message& warning) { Count_Warning(-warning.number); }
 void Count_Warning(std::int32_t code) {
   const std::int64_t n = code < 0 ? -static_cast<std::int64_t>(code) : code;
   if (!is_registry_number(n)) return;
-  const std::int32_t m = M.Warning_Count(n);
-  M.i_Last_Warning_Number = static_cast<std::int32_t>(n);
+  const std::int32_t m = M.warnings.Warning_Count(n);
+  M.warnings.i_Last_Warning_Number = static_cast<std::int32_t>(n);
   if (m < Max_Warning_Count) {
-    M.Warning_Count(n) = m + 1;
-    M.i_Warnings_Counted = m + 1;
+    M.warnings.Warning_Count(n) = m + 1;
+    M.warnings.i_Warnings_Counted = m + 1;
   } else {
-    M.i_Warnings_Counted = m;
+    M.warnings.i_Warnings_Counted = m;
   }
 }
 
 void Write_Warning_Summary() {
-  constexpr long lo = decltype(M.Warning_Count)::lo(), hi = decltype(M.Warning_Count)::hi();
+  constexpr long lo = decltype(M.warnings.Warning_Count)::lo(),
+                 hi = decltype(M.warnings.Warning_Count)::hi();
   std::int32_t distinct = 0;
   for (long n = lo; n <= hi; ++n)
-    if (M.Warning_Count(n) != 0) ++distinct;
-  M.i_Warnings_Counted = distinct;
+    if (M.warnings.Warning_Count(n) != 0) ++distinct;
+  M.warnings.i_Warnings_Counted = distinct;
   if (distinct == 0) {
     Report_File.end_line();
     Report_File.end_line();
@@ -420,24 +424,25 @@ void Write_Warning_Summary() {
   }
   Write_Section_Heading("Summary of Warning Messages", 27);
   for (long n = lo; n <= hi; ++n) {
-    if (M.Warning_Count(n) == 0) continue;
-    Report_File.write("(A,I0,A)",
-                      {"The following warning was reported ", M.Warning_Count(n), " times"});
+    if (M.warnings.Warning_Count(n) == 0) continue;
+    Report_File.write(
+        "(A,I0,A)", {"The following warning was reported ", M.warnings.Warning_Count(n), " times"});
     Report_File.end_line();
-    if (M.b_Warning_Text_Printed(n)) continue;
+    if (M.warnings.b_Warning_Text_Printed(n)) continue;
     if (const Warning_Text* t = find_warning_text(static_cast<std::int32_t>(n))) {
       if (t->blank_line_first) Report_File.end_line();
       Report_File.line(t->row->heading);
       for (int k = 0; k < t->line_count; ++k) Report_File.line(t->lines[k]);
     }
-    M.b_Warning_Text_Printed(n) = true;
+    M.warnings.b_Warning_Text_Printed(n) = true;
   }
 }
 
 std::int32_t Warning_Run_Status() {
   std::int32_t distinct = 0, number = 0;
-  for (long n = decltype(M.Warning_Count)::lo(); n <= decltype(M.Warning_Count)::hi(); ++n) {
-    if (M.Warning_Count(n) == 0) continue;
+  for (long n = decltype(M.warnings.Warning_Count)::lo();
+       n <= decltype(M.warnings.Warning_Count)::hi(); ++n) {
+    if (M.warnings.Warning_Count(n) == 0) continue;
     ++distinct;
     number = static_cast<std::int32_t>(n);
   }
@@ -468,7 +473,7 @@ void Report_Output_Not_Written(std::string_view kind, std::string_view name) {
       f->line(l);
   }
   standard_error.close();
-  if (M.i_Error_Status != msg::Output_Not_Written.status) Record_Error(msg::Output_Not_Written);
+  if (M.run.i_Error_Status != msg::Output_Not_Written.status) Record_Error(msg::Output_Not_Written);
 }
 
 bool Close_Output_File(Text_File& f, std::string_view kind, std::string_view name) {

@@ -25,7 +25,7 @@ namespace kavro {
 
 // True once the run has recorded an error: the test a caller makes after every call that
 // can fail, before it returns in turn.
-inline bool Failed() { return M.i_Error_Status > 0; }
+inline bool Failed() { return M.run.i_Error_Status > 0; }
 
 // Writes the closing line of the error ("Kavro ended prematurely due to ...", with the
 // row's code text) to the report and leaves the run with the row's status. Input Data

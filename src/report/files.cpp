@@ -156,17 +156,18 @@ bool Same_File(std::string_view a, std::string_view b) {
 
 bool Names_A_Run_File(std::string_view name) {
   if (Same_File(name, kNames_File) || Same_File(name, kMEI_Names_File)) return true;
-  for (const FileName* f :
-       {&M.Input_File_Name, &M.Report_File_Name, &M.Plot_File_Name, &M.Message_File_Name}) {
+  for (const FileName* f : {&M.files.Input_File_Name, &M.files.Report_File_Name,
+                            &M.files.Plot_File_Name, &M.files.Message_File_Name}) {
     if (!f->is_blank() && Same_File(name, f->trimmed())) return true;
   }
   return false;
 }
 
 bool Names_An_Earlier_MEI_Report(std::int32_t entry) {
-  const std::string_view name = M.MEI_Report_Names(entry).trimmed();
+  const std::string_view name = M.files.MEI_Report_Names(entry).trimmed();
   for (long u = 1; u <= Max_MEI_Reports; ++u) {
-    if (u != entry && M.b_MEI_Report_Opened(u) && Same_File(name, M.MEI_Report_Names(u).trimmed()))
+    if (u != entry && M.files.b_MEI_Report_Opened(u) &&
+        Same_File(name, M.files.MEI_Report_Names(u).trimmed()))
       return true;
   }
   return false;

@@ -178,7 +178,7 @@ void write_movement_rows(std::int32_t profile) {
 
 void write_soil_movements() {
   Text_File& r = Report_File;
-  if (M.UseSoilMovement_ONE) {
+  if (M.options.UseSoilMovement_ONE) {
     Write_Section_Heading("Lateral Soil Movements Applied to All Load Cases");
     r.write("('Profile of soil movement with depth defined using ',I0,' points')",
             {M.i_Movement_Points(0)});
@@ -186,7 +186,7 @@ void write_soil_movements() {
     write_movement_rows(0);
     r.blank_lines(3);
   }
-  if (M.UseSoilMovement_ALL) {
+  if (M.options.UseSoilMovement_ALL) {
     Write_Section_Heading("Lateral Soil Movements Applied to Individual Load Cases");
     const std::int32_t cases = Count_Within(M.i_Number_of_Load_Cases, Max_Profiles);
     for (std::int32_t k = 1; k <= cases; ++k) {
@@ -204,13 +204,13 @@ void write_soil_movements() {
 
 void write_cyclic_loading() {
   Text_File& r = Report_File;
-  const std::int32_t cycles = Truncated_Count(M.Number_of_Cycles);
+  const std::int32_t cycles = Truncated_Count(M.options.Number_of_Cycles);
   Write_Section_Heading("Cyclic Loading Type");
   r.line("Cyclic loading criteria were used for computation of p-y curves for all analyses.");
   r.end_line();
   r.write("('Number of cycles of loading = ',I0)", {cycles});
   r.end_line();
-  if (M.Number_of_Cycles < 2.0 || M.Number_of_Cycles > 5000.0) {
+  if (M.options.Number_of_Cycles < 2.0 || M.options.Number_of_Cycles > 5000.0) {
     for (Text_File* f : {&Message_File, &Report_File}) {
       f->blank_lines(2);
       f->line(msg::Cycles_Out_Of_Range.heading);
@@ -241,7 +241,7 @@ void write_distributed_rows(std::int32_t profile) {
 
 void write_distributed_loads() {
   Text_File& r = Report_File;
-  if (M.UseDistributedLoading_ONE) {
+  if (M.options.UseDistributedLoading_ONE) {
     Write_Section_Heading("Distributed Lateral Loading Used For All Load Cases");
     r.write("('Distributed lateral load intensity defined using ',I0,' points')",
             {M.i_Distributed_Points(0)});
@@ -249,7 +249,7 @@ void write_distributed_loads() {
     write_distributed_rows(0);
     r.blank_lines(3);
   }
-  if (M.UseDistributedLoading_ALL) {
+  if (M.options.UseDistributedLoading_ALL) {
     Write_Section_Heading("Distributed Lateral Loading for Individual Load Cases");
     const std::int32_t cases = Count_Within(M.i_Number_of_Load_Cases, Max_Profiles);
     for (std::int32_t k = 1; k <= cases; ++k) {
@@ -361,7 +361,7 @@ bool check_unit_weight_start() {
 }
 
 bool check_group_start() {
-  if (!M.UsePYModifiers || !(M.Modifier_Depth(1) < M.Ground_Surface_Depth)) return true;
+  if (!M.options.UsePYModifiers || !(M.Modifier_Depth(1) < M.Ground_Surface_Depth)) return true;
   for (Text_File* f : {&Message_File, &Report_File}) {
     f->line(msg::Group_Factor_Start.heading);
     f->end_line();
@@ -380,13 +380,13 @@ bool check_group_start() {
 }
 
 bool check_cycles() {
-  if (!M.Loading_CYCLIC || !(M.Number_of_Cycles < 2.0)) return true;
+  if (!M.options.Loading_CYCLIC || !(M.options.Number_of_Cycles < 2.0)) return true;
   for (Text_File* f : {&Message_File, &Report_File}) {
     f->line(msg::Too_Few_Cycles.heading);
     f->end_line();
     f->line("Loading was specified as cyclic, but the number of cycles of ");
     f->write("('loading was specified as ',I12,' (must range from 2 to 5000).')",
-             {Truncated_Count(M.Number_of_Cycles)});
+             {Truncated_Count(M.options.Number_of_Cycles)});
     f->end_line();
   }
   Record_Error(msg::Too_Few_Cycles);
@@ -395,7 +395,7 @@ bool check_cycles() {
 
 // An LRFD analysis without combinations has no load case to solve.
 bool check_combinations_given() {
-  if (!M.UseLRFD || M.i_Number_of_Combinations >= 1) return true;
+  if (!M.options.UseLRFD || M.i_Number_of_Combinations >= 1) return true;
   for (Text_File* f : {&Message_File, &Report_File}) {
     f->blank_lines(2);
     f->line(msg::No_Combinations.heading);
@@ -411,7 +411,7 @@ bool check_combinations_given() {
 // A pile analysis without LRFD solves the load cases of the LOADING section: without any
 // there would be nothing to solve, and the run would end "normally" without results.
 bool check_load_cases_given() {
-  if (M.UseLRFD || M.i_Number_of_Load_Cases >= 1) return true;
+  if (M.options.UseLRFD || M.i_Number_of_Load_Cases >= 1) return true;
   for (Text_File* f : {&Message_File, &Report_File}) {
     f->blank_lines(2);
     f->line(msg::No_Load_Cases.heading);
@@ -436,39 +436,39 @@ void Write_Input_Data() {
   Write_Date_And_Time();
 
   Write_Section_Heading("Problem Title");
-  for (long k = 1; k <= Title_Lines; ++k) r.line(M.Title_Line(k).view());
+  for (long k = 1; k <= Title_Lines; ++k) r.line(M.title.Title_Line(k).view());
   r.blank_lines(2);
 
   Write_Program_Options();
   Write_Pile_Properties();
 
-  const bool pile_analysis = M.i_Analysis_Type != Analysis_Type_EI_Only;
+  const bool pile_analysis = M.options.i_Analysis_Type != Analysis_Type_EI_Only;
   if (pile_analysis) {
-    if (M.ComputeKmatrix) write_stiffness_control();
-    if (M.ComputePushover) write_pushover_control();
-    if (M.ComputePileBuckling) Write_Buckling_Control_Data();
+    if (M.options.ComputeKmatrix) write_stiffness_control();
+    if (M.options.ComputePushover) write_pushover_control();
+    if (M.options.ComputePileBuckling) Write_Buckling_Control_Data();
     write_slope_and_batter();
     Write_Soil_Layering();
-    if (M.UsePYModifiers) write_group_factors();
-    if (M.UseSoilMovement_ONE || M.UseSoilMovement_ALL) write_soil_movements();
-    if (M.Loading_CYCLIC) {
+    if (M.options.UsePYModifiers) write_group_factors();
+    if (M.options.UseSoilMovement_ONE || M.options.UseSoilMovement_ALL) write_soil_movements();
+    if (M.options.Loading_CYCLIC) {
       write_cyclic_loading();
     } else {
       Write_Section_Heading("Static Loading Type");
       r.line("Static loading criteria were used when computing p-y curves for all analyses.");
       r.blank_lines(2);
     }
-    if ((M.UseDistributedLoading_ONE && M.i_Distributed_Points(0) >= 1) ||
-        M.UseDistributedLoading_ALL) {
+    if ((M.options.UseDistributedLoading_ONE && M.i_Distributed_Points(0) >= 1) ||
+        M.options.UseDistributedLoading_ALL) {
       write_distributed_loads();
     }
-    if (M.UseLRFD) {
+    if (M.options.UseLRFD) {
       Write_LRFD_Factored_Loads();
     } else {
       Write_Pile_Head_Loading();
     }
-    if (M.UseTipShear) Write_Tip_Shear_Curve();
-    if (M.PrintPYCurves == 1) Write_PY_Output_Depths();
+    if (M.options.UseTipShear) Write_Tip_Shear_Curve();
+    if (M.options.PrintPYCurves == 1) Write_PY_Output_Depths();
   }
 
   if (!check_property_points()) return;

@@ -83,7 +83,7 @@ FString<256> name_with_extension(const FString<256>& path) {
 }
 
 void write_message_directory(std::string_view label) {
-  const Split_Path_Parts parts = Split_Path(M.Input_File_Name);
+  const Split_Path_Parts parts = Split_Path(M.files.Input_File_Name);
   Message_File.end_line();
   Message_File.line(label);
   Message_File.put(parts.Drive.trimmed());
@@ -142,10 +142,10 @@ void Write_Report_Header() {
   Text_File& r = Report_File;
   r.line(kEquals80);
   r.end_line();
-  const std::int32_t L = static_cast<std::int32_t>(M.Engine_Version.trimmed().size());
+  const std::int32_t L = static_cast<std::int32_t>(M.files.Engine_Version.trimmed().size());
   r.tab_to(41 - (L + 27) / 2);
   r.put("Kavro for Windows, Version ");
-  r.line(M.Engine_Version.trimmed());
+  r.line(M.files.Engine_Version.trimmed());
   r.end_line();
   r.tab_to(18);
   r.line("Analysis of Individual Piles and Drilled Shafts");
@@ -156,47 +156,47 @@ void Write_Report_Header() {
 
   Write_Section_Heading("Files Used for Analysis");
 
-  if (!M.PrintNarrowReport) {
-    const Split_Path_Parts input = Split_Path(M.Input_File_Name);
+  if (!M.options.PrintNarrowReport) {
+    const Split_Path_Parts input = Split_Path(M.files.Input_File_Name);
     r.line("Path to file locations:");
     r.line(input.Directory.trimmed());
-    write_file_group(r, "Name of input data file:      ", M.Input_File_Name);
-    write_file_group(r, "Name of output report file:   ", M.Report_File_Name);
-    write_file_group(r, "Name of plot output file:     ", M.Plot_File_Name);
-    write_file_group(r, "Name of runtime message file: ", M.Message_File_Name);
+    write_file_group(r, "Name of input data file:      ", M.files.Input_File_Name);
+    write_file_group(r, "Name of output report file:   ", M.files.Report_File_Name);
+    write_file_group(r, "Name of plot output file:     ", M.files.Plot_File_Name);
+    write_file_group(r, "Name of runtime message file: ", M.files.Message_File_Name);
     r.blank_lines(2);
 
     Message_File.line("File Path and Names Used for Analysis:");
     write_message_directory("Path to file locations:       ");
-    write_file_group(Message_File, "Name of input data file:      ", M.Input_File_Name);
-    write_file_group(Message_File, "Name of output report file:  ", M.Report_File_Name);
-    write_file_group(Message_File, "Name of plot output file:     ", M.Plot_File_Name);
-    write_file_group(Message_File, "Name of runtime message file: ", M.Message_File_Name);
+    write_file_group(Message_File, "Name of input data file:      ", M.files.Input_File_Name);
+    write_file_group(Message_File, "Name of output report file:  ", M.files.Report_File_Name);
+    write_file_group(Message_File, "Name of plot output file:     ", M.files.Plot_File_Name);
+    write_file_group(Message_File, "Name of runtime message file: ", M.files.Message_File_Name);
     Message_File.blank_lines(2);
     return;
   }
 
   Message_File.line("File Path and Names Used for Analysis:");
   r.line("Path to file locations on this computer:");
-  Write_Wrapped_Text(Split_Path(M.Input_File_Name).Directory);
+  Write_Wrapped_Text(Split_Path(M.files.Input_File_Name).Directory);
   r.end_line();
   r.line("Name of the input data file:      ");
-  Write_Wrapped_Text(name_with_extension(M.Input_File_Name));
+  Write_Wrapped_Text(name_with_extension(M.files.Input_File_Name));
   r.end_line();
   r.line("Name of the output report file:   ");
-  Write_Wrapped_Text(name_with_extension(M.Report_File_Name));
+  Write_Wrapped_Text(name_with_extension(M.files.Report_File_Name));
   r.end_line();
   r.line("Name of the plot output file:     ");
-  Write_Wrapped_Text(name_with_extension(M.Plot_File_Name));
+  Write_Wrapped_Text(name_with_extension(M.files.Plot_File_Name));
   r.end_line();
   r.line("Name of the runtime message file: ");
-  Write_Wrapped_Text(name_with_extension(M.Message_File_Name));
+  Write_Wrapped_Text(name_with_extension(M.files.Message_File_Name));
 
   write_message_directory("Path to file locations on this computer:       ");
-  write_file_group(Message_File, "Name of the input data file:      ", M.Input_File_Name);
-  write_file_group(Message_File, "Name of the output report file:  ", M.Report_File_Name);
-  write_file_group(Message_File, "Name of the plot output file:     ", M.Plot_File_Name);
-  write_file_group(Message_File, "Name of the runtime message file: ", M.Message_File_Name);
+  write_file_group(Message_File, "Name of the input data file:      ", M.files.Input_File_Name);
+  write_file_group(Message_File, "Name of the output report file:  ", M.files.Report_File_Name);
+  write_file_group(Message_File, "Name of the plot output file:     ", M.files.Plot_File_Name);
+  write_file_group(Message_File, "Name of the runtime message file: ", M.files.Message_File_Name);
   Message_File.blank_lines(2);
 }
 
@@ -228,119 +228,124 @@ Fmt_Text Option_Passed_Over_Note(std::string_view line) {
 
 void Write_Program_Options() {
   Text_File& r = Report_File;
-  const bool ei_only = M.i_Analysis_Type == Analysis_Type_EI_Only;
+  const bool ei_only = M.options.i_Analysis_Type == Analysis_Type_EI_Only;
   const std::string_view length = M.Label_Length.trimmed();
 
   Write_Section_Heading("Program Options and Settings");
   r.line("Computational Options:");
-  if (!M.UseLRFD && !ei_only)
+  if (!M.options.UseLRFD && !ei_only)
     r.line(" - Use unfactored loads in computations (conventional analysis)");
-  if (M.UseLRFD) r.line(" - Use Load and Resistance Factors (LRFD) in computations");
+  if (M.options.UseLRFD) r.line(" - Use Load and Resistance Factors (LRFD) in computations");
   if (ei_only) r.line(" - Compute nonlinear bending properties of pile only");
   r.line("Engineering Units Used for Data Input and Computations:");
-  if (M.IUNITS == USCS) {
+  if (M.options.IUNITS == USCS) {
     r.line(" - US Customary System Units (pounds, feet, inches)");
     r.end_line();
-  } else if (M.IUNITS == SI) {
+  } else if (M.options.IUNITS == SI) {
     r.line(" - International System Units (kilonewtons, meters, millimeters)");
     r.end_line();
   }
 
   if (!ei_only) {
     r.line("Analysis Control Options:");
-    r.write("(A,T56,'= ',I12)", {" - Maximum number of iterations allowed", M.IterationsLimit});
+    r.write("(A,T56,'= ',I12)",
+            {" - Maximum number of iterations allowed", M.options.IterationsLimit});
     r.write("(A,T56,'= ',ES12.4,' ',A)",
-            {" - Deflection tolerance for convergence", M.ConvergenceTolerance, length});
+            {" - Deflection tolerance for convergence", M.options.ConvergenceTolerance, length});
     r.write("(A,T56,'= ',F12.4,' ',A)",
-            {" - Maximum allowable deflection", M.MaxDeflectionLimit, length});
-    r.write("(A,T56,'= ',I12)", {" - Number of pile increments", M.NumberPileIncrements});
+            {" - Maximum allowable deflection", M.options.MaxDeflectionLimit, length});
+    r.write("(A,T56,'= ',I12)", {" - Number of pile increments", M.options.NumberPileIncrements});
     r.end_line();
 
     r.line("Loading Type and Number of Cycles of Loading:");
-    if (M.Loading_CYCLIC) {
+    if (M.options.Loading_CYCLIC) {
       r.line(" - Cyclic loading specified");
       r.write("(A,T56,'= ',I12,' cycles ')",
-              {" - Number of cycles of loading", Truncated_Count(M.Number_of_Cycles)});
+              {" - Number of cycles of loading", Truncated_Count(M.options.Number_of_Cycles)});
     } else {
       r.line(" - Static loading specified");
       r.end_line();
     }
-    r.line(M.UsePYModifiers ? " - Analysis uses p-y modification factors for p-y curves"
-                            : " - Use of p-y modification factors for p-y curves not selected");
-    if (M.UseDistributedLoading_ONE) {
+    r.line(M.options.UsePYModifiers
+               ? " - Analysis uses p-y modification factors for p-y curves"
+               : " - Use of p-y modification factors for p-y curves not selected");
+    if (M.options.UseDistributedLoading_ONE) {
       r.line(" - Analysis includes loading by one distributed lateral load acting on pile");
-    } else if (M.UseDistributedLoading_ALL) {
+    } else if (M.options.UseDistributedLoading_ALL) {
       r.line(" - Analysis includes loading by multiple distributed lateral loads acting on pile");
     } else {
       r.line(" - No distributed lateral loads are entered");
     }
-    if (M.UseSoilMovement_ONE) {
+    if (M.options.UseSoilMovement_ONE) {
       r.line(" - Analysis includes loading by one lateral soil movement profile acting on pile");
-    } else if (M.UseSoilMovement_ALL) {
+    } else if (M.options.UseSoilMovement_ALL) {
       r.line(
           " - Analysis includes loading by multiple lateral soil movement profiles acting on "
           "pile");
     } else {
       r.line(" - Loading by lateral soil movements acting on pile not selected");
     }
-    r.line(M.UseTipShear ? " - Analysis includes tip shear resistance for short pile or shaft"
-                         : " - Input of shear resistance at the pile tip not selected");
-    r.line(M.ComputeKmatrix
+    r.line(M.options.UseTipShear
+               ? " - Analysis includes tip shear resistance for short pile or shaft"
+               : " - Input of shear resistance at the pile tip not selected");
+    r.line(M.options.ComputeKmatrix
                ? " - Compute pile-head foundation stiffness matrix  "
                : " - Computation of pile-head foundation stiffness matrix not selected");
-    r.line(M.ComputePushover ? " - Compute push-over analysis of pile for specified deflections"
-                             : " - Push-over analysis of pile not selected");
-    r.line(M.ComputePileBuckling ? " - Compute buckling analysis of pile for specified loading"
-                                 : " - Buckling analysis of pile not selected");
+    r.line(M.options.ComputePushover
+               ? " - Compute push-over analysis of pile for specified deflections"
+               : " - Push-over analysis of pile not selected");
+    r.line(M.options.ComputePileBuckling
+               ? " - Compute buckling analysis of pile for specified loading"
+               : " - Buckling analysis of pile not selected");
     r.end_line();
   }
 
   r.line("Output Options:");
-  r.line(M.Decimal_Symbol == "COMMA"
+  r.line(M.options.Decimal_Symbol == "COMMA"
              ? " - Output files use decimal commas to denote decimal symbols."
              : " - Output files use decimal points to denote decimal symbols.");
   if (!ei_only) {
-    if (!M.PrintSummaryOnly) {
+    if (!M.options.PrintSummaryOnly) {
       r.line(" - Values of pile-head deflection, bending moment, shear force, and ");
       r.line("   soil reaction are printed for full length of pile.");
-      r.write("(A,T56,'= ',I0)",
-              {" - Printing Increment (nodal spacing of output points)", M.Printing_Increment});
+      r.write("(A,T56,'= ',I0)", {" - Printing Increment (nodal spacing of output points)",
+                                  M.options.Printing_Increment});
     } else {
       r.line(" - Report only summary tables of pile-head deflection, maximum bending moment,");
       r.line("   and maximum shear force in output report file.");
     }
-    r.line(M.PrintPYCurves == 0
+    r.line(M.options.PrintPYCurves == 0
                ? " - No p-y curves to be computed and reported for user-specified depths"
                : " - p-y curves computed and reported at user-specified depths");
   }
-  if (M.PrintNarrowReport) {
+  if (M.options.PrintNarrowReport) {
     r.line(" - Print using narrow report formats");
     r.line("   (Note: Some output information is omitted from the narrow report formats)");
   } else {
     r.line(" - Print using wide report formats");
   }
-  if (M.i_Options_Passed_Over > 0) {
+  if (M.run.i_Options_Passed_Over > 0) {
     r.end_line();
     const std::int32_t named =
-        std::min<std::int32_t>(M.i_Options_Passed_Over, Max_Options_Passed_Over);
+        std::min<std::int32_t>(M.run.i_Options_Passed_Over, Max_Options_Passed_Over);
     for (std::int32_t k = 1; k <= named; ++k)
-      r.line(Option_Passed_Over_Note(M.Option_Passed_Over(k).trimmed()).view());
-    if (M.i_Options_Passed_Over > named)
-      r.write("(A,I0,A)", {"Note: ", M.i_Options_Passed_Over - named,
+      r.line(Option_Passed_Over_Note(M.run.Option_Passed_Over(k).trimmed()).view());
+    if (M.run.i_Options_Passed_Over > named)
+      r.write("(A,I0,A)", {"Note: ", M.run.i_Options_Passed_Over - named,
                            " more lines of the OPTIONS section were passed over as well."});
   }
 
   // A tolerance of zero would never let a case converge before the iteration limit. The
   // reset holds for this run; the next run that omits the option gets the input's value.
-  if (!(M.ConvergenceTolerance > 0.0)) {
-    M.Held_Convergence_Tolerance = M.ConvergenceTolerance;
+  if (!(M.options.ConvergenceTolerance > 0.0)) {
+    M.Held_Convergence_Tolerance = M.options.ConvergenceTolerance;
     M.b_Convergence_Tolerance_Held = true;
-    if (M.IUNITS == USCS) {
-      M.ConvergenceTolerance = 0.000001;
+    if (M.options.IUNITS == USCS) {
+      M.options.ConvergenceTolerance = 0.000001;
       r.line("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");
       r.end_line();
     } else {
-      M.ConvergenceTolerance = 2.54e-8;
+      M.options.ConvergenceTolerance = 2.54e-8;
     }
   }
   r.blank_lines(3);

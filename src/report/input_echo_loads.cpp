@@ -43,14 +43,14 @@ void Write_PY_Output_Depths() {
   Write_Section_Heading("Specified Depths for Output of p-y Curves");
 
   const std::int32_t n = Count_Within(M.i_Number_of_PY_Depths, Max_PY_Depths);
-  M.PrintPYCurves = 0;
+  M.options.PrintPYCurves = 0;
   M.i_Number_of_PY_Depths = 0;
   for (std::int32_t i = 1; i <= n; ++i) {
     const double d = M.PY_Depth(i);
     if (d >= M.Ground_Surface_Depth && d >= 0.0 && d <= M.Pile_Length) {
       M.i_Number_of_PY_Depths += 1;
       M.PY_Depth(M.i_Number_of_PY_Depths) = d;
-      M.PrintPYCurves = 1;
+      M.options.PrintPYCurves = 1;
       continue;
     }
     if (d > M.Pile_Length) {
@@ -150,8 +150,8 @@ void Write_Tip_Shear_Curve() {
 
 void Write_Pile_Head_Loading() {
   Text_File& r = Report_File;
-  const bool wide = !M.PrintNarrowReport;
-  const bool us = M.IUNITS == USCS;
+  const bool wide = !M.options.PrintNarrowReport;
+  const bool us = M.options.IUNITS == USCS;
   Write_Section_Heading("Pile-head Loading and Pile-head Fixity Conditions");
   r.write("('Number of loads specified = ',I0)", {M.i_Number_of_Load_Cases});
   r.end_line();

@@ -182,9 +182,9 @@ void write_factored_totals(bool wide, std::int32_t m) {
     r.line(
         "   Combination       Horiz. Force          Moment           Vert. Force     Load "
         "Combination Name  ");
-    if (M.IUNITS == USCS) {
+    if (M.options.IUNITS == USCS) {
       r.line("     Number               lbs              in-lbs               lbs        ");
-    } else if (M.IUNITS == SI) {
+    } else if (M.options.IUNITS == SI) {
       r.line("     Number               kN                kN-m                kN         ");
     }
     r.line(
@@ -197,9 +197,9 @@ void write_factored_totals(bool wide, std::int32_t m) {
   } else {
     r.line("      Load             Factored           Factored           Factored    ");
     r.line("   Combination       Horiz. Force          Moment           Vert. Force  ");
-    if (M.IUNITS == USCS) {
+    if (M.options.IUNITS == USCS) {
       r.line("     Number               lbs              in-lbs               lbs      ");
-    } else if (M.IUNITS == SI) {
+    } else if (M.options.IUNITS == SI) {
       r.line("     Number               kN                kN-m                kN       ");
     }
     r.line("----------------   ----------------   ----------------   ----------------");
@@ -266,8 +266,8 @@ void write_thrust_list() {
 }  // namespace
 
 void Write_LRFD_Factored_Loads() {
-  const bool us = M.IUNITS == USCS;
-  const bool wide = !M.PrintNarrowReport;
+  const bool us = M.options.IUNITS == USCS;
+  const bool wide = !M.options.PrintNarrowReport;
   const std::int32_t n = Count_Within(M.i_Number_of_LRFD_Loads, Max_LRFD_Loads);
   const std::int32_t m = Count_Within(M.i_Number_of_Combinations, Max_Combinations);
   write_load_groups(us, n);

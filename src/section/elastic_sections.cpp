@@ -16,14 +16,14 @@ namespace kavro {
 
 namespace {
 
-bool US_Run() { return M.IUNITS == USCS; }
+bool US_Run() { return M.options.IUNITS == USCS; }
 double Table_Scale() { return US_Run() ? 1000.0 : 1.0; }
 
 // Thrusts of the curves: the factored thrusts in LRFD pile analyses (the echo has copied
 // them into the thrust table, so the counts agree), otherwise the run's thrust list (with
 // bending properties only no factored list is formed).
 std::int32_t Curve_Thrusts() {
-  const bool factored = M.UseLRFD && M.i_Analysis_Type != Analysis_Type_EI_Only;
+  const bool factored = M.options.UseLRFD && M.options.i_Analysis_Type != Analysis_Type_EI_Only;
   const std::int32_t n = factored ? M.i_Number_of_LRFD_Thrusts : M.i_Number_of_Thrusts;
   return n < 0 ? 0 : (n > Max_Thrusts ? static_cast<std::int32_t>(Max_Thrusts) : n);
 }
@@ -142,7 +142,7 @@ void Compute_Elastic_Plastic_Section_Stiffness(std::int32_t& s) {
 
   // Nodes of the section. Only a pile analysis has nodes; with bending properties only
   // the pile is never divided and no node is touched.
-  if (M.i_Analysis_Type != Analysis_Type_EI_Only) {
+  if (M.options.i_Analysis_Type != Analysis_Type_EI_Only) {
     const double x_top = S.Section_Top, x_bot = S.Section_Bottom;
     std::int32_t first = M.i_First_Node_Of_Section(s);
     if (first < 1) first = 1;

@@ -16,7 +16,7 @@ constexpr long kN = Max_Slices;
 // kPa per ksi: the concrete formulas and the strand laws are written in ksi.
 constexpr double kKPa_Per_Ksi = 6894.757291;
 
-bool US_Section() { return M.IUNITS == USCS; }
+bool US_Section() { return M.options.IUNITS == USCS; }
 
 // Strain at the edge opposite the compression edge, for the trial depth of the search.
 double Edge_Strain() {
@@ -126,7 +126,7 @@ double Bar_Law(double e, double fy, double ey) {
 
 // Strength of deformed bars by their size code.
 double Deformed_Bar_fpu() {
-  const std::int32_t size = M.Pile_Section(M.i_Current_Section).i_Strand_Size;
+  const std::int32_t size = M.Pile_Section(M.run.i_Current_Section).i_Strand_Size;
   if (size == 0) return 157.0;
   if (size == 2 || size == 4) return 160.0;
   return 150.0;

@@ -22,13 +22,13 @@ constexpr long kN = Max_Slices;
 
 using Slice_Row = FArray<double, 1, Max_Slices>;
 
-bool US_Run() { return M.IUNITS == USCS; }
+bool US_Run() { return M.options.IUNITS == USCS; }
 
 // First curvature of a concrete section: 1.25e-6 rad/in for every whole 24 in of its
 // depth or width (rounded, halves up), so that wide sections reach their capacity in about
 // as many points as narrow ones.
 double First_Concrete_Curvature(const Pile_Section& S) {
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   const double inches = us ? S.Section_Diameter : S.Section_Diameter / 0.0254;
   const double N = std::fmax(1.0, std::round(inches / 24.0));
   return (us ? 1.25e-6 : 4.9212598425196856e-5) / N;
@@ -216,12 +216,12 @@ bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
   Compute_Nominal_Moment_Capacity(j, P);
   Write_Curve_Rows(j);
   if (unbalanced) Write_Unbalanced_Curve_End(j, unbalanced_phi);
-  if (i == kPoints && !pipe && P >= 0.0 && !M.PrintSummaryOnly) {
+  if (i == kPoints && !pipe && P >= 0.0 && !M.options.PrintSummaryOnly) {
     Write_Warning_305_Block(j);
     Add_Warning(msg::Too_Many_Curve_Points);
   }
-  if (i == 1 && M.i_Analysis_Type != Analysis_Type_EI_Only) {
-    Report_One_Point_Curve(M.i_Current_Section, j);
+  if (i == 1 && M.options.i_Analysis_Type != Analysis_Type_EI_Only) {
+    Report_One_Point_Curve(M.run.i_Current_Section, j);
     return false;
   }
   return true;
@@ -236,7 +236,7 @@ bool Settle_Thrust_List() {
   if (n > Max_Thrusts) n = static_cast<std::int32_t>(Max_Thrusts);
   const double Pn = M.Nominal_Compression_Capacity;
   const double Pt = M.Nominal_Tension_Capacity;
-  if (M.i_Analysis_Type == Analysis_Type_EI_Only) {
+  if (M.options.i_Analysis_Type == Analysis_Type_EI_Only) {
     // A section without tensile capacity (no bars) still bends without a thrust.
     const bool keep_zero = Pt == 0.0;
     std::int32_t m = 0;
@@ -254,15 +254,15 @@ bool Settle_Thrust_List() {
   for (std::int32_t k = 1; k <= n; ++k) {
     const double W = M.Section_Thrust(k);
     if (W > Pn) {
-      Report_Thrust_Beyond_Capacity(M.UseLRFD ? msg::LRFD_Thrust_Above_Compression_Capacity
-                                              : msg::Thrust_Above_Compression_Capacity,
+      Report_Thrust_Beyond_Capacity(M.options.UseLRFD ? msg::LRFD_Thrust_Above_Compression_Capacity
+                                                      : msg::Thrust_Above_Compression_Capacity,
                                     k);
       return false;
     }
     if (W < Pt) {
-      Report_Thrust_Beyond_Capacity(
-          M.UseLRFD ? msg::LRFD_Thrust_Above_Tension_Capacity : msg::Thrust_Above_Tension_Capacity,
-          k);
+      Report_Thrust_Beyond_Capacity(M.options.UseLRFD ? msg::LRFD_Thrust_Above_Tension_Capacity
+                                                      : msg::Thrust_Above_Tension_Capacity,
+                                    k);
       return false;
     }
   }
@@ -333,7 +333,7 @@ void Interpolate_Curve_Table(std::int32_t& r, double& x, double& y, const Curve_
 }
 
 void Compute_Moment_Curvature(std::int32_t& mode) {
-  const std::int32_t s = M.i_Current_Section;
+  const std::int32_t s = M.run.i_Current_Section;
   Pile_Section& S = M.Pile_Section(s);
   const double phi1 = First_Concrete_Curvature(S);
 

@@ -17,7 +17,7 @@ namespace kavro {
 
 namespace {
 
-bool US_Run() { return M.IUNITS == USCS; }
+bool US_Run() { return M.options.IUNITS == USCS; }
 bool Steel_Pipe() { return M.i_Geometry_Code == 9; }
 
 constexpr std::string_view kDashes80 =
@@ -55,7 +55,7 @@ constexpr Column_Layout kPipe{{1, 2, 3, 4, 12, 9}};
 constexpr Column_Layout kNarrow{{1, 2, 3, 4, 9}};
 
 const Column_Layout& Section_Columns() {
-  if (M.PrintNarrowReport) return kNarrow;
+  if (M.options.PrintNarrowReport) return kNarrow;
   const std::int32_t g = M.i_Geometry_Code;
   if (g == 9) return kPipe;
   if (g == 7) return kCased_With_Core;
@@ -66,7 +66,7 @@ const Column_Layout& Section_Columns() {
 void Set_Column_Layout() {
   const Column_Layout& c = Section_Columns();
   for (long p = 1; p <= MC_Table_Columns; ++p) M.MC_Column_List(p) = c.ids[p - 1];
-  const bool narrow = M.PrintNarrowReport;
+  const bool narrow = M.options.PrintNarrowReport;
   M.i_MC_Cell_Width = narrow ? 16 : 13;
   M.i_MC_Gap = narrow ? 3 : 1;
 }
@@ -107,23 +107,24 @@ Text_File MEI_File;
 // in the runtime message file, followed by the file and the system's reason when a file
 // could not be opened: the one named, or the list that could not be read; the run goes on.
 bool Open_MEI_File(std::int32_t s, std::int32_t j, std::int32_t entry) {
-  const bool named = entry >= 1 && entry <= Max_MEI_Reports && entry <= M.i_Number_of_MEI_Reports &&
-                     !M.MEI_Report_Names(entry).is_blank();
+  const bool named = entry >= 1 && entry <= Max_MEI_Reports &&
+                     entry <= M.files.i_Number_of_MEI_Reports &&
+                     !M.files.MEI_Report_Names(entry).is_blank();
   // A name of the input, of an output or of a file list would destroy that file: such a
   // curve gets no file, as one whose file cannot be created.
   // So would a file that another entry of the run has written.
-  const bool taken = named && (Names_A_Run_File(M.MEI_Report_Names(entry).trimmed()) ||
+  const bool taken = named && (Names_A_Run_File(M.files.MEI_Report_Names(entry).trimmed()) ||
                                Names_An_Earlier_MEI_Report(entry));
   int reason = 0;
   if (named && !taken) {
     char path[File_Name_Length + 1];
-    const std::string_view name = M.MEI_Report_Names(entry).trimmed();
+    const std::string_view name = M.files.MEI_Report_Names(entry).trimmed();
     name.copy(path, name.size());
     path[name.size()] = '\0';
     errno = 0;
     if (MEI_File.open(path)) {
       MEI_File.set_decimal(Decimal::Point);
-      M.b_MEI_Report_Opened(entry) = true;
+      M.files.b_MEI_Report_Opened(entry) = true;
       return true;
     }
     reason = errno;
@@ -134,10 +135,10 @@ bool Open_MEI_File(std::int32_t s, std::int32_t j, std::int32_t entry) {
        !named  ? " of the M_vs_EI report file names is missing or blank."
        : taken ? " of the M_vs_EI report file names names a file of the run."
                : " of the M_vs_EI report file names cannot be created."});
-  if (!named && entry > M.i_Number_of_MEI_Reports)  // beyond what could be read of the list
-    Write_File_Reason(Message_File, kMEI_Names_File, M.i_MEI_Names_Reason);
+  if (!named && entry > M.files.i_Number_of_MEI_Reports)  // beyond what could be read of the list
+    Write_File_Reason(Message_File, kMEI_Names_File, M.files.i_MEI_Names_Reason);
   else if (named && !taken)
-    Write_File_Reason(Message_File, M.MEI_Report_Names(entry).trimmed(), reason);
+    Write_File_Reason(Message_File, M.files.MEI_Report_Names(entry).trimmed(), reason);
   return false;
 }
 
@@ -268,7 +269,7 @@ void Write_Concrete_Properties() {
 }
 
 void Write_Run_Message_Definitions(std::int32_t& mode) {
-  if (mode != 1 || M.PrintSummaryOnly) return;
+  if (mode != 1 || M.options.PrintSummaryOnly) return;
   if (Steel_Pipe()) {
     Report_File.end_line();
     Report_File.line("Definition of Run Messages:");
@@ -298,7 +299,7 @@ void Write_Run_Message_Definitions(std::int32_t& mode) {
 }
 
 void Write_Moment_Curvature_Heading(std::int32_t& /*mode*/) {
-  if (M.PrintSummaryOnly) return;
+  if (M.options.PrintSummaryOnly) return;
   Report_File.blank_lines(2);
   Report_File.write("(A,F10.3,1X,A)",
                     {"Axial Thrust Force = ", M.Section_Thrust(M.i_Current_Thrust), M.Lbl_Force});
@@ -338,8 +339,8 @@ void Write_Moment_Curvature_Heading_Rows() {
 }
 
 void Write_Thrust_List_Block(std::int32_t listed, std::int32_t kept) {
-  const bool section_1 = M.i_Current_Section == 1;
-  if (M.i_Analysis_Type == Analysis_Type_EI_Only) {
+  const bool section_1 = M.run.i_Current_Section == 1;
+  if (M.options.i_Analysis_Type == Analysis_Type_EI_Only) {
     if (kept < listed) {
       Report_File.end_line();
       Report_File.line(
@@ -357,7 +358,7 @@ void Write_Thrust_List_Block(std::int32_t listed, std::int32_t kept) {
       Plot_File.write("(I5,T105,A)",
                       {kept, "Line 3d : Number of axial thrusts for EI-only computations"});
     }
-  } else if (M.UseLRFD) {
+  } else if (M.options.UseLRFD) {
     Report_File.blank_lines(2);
     Report_File.write(
         "(A,I0)",
@@ -372,7 +373,7 @@ void Write_Thrust_List_Block(std::int32_t listed, std::int32_t kept) {
     Report_File.blank_lines(2);
     Report_File.write(
         "(A,I0)",
-        {M.ComputeInteraction
+        {M.options.ComputeInteraction
              ? "Number of Axial Thrust Force Values Determined from Input Data = "
              : "Number of Axial Thrust Force Values Determined from Pile-head Loadings = ",
          kept});
@@ -398,7 +399,7 @@ namespace {
 // The load case (LRFD: the combination) whose thrust is thrust k of the section's list,
 // the first of several; 0 when none is (a list of input curves or input thrusts).
 std::int32_t Case_Of_Thrust(std::int32_t k) {
-  if (M.UseLRFD) {
+  if (M.options.UseLRFD) {
     const std::int32_t m = M.i_Number_of_Combinations < Max_Combinations
                                ? M.i_Number_of_Combinations
                                : static_cast<std::int32_t>(Max_Combinations);
@@ -413,7 +414,7 @@ std::int32_t Case_Of_Thrust(std::int32_t k) {
   for (std::int32_t i = 1; i <= n; ++i) {
     // As the list was built from the load cases: kips in US customary runs.
     double thrust = M.Axial_Thrust_Load(i);
-    if (M.IUNITS == USCS) thrust /= 1000.0;
+    if (M.options.IUNITS == USCS) thrust /= 1000.0;
     if (thrust == M.Section_Thrust(k)) return i;
   }
   return 0;
@@ -474,7 +475,7 @@ void Report_Thrust_Beyond_Capacity(const Message& error, std::int32_t k) {
 }
 
 void Write_Curve_Rows(std::int32_t j) {
-  if (M.PrintSummaryOnly) return;
+  if (M.options.PrintSummaryOnly) return;
   const std::int32_t W = M.i_MC_Cell_Width, G = M.i_MC_Gap;
   for (std::int32_t i = 1; i <= M.i_Curve_Points(j); ++i) {
     for (long p = 1; p <= MC_Table_Columns; ++p) {
@@ -552,7 +553,7 @@ void Write_Curve_Records(std::int32_t s) {
     }
     // A file that could not be written in full ends the run (Runtime Error 51).
     if (file &&
-        !Close_Output_File(MEI_File, "M_vs_EI report file", M.MEI_Report_Names(entry).view()))
+        !Close_Output_File(MEI_File, "M_vs_EI report file", M.files.MEI_Report_Names(entry).view()))
       return;
   }
 }

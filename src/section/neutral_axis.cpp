@@ -38,7 +38,7 @@ bool Find_Neutral_Axis(std::int32_t& j) {
 }
 
 bool Find_Neutral_Axis(std::int32_t& j, Quick_Axial_Force& quick) {
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   const double h = us ? 1e-7 : 2.54e-9;          // derivative step
   const double tolerance = us ? 1e-6 : 2.54e-8;  // on the Newton step
   // A depth whose step is small is a balance only when its force meets the thrust: where

@@ -32,7 +32,7 @@ struct Moment_Estimate {
   std::string_view label;
 };
 Moment_Estimate Moment_Coefficient() {
-  const std::int32_t type = M.Pile_Section(M.i_Current_Section).i_Section_Type;
+  const std::int32_t type = M.Pile_Section(M.run.i_Current_Section).i_Section_Type;
   switch (M.i_Section_Kind) {
     case 7:  // circular with void
       return {0.34, "Mn = 0.34 D As fpu"};
@@ -120,7 +120,7 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
   M.SliceStrain.fill(0.0);
   M.i_curve = 1;
 
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   Prestress_Values v{};
   v.Pi = M.rd_Initial_Prestress;
   v.loss = M.rd_Prestress_Loss;

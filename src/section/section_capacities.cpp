@@ -15,9 +15,9 @@ namespace kavro {
 
 namespace {
 
-bool US_Run() { return M.IUNITS == USCS; }
+bool US_Run() { return M.options.IUNITS == USCS; }
 
-Pile_Section& Current_Section() { return M.Pile_Section(M.i_Current_Section); }
+Pile_Section& Current_Section() { return M.Pile_Section(M.run.i_Current_Section); }
 
 // The total area of the bars or strands of the section.
 void Sum_Bar_Areas() {

@@ -17,7 +17,7 @@ namespace kavro {
 
 namespace {
 
-bool US_Run() { return M.IUNITS == USCS; }
+bool US_Run() { return M.options.IUNITS == USCS; }
 
 struct Section_Codes {
   std::int32_t kind, geometry, material, core_concrete_law;  // 0: not set by the type
@@ -36,7 +36,7 @@ void Set_Constants() {
 }
 
 void Set_Section_Unit_Labels() {
-  if (M.IUNITS == USCS) {
+  if (M.options.IUNITS == USCS) {
     M.Lbl_Length = "in";
     M.Lbl_Stress = "ksi";
     M.Lbl_Force = "kips";
@@ -47,7 +47,7 @@ void Set_Section_Unit_Labels() {
     M.Label_Force = "lbs";
     M.Label_Stress = "psi ";
     M.Label_Moment_Wide = "in-kip";
-  } else if (M.IUNITS == SI) {
+  } else if (M.options.IUNITS == SI) {
     M.Lbl_Length = "m";
     M.Lbl_Stress = "kPa";
     M.Lbl_Force = "kN";
@@ -230,7 +230,7 @@ void Load_Concrete_Input(const Pile_Section& S, std::int32_t type) {
 // properties only the run's list holds the thrusts of its own input (with LRFD the
 // distinct unfactored axial loads).
 void Copy_Section_Thrust_List() {
-  if (M.UseLRFD && M.i_Analysis_Type != Analysis_Type_EI_Only) {
+  if (M.options.UseLRFD && M.options.i_Analysis_Type != Analysis_Type_EI_Only) {
     for (long k = 1; k <= Max_Thrusts; ++k) M.Section_Thrust(k) = M.LRFD_Thrust(k);
     M.i_Section_Thrusts = M.i_Number_of_LRFD_Thrusts;
   } else {
@@ -291,7 +291,7 @@ bool Same_Thrust(double a, double b) {
 // the new count). The mode for bending properties only has no solver and no combinations;
 // there the section keeps its curves to itself and the list stays as it is.
 bool Reconcile_Input_Curve_Thrusts(std::int32_t s) {
-  if (M.i_Analysis_Type == Analysis_Type_EI_Only) return true;
+  if (M.options.i_Analysis_Type == Analysis_Type_EI_Only) return true;
   const Pile_Section& S = M.Pile_Section(s);
   const std::int32_t n = S.i_MC_Input_Thrusts;
   for (long t = 2; t <= n; ++t) {
@@ -330,13 +330,14 @@ bool Reconcile_Input_Curve_Thrusts(std::int32_t s) {
     const bool thrust_free = (type == 11 || type == 12) && (n <= old_count || old_count >= 1);
     if (!thrust_free) conflict = k;
   }
-  if (M.UseLRFD || conflict != 0) {
+  if (M.options.UseLRFD || conflict != 0) {
     Fmt_Text problem = format(
         "(A,I0,A)", {"Problem:  The axial thrusts of the input moment-curvature curves of section ",
                      s, " differ from the axial thrusts"});
-    Fmt_Text other = M.UseLRFD ? format("(A)", {"          of the LRFD load combinations."})
-                               : format("(A,I0,A)", {"          for which the curves of section ",
-                                                     conflict, " were computed."});
+    Fmt_Text other = M.options.UseLRFD
+                         ? format("(A)", {"          of the LRFD load combinations."})
+                         : format("(A,I0,A)", {"          for which the curves of section ",
+                                               conflict, " were computed."});
     Section_Input_Error(msg::Input_Curve_Thrusts, {problem.view(), other.view()},
                         "Solution: Give every section's curves for the same axial thrusts.");
     return false;
@@ -373,7 +374,7 @@ void Convert_Input_Curves(std::int32_t s) {
   // curves, so they become the run's list. With bending properties only nothing reads the
   // list but the sections after this one, which compute their curves for the run's own
   // thrusts.
-  const bool replace_list = M.i_Analysis_Type != Analysis_Type_EI_Only;
+  const bool replace_list = M.options.i_Analysis_Type != Analysis_Type_EI_Only;
   if (replace_list) M.i_Number_of_Thrusts = n;
   for (std::int32_t t = 1; t <= n; ++t) {
     if (replace_list) M.Axial_Thrust(t) = Input_Curve_Thrust(S, t);
@@ -436,7 +437,7 @@ void Convert_Input_Curves(std::int32_t s) {
     M.Nominal_Moment_Capacity(s, t) = largest * f;
   }
 
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   const std::string_view header_label =
       us ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment "
            "Cap. (in-kips), Section "
@@ -461,7 +462,7 @@ void Convert_Input_Curves(std::int32_t s) {
 void Compute_Nonlinear_Bending_Properties() {
   Set_Constants();
   if (M.i_Number_of_Sections < 1) M.i_Number_of_Sections = 1;
-  std::int32_t s = M.i_Current_Section;
+  std::int32_t s = M.run.i_Current_Section;
   Pile_Section& S = M.Pile_Section(s);
   const std::int32_t type = S.i_Section_Type;
 

@@ -16,7 +16,7 @@ namespace kavro {
 
 namespace {
 
-bool US_Run() { return M.IUNITS == USCS; }
+bool US_Run() { return M.options.IUNITS == USCS; }
 
 // "label", then "= " from column 56; the line stays open for the value.
 void Label(std::string_view label) { Report_File.write("(A,T56,A)", {label, "= "}, false); }
@@ -58,7 +58,7 @@ void Title(std::string_view title) {
 }
 
 void Section_Length_Line(std::int32_t width) {
-  const double length = M.Pile_Section(M.i_Current_Section).Section_Length;
+  const double length = M.Pile_Section(M.run.i_Current_Section).Section_Length;
   Label("Length of Section");
   if (US_Run()) {
     Write_Real_Value(length / 12.0, width);
@@ -92,7 +92,7 @@ void Spacing_Lines() {
 
 void Offset_Line() {
   Length_Line("Offset of Center of Rebar Cage from Center of Pile",
-              M.Pile_Section(M.i_Current_Section).Cage_Offset);
+              M.Pile_Section(M.run.i_Current_Section).Cage_Offset);
 }
 
 double Circle_Area(double D) { return Pi / 4.0 * D * D; }
@@ -239,7 +239,7 @@ void Steel_Pipe_Block() {
 }
 
 void Prestressed_Block(std::int32_t type) {
-  Pile_Section& S = M.Pile_Section(M.i_Current_Section);
+  Pile_Section& S = M.Pile_Section(M.run.i_Current_Section);
   const std::int32_t length_width = type >= 7 ? 10 : 12;
   switch (type) {
     case 5:
@@ -287,7 +287,7 @@ void Prestressed_Block(std::int32_t type) {
 }  // namespace
 
 void Write_Section_Properties_Block() {
-  const std::int32_t type = M.Pile_Section(M.i_Current_Section).i_Section_Type;
+  const std::int32_t type = M.Pile_Section(M.run.i_Current_Section).i_Section_Type;
   switch (type) {
     case 0:
       Rectangular_Block();
@@ -328,7 +328,7 @@ void Write_Rectangular_Bar_Details() {
   Report_File.line(
       "----------     ------------     ------------     ------------     ------------     "
       "------------");
-  const Pile_Section& S = M.Pile_Section(M.i_Current_Section);
+  const Pile_Section& S = M.Pile_Section(M.run.i_Current_Section);
   for (long k = 1; k <= M.NumBars; ++k) {
     Report_File.write("(I5,I17,5X,4(5X,F12.6))",
                       {k, S.Bar_Index(k), M.Bar_Diameter(k), M.Bar_Area(k), M.Bar_Positions.x(k),
@@ -378,12 +378,12 @@ void Find_Minimum_Bar_Spacing(double& spacing, std::int32_t& first, std::int32_t
 
 void Write_Rebar_Dimensions_And_Positions() {
   if (M.NumBars == 0) return;
-  if (M.IUNITS == USCS || M.IUNITS == SI) {
+  if (M.options.IUNITS == USCS || M.options.IUNITS == SI) {
     Report_File.line("Reinforcing Bar Dimensions and Positions Used in Computations:");
     Report_File.end_line();
     Report_File.line("     Bar          Bar Diam.      Bar Area          X              Y     ");
     Report_File.line(
-        M.IUNITS == USCS
+        M.options.IUNITS == USCS
             ? "    Number         inches         sq. in.        inches         inches  "
             : "    Number         meters         sq. m.         meters         meters  ");
     Report_File.line("  ----------     ----------     ----------     ----------     ----------");
@@ -418,7 +418,7 @@ void Write_Rebar_Dimensions_And_Positions() {
     double spacing = 0.0;
     std::int32_t i = 0, j = 0;
     Find_Minimum_Bar_Spacing(spacing, i, j);
-    if (M.IUNITS == USCS) {
+    if (M.options.IUNITS == USCS) {
       Report_File.write(
           "(A,F6.3,A)",
           {"Minimum spacing between any two bars not equal to zero = ", spacing, " inches"});

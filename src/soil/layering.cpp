@@ -65,7 +65,7 @@ double Sand_Psd(const Wedge& w, double gamma, double b, double z) {
 
 double Stiff_Clay_Free_Water_Factor(double a) {
   const double As = fn_As_Stiff_Clay_With_Free_Water(a);
-  if (!M.Loading_CYCLIC) return 1.224744872 * std::sqrt(As) - 0.411 - 0.75 * As;
+  if (!M.options.Loading_CYCLIC) return 1.224744872 * std::sqrt(As) - 0.411 - 0.75 * As;
   return 0.936 * fn_Ac_Stiff_Clay_With_Free_Water(a) - 0.4182 * As;
 }
 
@@ -91,9 +91,9 @@ void Report_Search_Bound(std::int32_t L) {
 template <class Shallow>
 void Search_Equivalent_Depth(std::int32_t L, Shallow&& p) {
   double dz;
-  if (M.IUNITS == USCS) {
+  if (M.options.IUNITS == USCS) {
     dz = 0.39370078740157477;
-  } else if (M.IUNITS == SI) {
+  } else if (M.options.IUNITS == SI) {
     dz = 0.01;
   } else {
     Report_Search_Bound(L);  // no step length outside the two unit systems
@@ -148,7 +148,7 @@ void Compute_Equivalent_Depth_Soft_Clay(std::int32_t L) {
     M.Layer_Equivalent_Depth(L) = v.zg;
     return;
   }
-  const bool cyclic = M.Loading_CYCLIC;
+  const bool cyclic = M.options.Loading_CYCLIC;
   Search_Equivalent_Depth(L, [&](double z) {
     const double pu = fn_Min((g * z / cu + 3.0 + J * z / b) * cu * b, 9.0 * cu * b);
     return cyclic ? pu * 0.7211247851537042 * z / xr : pu;
@@ -190,7 +190,7 @@ void Compute_Equivalent_Depth_Sand_Reese(std::int32_t L) {
     M.Layer_Equivalent_Depth(L) = t;
     return;
   }
-  const bool cyclic = M.Loading_CYCLIC;
+  const bool cyclic = M.options.Loading_CYCLIC;
   Search_Equivalent_Depth(L, [&](double z) {
     double A = 0.0, B = 0.0;
     Compute_Sand_Reese_A_B(z, b, cyclic, A, B);
@@ -221,7 +221,7 @@ void Compute_Equivalent_Depth_Cemented_C_Phi_Soil(std::int32_t L) {
     return;
   }
   const Reese_Sand_AB_Columns& ab = Reese_Sand_AB_Table;
-  const double* A_row = M.Loading_CYCLIC ? ab.A_Cyclic : ab.A_Static;
+  const double* A_row = M.options.Loading_CYCLIC ? ab.A_Cyclic : ab.A_Static;
   Search_Equivalent_Depth(L, [&](double z) {
     const double A = fn_Ratio_Table_Value(z, b, A_row, ab.X);
     return A * fn_Min((w.C2 * b + w.C1 * z) * g * z, w.C3 * b * g * z);
@@ -236,7 +236,7 @@ double Liquefied_Sand_Resistance(std::int32_t L, double bm, double zm, double ga
   const double fd = bm < 0.3 ? (bm / 0.3) * 1.0128636155181834 : 3.81 * std::log(bm) + 5.6;
   double z = zm;
   if (L > 1) {
-    const double g = M.IUNITS == USCS ? gamma * KN_M3_Per_Pci : gamma;
+    const double g = M.options.IUNITS == USCS ? gamma * KN_M3_Per_Pci : gamma;
     z = z * g / 10.0;
   }
   const double z1 = z + 1.0;
@@ -283,8 +283,8 @@ void Compute_F1(std::int32_t L) {
   }
 
   const std::string_view code = fn_Layer_Code(L);
-  const bool cyclic = M.Loading_CYCLIC;
-  const bool us = M.IUNITS == USCS;
+  const bool cyclic = M.options.Loading_CYCLIC;
+  const bool us = M.options.IUNITS == USCS;
   double pu[101];
   for (int i = 0; i <= 100; ++i) {
     const double X = X0 + i * h, Xg = Xg0 + i * h, Xq = Xq0 + i * h;
@@ -395,9 +395,11 @@ void Compute_F1(std::int32_t L) {
       }
       p = p1 + (X - d1) * (p2 - p1) / (d2 - d1);
     } else if (code == "KS Loess") {
-      double qc = fn_Cone_Tip_Resistance_at_Depth_X(L, M.IUNITS, X);
+      double qc = fn_Cone_Tip_Resistance_at_Depth_X(L, M.options.IUNITS, X);
       if (X < 2.0 * b) qc = qc * (X / (2.0 * b) + 0.5);
-      const double Nc = std::fabs(M.Number_of_Cycles) >= 1.0 ? std::fabs(M.Number_of_Cycles) : 1.0;
+      const double Nc = std::fabs(M.options.Number_of_Cycles) >= 1.0
+                            ? std::fabs(M.options.Number_of_Cycles)
+                            : 1.0;
       M.PY_Diameter = b;
       p = 0.409 * b * qc / (1.0 + 0.24 * std::log(Nc));
     }
@@ -418,7 +420,7 @@ bool Is_Rock_Code(std::string_view c) {
 
 void Write_Layering_Report(const bool* rock, const bool* same) {
   const std::int32_t n = M.i_Number_of_Layers;
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   Write_Section_Heading("Layering Correction Equivalent Depths of Soil & Rock Layers");
   Text_File& r = Report_File;
   r.line("         Top of    Equivalent                                                ");

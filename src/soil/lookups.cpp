@@ -415,7 +415,7 @@ double fn_Phi_at_Depth_X(double X) {
     }
   }
   if (k == 0) {
-    const bool us = M.IUNITS == USCS;
+    const bool us = M.options.IUNITS == USCS;
     const double v = us ? X / 12.0 : X;
     Text_File& r = Report_File;
     r.end_line();
@@ -599,7 +599,7 @@ double fn_Avg_Gamma_to_Depth_X(double X) {
   const bool below =
       n < 1 || (X > D(n) && std::fabs(X - M.Profile_Depth(n)) >= 1e-6 * M.Increment_Length);
   if (!below) return sum;
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   Text_File& m = Message_File;
   m.end_line();
   m.line(msg::Unit_Weight_Below_Data.heading);
@@ -609,7 +609,7 @@ double fn_Avg_Gamma_to_Depth_X(double X) {
   m.end_line();
   if (us) {
     m.write("(A,F0.4,A)", {"Problem:  The value for a pile nodal depth is ", X / 12.0, " feet."});
-  } else if (M.IUNITS == SI) {
+  } else if (M.options.IUNITS == SI) {
     m.write("(A,F0.4,A)", {"Problem:  The value for a pile nodal depth is ", X, " meters. "});
   }
   m.line("          This depth is below the deepest extent of the input data for");
@@ -628,7 +628,7 @@ double fn_Avg_Gamma_to_Depth_X(double X) {
   r.end_line();
   if (us) {
     r.write("(A,F0.4,A)", {"Problem:  The value for a pile nodal depth is ", X / 12.0, " ft"});
-  } else if (M.IUNITS == SI) {
+  } else if (M.options.IUNITS == SI) {
     r.write("(A,F0.4,A)", {"Problem:  The value for a pile nodal depth is ", X, " m "});
   }
   r.line("          The pile penetration depth is below the deepest extent of the input ");
@@ -782,7 +782,7 @@ template <class Value>
 double Modifier_At_Depth(Value&& V, double X, Multiplier_Form form) {
   const std::int32_t m = M.i_Number_of_Modifiers;
   auto D = [](std::int32_t k) { return M.Modifier_Depth(k); };
-  if (!M.UsePYModifiers || m < 2 || X < D(1) || X > D(m)) return 1.0;
+  if (!M.options.UsePYModifiers || m < 2 || X < D(1) || X > D(m)) return 1.0;
   std::int32_t i = m;
   for (std::int32_t k = 2; k <= m; ++k) {
     if (D(k) >= X) {
@@ -831,10 +831,10 @@ double fn_Default_k_Sand(double phi_radians, double gamma, std::int32_t unit_cod
     Record_Error(msg::Default_k_Generic_Units);
     return 0.0;
   }
-  if (M.IUNITS != USCS && M.IUNITS != SI) return 0.0;
+  if (M.options.IUNITS != USCS && M.options.IUNITS != SI) return 0.0;
   const double f = phi_radians * 180.0 / Pi;
   // In the fits below each power of f is formed before its coefficient multiplies it.
-  const bool si = M.IUNITS == SI;
+  const bool si = M.options.IUNITS == SI;
   const bool above = si ? gamma > 12.225 : gamma > 0.045;
   double k;
   if (!above) {

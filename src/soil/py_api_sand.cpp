@@ -64,7 +64,7 @@ struct API_Resistance {
 
 void Compute_PY_API_Sand(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   // The slope factor of a point whose deflection gives no side keeps the previous point's.
   double D = 0.0;
   PY_Point_Loop([&](const PY_Point& pt) {
@@ -125,7 +125,7 @@ void Compute_PY_API_Sand(std::int32_t L) {
       const double Kas = ct * (ct - root) / (ct + root);
       // A default that fails (generic units) ends the criterion at once, here and below.
       if (k == 0.0) {
-        k = fn_Default_k_Sand(phi, gamma, M.IUNITS);
+        k = fn_Default_k_Sand(phi, gamma, M.options.IUNITS);
         if (Failed()) return false;
       }
       const double tbp = std::tan(beta - phi);
@@ -156,9 +156,9 @@ void Compute_PY_API_Sand(std::int32_t L) {
     }
     r.pu = fn_Min(r.pus, r.pud);
 
-    const double A = M.Loading_CYCLIC ? 0.9 : fn_Max(0.9, 3.0 - 0.8 * zg / b);
+    const double A = M.options.Loading_CYCLIC ? 0.9 : fn_Max(0.9, 3.0 - 0.8 * zg / b);
     if (k == 0.0) {
-      k = fn_Default_k_Sand(phi, gamma, M.IUNITS);
+      k = fn_Default_k_Sand(phi, gamma, M.options.IUNITS);
       if (Failed()) return false;
     }
     const double kx = k * zg;
@@ -177,7 +177,7 @@ void Compute_PY_API_Sand(std::int32_t L) {
     const double ft = us ? 12.0 : 1.0;
     const std::string_view depth_unit = us ? M.Label_Depth.view() : M.Label_Length.view();
     const std::string_view force_unit = M.Label_Line_Load.view();
-    Write_PY_Block_Title(M.Loading_CYCLIC
+    Write_PY_Block_Title(M.options.Loading_CYCLIC
                              ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
                              : "p-y Curve Computed Using API Sand Criteria for Static Loading");
     Write_PY_Block_Integer("Soil Layer Number", "I12", L);

@@ -23,8 +23,8 @@ double fn_Slope_Two_Points(double p1, double p2, double p3, double p4) {
 double Cem_Silt_Default_k(double cu, double phi_degrees, double gamma) {
   // Generic units have no table of their own: they take the SI values, whose classes of
   // cohesion and unit weight are the nearer to consistent units.
-  const bool us = M.IUNITS == USCS;
-  const bool cyclic = M.Loading_CYCLIC;
+  const bool us = M.options.IUNITS == USCS;
+  const bool cyclic = M.options.Loading_CYCLIC;
   static constexpr double kCohesion_US[3] = {Psi_1000_Psf, Psi_2000_Psf, Psi_4000_Psf};
   static constexpr double kCohesion_SI[3] = {47.8803, 95.7606, 191.5212};
   static constexpr double kc_US[2][4] = {{250.0, 500.0, 1000.0, 2000.0},
@@ -138,7 +138,7 @@ void Report_Cohesionless_Slope(std::int32_t L) {
 // The parameter lines of the report block; the error block of an undetermined curve type
 // repeats them without the two lines on the equivalent depth of the layer top.
 void Write_Cem_Parameter_Lines(const Cem_Point& c, bool with_equivalent_top) {
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   const double ft = us ? 12.0 : 1.0;
   const std::string_view depth_unit = M.Label_Depth.view();
   const std::string_view length_unit = M.Label_Length.view();
@@ -204,7 +204,7 @@ void Report_Undetermined_Type(const Cem_Point& c) {
 void Write_Cem_Block(const Cem_Point& c, double pmult, double ymult) {
   const std::string_view length_unit = M.Label_Length.view();
   const std::string_view force_unit = M.Label_Line_Load.view();
-  Write_PY_Block_Title(M.Loading_CYCLIC
+  Write_PY_Block_Title(M.options.Loading_CYCLIC
                            ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
                            : "p-y Curve Computed Using the Static Criteria for Cemented Silt");
   Write_Cem_Parameter_Lines(c, true);
@@ -267,7 +267,7 @@ void Cem_Print_Deflections(const Cem_Point& c, double (&y)[17]) {
 
 void Compute_PY_Cemented_C_Phi_Soil(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   PY_Point_Loop([&](const PY_Point& pt) {
     Cem_Point c;
     c.L = L;
@@ -341,7 +341,7 @@ void Compute_PY_Cemented_C_Phi_Soil(std::int32_t L) {
     c.Pu_phi = fn_Min(Pst, Psd);
 
     const Reese_Sand_AB_Columns& t = Reese_Sand_AB_Table;
-    const bool cyclic = M.Loading_CYCLIC;
+    const bool cyclic = M.options.Loading_CYCLIC;
     c.A = fn_Ratio_Table_Value(c.H, c.b, cyclic ? t.A_Cyclic : t.A_Static, t.X);
     c.B = fn_Ratio_Table_Value(c.H, c.b, cyclic ? t.B_Cyclic : t.B_Static, t.X);
 

@@ -81,8 +81,9 @@ bool fn_Soft_Clay_Point(const PY_Point& pt, bool input_J, Soft_Clay_Point& v) {
   v.e50 = fn_E50_at_Depth_X(pt.z);
   if (Failed()) return false;
   if (!at_interface) {
-    if (M.IUNITS == USCS && v.cu > Psi_1250_Psf) Add_Warning(msg::Soft_Clay_Strength_High_US);
-    if (M.IUNITS == SI && v.cu > KPa_1250_Psf) Add_Warning(msg::Soft_Clay_Strength_High_SI);
+    if (M.options.IUNITS == USCS && v.cu > Psi_1250_Psf)
+      Add_Warning(msg::Soft_Clay_Strength_High_US);
+    if (M.options.IUNITS == SI && v.cu > KPa_1250_Psf) Add_Warning(msg::Soft_Clay_Strength_High_SI);
   }
   return true;
 }
@@ -97,7 +98,7 @@ void Report_Clay_Modulus_Not_A_Number(const Message& error, std::string_view tex
   Set_Error_Status(error);
 }
 
-double fn_Block_Depth(double depth) { return M.IUNITS == USCS ? depth / 12.0 : depth; }
+double fn_Block_Depth(double depth) { return M.options.IUNITS == USCS ? depth / 12.0 : depth; }
 
 void Write_Layer_Top_Line(std::string_view lead, std::int32_t L) {
   Write_PY_Block_Real(format("(A,I0,A)", {lead, static_cast<long long>(L), " below pile head"}),
@@ -116,7 +117,7 @@ void Write_Slope_Angle_Lines() {
 }
 
 void Write_Pile_Diameter_Line(std::string_view label, double b) {
-  if (M.IUNITS == USCS) {
+  if (M.options.IUNITS == USCS) {
     Write_PY_Block_Real(label, "F12.3", b, M.Label_Length.view());
   } else {
     Write_PY_Block_Real(label, "F12.3", b * 1000.0, M.Label_Small_Length.view());

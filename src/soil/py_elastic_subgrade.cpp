@@ -10,7 +10,7 @@ namespace kavro {
 
 void Compute_PY_Elastic_Subgrade(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   const std::int32_t t = 2 * L - 1, bt = 2 * L;
   PY_Point_Loop([&](const PY_Point& pt) {
     const double pmult = fn_pMult_at_Depth_X(pt.z);

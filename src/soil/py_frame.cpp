@@ -25,7 +25,7 @@ double fn_Max(double a, double b) {
 std::string_view fn_Layer_Code(std::int32_t L) {
   const std::int32_t t = M.i_SoilLayer_py_Type(L);
   if (t < 1 || t > Soil_Type_Codes) return {};
-  return M.Soil_Type_Code(t).trimmed();
+  return M.soil_types.Soil_Type_Code(t).trimmed();
 }
 
 PY_Point fn_PY_Point(std::int32_t i) {
@@ -138,7 +138,7 @@ void Write_PY_Block_Integer(std::string_view label, std::string_view descriptor,
 }
 
 void Write_PY_Block_Location(std::int32_t L, const PY_Point& pt, double b) {
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   const double ft = us ? 12.0 : 1.0;
   Write_PY_Block_Real(
       format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L), " below pile head"}),
@@ -239,7 +239,7 @@ void Report_Rock_Strength_Not_Positive(const Message& error, std::string_view ro
 void Write_PY_Curve_Table(const double (&y)[17], const double (&p)[17], double pmult, double ymult,
                           std::string_view line8_label) {
   for (int k = 1; k <= 17; ++k) {
-    if (k == 1) Write_PY_Table_Header(M.IUNITS);
+    if (k == 1) Write_PY_Table_Header(M.options.IUNITS);
     const double ys = ymult * y[k - 1];
     const double ps = pmult * p[k - 1];
     Write_PY_Table_Value(ys, ps);

@@ -27,11 +27,12 @@ struct PY_Point {
 std::string_view fn_Layer_Code(std::int32_t L);
 
 // Print mode is chosen by the run's print switch at the time of the call.
-inline bool fn_PY_Print_Mode() { return M.PrintPYCurves != 0; }
+inline bool fn_PY_Print_Mode() { return M.options.PrintPYCurves != 0; }
 
 // True when either soil-movement option is on, outside the solutions under head loads only.
 inline bool fn_Soil_Movement_Used() {
-  return (M.UseSoilMovement_ONE || M.UseSoilMovement_ALL) && !M.b_Head_Loads_Only;
+  return (M.options.UseSoilMovement_ONE || M.options.UseSoilMovement_ALL) &&
+         !M.run.b_Head_Loads_Only;
 }
 
 // The depths of point i: x from Node_X; z from Node_Z in solution mode and from the

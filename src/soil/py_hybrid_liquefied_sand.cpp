@@ -136,7 +136,7 @@ void Write_Type_Note(Hybrid_Type type, bool us) {
 
 void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   const std::int32_t jt = 2 * L - 1, jb = 2 * L;
   // A printed point whose curves cross in no known order keeps the type of the point before
   // it.

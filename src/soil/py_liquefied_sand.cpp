@@ -49,9 +49,9 @@ constexpr double kFixed_Deflections_US[17] = {0.0,
 void Compute_PY_Liquefied_Sand(std::int32_t L) {
   // The cycles of loading are not used here, but a count of 0 or less is corrected for the
   // rest of the run.
-  if (M.Number_of_Cycles <= 0.0) M.Number_of_Cycles = 1.0;
+  if (M.options.Number_of_Cycles <= 0.0) M.options.Number_of_Cycles = 1.0;
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   PY_Point_Loop([&](const PY_Point& pt) {
     double pmult, ymult, b, gamma;
     if (!PY_Look_Up_Multipliers(pt, pmult, ymult) || !PY_Look_Up_Diameter(pt, b) ||

@@ -23,7 +23,7 @@ void Report_Too_Many_Cycles(std::int32_t L) {
   Report_File.write("(A,I0,A,F12.1)",
                     {"Problem: Soil layer ", static_cast<long long>(L),
                      " is a loess and the input value for the number of cycles of loading = ",
-                     M.Number_of_Cycles});
+                     M.options.Number_of_Cycles});
   Report_File.line(
       "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles "
       "of loading. ");
@@ -38,14 +38,14 @@ void Report_Too_Many_Cycles(std::int32_t L) {
 
 void Compute_PY_Loess(std::int32_t L) {
   // 10.1, not 10: a value a little above ten is accepted.
-  if (std::fabs(M.Number_of_Cycles) > 10.1) {
+  if (std::fabs(M.options.Number_of_Cycles) > 10.1) {
     Report_Too_Many_Cycles(L);
     return;
   }
-  const double N = std::fabs(M.Number_of_Cycles);
+  const double N = std::fabs(M.options.Number_of_Cycles);
   const double Nc = N >= 1.0 ? N : 1.0;  // a run that never set the cycles uses one
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   const double yr = us ? 0.117 : 0.0029718;  // reference deflection, 0.117 in
 
   PY_Point_Loop([&](const PY_Point& pt) {
@@ -57,7 +57,7 @@ void Compute_PY_Loess(std::int32_t L) {
     if (Failed()) return false;
     const double ymult = fn_yMult_at_Depth_X(pt.z);
     if (Failed()) return false;
-    const double qc = fn_Cone_Tip_Resistance_at_Depth_X(L, M.IUNITS, pt.z);
+    const double qc = fn_Cone_Tip_Resistance_at_Depth_X(L, M.options.IUNITS, pt.z);
     if (Failed()) return false;
 
     // Near the head the resistance is reduced by the distance along the pile; the
@@ -89,8 +89,8 @@ void Compute_PY_Loess(std::int32_t L) {
     Write_PY_Block_Real("Initial Modulus, Ei", "F12.3", Ei, stress);
     Write_PY_Block_Real("p_u0", "F12.3", pu0, stress);
     Write_PY_Block_Real("p_u", "F12.3", pu, M.Label_Line_Load.view());
-    Write_PY_Block_Real("Number of Cycles of Loading", "F12.0", std::trunc(M.Number_of_Cycles),
-                        "cycles");
+    Write_PY_Block_Real("Number of Cycles of Loading", "F12.0",
+                        std::trunc(M.options.Number_of_Cycles), "cycles");
     Write_PY_Block_Multipliers(pmult, ymult);
 
     Write_PY_Line_7(M.PY_Depth(pt.i),

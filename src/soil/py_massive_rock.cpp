@@ -208,7 +208,7 @@ double fn_Rock_Mass_Modulus_at_Depth_X(double X, std::int32_t L) {
 
 void Compute_PY_Massive_Rock(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   // The wedge angle is fixed at 45 degrees: tan, sin and cos as the criterion takes them.
   constexpr double t = 0.9999999999999999, sn = 0.7071067811865475, cs = 0.7071067811865476;
   // The bending stiffness of a point that has none of its own is that of the point before.
@@ -292,7 +292,7 @@ void Compute_PY_Massive_Rock(std::int32_t L) {
     const double Em = input_modulus ? Emi : (Ei / 100.0) * std::exp(GSI / 21.7);
     // The diameter in feet or in units of 0.3048 m.
     const double b4 = (b * b) * (b * b);
-    const double Ki = (b / (M.IUNITS == SI ? 0.3048 : 12.0)) * Em * std::exp(-2.0 * nu) *
+    const double Ki = (b / (M.options.IUNITS == SI ? 0.3048 : 12.0)) * Em * std::exp(-2.0 * nu) *
                       std::pow(EI / (Em * b4), 0.284);
     auto p_of_y = [&](double y) { return y > 0.0 ? y / (1.0 / Ki + y / pu) : 0.0; };
 

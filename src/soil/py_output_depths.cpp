@@ -13,7 +13,7 @@ namespace kavro {
 namespace {
 
 void Rebuild_Pile_Nodes() {
-  const std::int32_t m = M.NumberPileIncrements;
+  const std::int32_t m = M.options.NumberPileIncrements;
   M.Increment_Length = M.Pile_Length / m;
   M.i_Number_of_Nodes = m + 1;
   for (std::int32_t j = 1; j <= m + 1; ++j) M.Node_X(j) = (j - 1) * M.Increment_Length;

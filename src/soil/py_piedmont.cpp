@@ -78,12 +78,12 @@ double fn_Initial_PY_Modulus_at_Depth_X(std::int32_t L, std::int32_t unit_system
 
 void Compute_PY_Piedmont_Residual(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
 
   PY_Point_Loop([&](const PY_Point& pt) {
     double pmult, ymult, b;
     if (!PY_Multipliers_And_Diameter(pt, pmult, ymult, b)) return false;
-    const double Esi = fn_Initial_PY_Modulus_at_Depth_X(L, M.IUNITS, pt.z);
+    const double Esi = fn_Initial_PY_Modulus_at_Depth_X(L, M.options.IUNITS, pt.z);
     if (Failed()) return false;
 
     const double y1 = 0.001 * b, y2 = 0.0375 * b;

@@ -37,15 +37,17 @@ FArray<std::int32_t, 1, Max_Warning_Number> Counts_Before;
 // stop at the cap, and the count of the number registered last is the registry's latest
 // count, as after the same registrations one by one.
 void Repeat_Registered_Warnings(std::int64_t repeats) {
-  const std::int32_t last = M.i_Last_Warning_Number;
+  const std::int32_t last = M.warnings.i_Last_Warning_Number;
   if (last == 0) return;
   for (long n = 1; n <= Max_Warning_Number; ++n) {
-    const std::int64_t k = static_cast<std::int64_t>(M.Warning_Count(n)) - Counts_Before(n);
+    const std::int64_t k =
+        static_cast<std::int64_t>(M.warnings.Warning_Count(n)) - Counts_Before(n);
     if (k <= 0) continue;
-    const std::int64_t c = M.Warning_Count(n) + repeats * k;
-    M.Warning_Count(n) = static_cast<std::int32_t>(std::min<std::int64_t>(c, Max_Warning_Count));
+    const std::int64_t c = M.warnings.Warning_Count(n) + repeats * k;
+    M.warnings.Warning_Count(n) =
+        static_cast<std::int32_t>(std::min<std::int64_t>(c, Max_Warning_Count));
   }
-  M.i_Warnings_Counted = M.Warning_Count(last);
+  M.warnings.i_Warnings_Counted = M.warnings.Warning_Count(last);
 }
 
 }  // namespace
@@ -61,9 +63,10 @@ bool Set_Initial_Soil_Moduli(Rock_Pre_Pass_Codes codes) {
   for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) layers += Takes_Part(L, codes);
   if (layers == 0) return true;
 
-  std::copy(M.Warning_Count.data(), M.Warning_Count.data() + M.Warning_Count.size(),
+  std::copy(M.warnings.Warning_Count.data(),
+            M.warnings.Warning_Count.data() + M.warnings.Warning_Count.size(),
             Counts_Before.data());
-  M.i_Last_Warning_Number = 0;
+  M.warnings.i_Last_Warning_Number = 0;
 
   // The first node step. The count of rock-like layers is not reset: it runs on from the
   // last pass.

@@ -158,7 +158,7 @@ void Report_Modulus_Not_A_Number(const Message& error, std::int32_t L, const PY_
   const std::string_view depth_text = &error == &msg::Sand_Secant_Modulus_Not_A_Number
                                           ? ". Depth of node below pile head = "
                                           : ". Nodal depth below pile head = ";
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   r.write("(A,I0,A,F0.3,1X,A,/)",
           {"node number ", static_cast<long long>(pt.i), depth_text, us ? pt.z / 12.0 : pt.z,
            us ? M.Label_Depth.view() : M.Label_Length.view()});
@@ -175,8 +175,8 @@ void Write_Sand_Block(std::int32_t L, const PY_Point& pt, double H, double b, do
                       double phi_degrees, double k, const Sand_Wedge& w, double Pst, double Psd,
                       double Ps, double A, double B, const Sand_Curve& c, double pmult,
                       double ymult) {
-  const bool us = M.IUNITS == USCS;
-  const bool cyclic = M.Loading_CYCLIC;
+  const bool us = M.options.IUNITS == USCS;
+  const bool cyclic = M.options.Loading_CYCLIC;
   const double ft = us ? 12.0 : 1.0;
   const std::string_view depth_unit = M.Label_Depth.view();
   const std::string_view force_unit = M.Label_Line_Load.view();
@@ -255,7 +255,7 @@ void Write_Sand_Block(std::int32_t L, const PY_Point& pt, double H, double b, do
 
 void Compute_PY_Sand_Reese(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   PY_Point_Loop([&](const PY_Point& pt) {
     // The signed deflection serves only the side of a sloping ground surface.
     const double yd = fn_PY_Signed_Deflection(pt);
@@ -274,7 +274,7 @@ void Compute_PY_Sand_Reese(std::int32_t L) {
     if (default_k) {
       M.Layer_k_Top(L) = 0.0;
       M.Layer_k_Bottom(L) = 0.0;
-      k = fn_Default_k_Sand(phi, gamma, M.IUNITS);
+      k = fn_Default_k_Sand(phi, gamma, M.options.IUNITS);
     } else {
       k = M.Layer_k_Top(L);
       if (M.Layer_k_Bottom(L) != k) {
@@ -317,7 +317,7 @@ void Compute_PY_Sand_Reese(std::int32_t L) {
     const double Ps = Pst < Psd ? Pst : Psd;
 
     const Reese_Sand_AB_Columns& t = Reese_Sand_AB_Table;
-    const bool cyclic = M.Loading_CYCLIC;
+    const bool cyclic = M.options.Loading_CYCLIC;
     const double A = fn_Ratio_Table_Value(H, b, cyclic ? t.A_Cyclic : t.A_Static, t.X);
     const double B = fn_Ratio_Table_Value(H, b, cyclic ? t.B_Cyclic : t.B_Static, t.X);
     c.pu = A * Ps;

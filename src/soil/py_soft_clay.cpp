@@ -47,7 +47,7 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
   if (M.i_Last_Node_py < M.i_First_Node_py) return;
   if (!fn_Clay_Slope_Angle_Usable(L)) return;
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   M.PY_J_Input = M.PY_J_Soft_Clay;
   const double J = M.PY_J_Input;
   const double theta = M.Effective_Slope_Angle;
@@ -64,8 +64,8 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
     double e50 = v.e50;
     if (e50 <= 0.0) {
       int c = 0;
-      if (M.IUNITS == USCS) c = fn_Strength_Class(cu, kE50_Bounds_US);
-      if (M.IUNITS == SI) c = fn_Strength_Class(cu, kE50_Bounds_SI);
+      if (M.options.IUNITS == USCS) c = fn_Strength_Class(cu, kE50_Bounds_US);
+      if (M.options.IUNITS == SI) c = fn_Strength_Class(cu, kE50_Bounds_SI);
       if (c == 0) {
         Set_Error_Status(msg::Soft_Clay_No_Default_E50);
         return false;
@@ -95,7 +95,8 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
     auto p_of_y = [&](double y) {
       if (y < y_small) return y * Elim;
       if (y <= 3.0 * y50) return 0.5 * pu * std::pow(y / y50, 1.0 / 3.0);
-      if (!M.Loading_CYCLIC) return y <= 8.0 * y50 ? 0.5 * pu * std::pow(y / y50, 1.0 / 3.0) : pu;
+      if (!M.options.Loading_CYCLIC)
+        return y <= 8.0 * y50 ? 0.5 * pu * std::pow(y / y50, 1.0 / 3.0) : pu;
       if (xe >= xr) return pc;
       if (y > 15.0 * y50) return pr;
       return pc + (y - 3.0 * y50) * (pr - pc) / (12.0 * y50);
@@ -129,7 +130,7 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
     }
 
     // The title follows the number of cycles, the curve the loading switch.
-    const bool cyclic_title = M.Number_of_Cycles >= 2.0;
+    const bool cyclic_title = M.options.Number_of_Cycles >= 2.0;
     Write_PY_Block_Title(
         cyclic_title ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
                      : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
@@ -164,8 +165,8 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
     Write_PY_Block_Real("p-multiplier", "F12.3", pmult);
     Write_PY_Block_Real("y-multiplier", "F12.3", ymult);
     if (cyclic_title) {
-      Write_PY_Block_Real("Number of cycles of loading", "F12.0", std::trunc(M.Number_of_Cycles),
-                          "cycles");
+      Write_PY_Block_Real("Number of cycles of loading", "F12.0",
+                          std::trunc(M.options.Number_of_Cycles), "cycles");
     }
     Write_PY_Line_7(M.PY_Depth(pt.i),
                     us ? "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. "
@@ -182,7 +183,7 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
 
     double y[17];
     y[0] = 0.0;
-    if (!M.Loading_CYCLIC) {
+    if (!M.options.Loading_CYCLIC) {
       for (int k = 2; k <= 15; ++k) y[k - 1] = y50 * std::pow(2.0 * (k - 1) / 15.0, 3.0);
       y[15] = 8.0 * y50;
       y[16] = 8.5 * y50;

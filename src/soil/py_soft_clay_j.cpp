@@ -44,7 +44,7 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
   if (M.i_Last_Node_py < M.i_First_Node_py) return;
   if (!fn_Clay_Slope_Angle_Usable(L)) return;
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   const double S = M.Effective_Slope_Angle;
   const double theta = std::fabs(S);
   const Slope_Factors f = fn_Slope_Factors(0.70710678119);
@@ -59,7 +59,7 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
       return false;
     }
     if (e50 <= 0.0) {
-      if (M.IUNITS != USCS && M.IUNITS != SI) {
+      if (M.options.IUNITS != USCS && M.options.IUNITS != SI) {
         Set_Error_Status(msg::Soft_Clay_J_No_Default_E50);
         return false;
       }
@@ -87,7 +87,8 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
     auto p_of_y = [&](double y) {
       if (y < y_small) return y * Ki;
       if (y <= 3.0 * y50) return 0.5 * pu * std::pow(y / y50, 1.0 / 3.0);
-      if (!M.Loading_CYCLIC) return y <= 8.0 * y50 ? 0.5 * pu * std::pow(y / y50, 1.0 / 3.0) : pu;
+      if (!M.options.Loading_CYCLIC)
+        return y <= 8.0 * y50 ? 0.5 * pu * std::pow(y / y50, 1.0 / 3.0) : pu;
       if (xr - zeq > 0.0) {
         return y <= 15.0 * y50 ? pc + (y - 3.0 * y50) * (p15 - pc) / (12.0 * y50) : p15;
       }
@@ -119,7 +120,7 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
       return true;
     }
 
-    const bool cyclic_title = M.Number_of_Cycles >= 2.0;
+    const bool cyclic_title = M.options.Number_of_Cycles >= 2.0;
     Write_PY_Block_Title(
         cyclic_title ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"
                      : "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading");
@@ -152,7 +153,7 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
     Write_PY_Block_Real("y-multiplier", "F12.3", ymult);
     if (cyclic_title) {
       Write_PY_Block_Integer("Number of cycles of loading", "I12",
-                             Truncated_Count(M.Number_of_Cycles));
+                             Truncated_Count(M.options.Number_of_Cycles));
     }
     Write_PY_Line_7(M.PY_Depth(pt.i),
                     us ? "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. "
@@ -166,7 +167,7 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
     if (cyclic_title) Write_PY_Block_Real("pu_cyclic", "F12.3", pc, M.Label_Line_Load.view());
 
     double y[17];
-    if (!M.Loading_CYCLIC) {
+    if (!M.options.Loading_CYCLIC) {
       y[0] = 0.0;
       for (int j = 2; j <= 16; ++j) y[j - 1] = y50 * std::pow(2.0 * (j - 1) / 15.0, 3.0);
       y[16] = 8.5 * y50;

@@ -56,13 +56,13 @@ void Report_Zero_Cohesion(Dry_Stiff_Clay variant) {
 // Strength warnings: 3061 to 3064, or 3261 to 3264 for the variant with k.
 void Warn_Strength(double cu, Dry_Stiff_Clay variant) {
   const bool plain = variant == Dry_Stiff_Clay::Plain;
-  if (M.IUNITS == USCS) {
+  if (M.options.IUNITS == USCS) {
     if (cu < Psi_500_Psf)
       Add_Warning(plain ? msg::Stiff_Clay_Dry_Strength_Low_US : msg::Stiff_Clay_K_Strength_Low_US);
     if (cu > Psi_8000_Psf)
       Add_Warning(plain ? msg::Stiff_Clay_Dry_Strength_High_US
                         : msg::Stiff_Clay_K_Strength_High_US);
-  } else if (M.IUNITS == SI) {
+  } else if (M.options.IUNITS == SI) {
     if (cu < 23.94)
       Add_Warning(plain ? msg::Stiff_Clay_Dry_Strength_Low_SI : msg::Stiff_Clay_K_Strength_Low_SI);
     if (cu > 383.04)
@@ -74,7 +74,7 @@ void Warn_Strength(double cu, Dry_Stiff_Clay variant) {
 }  // namespace
 
 void Dry_Stiff_Clay_Deflections(double y50, double (&y)[17]) {
-  const double range = 16.0 + 9.6 * std::log10(M.Number_of_Cycles);
+  const double range = 16.0 + 9.6 * std::log10(M.options.Number_of_Cycles);
   y[0] = 0.0;
   for (int j = 2; j <= 16; ++j) {
     const double t = (j - 1) / 15.0;
@@ -86,9 +86,9 @@ void Dry_Stiff_Clay_Deflections(double y50, double (&y)[17]) {
 bool fn_Start_Dry_Stiff_Clay(std::int32_t L, Dry_Stiff_Clay variant) {
   if (M.i_Last_Node_py < M.i_First_Node_py) return false;
   if (variant == Dry_Stiff_Clay::Plain) {
-    M.Number_of_Cycles = fn_Max(1.0, M.Number_of_Cycles);
-  } else if (M.Number_of_Cycles == 0.0) {
-    M.Number_of_Cycles = 1.0;
+    M.options.Number_of_Cycles = fn_Max(1.0, M.options.Number_of_Cycles);
+  } else if (M.options.Number_of_Cycles == 0.0) {
+    M.options.Number_of_Cycles = 1.0;
   }
   return fn_Clay_Slope_Angle_Usable(L);
 }
@@ -128,9 +128,10 @@ bool fn_Dry_Stiff_Clay_Point(std::int32_t L, const PY_Point& pt, Dry_Stiff_Clay 
   cu_previous = v.cu;
 
   v.strength_class = 0;
-  if (M.IUNITS == USCS) v.strength_class = fn_Strength_Class(v.cu, kBounds_US);
-  if (M.IUNITS == SI) v.strength_class = fn_Strength_Class(v.cu, kBounds_SI);
-  if ((M.IUNITS == USCS || M.IUNITS == SI) && v.strength_class == 0) v.strength_class = 4;
+  if (M.options.IUNITS == USCS) v.strength_class = fn_Strength_Class(v.cu, kBounds_US);
+  if (M.options.IUNITS == SI) v.strength_class = fn_Strength_Class(v.cu, kBounds_SI);
+  if ((M.options.IUNITS == USCS || M.options.IUNITS == SI) && v.strength_class == 0)
+    v.strength_class = 4;
   if (v.e50 <= 0.0 && v.strength_class > 0) v.e50 = kE50_Default[v.strength_class - 1];
 
   v.zeq = fn_PY_Equivalent_Depth(L, pt, 1e-8);
@@ -148,11 +149,11 @@ bool fn_Dry_Stiff_Clay_Point(std::int32_t L, const PY_Point& pt, Dry_Stiff_Clay 
 
 void Compute_PY_Stiff_Clay_Without_Free_Water(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == USCS;
-  const bool cyclic = M.Loading_CYCLIC;
+  const bool us = M.options.IUNITS == USCS;
+  const bool cyclic = M.options.Loading_CYCLIC;
   Dry_Stiff_Clay_Loop(
       L, Dry_Stiff_Clay::Plain, [&](const PY_Point& pt, const Dry_Stiff_Clay_Point& v) {
-        const double N = M.Number_of_Cycles;  // as corrected at the start of the call
+        const double N = M.options.Number_of_Cycles;  // as corrected at the start of the call
         const double Pu = v.Pu, y50 = v.y50;
         const double y50_cyclic = (1.0 + 0.6 * std::log10(N)) * y50;
         auto p_of_y = [&](double y) {

@@ -32,8 +32,8 @@ double Subgrade_Modulus(std::int32_t L, double z, int strength_class, bool cycli
   double k =
       kt == kb ? kt : kt + (z - M.Layer_Top(L)) * (kb - kt) / (M.Layer_Bottom(L) - M.Layer_Top(L));
   if (kt == 0.0 && strength_class > 0) {
-    if (M.IUNITS == USCS) k = (cyclic ? kK_Cyclic_US : kK_Static_US)[strength_class - 1];
-    if (M.IUNITS == SI) k = (cyclic ? kK_Cyclic_SI : kK_Static_SI)[strength_class - 1];
+    if (M.options.IUNITS == USCS) k = (cyclic ? kK_Cyclic_US : kK_Static_US)[strength_class - 1];
+    if (M.options.IUNITS == SI) k = (cyclic ? kK_Cyclic_SI : kK_Static_SI)[strength_class - 1];
   }
   return k;
 }
@@ -42,11 +42,11 @@ double Subgrade_Modulus(std::int32_t L, double z, int strength_class, bool cycli
 
 void Compute_PY_Stiff_Clay_Without_Free_Water_With_K(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == USCS;
-  const bool cyclic = M.Loading_CYCLIC;
+  const bool us = M.options.IUNITS == USCS;
+  const bool cyclic = M.options.Loading_CYCLIC;
   Dry_Stiff_Clay_Loop(
       L, Dry_Stiff_Clay::With_K, [&](const PY_Point& pt, const Dry_Stiff_Clay_Point& v) {
-        const double N = M.Number_of_Cycles;  // as corrected at the start of the call
+        const double N = M.options.Number_of_Cycles;  // as corrected at the start of the call
         const double k = Subgrade_Modulus(L, pt.z, v.strength_class, cyclic);
         const double kx = k * pt.zg;
         const double Pu = v.Pu, y50 = v.y50;

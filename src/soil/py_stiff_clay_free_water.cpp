@@ -30,8 +30,8 @@ constexpr double kE50_Default[4] = {0.011, 0.007, 0.005, 0.004};
 
 // Strength class of cu in US customary or SI runs; 0 in other unit systems.
 int Strength_Class(double cu) {
-  if (M.IUNITS == USCS) return fn_Strength_Class(cu, kBounds_US);
-  if (M.IUNITS == SI) return fn_Strength_Class(cu, kBounds_SI);
+  if (M.options.IUNITS == USCS) return fn_Strength_Class(cu, kBounds_US);
+  if (M.options.IUNITS == SI) return fn_Strength_Class(cu, kBounds_SI);
   return 0;
 }
 
@@ -58,8 +58,8 @@ void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
   if (M.i_Last_Node_py < M.i_First_Node_py) return;
   if (!fn_Clay_Slope_Angle_Usable(L)) return;
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == USCS;
-  const bool cyclic = M.Loading_CYCLIC;
+  const bool us = M.options.IUNITS == USCS;
+  const bool cyclic = M.options.Loading_CYCLIC;
   const double theta = M.Effective_Slope_Angle;
   const double t = std::fabs(theta);
   const Slope_Factors f = fn_Slope_Factors(0.7071067811865476);
@@ -86,7 +86,7 @@ void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
       if (us) {
         if (cu < Psi_500_Psf) Add_Warning(msg::Stiff_Clay_Water_Strength_Low_US);
         if (cu > Psi_8000_Psf) Add_Warning(msg::Stiff_Clay_Water_Strength_High_US);
-      } else if (M.IUNITS == SI) {
+      } else if (M.options.IUNITS == SI) {
         if (cu < 23.940129) Add_Warning(msg::Stiff_Clay_Water_Strength_Low_SI);
         if (cu > 383.04206667) Add_Warning(msg::Stiff_Clay_Water_Strength_High_SI);
       }
@@ -214,11 +214,11 @@ void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
     Write_PY_Block_Real("p-multiplier", "F12.5", pmult);
     Write_PY_Block_Real("y-multiplier", "F12.5", ymult);
     if (cyclic) {
-      Write_PY_Block_Real("Number of Cycles of Loading", "F12.0", std::trunc(M.Number_of_Cycles),
-                          "cycles");
+      Write_PY_Block_Real("Number of Cycles of Loading", "F12.0",
+                          std::trunc(M.options.Number_of_Cycles), "cycles");
     }
 
-    Write_PY_Table_Header(M.IUNITS);
+    Write_PY_Table_Header(M.options.IUNITS);
     Write_PY_Line_7(M.PY_Depth(pt.i),
                     us ? "Line 7:  Stiff clay with free water p-y curve depth (in), no. p-y points "
                          "on curve no. "

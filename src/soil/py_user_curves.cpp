@@ -53,7 +53,7 @@ bool User_Curve_Is_Usable(std::int32_t L, std::int32_t j) {
 
 void Compute_PY_User_Input_Curves(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
   const std::int32_t jt = 2 * L - 1, jb = 2 * L;
   PY_Point_Loop([&](const PY_Point& pt) {
     Pile_Properties_At_Node(pt.i, pt.x);

@@ -16,7 +16,7 @@ namespace kavro {
 
 void Compute_PY_Vuggy_Limestone(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
 
   PY_Point_Loop([&](const PY_Point& pt) {
     double pmult, ymult, b;
@@ -30,8 +30,8 @@ void Compute_PY_Vuggy_Limestone(std::int32_t L) {
 
     // The top of the layer may take a blend of two layers' strengths: not checked there.
     if (pt.z > M.Layer_Top(L)) {
-      if ((M.IUNITS == USCS && (qu < 1000.0 || qu > 2500.0)) ||
-          (M.IUNITS == SI && (qu < 6894.76 || qu > 17236.89)))
+      if ((M.options.IUNITS == USCS && (qu < 1000.0 || qu > 2500.0)) ||
+          (M.options.IUNITS == SI && (qu < 6894.76 || qu > 17236.89)))
         Add_Warning(msg::Vuggy_Limestone_Strength_Range);
     }
     // A strength of zero or less leaves the curve without an end (yu = 0 / 0) or with

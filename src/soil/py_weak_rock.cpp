@@ -114,9 +114,9 @@ double fn_Depth_Below_Rock_Top(std::int32_t L, double z) {
 
 void Compute_PY_Weak_Rock(std::int32_t L) {
   // A run without a number of cycles counts one from here on.
-  if (M.Number_of_Cycles <= 0.0) M.Number_of_Cycles = 1.0;
+  if (M.options.Number_of_Cycles <= 0.0) M.options.Number_of_Cycles = 1.0;
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.IUNITS == USCS;
+  const bool us = M.options.IUNITS == USCS;
 
   PY_Point_Loop([&](const PY_Point& pt) {
     double pmult, ymult, b;
@@ -126,7 +126,7 @@ void Compute_PY_Weak_Rock(std::int32_t L) {
 
     // The strength at an interface is a blend of two layers: it is not checked.
     if (!M.b_AtNode) {
-      if (M.IUNITS == USCS) {
+      if (M.options.IUNITS == USCS) {
         if (qu < 100.0) Add_Warning(msg::Weak_Rock_Strength_Low_US);
         if (qu > 1000.0) Add_Warning(msg::Weak_Rock_Strength_High_US);
       }
@@ -134,7 +134,7 @@ void Compute_PY_Weak_Rock(std::int32_t L) {
         Report_Zero_Strength_62(L);
         return false;
       }
-      if (M.IUNITS == SI) {
+      if (M.options.IUNITS == SI) {
         if (qu < 689.5) Add_Warning(msg::Weak_Rock_Strength_Low_SI);
         if (qu > 6895.0) Add_Warning(msg::Weak_Rock_Strength_High_SI);
       }

@@ -47,8 +47,8 @@ class Analyses_Run : public loop_test::Load_Case_Run {
     ASSERT_TRUE(Report_File.open((dir_ / "report.txt").c_str()));
     ASSERT_TRUE(Plot_File.open((dir_ / "plot.txt").c_str()));
     ASSERT_TRUE(Message_File.open((dir_ / "messages.txt").c_str()));
-    M.i_Number_of_Nodes = M.NumberPileIncrements + 1;
-    M.Increment_Length = M.Pile_Length / M.NumberPileIncrements;
+    M.i_Number_of_Nodes = M.options.NumberPileIncrements + 1;
+    M.Increment_Length = M.Pile_Length / M.options.NumberPileIncrements;
   }
   void Finish() {
     Close_Files();
@@ -60,7 +60,7 @@ class Analyses_Run : public loop_test::Load_Case_Run {
   // Stiffness-matrix control data.
   void Stiffness(std::int32_t method, std::int32_t points, std::int32_t distribution,
                  double max_y = 0.0, double max_rotation = 0.0) {
-    M.ComputeKmatrix = true;
+    M.options.ComputeKmatrix = true;
     M.Stiffness_Method = method;
     M.i_Stiffness_Points = points;
     M.Stiffness_Distribution = distribution;
@@ -71,7 +71,7 @@ class Analyses_Run : public loop_test::Load_Case_Run {
   // Push-over control data with a range of deflections (methods 0 and 1).
   void Pushover(std::int32_t fixity, std::int32_t method, std::int32_t steps, double y_min,
                 double y_max, double axial = 0.0) {
-    M.ComputePushover = true;
+    M.options.ComputePushover = true;
     M.Pushover_Fixity = fixity;
     M.Pushover_Method = method;
     M.i_Pushover_Steps = steps;

@@ -65,7 +65,7 @@ class Stiffness_Steps : public ::testing::TestWithParam<Stiffness_Case> {
 
 TEST_P(Stiffness_Steps, FollowTheMethodAndTheSpacing) {
   const Stiffness_Case& c = GetParam();
-  M.IUNITS = c.units;
+  M.options.IUNITS = c.units;
   M.Stiffness_Method = c.method;
   M.i_Stiffness_Points = c.points;
   M.Stiffness_Distribution = c.distribution;

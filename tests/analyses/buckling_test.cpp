@@ -38,7 +38,7 @@ const char kStructural_1[] =
 class Buckling : public Analyses_Run {
  protected:
   void Control(std::int32_t condition, std::int32_t trials, double V, double second, double Pmax) {
-    M.ComputePileBuckling = true;
+    M.options.ComputePileBuckling = true;
     M.Buckling_Head_Condition = condition;
     M.i_Buckling_Loads = trials;
     M.Buckling_Shear = V;
@@ -84,7 +84,7 @@ TEST_F(Buckling, LongFreeHeadPileBucklesAtTheClosedFormLoad) {
   const double Pmax = std::round(0.8 * Pcr);
   Control(0, 11, 10000.0, 0.0, Pmax);
   Run();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   ASSERT_EQ(M.i_Buckling_Points, 11);
   EXPECT_EQ(M.i_Number_of_Load_Cases, 1);
   for (std::int32_t p = 1; p <= 11; ++p) {
@@ -97,7 +97,7 @@ TEST_F(Buckling, LongFreeHeadPileBucklesAtTheClosedFormLoad) {
   EXPECT_TRUE(Reports(kStructural_1));
   EXPECT_TRUE(Reports(kPeak_1));
   EXPECT_FALSE(Reports("Maximum moment is "));  // an elastic section
-  EXPECT_EQ(M.Warning_Count(401), 0);           // the fit defines the buckling load
+  EXPECT_EQ(M.warnings.Warning_Count(401), 0);  // the fit defines the buckling load
   // After the push-over's zero record: Line 17a and the eleven points.
   std::vector<std::string> tail;
   for (const std::string& l : plot) {
@@ -123,7 +123,7 @@ TEST_F(Buckling, ASignChangeBeyondTheBucklingLoadEndsTheFit) {
   const double Pcr = Free_Head_Buckling_Load();
   Control(0, 11, 10000.0, 0.0, std::round(1.5 * Pcr));
   Analyse();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   ASSERT_GT(M.i_Buckling_Points, 7);
   EXPECT_GT(M.Buckling_Top_Y(7), 0.0);
   EXPECT_LT(M.Buckling_Top_Y(8), 0.0);
@@ -133,7 +133,7 @@ TEST_F(Buckling, ASignChangeBeyondTheBucklingLoadEndsTheFit) {
   // The trials past the sign change take no part: the fit of the first seven still
   // defines the buckling load, near the closed form.
   EXPECT_LT(Rel(1.0 / M.Buckling_Fit_A, Pcr), 0.03);
-  EXPECT_EQ(M.Warning_Count(401), 0);
+  EXPECT_EQ(M.warnings.Warning_Count(401), 0);
   EXPECT_TRUE(Reports(kPeak_1));
   EXPECT_FALSE(Reports(kStructural_1));
   const std::size_t dashes =
@@ -154,7 +154,7 @@ TEST_F(Buckling, ReportOfAnExactHyperbola) {
                 {100000.0, 0.1 + 1e-2 / 0.8, 170000.0, 2000.0},
                 {200000.0, 0.1 + 2e-2 / 0.6, 200000.0, 2000.0},
                 {300000.0, 0.1 + 3e-2 / 0.4, 260000.0, -2100.0}});
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_LT(Rel(M.Buckling_Fit_A, 2e-6), 1e-9);
   EXPECT_LT(Rel(M.Buckling_Fit_B, 1e-7), 1e-9);
   const std::string dashes(80, '-');
@@ -245,7 +245,7 @@ TEST_F(Buckling, HeadBlocksAndSIUnits) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.condition);
-    M.IUNITS = SI;
+    M.options.IUNITS = SI;
     Set_Unit_Labels(SI);
     Control(c.condition, 3, 12.0, c.second, 900.0);
     M.Load_Condition_1(1) = 12.0;
@@ -319,7 +319,7 @@ TEST_P(Buckling_Limits, NameTheValueTheCapacityBecomes) {
   const Limit_Case& c = GetParam();
   Control(0, 4, 1000.0, 0.0, c.Pmax);
   Write_Trials(c.trials);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const double capacity = c.capacity;
   if (!c.defined) {
     EXPECT_LT(M.Buckling_Fit_A, 0.0);
@@ -330,7 +330,7 @@ TEST_P(Buckling_Limits, NameTheValueTheCapacityBecomes) {
     EXPECT_TRUE(
         Reports("Pile buckling capacity estimated from hyperbolic curve =      500000. lbs"));
   }
-  EXPECT_EQ(M.Warning_Count(401), c.defined ? 0 : 1);
+  EXPECT_EQ(M.warnings.Warning_Count(401), c.defined ? 0 : 1);
   EXPECT_LT(Rel(M.Buckling_Capacity, capacity), 1e-9);
   EXPECT_EQ(Reports(kStructural_1), c.structural);
   EXPECT_EQ(Reports("pile."), c.structural);
@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(Capacity, Buckling_Limits, ::testing::ValuesIn(kLimit_C
 TEST_F(Buckling, FitAndPlotRecordsEndBeforeTheFirstDeflectionOfTheOtherSign) {
   Control(0, 6, 1000.0, 0.0, 500000.0);
   Write_Trials({kT1, kT2, kT3, {300000.0, -0.4}, {400000.0, 0.3}, {500000.0, 0.2}});
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(Records(plot, "Line 18:").size(), 3u);
   EXPECT_EQ(Records(plot, "Line 17a:", true)[0][0], 3.0);
   EXPECT_LT(Rel(M.Buckling_Fit_A, 2e-6), 1e-9);
@@ -370,7 +370,7 @@ TEST_F(Buckling, TwoTrialsFitNothing) {
   M.Buckling_Capacity = 9.0;
   Control(0, 2, 10000.0, 0.0, 1.0e6);
   Analyse();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   ASSERT_EQ(M.i_Buckling_Points, 2);
   EXPECT_TRUE(Reports(Key("Fitting parameter a (slope)", "      0.0000 lbs")));
   EXPECT_TRUE(Reports(Key("Fitting parameter b (intercept)", "      0.0000 lbs")));
@@ -380,7 +380,7 @@ TEST_F(Buckling, TwoTrialsFitNothing) {
   EXPECT_TRUE(Reports(Key("Lower bound of pile buckling capacity", "    1000000. lbs")));
   EXPECT_TRUE(Reports(kPeak_1));
   EXPECT_TRUE(Reports(kStructural_1));
-  EXPECT_EQ(M.Warning_Count(401), 1);
+  EXPECT_EQ(M.warnings.Warning_Count(401), 1);
   EXPECT_EQ(Records(plot, "Line 17a:", true), (std::vector<std::vector<double>>{{2, 1.0e6, 0, 0}}));
   EXPECT_EQ(Records(plot, "Line 18:").size(), 2u);
 }
@@ -394,10 +394,10 @@ TEST_F(Buckling, SectionsBelowTypeElevenCapTheLoadAndReportTheMomentRatio) {
   M.Nominal_Moment_Capacity(1, 1) = 1.0e7;
   Control(0, 3, 10000.0, 0.0, 5.0e6);
   Analyse();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.Buckling_Max_Load, 2.0e6);
   EXPECT_EQ(M.Buckling_Thrust(3), 2.0e6);
-  EXPECT_EQ(M.Warning_Count(356), 1);
+  EXPECT_EQ(M.warnings.Warning_Count(356), 1);
   EXPECT_EQ(Warning_Run_Status(), -356);
   const Lines head(report.begin(), report.begin() + 8);
   EXPECT_EQ(head,
@@ -433,7 +433,7 @@ TEST_F(Buckling, SectionsBelowTypeElevenCapTheLoadAndReportTheMomentRatio) {
     ASSERT_LT(at + 1, report.size());
     EXPECT_EQ(report[at - 1], "");
     EXPECT_EQ(report[at + 1], "");
-    EXPECT_EQ(M.Warning_Count(356), 0);  // no capping in the writer
+    EXPECT_EQ(M.warnings.Warning_Count(356), 0);  // no capping in the writer
   }
 }
 
@@ -450,7 +450,7 @@ TEST_F(Buckling, AFitBelowTheCarriedThrustsDefinesNoBucklingLoad) {
   auto y = [&](double P) { return 0.1 + b * P / (1.0 - a * P); };
   Write_Trials(
       {{0.0, 0.1}, {100000.0, y(100000.0)}, {200000.0, y(200000.0)}, {300000.0, y(300000.0)}});
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const std::size_t at = Find_Line(
       report, "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
   ASSERT_LT(at + 12, report.size());
@@ -471,18 +471,18 @@ TEST_F(Buckling, AFitBelowTheCarriedThrustsDefinesNoBucklingLoad) {
   EXPECT_EQ(Count_Starting(report, "Pile buckling capacity estimated"), 0u);
   EXPECT_EQ(M.Buckling_Capacity, 300000.0);
   EXPECT_EQ(Records(plot, "Line 17a:", true)[0][1], 300000.0);
-  EXPECT_EQ(M.Warning_Count(401), 1);
+  EXPECT_EQ(M.warnings.Warning_Count(401), 1);
   EXPECT_EQ(Warning_Run_Status(), -401);
 }
 
 // No trial accepted: Runtime Error 47 after the head block, status 247 without the closing
 // line of a recorded error, the header form of Line 18, the count of load cases not put back.
 TEST_F(Buckling, NoAcceptedTrialIsRuntimeError47) {
-  M.MaxDeflectionLimit = 1.0e-4;  // every converged trial deflects beyond it
+  M.options.MaxDeflectionLimit = 1.0e-4;  // every converged trial deflects beyond it
   M.i_Number_of_Load_Cases = 3;
   Control(1, 4, 10000.0, 0.0, 1.0e6);
   Analyse();
-  EXPECT_EQ(M.i_Error_Status, 247);
+  EXPECT_EQ(M.run.i_Error_Status, 247);
   EXPECT_EQ(M.i_Buckling_Points, 0);
   EXPECT_EQ(M.i_Number_of_Load_Cases, 20);
   EXPECT_EQ(Count_Starting(messages, "Computing lateral response of pile buckling trial "), 4u);

@@ -77,9 +77,9 @@ class Driven_Rules : public Analyses_Run, public ::testing::WithParamInterface<R
 
 TEST_P(Driven_Rules, EndEachSolutionAsItsAnalysisRequires) {
   const Rule_Case& c = GetParam();
-  M.ConvergenceTolerance = c.tolerance;
-  M.MaxDeflectionLimit = c.deflection_limit;
-  M.IterationsLimit = c.iterations;
+  M.options.ConvergenceTolerance = c.tolerance;
+  M.options.MaxDeflectionLimit = c.deflection_limit;
+  M.options.IterationsLimit = c.iterations;
   Open();
   for (int k = 0; k < 4; ++k) {
     SCOPED_TRACE(kVariants[k].name);
@@ -88,7 +88,7 @@ TEST_P(Driven_Rules, EndEachSolutionAsItsAnalysisRequires) {
     const Driven_Result r = Run_Driven_Solution(*kVariants[k].v, head, 1, 1);
     EXPECT_EQ(r.outcome, c.expected[k].outcome);
     EXPECT_EQ(r.iteration, c.expected[k].iteration);
-    EXPECT_EQ(M.i_Error_Status, 0);
+    EXPECT_EQ(M.run.i_Error_Status, 0);
   }
   Finish();
   // No iteration lines: one progress line per solution.
@@ -122,7 +122,7 @@ TEST_F(Analyses_Run, OnlyLengthStudyAndBucklingStartFromTheCriteria) {
   ASSERT_EQ(Run_Driven_Solution(Pushover_Solution, kFree_Head_Shear, 1).outcome,
             Driven_Outcome::Accepted);
   const double converged = M.Node_Y(1);
-  M.IterationsLimit = 1;
+  M.options.IterationsLimit = 1;
   for (const Variant& v : kVariants) {
     SCOPED_TRACE(v.name);
     const Driven_Result r = Run_Driven_Solution(*v.v, kFree_Head_Shear, 1, 1);
@@ -168,14 +168,14 @@ TEST_F(Analyses_Run, LengthStudyAndBucklingSetTheDistributedLoad) {
   Set_Pile(333.0, 300);
   Set_Elastic_Subgrade(kSubgrade);
   ASSERT_GT(300 * (333.0 / 300), 333.0);
-  M.UseDistributedLoading_ONE = true;
-  M.i_Distributed_Profile = 0;
+  M.options.UseDistributedLoading_ONE = true;
+  M.run.i_Distributed_Profile = 0;
   M.i_Distributed_Points(0) = 2;
   M.Dist_Load_Depth(1, 0) = 0.0;
   M.Dist_Load_Depth(2, 0) = 333.0;
   M.Dist_Load_Intensity(1, 0) = 10.0;
   M.Dist_Load_Intensity(2, 0) = 10.0;
-  M.IterationsLimit = 1;
+  M.options.IterationsLimit = 1;
   Open();
   const std::int32_t n = M.i_Number_of_Nodes;
   for (const Variant& v : kVariants) {
@@ -183,7 +183,7 @@ TEST_F(Analyses_Run, LengthStudyAndBucklingSetTheDistributedLoad) {
     M.Node_Q.fill(3.0);
     M.Node_EI0.fill(123.0);
     Run_Driven_Solution(*v.v, kFree_Head_Shear, 1, 1);
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     EXPECT_EQ(M.Node_X(n), 333.0);
     EXPECT_EQ(M.Node_EI0(n), v.v == &Length_Study_Solution ? kEI : 123.0);
     EXPECT_EQ(M.Node_EI0(1), v.v == &Length_Study_Solution ? kEI : 123.0);
@@ -207,7 +207,7 @@ TEST_F(Analyses_Run, LengthStudyAndBucklingSetTheDistributedLoad) {
 // alone do not apply them. Until those loads are built, their placeholder stops the
 // solution in its set-up.
 TEST_F(Analyses_Run, LRFDRunsFormTheDistributedLoadsInEverySolution) {
-  M.UseLRFD = true;
+  M.options.UseLRFD = true;
   M.i_Number_of_LRFD_Loads = 1;
   M.i_LRFD_Load_Type(1) = 1;
   M.i_LRFD_Dist_Points(1) = 2;
@@ -243,7 +243,7 @@ TEST_F(Analyses_Run, LRFDRunsFormTheDistributedLoadsInEverySolution) {
 // more. Massive rock takes no part in it. Until the rock criteria are built, the vuggy
 // limestone placeholder stops the set-up at its first call.
 TEST_F(Analyses_Run, VuggyLimestoneAloneJoinsThePassAtZeroDeflection) {
-  M.IterationsLimit = 0;  // the set-up alone
+  M.options.IterationsLimit = 0;  // the set-up alone
   M.i_Number_of_Unit_Weight_Points = 2;
   M.Unit_Weight_Depth(1) = 0.0;
   M.Unit_Weight_Depth(2) = 2.0 * M.Pile_Length;
@@ -253,7 +253,7 @@ TEST_F(Analyses_Run, VuggyLimestoneAloneJoinsThePassAtZeroDeflection) {
   for (const char* code : {"MassRock", "Vuggy LS"}) {
     SCOPED_TRACE(code);
     for (std::int32_t t = 1; t <= Soil_Type_Codes; ++t) {
-      if (M.Soil_Type_Code(t) == code) M.i_SoilLayer_py_Type(1) = t;
+      if (M.soil_types.Soil_Type_Code(t) == code) M.i_SoilLayer_py_Type(1) = t;
     }
     M.i_Rock_Layer_Count = 5;
     M.b_Below_Rock_Layer(1) = false;
@@ -265,7 +265,7 @@ TEST_F(Analyses_Run, VuggyLimestoneAloneJoinsThePassAtZeroDeflection) {
       continue;
     }
     EXPECT_TRUE(M.b_Below_Rock_Layer(1));
-    if (M.i_Error_Status == 999) {
+    if (M.run.i_Error_Status == 999) {
       EXPECT_EQ(r.outcome, Driven_Outcome::Failed);
       EXPECT_EQ(r.iteration, 0);
       EXPECT_EQ(M.i_Rock_Layer_Count, 5);
@@ -293,21 +293,21 @@ class Driven_Movements : public Analyses_Run,
 
 TEST_P(Driven_Movements, ComeFromTheProfileOfTheAnalysis) {
   const Movement_Case& c = GetParam();
-  M.UseSoilMovement_ONE = c.one;
-  M.UseSoilMovement_ALL = c.all;
+  M.options.UseSoilMovement_ONE = c.one;
+  M.options.UseSoilMovement_ALL = c.all;
   for (std::int32_t p : {0, 2}) {
     M.i_Movement_Points(p) = p == 0 ? c.profile_0_points : 2;
     M.Movement_Depth(1, p) = 0.0;
     M.Movement_Depth(2, p) = 2.0 * M.Pile_Length;
     M.Soil_Movement(1, p) = M.Soil_Movement(2, p) = p == 0 ? 0.5 : 0.25;
   }
-  M.IterationsLimit = 1;
+  M.options.IterationsLimit = 1;
   Open();
   for (int k = 0; k < 4; ++k) {
     SCOPED_TRACE(kVariants[k].name);
     M.Node_Soil_Movement.fill(7.0);
     Run_Driven_Solution(*kVariants[k].v, kFree_Head_Shear, 2, 1);
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     EXPECT_EQ(M.Node_Soil_Movement(1), c.expected[k]);
     EXPECT_EQ(M.Node_Soil_Movement(M.i_Number_of_Nodes), c.expected[k]);
   }
@@ -355,12 +355,12 @@ class Head_Loads_Alone : public Analyses_Run, public ::testing::WithParamInterfa
   }
 
   Results Solve(bool distributed, bool movement, std::int32_t method) {
-    M.UseDistributedLoading_ONE = distributed;
+    M.options.UseDistributedLoading_ONE = distributed;
     M.i_Distributed_Points(0) = 2;  // 20 lb/in over the top 20 ft
     M.Dist_Load_Depth(1, 0) = 0.0;
     M.Dist_Load_Depth(2, 0) = 240.0;
     M.Dist_Load_Intensity(1, 0) = M.Dist_Load_Intensity(2, 0) = 20.0;
-    M.UseSoilMovement_ONE = movement;
+    M.options.UseSoilMovement_ONE = movement;
     M.i_Movement_Points(0) = 2;  // 0.5 in over the top 40 ft
     M.Movement_Depth(1, 0) = 0.0;
     M.Movement_Depth(2, 0) = 480.0;
@@ -369,7 +369,7 @@ class Head_Loads_Alone : public Analyses_Run, public ::testing::WithParamInterfa
     Stiffness(method, kPoints, 1, 0.04, 0.0005);
     Pushover(2, 1, kPoints, 0.01, 0.05);
     Run();
-    EXPECT_EQ(M.i_Error_Status, 0);
+    EXPECT_EQ(M.run.i_Error_Status, 0);
     Results r{};
     for (std::int32_t s = 1; s <= kSteps; ++s) {
       r.K[s - 1] = s <= kPoints ? std::fabs(M.Case_Head_Shear(s) / M.Case_Head_Y(s))

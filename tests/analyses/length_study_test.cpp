@@ -60,9 +60,9 @@ TEST_P(Length_Trials_By_Ground, SolveTheTrialsThatReachFivePercentIntoTheGround)
   const double L0 = M.Pile_Length;
   M.Ground_Surface_Depth = c.ground * L0;
   Set_Elastic_Subgrade(kSubgrade);
-  M.MaxDeflectionLimit = 1.0e9;  // a pile standing far out of the ground deflects a lot
+  M.options.MaxDeflectionLimit = 1.0e9;  // a pile standing far out of the ground deflects a lot
   Study();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.i_Length_Points(1), c.solved);
   ASSERT_EQ(Count_Starting(messages, "Computing lateral response of pile for load case number 1"),
             static_cast<std::size_t>(c.solved));
@@ -95,7 +95,7 @@ TEST_P(Length_Trials_By_Ground, SolveTheTrialsThatReachFivePercentIntoTheGround)
   }
   // Put back for the load cases that follow.
   EXPECT_EQ(M.Pile_Length, L0);
-  EXPECT_EQ(M.Increment_Length, L0 / M.NumberPileIncrements);
+  EXPECT_EQ(M.Increment_Length, L0 / M.options.NumberPileIncrements);
   EXPECT_EQ(M.i_Number_of_Load_Cases, 1);
 }
 
@@ -117,7 +117,7 @@ TEST_F(Length_Study, HeadDeflectionsFollowTheFiniteBeamOnElasticFoundation) {
   const double V = 10000.0;
   Only_Load_Case(1, V, 0.0);
   Study();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   ASSERT_EQ(M.i_Length_Points(1), 19);
   const double b = Beta();
   for (std::int32_t j = 1; j <= 19; ++j) {
@@ -143,7 +143,7 @@ TEST_F(Length_Study, PrescribedDeflectionGivesAConstantDeflectionColumn) {
     SCOPED_TRACE(type);
     Only_Load_Case(type, 0.05, 0.0);
     Study();
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     ASSERT_EQ(M.i_Length_Points(1), 19);
     for (std::int32_t j = 1; j <= 19; ++j) EXPECT_EQ(M.Length_Top_Y(j), 0.05);
     const double b = Beta();
@@ -160,9 +160,9 @@ TEST_F(Length_Study, PrescribedDeflectionGivesAConstantDeflectionColumn) {
 TEST_F(Length_Study, RejectedTrialsAreSkippedAndExcessDeflectionEndsTheTrials) {
   // The long trials deflect 0.080 in, the shortest 0.17 in: only the long ones are within
   // 0.085 in.
-  M.MaxDeflectionLimit = 0.085;
+  M.options.MaxDeflectionLimit = 0.085;
   Study();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(Count_Starting(messages, "Computing lateral response"), 19u);
   const std::int32_t accepted = M.i_Length_Points(1);
   EXPECT_GT(accepted, 5);
@@ -176,10 +176,10 @@ TEST_F(Length_Study, RejectedTrialsAreSkippedAndExcessDeflectionEndsTheTrials) {
   // eleventh iteration: no point, no error.
   TearDown();
   SetUp();
-  M.ConvergenceTolerance = -1.0;
-  M.MaxDeflectionLimit = 0.01;
+  M.options.ConvergenceTolerance = -1.0;
+  M.options.MaxDeflectionLimit = 0.01;
   Study();
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.i_Length_Points(1), 0);
   EXPECT_EQ(messages, Lines{"Computing lateral response of pile for load case number 1, trial "
                             "length 1"});
@@ -239,7 +239,7 @@ TEST_P(Length_Study_Report, ShowsTheLoadingOfTheCaseAndOneRowPerPoint) {
   const Loading_Case& c = GetParam();
   Only_Load_Case(c.type, c.c1, c.c2, 50000.0);
   Study();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const std::int32_t points = M.i_Length_Points(1);
   ASSERT_GT(points, 0);
   const std::string dashes(80, '-');
@@ -288,11 +288,11 @@ INSTANTIATE_TEST_SUITE_P(LoadTypes, Length_Study_Report, ::testing::ValuesIn(kLo
 
 // SI runs: meters throughout, in the table as in the plot records.
 TEST_F(Length_Study, SIRunsReportMetersAndKilonewtons) {
-  M.IUNITS = SI;
+  M.options.IUNITS = SI;
   Set_Unit_Labels(SI);
   Only_Load_Case(3, 12.0, 3000.0, 50.0);
   Study();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_NE(Find_Line(report, "Rot. Rest. =   3.0000000E+03 m-kN/Radian"), report.size());
   EXPECT_NE(Find_Line(report, "Axial Load =             50. kN"), report.size());
   const std::size_t units =
@@ -328,14 +328,14 @@ class Length_Study_Followers : public Length_Study,
     Add_Load_Case(1, 10000.0, 0.0, 0.0);
     Add_Load_Case(1, 6000.0, 20000.0, 0.0);
     M.b_Top_Y_vs_Length(1) = M.b_Top_Y_vs_Length(2) = study;
-    M.UseDistributedLoading_ONE = true;
+    M.options.UseDistributedLoading_ONE = true;
     M.i_Distributed_Points(0) = 2;
     M.Dist_Load_Depth(1, 0) = 0.0;
     M.Dist_Load_Depth(2, 0) = 240.0;
     M.Dist_Load_Intensity(1, 0) = 20.0;
     M.Dist_Load_Intensity(2, 0) = 0.0;
     if (GetParam().movements) {
-      M.UseSoilMovement_ALL = true;
+      M.options.UseSoilMovement_ALL = true;
       M.i_Movement_Points(0) = 0;  // the push-over keeps the last case's movements
       for (std::int32_t p = 1; p <= 2; ++p) {
         M.i_Movement_Points(p) = 2;
@@ -347,7 +347,7 @@ class Length_Study_Followers : public Length_Study,
     }
     Pushover(0, 1, 2, 0.05, 0.1);
     Run();
-    EXPECT_EQ(M.i_Error_Status, 0);
+    EXPECT_EQ(M.run.i_Error_Status, 0);
     EXPECT_EQ(Count_Starting(messages, "Computing lateral response of pile for load case number"),
               study ? 38u : 0u);
     return {M.Case_Top_Y(2),
@@ -380,7 +380,7 @@ TEST_F(Length_Study, PutsBackTheNodeValuesOfItsCase) {
   M.Node_EI0.fill(5.0);
   M.Node_Q.fill(3.0);
   M.Node_Soil_Movement.fill(0.25);
-  M.IterationsLimit = 1;  // the set-up of a trial, then the study ends
+  M.options.IterationsLimit = 1;  // the set-up of a trial, then the study ends
   Compute_Top_Y_Vs_Pile_Length(1);
   EXPECT_EQ(M.Node_EI0(1), 5.0);
   EXPECT_EQ(M.Node_Q(7), 3.0);

@@ -38,7 +38,7 @@ const std::string kSI_Units = "    m  " + std::string(11, ' ') + "kN/m";
 // length.
 void Set_Nodes(double L, std::int32_t increments) {
   M.Pile_Length = L;
-  M.NumberPileIncrements = increments;
+  M.options.NumberPileIncrements = increments;
   M.i_Number_of_Nodes = increments + 1;
   M.Increment_Length = L / increments;
   for (std::int32_t i = 1; i <= M.i_Number_of_Nodes; ++i)
@@ -72,7 +72,7 @@ class LRFD_Loads : public ::testing::Test {
   void SetUp() override {
     dir_ = kavro::testing::make_temp_dir();
     Reset_Run_Model();
-    M.IUNITS = USCS;
+    M.options.IUNITS = USCS;
     Set_Unit_Labels(USCS);
     Clear_LRFD_Loads();
     Report_File.set_decimal(Decimal::Point);  // a run before may have chosen the comma
@@ -123,7 +123,7 @@ Lines Block(const std::string& name, const std::string& units,
 TEST_F(LRFD_Loads, RampOverTheTopTenFeet) {
   Add_Load(3, {{0.0, 0.0}, {120.0, 60.0}});
   const Lines report = Compute();
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.Factored_Dist_Load(1, 3), 0.75);
   for (std::int32_t i = 2; i <= 20; ++i)
     EXPECT_EQ(M.Factored_Dist_Load(i, 3), 0.5 * M.Node_X(i)) << i;
@@ -281,7 +281,7 @@ TEST_F(LRFD_Loads, BlockLinesInBothUnitSystemsAndWithADecimalComma) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
     Clear_LRFD_Loads();
-    M.IUNITS = c.units;
+    M.options.IUNITS = c.units;
     Set_Unit_Labels(c.units);
     Report_File.set_decimal(c.comma ? Decimal::Comma : Decimal::Point);
     // Just the interval [3, 9] of node 2: the nodes above and below touch it at one point.
@@ -318,7 +318,7 @@ TEST(LRFD_Loads_From_Input, UsCustomaryAndSIProfilesOfTheSameNumbersLoadAlike) {
   for (const std::int32_t units : {USCS, SI}) {
     input_test::Input_Run run(body, units);
     ASSERT_EQ(run.read(), 0);
-    M.b_Input_Converted = units == SI;
+    M.run.b_Input_Converted = units == SI;
     if (units == USCS) {
       Convert_Input_Units_USCS();
       Convert_Input_Units_USCS();  // a second call converts nothing
@@ -332,7 +332,7 @@ TEST(LRFD_Loads_From_Input, UsCustomaryAndSIProfilesOfTheSameNumbersLoadAlike) {
     std::filesystem::remove_all(dir);
     for (std::int32_t i = 1; i <= 41; ++i) loads[units - 1].push_back(fn_LRFD_Load_at_Node(i, 1));
     Clear_LRFD_Loads();
-    M.b_Input_Converted = false;
+    M.run.b_Input_Converted = false;
   }
   EXPECT_EQ(loads[0], loads[1]);
   // Node 3 at 2 ft (or m) lies where the rise from 10 at 2 to 30 at 6 begins: over

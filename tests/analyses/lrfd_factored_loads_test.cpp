@@ -52,7 +52,7 @@ void set_combination(int k, double dl, double ll, const char* name) {
 // 1000, 40000 with two distributed points. Combinations 1 and 3 are 1.25 DL + 1.75 LL,
 // combination 2 is 0.9 DL - 1.0 LL.
 void three_combinations() {
-  M.UseLRFD = true;
+  M.options.UseLRFD = true;
   M.i_Number_of_LRFD_Loads = 3;
   set_load(1, 1, 100.0, 2000.0, 100000.0);
   set_load(2, 2, 50.0, 1000.0, 40000.0);
@@ -251,9 +251,9 @@ TEST_F(LRFD_Factored_Loads, BatterTurnsShearAndAxialLoadOfEveryCombination) {
 }
 
 TEST_F(LRFD_Factored_Loads, NarrowReportKeepsThrustsInSIUnits) {
-  M.IUNITS = SI;
+  M.options.IUNITS = SI;
   Set_Unit_Labels(SI);
-  M.PrintNarrowReport = true;
+  M.options.PrintNarrowReport = true;
   three_combinations();
   Compute_LRFD_Factored_Loads();
   EXPECT_EQ(M.Axial_Thrust(1), 68000.0);  // kilonewtons stay as they are
@@ -270,7 +270,7 @@ TEST_F(LRFD_Factored_Loads, NarrowReportKeepsThrustsInSIUnits) {
 
 // One dead load of 1000 lb under a factor of 1.5: one thrust of 1.5 kips.
 TEST_F(LRFD_Factored_Loads, OneCombinationGivesTheRunOneThrustInKips) {
-  M.UseLRFD = true;
+  M.options.UseLRFD = true;
   M.i_Number_of_LRFD_Loads = 1;
   M.i_LRFD_Load_Type(1) = 1;
   M.LRFD_Axial_Load(1) = 1000.0;

@@ -75,9 +75,9 @@ class LRFD_Table : public ::testing::Test {
   void SetUp() override {
     dir_ = kavro::testing::make_temp_dir();
     Reset_Run_Model();
-    M.IUNITS = USCS;
+    M.options.IUNITS = USCS;
     Set_Unit_Labels(USCS);
-    M.UseLRFD = true;
+    M.options.UseLRFD = true;
     Report_File.set_decimal(Decimal::Point);  // a run before may have chosen the comma
     M.i_Number_of_Load_Cases = 0;
     M.i_Number_of_Sections = 0;
@@ -98,8 +98,8 @@ class LRFD_Table : public ::testing::Test {
     Report_File.close();
     Report_File.set_decimal(Decimal::Point);
     // The combinations stand where load cases without load types would be read.
-    M.UseLRFD = false;
-    M.PrintNarrowReport = false;
+    M.options.UseLRFD = false;
+    M.options.PrintNarrowReport = false;
     M.i_Number_of_Load_Cases = 0;
     for (std::int32_t s = 1; s <= M.i_Number_of_Sections; ++s) Reset_Section(s);
     M.i_Number_of_Sections = 0;
@@ -236,7 +236,7 @@ TEST_P(Layouts, SixHeadingLinesInBothUnitSystems) {
   const Layout_Case& c = GetParam();
   for (const std::int32_t units : {USCS, SI}) {
     SCOPED_TRACE(units == USCS ? "US customary" : "SI");
-    M.IUNITS = units;
+    M.options.IUNITS = units;
     Set_Layout(*c.columns, c.gap);
     Lines want = c.us;
     if (units == SI) want[4] = c.si_units;
@@ -328,7 +328,7 @@ TEST_P(Branches, CapacityDevelopedValueAndFraction) {
   }
   EXPECT_EQ(cell[14], "Strength I" + std::string(35, ' '));
   EXPECT_EQ(t[8], "All LRFD load combinations have passed for all pile sections.");
-  EXPECT_EQ(M.Warning_Count(400), 0);
+  EXPECT_EQ(M.warnings.Warning_Count(400), 0);
 }
 
 const Branch_Case kBranches[] = {
@@ -377,7 +377,7 @@ TEST_P(Verdicts, OnlyAMagnitudeBelowOnePasses) {
   EXPECT_EQ(cell[11], c.verdict);
   const bool fail = std::string(c.verdict) == "    FAIL    ";
   EXPECT_EQ(M.i_LRFD_Fail_Count, fail ? 2 : 0);
-  EXPECT_EQ(M.Warning_Count(400), fail ? 2 : 0);
+  EXPECT_EQ(M.warnings.Warning_Count(400), fail ? 2 : 0);
   EXPECT_EQ(t[8], fail ? "1 LRFD load combinations have failed; failing checks: 2."
                        : "All LRFD load combinations have passed for all pile sections.");
 }
@@ -433,7 +433,7 @@ TEST_F(LRFD_Table, WideRowsWithoutShearCheck) {
   EXPECT_EQ(first[8], "    0,250000");
   EXPECT_EQ(first[10], name.substr(0, 45));
   EXPECT_EQ(t[11], "2 LRFD load combinations have failed; failing checks: 2.");
-  EXPECT_EQ(M.Warning_Count(400), 2);
+  EXPECT_EQ(M.warnings.Warning_Count(400), 2);
   // The shear pass ran all the same: section 1 has no shear capacity, an unbounded fraction.
   EXPECT_TRUE(std::isinf(M.LRFD_Shear_Fraction(1, 1)));
 }
@@ -556,7 +556,7 @@ TEST_F(LRFD_Table, GoverningBlocksOfSectionsWithoutScan) {
 // with its point and no decimals, a fraction too wide for F10.4, the SI unit texts; the
 // numbers keep their point in a decimal-comma run.
 TEST_F(LRFD_Table, GoverningBlocksOfATaperedSectionInAnSIRun) {
-  M.IUNITS = SI;
+  M.options.IUNITS = SI;
   Set_Unit_Labels(SI);
   Report_File.set_decimal(Decimal::Comma);
   Pile_Section& S = Add_Section(12, 2, true, 50.0, 1, kNodes);
@@ -630,7 +630,7 @@ TEST_F(LRFD_Table, TheClosingLineCountsCombinationsWithAFailingCheck) {
     SCOPED_TRACE(narrow ? "narrow" : "wide");
     TearDown();
     SetUp();
-    M.PrintNarrowReport = narrow;
+    M.options.PrintNarrowReport = narrow;
     Add_Section(0, 0, false, 1.0e3, 1, 10);
     Add_Section(0, 0, false, 1.0e3, 11, kNodes);
     M.Nominal_Moment_Capacity(1, 1) = 1.0e5;
@@ -652,7 +652,7 @@ TEST_F(LRFD_Table, TheClosingLineCountsCombinationsWithAFailingCheck) {
     } else {
       EXPECT_EQ(closing, Lines{"2 LRFD load combinations have failed; failing checks: 6."});
     }
-    EXPECT_EQ(M.Warning_Count(400), 6);
+    EXPECT_EQ(M.warnings.Warning_Count(400), 6);
   }
 }
 
@@ -660,7 +660,7 @@ TEST_F(LRFD_Table, TheClosingLineCountsCombinationsWithAFailingCheck) {
 // line between them, warning 400 once per FAIL cell over both, and the governing blocks
 // after the second table.
 TEST_F(LRFD_Table, NarrowReportWritesTwoTablesThenTheGoverningBlocks) {
-  M.PrintNarrowReport = true;
+  M.options.PrintNarrowReport = true;
   Add_Section(0, 0, false, 1.0e3, 1, 10);
   Add_Section(0, 0, false, 1.0e3, 11, kNodes);
   M.Nominal_Moment_Capacity(1, 1) = 1.0e5;
@@ -684,7 +684,7 @@ TEST_F(LRFD_Table, NarrowReportWritesTwoTablesThenTheGoverningBlocks) {
   EXPECT_EQ(r[closing[0] + 1], "");
   EXPECT_EQ(r[closing[0] + 4],
             "Case    Section       Factor         Capacity        Developed         Shear   ");
-  EXPECT_EQ(M.Warning_Count(400), 3);
+  EXPECT_EQ(M.warnings.Warning_Count(400), 3);
   ASSERT_EQ(r.size(), closing[1] + 20);
   EXPECT_EQ(r[closing[1] + 3],
             "The load case and pile section with the greatest level of developed moment ");

@@ -25,7 +25,7 @@ double Rel(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
 TEST_F(Analyses_Run, FreeAndFixedHeadPushoverFollowTheBeamOnElasticFoundation) {
   Pushover(2, 1, 2, 0.05, 0.1);
   Run();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.i_Free_Head_Points, 2);
   EXPECT_EQ(M.i_Fixed_Head_Points, 2);
   EXPECT_EQ(M.i_Number_of_Load_Cases, 1);  // put back
@@ -59,7 +59,7 @@ TEST_F(Analyses_Run, FreeAndFixedHeadPushoverFollowTheBeamOnElasticFoundation) {
 // A step whose every moment and shear is zero: of equal magnitudes the later node wins, so
 // both depths are the tip's.
 TEST_F(Analyses_Run, EqualMagnitudesGiveTheDepthOfTheLaterNode) {
-  M.ComputePushover = true;
+  M.options.ComputePushover = true;
   M.Pushover_Fixity = 0;
   M.Pushover_Method = 2;
   M.i_Pushover_Steps = 1;
@@ -67,7 +67,7 @@ TEST_F(Analyses_Run, EqualMagnitudesGiveTheDepthOfTheLaterNode) {
   Open();
   Compute_Pushover_Analysis();
   Finish();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.PO_Max_Moment(1), 0.0);
   EXPECT_EQ(M.PO_Depth_Max_Moment(1), M.Pile_Length);
   EXPECT_EQ(M.PO_Depth_Max_Shear(1), M.Pile_Length);
@@ -210,9 +210,9 @@ class Pushover_Results : public Analyses_Run, public ::testing::WithParamInterfa
 
 TEST_P(Pushover_Results, WriteTheSectionAndLines16And17) {
   const Results_Case& c = GetParam();
-  M.IUNITS = c.units;
+  M.options.IUNITS = c.units;
   Set_Unit_Labels(c.units);
-  M.PrintNarrowReport = c.narrow;
+  M.options.PrintNarrowReport = c.narrow;
   Pushover(c.fixity, c.method, 2, c.y_min, c.y_max, c.axial);
   for (std::size_t k = 0; k < c.points.size(); ++k) {
     const Point& p = c.points[k];
@@ -292,13 +292,13 @@ class Pushover_Failures : public Analyses_Run,
 TEST_P(Pushover_Failures, EndTheAnalysisWithTheirBlock) {
   const Failure_Case& c = GetParam();
   Pushover(2, 1, 2, 0.05, 0.1, c.axial);
-  M.ConvergenceTolerance = c.tolerance;
-  M.MaxDeflectionLimit = c.deflection_limit;
-  M.IterationsLimit = c.iterations;
+  M.options.ConvergenceTolerance = c.tolerance;
+  M.options.MaxDeflectionLimit = c.deflection_limit;
+  M.options.IterationsLimit = c.iterations;
   Open();
   Compute_Pushover_Analysis();
   Finish();
-  EXPECT_EQ(M.i_Error_Status, c.status);
+  EXPECT_EQ(M.run.i_Error_Status, c.status);
   EXPECT_EQ(report, c.report);
   EXPECT_TRUE(plot.empty());
   EXPECT_EQ(M.i_Number_of_Load_Cases, 4);

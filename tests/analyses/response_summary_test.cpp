@@ -53,10 +53,10 @@ class Response_Summary : public ::testing::Test {
     ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
     dir_ = tmpl;
     Reset_Run_Model();
-    M.IUNITS = USCS;
+    M.options.IUNITS = USCS;
     Set_Unit_Labels(USCS);
-    M.UseLRFD = false;
-    M.PrintNarrowReport = false;
+    M.options.UseLRFD = false;
+    M.options.PrintNarrowReport = false;
     M.i_Number_of_Load_Cases = 3;
     for (std::int32_t j = 1; j <= 3; ++j) {
       const Stored_Case& c = kCases[j - 1];
@@ -97,7 +97,7 @@ class Response_Summary : public ::testing::Test {
 
 TEST_F(Response_Summary, WideTableListsLoadsThenDeflectionRotationShearMoment) {
   Write();
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(report[2],
             std::string(12, ' ') + "Summary of Pile-head Responses for Conventional Analyses");
   const std::size_t at =
@@ -160,7 +160,7 @@ TEST_F(Response_Summary, WideTableListsLoadsThenDeflectionRotationShearMoment) {
 // LRFD runs: a fixed heading without load-type definitions, the factored head loads of
 // each combination in the wide rows, then the same closing lines.
 TEST_F(Response_Summary, LrfdRowsShowTheFactoredHeadLoads) {
-  M.UseLRFD = true;
+  M.options.UseLRFD = true;
   for (std::int32_t j = 1; j <= 3; ++j) {
     M.Factored_Shear(j) = 1000.0 * j;
     M.Factored_Moment(j) = -20000.0 * j;
@@ -202,8 +202,8 @@ TEST_F(Response_Summary, LrfdRowsShowTheFactoredHeadLoads) {
 }
 
 TEST_F(Response_Summary, NarrowTableShowsLoadTypeAndResultsOnly) {
-  M.PrintNarrowReport = true;
-  M.IUNITS = SI;
+  M.options.PrintNarrowReport = true;
+  M.options.IUNITS = SI;
   Set_Unit_Labels(SI);
   Write();
   const std::size_t at = Find("Load Type 1: Load 1 = Shear, V, kN, and Load 2 = Moment, M, kN-m ");

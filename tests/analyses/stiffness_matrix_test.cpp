@@ -48,7 +48,7 @@ class Stiffness_Matrix : public Analyses_Run {
     Set_Elastic_Subgrade(kSubgrade);
     Stiffness(method, 3, 1, 0.04, 0.0005);
     Run();
-    EXPECT_EQ(M.i_Error_Status, 0);
+    EXPECT_EQ(M.run.i_Error_Status, 0);
     return Stored_Stiffnesses(1);
   }
 };
@@ -109,12 +109,12 @@ TEST_F(Stiffness_Matrix, RunsAfterTheSummaryWithLoadCaseOneRestored) {
   Only_Load_Case(1, 8000.0, 0.0, 0.0);
   Stiffness(0, 2, 0);
   Run();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.i_Load_Type(1), 1);
   EXPECT_EQ(M.Load_Condition_1(1), 8000.0);
   EXPECT_EQ(M.Load_Condition_2(1), 0.0);
   EXPECT_EQ(M.Stiffness_Ref_Condition_2, 0.0);
-  EXPECT_FALSE(M.b_Stiffness_Run);
+  EXPECT_FALSE(M.run.b_Stiffness_Run);
   EXPECT_EQ(M.i_Number_of_Load_Cases, 1);
   // Steps: shears 4000 and 8000 lb, moments 0.5 and 1 in-lb (for the zero moment).
   EXPECT_EQ(M.i_Load_Type(2), 2);
@@ -176,7 +176,7 @@ class Stiffness_Writer : public Analyses_Run, public ::testing::WithParamInterfa
 
 TEST_P(Stiffness_Writer, WritesTheSectionAndLines14And15) {
   const Writer_Case& c = GetParam();
-  M.IUNITS = c.units;
+  M.options.IUNITS = c.units;
   Set_Unit_Labels(c.units);
   Stiffness(c.method, 2, 1);
   const double head[4][4] = {// y, slope, shear, moment
@@ -321,22 +321,22 @@ class Stiffness_Failures : public Analyses_Run,
 TEST_P(Stiffness_Failures, StopTheAnalysisWithTheirBlock) {
   const Failure_Case& c = GetParam();
   Stiffness(2, 2, 1, c.max_y, 0.001);
-  M.ConvergenceTolerance = c.tolerance;
-  M.MaxDeflectionLimit = c.deflection_limit;
-  M.IterationsLimit = c.iterations;
+  M.options.ConvergenceTolerance = c.tolerance;
+  M.options.MaxDeflectionLimit = c.deflection_limit;
+  M.options.IterationsLimit = c.iterations;
   for (std::int32_t s = 1; s <= 4; ++s) {
     M.Case_Head_Y(s) = M.Case_Head_Slope(s) = M.Case_Head_Shear(s) = M.Case_Head_Moment(s) = 9.0;
   }
   Open();
   Compute_Pile_Head_Stiffness_Matrix();
-  EXPECT_EQ(M.i_Error_Status, c.status);
+  EXPECT_EQ(M.run.i_Error_Status, c.status);
   EXPECT_EQ(M.i_Number_of_Load_Cases, c.cases_after);
   // No step converged: every result slot is cleared.
   for (std::int32_t s = 1; s <= 4; ++s) {
     EXPECT_EQ(M.Case_Head_Y(s), 0.0);
     EXPECT_EQ(M.Case_Head_Shear(s), 0.0);
   }
-  EXPECT_EQ(M.Warning_Count(402), c.warnings);
+  EXPECT_EQ(M.warnings.Warning_Count(402), c.warnings);
   EXPECT_EQ(Warning_Run_Status(), c.warnings > 0 ? -402 : 0);
   if (c.status == 0) Write_Stiffness_Matrix_Values();
   Finish();
@@ -398,11 +398,11 @@ TEST_F(Stiffness_Matrix, ALateralStepStoppedAfterAConvergedOneLeavesNoValueUncom
   Set_User_PY_Soil({{0.0, 0.0}, {0.06, 0.06 * kSpring}, {1.0, 0.1 * kSpring}});
   Only_Load_Case(1, 1000.0, 0.0);
   Stiffness(2, 2, 1, 0.1, 0.001);
-  M.MaxDeflectionLimit = 0.07;
-  M.ConvergenceTolerance = 1e-9;
+  M.options.MaxDeflectionLimit = 0.07;
+  M.options.ConvergenceTolerance = 1e-9;
   Run();
-  ASSERT_EQ(M.i_Error_Status, 0);
-  EXPECT_EQ(M.Warning_Count(402), 1);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
+  EXPECT_EQ(M.warnings.Warning_Count(402), 1);
   EXPECT_EQ(Warning_Run_Status(), -402);
 
   const std::size_t block = Find_Line(report, "Loading step = 2");
@@ -451,7 +451,7 @@ TEST_F(Stiffness_Matrix, MethodZeroTakesTheHeadLoadsOfLoadCaseOneAsSolved) {
   Stiffness(0, 2, 1);
   Only_Load_Case(1, 8000.0, 0.0);
   Run();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const double y_of_8000 = M.Case_Top_Y(1);
 
   struct Case {
@@ -472,7 +472,7 @@ TEST_F(Stiffness_Matrix, MethodZeroTakesTheHeadLoadsOfLoadCaseOneAsSolved) {
     SCOPED_TRACE(c.name);
     Only_Load_Case(c.type, c.c1, c.c2);
     Run();
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     // Steps 2 and 4 carry the full quantities.
     EXPECT_EQ(M.i_Load_Type(2), 2);
     EXPECT_EQ(M.i_Load_Type(4), 4);

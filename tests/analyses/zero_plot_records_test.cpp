@@ -17,9 +17,9 @@ using Zero_Plot_Records = In_Temp_Dir;
 TEST_F(Zero_Plot_Records, FieldsFromColumnOneLabelFromColumn105) {
   ASSERT_TRUE(Plot_File.open("plot.txt"));
   Plot_File.set_decimal(Decimal::Point);
-  M.UseLRFD = false;
+  M.options.UseLRFD = false;
   Write_Plot_Line_11_Zero(12);
-  M.UseLRFD = true;
+  M.options.UseLRFD = true;
   Write_Plot_Line_11_Zero(7);
   Write_Plot_Line_16_Zero();
   Write_Plot_Line_18_Zero();

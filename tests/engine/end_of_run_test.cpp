@@ -64,7 +64,7 @@ TEST_F(End_Of_Run_Test, StatusFollowsErrorOrCountedWarningNumbers) {
     SCOPED_TRACE(c.what);
     fresh_run();
     for (const int32_t w : c.warnings) Count_Warning(w);
-    M.i_Error_Status = c.error;
+    M.run.i_Error_Status = c.error;
     Run_Clock clock;
     clock.t0 = Clock_Seconds();
     EXPECT_EQ(End_Of_Run(clock, true), c.status);
@@ -130,7 +130,7 @@ TEST_F(End_Of_Run_Test, WarningsDoNotCarryIntoTheNextRun) {
   EXPECT_FALSE(contains(lines_of("m.txt"),
                         "The analysis ended with one or more warning messages. See the output "
                         "report file for more details."));
-  EXPECT_EQ(M.i_Warnings_Counted, 0);
+  EXPECT_EQ(M.warnings.i_Warnings_Counted, 0);
 }
 
 }  // namespace

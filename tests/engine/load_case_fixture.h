@@ -84,16 +84,16 @@ class Load_Case_Run : public ::testing::Test {
     M.i_Number_of_Load_Cases = 0;
     M.Ground_Surface_Depth = 0.0;
     M.i_Number_of_Thrusts = 0;
-    M.PrintSummaryOnly = false;
-    M.PrintNarrowReport = false;
+    M.options.PrintSummaryOnly = false;
+    M.options.PrintNarrowReport = false;
     Set_Pile(960.0, 200);
-    M.i_Analysis_Type = Analysis_Type_Pile;
-    M.IUNITS = USCS;
+    M.options.i_Analysis_Type = Analysis_Type_Pile;
+    M.options.IUNITS = USCS;
     Set_Unit_Labels(USCS);
-    M.IterationsLimit = 100;
-    M.ConvergenceTolerance = 1.0e-5;
-    M.MaxDeflectionLimit = 100.0;
-    M.Printing_Increment = 1;
+    M.options.IterationsLimit = 100;
+    M.options.ConvergenceTolerance = 1.0e-5;
+    M.options.MaxDeflectionLimit = 100.0;
+    M.options.Printing_Increment = 1;
     Set_Elastic_Subgrade(kSubgrade);
     Add_Load_Case(1, 10000.0, 0.0, 0.0);
   }
@@ -106,7 +106,7 @@ class Load_Case_Run : public ::testing::Test {
   // One elastic section of length L (inches) divided into `increments`.
   void Set_Pile(double L, std::int32_t increments) {
     M.Pile_Length = L;
-    M.NumberPileIncrements = increments;
+    M.options.NumberPileIncrements = increments;
     M.i_Number_of_Sections = 1;
     Pile_Section& s = M.Pile_Section(1);
     s.i_Section_Type = 11;
@@ -135,7 +135,7 @@ class Load_Case_Run : public ::testing::Test {
   void Set_Elastic_Subgrade(double k) {
     M.i_Number_of_Layers = 1;
     for (std::int32_t t = 1; t <= Soil_Type_Codes; ++t) {
-      if (M.Soil_Type_Code(t) == "Elast SG") M.i_SoilLayer_py_Type(1) = t;
+      if (M.soil_types.Soil_Type_Code(t) == "Elast SG") M.i_SoilLayer_py_Type(1) = t;
     }
     M.Layer_Top(1) = M.Ground_Surface_Depth;
     M.Layer_Bottom(1) = 2.0 * M.Pile_Length;
@@ -150,7 +150,7 @@ class Load_Case_Run : public ::testing::Test {
   void Set_User_PY_Soil(std::initializer_list<std::pair<double, double>> curve) {
     Set_Elastic_Subgrade(0.0);
     for (std::int32_t t = 1; t <= Soil_Type_Codes; ++t) {
-      if (M.Soil_Type_Code(t) == "User p-y") M.i_SoilLayer_py_Type(1) = t;
+      if (M.soil_types.Soil_Type_Code(t) == "User p-y") M.i_SoilLayer_py_Type(1) = t;
     }
     for (std::int32_t j = 1; j <= 2; ++j) {
       M.UserPY_Depth(j) = M.Profile_Depth(j);
@@ -182,18 +182,18 @@ class Load_Case_Run : public ::testing::Test {
     ASSERT_TRUE(Report_File.open((dir_ / "report.txt").c_str()));
     ASSERT_TRUE(Plot_File.open((dir_ / "plot.txt").c_str()));
     ASSERT_TRUE(Message_File.open((dir_ / "messages.txt").c_str()));
-    M.i_Number_of_Nodes = M.NumberPileIncrements + 1;
-    M.Increment_Length = M.Pile_Length / M.NumberPileIncrements;
+    M.i_Number_of_Nodes = M.options.NumberPileIncrements + 1;
+    M.Increment_Length = M.Pile_Length / M.options.NumberPileIncrements;
     for (std::int32_t i = 1; i <= M.i_Number_of_Nodes; ++i) {
       M.Node_X(i) = (i - 1) * M.Increment_Length;
     }
     M.Node_X(M.i_Number_of_Nodes) = M.Pile_Length;
     Assign_Nodes_To_Sections(M.i_Number_of_Nodes);
-    M.i_Cases_In_Run = M.i_Number_of_Load_Cases;
-    M.PrintPYCurves = 0;
+    M.run.i_Cases_In_Run = M.i_Number_of_Load_Cases;
+    M.options.PrintPYCurves = 0;
     Run_Load_Case_Loop(M.Pile_Length, print_py_curves);
-    if (M.i_Error_Status <= 0) Write_Pile_Response_Summary();
-    if (M.i_Error_Status <= 0) After_Load_Cases();
+    if (M.run.i_Error_Status <= 0) Write_Pile_Response_Summary();
+    if (M.run.i_Error_Status <= 0) After_Load_Cases();
     Close_Files();
     report = kavro::testing::read_lines((dir_ / "report.txt").string());
     plot = kavro::testing::read_lines((dir_ / "plot.txt").string());

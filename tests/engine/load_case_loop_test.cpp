@@ -64,7 +64,7 @@ TEST_P(Loop_Closed_Form, HeadResponseMatchesBeamOnElasticFoundation) {
   const Closed_Form_Case& c = GetParam();
   Only_Load_Case(c.type, c.c1, c.c2);
   Run();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
 
   const Beam_On_Foundation f{kE * kI, kSpring};
   double A = 0.0, B = 0.0;
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Load_Case_Run, FixedHeadCaseWritesTheZeroSlopeNote) {
   Only_Load_Case(2, 10000.0, 5.0e-11);
   Run();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const std::size_t at =
       Find_Line(report, "(Zero slope for this load indicates fixed-head conditions)");
   ASSERT_LT(at, report.size());
@@ -114,9 +114,9 @@ TEST_F(Load_Case_Run, FixedHeadCaseWritesTheZeroSlopeNote) {
 
 // An elastic pile settles after its second solution, yet a case needs six iterations.
 TEST_F(Load_Case_Run, ElasticCaseConvergesAtTheSixthIteration) {
-  M.IterationsLimit = 10;
+  M.options.IterationsLimit = 10;
   Run();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(Count_Starting(messages, "Iteration "), 6u);
   EXPECT_EQ(
       messages[Find_Line(messages, "Computing lateral response of pile for load number 1") + 2]
@@ -131,9 +131,9 @@ TEST_F(Load_Case_Run, ElasticCaseConvergesAtTheSixthIteration) {
     SCOPED_TRACE(limit);
     TearDown();
     SetUp();
-    M.IterationsLimit = limit;
+    M.options.IterationsLimit = limit;
     Run();
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     EXPECT_TRUE(Contains_Line(report, "Number of iterations             =              6"));
     EXPECT_EQ(Count_Starting(report, "Analysis Case 1 has failed to converge"), 0u);
     EXPECT_EQ(Count_Starting(report, "The following lines are a few of the results"), 0u);
@@ -157,12 +157,12 @@ class Loop_Deflection_Limit : public Load_Case_Run,
 
 TEST_P(Loop_Deflection_Limit, StopsWithRuntimeError9) {
   const Limit_Case& c = GetParam();
-  M.ConvergenceTolerance = c.tolerance;  // below 0: never within the tolerance
-  M.MaxDeflectionLimit = c.limit;
-  M.IterationsLimit = 40;
+  M.options.ConvergenceTolerance = c.tolerance;  // below 0: never within the tolerance
+  M.options.MaxDeflectionLimit = c.limit;
+  M.options.IterationsLimit = 40;
   Add_Load_Case(1, 10000.0, 0.0, 0.0);
   Run();
-  EXPECT_EQ(M.i_Error_Status, c.status);
+  EXPECT_EQ(M.run.i_Error_Status, c.status);
   EXPECT_EQ(Count_Starting(messages, "Iteration "), c.iterations);
   if (c.status == 0) return;
   const std::size_t at = Find_Line(report, "**** Runtime Error No. 9 ****");
@@ -244,13 +244,13 @@ class Loop_No_Convergence : public Load_Case_Run,
                             public ::testing::WithParamInterface<std::int32_t> {};
 
 TEST_P(Loop_No_Convergence, StopsWithRuntimeError10) {
-  M.ConvergenceTolerance = -1.0e-6;
-  M.IterationsLimit = 30;
+  M.options.ConvergenceTolerance = -1.0e-6;
+  M.options.IterationsLimit = 30;
   const std::int32_t type = GetParam();
   Only_Load_Case(type, type >= 4 ? 0.05 : 10000.0, 0.0);
   Add_Load_Case(type, type >= 4 ? 0.05 : 10000.0, 0.0, 0.0);
   Run();
-  EXPECT_EQ(M.i_Error_Status, 210);
+  EXPECT_EQ(M.run.i_Error_Status, 210);
   EXPECT_EQ(Count_Starting(messages, "Iteration "), 30u);
   EXPECT_EQ(Count_Starting(report, "Iteration "), 5u);
   const std::size_t at =
@@ -313,7 +313,7 @@ TEST_F(Load_Case_Run, UnsupportedPileStopsWithRuntimeError11) {
   M.Ground_Surface_Depth = 2.0 * M.Pile_Length;
   Set_Elastic_Subgrade(kSubgrade);
   Run();
-  EXPECT_EQ(M.i_Error_Status, 211);
+  EXPECT_EQ(M.run.i_Error_Status, 211);
   EXPECT_TRUE(Contains_Line(report, "**** Runtime Error No. 11 ****"));
   EXPECT_TRUE(
       Contains_Line(report, "Kavro ended prematurely due to runtime error number RUN00011"));
@@ -327,18 +327,18 @@ TEST_F(Load_Case_Run, SingularHeadSystemOfACaseShowsNothingOfTheCaseBefore) {
   M.Ground_Surface_Depth = 2.0 * M.Pile_Length;
   Set_Elastic_Subgrade(kSubgrade);
   Run();
-  ASSERT_EQ(M.i_Error_Status, 211);
+  ASSERT_EQ(M.run.i_Error_Status, 211);
   const Lines alone = report;
 
-  M.i_Error_Status = 0;
+  M.run.i_Error_Status = 0;
   M.Ground_Surface_Depth = 0.0;
   Set_Elastic_Subgrade(kSubgrade);
   Run();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   M.Ground_Surface_Depth = 2.0 * M.Pile_Length;
   Set_Elastic_Subgrade(kSubgrade);
   Run();
-  EXPECT_EQ(M.i_Error_Status, 211);
+  EXPECT_EQ(M.run.i_Error_Status, 211);
   EXPECT_EQ(report, alone);
   EXPECT_TRUE(Contains_Line(report, "x{1} =   0.0000E+00"));
 }
@@ -347,7 +347,7 @@ TEST_F(Load_Case_Run, SingularHeadSystemOfACaseShowsNothingOfTheCaseBefore) {
 TEST_F(Load_Case_Run, NotANumberStopsWithRuntimeError28) {
   Only_Load_Case(1, 10000.0, 0.0, std::numeric_limits<double>::quiet_NaN());
   Run();
-  EXPECT_EQ(M.i_Error_Status, 228);
+  EXPECT_EQ(M.run.i_Error_Status, 228);
   const std::size_t at = Find_Line(report, "**** Runtime Error No. 28 ****");
   ASSERT_LT(at + 3, report.size());
   EXPECT_EQ(report[at + 2], "An error has occured when computing pile-top deflection.");
@@ -369,7 +369,7 @@ TEST_F(Load_Case_Run, EmptyThrustListStopsANonlinearPile) {
   M.Pile_Section(1).i_Section_Type = 1;
   M.i_Number_of_Thrusts = 0;
   Run();
-  EXPECT_EQ(M.i_Error_Status, 249);
+  EXPECT_EQ(M.run.i_Error_Status, 249);
   EXPECT_TRUE(
       Contains_Line(report, "Kavro ended prematurely due to runtime error number RUN00049"));
   const std::size_t at = Find_Line(report, "**** Runtime Error No. 49 ****");
@@ -398,10 +398,10 @@ class Loop_Printing : public Load_Case_Run, public ::testing::WithParamInterface
 TEST_P(Loop_Printing, RowsAtThePrintingIncrementAndEveryNodePlotted) {
   const Print_Case& c = GetParam();
   Set_Pile(480.0, c.increments);
-  M.Printing_Increment = c.printing_increment;
-  M.PrintSummaryOnly = c.summary_only;
+  M.options.Printing_Increment = c.printing_increment;
+  M.options.PrintSummaryOnly = c.summary_only;
   Run();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const std::int32_t n = c.increments + 1;
 
   const auto records = Line_10_Records(plot);
@@ -447,10 +447,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Loop_Printing,
 // The narrow layout: depth, deflection, moment, shear, soil reaction and stiffness in
 // cells of 11 with two blanks after each, and no note on total stress.
 TEST_F(Load_Case_Run, NarrowReportHasSixColumns) {
-  M.PrintNarrowReport = true;
+  M.options.PrintNarrowReport = true;
   Set_Pile(480.0, 40);
   Run();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   auto row = [](std::initializer_list<const char*> cells) {
     std::string s;
     for (const char* c : cells) s += std::string(" ") + c + "  ";
@@ -488,11 +488,11 @@ class Loop_Units : public Load_Case_Run, public ::testing::WithParamInterface<Un
 
 TEST_P(Loop_Units, LinesOfTheCaseFollowTheUnitSystem) {
   const Units_Case& c = GetParam();
-  M.IUNITS = c.iunits;
+  M.options.IUNITS = c.iunits;
   Set_Unit_Labels(c.iunits);
   Set_Pile(480.0, 40);
   Run();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(Contains_Line(report, "Pile-head conditions are Shear and Moment (Loading Type 1)"),
             *c.shear_line != '\0');
   if (*c.shear_line != '\0') {
@@ -551,7 +551,7 @@ TEST_F(Load_Case_Run, PlotRecordsOfAConvergedCaseAreInGlobalEquilibrium) {
   const double V = 10000.0, M0 = 2.0e6;
   Only_Load_Case(1, V, M0);
   Run();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const auto r = Line_10_Records(plot);
   ASSERT_EQ(r.size(), 201u);
   const double h = M.Increment_Length;
@@ -585,7 +585,7 @@ TEST_F(Load_Case_Run, PlotRecordsOfAConvergedCaseAreInGlobalEquilibrium) {
 TEST_F(Load_Case_Run, PYCurvesOfCaseOneLeaveItsResultsAsTheyWere) {
   Add_Load_Case(1, 20000.0, 0.0, 0.0);
   Run();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const double y1 = M.Case_Top_Y(1), m1 = M.Case_Max_Moment(1), y2 = M.Case_Top_Y(2);
   const Lines plain_plot = plot;
 
@@ -593,8 +593,8 @@ TEST_F(Load_Case_Run, PYCurvesOfCaseOneLeaveItsResultsAsTheyWere) {
   M.PY_Depth(1) = 60.0;
   M.PY_Depth(2) = 240.0;
   Run(1);
-  ASSERT_EQ(M.i_Error_Status, 0);
-  EXPECT_EQ(M.PrintPYCurves, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
+  EXPECT_EQ(M.options.PrintPYCurves, 0);
   EXPECT_EQ(M.Case_Top_Y(1), y1);
   EXPECT_EQ(M.Case_Max_Moment(1), m1);
   EXPECT_EQ(M.Case_Top_Y(2), y2);
@@ -620,14 +620,14 @@ TEST_F(Load_Case_Run, TipTakesItsWholeShareOfADistributedLoad) {
   const double L = 41.7 * 12.0;
   ASSERT_NE(40.0 * (L / 40.0), L);
   Set_Pile(L, 40);
-  M.UseDistributedLoading_ONE = true;
+  M.options.UseDistributedLoading_ONE = true;
   M.i_Distributed_Points(0) = 2;
   M.Dist_Load_Depth(1, 0) = 0.0;
   M.Dist_Load_Depth(2, 0) = L;
   M.Dist_Load_Intensity(1, 0) = 10.0;
   M.Dist_Load_Intensity(2, 0) = 10.0;
   Run();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.Node_X(41), L);
   for (const std::int32_t j : {1, 2, 21, 40, 41}) EXPECT_NEAR(M.Node_Q(j), 10.0, 1.0e-9) << j;
 }
@@ -638,8 +638,8 @@ TEST_F(Load_Case_Run, WarningsOfTheRunSurviveItsLoadCases) {
   Add_Load_Case(1, 5000.0, 0.0, 0.0);
   Add_Warning(msg::Buckling_Load_Reduced);
   Run();
-  ASSERT_EQ(M.i_Error_Status, 0);
-  EXPECT_EQ(M.Warning_Count(356), 1);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
+  EXPECT_EQ(M.warnings.Warning_Count(356), 1);
   EXPECT_EQ(Warning_Run_Status(), -356);
 }
 
@@ -647,7 +647,7 @@ TEST_F(Load_Case_Run, WarningsOfTheRunSurviveItsLoadCases) {
 TEST_F(Load_Case_Run, VerificationFindsTheSolutionInEquilibrium) {
   Only_Load_Case(1, 10000.0, 2.0e6, 50000.0);
   Run();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   // With an axial load of 50 kips the residuals stay at the level of rounding against a
   // head shear of 10 kips and a head moment of 2e6 in-lb.
   EXPECT_LT(std::fabs(M.Max_Force_Imbalance), 1.0e-3);
@@ -661,7 +661,7 @@ TEST_F(Load_Case_Run, SeveralCasesAreSolvedInTurn) {
   Add_Load_Case(1, -20000.0, 0.0, 0.0);
   Add_Load_Case(4, 0.05, 0.0, 0.0);
   Run();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   for (int lc = 1; lc <= 3; ++lc) {
     EXPECT_TRUE(Contains_Line(messages, "Completed Analysis for Load Case " + std::to_string(lc)));
     EXPECT_TRUE(
@@ -691,12 +691,12 @@ class Loop_Convergence_Advice : public Load_Case_Run,
 TEST_P(Loop_Convergence_Advice, EstimateAndAdviceFollowTheLastChanges) {
   const Advice_Case& c = GetParam();
   Set_User_PY_Soil({{0.0, 0.0}, {0.1, 500.0}, {0.5, 50.0}, {100.0, 50.0}});
-  M.IterationsLimit = 30;
-  M.ConvergenceTolerance = c.tolerance;
-  M.MaxDeflectionLimit = 1.0e30;
+  M.options.IterationsLimit = 30;
+  M.options.ConvergenceTolerance = c.tolerance;
+  M.options.MaxDeflectionLimit = 1.0e30;
   Only_Load_Case(1, 40000.0, 0.0);
   Run();
-  ASSERT_EQ(M.i_Error_Status, 210);
+  ASSERT_EQ(M.run.i_Error_Status, 210);
   ASSERT_GT(M.Delta_Max_Change_Y, 0.0);
   const double E = std::fabs(30.0 + (M.Max_Change_Y - c.tolerance) / M.Delta_Max_Change_Y);
   ASSERT_LT(E, 1000.0);

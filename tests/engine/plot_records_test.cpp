@@ -16,13 +16,13 @@ using Plot_Records = In_Temp_Dir;
 TEST_F(Plot_Records, FieldsFromColumnOneLabelFromColumn105) {
   ASSERT_TRUE(Plot_File.open("plot.txt"));
   Plot_File.set_decimal(Decimal::Point);
-  M.i_Analysis_Type = 3;
-  M.IUNITS = 1;
-  M.ComputeKmatrix = true;
+  M.options.i_Analysis_Type = 3;
+  M.options.IUNITS = 1;
+  M.options.ComputeKmatrix = true;
   M.i_Number_of_Sections = 3;
   Write_Plot_Line_1();
-  M.IUNITS = 2;
-  M.ComputeKmatrix = false;
+  M.options.IUNITS = 2;
+  M.options.ComputeKmatrix = false;
   Write_Plot_Line_1();
   Write_Plot_Line_2();
   Write_Plot_Line_6_Zero();

@@ -57,13 +57,13 @@ TEST_F(Run_Stages, PileDivisionChecksTheNumberOfIncrements) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.increments);
     fresh_run();
-    M.NumberPileIncrements = c.increments;
+    M.options.NumberPileIncrements = c.increments;
     M.i_Number_of_Nodes = 7;
     M.i_Number_of_Sections = 1;
     Run_Clock clock;
     Run_Pile_Analysis(clock);
     close_files();
-    EXPECT_EQ(M.i_Error_Status, c.status);
+    EXPECT_EQ(M.run.i_Error_Status, c.status);
     EXPECT_EQ(M.i_Number_of_Nodes, 7) << "no division";
     EXPECT_EQ(lines_of("plot.txt"), Lines{line_2(1)});
     EXPECT_EQ(lines_of("messages.txt").at(0), c.heading);
@@ -76,8 +76,8 @@ TEST_F(Run_Stages, PileDivisionChecksTheNumberOfIncrements) {
 // exact pile length, the p-y print switch off, the number of cases; an iteration limit
 // that no OPTIONS line set stops the run before the loop.
 TEST_F(Run_Stages, SetUpOfAPileAnalysisBeforeItsLoadCases) {
-  M.i_Analysis_Type = 0;  // an input that never set it: no section pass
-  M.NumberPileIncrements = 70;
+  M.options.i_Analysis_Type = 0;  // an input that never set it: no section pass
+  M.options.NumberPileIncrements = 70;
   M.Pile_Length = 27.3;  // 27.3 / 70 does not come back to 27.3 in 70 steps
   M.i_Number_of_Layers = 2;
   M.i_SoilLayer_py_Type(1) = 16;  // elastic subgrade: no layering correction
@@ -93,16 +93,16 @@ TEST_F(Run_Stages, SetUpOfAPileAnalysisBeforeItsLoadCases) {
   M.Layer_Bottom(1) = 10.0;
   M.Layer_Top(2) = 12.0;
   M.Layer_Bottom(2) = 30.0;
-  M.PrintPYCurves = 1;
-  M.UseLRFD = true;
+  M.options.PrintPYCurves = 1;
+  M.options.UseLRFD = true;
   M.i_Number_of_Combinations = 4;
   M.i_Number_of_Load_Cases = 9;
-  M.IterationsLimit = 0;
+  M.options.IterationsLimit = 0;
   Run_Clock clock;
   Run_Pile_Analysis(clock);
   close_files();
 
-  EXPECT_EQ(M.i_Error_Status, 181);
+  EXPECT_EQ(M.run.i_Error_Status, 181);
   EXPECT_EQ(M.Layer_Top(1), 2.0);
   EXPECT_EQ(M.Layer_Top(2), 10.0);
   EXPECT_EQ(M.Layer_Top(3), 30.0);
@@ -110,8 +110,8 @@ TEST_F(Run_Stages, SetUpOfAPileAnalysisBeforeItsLoadCases) {
   EXPECT_EQ(M.Increment_Length, 27.3 / 70);
   for (int i = 1; i < 71; ++i) EXPECT_EQ(M.Node_X(i), (i - 1) * (27.3 / 70)) << i;
   EXPECT_EQ(M.Node_X(71), 27.3);
-  EXPECT_EQ(M.PrintPYCurves, 0);
-  EXPECT_EQ(M.i_Cases_In_Run, 4);
+  EXPECT_EQ(M.options.PrintPYCurves, 0);
+  EXPECT_EQ(M.run.i_Cases_In_Run, 4);
   EXPECT_EQ(M.i_Number_of_Load_Cases, 4);
   EXPECT_FALSE(clock.t_EI_taken);
   const Lines report = lines_of("report.txt");
@@ -122,13 +122,13 @@ TEST_F(Run_Stages, SetUpOfAPileAnalysisBeforeItsLoadCases) {
 }
 
 TEST_F(Run_Stages, SectionPassWithoutSectionsEndsAtOnce) {
-  M.i_Analysis_Type = 2;
+  M.options.i_Analysis_Type = 2;
   M.i_Number_of_Sections = 0;
   Run_Clock clock;
   clock.t0 = Clock_Seconds();
   Run_Section_Pass_Only(clock);
   close_files();
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_TRUE(clock.t_EI_taken);
   EXPECT_GE(clock.t_EI, clock.t0);
   EXPECT_EQ(lines_of("plot.txt"), Lines{line_2(0)});
@@ -154,10 +154,10 @@ TEST_F(Run_Stages, SectionPassHeadingNamesTheSourceOfTheAxialThrusts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
     fresh_run();
-    M.i_Analysis_Type = 2;
+    M.options.i_Analysis_Type = 2;
     M.i_Number_of_Sections = 2;
-    M.ComputeInteraction = c.interaction;
-    M.UseLRFD = c.lrfd;
+    M.options.ComputeInteraction = c.interaction;
+    M.options.UseLRFD = c.lrfd;
     Run_Clock clock;
     Run_Section_Pass_Only(clock);
     close_files();
@@ -178,7 +178,7 @@ TEST_F(Run_Stages, SectionPassHeadingNamesTheSourceOfTheAxialThrusts) {
     EXPECT_EQ(lines_of("messages.txt").at(0),
               "Start computing nonlinear bending stiffness of EI only section 1");
     EXPECT_EQ(lines_of("plot.txt").at(0), line_2(2));
-    EXPECT_EQ(clock.t_EI_taken, M.i_Error_Status == 0);
+    EXPECT_EQ(clock.t_EI_taken, M.run.i_Error_Status == 0);
   }
 }
 

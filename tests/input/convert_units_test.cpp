@@ -11,8 +11,8 @@ namespace {
 // weak rock layer, a soil-movement profile, one section, depths of printed curves.
 void set_up_uscs_input() {
   Reset_Run_Model();
-  M.IUNITS = 1;
-  M.b_Input_Converted = false;
+  M.options.IUNITS = 1;
+  M.run.b_Input_Converted = false;
   M.Pile_Length = 50.0;
   M.Ground_Surface_Depth = 2.0;
   M.i_Number_of_Layers = 3;
@@ -49,7 +49,7 @@ void set_up_uscs_input() {
 TEST(ConvertUnits, USCustomaryInputBecomesInchesAndPounds) {
   set_up_uscs_input();
   Convert_Input_Units_USCS();
-  EXPECT_TRUE(M.b_Input_Converted);
+  EXPECT_TRUE(M.run.b_Input_Converted);
   EXPECT_EQ(M.Pile_Length, 600.0);
   EXPECT_EQ(M.Ground_Surface_Depth, 24.0);
   EXPECT_EQ(M.Layer_Bottom(1), 120.0);
@@ -84,11 +84,11 @@ TEST(ConvertUnits, USCustomaryInputBecomesInchesAndPounds) {
 TEST(ConvertUnits, SIRunsAreLeftAsRead) {
   for (bool converted : {true, false}) {
     set_up_uscs_input();
-    M.IUNITS = 2;
-    M.b_Input_Converted = converted;
+    M.options.IUNITS = 2;
+    M.run.b_Input_Converted = converted;
     Convert_Input_Units_SI();
     Convert_Input_Units_USCS();
-    EXPECT_TRUE(M.b_Input_Converted);
+    EXPECT_TRUE(M.run.b_Input_Converted);
     EXPECT_EQ(M.Pile_Length, 50.0);
     EXPECT_EQ(M.Soil_Strength(3), 1440.0);
     EXPECT_EQ(M.Unit_Weight(1), 120.0);
@@ -121,8 +121,8 @@ TEST(ConvertUnits, TheNextRunStartsFromTheUnconvertedInput) {
   EXPECT_EQ(M.LRFD_Dist_Depth(100, 100), 10.0);
   EXPECT_EQ(M.Soil_Movement(2, 0), 0.5);  // never converted
 
-  M.IUNITS = 1;
-  M.b_Input_Converted = false;
+  M.options.IUNITS = 1;
+  M.run.b_Input_Converted = false;
   Convert_Input_Units_USCS();
   EXPECT_EQ(M.Layer_Bottom(1), 120.0);
   EXPECT_EQ(M.Unit_Weight(1), 0.06944444444444445);

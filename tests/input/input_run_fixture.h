@@ -38,8 +38,8 @@ class Input_Run {
     }
     if (fresh) {
       Reset_Run_Model();
-      M.IUNITS = units;
-      M.i_Analysis_Type = analysis;
+      M.options.IUNITS = units;
+      M.options.i_Analysis_Type = analysis;
     } else {
       Reset_Run_Model();
     }
@@ -60,7 +60,7 @@ class Input_Run {
     EXPECT_TRUE(tag == "KAVROP9");
     Read_Input_File();
     close_all();
-    return M.i_Error_Status;
+    return M.run.i_Error_Status;
   }
 
   std::vector<std::string> report() const {

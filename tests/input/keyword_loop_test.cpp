@@ -129,10 +129,10 @@ TEST(KeywordLoop, TitleIsAlwaysFiveLines) {
   {
     Input_Run run("TITLE\nfirst\n\n  third  \nfourth\nfifth\nEND\n");
     EXPECT_EQ(run.read(), 0);
-    EXPECT_TRUE(M.Title_Line(1) == "first");
-    EXPECT_TRUE(M.Title_Line(2).is_blank());
-    EXPECT_EQ(M.Title_Line(3).trimmed(), "  third");
-    EXPECT_TRUE(M.Title_Line(5) == "fifth");
+    EXPECT_TRUE(M.title.Title_Line(1) == "first");
+    EXPECT_TRUE(M.title.Title_Line(2).is_blank());
+    EXPECT_EQ(M.title.Title_Line(3).trimmed(), "  third");
+    EXPECT_TRUE(M.title.Title_Line(5) == "fifth");
     EXPECT_TRUE(has_line(run.messages(), "Reading title data"));
   }
   {
@@ -140,15 +140,15 @@ TEST(KeywordLoop, TitleIsAlwaysFiveLines) {
     // after it are keyword lines.
     Input_Run run("TITLE\na\nb\nc\nOPTIONS\nUnits SI\nEND OPTIONS\nEND\n");
     EXPECT_EQ(run.read(), 199);
-    EXPECT_TRUE(M.Title_Line(4) == "OPTIONS");
-    EXPECT_TRUE(M.Title_Line(5) == "Units SI");
+    EXPECT_TRUE(M.title.Title_Line(4) == "OPTIONS");
+    EXPECT_TRUE(M.title.Title_Line(5) == "Units SI");
     EXPECT_TRUE(contains_block(run.report(), block_99("END OPTIONS")));
   }
   {
     Input_Run run("TITLE\n1\n2\n3\n4\n5\nTITLE\nA\nB\nC\nD\nE\nEND\n");
     EXPECT_EQ(run.read(), 0);
-    EXPECT_TRUE(M.Title_Line(1) == "A");
-    EXPECT_TRUE(M.Title_Line(5) == "E");
+    EXPECT_TRUE(M.title.Title_Line(1) == "A");
+    EXPECT_TRUE(M.title.Title_Line(5) == "E");
   }
 }
 
@@ -202,13 +202,13 @@ TEST(KeywordLoop, PileAnalysisCasesNeedAHeadLoadType) {
   };
   for (const Case& c : cases) {
     Input_Run run(c.body, 1, c.analysis);
-    M.UseLRFD = c.lrfd;
+    M.options.UseLRFD = c.lrfd;
     EXPECT_EQ(run.read(), c.status) << c.body;
     if (c.analysis == 3 && !c.lrfd) {
       EXPECT_EQ(M.Axial_Thrust_Load(1), 0.0) << c.body;
     }
   }
-  M.UseLRFD = false;  // options persist in the process
+  M.options.UseLRFD = false;  // options persist in the process
 
   // Two cases from the thrusts of bending properties only, then a pile analysis without
   // LOADING.
@@ -247,7 +247,7 @@ TEST(KeywordLoop, EveryKeywordReachesItsSection) {
       "END\n";
   Input_Run run(body, 0, 0);
   ASSERT_EQ(run.read(), 0);
-  EXPECT_TRUE(M.Title_Line(5) == "t5");
+  EXPECT_TRUE(M.title.Title_Line(5) == "t5");
   EXPECT_EQ(M.i_Tip_Points, 1);
   EXPECT_EQ(M.Tip_Shear(1), 5.0);
   EXPECT_EQ(M.Modifier_Depth(1), 2.0);  // the second form of the keyword replaced the row
@@ -290,21 +290,22 @@ TEST(KeywordLoop, TwoRunsInOneProcess) {
       "TIP SHEAR\n2\n1 0 0\n2 1 5\nEND\n",
       0, 0);
   ASSERT_EQ(first.read(), 0);
-  ASSERT_TRUE(M.PrintSummaryOnly);
+  ASSERT_TRUE(M.options.PrintSummaryOnly);
   // The second input names none of these: options and sections keep the first run's
   // values, except the three switches every run starts without.
   Input_Run second("OPTIONS\nUseLRFD NO\nEND OPTIONS\nEND\n", 0, 0, false);
   ASSERT_EQ(second.read(), 0);
-  EXPECT_EQ(M.IUNITS, 2);
-  EXPECT_EQ(M.i_Analysis_Type, 3);
-  EXPECT_EQ(M.IterationsLimit, 250);
-  EXPECT_EQ(M.Number_of_Cycles, 1.0);  // static loading, which every run starts with, has one cycle
-  EXPECT_TRUE(M.UseTipShear);
+  EXPECT_EQ(M.options.IUNITS, 2);
+  EXPECT_EQ(M.options.i_Analysis_Type, 3);
+  EXPECT_EQ(M.options.IterationsLimit, 250);
+  EXPECT_EQ(M.options.Number_of_Cycles,
+            1.0);  // static loading, which every run starts with, has one cycle
+  EXPECT_TRUE(M.options.UseTipShear);
   EXPECT_EQ(M.i_Tip_Points, 2);
-  EXPECT_TRUE(M.Title_Line(1) == "first run");
-  EXPECT_FALSE(M.PrintSummaryOnly);
-  EXPECT_FALSE(M.PrintNarrowReport);
-  EXPECT_FALSE(M.Loading_CYCLIC);
+  EXPECT_TRUE(M.title.Title_Line(1) == "first run");
+  EXPECT_FALSE(M.options.PrintSummaryOnly);
+  EXPECT_FALSE(M.options.PrintNarrowReport);
+  EXPECT_FALSE(M.options.Loading_CYCLIC);
   // An error of one run does not carry into the next.
   Input_Run third("UNKNOWN\nEND\n", 0, 0, false);
   EXPECT_EQ(third.read(), 199);

@@ -15,8 +15,8 @@ namespace {
 using L = std::vector<std::string>;
 
 TEST(Loading, CasesAndOneProfileInUSCustomaryUnits) {
-  M.UseDistributedLoading_ONE = true;
-  M.UseDistributedLoading_ALL = false;
+  M.options.UseDistributedLoading_ONE = true;
+  M.options.UseDistributedLoading_ALL = false;
   Input_Run run(
       "LOADING\n3\n"
       "1 1 1000.0 -5e4 100 1\n"
@@ -42,8 +42,8 @@ TEST(Loading, CasesAndOneProfileInUSCustomaryUnits) {
 }
 
 TEST(Loading, ProfilesPerCaseAndClearing) {
-  M.UseDistributedLoading_ONE = false;
-  M.UseDistributedLoading_ALL = true;
+  M.options.UseDistributedLoading_ONE = false;
+  M.options.UseDistributedLoading_ALL = true;
   {
     Input_Run run("LOADING\n2\n1 1 1 0 0 1\n2 1 2 0 0 1\n2\n1 0 1\n2 3 1\n0\nEND\n", 2);
     ASSERT_EQ(run.read(), 0);
@@ -60,8 +60,8 @@ TEST(Loading, ProfilesPerCaseAndClearing) {
   // With one profile a count of 0 clears every profile, not only profile 0.
   M.Dist_Load_Depth(2, 1) = 7.0;
   M.Dist_Load_Intensity(50, 100) = 7.0;
-  M.UseDistributedLoading_ONE = true;
-  M.UseDistributedLoading_ALL = false;
+  M.options.UseDistributedLoading_ONE = true;
+  M.options.UseDistributedLoading_ALL = false;
   Input_Run run("LOADING\n1\n1 1 1 0 0 1\n0\nEND\n");
   ASSERT_EQ(run.read(), 0);
   EXPECT_EQ(M.Dist_Load_Depth(2, 1), 0.0);
@@ -69,8 +69,8 @@ TEST(Loading, ProfilesPerCaseAndClearing) {
 }
 
 TEST(Loading, CountsAndLoadTypesOutOfRangeStopTheReading) {
-  M.UseDistributedLoading_ONE = true;
-  M.UseDistributedLoading_ALL = false;
+  M.options.UseDistributedLoading_ONE = true;
+  M.options.UseDistributedLoading_ALL = false;
   struct Case {
     std::string body;
     L block;

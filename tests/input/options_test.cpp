@@ -18,69 +18,78 @@ TEST(Options, EveryOptionLineSetsItsMembers) {
     const char* lines;
     std::function<bool()> holds;
   } cases[] = {
-      {"Units USCS\n", [] { return M.IUNITS == 1; }},
-      {"Units SI\n", [] { return M.IUNITS == 2; }},
-      {"Units SI\nUnits USCS\n", [] { return M.IUNITS == 1; }},  // the last wins
-      {"UseLRFD YES\n", [] { return M.UseLRFD; }},
-      {"UseLRFD YES\nUseLRFD NO\n", [] { return !M.UseLRFD; }},
-      {"ComputeEIOnly YES\n", [] { return M.i_Analysis_Type == 2; }},
-      {"ComputeEIOnly NO\n", [] { return M.i_Analysis_Type == 3; }},
-      {"Loading CYCLIC\n3\n", [] { return M.Loading_CYCLIC && M.Number_of_Cycles == 3.0; }},
+      {"Units USCS\n", [] { return M.options.IUNITS == 1; }},
+      {"Units SI\n", [] { return M.options.IUNITS == 2; }},
+      {"Units SI\nUnits USCS\n", [] { return M.options.IUNITS == 1; }},  // the last wins
+      {"UseLRFD YES\n", [] { return M.options.UseLRFD; }},
+      {"UseLRFD YES\nUseLRFD NO\n", [] { return !M.options.UseLRFD; }},
+      {"ComputeEIOnly YES\n", [] { return M.options.i_Analysis_Type == 2; }},
+      {"ComputeEIOnly NO\n", [] { return M.options.i_Analysis_Type == 3; }},
+      {"Loading CYCLIC\n3\n",
+       [] { return M.options.Loading_CYCLIC && M.options.Number_of_Cycles == 3.0; }},
       {"Loading CYCLIC\n\n  100.5 cycles\n",
-       [] { return M.Loading_CYCLIC && M.Number_of_Cycles == 100.5; }},
-      {"Loading CYCLIC\n3\nLoading STATIC\n", [] { return !M.Loading_CYCLIC; }},
-      {"UsePYModifiers YES\n", [] { return M.UsePYModifiers && M.i_Number_of_Modifiers == 1; }},
-      {"UsePYModifiers NO\n", [] { return !M.UsePYModifiers && M.i_Number_of_Modifiers == 0; }},
-      {"UseTipShear YES\n", [] { return M.UseTipShear; }},
-      {"UseTipShear YES\nUseTipShear NO\n", [] { return !M.UseTipShear; }},
+       [] { return M.options.Loading_CYCLIC && M.options.Number_of_Cycles == 100.5; }},
+      {"Loading CYCLIC\n3\nLoading STATIC\n", [] { return !M.options.Loading_CYCLIC; }},
+      {"UsePYModifiers YES\n",
+       [] { return M.options.UsePYModifiers && M.i_Number_of_Modifiers == 1; }},
+      {"UsePYModifiers NO\n",
+       [] { return !M.options.UsePYModifiers && M.i_Number_of_Modifiers == 0; }},
+      {"UseTipShear YES\n", [] { return M.options.UseTipShear; }},
+      {"UseTipShear YES\nUseTipShear NO\n", [] { return !M.options.UseTipShear; }},
       {"UseDistributedLoading ONE\n",
-       [] { return M.UseDistributedLoading_ONE && !M.UseDistributedLoading_ALL; }},
+       [] { return M.options.UseDistributedLoading_ONE && !M.options.UseDistributedLoading_ALL; }},
       {"UseDistributedLoading ONE\nUseDistributedLoading ALL\n",
-       [] { return !M.UseDistributedLoading_ONE && M.UseDistributedLoading_ALL; }},
+       [] { return !M.options.UseDistributedLoading_ONE && M.options.UseDistributedLoading_ALL; }},
       {"UseDistributedLoading ALL\nUseDistributedLoading NO\n",
-       [] { return !M.UseDistributedLoading_ONE && !M.UseDistributedLoading_ALL; }},
-      {"UseSoilMovement ONE\n", [] { return M.UseSoilMovement_ONE && !M.UseSoilMovement_ALL; }},
-      {"UseSoilMovement ALL\n", [] { return !M.UseSoilMovement_ONE && M.UseSoilMovement_ALL; }},
+       [] { return !M.options.UseDistributedLoading_ONE && !M.options.UseDistributedLoading_ALL; }},
+      {"UseSoilMovement ONE\n",
+       [] { return M.options.UseSoilMovement_ONE && !M.options.UseSoilMovement_ALL; }},
+      {"UseSoilMovement ALL\n",
+       [] { return !M.options.UseSoilMovement_ONE && M.options.UseSoilMovement_ALL; }},
       {"UseSoilMovement ALL\nUseSoilMovement NO\n",
-       [] { return !M.UseSoilMovement_ONE && !M.UseSoilMovement_ALL; }},
-      {"ComputeKmatrix YES\n", [] { return M.ComputeKmatrix; }},
-      {"ComputeKmatrix YES\nComputeKmatrix NO\n", [] { return !M.ComputeKmatrix; }},
-      {"ComputePushover YES\n", [] { return M.ComputePushover; }},
-      {"ComputePushover YES\nComputePushover NO\n", [] { return !M.ComputePushover; }},
-      {"ComputePileBuckling YES\n", [] { return M.ComputePileBuckling; }},
-      {"ComputePileBuckling YES\nComputePileBuckling NO\n", [] { return !M.ComputePileBuckling; }},
-      {"NumberPileIncrements\n40\n", [] { return M.NumberPileIncrements == 40; }},
-      {"NumberPileIncrements\n500\n", [] { return M.NumberPileIncrements == 500; }},
-      {"IterationsLimit\n30\n", [] { return M.IterationsLimit == 30; }},
-      {"IterationsLimit\n1000\n", [] { return M.IterationsLimit == 1000; }},
-      {"MaxDeflectionLimit\n100.0\n", [] { return M.MaxDeflectionLimit == 100.0; }},
-      {"Units USCS\nConvergenceTolerance\n0.1\n", [] { return M.ConvergenceTolerance == 0.1; }},
-      {"Units USCS\nConvergenceTolerance\n1e-10\n", [] { return M.ConvergenceTolerance == 1e-10; }},
+       [] { return !M.options.UseSoilMovement_ONE && !M.options.UseSoilMovement_ALL; }},
+      {"ComputeKmatrix YES\n", [] { return M.options.ComputeKmatrix; }},
+      {"ComputeKmatrix YES\nComputeKmatrix NO\n", [] { return !M.options.ComputeKmatrix; }},
+      {"ComputePushover YES\n", [] { return M.options.ComputePushover; }},
+      {"ComputePushover YES\nComputePushover NO\n", [] { return !M.options.ComputePushover; }},
+      {"ComputePileBuckling YES\n", [] { return M.options.ComputePileBuckling; }},
+      {"ComputePileBuckling YES\nComputePileBuckling NO\n",
+       [] { return !M.options.ComputePileBuckling; }},
+      {"NumberPileIncrements\n40\n", [] { return M.options.NumberPileIncrements == 40; }},
+      {"NumberPileIncrements\n500\n", [] { return M.options.NumberPileIncrements == 500; }},
+      {"IterationsLimit\n30\n", [] { return M.options.IterationsLimit == 30; }},
+      {"IterationsLimit\n1000\n", [] { return M.options.IterationsLimit == 1000; }},
+      {"MaxDeflectionLimit\n100.0\n", [] { return M.options.MaxDeflectionLimit == 100.0; }},
+      {"Units USCS\nConvergenceTolerance\n0.1\n",
+       [] { return M.options.ConvergenceTolerance == 0.1; }},
+      {"Units USCS\nConvergenceTolerance\n1e-10\n",
+       [] { return M.options.ConvergenceTolerance == 1e-10; }},
       {"Units SI\nConvergenceTolerance\n0.00254\n",
-       [] { return M.ConvergenceTolerance == 0.00254; }},
+       [] { return M.options.ConvergenceTolerance == 0.00254; }},
       {"Units SI\nConvergenceTolerance\n2.54D-12\n",
-       [] { return M.ConvergenceTolerance == 2.54e-12; }},
-      {"PrintPYCurves YES\n", [] { return M.PrintPYCurves == 1; }},
-      {"PrintPYCurves YES\nPrintPYCurves NO\n", [] { return M.PrintPYCurves == 0; }},
-      {"PrintSummaryOnly YES\n", [] { return M.PrintSummaryOnly; }},
+       [] { return M.options.ConvergenceTolerance == 2.54e-12; }},
+      {"PrintPYCurves YES\n", [] { return M.options.PrintPYCurves == 1; }},
+      {"PrintPYCurves YES\nPrintPYCurves NO\n", [] { return M.options.PrintPYCurves == 0; }},
+      {"PrintSummaryOnly YES\n", [] { return M.options.PrintSummaryOnly; }},
       {"PrintSummaryOnly YES\nPrintSummaryOnly NO\n5\n",
-       [] { return !M.PrintSummaryOnly && M.Printing_Increment == 5; }},
-      {"PrintNarrowReport YES\n", [] { return M.PrintNarrowReport; }},
-      {"PrintNarrowReport YES\nPrintNarrowReport NO\n", [] { return !M.PrintNarrowReport; }},
-      {"ComputeShearCapacity YES\n", [] { return M.ComputeShearCapacity; }},
+       [] { return !M.options.PrintSummaryOnly && M.options.Printing_Increment == 5; }},
+      {"PrintNarrowReport YES\n", [] { return M.options.PrintNarrowReport; }},
+      {"PrintNarrowReport YES\nPrintNarrowReport NO\n",
+       [] { return !M.options.PrintNarrowReport; }},
+      {"ComputeShearCapacity YES\n", [] { return M.options.ComputeShearCapacity; }},
       {"ComputeShearCapacity YES\nComputeShearCapacity NO\n",
-       [] { return !M.ComputeShearCapacity; }},
+       [] { return !M.options.ComputeShearCapacity; }},
       {"ComputeInteraction YES\nAASHTO\n",
-       [] { return M.ComputeInteraction && M.Interaction_Code == 1; }},
+       [] { return M.options.ComputeInteraction && M.options.Interaction_Code == 1; }},
       {"ComputeInteraction YES\nACI318\n",
-       [] { return M.ComputeInteraction && M.Interaction_Code == 2; }},
+       [] { return M.options.ComputeInteraction && M.options.Interaction_Code == 2; }},
       {"ComputeInteraction YES\n  Eurocode2  trailing\n",
-       [] { return M.ComputeInteraction && M.Interaction_Code == 3; }},
+       [] { return M.options.ComputeInteraction && M.options.Interaction_Code == 3; }},
       {"ComputeInteraction YES\nACI318\nComputeInteraction NO\n",
-       [] { return !M.ComputeInteraction; }},
+       [] { return !M.options.ComputeInteraction; }},
       // Whole-line options: other spacing, case or a key alone are passed over.
       {"UseLRFD  YES\nUseLRFD yes\nUseLRFD\nuseLRFD YES\n UseLRFD YES\nSomeNewOption 3\n",
-       [] { return !M.UseLRFD; }},
+       [] { return !M.options.UseLRFD; }},
   };
   for (const Case& c : cases) {
     Input_Run run(options(c.lines));
@@ -96,10 +105,10 @@ TEST(Options, EveryOptionLineSetsItsMembers) {
 TEST(Options, LinesPassedOverAreNamedAndKept) {
   Input_Run run(options("ComputeKMatrix YES\n\nUnits SI\nUseLRFD  YES\n"));
   EXPECT_EQ(run.read(), 0);
-  EXPECT_FALSE(M.ComputeKmatrix);
-  ASSERT_EQ(M.i_Options_Passed_Over, 2);
-  EXPECT_EQ(M.Option_Passed_Over(1).trimmed(), "ComputeKMatrix YES");
-  EXPECT_EQ(M.Option_Passed_Over(2).trimmed(), "UseLRFD  YES");
+  EXPECT_FALSE(M.options.ComputeKmatrix);
+  ASSERT_EQ(M.run.i_Options_Passed_Over, 2);
+  EXPECT_EQ(M.run.Option_Passed_Over(1).trimmed(), "ComputeKMatrix YES");
+  EXPECT_EQ(M.run.Option_Passed_Over(2).trimmed(), "UseLRFD  YES");
   for (const char* line : {"ComputeKMatrix YES", "UseLRFD  YES"})
     EXPECT_TRUE(has_line(run.messages(), std::string("Note: The line \"") + line +
                                              "\" of the OPTIONS section is no option of "
@@ -185,7 +194,7 @@ TEST(Options, ValuesOutOfRangeAreInputErrors) {
        true},
   };
   for (const Case& c : cases) {
-    M.UseLRFD = false;
+    M.options.UseLRFD = false;
     Input_Run run(options(std::string(c.lines) + "UseLRFD YES\n"));
     EXPECT_EQ(run.read(), c.status) << c.lines;
     const L rep = run.report();
@@ -197,7 +206,7 @@ TEST(Options, ValuesOutOfRangeAreInputErrors) {
       EXPECT_FALSE(contains_block(run.messages(), c.report_block)) << c.lines;
     }
     // The reading stopped at the error: the option line after it was not read.
-    EXPECT_FALSE(M.UseLRFD) << c.lines;
+    EXPECT_FALSE(M.options.UseLRFD) << c.lines;
   }
 }
 
@@ -209,7 +218,7 @@ TEST(Options, RejectedValuesAreNotKeptAndTheMessageFileOrderHolds) {
   Input_Run second(options("NumberPileIncrements\n1000\n"), 0, 0, false);
   EXPECT_EQ(second.read(), 156);
   // A later run that omits the option must not inherit a count the nodes have no room for.
-  EXPECT_EQ(M.NumberPileIncrements, 100);
+  EXPECT_EQ(M.options.NumberPileIncrements, 100);
   const std::vector<std::string> m = second.messages();
   // The block of error 56 goes to the runtime message file before the report.
   EXPECT_TRUE(contains_block(m, {"Reading analysis options", "**** Input Data Error No. 56 ****"}));
@@ -218,7 +227,7 @@ TEST(Options, RejectedValuesAreNotKeptAndTheMessageFileOrderHolds) {
 TEST(Options, InteractionErrorShowsTheKeyLine) {
   Input_Run run(options("ComputeInteraction YES\nAISC\n"));
   EXPECT_EQ(run.read(), 199);
-  EXPECT_TRUE(M.ComputeInteraction);
+  EXPECT_TRUE(M.options.ComputeInteraction);
   EXPECT_TRUE(contains_block(run.report(), block_99("ComputeInteraction YES")));
   EXPECT_TRUE(contains_block(run.messages(), block_99("ComputeInteraction YES")));
   EXPECT_FALSE(
@@ -230,8 +239,8 @@ TEST(Options, ToleranceIsCheckedAgainstTheUnitsInForceWhenRead) {
   // does not check again.
   Input_Run run(options("ConvergenceTolerance\n0.05\nUnits SI\nComputeEIOnly NO\n"), 0, 0);
   EXPECT_EQ(run.read(), 0);
-  EXPECT_EQ(M.ConvergenceTolerance, 0.05);
-  EXPECT_EQ(M.IUNITS, 2);
+  EXPECT_EQ(M.options.ConvergenceTolerance, 0.05);
+  EXPECT_EQ(M.options.IUNITS, 2);
 }
 
 }  // namespace

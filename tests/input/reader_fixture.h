@@ -36,8 +36,8 @@ class Reader_Fixture {
       f << input << "NEXT\n";
     }
     Reset_Run_Model();
-    M.IUNITS = units;
-    M.i_Analysis_Type = analysis;
+    M.options.IUNITS = units;
+    M.options.i_Analysis_Type = analysis;
     Input_Data_File.close();
     EXPECT_TRUE(Input_Data_File.open((dir_ + "/input.dat").c_str()));
     Report_File.close();

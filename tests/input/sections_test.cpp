@@ -36,7 +36,7 @@ void Run_Cases(const std::vector<Type_Case>& cases) {
     SCOPED_TRACE(c.what);
     Reader_Fixture io(c.text, c.units, c.analysis);
     Read_Sections();
-    ASSERT_EQ(M.i_Error_Status, 0) << ::testing::PrintToString(io.report());
+    ASSERT_EQ(M.run.i_Error_Status, 0) << ::testing::PrintToString(io.report());
     EXPECT_TRUE(io.consumed_exactly());
     c.check();
   }
@@ -83,7 +83,7 @@ TEST(ReadSections, ConcreteSectionsWithBars) {
          EXPECT_EQ(M.Prop_Diameter(2), 18.0);
          EXPECT_EQ(S.Section_Top, 0.0);
          EXPECT_EQ(S.Section_Bottom, 10.0);
-         EXPECT_EQ(M.i_Current_Section, 2);
+         EXPECT_EQ(M.run.i_Current_Section, 2);
        }},
       {"type 0 in SI, dimensions in millimeters", kSI, kPile,
        "1\n1\n0\n5\n0\n300\n600\n28000\n20\nUse default concrete tensile strength\n"
@@ -304,7 +304,7 @@ TEST(ReadSections, ElasticShapesAndTheirPropertyPoints) {
     SCOPED_TRACE(c.shape);
     Reader_Fixture io("1\n1\n11\n25\n" + std::to_string(c.shape) + "\n29000000\n" + c.values);
     Read_Sections();
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     EXPECT_TRUE(io.consumed_exactly());
     const Pile_Section& S = Sec(1);
     EXPECT_EQ(S.i_Section_Type, 11);
@@ -337,7 +337,7 @@ TEST(ReadSections, ElasticPlasticHPileInSI) {
       "260\n250\n12.5\n9\n11800\n140000000\n",
       kSI);
   Read_Sections();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_TRUE(io.consumed_exactly());
   const Pile_Section& S = Sec(1);
   EXPECT_EQ(S.i_Section_Type, 12);
@@ -368,7 +368,7 @@ TEST(ReadSections, UserDefinedCurvesFillTheThirdColumn) {
   {
     Reader_Fixture io("1\n1\n13\n30\n0\n24\n" + curves);
     Read_Sections();
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     EXPECT_TRUE(io.consumed_exactly());
     const Pile_Section& S = Sec(1);
     EXPECT_EQ(S.i_Section_Type, 13);
@@ -388,7 +388,7 @@ TEST(ReadSections, UserDefinedCurvesFillTheThirdColumn) {
   {
     Reader_Fixture io("1\n1\n-13\n30\n0\n600\n1\n-500\n2\n0\n0\n100\n0.002\n", kSI);
     Read_Sections();
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     EXPECT_TRUE(io.consumed_exactly());
     const Pile_Section& S = Sec(1);
     EXPECT_EQ(S.i_Section_Type, 13);
@@ -410,7 +410,7 @@ TEST(ReadSections, MicropileHasNoPartInThePile) {
       kUS, kEI_Only);
   M.Prop_Depth(3) = -99.0;
   Read_Sections();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_TRUE(io.consumed_exactly());
   EXPECT_EQ(Sec(2).i_Section_Type, 14);
   EXPECT_EQ(Sec(2).Section_Length, 7.0);
@@ -421,14 +421,14 @@ TEST(ReadSections, MicropileHasNoPartInThePile) {
   EXPECT_EQ(M.Prop_Depth(5), 20.0);
   EXPECT_EQ(M.Prop_Depth(6), 50.0);
   EXPECT_EQ(M.i_Number_of_Property_Points, 6);
-  EXPECT_EQ(M.i_Current_Section, 4);
+  EXPECT_EQ(M.run.i_Current_Section, 4);
 }
 
 TEST(ReadSections, NoSectionsLeavesNoPropertyPoints) {
   Reader_Fixture io("0\n");
   M.i_Number_of_Property_Points = 8;
   Read_Sections();
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_TRUE(io.consumed_exactly());
   EXPECT_EQ(M.i_Number_of_Property_Points, 0);
   EXPECT_EQ(M.Pile_Length, 0.0);
@@ -439,7 +439,7 @@ TEST(ReadSections, ProgressLinesNameEachSubBlock) {
                     "No rebar\n2\n11\n10\n2\n"
                     "29000000\n12\n12\n113\n113\n1018\n1018\n");
   Read_Sections();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(io.messages(), (std::vector<std::string>{
                                "Reading section properties for Section 1",
                                "Reading concrete property data for Section 1",
@@ -464,7 +464,7 @@ TEST(StrandTable, CellsByGradeAndSize) {
       {5, 4, 160000, 29000, 1.25, 1.25},   {5, 5, 150000, 29000, 1.375, 1.58},
   };
   Reader_Fixture io("");
-  M.i_Current_Section = 1;
+  M.run.i_Current_Section = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "grade " << c.grade << " size " << c.size);
     Set_Strand_Properties(7, c.grade, c.size);
@@ -480,7 +480,7 @@ TEST(StrandTable, CellsByGradeAndSize) {
   Set_Strand_Properties(7, 6, 0);
   EXPECT_EQ(Sec(1).Strand_fpu, 300000.0);
   // SI: meters, square meters, kPa moduli.
-  M.IUNITS = kSI;
+  M.options.IUNITS = kSI;
   Set_Strand_Properties(8, 4, 2);
   EXPECT_DOUBLE_EQ(Sec(1).Bar_Diameter(8), 0.0254);
   EXPECT_DOUBLE_EQ(Sec(1).Bar_Area(8), 0.785 * 0.0254 * 0.0254);
@@ -504,7 +504,7 @@ void Run_Error_Cases(const std::vector<Error_Case>& cases) {
     SCOPED_TRACE(c.what);
     Reader_Fixture io(c.text, c.units, c.analysis);
     Read_Sections();
-    EXPECT_EQ(M.i_Error_Status, c.status);
+    EXPECT_EQ(M.run.i_Error_Status, c.status);
     const std::vector<std::string> report = io.report();
     const std::vector<std::string> messages = io.messages();
     for (const std::string& l : c.report_lines) {
@@ -868,7 +868,7 @@ TEST(ReadSections, ManualStrandsKeepTheLastSizeCode) {
                     "Manually-positioned strands\n5\n2\n1000\n0.2\n1 3 5 0\n2 0 -5 0\n");
   Sec(1).i_Strand_Size = 4;
   Read_Sections();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(Sec(1).i_Strand_Size, 0);
   EXPECT_EQ(Sec(1).Strand_fpu, 157000.0);
 }

@@ -56,7 +56,7 @@ TEST(SmallSections, TipShearAndBatterAndSlope) {
 
 TEST(SmallSections, GroupEffectFactorsUnderBothKeywords) {
   for (const char* keyword : {"GROUPEFF", "GROUP EFFECT FACTORS"}) {
-    M.UsePYModifiers = true;
+    M.options.UsePYModifiers = true;
     Input_Run run(std::string(keyword) + "\n2\n1 0.0 0.8 1.0\n2 10.0 0.6 1.2\nEND\n");
     ASSERT_EQ(run.read(), 0) << keyword;
     EXPECT_EQ(M.i_Number_of_Modifiers, 2);
@@ -66,19 +66,19 @@ TEST(SmallSections, GroupEffectFactorsUnderBothKeywords) {
     EXPECT_TRUE(has_line(run.messages(), "Reading p-y multiplier data"));
   }
   // Without the option the count is stored and the first row line is left over.
-  M.UsePYModifiers = false;
+  M.options.UsePYModifiers = false;
   Input_Run run("GROUPEFF\n2\n1 0.0 0.8 1.0\n2 10.0 0.6 1.2\nEND\n");
   EXPECT_EQ(run.read(), 199);
   EXPECT_EQ(M.i_Number_of_Modifiers, 2);
   EXPECT_TRUE(contains_block(run.report(), block_99("1 0.0 0.8 1.0")));
-  M.UsePYModifiers = true;
+  M.options.UsePYModifiers = true;
   Input_Run too_many("GROUPEFF\n81\nEND\n");
   EXPECT_EQ(too_many.read(), 199);
 }
 
 TEST(SmallSections, SoilMovements) {
-  M.UseSoilMovement_ONE = true;
-  M.UseSoilMovement_ALL = false;
+  M.options.UseSoilMovement_ONE = true;
+  M.options.UseSoilMovement_ALL = false;
   {
     Input_Run run("SOIL MOVEMENTS\n2\n1 0 25\n2 5 0.5\nEND\n", 2);
     ASSERT_EQ(run.read(), 0);
@@ -115,14 +115,14 @@ TEST(SmallSections, SoilMovements) {
     EXPECT_EQ(M.i_Movement_Points(0), 2) << m;  // the rejected count is not stored
   }
   // One profile per load case, the cases being those in force.
-  M.UseSoilMovement_ONE = false;
-  M.UseSoilMovement_ALL = true;
+  M.options.UseSoilMovement_ONE = false;
+  M.options.UseSoilMovement_ALL = true;
   {
     Input_Run run(
         "LOADING\n2\n1 1 0 0 0 1\n2 1 0 0 0 1\n"
         "SOIL MOVEMENTS\n2\n1 0 1\n2 1 2\n3\n1 0 3\n2 1 4\n3 2 5\nEND\n",
         2);
-    M.UseDistributedLoading_ONE = M.UseDistributedLoading_ALL = false;
+    M.options.UseDistributedLoading_ONE = M.options.UseDistributedLoading_ALL = false;
     ASSERT_EQ(run.read(), 0);
     EXPECT_EQ(M.i_Movement_Points(1), 2);
     EXPECT_EQ(M.i_Movement_Points(2), 3);
@@ -138,7 +138,7 @@ TEST(SmallSections, SoilMovements) {
 }
 
 TEST(SmallSections, DepthsOfPrintedCurvesAreSortedAndMerged) {
-  M.PrintPYCurves = 1;
+  M.options.PrintPYCurves = 1;
   {
     Input_Run run("DEPTHS OF PRINTED P-Y CURVES\n4\n1 20\n2 5\n3 5.0000001\n4 10\nEND\n");
     M.PY_Y_Count(3) = 9;
@@ -181,8 +181,8 @@ TEST(SmallSections, AnalysisControlData) {
       {"PILE BUCKLING ANALYSIS DATA\n2\n50\n10\n20\n0.01\n1e6\n9e5\n", false, true, 0},
   };
   for (const Case& c : cases) {
-    M.ComputePushover = c.pushover;
-    M.ComputePileBuckling = c.buckling;
+    M.options.ComputePushover = c.pushover;
+    M.options.ComputePileBuckling = c.buckling;
     Input_Run run(c.body + "END\n");
     EXPECT_EQ(run.read(), c.status) << c.body;
   }
@@ -209,8 +209,8 @@ TEST(SmallSections, AnalysisControlData) {
 }
 
 TEST(SmallSections, AnalysisCountsAboveTheirRoomAreInputErrors) {
-  M.ComputePushover = true;
-  M.ComputePileBuckling = true;
+  M.options.ComputePushover = true;
+  M.options.ComputePileBuckling = true;
   struct Case {
     std::string body;
     std::string problem;

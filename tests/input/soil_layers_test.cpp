@@ -161,7 +161,7 @@ TEST(ReadSoilLayers, EachSoilTypeStoresItsParametersAtBothPoints) {
       f.set(4, kUntouched);
     }
     Read_Soil_Layers();
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     EXPECT_TRUE(io.consumed_exactly());
     EXPECT_EQ(M.i_SoilLayer_py_Type(2), c.type);
     EXPECT_EQ(M.i_Number_of_Layers, 2);
@@ -191,7 +191,7 @@ TEST(ReadSoilLayers, UserCurvesAtTheLayerTopAndBottom) {
       "1\n17 0 12\n110 3\n0 0\n0.5 100\n1.0 150\n"
       "115 4\n0 0\n0.5 120\n1.0 180\n2.0 200\n");
   Read_Soil_Layers();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_TRUE(io.consumed_exactly());
   EXPECT_EQ(M.UserPY_Depth(1), 0.0);
   EXPECT_EQ(M.UserPY_Depth(2), 12.0);
@@ -212,7 +212,7 @@ TEST(ReadSoilLayers, ThreeLayersAndTheGroundSurface) {
       "18 20 40\n");
   M.Unit_Weight(5) = kUntouched;
   Read_Soil_Layers();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_TRUE(io.consumed_exactly());
   EXPECT_EQ(M.i_Number_of_Layers, 3);
   EXPECT_EQ(M.i_Number_of_Profile_Points, 6);
@@ -236,12 +236,12 @@ TEST(ReadSoilLayers, TopLayerEndingAtOrAboveThePileHead) {
                       "\n60\n62\n");
     Read_Soil_Layers();
     if (!c.error) {
-      EXPECT_EQ(M.i_Error_Status, 0);
+      EXPECT_EQ(M.run.i_Error_Status, 0);
       EXPECT_TRUE(io.consumed_exactly());
       EXPECT_EQ(M.Ground_Surface_Depth, c.top);
       continue;
     }
-    EXPECT_EQ(M.i_Error_Status, 161);
+    EXPECT_EQ(M.run.i_Error_Status, 161);
     FString<256> next;
     Input_Data_File.read_text(next);
     EXPECT_TRUE(next == "60") << "the parameter lines are not read";
@@ -298,7 +298,7 @@ TEST(ReadSoilLayersErrors, CountsAndCodes) {
     SCOPED_TRACE(c.what);
     Reader_Fixture io(c.text);
     Read_Soil_Layers();
-    EXPECT_EQ(M.i_Error_Status, c.status);
+    EXPECT_EQ(M.run.i_Error_Status, c.status);
     const std::vector<std::string> report = io.report();
     EXPECT_TRUE(has_line(report, "***** Input Error No. 99 *****"));
     EXPECT_TRUE(has_line(report, c.shown)) << ::testing::PrintToString(report);
@@ -306,7 +306,7 @@ TEST(ReadSoilLayersErrors, CountsAndCodes) {
   // The bottom line's rock type is replaced by the top one's, so it need not be valid.
   Reader_Fixture io("1\n13 0 10\n150 5000 12 0.25 40 2e6 1e6\n155 6000 0 0.3 50 3e6 1.5e6\n");
   Read_Soil_Layers();
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.Rock_Type(2), 12);
 }
 

@@ -48,8 +48,8 @@ TEST(ThrustList, BuiltFromTheLoadCasesOrTheLRFDLoads) {
   };
   for (const Case& c : cases) {
     Input_Run run(std::string(c.body) + "END\n", c.units, c.analysis);
-    M.UseLRFD = c.lrfd;
-    M.ComputeInteraction = false;
+    M.options.UseLRFD = c.lrfd;
+    M.options.ComputeInteraction = false;
     M.i_Number_of_Sections = 1;
     M.Axial_Thrust.fill(9.0);
     ASSERT_EQ(run.read(), 0) << c.body;
@@ -99,7 +99,7 @@ TEST(ThrustList, TheSectionGivesLoadCasesInBendingPropertiesOnly) {
     SCOPED_TRACE(c.what);
     Input_Run run(c.body + "END\n", 2, c.analysis);
     M.i_Number_of_Sections = 0;
-    M.UseLRFD = false;
+    M.options.UseLRFD = false;
     M.i_Number_of_Load_Cases = 1;
     M.i_Load_Type(1) = 1;
     M.Axial_Thrust_Load(1) = 7.0;
@@ -112,7 +112,7 @@ TEST(ThrustList, TheSectionGivesLoadCasesInBendingPropertiesOnly) {
       EXPECT_EQ(M.Axial_Thrust_Load(2), 8.0);
     }
   }
-  M.UseSoilMovement_ALL = false;  // options persist in the process
+  M.options.UseSoilMovement_ALL = false;  // options persist in the process
 }
 
 TEST(ThrustList, AxialThrustLoadsSection) {
@@ -121,8 +121,8 @@ TEST(ThrustList, AxialThrustLoadsSection) {
     Input_Run run("AXIAL THRUST LOADS\n0\nEND\n", 2, 2);
     M.Axial_Thrust_Load(1) = 12.5;
     M.i_Number_of_Sections = 1;
-    M.UseLRFD = false;
-    M.ComputeInteraction = false;
+    M.options.UseLRFD = false;
+    M.options.ComputeInteraction = false;
     ASSERT_EQ(run.read(), 0);
     EXPECT_EQ(M.i_Number_of_Load_Cases, 1);
     EXPECT_EQ(thrust_list(), std::vector<double>{12.5});
@@ -155,15 +155,15 @@ TEST(ThrustList, InteractionRunsTakeTheInputThrusts) {
       "AXIAL THRUST LOADS\n3\n1 2000\n2 1000\n3 2000\n"
       "LOADING\n1\n1 1 0 0 99000 1\nEND\n",
       1);
-  M.ComputeInteraction = true;
-  M.UseLRFD = false;
+  M.options.ComputeInteraction = true;
+  M.options.UseLRFD = false;
   M.i_Number_of_Sections = 2;
   M.i_Number_of_Thrusts = 7;
   ASSERT_EQ(run.read(), 0);
   EXPECT_EQ(thrust_list(), (std::vector<double>{1.0, 2.0}));
   // Without the section in this run the list is empty, never a stale count over zeros.
   Input_Run second("END\n", 1);
-  M.ComputeInteraction = true;
+  M.options.ComputeInteraction = true;
   M.i_Number_of_Sections = 2;
   ASSERT_EQ(second.read(), 0);
   EXPECT_EQ(M.i_Number_of_Thrusts, 0);

@@ -16,40 +16,41 @@ bool all_blank(std::string_view s) {
 // Texts are blank from process start, never NUL-filled: writers copy them whole into
 // report lines, and a NUL there would corrupt the file. No reset runs before these checks.
 TEST(Model, TextsAreBlankFromProcessStart) {
-  const std::string_view texts[] = {M.Input_File_Name.view(),      M.Report_File_Name.view(),
-                                    M.Plot_File_Name.view(),       M.Message_File_Name.view(),
-                                    M.MEI_Report_Names(37).view(), M.Engine_Version.view(),
-                                    M.Title_Line(1).view(),        M.Title_Line(5).view(),
-                                    M.Decimal_Symbol.view(),       M.Soil_Type_Code(20).view(),
-                                    M.Combination_Name(1).view(),  M.Combination_Name(100).view(),
-                                    M.Label_Moment_Wide.view(),    M.Label_Dash.view()};
+  const std::string_view texts[] = {
+      M.files.Input_File_Name.view(),      M.files.Report_File_Name.view(),
+      M.files.Plot_File_Name.view(),       M.files.Message_File_Name.view(),
+      M.files.MEI_Report_Names(37).view(), M.files.Engine_Version.view(),
+      M.title.Title_Line(1).view(),        M.title.Title_Line(5).view(),
+      M.options.Decimal_Symbol.view(),     M.soil_types.Soil_Type_Code(20).view(),
+      M.Combination_Name(1).view(),        M.Combination_Name(100).view(),
+      M.Label_Moment_Wide.view(),          M.Label_Dash.view()};
   for (std::string_view t : texts) {
     EXPECT_FALSE(t.empty());
     EXPECT_TRUE(all_blank(t)) << "text of length " << t.size() << " is not blank";
   }
-  EXPECT_EQ(M.Input_File_Name.view().size(), 256u);
-  EXPECT_EQ(M.Title_Line(3).view().size(), 256u);
+  EXPECT_EQ(M.files.Input_File_Name.view().size(), 256u);
+  EXPECT_EQ(M.title.Title_Line(3).view().size(), 256u);
 }
 
 // What the previous run leaves behind (every value a run could have produced).
 void leave_state_of_a_run() {
-  M.IterationsLimit = 77;
-  M.IUNITS = SI;
-  M.PrintPYCurves = 1;
-  M.Number_of_Cycles = 12.0;
-  M.Printing_Increment = 5;
-  M.PrintSummaryOnly = true;
-  M.PrintNarrowReport = true;
-  M.Loading_CYCLIC = true;
-  M.Title_Line(2) = "Second title line";
+  M.options.IterationsLimit = 77;
+  M.options.IUNITS = SI;
+  M.options.PrintPYCurves = 1;
+  M.options.Number_of_Cycles = 12.0;
+  M.options.Printing_Increment = 5;
+  M.options.PrintSummaryOnly = true;
+  M.options.PrintNarrowReport = true;
+  M.options.Loading_CYCLIC = true;
+  M.title.Title_Line(2) = "Second title line";
   M.i_Number_of_Property_Points = 6;
   M.Prop_Depth(6) = 480.0;
-  M.Warning_Count(302) = 4;
-  M.Warning_Count(Max_Warning_Number) = 1;
-  M.i_Warnings_Counted = 4;
-  M.b_Warning_Text_Printed(302) = true;
-  M.i_Error_Status = 205;
-  M.b_Stiffness_Run = true;
+  M.warnings.Warning_Count(302) = 4;
+  M.warnings.Warning_Count(Max_Warning_Number) = 1;
+  M.warnings.i_Warnings_Counted = 4;
+  M.warnings.b_Warning_Text_Printed(302) = true;
+  M.run.i_Error_Status = 205;
+  M.run.b_Stiffness_Run = true;
   M.PY_J_Soft_Clay = 0.25;
   M.Node_Y(1) = 0.3;
   M.Node_Y(502) = -0.01;
@@ -72,12 +73,12 @@ void leave_state_of_a_run() {
   M.b_Below_Rock_Layer(40) = true;
   M.i_Number_of_Layers = 3;
   M.Soil_Strength(6) = 10.0;
-  M.Input_File_Name = "/data/run1/pile.kvi";
-  M.Report_File_Name = "/data/run1/pile.report.txt";
-  M.Plot_File_Name = "/data/run1/pile.plot.txt";
-  M.Message_File_Name = "/data/run1/pile.messages.txt";
-  M.MEI_Report_Names(37) = "/data/run1/pile.mei-37.txt";
-  M.i_Number_of_MEI_Reports = 37;
+  M.files.Input_File_Name = "/data/run1/pile.kvi";
+  M.files.Report_File_Name = "/data/run1/pile.report.txt";
+  M.files.Plot_File_Name = "/data/run1/pile.plot.txt";
+  M.files.Message_File_Name = "/data/run1/pile.messages.txt";
+  M.files.MEI_Report_Names(37) = "/data/run1/pile.mei-37.txt";
+  M.files.i_Number_of_MEI_Reports = 37;
   M.i_Number_of_PY_Depths = 2;
   M.PY_Depth(2) = 240.0;
   M.PY_Y_Count(2) = 3;
@@ -91,23 +92,23 @@ void leave_state_of_a_run() {
 
 TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
   Reset_Run_Model();  // the first run of the process
-  EXPECT_FALSE(M.PrintSummaryOnly);
+  EXPECT_FALSE(M.options.PrintSummaryOnly);
   leave_state_of_a_run();
   Reset_Run_Model();  // the second run
 
   // Reset.
   EXPECT_EQ(M.i_Number_of_Property_Points, 0);
-  EXPECT_EQ(M.Warning_Count(302), 0);
-  EXPECT_EQ(M.Warning_Count(Max_Warning_Number), 0);
-  EXPECT_EQ(M.i_Warnings_Counted, 0);
-  EXPECT_FALSE(M.b_Warning_Text_Printed(302));
-  EXPECT_EQ(M.i_Error_Status, 0);
-  EXPECT_FALSE(M.PrintSummaryOnly);
-  EXPECT_FALSE(M.PrintNarrowReport);
-  EXPECT_FALSE(M.Loading_CYCLIC);
-  EXPECT_EQ(M.Number_of_Cycles, 1.0);  // static loading, one cycle
-  EXPECT_EQ(M.Printing_Increment, 1);
-  EXPECT_FALSE(M.b_Stiffness_Run);
+  EXPECT_EQ(M.warnings.Warning_Count(302), 0);
+  EXPECT_EQ(M.warnings.Warning_Count(Max_Warning_Number), 0);
+  EXPECT_EQ(M.warnings.i_Warnings_Counted, 0);
+  EXPECT_FALSE(M.warnings.b_Warning_Text_Printed(302));
+  EXPECT_EQ(M.run.i_Error_Status, 0);
+  EXPECT_FALSE(M.options.PrintSummaryOnly);
+  EXPECT_FALSE(M.options.PrintNarrowReport);
+  EXPECT_FALSE(M.options.Loading_CYCLIC);
+  EXPECT_EQ(M.options.Number_of_Cycles, 1.0);  // static loading, one cycle
+  EXPECT_EQ(M.options.Printing_Increment, 1);
+  EXPECT_FALSE(M.run.b_Stiffness_Run);
   EXPECT_EQ(M.PY_J_Soft_Clay, 0.5);
   EXPECT_EQ(M.Node_Y(1), 0.0);
   EXPECT_EQ(M.Node_Y(502), 0.0);
@@ -125,12 +126,12 @@ TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
   EXPECT_FALSE(M.b_Below_Rock_Layer(1));  // the first layer too
   EXPECT_FALSE(M.b_Below_Rock_Layer(2));
   EXPECT_FALSE(M.b_Below_Rock_Layer(40));
-  EXPECT_TRUE(M.Input_File_Name.is_blank());
-  EXPECT_TRUE(M.Report_File_Name.is_blank());
-  EXPECT_TRUE(M.Plot_File_Name.is_blank());
-  EXPECT_TRUE(M.Message_File_Name.is_blank());
-  EXPECT_TRUE(M.MEI_Report_Names(37).is_blank());
-  EXPECT_EQ(M.i_Number_of_MEI_Reports, 0);
+  EXPECT_TRUE(M.files.Input_File_Name.is_blank());
+  EXPECT_TRUE(M.files.Report_File_Name.is_blank());
+  EXPECT_TRUE(M.files.Plot_File_Name.is_blank());
+  EXPECT_TRUE(M.files.Message_File_Name.is_blank());
+  EXPECT_TRUE(M.files.MEI_Report_Names(37).is_blank());
+  EXPECT_EQ(M.files.i_Number_of_MEI_Reports, 0);
   EXPECT_EQ(M.i_Number_of_PY_Depths, 0);
   EXPECT_EQ(M.PY_Depth(2), 0.0);
   EXPECT_EQ(M.PY_Y_Count(2), 0);
@@ -138,10 +139,10 @@ TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
   EXPECT_EQ(M.PY_Print_Depth(2), 0.0);
 
   // Kept: an input that omits an option or a section runs with the previous value.
-  EXPECT_EQ(M.IterationsLimit, 77);
-  EXPECT_EQ(M.IUNITS, SI);
-  EXPECT_EQ(M.PrintPYCurves, 1);
-  EXPECT_TRUE(M.Title_Line(2) == "Second title line");
+  EXPECT_EQ(M.options.IterationsLimit, 77);
+  EXPECT_EQ(M.options.IUNITS, SI);
+  EXPECT_EQ(M.options.PrintPYCurves, 1);
+  EXPECT_TRUE(M.title.Title_Line(2) == "Second title line");
   EXPECT_EQ(M.Prop_Depth(6), 480.0);
   EXPECT_EQ(M.Node_Es(10), 55.0);
   EXPECT_EQ(M.Case_Top_Y(1), 0.3);
@@ -165,11 +166,11 @@ TEST(Model, ResetStoresTheSoilTypeCodes) {
                       {16, "Elast SG"}, {17, "User p-y"}, {18, "Frz Soil"}, {19, "Undefined"},
                       {20, "Undefined"}};
   for (const Row& r : rows) {
-    EXPECT_TRUE(M.Soil_Type_Code(r.number) == r.code) << r.number;
-    EXPECT_EQ(M.Soil_Type_Code(r.number).view().size(), 10u);
+    EXPECT_TRUE(M.soil_types.Soil_Type_Code(r.number) == r.code) << r.number;
+    EXPECT_EQ(M.soil_types.Soil_Type_Code(r.number).view().size(), 10u);
   }
   // Ten characters, blank-padded: dispatchers compare with trailing blanks ignored.
-  EXPECT_EQ(M.Soil_Type_Code(6).view(), "Sand      ");
+  EXPECT_EQ(M.soil_types.Soil_Type_Code(6).view(), "Sand      ");
 }
 
 // The ranges the algorithms index: the node below the tip of the longest pile, the
@@ -194,7 +195,7 @@ TEST(Model, IndexRangesHoldWhatTheAlgorithmsReach) {
   M.Prop_Depth(2 * k) = 1.0;
   M.Pile_Section(k).Bar_X(Max_Bars) = 1.0;
   M.Case_Head_Y(2 * Max_Analysis_Points) = 1.0;
-  M.b_Warning_Text_Printed(Max_Warning_Number) = true;
+  M.warnings.b_Warning_Text_Printed(Max_Warning_Number) = true;
   M.LRFD_Dist_Depth(100, Max_LRFD_Loads) = 1.0;
   EXPECT_EQ(M.Y_Above_Head(-1), 3.0);
   EXPECT_EQ(M.Y_Above_Head(0), 2.0);

@@ -86,11 +86,11 @@ TEST(BarCircle, PlacesBundlesEvenlyFromTheXAxis) {
     x.fill(9.0);  // stale positions of an earlier section
     y.fill(9.0);
     bool placed = false;
-    M.i_Error_Status = 0;
+    M.run.i_Error_Status = 0;
     Compute_Bar_Positions_On_Circle(Bar_Position_Row(x), Bar_Position_Row(y), c.D, c.e, c.d, c.n,
                                     c.m, placed);
     EXPECT_TRUE(placed) << c.what;
-    EXPECT_EQ(M.i_Error_Status, 0) << c.what;
+    EXPECT_EQ(M.run.i_Error_Status, 0) << c.what;
     EXPECT_EQ(c.d, c.d_after) << c.what;
     Expect_Positions(x, y, c.want, 1e-6, c.what);
   }
@@ -225,7 +225,7 @@ TEST(BarCircle, GeometryErrorsWriteTheirBlockAndSetTheStatus) {
     bool placed = !c.placed;
     Compute_Bar_Positions_On_Circle(Bar_Position_Row(x), Bar_Position_Row(y), c.D, c.e, c.d, c.n,
                                     c.m, placed);
-    EXPECT_EQ(M.i_Error_Status, c.status) << c.status;
+    EXPECT_EQ(M.run.i_Error_Status, c.status) << c.status;
     EXPECT_EQ(placed, c.placed) << c.status;
     EXPECT_EQ(io.report(), c.report) << c.status;
     EXPECT_TRUE(io.messages().empty()) << c.status;
@@ -245,7 +245,7 @@ TEST(BarCircle, ZeroCoverStillPlacesTheBarsOnTheFullRadiusButFails) {
   std::int32_t n = 4, m = 1;
   bool placed = false;
   Compute_Bar_Positions_On_Circle(Bar_Position_Row(x), Bar_Position_Row(y), D, e, d, n, m, placed);
-  EXPECT_EQ(M.i_Error_Status, 241);
+  EXPECT_EQ(M.run.i_Error_Status, 241);
   EXPECT_FALSE(placed);  // placed, but never reported as a success
   Expect_Positions(x, y, {{11.5, 0}, {0, 11.5}, {-11.5, 0}, {0, -11.5}}, 1e-12, "e = 0");
 }

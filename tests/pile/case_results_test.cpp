@@ -30,7 +30,7 @@ class Case_Results : public Load_Case_Run {
   void Report_Shape(const Shape_Case& c) {
     Set_Pile(480.0, 40);
     Run();
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     const std::int32_t n = M.i_Number_of_Nodes;
     std::int32_t j = 0;
     for (const auto& [count, value] : c.runs) {

@@ -25,7 +25,7 @@ double slope(double x) { return (3 * c3 * x + 2 * c2) * x + c1; }
 double moment(double x) { return R * (6 * c3 * x + 2 * c2); }
 
 void Set_Cubic_Pile(std::int32_t load_type, std::int32_t section_type = 1) {
-  M.IUNITS = 2;
+  M.options.IUNITS = 2;
   M.i_Number_of_Nodes = n;
   M.Increment_Length = h;
   M.i_Number_of_Sections = 1;
@@ -184,7 +184,7 @@ void Set_Curves(double thrust1, double thrust2) {
 // A pile of one concrete section bent to constant curvature phi, every node at the
 // stiffness R0 (internal units).
 void Set_Bent_Pile(double phi, double R0, std::int32_t iunits, std::int32_t section_type = 1) {
-  M.IUNITS = iunits;
+  M.options.IUNITS = iunits;
   M.i_Number_of_Nodes = n;
   M.Increment_Length = 10.0;
   M.i_Number_of_Sections = 1;

@@ -259,8 +259,8 @@ TEST(Compute_Line_Through_Two_Points, LevelWhenTheValuesAreEqual) {
 void Set_Profile(std::int32_t i, std::initializer_list<std::pair<double, double>> points) {
   M.Pile_Length = 100.0;
   M.Increment_Length = 10.0;
-  M.UseDistributedLoading_ONE = true;
-  M.UseDistributedLoading_ALL = false;
+  M.options.UseDistributedLoading_ONE = true;
+  M.options.UseDistributedLoading_ALL = false;
   std::int32_t j = 0;
   for (const auto& [z, w] : points) {
     ++j;
@@ -307,9 +307,9 @@ TEST(Distributed_Load, IntegratesOverTheTributaryLength) {
 TEST(Distributed_Load, ActsOnlyWhenTheRunAsksForDistributedLoads) {
   Set_Profile(0, {{0, 5}, {100, 5}});
   EXPECT_DOUBLE_EQ(fn_Distributed_Load_at_Depth_X(50, 0), 5.0);
-  M.UseDistributedLoading_ONE = false;
+  M.options.UseDistributedLoading_ONE = false;
   EXPECT_EQ(fn_Distributed_Load_at_Depth_X(50, 0), 0.0);  // a profile of an earlier run
-  M.UseDistributedLoading_ALL = true;
+  M.options.UseDistributedLoading_ALL = true;
   EXPECT_DOUBLE_EQ(fn_Distributed_Load_at_Depth_X(50, 0), 5.0);
   M.i_Distributed_Points(0) = 0;
   EXPECT_EQ(fn_Distributed_Load_at_Depth_X(50, 0), 0.0);
@@ -328,9 +328,9 @@ class Case_Distributed_Load : public ::testing::Test {
   void TearDown() override {
     M.Factored_Dist_Load.fill(0.0);
     M.Load_Factor.fill(0.0);
-    M.UseLRFD = false;
-    M.i_Current_Load_Case = 0;
-    M.UseDistributedLoading_ONE = false;
+    M.options.UseLRFD = false;
+    M.run.i_Current_Load_Case = 0;
+    M.options.UseDistributedLoading_ONE = false;
     M.i_Distributed_Points(0) = 0;
     M.Node_X(3) = 0.0;
   }
@@ -350,8 +350,8 @@ TEST_F(Case_Distributed_Load, TakesTheLoadOfTheSolution) {
     double expected;
   } cases[] = {{false, 2, 5.0}, {true, 2, 11.0}, {true, 1, 4.0}, {true, 0, 0.0}};
   for (const auto& c : cases) {
-    M.UseLRFD = c.lrfd;
-    M.i_Current_Load_Case = c.combination;
+    M.options.UseLRFD = c.lrfd;
+    M.run.i_Current_Load_Case = c.combination;
     EXPECT_DOUBLE_EQ(fn_Case_Distributed_Load_at_Node(3), c.expected)
         << c.lrfd << " " << c.combination;
   }

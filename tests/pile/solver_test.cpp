@@ -43,7 +43,7 @@ void Set_Uniform_Pile(std::int32_t increments, double length, double R, double k
   M.Node_X(n) = length;
   M.Y_Above_Head(0) = M.Y_Above_Head(-1) = 0.0;
   M.Axial_Load = P;
-  M.UseTipShear = false;
+  M.options.UseTipShear = false;
   M.i_Type_BC = load.type;
   M.BC_Shear = M.BC_Moment = M.BC_Slope = M.BC_Rot_Stiffness = M.BC_Deflection = 0.0;
   switch (load.type) {
@@ -68,7 +68,7 @@ void Set_Uniform_Pile(std::int32_t increments, double length, double R, double k
       M.BC_Slope = load.second;
       break;
   }
-  M.i_Error_Status = 0;
+  M.run.i_Error_Status = 0;
 }
 
 // Largest nodal deflection error against the closed form, relative to the largest
@@ -114,7 +114,7 @@ TEST_P(Closed_Form, MatchesBeamOnElasticFoundationToSecondOrder) {
   for (int r = 0; r < 2; ++r) {
     Set_Uniform_Pile(increments[r], length, kR, kK, P, c.load);
     Solve_Finite_Difference_Equations(1);
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     errors[r] = Relative_Error(exact);
   }
   const double bh = beta * length / increments[0];
@@ -186,7 +186,7 @@ void Set_Random_Pile(std::uint32_t seed, std::int32_t type) {
     M.Node_Q(j) = 10.0 * (u(gen) - 1.25);
   }
   M.Node_Soil_Movement(1) = 0.05;
-  M.UseTipShear = true;
+  M.options.UseTipShear = true;
   M.i_Tip_Points = 3;
   M.Tip_Displacement(1) = 0.0;
   M.Tip_Shear(1) = 0.0;
@@ -284,7 +284,7 @@ TEST_P(Dense_Check, RecursionSolvesTheFivePointSystem) {
     Set_Random_Pile(seed * 7919u + static_cast<std::uint32_t>(GetParam()), GetParam());
     const std::vector<double> dense = Dense_Solution();
     Solve_Finite_Difference_Equations(1);
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     EXPECT_EQ(M.Tip_Shear_Force, -250.0);
     double scale = 0.0;
     for (double v : dense) scale = std::fmax(scale, std::fabs(v));
@@ -320,7 +320,7 @@ TEST_P(Dense_Check, HeadShearBalancesSoilReactionsAndTipShear) {
     M.Node_EI(n) = M.Node_EI(n - 1);
     const double R2 = M.Node_EI(2);
     Solve_Finite_Difference_Equations(1);
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     EXPECT_EQ(M.Node_EI(2), section_type == 11 ? R2 : M.Node_EI(1));
     ASSERT_TRUE(section_type == 1 || std::fabs(R2 - M.Node_EI(1)) > 0.05 * R2);
 
@@ -379,7 +379,7 @@ TEST(Tip_Shear, FollowsTheCurveAtThePreviousTipDeflection) {
   };
   for (const Case& c : cases) {
     Set_Test_Pile({1, 0.0, 0.0});
-    M.UseTipShear = c.use;
+    M.options.UseTipShear = c.use;
     M.i_Tip_Points = c.points;
     M.Tip_Displacement(1) = 0.0;
     M.Tip_Shear(1) = 0.0;
@@ -434,7 +434,7 @@ TEST(Head_Rules, PrescribedDeflectionAddsTheSoilMovementOnlyWithSlope) {
     Set_Test_Pile({type, 0.5, 0.0});
     M.Node_Soil_Movement(1) = 0.125;
     Solve_Finite_Difference_Equations(1);
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     EXPECT_DOUBLE_EQ(M.Node_Y(1), type == 5 ? 0.625 : 0.5) << "type " << type;
     if (type == 5) {
       EXPECT_EQ(M.Node_Y(2) - M.Y_Above_Head(0), 0.0);  // zero slope
@@ -497,14 +497,14 @@ TEST(Runtime_Error_11, SmallPivotWritesItsBlockAndKeepsEveryDeflection) {
   // A first, good solution leaves its head solution in x.
   Set_Test_Pile({1, 1.0e3, 2.0e4});
   Solve_Finite_Difference_Equations(1);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const double good_x[5] = {M.Node_Y(3), M.Node_Y(2), M.Node_Y(1), M.Y_Above_Head(0),
                             M.Y_Above_Head(-1)};
 
   Set_Unsupported_Beam(1);
   const std::int32_t n = M.i_Number_of_Nodes;
   Solve_Finite_Difference_Equations(1);
-  EXPECT_EQ(M.i_Error_Status, 211);
+  EXPECT_EQ(M.run.i_Error_Status, 211);
   for (std::int32_t j = 1; j <= n + 1; ++j) EXPECT_EQ(M.Node_Y(j), 0.001 * j) << "node " << j;
   EXPECT_EQ(M.Y_Above_Head(0), -0.002);
   EXPECT_EQ(M.Y_Above_Head(-1), -0.004);
@@ -573,13 +573,13 @@ TEST(Runtime_Error_11, OrderFourDumpShowsTheUntouchedFifthRowAndColumn) {
   Clear_Solver_Work();  // no head solution of an earlier test (which may not be a number)
   Set_Unsupported_Beam(1);
   Solve_Finite_Difference_Equations(1);
-  ASSERT_EQ(M.i_Error_Status, 211);
+  ASSERT_EQ(M.run.i_Error_Status, 211);
   const std::string first = files.report();
 
-  M.i_Error_Status = 0;
+  M.run.i_Error_Status = 0;
   Set_Unsupported_Beam(4);
   Solve_Finite_Difference_Equations(1);
-  EXPECT_EQ(M.i_Error_Status, 211);
+  EXPECT_EQ(M.run.i_Error_Status, 211);
   const std::string report = files.report().substr(first.size());
   const std::string expected =
       Lines({"", "", "**** Runtime Error No. 11 ****", "",
@@ -621,7 +621,7 @@ TEST(Runtime_Error_11, OrderFourDumpShowsTheUntouchedFifthRowAndColumn) {
 
 TEST(Gauss_Solver, LastPivotIsNotTested) {
   test::Captured_Files files;
-  M.i_Error_Status = 0;
+  M.run.i_Error_Status = 0;
   Head_Matrix A;
   Head_Vector b, x;
   A.fill(0.0);
@@ -632,7 +632,7 @@ TEST(Gauss_Solver, LastPivotIsNotTested) {
   b(1) = 1.0;
   b(2) = 3.0;
   Gauss_Solver(A, b, x, 2);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_TRUE(std::isinf(x(2)));
   EXPECT_EQ(files.report(), "");
 }

@@ -28,7 +28,7 @@ class Echo_Files : public ::testing::Test {
     Message_File.close();
   }
   void units(std::int32_t iunits) {
-    M.IUNITS = iunits;
+    M.options.IUNITS = iunits;
     Set_Unit_Labels(iunits);
   }
   std::vector<std::string> report() {

@@ -34,10 +34,10 @@ std::string kv(const std::string& label, const std::string& field) {
 
 TEST_F(Echo_Test, BannerCentresTheVersionAndListsTheFilesWide) {
   const std::string here = cwd();
-  M.Input_File_Name = "data/../in.kvi";  // relative, with segments to resolve
-  M.Report_File_Name = here + "/run.lpo";
-  M.Plot_File_Name = "./run.lpp";
-  M.Message_File_Name = "/x/y/run.messages";  // an extension longer than five, whole
+  M.files.Input_File_Name = "data/../in.kvi";  // relative, with segments to resolve
+  M.files.Report_File_Name = here + "/run.lpo";
+  M.files.Plot_File_Name = "./run.lpp";
+  M.files.Message_File_Name = "/x/y/run.messages";  // an extension longer than five, whole
   Write_Report_Header();
 
   const std::vector<std::string> expected = {
@@ -97,8 +97,8 @@ TEST_F(Echo_Test, BannerCentresTheVersionAndListsTheFilesWide) {
 }
 
 TEST_F(Echo_Test, VersionLineStartsOneColumnLaterForATenCharacterVersion) {
-  M.Engine_Version = "2016-09.03";
-  M.Input_File_Name = "/in.kvi";
+  M.files.Engine_Version = "2016-09.03";
+  M.files.Input_File_Name = "/in.kvi";
   Write_Report_Header();
   const std::vector<std::string> l = report();
   ASSERT_GT(l.size(), 2u);
@@ -109,11 +109,11 @@ TEST_F(Echo_Test, NarrowFormWrapsALongDirectoryIntoEightyColumnLines) {
   const std::string a(100, 'a');
   const std::string b(100, 'b');
   const std::string dir = "/" + a + "/" + b + "/";  // 203 characters
-  M.PrintNarrowReport = true;
-  M.Input_File_Name = dir + "in.kvi";
-  M.Report_File_Name = dir + "in.report";
-  M.Plot_File_Name = dir + "in.lpp";
-  M.Message_File_Name = dir + "in.messages";
+  M.options.PrintNarrowReport = true;
+  M.files.Input_File_Name = dir + "in.kvi";
+  M.files.Report_File_Name = dir + "in.report";
+  M.files.Plot_File_Name = dir + "in.lpp";
+  M.files.Message_File_Name = dir + "in.messages";
   Write_Report_Header();
 
   const std::vector<std::string> l = report();
@@ -232,19 +232,19 @@ TEST_F(Echo_Test, ProgramOptionsOfAPileAnalysisInBothUnitSystemsAndDecimalModes)
     TearDown();
     SetUp();
     if (c.comma) use_comma();
-    M.IUNITS = c.units;
+    M.options.IUNITS = c.units;
     Set_Unit_Labels(c.units);
-    M.IterationsLimit = 500;
-    M.ConvergenceTolerance = 2.5e-5;
-    M.MaxDeflectionLimit = 100.0;
-    M.NumberPileIncrements = 100;
-    M.Loading_CYCLIC = true;
-    M.Number_of_Cycles = 100.9;
-    M.UseDistributedLoading_ALL = true;
-    M.UseSoilMovement_ONE = true;
-    M.ComputeKmatrix = true;
-    M.Printing_Increment = 2;
-    M.PrintPYCurves = 1;
+    M.options.IterationsLimit = 500;
+    M.options.ConvergenceTolerance = 2.5e-5;
+    M.options.MaxDeflectionLimit = 100.0;
+    M.options.NumberPileIncrements = 100;
+    M.options.Loading_CYCLIC = true;
+    M.options.Number_of_Cycles = 100.9;
+    M.options.UseDistributedLoading_ALL = true;
+    M.options.UseSoilMovement_ONE = true;
+    M.options.ComputeKmatrix = true;
+    M.options.Printing_Increment = 2;
+    M.options.PrintPYCurves = 1;
     Write_Program_Options();
     const std::vector<std::string> expected = {
         "Computational Options:",
@@ -281,7 +281,7 @@ TEST_F(Echo_Test, ProgramOptionsOfAPileAnalysisInBothUnitSystemsAndDecimalModes)
         "",
     };
     EXPECT_EQ(section(report(), "Program Options and Settings"), expected);
-    EXPECT_EQ(M.ConvergenceTolerance, 2.5e-5);
+    EXPECT_EQ(M.options.ConvergenceTolerance, 2.5e-5);
   }
 }
 
@@ -295,12 +295,12 @@ TEST_F(Echo_Test, ZeroToleranceIsResetAfterItIsPrinted) {
     SCOPED_TRACE(c.units);
     TearDown();
     SetUp();
-    M.IUNITS = c.units;
+    M.options.IUNITS = c.units;
     Set_Unit_Labels(c.units);
-    M.ConvergenceTolerance = 0.0;
-    M.PrintSummaryOnly = true;
-    M.PrintNarrowReport = true;
-    M.UseLRFD = true;
+    M.options.ConvergenceTolerance = 0.0;
+    M.options.PrintSummaryOnly = true;
+    M.options.PrintNarrowReport = true;
+    M.options.UseLRFD = true;
     Write_Program_Options();
     const std::vector<std::string> s = section(report(), "Program Options and Settings");
     ASSERT_GE(s.size(), 10u);
@@ -323,7 +323,7 @@ TEST_F(Echo_Test, ZeroToleranceIsResetAfterItIsPrinted) {
     }
     expected.insert(expected.end(), {"", "", ""});
     EXPECT_EQ(tail, expected);
-    EXPECT_EQ(M.ConvergenceTolerance, c.reset);
+    EXPECT_EQ(M.options.ConvergenceTolerance, c.reset);
   }
 }
 
@@ -334,11 +334,11 @@ TEST_F(Echo_Test, OptionLinesPassedOverAreNamed) {
     return "Note: The line \"" + line +
            "\" of the OPTIONS section is no option of this program and was passed over.";
   };
-  M.i_Analysis_Type = Analysis_Type_EI_Only;
-  M.ConvergenceTolerance = 1e-5;
-  M.i_Options_Passed_Over = 2;
-  M.Option_Passed_Over(1) = "ComputeKMatrix YES";
-  M.Option_Passed_Over(2) = "UseLRFD  YES";
+  M.options.i_Analysis_Type = Analysis_Type_EI_Only;
+  M.options.ConvergenceTolerance = 1e-5;
+  M.run.i_Options_Passed_Over = 2;
+  M.run.Option_Passed_Over(1) = "ComputeKMatrix YES";
+  M.run.Option_Passed_Over(2) = "UseLRFD  YES";
   Write_Program_Options();
   std::vector<std::string> s = section(report(), "Program Options and Settings");
   ASSERT_GE(s.size(), 7u);
@@ -349,10 +349,10 @@ TEST_F(Echo_Test, OptionLinesPassedOverAreNamed) {
 
   TearDown();
   SetUp();
-  M.i_Analysis_Type = Analysis_Type_EI_Only;
-  M.ConvergenceTolerance = 1e-5;
-  M.i_Options_Passed_Over = Max_Options_Passed_Over + 3;
-  for (long k = 1; k <= Max_Options_Passed_Over; ++k) M.Option_Passed_Over(k) = "X";
+  M.options.i_Analysis_Type = Analysis_Type_EI_Only;
+  M.options.ConvergenceTolerance = 1e-5;
+  M.run.i_Options_Passed_Over = Max_Options_Passed_Over + 3;
+  for (long k = 1; k <= Max_Options_Passed_Over; ++k) M.run.Option_Passed_Over(k) = "X";
   Write_Program_Options();
   s = section(report(), "Program Options and Settings");
   ASSERT_GE(s.size(), 5u);
@@ -361,9 +361,9 @@ TEST_F(Echo_Test, OptionLinesPassedOverAreNamed) {
 }
 
 TEST_F(Echo_Test, BendingPropertiesOnlyWritesTheShortOptions) {
-  M.i_Analysis_Type = Analysis_Type_EI_Only;
-  M.ConvergenceTolerance = 1e-5;
-  M.Decimal_Symbol = "POINT";
+  M.options.i_Analysis_Type = Analysis_Type_EI_Only;
+  M.options.ConvergenceTolerance = 1e-5;
+  M.options.Decimal_Symbol = "POINT";
   Write_Program_Options();
   const std::vector<std::string> expected = {
       "Computational Options:",

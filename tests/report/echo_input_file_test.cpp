@@ -27,7 +27,7 @@ TEST_F(Echo_Of_File, PYDepthsAreSortedMergedAndLimitedToThePile) {
   // Read: 20, 5, 5.0000001 (merged into 5), 10 and 50 (the tip).
   read_and_echo(std::string(kLRFD_Options) + kLRFD_Loads +
                 "DEPTHS OF PRINTED P-Y CURVES\n5\n1 20\n2 5\n3 5.0000001\n4 10\n5 50\nEND\n");
-  EXPECT_EQ(M.PrintPYCurves, 1);
+  EXPECT_EQ(M.options.PrintPYCurves, 1);
   EXPECT_EQ(M.i_Number_of_PY_Depths, 4);
   const std::vector<std::string> s = section(report(), "Specified Depths for Output of p-y Curves");
   ASSERT_GE(s.size(), 12u);
@@ -62,7 +62,7 @@ TEST_F(Echo_Of_File, ARunWithoutDepthsReportsNoCurvesAfterARunWithDepths) {
   SetUp();
   read_and_echo(std::string(kLRFD_Options) + kLRFD_Loads + "END\n");
   EXPECT_EQ(M.i_Number_of_PY_Depths, 0);
-  EXPECT_EQ(M.PrintPYCurves, 0);
+  EXPECT_EQ(M.options.PrintPYCurves, 0);
   EXPECT_TRUE(contains_line(
       report(), "Lateral load-transfer (p-y) curves are computed and output at 0 depths."));
 }

@@ -27,14 +27,14 @@ const char kPYHeading[] = "Specified Depths for Output of p-y Curves";
 TEST_F(Echo_Test, PYOutputDepthsWithinThePileAreKeptAndListed) {
   M.Ground_Surface_Depth = 2.5;
   M.Pile_Length = 50.0;
-  M.PrintPYCurves = 1;
+  M.options.PrintPYCurves = 1;
   M.i_Number_of_PY_Depths = 3;
   M.PY_Depth(1) = 2.5;  // at the ground surface
   M.PY_Depth(2) = 10.0;
   M.PY_Depth(3) = 50.0;  // at the tip
   Write_PY_Output_Depths();
-  EXPECT_EQ(M.i_Error_Status, 0);
-  EXPECT_EQ(M.PrintPYCurves, 1);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
+  EXPECT_EQ(M.options.PrintPYCurves, 1);
   EXPECT_EQ(M.i_Number_of_PY_Depths, 3);
   const std::vector<std::string> expected = {
       "Lateral load-transfer (p-y) curves are computed and output at 3 depths.",
@@ -59,11 +59,11 @@ TEST_F(Echo_Test, PYOutputDepthsWithinThePileAreKeptAndListed) {
 
 TEST_F(Echo_Test, PYOutputDepthsInDecimalCommaKeepAPointInTheGroundSurfaceText) {
   use_comma();
-  M.IUNITS = SI;
+  M.options.IUNITS = SI;
   Set_Unit_Labels(SI);
   M.Ground_Surface_Depth = 0.25;
   M.Pile_Length = 20.0;
-  M.PrintPYCurves = 1;
+  M.options.PrintPYCurves = 1;
   M.i_Number_of_PY_Depths = 1;
   M.PY_Depth(1) = 1.5;
   Write_PY_Output_Depths();
@@ -121,13 +121,13 @@ TEST_F(Echo_Test, PYOutputDepthOutsideThePileOrTheSoilIsAnInputError) {
     SetUp();
     M.Ground_Surface_Depth = c.ground;
     M.Pile_Length = c.length;
-    M.PrintPYCurves = 1;
+    M.options.PrintPYCurves = 1;
     M.i_Number_of_PY_Depths = static_cast<std::int32_t>(c.depths.size());
     for (std::size_t i = 0; i < c.depths.size(); ++i) M.PY_Depth(i + 1) = c.depths[i];
     Write_PY_Output_Depths();
-    EXPECT_EQ(M.i_Error_Status, c.status);
+    EXPECT_EQ(M.run.i_Error_Status, c.status);
     EXPECT_EQ(M.i_Number_of_PY_Depths, c.kept);
-    EXPECT_EQ(M.PrintPYCurves, c.print);
+    EXPECT_EQ(M.options.PrintPYCurves, c.print);
     const std::vector<std::string> s = section(report(), kPYHeading);
     EXPECT_TRUE(contains_line(s, c.last_line));
     EXPECT_FALSE(
@@ -195,11 +195,11 @@ TEST_F(Echo_Test, PYOutputDepthErrorBlocksAreWrittenAsGiven) {
 
 TEST_F(Echo_Test, EmptyPYDepthListReportsNoCurves) {
   M.Pile_Length = 50.0;
-  M.PrintPYCurves = 1;
+  M.options.PrintPYCurves = 1;
   M.i_Number_of_PY_Depths = 0;
   Write_PY_Output_Depths();
-  EXPECT_EQ(M.i_Error_Status, 0);
-  EXPECT_EQ(M.PrintPYCurves, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
+  EXPECT_EQ(M.options.PrintPYCurves, 0);
   const std::vector<std::string> s = section(report(), kPYHeading);
   ASSERT_GE(s.size(), 9u);
   EXPECT_EQ(s[0], "Lateral load-transfer (p-y) curves are computed and output at 0 depths.");
@@ -243,11 +243,11 @@ TEST_F(Echo_Test, TipShearCurveMustStartAtZeroAndIncrease) {
       EXPECT_EQ(s[3].substr(19), blanks(10) + right("5.000", 10));
     }
     if (c.bad_point == 0) {
-      EXPECT_EQ(M.i_Error_Status, 0);
+      EXPECT_EQ(M.run.i_Error_Status, 0);
       EXPECT_EQ(s.size(), 3 + c.displacements.size() + 3);
       continue;
     }
-    EXPECT_EQ(M.i_Error_Status, 150);
+    EXPECT_EQ(M.run.i_Error_Status, 150);
     const std::string at = c.bad_point == 1
                                ? "           error at point 1."
                                : "           error at point " + std::to_string(c.bad_point) + ".";
@@ -330,9 +330,9 @@ TEST_F(Echo_Test, PileHeadLoadingRowsByLoadTypeWide) {
 }
 
 TEST_F(Echo_Test, PileHeadLoadingNarrowInSIUnits) {
-  M.IUNITS = SI;
+  M.options.IUNITS = SI;
   Set_Unit_Labels(SI);
-  M.PrintNarrowReport = true;
+  M.options.PrintNarrowReport = true;
   M.i_Number_of_Load_Cases = 2;
   M.i_Load_Type(1) = 1;
   M.i_Load_Type(2) = 5;
@@ -400,7 +400,7 @@ TEST_F(Echo_Test, BucklingControlDataByHeadCondition) {
     M.Buckling_Max_Load = 100000.0;
     Write_Buckling_Control_Data();
     EXPECT_EQ(section(report(), "Control Data for Pile Buckling Analysis"), c.lines);
-    EXPECT_EQ(M.i_Error_Status, 0);
+    EXPECT_EQ(M.run.i_Error_Status, 0);
   }
 }
 
@@ -452,11 +452,11 @@ TEST_F(Echo_Test, BucklingControlDataWithoutARuleIsAnInputError) {
     Write_Buckling_Control_Data();
     const std::vector<std::string> r = report(), m = messages();
     if (c.problem.empty()) {
-      EXPECT_EQ(M.i_Error_Status, 0);
+      EXPECT_EQ(M.run.i_Error_Status, 0);
       EXPECT_FALSE(contains_line(r, "**** Input Data Error No. 47 ****"));
       continue;
     }
-    EXPECT_EQ(M.i_Error_Status, 147);
+    EXPECT_EQ(M.run.i_Error_Status, 147);
     std::vector<std::string> block = {"", "", "**** Input Data Error No. 47 ****", ""};
     block.insert(block.end(), c.problem.begin(), c.problem.end());
     block.insert(block.end(),

@@ -25,7 +25,7 @@ std::string right(const std::string& s, std::size_t w) {
 std::string name256(const std::string& s) { return s + std::string(256 - s.size(), ' '); }
 
 TEST_F(Echo_Test, LRFDTablesShowTheFormedRecordsAndChangeNone) {
-  M.UseLRFD = true;
+  M.options.UseLRFD = true;
   M.i_Number_of_LRFD_Loads = 1;
   M.i_LRFD_Load_Type(1) = 3;
   M.LRFD_Condition_1(1) = 1.0;

@@ -27,9 +27,9 @@ class Echo_Of_File : public Echo_Test {
     }
     EXPECT_TRUE(Report_File.open((dir_ + "/run.lpo").c_str()));
     EXPECT_TRUE(Message_File.open((dir_ + "/run.lpr").c_str()));
-    Set_Unit_Labels(M.IUNITS);
-    M.Engine_Version = "2016-09.003";
-    M.Input_File_Name = "/p/in.kvi";
+    Set_Unit_Labels(M.options.IUNITS);
+    M.files.Engine_Version = "2016-09.003";
+    M.files.Input_File_Name = "/p/in.kvi";
     // A pile of 50 ft, 24 in wide, in soft clay down to 60 ft.
     M.i_Number_of_Sections = 1;
     M.Pile_Section(1).i_Section_Type = 11;
@@ -50,7 +50,7 @@ class Echo_Of_File : public Echo_Test {
   // The report of input data of what was read; returns the error status.
   std::int32_t echo() {
     Write_Input_Data();
-    return M.i_Error_Status;
+    return M.run.i_Error_Status;
   }
   std::int32_t read_and_echo(const std::string& body) {
     read_file(body);

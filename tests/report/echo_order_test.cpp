@@ -36,11 +36,11 @@ std::string kv(const std::string& label, const std::string& field) {
 // A pile analysis whose input passes every check: a pile of 50 ft in one soil layer down
 // to 60 ft, the soil starting at the ground surface at the pile head.
 void consistent_pile() {
-  M.Input_File_Name = "/p/in.kvi";
-  M.Report_File_Name = "/p/in.lpo";
-  M.Plot_File_Name = "/p/in.lpp";
-  M.Message_File_Name = "/p/in.lpr";
-  M.Title_Line(1) = "Test pile";
+  M.files.Input_File_Name = "/p/in.kvi";
+  M.files.Report_File_Name = "/p/in.lpo";
+  M.files.Plot_File_Name = "/p/in.lpp";
+  M.files.Message_File_Name = "/p/in.lpr";
+  M.title.Title_Line(1) = "Test pile";
   // One elastic section of 24 in diameter.
   M.i_Number_of_Sections = 1;
   M.Pile_Section(1).i_Section_Type = 11;
@@ -73,7 +73,7 @@ void consistent_pile() {
   M.Unit_Weight_Depth(2) = 60.0;
   M.Unit_Weight(1) = 50.0;
   M.Unit_Weight(2) = 60.0;
-  M.ConvergenceTolerance = 1e-5;
+  M.options.ConvergenceTolerance = 1e-5;
   M.i_Number_of_Load_Cases = 1;
   M.i_Load_Type(1) = 1;
 }
@@ -91,21 +91,21 @@ std::vector<std::string> headings(const std::vector<std::string>& l) {
 
 TEST_F(Echo_Test, PileAnalysisEchoesEverySectionInItsOrder) {
   consistent_pile();
-  M.ComputeKmatrix = true;
-  M.ComputePushover = true;
-  M.ComputePileBuckling = true;
-  M.UsePYModifiers = true;
+  M.options.ComputeKmatrix = true;
+  M.options.ComputePushover = true;
+  M.options.ComputePileBuckling = true;
+  M.options.UsePYModifiers = true;
   M.i_Number_of_Modifiers = 1;
-  M.UseSoilMovement_ONE = true;
+  M.options.UseSoilMovement_ONE = true;
   M.i_Movement_Points(0) = 2;
-  M.Loading_CYCLIC = true;
-  M.Number_of_Cycles = 100.0;
-  M.UseDistributedLoading_ONE = true;
+  M.options.Loading_CYCLIC = true;
+  M.options.Number_of_Cycles = 100.0;
+  M.options.UseDistributedLoading_ONE = true;
   M.i_Distributed_Points(0) = 2;
-  M.UseTipShear = true;
+  M.options.UseTipShear = true;
   M.i_Tip_Points = 2;
   M.Tip_Displacement(2) = 1.0;
-  M.PrintPYCurves = 1;
+  M.options.PrintPYCurves = 1;
   M.i_Number_of_PY_Depths = 1;
   M.PY_Depth(1) = 5.0;
   Write_Input_Data();
@@ -157,7 +157,7 @@ TEST_F(Echo_Test, PileAnalysisEchoesEverySectionInItsOrder) {
 
 TEST_F(Echo_Test, TitleLinesAreWrittenWholeAfterTheDate) {
   consistent_pile();
-  M.Title_Line(2) = "second line";
+  M.title.Title_Line(2) = "second line";
   Write_Input_Data();
   const std::vector<std::string> s = section(report(), "Problem Title");
   const std::vector<std::string> expected = {"Test pile" + blanks(247),
@@ -172,10 +172,10 @@ TEST_F(Echo_Test, TitleLinesAreWrittenWholeAfterTheDate) {
 
 TEST_F(Echo_Test, BendingPropertiesOnlyEchoesOptionsAndPileAndChecksOnlyThePropertyPoints) {
   consistent_pile();
-  M.i_Analysis_Type = Analysis_Type_EI_Only;
+  M.options.i_Analysis_Type = Analysis_Type_EI_Only;
   M.i_Number_of_Layers = 0;  // no soil: not looked at
-  M.ComputeKmatrix = true;
-  M.UseTipShear = true;
+  M.options.ComputeKmatrix = true;
+  M.options.UseTipShear = true;
   Write_Input_Data();
   const std::vector<std::string> l = report();
   const std::vector<std::string> h = headings(l);
@@ -187,19 +187,19 @@ TEST_F(Echo_Test, BendingPropertiesOnlyEchoesOptionsAndPileAndChecksOnlyThePrope
   EXPECT_EQ(find_heading(l, "Ground Slope and Pile Batter Angles"), -1);
   EXPECT_EQ(find_heading(l, "Control Data for Pile-head Stiffness Computations"), -1);
   EXPECT_EQ(find_heading(l, "Static Loading Type"), -1);
-  EXPECT_NE(M.i_Error_Status, 132);
+  EXPECT_NE(M.run.i_Error_Status, 132);
   EXPECT_TRUE(contains_line(messages(), "Output of input data completed"));
 }
 
 TEST_F(Echo_Test, SectionsTheEchoWritesItself) {
   consistent_pile();
-  M.ComputeKmatrix = true;
+  M.options.ComputeKmatrix = true;
   M.Stiffness_Method = 2;
   M.Stiffness_Max_Deflection = 0.5;
   M.Stiffness_Max_Rotation = 0.01;
   M.i_Stiffness_Points = 20;
   M.Stiffness_Distribution = 1;
-  M.ComputePushover = true;
+  M.options.ComputePushover = true;
   M.Pushover_Fixity = 2;
   M.Pushover_Method = 2;
   M.i_Pushover_Steps = 2;
@@ -207,18 +207,18 @@ TEST_F(Echo_Test, SectionsTheEchoWritesItself) {
   M.Pushover_Deflections(2) = 2000.0;
   M.Ground_Slope_Angle = 0.1;
   M.Pile_Batter_Angle = -0.05;
-  M.UsePYModifiers = true;
+  M.options.UsePYModifiers = true;
   M.i_Number_of_Modifiers = 2;
   M.Modifier_Depth(2) = 10.0;
   M.P_Multiplier(1) = 0.8;
   M.P_Multiplier(2) = 1.0;
   M.Y_Multiplier(1) = 1.0;
   M.Y_Multiplier(2) = 1.0;
-  M.UseSoilMovement_ONE = true;
+  M.options.UseSoilMovement_ONE = true;
   M.i_Movement_Points(0) = 2;
   M.Movement_Depth(2, 0) = 20.0;
   M.Soil_Movement(1, 0) = 1.5;
-  M.UseDistributedLoading_ALL = true;
+  M.options.UseDistributedLoading_ALL = true;
   M.i_Number_of_Load_Cases = 2;
   M.i_Distributed_Points(1) = 2;  // a linear profile acts, so it is printed too
   M.Dist_Load_Intensity(1, 1) = 2.5;
@@ -329,11 +329,11 @@ TEST_F(Echo_Test, SectionsTheEchoWritesItself) {
 
 TEST_F(Echo_Test, PushoverRangeAndStiffnessMethodZero) {
   consistent_pile();
-  M.ComputeKmatrix = true;
+  M.options.ComputeKmatrix = true;
   M.Stiffness_Method = 0;
   M.i_Stiffness_Points = 5;
   M.Stiffness_Distribution = 0;
-  M.ComputePushover = true;
+  M.options.ComputePushover = true;
   M.Pushover_Fixity = 0;
   M.Pushover_Method = 0;
   M.i_Pushover_Steps = 10;
@@ -431,16 +431,16 @@ TEST_F(Echo_Test, ControlCodesWithoutARuleAreInputErrors) {
     SCOPED_TRACE(c.what);
     SetUp();
     consistent_pile();
-    M.ComputeKmatrix = true;
+    M.options.ComputeKmatrix = true;
     M.Stiffness_Method = c.stiffness_method;
     M.i_Stiffness_Points = 2;
     M.Stiffness_Distribution = c.distribution;
-    M.ComputePushover = true;
+    M.options.ComputePushover = true;
     M.Pushover_Fixity = c.fixity;
     M.Pushover_Method = c.pushover_method;
     M.i_Pushover_Steps = 2;
     Write_Input_Data();
-    EXPECT_EQ(M.i_Error_Status, c.status);
+    EXPECT_EQ(M.run.i_Error_Status, c.status);
     const std::vector<std::string> r = report(), m = messages();
     EXPECT_TRUE(contains_line(m, "Output of input data completed"));
     if (c.status == 0) {
@@ -534,7 +534,7 @@ TEST_F(Echo_Test, EachCheckStopsTheEchoWithItsError) {
         "          data is be located at the same elevation as the ground surface.", ""}},
       {"p-multipliers start above the ground",
        [] {
-         M.UsePYModifiers = true;
+         M.options.UsePYModifiers = true;
          M.i_Number_of_Modifiers = 1;
          M.Modifier_Depth(1) = -1.0;
        },
@@ -548,7 +548,7 @@ TEST_F(Echo_Test, EachCheckStopsTheEchoWithItsError) {
         "          ground surface.", ""}},
       {"LRFD without combinations",
        [] {
-         M.UseLRFD = true;
+         M.options.UseLRFD = true;
          M.i_Number_of_Combinations = 0;
        },
        133,
@@ -563,7 +563,7 @@ TEST_F(Echo_Test, EachCheckStopsTheEchoWithItsError) {
     consistent_pile();
     c.breaks();
     Write_Input_Data();
-    EXPECT_EQ(M.i_Error_Status, c.status);
+    EXPECT_EQ(M.run.i_Error_Status, c.status);
     const std::vector<std::string> m = messages();
     const std::string header = c.block[c.block[0].empty() ? 2 : 0];
     const long at = find_line(m, header);
@@ -601,10 +601,10 @@ TEST_F(Echo_Test, CycleCountErrorsLetTheEchoRunAndTheLastErrorStands) {
     TearDown();
     SetUp();
     consistent_pile();
-    M.Loading_CYCLIC = true;
-    M.Number_of_Cycles = c.cycles;
+    M.options.Loading_CYCLIC = true;
+    M.options.Number_of_Cycles = c.cycles;
     Write_Input_Data();
-    EXPECT_EQ(M.i_Error_Status, c.status);
+    EXPECT_EQ(M.run.i_Error_Status, c.status);
     const std::vector<std::string> l = report();
     const long e28 = find_line(l, "**** Input Data Error No. 28 ****");
     ASSERT_GE(e28, 0);
@@ -628,14 +628,14 @@ TEST_F(Echo_Test, CycleCountErrorsLetTheEchoRunAndTheLastErrorStands) {
 
 TEST_F(Echo_Test, WriterErrorsDoNotStopTheEchoAndALaterCheckReplacesThem) {
   consistent_pile();
-  M.UseTipShear = true;
+  M.options.UseTipShear = true;
   M.i_Tip_Points = 2;
   M.Tip_Displacement(1) = 0.1;  // Input Data Error 50
-  M.PrintPYCurves = 1;
+  M.options.PrintPYCurves = 1;
   M.i_Number_of_PY_Depths = 1;
   M.PY_Depth(1) = 70.0;  // Input Data Error 30
   Write_Input_Data();
-  EXPECT_EQ(M.i_Error_Status, 130);
+  EXPECT_EQ(M.run.i_Error_Status, 130);
   std::vector<std::string> l = report();
   const long e50 = find_line(l, "**** Input Data Error No. 50 ****");
   const long e30 = find_line(l, "**** Input Data Error No. 30 ****");
@@ -646,12 +646,12 @@ TEST_F(Echo_Test, WriterErrorsDoNotStopTheEchoAndALaterCheckReplacesThem) {
   TearDown();
   SetUp();
   consistent_pile();
-  M.PrintPYCurves = 1;
+  M.options.PrintPYCurves = 1;
   M.i_Number_of_PY_Depths = 1;
   M.PY_Depth(1) = 70.0;
   M.Layer_Bottom(1) = 45.0;  // and the soil ends above the tip
   Write_Input_Data();
-  EXPECT_EQ(M.i_Error_Status, 118);
+  EXPECT_EQ(M.run.i_Error_Status, 118);
   l = report();
   EXPECT_GT(find_line(l, "**** Input Data Error No. 18 ****"),
             find_line(l, "**** Input Data Error No. 30 ****"));
@@ -660,20 +660,20 @@ TEST_F(Echo_Test, WriterErrorsDoNotStopTheEchoAndALaterCheckReplacesThem) {
 // Counts beyond the room of their tables print the rows there is room for.
 TEST_F(Echo_Test, EveryTableOfTheEchoStaysWithinItsRoom) {
   consistent_pile();
-  M.ComputePushover = true;
+  M.options.ComputePushover = true;
   M.Pushover_Method = 2;
   M.i_Pushover_Steps = 100000;
-  M.UsePYModifiers = true;
+  M.options.UsePYModifiers = true;
   M.i_Number_of_Modifiers = 100000;
-  M.UseSoilMovement_ALL = true;
+  M.options.UseSoilMovement_ALL = true;
   M.i_Number_of_Load_Cases = 100000;
   M.i_Movement_Points.fill(100000);
-  M.UseDistributedLoading_ALL = true;
+  M.options.UseDistributedLoading_ALL = true;
   M.i_Distributed_Points.fill(100000);
-  M.UseTipShear = true;
+  M.options.UseTipShear = true;
   M.i_Tip_Points = 100000;
   for (long i = 1; i <= Max_Tip_Points; ++i) M.Tip_Displacement(i) = static_cast<double>(i - 1);
-  M.PrintPYCurves = 1;
+  M.options.PrintPYCurves = 1;
   M.i_Number_of_PY_Depths = 100000;
   M.i_Number_of_Layers = 100000;
   M.Layer_Bottom(Max_Layers) = 60.0;  // the last layer there is room for
@@ -698,7 +698,7 @@ TEST_F(Echo_Test, EveryTableOfTheEchoStaysWithinItsRoom) {
 
 TEST_F(Echo_Test, LRFDRunEchoesFactoredLoadsInPlaceOfThePileHeadLoading) {
   consistent_pile();
-  M.UseLRFD = true;
+  M.options.UseLRFD = true;
   M.i_Number_of_LRFD_Loads = 1;
   M.i_LRFD_Load_Type(1) = 1;
   M.LRFD_Axial_Load(1) = 1000.0;

@@ -76,8 +76,8 @@ TEST_F(PileEcho, WholeSectionForTwoShaftSectionsInUsUnits) {
 
   Write_Pile_Properties();
 
-  EXPECT_EQ(M.i_Error_Status, 0);
-  EXPECT_EQ(M.i_Current_Section, 3);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Current_Section, 3);
   expect_lines(report(),
                {"",
                 kDashes80,
@@ -431,7 +431,7 @@ TEST_F(PileEcho, MomentEiCurvesGetTheirCurvatureColumn) {
     s.MC_Input_EI(p, 1) = ei[p - 1];
   }
   Write_Pile_Properties();
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   const std::string head =
       "   Point         Bending Moment         Bending Stiffness        Computed Curvature ";
   const std::string units_us =
@@ -485,7 +485,7 @@ TEST_F(PileEcho, MomentCurvatureCurvesGetTheirEiColumnInSi) {
     s.MC_Input_Curvature(p, 1) = phi[p - 1];
   }
   Write_Pile_Properties();
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   expect_lines(
       block(report(), 1),
       {"   Section 1 is a pile with user-defined nonlinear bending properties",
@@ -546,7 +546,7 @@ TEST_F(PileEcho, CompletedStiffnessOfZeroIsAnInputError) {
       (c.curvature_form ? s.MC_Input_Curvature(p, 2) : s.MC_Input_EI(p, 2)) = c.v[p - 1];
     }
     Write_Pile_Properties();
-    EXPECT_EQ(M.i_Error_Status, 134);
+    EXPECT_EQ(M.run.i_Error_Status, 134);
     const std::string problem = "Problem:  Point " + std::to_string(c.bad_point) +
                                 " of curve 2 of pile section 2 has a bending stiffness of zero";
     const std::vector<std::string> want = {
@@ -589,8 +589,8 @@ TEST_F(PileEcho, DiameterOfZeroOrLessIsInputError27AfterEveryBlock) {
     M.Pile_Section(1).i_Section_Type = 0;
     M.Pile_Section(2).i_Section_Type = 0;
     Write_Pile_Properties();
-    EXPECT_EQ(M.i_Error_Status, 127);
-    EXPECT_EQ(M.i_Current_Section, 3);
+    EXPECT_EQ(M.run.i_Error_Status, 127);
+    EXPECT_EQ(M.run.i_Current_Section, 3);
     const std::vector<std::string> block27 = {
         "",
         "**** Input Data Error No. 27 ****",

@@ -96,7 +96,7 @@ TEST_F(SoilEcho, WholeSectionOfASoftClayProfileInUsUnits) {
   M.Epsilon_50(1) = 0.0;
   M.Epsilon_50(2) = 0.005;
   Write_Soil_Layering();
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   expect_lines(
       report(),
       join({{kDashes80, std::string(23, ' ') + "Soil and Rock Layering Information", kDashes80, "",
@@ -427,7 +427,7 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
     M.Layer_k_Bottom.fill(0);
     M.i_UserPY_Points.fill(0);
     units(c.iunits);
-    M.PrintNarrowReport = true;
+    M.options.PrintNarrowReport = true;
     M.i_Number_of_Layers = 0;
     if (c.iunits == USCS)
       layer(1, c.type, 0.0, 10.0, 50.0, 60.0);
@@ -435,10 +435,10 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
       layer(1, c.type, 0.0, 3.0, 8.0, 9.0);
     c.set();
     Write_Soil_Layering();
-    EXPECT_EQ(M.i_Error_Status, 0);
+    EXPECT_EQ(M.run.i_Error_Status, 0);
     expect_lines(layer_block(report()),
                  join({{std::string("Layer 1") + titles[c.type], ""}, common(c.iunits), c.lines}));
-    EXPECT_EQ(M.Warning_Count(354), 0);
+    EXPECT_EQ(M.warnings.Warning_Count(354), 0);
     Message_File.close();
   }
 }
@@ -485,7 +485,7 @@ TEST_F(SoilEcho, LiquefiedSandBelowTheDepthLimitIsWarned) {
     SCOPED_TRACE(::testing::Message() << c.iunits << " " << c.type << " " << c.bottom);
     SetUp();
     units(c.iunits);
-    M.PrintNarrowReport = true;
+    M.options.PrintNarrowReport = true;
     M.i_Number_of_Layers = 0;
     layer(1, c.type, 0.0, c.bottom, c.iunits == USCS ? 50.0 : 8.0, c.iunits == USCS ? 60.0 : 9.0);
     M.Ground_Surface_Depth = c.ground;
@@ -499,19 +499,19 @@ TEST_F(SoilEcho, LiquefiedSandBelowTheDepthLimitIsWarned) {
     ASSERT_GE(b.size(), first + 1);
     std::vector<std::string> got(b.begin() + static_cast<long>(first), b.end() - 1);
     expect_lines(got, c.warning);
-    EXPECT_EQ(M.Warning_Count(354), c.warning.empty() ? 0 : 1);
+    EXPECT_EQ(M.warnings.Warning_Count(354), c.warning.empty() ? 0 : 1);
     Message_File.close();
   }
 }
 
 TEST_F(SoilEcho, TwoDeepLiquefiedLayersCountTheWarningTwiceAndFrozenSoilWritesNothing) {
   units(SI);
-  M.PrintNarrowReport = true;
+  M.options.PrintNarrowReport = true;
   layer(1, LiqSand, 0.0, 7.0, 8.0, 9.0);
   layer(2, FrzSoil, 9.0, 9.5, 8.0, 9.0);  // its input top is deeper than the bottom above
   layer(3, LiqSand, 9.5, 12.0, 8.0, 9.0);
   Write_Soil_Layering();
-  EXPECT_EQ(M.Warning_Count(354), 2);
+  EXPECT_EQ(M.warnings.Warning_Count(354), 2);
   const std::vector<std::string> r = report();
   EXPECT_EQ(std::count_if(r.begin(), r.end(),
                           [](const std::string& l) { return l.rfind("Layer 2", 0) == 0; }),
@@ -850,7 +850,7 @@ TEST_F(SoilEcho, UnitWeightAdvice) {
     SCOPED_TRACE(c.what);
     SetUp();
     units(c.iunits);
-    M.PrintNarrowReport = true;
+    M.options.PrintNarrowReport = true;
     M.i_Number_of_Layers = 0;
     layer(1, ElastSG, 0.0, 10.0, c.lo, c.hi);
     layer(2, ElastSG, 10.0, 20.0, c.hi, c.lo);
@@ -866,13 +866,13 @@ TEST_F(SoilEcho, UnitWeightAdvice) {
     // The extent line, its empty line, the advice, and the section's closing empty line.
     expect_lines(std::vector<std::string>(extent + 2, r.end()), join({c.report, {""}}));
     expect_lines(messages(), c.messages);
-    EXPECT_EQ(M.i_Error_Status, 0);
+    EXPECT_EQ(M.run.i_Error_Status, 0);
     EXPECT_EQ(Warning_Run_Status(), 0);  // advice only
   }
   // Layers none of which has unit weights: no advice at all.
   SetUp();
   units(USCS);
-  M.PrintNarrowReport = true;
+  M.options.PrintNarrowReport = true;
   M.i_Number_of_Layers = 0;
   layer(1, FrzSoil, 0.0, 10.0, 0.0, 0.0);
   Write_Soil_Layering();
@@ -935,10 +935,10 @@ TEST_F(EchoOfReadInput, UserCurveSectionAndMassiveRockProfileInSi) {
   ASSERT_EQ(run.read(), 0) << ::testing::PrintToString(run.report());
   ASSERT_TRUE(Report_File.open((dir_ + "/report.txt").c_str()));
   ASSERT_TRUE(Message_File.open((dir_ + "/message.txt").c_str()));
-  Set_Unit_Labels(M.IUNITS);
+  Set_Unit_Labels(M.options.IUNITS);
   Write_Pile_Properties();
   Write_Soil_Layering();
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
 
   // The first point (0, 0) takes the stiffness of the second, 100 / 0.002.
   EXPECT_DOUBLE_EQ(M.Pile_Section(1).MC_Input_EI(1, 1), 50000.0);

@@ -60,21 +60,21 @@ TEST_F(ErrorsAndWarnings, RecordErrorWritesClosingLineAndSetsStatus) {
       {"RUN9", 209, {"", "", "Kavro ended prematurely due to runtime error number RUN9    "}},
   };
   for (const auto& c : cases) {
-    M.i_Error_Status = 0;
+    M.run.i_Error_Status = 0;
     ASSERT_TRUE(Report_File.open((dir_ + "/report.txt").c_str()));
     Record_Error_Code(c.code, c.number);
     EXPECT_EQ(report(), c.want) << c.number;
-    EXPECT_EQ(M.i_Error_Status, c.number);
+    EXPECT_EQ(M.run.i_Error_Status, c.number);
   }
 }
 
 TEST_F(ErrorsAndWarnings, RecordErrorIgnoresNumbersOfZeroOrLess) {
   Record_Error_Code("RUN00000", 0);
-  EXPECT_EQ(M.i_Error_Status, 0);
-  M.i_Error_Status = 128;
+  EXPECT_EQ(M.run.i_Error_Status, 0);
+  M.run.i_Error_Status = 128;
   Record_Error_Code("RUN00005", -5);
   Record_Error_Code("RUN00000", std::numeric_limits<std::int32_t>::min());
-  EXPECT_EQ(M.i_Error_Status, 128) << "an error already recorded stays";
+  EXPECT_EQ(M.run.i_Error_Status, 128) << "an error already recorded stays";
   EXPECT_EQ(report(), Lines{});
 }
 
@@ -82,17 +82,17 @@ TEST_F(ErrorsAndWarnings, RecordErrorIgnoresNumbersOfZeroOrLess) {
 // a warning row is no error either way.
 TEST_F(ErrorsAndWarnings, RowsAreRecordedWithTheirCodeAndStatus) {
   Record_Error(msg::Loess_Too_Many_Cycles);
-  EXPECT_EQ(M.i_Error_Status, 170);
+  EXPECT_EQ(M.run.i_Error_Status, 170);
   Record_Error(msg::Output_Not_Written);
-  EXPECT_EQ(M.i_Error_Status, 251);
+  EXPECT_EQ(M.run.i_Error_Status, 251);
   Set_Error_Status(msg::Pushover_Iterations_Limit);
-  EXPECT_EQ(M.i_Error_Status, 248);
+  EXPECT_EQ(M.run.i_Error_Status, 248);
   Set_Error_Status(msg::Rock_Modulus_Not_Interpolated);
-  EXPECT_EQ(M.i_Error_Status, 99);
+  EXPECT_EQ(M.run.i_Error_Status, 99);
   Record_Error(msg::Sand_Friction_Angle);
   Set_Error_Status(msg::Sand_Friction_Angle);
-  EXPECT_EQ(M.i_Error_Status, 99) << "a warning leaves the status";
-  EXPECT_EQ(M.i_Warnings_Counted, 0) << "and is not counted by the recorder";
+  EXPECT_EQ(M.run.i_Error_Status, 99) << "a warning leaves the status";
+  EXPECT_EQ(M.warnings.i_Warnings_Counted, 0) << "and is not counted by the recorder";
   EXPECT_EQ(report(),
             (Lines{"", "", "Kavro ended prematurely due to input error number INP00170", "", "",
                    "Kavro ended prematurely due to runtime error number RUN00051"}));
@@ -140,9 +140,9 @@ TEST_F(ErrorsAndWarnings, SummaryListsEachNumberAscendingWithCountAndText) {
   Add_Warning(msg::Soft_Clay_Strength_High_US);
   Add_Warning(msg::Soft_Clay_Strength_High_US);
   Add_Warning(msg::Sand_Friction_Angle);
-  EXPECT_EQ(M.i_Warnings_Counted, 1) << "the count stored by the last registration";
+  EXPECT_EQ(M.warnings.i_Warnings_Counted, 1) << "the count stored by the last registration";
   Write_Warning_Summary();
-  EXPECT_EQ(M.i_Warnings_Counted, 2) << "distinct numbers after the summary";
+  EXPECT_EQ(M.warnings.i_Warnings_Counted, 2) << "distinct numbers after the summary";
   EXPECT_EQ(Warning_Run_Status(), -300);
   EXPECT_EQ(report(), heading_plus({{"The following warning was reported 1 times", ""},
                                     kText302,
@@ -152,9 +152,9 @@ TEST_F(ErrorsAndWarnings, SummaryListsEachNumberAscendingWithCountAndText) {
 
 TEST_F(ErrorsAndWarnings, OneWarningNumberGivesMinusItsNumber) {
   Add_Warning(msg::Soft_Clay_Strength_High_SI);
-  EXPECT_GT(M.i_Warnings_Counted, 0);
+  EXPECT_GT(M.warnings.i_Warnings_Counted, 0);
   Write_Warning_Summary();
-  EXPECT_EQ(M.i_Warnings_Counted, 1);
+  EXPECT_EQ(M.warnings.i_Warnings_Counted, 1);
   EXPECT_EQ(Warning_Run_Status(), -3042);
   Lines text3042 = kText3041;
   text3042[4] = "defined using the soft clay criteria. The input value is greater than 59.85 kPa. ";
@@ -207,8 +207,8 @@ TEST_F(ErrorsAndWarnings, WarningTextsAreByteExact) {
         "LRFD load cases has overloaded the moment capacity of the pile."}},
   };
   for (const auto& c : cases) {
-    M.Warning_Count.fill(0);
-    M.b_Warning_Text_Printed.fill(false);
+    M.warnings.Warning_Count.fill(0);
+    M.warnings.b_Warning_Text_Printed.fill(false);
     ASSERT_TRUE(Report_File.open((dir_ + "/report.txt").c_str()));
     Count_Warning(-c.number);
     Write_Warning_Summary();
@@ -219,10 +219,10 @@ TEST_F(ErrorsAndWarnings, WarningTextsAreByteExact) {
 
 TEST_F(ErrorsAndWarnings, CountStopsAtTenThousand) {
   for (int k = 0; k < 10001; ++k) Add_Warning(msg::Under_Reinforced_Section);
-  EXPECT_EQ(M.Warning_Count(355), 10000);
-  EXPECT_EQ(M.i_Warnings_Counted, 10000);
+  EXPECT_EQ(M.warnings.Warning_Count(355), 10000);
+  EXPECT_EQ(M.warnings.i_Warnings_Counted, 10000);
   Add_Warning(msg::Under_Reinforced_Section);
-  EXPECT_EQ(M.i_Warnings_Counted, 10000);
+  EXPECT_EQ(M.warnings.i_Warnings_Counted, 10000);
   Write_Warning_Summary();
   const Lines r = report();
   ASSERT_GE(r.size(), 6u);
@@ -234,7 +234,7 @@ TEST_F(ErrorsAndWarnings, NumbersOutsideRegistryAreIgnoredAndEdgesCount) {
   for (std::int32_t code : {0, 10001, -10001, std::numeric_limits<std::int32_t>::min(),
                             std::numeric_limits<std::int32_t>::max()})
     Count_Warning(code);
-  EXPECT_EQ(M.i_Warnings_Counted, 0);
+  EXPECT_EQ(M.warnings.i_Warnings_Counted, 0);
   EXPECT_EQ(Warning_Run_Status(), 0);
 
   // 1 and 10000 have no text: only their count lines; a positive code counts as well.
@@ -242,7 +242,7 @@ TEST_F(ErrorsAndWarnings, NumbersOutsideRegistryAreIgnoredAndEdgesCount) {
   Count_Warning(1);
   Count_Warning(-1);
   Write_Warning_Summary();
-  EXPECT_EQ(M.i_Warnings_Counted, 2);
+  EXPECT_EQ(M.warnings.i_Warnings_Counted, 2);
   EXPECT_EQ(Warning_Run_Status(), -300);
   EXPECT_EQ(report(), heading_plus({{"The following warning was reported 2 times", "",
                                      "The following warning was reported 1 times", ""}}));
@@ -250,7 +250,7 @@ TEST_F(ErrorsAndWarnings, NumbersOutsideRegistryAreIgnoredAndEdgesCount) {
 
 TEST_F(ErrorsAndWarnings, SummaryWithoutWarningsSaysSo) {
   Write_Warning_Summary();
-  EXPECT_EQ(M.i_Warnings_Counted, 0);
+  EXPECT_EQ(M.warnings.i_Warnings_Counted, 0);
   EXPECT_EQ(report(),
             (Lines{"", "", "No error or warning messages were generated by this analysis.", ""}));
 }
@@ -274,8 +274,8 @@ TEST_F(ErrorsAndWarnings, EveryWarningRowHasItsSummaryText) {
   for (const Message& w : Messages) {
     if (w.kind != Message_Kind::Warning) continue;
     SCOPED_TRACE(std::string(w.name));
-    M.Warning_Count.fill(0);
-    M.b_Warning_Text_Printed.fill(false);
+    M.warnings.Warning_Count.fill(0);
+    M.warnings.b_Warning_Text_Printed.fill(false);
     ASSERT_TRUE(Report_File.open((dir_ + "/report.txt").c_str()));
     Add_Warning(w);
     EXPECT_EQ(Warning_Run_Status(), w.status);

@@ -29,10 +29,10 @@ class Echo_Test : public ::testing::Test {
     static const Model kFresh;
     M = kFresh;
     Reset_Run_Model();
-    M.Engine_Version = "2016-09.003";
-    M.Decimal_Symbol = "POINT";
-    M.i_Analysis_Type = Analysis_Type_Pile;
-    M.IUNITS = USCS;
+    M.files.Engine_Version = "2016-09.003";
+    M.options.Decimal_Symbol = "POINT";
+    M.options.i_Analysis_Type = Analysis_Type_Pile;
+    M.options.IUNITS = USCS;
     Set_Unit_Labels(USCS);
   }
   void TearDown() override {
@@ -40,7 +40,7 @@ class Echo_Test : public ::testing::Test {
     Message_File.close();
   }
   void use_comma() {
-    M.Decimal_Symbol = "COMMA";
+    M.options.Decimal_Symbol = "COMMA";
     Report_File.set_decimal(Decimal::Comma);
     Message_File.set_decimal(Decimal::Comma);
   }

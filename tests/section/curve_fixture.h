@@ -31,10 +31,10 @@ class Curve_Test : public Section_Test {
     Reset_Run_Model();
     static const Pile_Section kBlank{};
     for (long s = 1; s <= 2; ++s) M.Pile_Section(s) = kBlank;
-    M.i_Analysis_Type = Analysis_Type_Pile;
+    M.options.i_Analysis_Type = Analysis_Type_Pile;
     M.i_Number_of_Sections = 1;
-    M.i_Current_Section = 1;
-    M.UseLRFD = false;
+    M.run.i_Current_Section = 1;
+    M.options.UseLRFD = false;
     M.i_Number_of_LRFD_Thrusts = 0;
     M.LRFD_Thrust.fill(0.0);
     M.Axial_Thrust.fill(0.0);
@@ -75,7 +75,7 @@ class Curve_Test : public Section_Test {
 
   // The section computation of section s with the run's thrusts.
   static void Compute(std::int32_t s = 1) {
-    M.i_Current_Section = s;
+    M.run.i_Current_Section = s;
     Compute_Nonlinear_Bending_Properties();
   }
 

@@ -53,7 +53,7 @@ TEST_F(Elastic_Plastic, SteelPipeCurveIsElasticToTheYieldCurvatureThenAPlateauAt
   Use_Thrusts({0.0, 100.0});
   Five_Nodes();
   Compute_Nonlinear_Bending_Properties();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
 
   const double EI = 29e6 * 2549.35;     // lb-in^2
   const double phi_y = 9942000.0 / EI;  // rad/in
@@ -140,7 +140,7 @@ TEST_F(Elastic_Plastic, SiExampleOfSmallNumbers) {
   Use_Thrusts({0.0});
   Five_Nodes();
   Compute_Nonlinear_Bending_Properties();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_NEAR(M.MC_Curvature(1, 1, 1), 1e-6, 1e-18);
   EXPECT_NEAR(M.MC_Curvature(1, 1, 100), 1e-4, 1e-16);
   EXPECT_NEAR(M.MC_Moment(1, 1, 100), 100.0, 1e-10);
@@ -173,7 +173,7 @@ TEST_F(Elastic_Plastic, TaperedPipeNodeCapacitiesFollowTheWall) {
   Use_Thrusts({0.0});
   Five_Nodes();
   Compute_Nonlinear_Bending_Properties();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   for (int i = 1; i <= 5; ++i) {
     SCOPED_TRACE(i);
     const double f = (i - 1) / 4.0;  // fraction of the way down
@@ -191,11 +191,11 @@ TEST_F(Elastic_Plastic, TaperedPipeNodeCapacitiesFollowTheWall) {
 // Without a pile analysis there are no nodes: no node is touched (index 0 would stop a
 // checked build), no node line is written, the curves are made all the same.
 TEST_F(Elastic_Plastic, BendingPropertiesOnlyTouchesNoNode) {
-  M.i_Analysis_Type = Analysis_Type_EI_Only;
+  M.options.i_Analysis_Type = Analysis_Type_EI_Only;
   Steel_Pipe_Section(M.Pile_Section(1));
   Use_Thrusts({0.0});
   Compute_Nonlinear_Bending_Properties();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.i_MC_Points(1, 1), 150);
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(M.Node_Mcap(i), 0.0);
   const auto msg = messages();
@@ -206,7 +206,7 @@ TEST_F(Elastic_Plastic, BendingPropertiesOnlyTouchesNoNode) {
 TEST_F(Elastic_Plastic, ZeroStiffnessOrPlasticMomentIsAnInputError) {
   for (int which = 0; which < 2; ++which) {
     SCOPED_TRACE(which);
-    M.i_Error_Status = 0;
+    M.run.i_Error_Status = 0;
     Pile_Section& S = M.Pile_Section(1);
     Steel_Pipe_Section(S);
     if (which == 0) S.Elastic_Modulus = 0.0;
@@ -214,7 +214,7 @@ TEST_F(Elastic_Plastic, ZeroStiffnessOrPlasticMomentIsAnInputError) {
     M.i_MC_Points(1, 1) = 0;
     Use_Thrusts({0.0});
     Compute_Nonlinear_Bending_Properties();
-    EXPECT_EQ(M.i_Error_Status, 136);
+    EXPECT_EQ(M.run.i_Error_Status, 136);
     EXPECT_EQ(M.i_MC_Points(1, 1), 0);  // no curve
   }
   EXPECT_NE(find_line(report(), "**** Input Data Error No. 36 ****"), -1);
@@ -232,7 +232,7 @@ TEST_F(Elastic, SiSectionHasTheStiffnessOfItsTopForEveryThrust) {
   S.Shape_Inertia_Bottom = 0.001;  // a taper does not enter the curves
   Use_Thrusts({-50.0, 0.0, 800.0});
   Compute_Nonlinear_Bending_Properties();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   for (int t = 1; t <= 3; ++t) {
     SCOPED_TRACE(t);
     EXPECT_EQ(M.i_MC_Points(1, t), 150);
@@ -271,9 +271,9 @@ TEST_F(Elastic, UsCurvesInKipsAndOnlySectionOneCountsTheThrusts) {
   }
   Use_Thrusts({10.0});
   for (int s = 1; s <= 2; ++s) {
-    M.i_Current_Section = s;
+    M.run.i_Current_Section = s;
     Compute_Nonlinear_Bending_Properties();
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
   }
   EXPECT_DOUBLE_EQ(M.MC_EI(2, 1, 1), 29e6 * 2000.0 / 1000.0);
   EXPECT_DOUBLE_EQ(M.MC_Moment(2, 1, 1), 10.0 * 29e6 * 2000.0 / 1000.0);
@@ -294,7 +294,7 @@ TEST_F(Elastic, NoThrustsGiveNoCurvesButTheCountAndReportLine) {
   S.Shape_Inertia_Top = 100.0;
   Use_Thrusts({});
   Compute_Nonlinear_Bending_Properties();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const auto p = plot();
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0].substr(0, 5), "    0");

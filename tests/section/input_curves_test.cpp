@@ -50,7 +50,7 @@ using Input_Curves = Section_Test;
 TEST_F(Input_Curves, BothInputFormsGiveTablesInKipsAndInches) {
   for (bool curvature_form : {false, true}) {
     SCOPED_TRACE(curvature_form);
-    M.i_Error_Status = 0;
+    M.run.i_Error_Status = 0;
     Use_Thrusts({0.0});
     Pile_Section& S = M.Pile_Section(1);
     S.i_MC_Input_Thrusts = 0;
@@ -61,7 +61,7 @@ TEST_F(Input_Curves, BothInputFormsGiveTablesInKipsAndInches) {
         S, 2, 100000.0, 100, curvature_form, [](int p) { return 5000.0 * p; },
         [](int p) { return 2e9 - 1e7 * p; });
     Compute_Nonlinear_Bending_Properties();
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
 
     ASSERT_EQ(M.i_Number_of_Thrusts, 2);
     EXPECT_DOUBLE_EQ(M.Axial_Thrust(1), 0.0);
@@ -104,7 +104,7 @@ TEST_F(Input_Curves, SiCurveWithLeadingPointIsRefinedWithoutScaling) {
       S, 1, 250.0, 3, false, [&](int p) { return moments[p - 1]; },
       [&](int p) { return eis[p - 1]; });
   Compute_Nonlinear_Bending_Properties();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_DOUBLE_EQ(M.Axial_Thrust(1), 250.0);  // kN as input
   ASSERT_EQ(M.i_MC_Points(1, 1), 148);
   EXPECT_EQ(M.MC_Moment(1, 1, 1), 0.0);
@@ -149,9 +149,9 @@ TEST_F(Input_Curves, UsPlotRecordsShowKipsAndOnlySectionOneCounts) {
         [](int) { return 1e10; });
   }
   for (int s = 1; s <= 2; ++s) {
-    M.i_Current_Section = s;
+    M.run.i_Current_Section = s;
     Compute_Nonlinear_Bending_Properties();
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
   }
   const auto p = plot();
   // Section 1: count, header, 149 points (Y = 2, Z = 74); section 2: header and points.
@@ -189,8 +189,8 @@ class Reconcile : public Section_Test, public ::testing::WithParamInterface<Reco
 
 TEST_P(Reconcile, ThrustsOfInputCurves) {
   const Reconcile_Case& c = GetParam();
-  M.i_Analysis_Type = c.analysis_type;
-  M.UseLRFD = c.lrfd;
+  M.options.i_Analysis_Type = c.analysis_type;
+  M.options.UseLRFD = c.lrfd;
   M.i_Number_of_Thrusts = 0;
   for (double v : c.run_list) M.Axial_Thrust(++M.i_Number_of_Thrusts) = v;
   if (c.lrfd) {
@@ -206,11 +206,11 @@ TEST_P(Reconcile, ThrustsOfInputCurves) {
       E.Elastic_Modulus = 29e6;
       E.Shape_Inertia_Top = 100.0;
       Compute_Nonlinear_Bending_Properties();
-      ASSERT_EQ(M.i_Error_Status, 0);
+      ASSERT_EQ(M.run.i_Error_Status, 0);
     }
     s = 2;
   }
-  M.i_Current_Section = s;
+  M.run.i_Current_Section = s;
   Pile_Section& S = M.Pile_Section(s);
   int t = 0;
   for (double thrust : c.curve_thrusts) {
@@ -220,7 +220,7 @@ TEST_P(Reconcile, ThrustsOfInputCurves) {
         [](int) { return 1e9; });
   }
   Compute_Nonlinear_Bending_Properties();
-  EXPECT_EQ(M.i_Error_Status, c.status);
+  EXPECT_EQ(M.run.i_Error_Status, c.status);
   const auto rep = report();
   if (c.status == 135) {
     EXPECT_NE(find_line(rep, "**** Input Data Error No. 35 ****"), -1);

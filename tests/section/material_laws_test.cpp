@@ -31,7 +31,7 @@ class Concrete_Parameters : public Slice_Test,
 
 TEST_P(Concrete_Parameters, OfFourKsiConcrete) {
   const Parameter_Case& c = GetParam();
-  M.IUNITS = c.units;
+  M.options.IUNITS = c.units;
   M.i_Material_Code = c.material;
   const double unit = c.units == USCS ? 1.0 / 1000.0 : kKPa / 1000.0;  // per psi
   M.rd_Fc = 4000.0 * unit;
@@ -83,7 +83,7 @@ struct Stress_Case {
 class Concrete_Law : public Slice_Test, public ::testing::WithParamInterface<Stress_Case> {
  protected:
   void Evaluate(std::int32_t units) {
-    M.IUNITS = units;
+    M.options.IUNITS = units;
     M.rd_Fc = units == USCS ? 4.0 : 4.0 * kKPa;
     Compute_Confined_Concrete_Parameters(2);
     Round_Shaft(36.0);
@@ -285,7 +285,7 @@ TEST_P(Strand_Law, StressAtAStrain) {
   const Strand_Case& c = GetParam();
   for (std::int32_t units : {USCS, SI}) {
     SCOPED_TRACE(units);
-    M.IUNITS = units;
+    M.options.IUNITS = units;
     M.i_Material_Code = c.material;
     M.Pile_Section(1).i_Strand_Size = c.size;
     M.NumBars = 8;

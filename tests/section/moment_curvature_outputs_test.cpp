@@ -38,7 +38,7 @@ class Outputs : public Curve_Test {
   }
   static void Labels(std::int32_t units) {
     Use_Units(units);
-    M.IUNITS = units;
+    M.options.IUNITS = units;
     const bool us = units == USCS;
     M.Lbl_Force = us ? "kips" : "kN";
     M.Lbl_Stress = us ? "ksi" : "kPa";
@@ -112,9 +112,9 @@ class Thrust_List : public Outputs, public ::testing::WithParamInterface<List_Ca
 
 TEST_P(Thrust_List, BlockAndRecordOfTheMode) {
   const List_Case& c = GetParam();
-  M.i_Analysis_Type = c.analysis;
-  M.UseLRFD = c.lrfd;
-  M.i_Current_Section = c.section;
+  M.options.i_Analysis_Type = c.analysis;
+  M.options.UseLRFD = c.lrfd;
+  M.run.i_Current_Section = c.section;
   Use_Thrusts({-100.5, 0.0, 250.0, 300.0});  // the run's list
   M.i_Number_of_LRFD_Thrusts = 3;
   Write_Thrust_List_Block(c.listed, c.kept);
@@ -208,7 +208,7 @@ TEST_P(Heading, ColumnsOfTheSection) {
   Labels(c.units);
   M.i_Geometry_Code = c.geometry;
   M.i_Material_Code = c.material;
-  M.PrintNarrowReport = c.narrow;
+  M.options.PrintNarrowReport = c.narrow;
   M.i_Current_Thrust = 2;
   M.Section_Thrust(2) = -100.25;
   std::int32_t mode = 1;
@@ -221,7 +221,7 @@ TEST_P(Heading, ColumnsOfTheSection) {
   EXPECT_EQ(report(), expected);
 
   // Nothing under PrintSummaryOnly.
-  M.PrintSummaryOnly = true;
+  M.options.PrintSummaryOnly = true;
   Write_Moment_Curvature_Heading(mode);
   EXPECT_EQ(report(), expected);
 }
@@ -321,7 +321,7 @@ TEST_F(Outputs, PointRowsAndTheWarningBlock) {
              "The input data should be examined and the amount of steel reinforcement ",
              "should be increased if necessary.", ""}));
 
-  M.PrintSummaryOnly = true;
+  M.options.PrintSummaryOnly = true;
   Write_Curve_Rows(1);
   EXPECT_EQ(report().size(), rep.size());
 }
@@ -354,7 +354,7 @@ TEST_F(Outputs, LegendsOfPipeAndConcrete) {
   // Only in mode 1, and not under PrintSummaryOnly.
   std::int32_t other = 2;
   Write_Run_Message_Definitions(other);
-  M.PrintSummaryOnly = true;
+  M.options.PrintSummaryOnly = true;
   Write_Run_Message_Definitions(mode);
   EXPECT_EQ(report().size(), rep.size());
 }
@@ -469,8 +469,9 @@ class Curve_Files : public Outputs {
     }
   }
   void Name(long k, const std::string& name) {
-    M.MEI_Report_Names(k) = name;
-    if (k > M.i_Number_of_MEI_Reports) M.i_Number_of_MEI_Reports = static_cast<std::int32_t>(k);
+    M.files.MEI_Report_Names(k) = name;
+    if (k > M.files.i_Number_of_MEI_Reports)
+      M.files.i_Number_of_MEI_Reports = static_cast<std::int32_t>(k);
   }
 };
 
@@ -551,7 +552,7 @@ TEST_F(Curve_Files, CurvesWithoutAUsableName) {
     Two_Curves(3);
     Name(3, "   ");
     Name(4, fourth);
-    M.i_MEI_Names_Reason = list_read ? 0 : EIO;
+    M.files.i_MEI_Names_Reason = list_read ? 0 : EIO;
     Write_Curve_Records(2);  // entries 3 and 4
     Write_Curve_Records(3);  // entries 5 and 6, beyond the four names
     EXPECT_EQ(plot().size(), 12u);
@@ -575,8 +576,8 @@ TEST_F(Curve_Files, NamesOfTheRunsOwnFilesAreNotReplaced) {
     std::fputs("keep\n", out);
     std::fclose(out);
   }
-  M.Input_File_Name = input;
-  M.Report_File_Name = report;
+  M.files.Input_File_Name = input;
+  M.files.Report_File_Name = report;
   Name(3, input);
   Name(4, dir() + "/./pile.out");
   Write_Curve_Records(2);
@@ -599,7 +600,7 @@ TEST_F(Curve_Files, AFileThatCannotBeWrittenInFullEndsTheRun) {
   ::testing::internal::CaptureStderr();
   Write_Curve_Records(2);
   const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(M.i_Error_Status, 251);
+  EXPECT_EQ(M.run.i_Error_Status, 251);
   const Lines block = {
       "**** Runtime Error No. 51 ****", "",
       "Problem:  The M_vs_EI report file could not be written in full:", "          /dev/full"};

@@ -202,7 +202,7 @@ using Curves = Curve_Test;
 TEST_F(Curves, SteelPipeUnderNoThrust) {
   Pipe();
   Compute();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const double phi1 = 1.7 * kPipe_Fy / kPipe_E / 12.0 / 80.0;
   EXPECT_NEAR(M.rd_Curvature(1, 1), 2.198e-6, 5e-10);
   const std::int32_t m = M.i_Curve_Points(1);
@@ -236,7 +236,7 @@ TEST_F(Curves, SteelPipeUnderNoThrust) {
 TEST_F(Curves, ShaftUnderNoThrust) {
   Shaft();
   Compute();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const double phi1 = 6.25e-7;
   const std::int32_t m = M.i_Curve_Points(1);
   for (std::int32_t i = 1; i <= m; ++i)
@@ -279,14 +279,14 @@ TEST_F(Curves, ShaftUnderNoThrust) {
 TEST_F(Curves, CasedShaftShowsNoTensionControl) {
   Shaft();
   Compute();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   Pile_Section& S = M.Pile_Section(1);
   S.i_Section_Type = 2;
   S.Casing_Wall_Thickness = 0.5;
   S.Casing_Yield_Stress = 36000.0;
   S.Casing_Modulus = 29e6;
   Compute();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   ASSERT_GT(M.rd_Comp_Strain(1, M.i_Curve_Points(1)), 0.003);
   for (std::int32_t i = 1; i <= M.i_Curve_Points(1); ++i) {
     EXPECT_EQ(M.rd_Rebar_Strain(1, i), 0.0) << i;
@@ -300,11 +300,11 @@ TEST_F(Curves, ShaftUnderCompressionMatchesAStrainCompatibilityIntegration) {
   Shaft();
   Use_Thrusts({1000.0});
   Compute();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const double expected = Strain_Compatibility_Moment(1000.0);
   EXPECT_NEAR(M.rd_Mcap(1), expected, 0.005 * expected);
   EXPECT_EQ(M.rd_Mcap_Strain(1), 0.003);
-  EXPECT_EQ(M.Warning_Count(355), 0);
+  EXPECT_EQ(M.warnings.Warning_Count(355), 0);
   Expect_Consistent_Curve(36.0, true);
 }
 
@@ -315,17 +315,17 @@ TEST_F(Curves, UnderReinforcedShaftRunsToItsLastPoint) {
   Shaft(1, 4, 0.5, 0.2);
   for (double P : {0.0, 10.0}) {
     SCOPED_TRACE(P);
-    M.Warning_Count.fill(0);
+    M.warnings.Warning_Count.fill(0);
     Use_Thrusts({P});
     Compute();
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     ASSERT_EQ(M.i_Curve_Points(1), 150);
     EXPECT_NEAR(M.rd_Curvature(1, 150), 1927.0 * 6.25e-7, 1e-15);
     EXPECT_LT(M.rd_Comp_Strain(1, 150), 0.003);
     EXPECT_EQ(M.rd_Mcap(1), M.rd_Moment(1, 149));
     EXPECT_EQ(M.rd_Mcap_Strain(1), M.rd_Comp_Strain(1, 149));
-    EXPECT_EQ(M.Warning_Count(305), 1);
-    EXPECT_EQ(M.Warning_Count(355), P > 0.0 ? 1 : 0);
+    EXPECT_EQ(M.warnings.Warning_Count(305), 1);
+    EXPECT_EQ(M.warnings.Warning_Count(355), P > 0.0 ? 1 : 0);
   }
   EXPECT_NE(find_line(report(),
                       "Warning: 150 values were calculated for moment-curvature for "
@@ -352,7 +352,7 @@ TEST_P(Bar_Yield, FirstYieldAndSteelStressAtTheBarCentres) {
   Shaft();
   Use_Thrusts({c.thrust});
   Compute();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const double ey = 60.0 / 29000.0;
   bool yielded = false;
   std::int32_t first = 0;
@@ -386,7 +386,7 @@ TEST_F(Curves, TensionBeyondTheCrackingLoadStartsCracked) {
     SCOPED_TRACE(P);
     Use_Thrusts({P});
     Compute();
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     EXPECT_NEAR(M.Cracking_Tension_Load, -458.5, 0.01);
     EXPECT_EQ(M.Run_Message(1, 1).view()[0], P < -458.5 ? 'C' : ' ');
   }
@@ -395,11 +395,11 @@ TEST_F(Curves, TensionBeyondTheCrackingLoadStartsCracked) {
 // 719 kips of tension (capacity 720): from point 80 (127 x 6.25e-7 rad/in) no depth
 // balances the thrust; the curve ends at point 79, says so, and the run goes on.
 TEST_F(Curves, TensionNearTheCapacityEndsTheCurveAtItsLastBalancedPoint) {
-  M.i_Analysis_Type = Analysis_Type_EI_Only;
+  M.options.i_Analysis_Type = Analysis_Type_EI_Only;
   Shaft();
   Use_Thrusts({-719.0});
   Compute();
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.i_Curve_Points(1), 79);
   EXPECT_EQ(M.i_MC_Points(1, 1), 79);
   Expect_Consistent_Curve(36.0, true);
@@ -425,7 +425,7 @@ TEST_F(Curves, CompressionCurveThatCannotBalanceEndsAtItsLastBalancedPoint) {
   EXPECT_NEAR(P, 1860.089, 0.0005);
   Use_Thrusts({P, 0.0});
   Compute();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_NEAR(M.Nominal_Compression_Capacity, kRect_Pn, 1e-9);
   ASSERT_EQ(M.i_Curve_Points(1), 80);
   EXPECT_GE(M.rd_Comp_Strain(1, 80), 0.0036);
@@ -448,14 +448,14 @@ TEST_F(Curves, CompressionCurveThatCannotBalanceEndsAtItsLastBalancedPoint) {
 // A micropile (type 14) has no dimensions or materials to cut its curves from: with
 // bending properties only its section stops the run with Input Data Error 44.
 TEST_F(Curves, MicropileSectionStopsTheRun) {
-  M.i_Analysis_Type = Analysis_Type_EI_Only;
+  M.options.i_Analysis_Type = Analysis_Type_EI_Only;
   M.i_Number_of_Sections = 2;
   Shaft(1);
   Compute(1);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   M.Pile_Section(2).i_Section_Type = 14;
   Compute(2);
-  EXPECT_EQ(M.i_Error_Status, 144);
+  EXPECT_EQ(M.run.i_Error_Status, 144);
   const std::vector<std::string> block = {
       "",
       "",
@@ -504,7 +504,7 @@ TEST_P(First_Curvature, FollowsTheWidth) {
     S.Steel_Modulus = 2.0e8;
   }
   Compute();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_NEAR(M.rd_Curvature(1, 1), c.phi1, 1e-12 * c.phi1);
 }
 
@@ -526,11 +526,11 @@ INSTANTIATE_TEST_SUITE_P(
 // With bending properties only the thrusts strictly inside the capacities stay, and the
 // run's list shrinks with them (the pipe's capacities are +-1328.894 kips).
 TEST_F(Curves, BendingPropertiesOnlyKeepThrustsInsideTheCapacities) {
-  M.i_Analysis_Type = Analysis_Type_EI_Only;
+  M.options.i_Analysis_Type = Analysis_Type_EI_Only;
   Pipe();
   Use_Thrusts({-2000.0, 0.0, 500.0, 2000.0});
   Compute();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.i_Section_Thrusts, 2);
   EXPECT_EQ(M.i_Number_of_Thrusts, 2);
   EXPECT_EQ(M.Axial_Thrust(1), 0.0);
@@ -553,11 +553,11 @@ TEST_F(Curves, BendingPropertiesOnlyKeepThrustsInsideTheCapacities) {
 
 // A list of which nothing stays computes no curve and leaves the run no thrust.
 TEST_F(Curves, BendingPropertiesOnlyWithEveryThrustOutside) {
-  M.i_Analysis_Type = Analysis_Type_EI_Only;
+  M.options.i_Analysis_Type = Analysis_Type_EI_Only;
   Pipe();
   Use_Thrusts({-1328.894 * 2.0, 5000.0});
   Compute();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.i_Number_of_Thrusts, 0);
   const auto rep = report();
   EXPECT_NE(find_line(rep, "Number of Axial Thrust Force Values Determined from Input Data = 0"),
@@ -588,7 +588,7 @@ TEST_P(Thrust_Beyond, CapacityStopsTheRun) {
   const Beyond_Case& c = GetParam();
   Pipe();
   Use_Thrusts({});
-  M.UseLRFD = c.lrfd;
+  M.options.UseLRFD = c.lrfd;
   for (double t : c.thrusts) {
     if (c.lrfd) {
       M.LRFD_Thrust(++M.i_Number_of_LRFD_Thrusts) = t;
@@ -606,7 +606,7 @@ TEST_P(Thrust_Beyond, CapacityStopsTheRun) {
     }
   }
   Compute();
-  EXPECT_EQ(M.i_Error_Status, 200 + std::stoi(c.code.substr(3)));
+  EXPECT_EQ(M.run.i_Error_Status, 200 + std::stoi(c.code.substr(3)));
   const auto rep = report();
   const long at = find_line(rep, c.block[0]);
   ASSERT_GE(at, 2);
@@ -712,7 +712,7 @@ TEST_P(Capacity_Rule, TakesTheMomentAtTheStrainOf0003) {
   Compute_Nominal_Moment_Capacity(1, c.P);
   EXPECT_DOUBLE_EQ(M.rd_Mcap(1), c.capacity);
   EXPECT_EQ(M.rd_Mcap_Strain(1), c.capacity_strain);
-  EXPECT_EQ(M.Warning_Count(355), c.warning ? 1 : 0);
+  EXPECT_EQ(M.warnings.Warning_Count(355), c.warning ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

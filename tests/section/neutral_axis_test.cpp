@@ -84,11 +84,11 @@ TEST_F(Search, BalancedStartTakesOneNewtonStep) {
 TEST_F(Search, ZeroDerivativeStepsOnceOrCannotBalance) {
   Pipe();
   EXPECT_EQ(Search_From(5.0, 0.0, 0.0), 5.0 + 1e-8);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
 
   M.rd_NA_Depth(1, 1) = -7.0;
   Search_From(5.0, 0.0, 100.0);
-  EXPECT_EQ(M.i_Error_Status, 216);
+  EXPECT_EQ(M.run.i_Error_Status, 216);
   EXPECT_EQ(M.rd_NA_Depth(1, 1), -7.0);
   EXPECT_NEAR(M.rd_NA_Start, 5.0 + 1000 * 1e-8, 1e-12);
   const auto rep = report();
@@ -115,7 +115,7 @@ TEST_F(Search, TensionNearTheCapacityCannotBalance) {
   EXPECT_EQ(Residual(-30.0 - 1e-7, -719.0), Residual(-30.0 + 1e-7, -719.0));
   EXPECT_NEAR(Residual(-30.0, -719.0), -1.0, 1e-9);
   Search_From(-30.0, phi, -719.0);
-  EXPECT_EQ(M.i_Error_Status, 216);
+  EXPECT_EQ(M.run.i_Error_Status, 216);
   EXPECT_EQ(M.rd_NA_Depth(1, 1), -7.0);
 }
 

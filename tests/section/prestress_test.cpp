@@ -34,7 +34,7 @@ class Prestress : public Slice_Test {
   }
   static void Labels(std::int32_t units) {
     const bool us = units == USCS;
-    M.IUNITS = units;
+    M.options.IUNITS = units;
     M.Lbl_Force = us ? "kips" : "kN";
     M.Lbl_Length = us ? "in" : "m";
     M.Lbl_Stress = us ? "ksi" : "kPa";
@@ -102,7 +102,7 @@ TEST_F(Prestress, RoundPileByHand) {
   M.SliceStrain.fill(1e-3);
   M.i_curve = 7;
   Initialize_EI_Vars(0.0, 0.0);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_NEAR(M.Prestress_Steel_Area, 1.224, 1e-12);
   EXPECT_NEAR(M.Prestress_Steel_Strain, -144.0 / (1.224 * 28000.0), 1e-15);
   const double Ac = Circle(24.0) - 1.224;
@@ -123,7 +123,7 @@ TEST_F(Prestress, RoundPileInSI) {
   Labels(SI);
   Round_Pile(SI, 0.2);
   Initialize_EI_Vars(0.0, 0.0);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const double force = kKN_Per_Kip;
   EXPECT_NEAR(M.Prestress_Steel_Strain, -144.0 / (1.224 * 28000.0), 1e-12);
   EXPECT_NEAR(M.Nominal_Compression_Capacity, 2220.5512438126516 * force, 1e-6);
@@ -205,14 +205,14 @@ TEST_F(Prestress, AreaErrors) {
     Round_Pile(USCS, 0.2, c.strands);
     Round_Prestressed(24.0, c.void_diameter);
     Initialize_EI_Vars(0.0, 0.0);
-    EXPECT_EQ(M.i_Error_Status, c.status);
+    EXPECT_EQ(M.run.i_Error_Status, c.status);
     EXPECT_FALSE(M.b_Prestress_Reported);
     const auto rep = report();
     const long start = find_line(rep, c.lines[0]);
     ASSERT_NE(start, -1) << ::testing::PrintToString(rep);
     for (std::size_t k = 1; k < c.lines.size(); ++k) EXPECT_EQ(rep[start + k], c.lines[k]);
     EXPECT_EQ(find_line(messages(), c.lines[0]), -1);
-    M.i_Error_Status = 0;
+    M.run.i_Error_Status = 0;
   }
 }
 

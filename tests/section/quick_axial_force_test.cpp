@@ -53,7 +53,7 @@ class Quick_Sections : public Slice_Test {
         Bars_On_Circle(8, 1.0, 0.79, 18.0, 2.5);
         break;
       case Kind::Shaft_Bars_SI:
-        M.IUNITS = SI;
+        M.options.IUNITS = SI;
         M.rd_Fc = 4.0 * kKPa;
         M.rd_Bar_Fy = 60.0 * kKPa;
         M.rd_Bar_E = 29000.0 * kKPa;
@@ -96,7 +96,7 @@ class Quick_Force : public Quick_Sections, public ::testing::WithParamInterface<
     Quick_Sections::SetUp();
     Set_Up_Section(GetParam().kind);
     Initialize_EI_Vars(0.0, 0.0);
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
   }
 
   struct State {
@@ -180,7 +180,7 @@ TEST_P(Quick_Force, SearchEndsAsWithoutIt) {
       FArray<double, 1, Max_Slices> strain, concrete, steel, steel_force;
     };
     auto search = [&](bool with_quick) {
-      M.i_Error_Status = 0;
+      M.run.i_Error_Status = 0;
       M.Section_Thrust(1) = p.thrust;
       M.i_Current_Thrust = 1;
       M.i_curve = 1;
@@ -195,7 +195,7 @@ TEST_P(Quick_Force, SearchEndsAsWithoutIt) {
       std::int32_t j = 1;
       Find_Neutral_Axis(j, quick);
       return Outcome{M.rd_NA_Depth(1, 1), M.rd_NA_Start,           M.Total_Axial_Force,
-                     M.b_Section_Cracked, M.b_Steel_Yielded,       M.i_Error_Status,
+                     M.b_Section_Cracked, M.b_Steel_Yielded,       M.run.i_Error_Status,
                      M.SliceStrain,       M.Concrete_Slice_Stress, M.Rebar_Slice_Stress,
                      M.Rebar_Slice_Force};
     };

@@ -24,9 +24,9 @@ class Section_Test : public ::testing::Test {
     ASSERT_TRUE(Message_File.open((dir_ + "/messages.txt").c_str()));
     ASSERT_TRUE(Plot_File.open((dir_ + "/plot.txt").c_str()));
     Use_Units(USCS);
-    M.i_Analysis_Type = Analysis_Type_Pile;
+    M.options.i_Analysis_Type = Analysis_Type_Pile;
     M.i_Number_of_Sections = 1;
-    M.i_Current_Section = 1;
+    M.run.i_Current_Section = 1;
   }
   void TearDown() override {
     Report_File.close();
@@ -40,7 +40,7 @@ class Section_Test : public ::testing::Test {
   const std::string& dir() const { return dir_; }
 
   static void Use_Units(std::int32_t iunits) {
-    M.IUNITS = iunits;
+    M.options.IUNITS = iunits;
     Set_Unit_Labels(iunits);
   }
   static void Use_Thrusts(std::initializer_list<double> thrusts) {

@@ -181,7 +181,7 @@ TEST_F(Forces, VoidCarriesNothing) {
   M.rd_Bar_Fy = 270.0;
   Bars_On_Circle(8, 0.5, 0.153, 24.0, 3.0);
   Initialize_EI_Vars(0.0, 0.0);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   Evaluate(1e-4, 12.0);
   EXPECT_EQ(M.Core_Force, 0.0);
   Compute_Core_Moment();
@@ -201,7 +201,7 @@ TEST_F(Forces, StrandsAtZeroCurvatureCarryThePrestress) {
   M.rd_Prestress_Loss = 0.2;
   Bars_On_Circle(8, 0.5, 0.153, 24.0, 3.0);
   Initialize_EI_Vars(0.0, 0.0);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   Evaluate(0.0, 12.0);
   const double Pe = 144.0;  // kips
   EXPECT_NEAR(M.Total_Axial_Force, -28500.0 / 28000.0 * Pe, 1e-9);

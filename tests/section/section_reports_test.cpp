@@ -482,7 +482,7 @@ TEST_F(Section_Reports, BarCircleThatCannotHoldTheBarsStopsBeforeTheBlock) {
   Use_Thrusts({0.0});
   M.i_Section_Thrusts = 0;
   Compute_Nonlinear_Bending_Properties();
-  EXPECT_EQ(M.i_Error_Status, 244);
+  EXPECT_EQ(M.run.i_Error_Status, 244);
   const auto rep = report();
   EXPECT_EQ(find_line(rep, "Dimensions and Properties of Drilled Shaft (Bored Pile):"), -1);
   EXPECT_EQ(M.i_Section_Thrusts, 0);  // no step after the placement
@@ -513,7 +513,7 @@ class Prestressed_Blocks : public Section_Test,
 
 TEST_P(Prestressed_Blocks, DimensionLinesThenStrandDetails) {
   const Prestressed_Case& c = GetParam();
-  M.i_Error_Status = 0;
+  M.run.i_Error_Status = 0;
   Use_Units(c.iunits);
   Pile_Section& S = M.Pile_Section(1);
   S.i_Section_Type = c.type;

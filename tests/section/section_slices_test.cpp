@@ -148,7 +148,7 @@ TEST_F(Slices, PolygonOutlinesAreCutBetweenLevels) {
     One_Bar(0.5, 0.153, 0.0);  // a strand, so that the prestress step has steel
     M.rd_Initial_Prestress = 0.0;
     Initialize_EI_Vars(0.0, 0.0);
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     const double outline = 4.0 * r * r - 2.0 * (r - c.half_top) * (r - c.half_top);
     EXPECT_EQ(M.rd_Ymax, r);
     EXPECT_EQ(M.rd_Depth, b);
@@ -189,7 +189,7 @@ TEST_F(Slices, CoresAndVoids) {
       M.i_Core_Concrete_Law = c.core_law;
     }
     Initialize_EI_Vars(0.0, 0.0);
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     EXPECT_NEAR(Sum(M.Core_Slice_Area), c.core, 1e-10);
     EXPECT_NEAR(Sum(M.Inner_Concrete_Slice_Area), c.inner, 1e-10);
     const double casing = c.void_only ? 0.0 : Ring(48.0, 0.5);

@@ -46,9 +46,9 @@ class Slice_Test : public Section_Test {
 
   // Everything these tests read, as a section driver leaves it for a fresh section.
   static void Reset_Slice_Model() {
-    M.i_Error_Status = 0;
+    M.run.i_Error_Status = 0;
     M.rd_NumSlices = 100.0;
-    M.IUNITS = USCS;
+    M.options.IUNITS = USCS;
     M.b_Prestress_Reported = false;
     M.i_Section_Kind = 0;
     M.i_Geometry_Code = 0;

@@ -143,7 +143,7 @@ TEST_P(Zero_Strength, IsAnInputErrorBelowTheFirstPointOnly) {
   M.i_First_Node_py = 13;
   M.i_Last_Node_py = 14;
   ASSERT_TRUE(Call_PY_Criterion(1));
-  EXPECT_EQ(M.i_Error_Status, c.status);
+  EXPECT_EQ(M.run.i_Error_Status, c.status);
   EXPECT_EQ(M.Node_Es(13), c.Es_first);
   EXPECT_EQ(M.Node_Es(14), -1.0);  // not reached
   const Files files = Read_Files();
@@ -199,13 +199,13 @@ TEST_F(Clay_Checks, YMultiplierZeroGivesTheSecantCheckOfEachCriterion) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.code) + (c.cycles > 0 ? " cyclic" : ""));
-    M.i_Error_Status = 0;
-    M.Loading_CYCLIC = c.cycles > 0;
-    M.Number_of_Cycles = c.cycles;
+    M.run.i_Error_Status = 0;
+    M.options.Loading_CYCLIC = c.cycles > 0;
+    M.options.Number_of_Cycles = c.cycles;
     Clay_Layer(1, c.code, 0.0, 480.0, c.code[1] == 'o' ? kSoft : kStiff_Dry);
     Group_Factors(1.0, 0.0);
     EXPECT_TRUE(std::isnan(Es_At(1, 13, 0.5)));
-    EXPECT_EQ(M.i_Error_Status, c.status);
+    EXPECT_EQ(M.run.i_Error_Status, c.status);
     const auto [report, messages] = Read_Files();
     if (c.report.empty()) {
       EXPECT_TRUE(report.empty());
@@ -252,11 +252,11 @@ TEST_F(Clay_Checks, SmallDeflectionModulusNotANumber) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.cu_top));
-    M.i_Error_Status = 0;
+    M.run.i_Error_Status = 0;
     Clay_Layer(1, c.code, 0.0, 480.0, {50.0, 800.0, 0.02, 0.5, 0.0});
     M.Soil_Strength(1) = c.cu_top / 144.0;
     const double Es = Es_At(1, 1, 0.0);
-    EXPECT_EQ(M.i_Error_Status, c.status);
+    EXPECT_EQ(M.run.i_Error_Status, c.status);
     if (c.status == 0) {
       EXPECT_EQ(Es, 0.0);
     }
@@ -282,12 +282,12 @@ TEST_F(Clay_Checks, NoDefaultEpsilon50StopsTheSoftClays) {
                {"SoftClay", 1, std::numeric_limits<double>::quiet_NaN(), 237}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    M.i_Error_Status = 0;
+    M.run.i_Error_Status = 0;
     Use_Units(c.units);
     Clay_Layer(1, c.code, 0.0, 480.0, {50.0, c.cu_psf, 0.0, 0.5, 0.0});
     M.Node_Es(13) = -1.0;
     Es_At(1, 13, 0.1);
-    EXPECT_EQ(M.i_Error_Status, c.status);
+    EXPECT_EQ(M.run.i_Error_Status, c.status);
     EXPECT_EQ(M.Node_Es(13), -1.0);
     const Files files = Read_Files();
     EXPECT_TRUE(files.report.empty());
@@ -311,7 +311,7 @@ TEST_F(Clay_Checks, EffectiveSlopeOf45DegreesOrMoreIsAnInputError) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(code) + " " + std::to_string(c.slope) + " " +
                    std::to_string(c.batter));
-      M.i_Error_Status = 0;
+      M.run.i_Error_Status = 0;
       Clay_Layer(1, "Elast SG", 0.0, 60.0, {});
       Clay_Layer(2, code, 60.0, 480.0, kStiff_Dry);
       M.Layer_Equivalent_Depth(2) = 60.0;
@@ -320,11 +320,11 @@ TEST_F(Clay_Checks, EffectiveSlopeOf45DegreesOrMoreIsAnInputError) {
       const double Es = Es_At(2, 13, 0.1);
       const auto [report, messages] = Read_Files();
       if (!c.error) {
-        EXPECT_EQ(M.i_Error_Status, 0);
+        EXPECT_EQ(M.run.i_Error_Status, 0);
         EXPECT_GT(Es, 0.0);
         continue;
       }
-      EXPECT_EQ(M.i_Error_Status, 138);
+      EXPECT_EQ(M.run.i_Error_Status, 138);
       EXPECT_EQ(Es, -1.0);
       const Lines block = {
           "**** Input Data Error No. 38 ****",
@@ -388,7 +388,7 @@ class Strength_Warning : public Clay_Checks, public ::testing::WithParamInterfac
  protected:
   static std::int32_t Total_Warnings() {
     std::int32_t n = 0;
-    for (long w = 1; w <= Max_Warning_Number; ++w) n += M.Warning_Count(w);
+    for (long w = 1; w <= Max_Warning_Number; ++w) n += M.warnings.Warning_Count(w);
     return n;
   }
   void Layers(const Warning_Case& c) {
@@ -406,15 +406,15 @@ TEST_P(Strength_Warning, CountedAtEveryEvaluationInsideALayer) {
   M.i_First_Node_py = 14;
   M.i_Last_Node_py = 16;
   for (int pass = 1; pass <= 2; ++pass) ASSERT_TRUE(Call_PY_Criterion(2));
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   if (c.warning == 0) {
     EXPECT_EQ(Total_Warnings(), 0);
     return;
   }
-  EXPECT_EQ(M.Warning_Count(c.warning), 6);
+  EXPECT_EQ(M.warnings.Warning_Count(c.warning), 6);
   EXPECT_EQ(Total_Warnings(), 6);
   Print_Curve(2, 150.0);  // print mode counts too
-  EXPECT_EQ(M.Warning_Count(c.warning), 7);
+  EXPECT_EQ(M.warnings.Warning_Count(c.warning), 7);
 }
 
 TEST_P(Strength_Warning, NoneAtALayerInterface) {
@@ -424,7 +424,7 @@ TEST_P(Strength_Warning, NoneAtALayerInterface) {
   ASSERT_TRUE(Call_PY_Criterion(2));
   M.i_First_Node_py = M.i_Last_Node_py = 13;
   ASSERT_TRUE(Call_PY_Criterion(1));
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(Total_Warnings(), 0);
 }
 
@@ -495,7 +495,7 @@ TEST_P(Default_Value, PrintedInTheBlock) {
   M.Layer_k_Bottom(1) = c.k_bottom;
   if (c.cycles > 0) Cyclic(c.cycles);
   const Printed p = Print_Curve(1, 120.0);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(Value_Of(p.report, c.e50_label), c.e50);
   if (c.k_label != nullptr) {
     EXPECT_EQ(Value_Of(p.report, c.k_label),
@@ -527,11 +527,11 @@ TEST_F(Clay_Checks, SoilMovement) {
     for (bool option : {false, true}) {
       SCOPED_TRACE(std::string(c.code) + (option ? " with movements" : " without"));
       Clay_Layer(1, c.code, 0.0, 480.0, c.soil);
-      M.UseSoilMovement_ALL = option;
+      M.options.UseSoilMovement_ALL = option;
       M.Node_Soil_Movement(13) = 0.5;
       M.Node_Q(13) = -7.0;
       const double Es = Es_At(1, 13, 0.5);
-      EXPECT_EQ(M.i_Error_Status, 0);
+      EXPECT_EQ(M.run.i_Error_Status, 0);
       if (option || c.subtracts_always) {
         EXPECT_TRUE(Close(Es, c.initial));
       } else {
@@ -554,10 +554,10 @@ TEST_F(Clay_Checks, StiffDryClaysCorrectTheNumberOfCycles) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.before));
     Clay_Layer(1, c.code, 0.0, 480.0, kStiff_Dry);
-    M.Number_of_Cycles = c.before;  // a static run
+    M.options.Number_of_Cycles = c.before;  // a static run
     Es_At(1, 13, 0.1);
-    EXPECT_EQ(M.Number_of_Cycles, c.after);
-    EXPECT_EQ(M.i_Error_Status, 0);
+    EXPECT_EQ(M.options.Number_of_Cycles, c.after);
+    EXPECT_EQ(M.run.i_Error_Status, 0);
   }
 }
 
@@ -620,7 +620,7 @@ TEST_F(Clay_Checks, StiffClaysAverageStrength) {
     M.i_First_Node_py = c.first;
     M.i_Last_Node_py = c.last;
     ASSERT_TRUE(Call_PY_Criterion(c.L));
-    EXPECT_EQ(M.i_Error_Status, 0);
+    EXPECT_EQ(M.run.i_Error_Status, 0);
     EXPECT_TRUE(Close(M.PY_Avg_Cohesion * 144.0, c.psf));
   }
 }

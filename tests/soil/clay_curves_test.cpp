@@ -79,7 +79,7 @@ TEST_P(Clay_Curve, SecantTimesDeflectionIsTheScaledCurve) {
   Slope(c.slope_deg, 0.0);
   if (c.pmult != 1.0 || c.ymult != 1.0) Group_Factors(c.pmult, c.ymult);
   const double Es = Es_At(1, 13, c.Y);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_TRUE(Close(Es * std::fabs(c.Y), c.P));
   EXPECT_DOUBLE_EQ(M.PY_Diameter, 24.0);
 }
@@ -129,7 +129,7 @@ TEST_P(Clay_Initial_Modulus, AtZeroDeflection) {
   Slope(c.slope_deg, 0.0);
   if (c.pmult != 1.0 || c.ymult != 1.0) Group_Factors(c.pmult, c.ymult);
   EXPECT_TRUE(Close(Es_At(1, 13, 0.0), c.Es));
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moduli, Clay_Initial_Modulus, ::testing::ValuesIn(kModuli),
@@ -144,7 +144,7 @@ TEST_F(Clay_Test, PublishedPointsOfStiffClayWithoutFreeWater) {
   EXPECT_NEAR(Es_At(1, 25, 0.2744) * 0.2744, 558.061, 5e-4);
   EXPECT_NEAR(Es_At(1, 25, 1.0976) * 1.0976, 789.217, 5e-4);
   EXPECT_NEAR(Es_At(1, 25, 10.0) * 10.0, 1098.258, 5e-4);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
 }
 
 // "StfClyAK" static (k 500 pci, y50 0.42 in, so 16 y50 = 6.72 in): the initial line k zg y
@@ -162,7 +162,7 @@ TEST_F(Clay_Test, StiffClayWithKCutByItsInitialLineBeyondSixteenY50) {
   }
   // Deeper, the plateau lies below the line and stays: 10 ft down, Pu = 1575 at 20 y50.
   EXPECT_TRUE(Close(Es_At(1, 13, 8.4) * 8.4, 1575.0));
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
 }
 
 struct Depth_Case {
@@ -213,7 +213,7 @@ TEST_P(Clay_Equivalent_Depth, BelowTheFirstLayer) {
   M.i_Rock_Layer_Count = c.rock_layers_above;
   M.Layer_Bottom(1) = c.layer_1_bottom;
   const double Es = Es_At(2, c.node, c.Y);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_TRUE(Close(Es * c.Y, c.P));
 }
 

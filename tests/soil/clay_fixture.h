@@ -38,14 +38,14 @@ class Clay_Test : public Soil_Test {
     Soil_Test::SetUp();
     Reset_Run_Model();
     Use_Units(1);
-    M.UsePYModifiers = false;
+    M.options.UsePYModifiers = false;
     M.i_Number_of_Modifiers = 0;
-    M.UseSoilMovement_ONE = M.UseSoilMovement_ALL = false;
-    M.UseDistributedLoading_ONE = M.UseDistributedLoading_ALL = false;
-    M.Loading_CYCLIC = false;
-    M.Number_of_Cycles = 0.0;
+    M.options.UseSoilMovement_ONE = M.options.UseSoilMovement_ALL = false;
+    M.options.UseDistributedLoading_ONE = M.options.UseDistributedLoading_ALL = false;
+    M.options.Loading_CYCLIC = false;
+    M.options.Number_of_Cycles = 0.0;
     Slope(0.0, 0.0);
-    M.PrintPYCurves = 0;
+    M.options.PrintPYCurves = 0;
     M.i_Rock_Layer_Count = 0;
     M.Node_Soil_Movement.fill(0.0);
     M.Node_Q.fill(0.0);
@@ -69,7 +69,7 @@ class Clay_Test : public Soil_Test {
   }
 
   static void Use_Units(int units) {
-    M.IUNITS = units;
+    M.options.IUNITS = units;
     Set_Unit_Labels(units);
   }
   static void Slope(double ground_deg, double batter_deg) {
@@ -78,7 +78,7 @@ class Clay_Test : public Soil_Test {
     M.Effective_Slope_Angle = M.Ground_Slope_Angle - M.Pile_Batter_Angle;
   }
   static void Group_Factors(double p, double y) {
-    M.UsePYModifiers = true;
+    M.options.UsePYModifiers = true;
     M.i_Number_of_Modifiers = 2;
     M.Modifier_Depth(1) = 0.0;
     M.Modifier_Depth(2) = 1000.0;
@@ -86,8 +86,8 @@ class Clay_Test : public Soil_Test {
     M.Y_Multiplier(1) = M.Y_Multiplier(2) = y;
   }
   static void Cyclic(double N) {
-    M.Loading_CYCLIC = true;
-    M.Number_of_Cycles = N;
+    M.options.Loading_CYCLIC = true;
+    M.options.Number_of_Cycles = N;
   }
 
   // Layer L of the code, uniform soil, in internal units.
@@ -121,9 +121,9 @@ class Clay_Test : public Soil_Test {
     const double x1 = M.Node_X(1);
     M.Node_X(1) = depth;
     M.i_First_Node_py = M.i_Last_Node_py = 1;
-    M.PrintPYCurves = 1;
+    M.options.PrintPYCurves = 1;
     Call_PY_Criterion(L);
-    M.PrintPYCurves = 0;
+    M.options.PrintPYCurves = 0;
     M.Node_X(1) = x1;
     Printed p;
     p.report = testing::split_lines(Read("report.txt"));

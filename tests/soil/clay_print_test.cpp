@@ -1264,7 +1264,7 @@ TEST_P(Printed_Clay_Curve, BlockTableAndPlotRecords) {
   if (c.cycles > 0) Cyclic(c.cycles);
   for (int j = 1; j <= 49; ++j) M.Node_Es(j) = M.Node_Q(j) = -1.0;
   const Printed p = Print_Curve(1, 120.0);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   for (int j = 1; j <= 49; ++j) {  // print mode changes no modulus and no load term
     EXPECT_EQ(M.Node_Es(j), -1.0);
     EXPECT_EQ(M.Node_Q(j), -1.0);
@@ -1331,7 +1331,7 @@ TEST_F(Clay_Test, PrintedSlopeFactorFollowsEachCriterionsDeflection) {
     Slope(20.0, 0.0);
     for (int j = 1; j <= 49; ++j) M.Node_Y(j) = j < 7 ? 1.0 : -1.0;
     const Printed p = Print_Curve(1, 120.0);
-    EXPECT_EQ(M.i_Error_Status, 0);
+    EXPECT_EQ(M.run.i_Error_Status, 0);
     EXPECT_EQ(Value_Of(p.report, c.label), c.value);
   }
 }
@@ -1368,7 +1368,7 @@ TEST_F(Clay_Test, ZeroStrengthPrintsFiniteResistances) {
     M.Soil_Strength(2 * L - 1) = 0.0;
     M.Soil_Strength(2 * L) = 800.0 / 144.0;
     const Printed p = Print_Curve(L, c.under_sand ? 120.0 : 0.0);
-    EXPECT_EQ(M.i_Error_Status, 0);
+    EXPECT_EQ(M.run.i_Error_Status, 0);
     EXPECT_EQ(Value_Of(p.report, "Undrained cohesion").substr(0, 6), "0.000 ");
     EXPECT_EQ(Value_Of(p.report, c.code == std::string("SoftClay") ? "Static pu_s" : "pu_s"),
               c.pu_s);

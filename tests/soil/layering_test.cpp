@@ -16,10 +16,10 @@ class Layering : public Soil_Test {
   void SetUp() override {
     Soil_Test::SetUp();
     Set_Uniform_Pile(240.0, 24.0, 24);
-    M.Loading_CYCLIC = false;  // soft clay's F1 depends on it
+    M.options.Loading_CYCLIC = false;  // soft clay's F1 depends on it
   }
   void TearDown() override {
-    M.Loading_CYCLIC = false;
+    M.options.Loading_CYCLIC = false;
     Soil_Test::TearDown();
   }
   void Profile(std::string_view second, double cu2) {
@@ -34,7 +34,7 @@ class Layering : public Soil_Test {
 TEST_F(Layering, TwoLayerProfileComputedByHand) {
   Profile("StfClyAW", 10.0);
   Compute_Layering_Correction();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   // Layer 1 stays below the 9 cu b cap: pu = gamma b z + 3 cu b + 0.5 cu z = 360 + 3.364 z,
   // whose integral is 360 x 60 + 3.364 x 60^2 / 2 (Simpson's rule is exact on a straight
   // line). The last Simpson point lies on the interface, where the strength is the mean
@@ -114,7 +114,7 @@ TEST_F(Layering, SearchThatNeverReachesF0StopsWithAnError) {
   M.Friction_Angle(3) = M.Friction_Angle(4) = 30.0;
   Compute_Layering_Correction();
   EXPECT_GT(M.Layer_F0(2), 0.0);
-  EXPECT_EQ(M.i_Error_Status, 250);
+  EXPECT_EQ(M.run.i_Error_Status, 250);
   EXPECT_DOUBLE_EQ(M.Layer_Equivalent_Depth(2), 60.0);
   EXPECT_NE(
       Read("messages.txt").find("Problem:  The equivalent depth of soil layer 2 for the layering"),
@@ -129,7 +129,7 @@ TEST_F(Layering, ZeroCohesionAboveGivesNoResistanceAndDepthZero) {
   M.Soil_Strength(1) = M.Soil_Strength(2) = 0.0;
   M.Friction_Angle(3) = M.Friction_Angle(4) = 30.0;
   Compute_Layering_Correction();
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.Layer_F1(1), 0.0);
   EXPECT_EQ(M.Layer_Equivalent_Depth(2), 0.0);
 }
@@ -174,7 +174,7 @@ TEST_F(Layering, HybridLiquefiedSandTakesAnEnteredResidualStrengthAsRead) {
     }
     if (c.entered) M.Residual_Strength(1) = M.Residual_Strength(2) = Sr;
     Compute_F1(1);
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     const double H = b;
     const double expected = 3.0 * Sr * b * H + (0.5 * Sr + gamma * b) * H * H / 2.0;
     EXPECT_NEAR(M.Layer_F1(1), expected, 1e-9 * expected);
@@ -215,7 +215,7 @@ TEST_F(Layering, ResistanceIntegralOfTheFirstLayerBySoilType) {
     M.Unit_Weight(1) = M.Unit_Weight(2) = 0.036;
     M.Soil_Strength(1) = M.Soil_Strength(2) = 5.0;
     M.Cone_Tip_Resistance(1) = M.Cone_Tip_Resistance(2) = 50.0;
-    M.Number_of_Cycles = -10.0;  // its magnitude counts
+    M.options.Number_of_Cycles = -10.0;  // its magnitude counts
     M.UserPY_Depth(1) = 0.0;
     M.UserPY_Depth(2) = c.bottom;
     M.i_UserPY_Points(1) = M.i_UserPY_Points(2) = 2;
@@ -224,7 +224,7 @@ TEST_F(Layering, ResistanceIntegralOfTheFirstLayerBySoilType) {
     Compute_F1(1);
     EXPECT_NEAR(M.Layer_F1(1), c.expected, 1e-9 * c.expected) << c.code;
   }
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
 }
 
 }  // namespace
@@ -249,14 +249,14 @@ TEST_F(Layering, StickUpShiftsNothingButTheDepthsBelowTheHead) {
     Set_Layer(3, "Sand", s + 168.0, s + 300.0);
     M.i_Number_of_Layers = 3;
     M.i_Number_of_Profile_Points = M.i_Number_of_Unit_Weight_Points = 6;
-    M.Loading_CYCLIC = false;
+    M.options.Loading_CYCLIC = false;
     for (int k = 1; k <= 6; ++k) {
       M.Unit_Weight(k) = 120.0 / 1728.0;
       M.Friction_Angle(k) = 30.0;
       M.Soil_Strength(k) = 500.0 / 144.0;
     }
     Compute_Layering_Correction();
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     for (int L = 1; L <= 3; ++L) {
       eqd[run][L] = M.Layer_Equivalent_Depth(L);
       f1[run][L] = M.Layer_F1(L);
@@ -287,7 +287,7 @@ TEST_F(Layering, GroundAboveTheHeadIntegratesFromTheDepthBelowTheGround) {
   }
   M.Layer_Equivalent_Depth(2) = 60.0;
   Compute_F1(2);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const double F1 = 0.864 * (300.0 * 300.0 - 180.0 * 180.0) / 2.0 + 720.0 * 120.0 +
                     5.0 * (180.0 * 180.0 - 60.0 * 60.0) / 2.0;
   EXPECT_NEAR(M.Layer_F1(2), F1, 1e-9 * F1);
@@ -339,10 +339,10 @@ TEST_F(Layering_Over_Sand, CyclicSoftClayMeasuresItsTransitionDepthBelowTheGroun
     Stick_Up_Profile(run == 0 ? 0.0 : 120.0, "SoftClay", [] {
       for (int k = 1; k <= 4; ++k) M.Soil_Strength(k) = 2.5;
     });
-    M.Loading_CYCLIC = true;
-    M.Number_of_Cycles = 100.0;
+    M.options.Loading_CYCLIC = true;
+    M.options.Number_of_Cycles = 100.0;
     Compute_Layering_Correction();
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     EXPECT_NEAR(M.Layer_F1(1), F1, 1e-9 * F1);
     EXPECT_NEAR(M.Layer_F0(2), F1, 1e-9 * F1);
     eqd[run] = M.Layer_Equivalent_Depth(2);
@@ -368,7 +368,7 @@ TEST_F(Layering_Over_Sand, HybridLiquefiedSandTakesItsEnteredStrengthOverTheLaye
       M.Epsilon_50(1) = M.Epsilon_50(2) = 0.01;
     });
     Compute_Layering_Correction();
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     F1[run] = M.Layer_F1(1);
     eqd[run] = M.Layer_Equivalent_Depth(2);
   }
@@ -393,7 +393,7 @@ TEST_F(Layering_Over_Sand, HybridLiquefiedSandBelowABlowCountOfFiveGivesNoResist
       M.SPT_Blowcount(2) = c.N_bottom;
     });
     Compute_Layering_Correction();
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     EXPECT_EQ(M.Layer_F1(1), 0.0);
     EXPECT_EQ(M.Layer_F0(2), 0.0);
     EXPECT_EQ(M.Layer_Equivalent_Depth(2), 0.0);

@@ -63,7 +63,7 @@ TEST_F(Strength_Lookup, InsideLayersAndAtTheInterface) {
     EXPECT_DOUBLE_EQ(fn_Cu_at_Depth_X(c.X), c.cu) << c.X;
     EXPECT_EQ(M.b_AtNode, c.at_node) << c.X;
   }
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
 }
 
 TEST_F(Strength_Lookup, InterfaceRuleForEveryClassPair) {
@@ -90,10 +90,10 @@ TEST_F(Strength_Lookup, InterfaceRuleForEveryClassPair) {
       {"User p-y", "Elast SG", 1.0, 2.0, 0.0, 230},
   };
   for (const Case& c : cases) {
-    M.i_Error_Status = 0;
+    M.run.i_Error_Status = 0;
     Two_Layers(c.upper, c.su, c.lower, c.sl);
     EXPECT_DOUBLE_EQ(fn_Cu_at_Depth_X(120.0), c.expected) << c.upper << " over " << c.lower;
-    EXPECT_EQ(M.i_Error_Status, c.status) << c.upper << " over " << c.lower;
+    EXPECT_EQ(M.run.i_Error_Status, c.status) << c.upper << " over " << c.lower;
   }
 }
 
@@ -101,13 +101,13 @@ TEST_F(Strength_Lookup, InterfaceAtThePileTipTakesTheUpperValue) {
   Two_Layers("SoftClay", 400.0, "Frz Soil", 0.0);
   M.Pile_Length = 120.0;
   EXPECT_DOUBLE_EQ(fn_Cu_at_Depth_X(120.0), 400.0);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
 }
 
 TEST_F(Strength_Lookup, BelowTheDataAndZeroIncrementAreInputErrors) {
   Two_Layers("SoftClay", 400.0, "SoftClay", 800.0);
   EXPECT_EQ(fn_Cu_at_Depth_X(240.0 + 1e-5), 0.0);
-  EXPECT_EQ(M.i_Error_Status, 105);
+  EXPECT_EQ(M.run.i_Error_Status, 105);
   const std::string report = Read("report.txt");
   EXPECT_NE(report.find("**** Input Data Error No. 5 ****\n\nAn error was detected"),
             std::string::npos);
@@ -118,14 +118,14 @@ TEST_F(Strength_Lookup, BelowTheDataAndZeroIncrementAreInputErrors) {
   EXPECT_NE(report.find("Kavro ended prematurely due to input error number INP00005"),
             std::string::npos);
 
-  M.i_Error_Status = 0;
+  M.run.i_Error_Status = 0;
   Set_Layer(1, "SoftClay", 0.0, 120.0);
   M.Profile_Depth(2) = 0.0;  // a first layer of zero thickness seen from above its top
   M.Profile_Depth(3) = 0.0;
   M.Layer_Top(2) = 0.0;
   M.Layer_Bottom(1) = 0.0;
   EXPECT_EQ(fn_Cu_at_Depth_X(-1.0), 0.0);
-  EXPECT_EQ(M.i_Error_Status, 160);
+  EXPECT_EQ(M.run.i_Error_Status, 160);
 }
 
 TEST_F(Strength_Lookup, RockStrengthTakesTheCohesiveSideFromShearStrength) {
@@ -140,7 +140,7 @@ TEST_F(Strength_Lookup, RockStrengthTakesTheCohesiveSideFromShearStrength) {
   EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(120.0), 3000.0);
   Two_Layers("MassRock", 0.0, "Frz Soil", 0.0);
   EXPECT_EQ(fn_HB_qu_at_Depth_X(120.0), 0.0);
-  EXPECT_EQ(M.i_Error_Status, 230);
+  EXPECT_EQ(M.run.i_Error_Status, 230);
 }
 
 // Massive rock keeps its strength in Rock_qu, weak rock and vuggy limestone in the shear
@@ -161,7 +161,7 @@ TEST_F(Strength_Lookup, RockUnderRockAveragesTheStrengthsTheTwoRocksHave) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.upper) + " over " + c.lower);
-    M.i_Error_Status = 0;
+    M.run.i_Error_Status = 0;
     const bool upper_massive = std::string_view(c.upper) == "MassRock";
     const bool lower_massive = std::string_view(c.lower) == "MassRock";
     Two_Layers(c.upper, upper_massive ? 0.0 : c.su, c.lower, lower_massive ? 0.0 : c.sl);
@@ -173,7 +173,7 @@ TEST_F(Strength_Lookup, RockUnderRockAveragesTheStrengthsTheTwoRocksHave) {
     // Inside each layer the look-ups keep their own arrays.
     EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(60.0), upper_massive ? c.su : 0.0);
     EXPECT_DOUBLE_EQ(fn_Cu_at_Depth_X(180.0), lower_massive ? 0.0 : c.sl);
-    EXPECT_EQ(M.i_Error_Status, 0);
+    EXPECT_EQ(M.run.i_Error_Status, 0);
   }
 }
 
@@ -207,10 +207,10 @@ TEST_F(Lookups, FrictionAngleAndEpsilon50AtInterfaces) {
   M.Pile_Length = 100.0;
   M.Friction_Angle(2) = 30.0;
   EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(100.0), 30.0);  // pile tip: the upper value
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
 
   EXPECT_EQ(fn_Phi_at_Depth_X(200.5), 0.0);
-  EXPECT_EQ(M.i_Error_Status, 104);
+  EXPECT_EQ(M.run.i_Error_Status, 104);
   const std::string report = Read("report.txt");
   EXPECT_NE(
       report.find("\n**** Input Data Error No. 4 ****\n\nAn error was detected that is related "
@@ -229,7 +229,7 @@ TEST_F(Lookups, AverageStrengthAndUnitWeightFromTheGround) {
   EXPECT_DOUBLE_EQ(fn_Avg_Cu_to_Depth_X(100.0), 500.0);
   EXPECT_DOUBLE_EQ(fn_Avg_Cu_to_Depth_X(1e-7), 1e-6);  // the strength there, not an average
   EXPECT_NEAR(fn_Avg_Cu_to_Depth_X(100.0 + 1e-7), 500.0, 1e-6);  // within the tolerance
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
 
   M.Unit_Weight(1) = 0.0;
   M.Unit_Weight(2) = 0.04;
@@ -243,13 +243,13 @@ TEST_F(Lookups, AverageStrengthAndUnitWeightFromTheGround) {
   EXPECT_DOUBLE_EQ(fn_Avg_Gamma_to_Depth_X(60.0), 0.03);
   M.Ground_Surface_Depth = 0.0;
   M.Unit_Weight_Depth(1) = 0.0;
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
 
   EXPECT_DOUBLE_EQ(fn_Avg_Gamma_to_Depth_X(101.0), 0.03 * 100.0 / 101.0);  // the sum, and an error
-  EXPECT_EQ(M.i_Error_Status, 115);
-  M.i_Error_Status = 0;
+  EXPECT_EQ(M.run.i_Error_Status, 115);
+  M.run.i_Error_Status = 0;
   EXPECT_EQ(fn_Avg_Cu_to_Depth_X(101.0), 0.0);
-  EXPECT_EQ(M.i_Error_Status, 103);
+  EXPECT_EQ(M.run.i_Error_Status, 103);
   const std::string messages = Read("messages.txt");
   EXPECT_NE(messages.find("Problem:  The value for a pile nodal depth is 8.4167 feet.\n"),
             std::string::npos);
@@ -285,13 +285,13 @@ TEST_F(Lookups, JAndRqdOnLayersAndBoundaries) {
   M.RQD(4) = 100.0;
   EXPECT_DOUBLE_EQ(fn_RQD_at_Depth_X(120.0), 50.0);
   EXPECT_DOUBLE_EQ(fn_RQD_at_Depth_X(240.0), 100.0);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   M.RQD(4) = 100.0001;
   EXPECT_EQ(fn_RQD_at_Depth_X(240.0), 0.0);
-  EXPECT_EQ(M.i_Error_Status, 149);
-  M.i_Error_Status = 0;
+  EXPECT_EQ(M.run.i_Error_Status, 149);
+  M.run.i_Error_Status = 0;
   EXPECT_EQ(fn_RQD_at_Depth_X(240.0 + 1e-7), 0.0);
-  EXPECT_EQ(M.i_Error_Status, 131);
+  EXPECT_EQ(M.run.i_Error_Status, 131);
 }
 
 TEST_F(Lookups, RockModuliAndKrm) {
@@ -310,24 +310,24 @@ TEST_F(Lookups, RockModuliAndKrm) {
   M.Intact_Rock_Modulus(3) = 1e6;
   M.Intact_Rock_Modulus(4) = 2e6;
   EXPECT_DOUBLE_EQ(fn_Intact_Rock_Modulus_at_Depth_X(2, 125.0), 1.25e6);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
 
   // A look-up that succeeds never clears an earlier error.
-  M.i_Error_Status = 115;
+  M.run.i_Error_Status = 115;
   EXPECT_DOUBLE_EQ(fn_Intact_Rock_Modulus_at_Depth_X(2, 125.0), 1.25e6);
-  EXPECT_EQ(M.i_Error_Status, 115);
-  M.i_Error_Status = 0;
+  EXPECT_EQ(M.run.i_Error_Status, 115);
+  M.run.i_Error_Status = 0;
   EXPECT_EQ(fn_Intact_Rock_Modulus_at_Depth_X(2, 200.5), 0.0);
-  EXPECT_EQ(M.i_Error_Status, 99);
+  EXPECT_EQ(M.run.i_Error_Status, 99);
 
-  M.i_Error_Status = 0;
+  M.run.i_Error_Status = 0;
   M.Layer_Bottom(2) = 100.0;
   EXPECT_EQ(fn_Eir_at_Depth_X(2, 100.0), 0.0);
-  EXPECT_EQ(M.i_Error_Status, 220);
+  EXPECT_EQ(M.run.i_Error_Status, 220);
 }
 
 TEST_F(Lookups, MultipliersOnAStepTable) {
-  M.UsePYModifiers = true;
+  M.options.UsePYModifiers = true;
   M.i_Number_of_Modifiers = 4;
   const double depth[4] = {0.0, 120.0, 120.0, 240.0};
   const double ym[4] = {1.0, 0.8, 0.6, 0.6};
@@ -355,7 +355,7 @@ TEST_F(Lookups, MultipliersOnAStepTable) {
   M.i_Number_of_Modifiers = 1;
   EXPECT_EQ(fn_pMult_at_Depth_X(5.0), 1.0);
   M.i_Number_of_Modifiers = 3;
-  M.UsePYModifiers = false;
+  M.options.UsePYModifiers = false;
   EXPECT_EQ(fn_pMult_at_Depth_X(5.0), 1.0);
   EXPECT_EQ(fn_yMult_at_Depth_X(5.0), 1.0);
 }
@@ -364,7 +364,7 @@ TEST_F(Lookups, MultipliersOnAStepTable) {
 // p: P1 + (P2 - P1)(z - D1) / (D2 - D1), y: Y1 + (Y2 - Y1) / (D2 - D1) (z - D1). At 15.5
 // on rows (0, 0.5), (120, 0.8) the two differ in the last bit.
 TEST_F(Lookups, MultipliersInterpolateInTheirOwnOrder) {
-  M.UsePYModifiers = true;
+  M.options.UsePYModifiers = true;
   M.i_Number_of_Modifiers = 2;
   M.Modifier_Depth(1) = 0.0;
   M.Modifier_Depth(2) = 120.0;
@@ -378,7 +378,7 @@ TEST_F(Lookups, MultipliersInterpolateInTheirOwnOrder) {
 // (x x)(x x)); the expected values are those sums in that order, which differ in the last
 // bits from multiplying the coefficient in one factor at a time.
 TEST_F(Lookups, FittedCurvesFormThePowersFirst) {
-  M.IUNITS = 1;
+  M.options.IUNITS = 1;
   const double phi = 0.48881610893530392;
   EXPECT_EQ(fn_Default_k_Sand(phi, 0.03, 1), 14.067716843071253);
   EXPECT_EQ(fn_Default_k_Sand(phi, 0.07, 1), 15.704050350888096);
@@ -410,9 +410,9 @@ TEST_F(Lookups, DefaultSandModulusAndCoefficientCurves) {
   Use_SI_Units();
   EXPECT_NEAR(fn_Default_k_Sand(30.0 * deg, 18.0, 2),
               (0.4168 * 900.0 - 8.1254 * 30.0 - 83.664) * 271.4471378, 1e-6);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(fn_Default_k_Sand(30.0 * deg, 18.0, 3), 0.0);
-  EXPECT_EQ(M.i_Error_Status, 213);
+  EXPECT_EQ(M.run.i_Error_Status, 213);
 
   EXPECT_DOUBLE_EQ(fn_As_Stiff_Clay_With_Free_Water(0.0), 0.2345);
   EXPECT_DOUBLE_EQ(fn_As_Stiff_Clay_With_Free_Water(3.4), 0.6);
@@ -449,7 +449,7 @@ TEST_F(Lookups, ConeTipResistanceAndZeroThicknessLayer) {
   EXPECT_DOUBLE_EQ(M.PY_Cone_Tip_Resistance, 200.0);
   M.Profile_Depth(4) = 100.0;
   EXPECT_EQ(fn_Cone_Tip_Resistance_at_Depth_X(2, 1, 100.0), 0.0);
-  EXPECT_EQ(M.i_Error_Status, 160);
+  EXPECT_EQ(M.run.i_Error_Status, 160);
   const std::string report = Read("report.txt");
   EXPECT_NE(report.find("Problem:  The top and bottom depths of soil layer 2 are equal"),
             std::string::npos);

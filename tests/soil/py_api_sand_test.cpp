@@ -39,7 +39,7 @@ TEST_F(API_Sand, WedgeCoefficientsOfLevelGround) {
 
 TEST_F(API_Sand, PrintedBlockAndCurve) {
   Print(Compute_PY_API_Sand, 1, {120.0});
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const std::string report = Read("report.txt");
   const std::string block =
       "\n\np-y Curve Computed Using API Sand Criteria for Static Loading\n\n" +
@@ -105,7 +105,7 @@ TEST_F(API_Sand, SubgradeModulusAlongTheLayer) {
   M.Layer_k_Bottom(1) = 0.0;
   Range(13, 25);
   Compute_PY_API_Sand(1);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_DOUBLE_EQ(M.Node_Es(13), 250.0 * 120.0);  // zero deflection: k zg
   EXPECT_NEAR(M.Node_Es(25), k_default * 240.0, 1e-9 * k_default * 240.0);
   EXPECT_EQ(M.Layer_k_Top(1), 500.0);
@@ -124,7 +124,7 @@ TEST_F(API_Sand, SecantModulusAndGroundSurface) {
   M.Node_Y(1) = 0.6;   // at the ground surface p = 0 for every deflection
   Range(1, 13);
   Compute_PY_API_Sand(1);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_NEAR(M.Node_Es(13), 0.8 * 2851.6369 / (0.3 * 2.0), 1e-3);
   EXPECT_EQ(M.Node_Es(1), 0.0);
   EXPECT_DOUBLE_EQ(M.Node_Es(7), 150.0 * 60.0);  // no deflection: k zg, no multipliers
@@ -148,7 +148,7 @@ TEST_F(API_Sand, SlopeFactorFromTheDeflectionOfTheNode) {
     M.Node_Y(1) = c.y1;
     M.Node_Y(13) = c.y13;
     Print(Compute_PY_API_Sand, 1, {120.0});
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     const std::string report = Read("report.txt");
     EXPECT_TRUE(Contains(report, Key("Pu", c.pu, "lb/in"))) << report;
     EXPECT_TRUE(Contains(report, Key("Pud", "    9862.133", "lb/in")));
@@ -179,12 +179,12 @@ TEST_F(API_Sand, FrictionAngleChecks) {
   Both(M.Friction_Angle, 1, 0.0);
   Range(13, 13);
   Compute_PY_API_Sand(1);
-  EXPECT_EQ(M.i_Error_Status, 0);
-  EXPECT_EQ(M.Warning_Count(303), 1);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
+  EXPECT_EQ(M.warnings.Warning_Count(303), 1);
   Range(12, 13);
   Compute_PY_API_Sand(1);
-  EXPECT_EQ(M.i_Error_Status, 101);
-  EXPECT_EQ(M.Warning_Count(303), 3);  // warned before the stop
+  EXPECT_EQ(M.run.i_Error_Status, 101);
+  EXPECT_EQ(M.warnings.Warning_Count(303), 3);  // warned before the stop
   const std::string block =
       "**** Input Data Error No. 1 ****\n\n"
       "An error was detected in the input data when computing a p-y.\n"
@@ -201,8 +201,8 @@ TEST_F(API_Sand, HighFrictionAngleIsWarnedAtEveryPointAndPass) {
   Range(2, 25);
   Compute_PY_API_Sand(1);
   Compute_PY_API_Sand(1);
-  EXPECT_EQ(M.i_Error_Status, 0);
-  EXPECT_EQ(M.Warning_Count(303), 48);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
+  EXPECT_EQ(M.warnings.Warning_Count(303), 48);
   EXPECT_FALSE(Contains(Read("messages.txt"), "Warning"));  // counted only
 }
 
@@ -217,14 +217,14 @@ TEST_F(API_Sand, GenericUnitsWithoutKStopAtTheFailedDefault) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Reopen_Files();
-    M.i_Error_Status = 0;
-    M.IUNITS = 3;
+    M.run.i_Error_Status = 0;
+    M.options.IUNITS = 3;
     M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = 0.0;
     Slope(c.ground, 0.0);
     M.Node_Es(13) = 12345.0;
     Range(13, 13);
     Compute_PY_API_Sand(1);
-    EXPECT_EQ(M.i_Error_Status, 213);
+    EXPECT_EQ(M.run.i_Error_Status, 213);
     EXPECT_EQ(M.Node_Es(13), 12345.0);
     const std::string report = Read("report.txt");
     const std::string head = "**** Runtime Error No. 13 ****";
@@ -242,12 +242,12 @@ TEST_F(API_Sand, SlopeSteeperThanTheFrictionAngle) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ground);
     Reopen_Files();
-    M.i_Error_Status = 0;
+    M.run.i_Error_Status = 0;
     Both(M.Friction_Angle, 1, 34.0);
     Slope(c.ground, c.batter);
     Range(13, 13);
     Compute_PY_API_Sand(1);
-    EXPECT_EQ(M.i_Error_Status, 102);
+    EXPECT_EQ(M.run.i_Error_Status, 102);
     const std::string head =
         "**** Input Data Error No. 2 ****\n\n"
         "An error was detected in the input data when computing a p-y curve using the \n"

@@ -27,7 +27,7 @@ class Cemented_Silt : public Sand_Criteria {
 
 TEST_F(Cemented_Silt, PrintedBlockOfATypeOneCurve) {
   Print(Compute_PY_Cemented_C_Phi_Soil, 1, {120.0});
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const std::string report = Read("report.txt");
   const std::string block =
       "\n\np-y Curve Computed Using the Static Criteria for Cemented Silt\n\n" +
@@ -92,7 +92,7 @@ TEST_F(Cemented_Silt, TypeThreeAndTheDefaultK) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cyclic);
     Reopen_Files();
-    M.Loading_CYCLIC = c.cyclic;
+    M.options.Loading_CYCLIC = c.cyclic;
     M.Layer_k_Top(1) = 0.0;
     M.Layer_k_Bottom(1) = 0.0;
     Print(Compute_PY_Cemented_C_Phi_Soil, 1, {120.0});
@@ -122,22 +122,22 @@ TEST_F(Cemented_Silt, DefaultKTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cu);
-    M.IUNITS = c.units;
-    M.Loading_CYCLIC = c.cyclic;
+    M.options.IUNITS = c.units;
+    M.options.Loading_CYCLIC = c.cyclic;
     EXPECT_DOUBLE_EQ(Cem_Silt_Default_k(c.cu, c.phi, c.gamma), c.k);
   }
 }
 
 TEST_F(Cemented_Silt, SolutionModeModuli) {
   // At 2 ft, cyclic: type 1 with pu = 179.6248 lb/in, reached beyond yu.
-  M.Loading_CYCLIC = true;
+  M.options.Loading_CYCLIC = true;
   M.Node_X(4) = M.Node_Z(4) = 24.0;
   M.Node_Y(4) = 10.0;
   M.Node_Y(13) = 0.0;  // the initial modulus k H, without multipliers
   Group_Factors(0.5, 1.0);
   Range(4, 4);
   Compute_PY_Cemented_C_Phi_Soil(1);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_NEAR(M.Node_Es(4) * 10.0 / 0.5, 179.6248, 1e-4);
   Range(13, 13);
   Compute_PY_Cemented_C_Phi_Soil(1);
@@ -147,7 +147,7 @@ TEST_F(Cemented_Silt, SolutionModeModuli) {
   Group_Factors(-1.0, 1.0);
   M.Node_Y(13) = 0.5;
   Compute_PY_Cemented_C_Phi_Soil(1);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_LT(M.Node_Es(13), 0.0);
   EXPECT_TRUE(Contains(Read("messages.txt"), "An error ocurred\n"));
 }
@@ -167,7 +167,7 @@ TEST_F(Cemented_Silt, RisingTriLinearCurve) {
     M.Node_Y(4) = q.y;
     Range(4, 4);
     Compute_PY_Cemented_C_Phi_Soil(1);
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     EXPECT_NEAR(M.Node_Es(4) * q.y, q.p, 1e-5);
   }
   Print(Compute_PY_Cemented_C_Phi_Soil, 1, {24.0});
@@ -189,7 +189,7 @@ TEST_F(Cemented_Silt, SlopeSidesOfBothParts) {
     Reopen_Files();
     for (int j = 1; j <= 25; ++j) M.Node_Y(j) = c.y;
     Print(Compute_PY_Cemented_C_Phi_Soil, 1, {120.0});
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     const std::string report = Read("report.txt");
     EXPECT_TRUE(Contains(report, Key("Pu,phi", c.pu_phi, "lb/in") + Key("Pu,c", c.pu_c, "lb/in")))
         << report;
@@ -234,7 +234,7 @@ TEST_F(Cemented_Silt, NoCohesionAtTheGroundSurface) {
   M.Node_Y(1) = 0.2;
   Range(1, 1);
   Compute_PY_Cemented_C_Phi_Soil(1);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.Node_Es(1), 0.0);
   Print(Compute_PY_Cemented_C_Phi_Soil, 1, {0.0});
   for (const PY_Row& r : Plot_Rows()) EXPECT_EQ(r.p, 0.0);
@@ -263,7 +263,7 @@ TEST_P(Cemented_Silt_Errors, StopTheRun) {
   M.Ground_Slope_Angle = M.Effective_Slope_Angle = Pi * c.slope / 180.0;
   Range(c.node, c.node);
   Compute_PY_Cemented_C_Phi_Soil(1);
-  EXPECT_EQ(M.i_Error_Status, c.status);
+  EXPECT_EQ(M.run.i_Error_Status, c.status);
   EXPECT_TRUE(Contains(Read("messages.txt"), c.block));
   EXPECT_TRUE(Contains(Read("report.txt"), c.block));
 }
@@ -312,14 +312,14 @@ TEST_F(Cemented_Silt, UndeterminedCurveTypeInEitherMode) {
   for (bool print : {false, true}) {
     SCOPED_TRACE(print);
     Reopen_Files();
-    M.i_Error_Status = 0;
+    M.run.i_Error_Status = 0;
     if (print) {
       Print(Compute_PY_Cemented_C_Phi_Soil, 1, {120.0});
     } else {
       Range(13, 13);
       Compute_PY_Cemented_C_Phi_Soil(1);
     }
-    EXPECT_EQ(M.i_Error_Status, 246);
+    EXPECT_EQ(M.run.i_Error_Status, 246);
     const std::string head =
         "\n\n**** Runtime Error No. 46 ****\n\n"
         "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.\n"

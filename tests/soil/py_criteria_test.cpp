@@ -36,7 +36,7 @@ TEST_F(Criteria, ElasticSubgradeModulusIsKTimesDiameterWithMultipliers) {
       EXPECT_DOUBLE_EQ(M.Node_Es(j), c.pmult * k * 24.0 / c.ymult) << j;
     }
   }
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_DOUBLE_EQ(M.PY_Diameter, 24.0);
 }
 
@@ -50,7 +50,7 @@ TEST_F(Criteria, SoilMovementSetsTheLoadTermOnlyWhenUsed) {
   Range(1, 25);
   Compute_PY_Elastic_Subgrade(1);
   EXPECT_EQ(M.Node_Q(5), -7.0);
-  M.UseSoilMovement_ALL = true;
+  M.options.UseSoilMovement_ALL = true;
   Compute_PY_Elastic_Subgrade(1);
   EXPECT_DOUBLE_EQ(M.Node_Q(5), 0.1 * 50.0 * 24.0);  // movement x modulus, no distributed load
 }
@@ -59,7 +59,7 @@ TEST_F(Criteria, ElasticSubgradeOfZeroThicknessIsAnInputError) {
   Set_Layer(1, "Elast SG", 120.0, 120.0);
   Range(13, 13);
   Compute_PY_Elastic_Subgrade(1);
-  EXPECT_EQ(M.i_Error_Status, 160);
+  EXPECT_EQ(M.run.i_Error_Status, 160);
 }
 
 // User curves at 0 and 240 in: top (0,0) (1,100) (2,150); bottom (0,0) (1,300) (3,600).
@@ -114,7 +114,7 @@ TEST_F(User_Curves, ModulusInterpolatedBetweenTopAndBottomCurves) {
   M.Node_Y(10) = 1e-15;
   Range(1, 25);
   Compute_PY_User_Input_Curves(1);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_DOUBLE_EQ(M.Node_Es(7), 187.5 / 1.5);
   EXPECT_DOUBLE_EQ(M.Node_Es(13), 200.0);
   EXPECT_DOUBLE_EQ(M.Node_Es(25), 225.0);
@@ -133,7 +133,7 @@ TEST_F(User_Curves, ModulusInterpolatedBetweenTopAndBottomCurves) {
 // Between the curves p = pt + (pb - pt)(x - Dt) / (Db - Dt) in this order of operations;
 // at 16.6 and 30.1 in it differs in the last bit from pt + (pb - pt) [(x - Dt) / (Db - Dt)].
 TEST_F(User_Curves, DepthInterpolationRoundsInItsOwnOrder) {
-  M.UsePYModifiers = false;
+  M.options.UsePYModifiers = false;
   M.Node_X(2) = M.Node_Z(2) = 16.6;
   M.Node_Y(2) = 1.0;  // top 100, bottom 300
   M.Node_X(3) = M.Node_Z(3) = 30.1;
@@ -177,7 +177,7 @@ TEST_F(User_Curves, BatteredPileTakesTheCurvesAtTheVerticalDepth) {
   Compute_PY_User_Input_Curves(1);
   EXPECT_EQ(M.Node_Es(25), 0.0);
   EXPECT_EQ(M.Node_Es(24), 0.0);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
 }
 
 TEST_F(User_Curves, CurveWithoutInitialModulusIsAnInputError) {
@@ -186,12 +186,12 @@ TEST_F(User_Curves, CurveWithoutInitialModulusIsAnInputError) {
     double y2;
   } cases[] = {{1, 1.0}, {3, 0.0}};
   for (const Case& c : cases) {
-    M.i_Error_Status = 0;
+    M.run.i_Error_Status = 0;
     M.i_UserPY_Points(2) = c.points;
     M.UserPY_y(2, 2) = c.y2;
     Range(1, 25);
     Compute_PY_User_Input_Curves(1);
-    EXPECT_EQ(M.i_Error_Status, 177);
+    EXPECT_EQ(M.run.i_Error_Status, 177);
   }
   const std::string report = Read("report.txt");
   EXPECT_NE(
@@ -225,7 +225,7 @@ TEST_F(Dispatch, RockBookkeepingAndLayersWithoutNodes) {
   Layer_Nodes(4, 14, 25);
   for (int j = 1; j <= 25; ++j) M.Node_Es(j) = 50000.0;
   Compute_PY_All_Layers(1);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_DOUBLE_EQ(M.Node_Es(1), 240.0);
   EXPECT_EQ(M.Node_Es(10), 50000.0);  // no criterion: the modulus stays
   EXPECT_DOUBLE_EQ(M.Node_Es(20), 960.0);
@@ -258,7 +258,7 @@ TEST_F(Dispatch, ErrorStopsThePassWithoutTheFinalReset) {
     M.Node_Y(j) = 0.0;
   }
   Compute_PY_All_Layers(1);
-  EXPECT_EQ(M.i_Error_Status, 112);
+  EXPECT_EQ(M.run.i_Error_Status, 112);
   EXPECT_DOUBLE_EQ(M.Node_Es(1), 240.0);
   EXPECT_EQ(M.Node_Es(9), 0.0);  // zero strength at the first node: no resistance, no error
   EXPECT_TRUE(std::isnan(M.Node_Es(10)));
@@ -275,7 +275,7 @@ TEST_F(Dispatch, StatusIsNotTestedAfterUserCurves) {
   Layer_Nodes(1, 1, 12);
   Layer_Nodes(2, 13, 25);
   Compute_PY_All_Layers(1);
-  EXPECT_EQ(M.i_Error_Status, 177);
+  EXPECT_EQ(M.run.i_Error_Status, 177);
   EXPECT_EQ(M.i_First_Node_py, 13);  // the pass went on to the next layer,
   EXPECT_EQ(M.Node_Es(20), 0.0);     // whose criterion stopped at its first status test
 }
@@ -295,17 +295,17 @@ TEST_F(Dispatch, EveryLayerOfAPileAnalysisNeedsACriterion) {
   Set_Layer(2, "User p-y", 60.0, 120.0);
   Set_Layer(3, "MassRock", 120.0, 240.0);
   EXPECT_TRUE(Check_Soil_Layer_Criteria());
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   struct Case {
     const char* code;
     int type;
   } cases[] = {{"Frz Soil", 18}, {"Undefined", 19}};
   for (const Case& c : cases) {
-    M.i_Error_Status = 0;
+    M.run.i_Error_Status = 0;
     Reopen_Files();
     Set_Layer(2, c.code, 60.0, 120.0);
     EXPECT_FALSE(Check_Soil_Layer_Criteria());
-    EXPECT_EQ(M.i_Error_Status, 151);
+    EXPECT_EQ(M.run.i_Error_Status, 151);
     const std::string block =
         "**** Input Data Error No. 51 ****\n\nProblem:  Soil layer 2 is "
         "of soil type " +
@@ -326,13 +326,13 @@ TEST_F(Dispatch, OnlyALayerThePileReachesNeedsACriterion) {
   } cases[] = {{240.0, 0.0, true}, {239.0, 0.0, false}, {210.0, 30.0, true}, {207.0, 30.0, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.interface);
-    M.i_Error_Status = 0;
+    M.run.i_Error_Status = 0;
     Reopen_Files();
     M.Pile_Batter_Angle = c.batter_degrees * Pi / 180.0;
     Set_Layer(1, "Elast SG", 0.0, c.interface);
     Set_Layer(2, "Frz Soil", c.interface, 300.0);
     EXPECT_EQ(Check_Soil_Layer_Criteria(), c.passes);
-    EXPECT_EQ(M.i_Error_Status, c.passes ? 0 : 151);
+    EXPECT_EQ(M.run.i_Error_Status, c.passes ? 0 : 151);
     EXPECT_EQ(Read("report.txt").find("Input Data Error No. 51") == std::string::npos, c.passes);
   }
   M.Pile_Batter_Angle = 0.0;  // as the other tests of the process find it

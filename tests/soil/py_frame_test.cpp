@@ -50,11 +50,11 @@ TEST_F(Frame, DeflectionsOfAPoint) {
   // The piece-wise rules of the relative deflection.
   EXPECT_DOUBLE_EQ(fn_PY_Relative_Deflection(1, 2.0, true), 0.25);
   EXPECT_DOUBLE_EQ(fn_PY_Relative_Deflection(1, 2.0, false), 0.5);
-  M.UseSoilMovement_ONE = true;
+  M.options.UseSoilMovement_ONE = true;
   EXPECT_DOUBLE_EQ(fn_PY_Relative_Deflection(5, 1.0, false), 0.5);  // |0 - 0.5|
 
   // In print mode the signed deflection is interpolated at the printed depth.
-  M.PrintPYCurves = 1;
+  M.options.PrintPYCurves = 1;
   struct Case {
     double z, y;
   } cases[] = {{-5.0, 1.0}, {0.0, 1.0}, {30.0, 0.7}, {100.0, 0.0}, {120.0, 0.0}};
@@ -62,7 +62,7 @@ TEST_F(Frame, DeflectionsOfAPoint) {
     M.PY_Print_Depth(1) = c.z;
     EXPECT_DOUBLE_EQ(fn_PY_Signed_Deflection(fn_PY_Point(1)), c.y) << c.z;
   }
-  M.PrintPYCurves = 0;
+  M.options.PrintPYCurves = 0;
   EXPECT_DOUBLE_EQ(fn_PY_Signed_Deflection(fn_PY_Point(2)), 0.75);
 }
 

@@ -57,7 +57,7 @@ TEST_P(Hybrid_Types, PrintedCurve) {
   Both(M.SPT_Blowcount, 1, c.N);
   Both(M.Epsilon_50, 1, c.e50);
   Print(Compute_PY_Hybrid_Liquefied_Sand, 1, {c.z});
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const std::string report = Read("report.txt");
   EXPECT_TRUE(Contains(report, c.intersections)) << report;
   EXPECT_TRUE(Contains(report, c.note));
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Hybrid_Liquefied_Sand, PrintedBlock) {
   Print(Compute_PY_Hybrid_Liquefied_Sand, 1, {3.0});
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const std::string report = Read("report.txt");
   const std::string block =
       "\n\np-y Curve Computed Using the Hybrid Model for Liquefied Sand\n"
@@ -205,7 +205,7 @@ TEST_F(Hybrid_Liquefied_Sand, CurveTypeOfAnUndeterminedCrossing) {
   // A first point without a type: the list of types 1 and 5 (to 1.5 yu_dil = 0.225 m), no
   // note.
   Print(Compute_PY_Hybrid_Liquefied_Sand, 1, {0.5});
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   std::string report = Read("report.txt");
   EXPECT_FALSE(Contains(report, "NOTE")) << report;
   EXPECT_TRUE(
@@ -218,7 +218,7 @@ TEST_F(Hybrid_Liquefied_Sand, CurveTypeOfAnUndeterminedCrossing) {
   // crossing y2 = 0.1203161 m, and the note under the layer is that of type 3.
   Reopen_Files();
   Print(Compute_PY_Hybrid_Liquefied_Sand, 1, {1.0, 2.0});
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   report = Read("report.txt");
   EXPECT_TRUE(Contains(
       report, "NOTE: The dilative curve for liquefied sand intercepts the residual stress \n"));
@@ -230,13 +230,13 @@ TEST_F(Hybrid_Liquefied_Sand, CurveTypeOfAnUndeterminedCrossing) {
 TEST_F(Hybrid_Liquefied_Sand, SolutionModeModuli) {
   // No deflection: no resistance. Elsewhere pmult p / (ymult y) with y relative to the soil.
   Group_Factors(0.5, 2.0);
-  M.UseSoilMovement_ALL = true;
+  M.options.UseSoilMovement_ALL = true;
   M.Node_Soil_Movement(13) = 0.05;
   M.Node_Y(13) = 0.05 + 2.0 * 0.1265517;  // at 3 m: y = 0.1265517 on the curve, 48.61873
   M.Node_Y(9) = 0.0;
   Range(9, 13);
   Compute_PY_Hybrid_Liquefied_Sand(1);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.Node_Es(9), 0.0);
   const double Es = 0.5 * 48.61873 / (2.0 * 0.1265517);
   EXPECT_NEAR(M.Node_Es(13), Es, 1e-5 * Es);
@@ -248,9 +248,9 @@ TEST_F(Hybrid_Liquefied_Sand, LoadTermTakesTheDistributedLoadAlongThePile) {
   // A battered pile: node 13 lies 3.2 m along the pile at 3 m depth. A distributed load
   // growing 10 kN/m per meter along the pile, as the load case applies it, gives 32 (30 at
   // the vertical depth).
-  M.UseSoilMovement_ALL = true;
-  M.UseDistributedLoading_ALL = true;
-  M.i_Distributed_Profile = 1;
+  M.options.UseSoilMovement_ALL = true;
+  M.options.UseDistributedLoading_ALL = true;
+  M.run.i_Distributed_Profile = 1;
   M.i_Distributed_Points(1) = 2;
   M.Dist_Load_Depth(1, 1) = 0.0;
   M.Dist_Load_Depth(2, 1) = 10.0;
@@ -260,7 +260,7 @@ TEST_F(Hybrid_Liquefied_Sand, LoadTermTakesTheDistributedLoadAlongThePile) {
   M.Node_Y(13) = 0.1;
   Range(13, 13);
   Compute_PY_Hybrid_Liquefied_Sand(1);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_NEAR(M.Node_Q(13), 32.0, 1e-9);
 }
 
@@ -270,7 +270,7 @@ TEST_F(Hybrid_Liquefied_Sand, LayerOfNoThicknessHasNoBlowCountToInterpolate) {
   Layer(2, "HyLiqSnd", 10.0, 10.0, 9.0);
   Range(41, 41);
   Compute_PY_Hybrid_Liquefied_Sand(2);
-  EXPECT_EQ(M.i_Error_Status, 160);
+  EXPECT_EQ(M.run.i_Error_Status, 160);
   EXPECT_TRUE(Contains(Read("report.txt"), "**** Input Data Error No. 60 ****"));
 }
 
@@ -279,7 +279,7 @@ TEST_F(Hybrid_Liquefied_Sand, USCustomaryUnits) {
   // reported in inches and lb/in; the point record keeps the diameter in meters.
   US_Profile(24.0);
   Print(Compute_PY_Hybrid_Liquefied_Sand, 1, {120.0});
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_DOUBLE_EQ(M.PY_Diameter, 24.0 * 0.0254);
   const std::string report = Read("report.txt");
   EXPECT_TRUE(Contains(
@@ -307,7 +307,7 @@ TEST_F(Hybrid_Liquefied_Sand, ReportedDeflectionsInInches) {
   US_Profile(12.0);
   Both(M.Epsilon_50, 1, 0.0010115);
   Print(Compute_PY_Hybrid_Liquefied_Sand, 1, {120.0});
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const std::string report = Read("report.txt");
   EXPECT_TRUE(Contains(report, Key("Y50 on Residual Curve", "     0.03035", "in"))) << report;
 }
@@ -318,7 +318,7 @@ TEST_F(Hybrid_Liquefied_Sand, LowerLayersNormaliseTheDepth) {
   Layer(2, "HyLiqSnd", 1.0, 10.0, 9.0);
   Both(M.SPT_Blowcount, 2, 10.0);
   Print(Compute_PY_Hybrid_Liquefied_Sand, 2, {8.0});
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const std::string report = Read("report.txt");
   EXPECT_TRUE(Contains(
       report, Key("Depth of p-y curve below ground surface", "       8.000", "m") +

@@ -31,7 +31,7 @@ class Liquefied_Sand : public Sand_Criteria {
 
 TEST_F(Liquefied_Sand, PrintedBlockAndCappedCurve) {
   Print(Compute_PY_Liquefied_Sand, 1, {120.0});
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const std::string report = Read("report.txt");
   const std::string block =
       "\n\np-y Curve Computed Using Liquefied Sand Criteria\n\n\n" +
@@ -92,7 +92,7 @@ TEST_F(Liquefied_Sand, SIUnitsAndTheNormalisedDepthOfLowerLayers) {
   M.Node_Y(9) = 0.05;  // node 9 at 2 m
   Range(9, 9);
   Compute_PY_Liquefied_Sand(1);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_NEAR(M.Node_Es(9), 8.320079 / 0.05, 1e-5 / 0.05);
   Print(Compute_PY_Liquefied_Sand, 1, {2.0});
   std::string report = Read("report.txt");
@@ -126,7 +126,7 @@ TEST_F(Liquefied_Sand, DepthBeyondTheRecommendedRange) {
   // 7 m below the ground in layer 1: the note, and the curve as at any depth.
   SI_Profile(18.0, 8.0);
   Print(Compute_PY_Liquefied_Sand, 1, {7.0});
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_TRUE(Contains(Read("report.txt"),
                        "NOTE: The normalized depth of the p-y curve is deeper than the depth of \n"
                        "6.0 meters recommended by Rollins, et al. (2005)\n\n   y, meters"));
@@ -140,21 +140,21 @@ TEST_F(Liquefied_Sand, SecantModulusAndCycles) {
   M.Node_Soil_Movement(5) = 0.2;
   M.Node_Y(5) = 0.8;
   M.Node_Y(13) = 0.0;
-  M.Number_of_Cycles = 0.0;
+  M.options.Number_of_Cycles = 0.0;
   Range(5, 5);
   Compute_PY_Liquefied_Sand(1);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_NEAR(M.Node_Es(5), 0.5 / 2.0 * (1.0070957547 * 0.3) / 0.3, 1e-9);
-  EXPECT_EQ(M.Number_of_Cycles, 1.0);
+  EXPECT_EQ(M.options.Number_of_Cycles, 1.0);
   // No deflection: no resistance.
   Range(13, 13);
   Compute_PY_Liquefied_Sand(1);
   EXPECT_EQ(M.Node_Es(13), 0.0);
   // The count of cycles is corrected only when it is 0 or less.
   for (const double n : {-3.0, 5.0}) {
-    M.Number_of_Cycles = n;
+    M.options.Number_of_Cycles = n;
     Compute_PY_Liquefied_Sand(1);
-    EXPECT_EQ(M.Number_of_Cycles, n > 0.0 ? n : 1.0);
+    EXPECT_EQ(M.options.Number_of_Cycles, n > 0.0 ? n : 1.0);
   }
 }
 

@@ -23,7 +23,7 @@ class Loess : public Rock_Test {
 
 TEST_F(Loess, PrintedCurveForOneCycle) {
   const Printed_Curve c = Print_At(Compute_PY_Loess, 1, 120.0);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(report_.rfind("\n\np-y Curve for Loess\n\n", 0), 0u);
   EXPECT_EQ(c.texts.at("Soil Layer Number"), "         1");
   EXPECT_EQ(c.texts.at("Cone tip resistance"), "    1000.000 psi");
@@ -65,16 +65,16 @@ TEST_F(Loess, NearTheHeadTheResistanceFollowsTheDistanceAlongThePile) {
 
 TEST_F(Loess, CyclesReduceTheUltimateResistance) {
   for (double n : {10.0, -10.0}) {
-    M.Number_of_Cycles = n;
+    M.options.Number_of_Cycles = n;
     const Printed_Curve c = Print_At(Compute_PY_Loess, 1, 120.0);
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     EXPECT_NEAR(c.values.at("p_u"), 6322.21492, 0.0005) << n;  // 9816 / (1 + 0.24 ln 10)
     EXPECT_NEAR(c.rows.at(4).second, 3104.01234, 6e-6) << n;
   }
   EXPECT_EQ(Print_At(Compute_PY_Loess, 1, 120.0).texts.at("Number of Cycles of Loading"),
             "        -10. cycles");
   // Fewer than one cycle count as one.
-  M.Number_of_Cycles = 0.4;
+  M.options.Number_of_Cycles = 0.4;
   EXPECT_NEAR(Print_At(Compute_PY_Loess, 1, 120.0).values.at("p_u"), 9816.0, 0.0005);
 }
 
@@ -88,29 +88,29 @@ TEST_F(Loess, SecantAndInitialSlopeAtZeroDeflection) {
   EXPECT_NEAR(Es(13, 0.025), 4.0 * 57652.6035, 4e-4);
   // The deflection is taken relative to the moving soil; the load term is left alone.
   Group_Factors(1.0, 1.0);
-  M.UseSoilMovement_ONE = true;
+  M.options.UseSoilMovement_ONE = true;
   M.Node_Soil_Movement(13) = 0.01;
   M.Node_Q(13) = -7.0;
   EXPECT_NEAR(Es(13, 0.06), 57652.6035, 1e-4);
   EXPECT_EQ(M.Node_Q(13), -7.0);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
 }
 
 TEST_F(Loess, MoreThanTenCyclesIsInputDataError70AtEveryCall) {
-  M.Number_of_Cycles = 10.05;
+  M.options.Number_of_Cycles = 10.05;
   Es(13, 0.05);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   struct Case {
     double cycles;
     bool cyclic;
   } cases[] = {{10.2, true}, {-10.2, true}, {10.2, false}};
   for (const Case& c : cases) {
-    M.i_Error_Status = 0;
-    M.Number_of_Cycles = c.cycles;
-    M.Loading_CYCLIC = c.cyclic;
+    M.run.i_Error_Status = 0;
+    M.options.Number_of_Cycles = c.cycles;
+    M.options.Loading_CYCLIC = c.cyclic;
     M.Node_Es(13) = 5.0;
     Es(13, 0.05);
-    EXPECT_EQ(M.i_Error_Status, 170) << c.cycles;
+    EXPECT_EQ(M.run.i_Error_Status, 170) << c.cycles;
     EXPECT_EQ(M.Node_Es(13), 5.0);  // no point evaluated
   }
   Read_Files();
@@ -128,7 +128,7 @@ TEST_F(Loess, MoreThanTenCyclesIsInputDataError70AtEveryCall) {
 TEST_F(Loess, LayerOfZeroThicknessIsInputDataError60) {
   Layer(1, "KS Loess", 120.0, 120.0);
   Es(13, 0.01);
-  EXPECT_EQ(M.i_Error_Status, 160);
+  EXPECT_EQ(M.run.i_Error_Status, 160);
 }
 
 TEST_F(Loess, SIUltimateResistance) {
@@ -137,7 +137,7 @@ TEST_F(Loess, SIUltimateResistance) {
   Layer(1, "KS Loess", 0.0, 12.192);
   Both(M.Cone_Tip_Resistance, 1, 1000.0 * 6.894757293168);
   const Printed_Curve c = Print_At(Compute_PY_Loess, 1, 3.048);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_NEAR(c.values.at("p_u"), 1719.045, 0.0005);  // 9816 lb/in
   EXPECT_NEAR(c.rows.at(4).first, 0.0029718, 6e-6);
   EXPECT_TRUE(Has(plot_, "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. 1\n"));

@@ -15,7 +15,7 @@ class User_Curves_In_Loop : public Load_Case_Run {
   // The same curve at the top and the bottom of the layer.
   void Set_User_Curves(std::initializer_list<std::pair<double, double>> pairs) {
     for (std::int32_t t = 1; t <= Soil_Type_Codes; ++t) {
-      if (M.Soil_Type_Code(t) == "User p-y") M.i_SoilLayer_py_Type(1) = t;
+      if (M.soil_types.Soil_Type_Code(t) == "User p-y") M.i_SoilLayer_py_Type(1) = t;
     }
     M.UserPY_Depth(1) = M.Layer_Top(1);
     M.UserPY_Depth(2) = M.Layer_Bottom(1);
@@ -40,12 +40,12 @@ TEST_F(User_Curves_In_Loop, StraightCurvesGiveTheElasticSubgradeSolution) {
     Set_Elastic_Subgrade(kSubgrade);
     Only_Load_Case(c.type, c.c1, c.c2);
     Run();
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     const double y_elastic = M.Case_Top_Y(1), m_elastic = M.Case_Max_Moment(1);
     // p = k b y: 2400 lb/in per inch of deflection, with room to spare beyond.
     Set_User_Curves({{0.0, 0.0}, {1.0, kSubgrade * kWidth}, {100.0, 100.0 * kSubgrade * kWidth}});
     Run();
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     EXPECT_NEAR(M.Case_Top_Y(1), y_elastic, 1e-9 * std::fabs(y_elastic)) << c.type;
     EXPECT_NEAR(M.Case_Max_Moment(1), m_elastic, 1e-9 * std::fabs(m_elastic)) << c.type;
   }
@@ -57,7 +57,7 @@ TEST_F(User_Curves_In_Loop, CurvedCurveConvergesOntoItsCurve) {
   Set_User_Curves({{0.0, 0.0}, {0.05, 500.0}, {0.5, 1500.0}, {10.0, 1500.0}});
   Only_Load_Case(1, 20000.0, 0.0);
   Run();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   ASSERT_GT(M.Case_Top_Y(1), 0.05);
   // Every node's soil reaction of the converged solution lies on the user curve, to the
   // change of deflection the convergence tolerance allows.

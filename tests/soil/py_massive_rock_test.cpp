@@ -30,7 +30,7 @@ class Massive_Rock : public Rock_Test {
 
 TEST_F(Massive_Rock, PrintedCurveAndItsSteps) {
   const Printed_Curve c = Print_At(Compute_PY_Massive_Rock, 1, 120.0);
-  ASSERT_EQ(M.i_Error_Status, 0) << report_;
+  ASSERT_EQ(M.run.i_Error_Status, 0) << report_;
   EXPECT_EQ(
       report_.rfind("\n\np-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., "
                     "2009\n\n",
@@ -80,12 +80,12 @@ TEST_F(Massive_Rock, SecantOfTheHyperbola) {
   EXPECT_TRUE(Near_Rel(Es(13, 0.5 * kPus / kKi), 2.0 / 0.5 * kKi / 2.0, 1e-9));
   Group_Factors(1.0, 1.0);
   // Soil movement enters the deflection; the load term is left alone.
-  M.UseSoilMovement_ALL = true;
+  M.options.UseSoilMovement_ALL = true;
   M.Node_Soil_Movement(13) = 0.01;
   M.Node_Q(13) = -7.0;
   EXPECT_NEAR(Es(13, 0.01 + kPus / kKi), kKi / 2.0, 1e-5);
   EXPECT_EQ(M.Node_Q(13), -7.0);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
 }
 
 TEST_F(Massive_Rock, BendingStiffnessOfEachPoint) {
@@ -127,7 +127,7 @@ TEST_F(Massive_Rock, InputRockMassModulus) {
   Both(M.GSI, 1, 75.0);
   Both(M.Rock_Mass_Modulus, 1, 3e5);
   const Printed_Curve c = Print_At(Compute_PY_Massive_Rock, 1, 120.0);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_NEAR(c.values.at("Rock Mass Modulus (from input)"), 3e5, 0.5);
   EXPECT_TRUE(Has(report_,
                   "Computation Option 2: Input value for rock mass modulus used in "
@@ -149,7 +149,7 @@ TEST_F(Massive_Rock, SIRunAgreesButForTheShallowWedge) {
   // Ki is a stress: the US value in kPa.
   EXPECT_TRUE(Near_Rel(Es(13, 0.0), kKi * 6.894757293168, 1e-9));
   const Printed_Curve c = Print_At(Compute_PY_Massive_Rock, 1, 3.048);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_TRUE(Near_Rel(c.values.at("p_ud"), kPud * kLb_Per_In_To_kN_Per_m, 3e-6));
   // C1 adds the socket length to a stress, so p_us is not the US value converted.
   EXPECT_NEAR(c.values.at("p_us"), 1220.369, 0.0005);
@@ -167,13 +167,15 @@ TEST_F(Massive_Rock, RatioWarningsAtEveryEvaluation) {
                {351.0, 0.0, 331},    {250.0, 200.0, 0}, {250.0, 10.0, 0}, {250.0, 9.9, 330},
                {250.0, 2000.0, 330}, {0.0, 350.0, 0},   {0.0, 351.0, 330}};
   for (const Case& c : cases) {
-    M.Warning_Count.fill(0);
+    M.warnings.Warning_Count.fill(0);
     Rock_Values(2000.0, 2000.0 * c.Ei_ratio, 2000.0 * c.Em_ratio);
     Es(13, 0.01);
     Es(13, 0.02);
-    ASSERT_EQ(M.i_Error_Status, 0);
-    EXPECT_EQ(M.Warning_Count(330), c.warning == 330 ? 2 : 0) << c.Ei_ratio << " " << c.Em_ratio;
-    EXPECT_EQ(M.Warning_Count(331), c.warning == 331 ? 2 : 0) << c.Ei_ratio << " " << c.Em_ratio;
+    ASSERT_EQ(M.run.i_Error_Status, 0);
+    EXPECT_EQ(M.warnings.Warning_Count(330), c.warning == 330 ? 2 : 0)
+        << c.Ei_ratio << " " << c.Em_ratio;
+    EXPECT_EQ(M.warnings.Warning_Count(331), c.warning == 331 ? 2 : 0)
+        << c.Ei_ratio << " " << c.Em_ratio;
   }
 }
 
@@ -195,7 +197,7 @@ TEST_P(Massive_Rock_Errors, StopTheCriterionWithTheirBlock) {
   c.change();
   M.Node_Es(13) = 5.0;
   Es(13, 0.01);
-  EXPECT_EQ(M.i_Error_Status, c.status);
+  EXPECT_EQ(M.run.i_Error_Status, c.status);
   EXPECT_EQ(M.Node_Es(13), 5.0);
   Read_Files();
   EXPECT_TRUE(Has(report_, c.block)) << report_;
@@ -248,8 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Massive_Rock, BothModuliZeroAfterItsWarning) {
   Both(M.Intact_Rock_Modulus, 1, 0.0);
   Es(13, 0.01);
-  EXPECT_EQ(M.i_Error_Status, 182);
-  EXPECT_EQ(M.Warning_Count(331), 1);
+  EXPECT_EQ(M.run.i_Error_Status, 182);
+  EXPECT_EQ(M.warnings.Warning_Count(331), 1);
   Read_Files();
   EXPECT_TRUE(Has(report_,
                   "**** Input Data Error No. 82 ****\n\nProblem:  The input values for Intact "
@@ -264,18 +266,18 @@ TEST_F(Massive_Rock, BothModuliZeroAfterItsWarning) {
 TEST_F(Massive_Rock, PoissonRatioJustBelowOneHalfPasses) {
   Both(M.Poisson_Ratio, 1, 0.49);
   Es(13, 0.01);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
 }
 
 TEST_F(Massive_Rock, RockMassModulusLookUpChecksItsDepths) {
   // The criterion meets the same depth errors first in Poisson's ratio: the look-up is
   // called alone here.
   EXPECT_EQ(fn_Rock_Mass_Modulus_at_Depth_X(481.0, 1), 0.0);
-  EXPECT_EQ(M.i_Error_Status, 187);
-  M.i_Error_Status = 0;
+  EXPECT_EQ(M.run.i_Error_Status, 187);
+  M.run.i_Error_Status = 0;
   M.Profile_Depth(1) = M.Profile_Depth(2) = 120.0;
   EXPECT_EQ(fn_Rock_Mass_Modulus_at_Depth_X(120.0, 1), 0.0);
-  EXPECT_EQ(M.i_Error_Status, 188);
+  EXPECT_EQ(M.run.i_Error_Status, 188);
   Read_Files();
   EXPECT_TRUE(Has(report_,
                   "The nodal point depth is out-of-range for rock mass modulus for layer "
@@ -284,7 +286,7 @@ TEST_F(Massive_Rock, RockMassModulusLookUpChecksItsDepths) {
                   "The depth range for rock mass modulus is less than or equal to zero "
                   "for layer 1.\n"));
   // Inside the layer: linear between the two points.
-  M.i_Error_Status = 0;
+  M.run.i_Error_Status = 0;
   M.Profile_Depth(1) = 0.0;
   M.Profile_Depth(2) = kLength;
   M.Rock_Mass_Modulus(1) = 1000.0;
@@ -293,7 +295,7 @@ TEST_F(Massive_Rock, RockMassModulusLookUpChecksItsDepths) {
   M.Poisson_Ratio(1) = 0.2;
   M.Poisson_Ratio(2) = 0.4;
   EXPECT_DOUBLE_EQ(fn_Poisson_Ratio_at_Depth_X(240.0, 1), 0.3);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
 }
 
 }  // namespace

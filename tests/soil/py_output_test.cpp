@@ -34,13 +34,13 @@ class Printed_Curves : public Soil_Test {
     M.PY_Depth(1) = 60.0;
     M.PY_Depth(2) = 150.0;
     M.PY_Depth(3) = 200.0;
-    M.PrintPYCurves = 1;
+    M.options.PrintPYCurves = 1;
   }
 };
 
 TEST_F(Printed_Curves, ReportBlocksTableRowsAndPlotLines) {
   Compute_PY_At_Output_Depths();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   // The regular nodes are back, the last one exactly at the tip.
   EXPECT_EQ(M.i_Number_of_Nodes, 25);
   for (int j = 1; j <= 25; ++j) EXPECT_DOUBLE_EQ(M.Node_X(j), 10.0 * (j - 1));
@@ -129,7 +129,7 @@ TEST_F(Printed_Curves, DepthAboveTheGroundIsReportedAndTheRunGoesOn) {
   M.Ground_Surface_Depth = 70.0;
   M.Layer_Top(1) = 70.0;
   Compute_PY_At_Output_Depths();
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.i_Number_of_Nodes, 25);
   EXPECT_DOUBLE_EQ(M.Node_X(25), 240.0);
   const std::string plot = Read("plot.txt");
@@ -169,13 +169,13 @@ class Printed_User_Curves : public Soil_Test {
     }
     M.i_Number_of_PY_Depths = 1;
     M.PY_Depth(1) = 5.0;
-    M.PrintPYCurves = 1;
+    M.options.PrintPYCurves = 1;
   }
 };
 
 TEST_F(Printed_User_Curves, BlockRowsAndPlotLinesInSIUnits) {
   Compute_PY_At_Output_Depths();
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   // The 17 deflections are fixed fractions of the diameter; p is 20000 y up to 0.01 m and
   // 200 + (y - 0.01) x 200 / 0.09 beyond.
   const double fractions[17] = {0.0,     0.0002, 0.00125, 0.0025, 0.00375, 0.005,

@@ -26,7 +26,7 @@ class Piedmont : public Rock_Test {
 
 TEST_F(Piedmont, PrintedCurveOfAStandardPenetrationTest) {
   const Printed_Curve c = Print_At(Compute_PY_Piedmont_Residual, 1, 120.0);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(
       report_.rfind("\n\np-y Curve Computed Using the Piedmont Residual Soil Criteria\n\n", 0), 0u);
   EXPECT_EQ(c.texts.at("Soil Layer Number"), "         1");
@@ -57,7 +57,7 @@ TEST_F(Piedmont, SecantOnEachBranch) {
   Group_Factors(2.0, 0.5);
   EXPECT_EQ(Es(13, 0.0), 24.0 * 440.0 / 0.5);
   EXPECT_NEAR(Es(13, 0.05), 2.0 * 7301.0818246 / 0.5, 1e-5);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
 }
 
 TEST_F(Piedmont, FieldValueFollowsTheDepthBelowThePileHead) {
@@ -111,13 +111,13 @@ TEST_F(Piedmont, UnknownTestOffersNoResistanceAndPrintsNoTestLines) {
   // An unknown unit system likewise.
   Both(M.Field_Test_Type, 1, 1);
   EXPECT_EQ(fn_Initial_PY_Modulus_at_Depth_X(1, 3, 120.0), 0.0);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
 }
 
 TEST_F(Piedmont, LayerOfZeroThicknessIsInputDataError60) {
   Layer(1, "Piedmont", 120.0, 120.0);
   Es(13, 0.01);
-  EXPECT_EQ(M.i_Error_Status, 160);
+  EXPECT_EQ(M.run.i_Error_Status, 160);
   Read_Files();
   EXPECT_TRUE(Has(report_, "Problem:  The top and bottom depths of soil layer 1 are equal"));
 }
@@ -127,7 +127,7 @@ TEST_F(Piedmont, SIPlateauAndLabels) {
   Set_Uniform_Pile(12.192, 0.6096, 48);
   Layer(1, "Piedmont", 0.0, 12.192);
   const Printed_Curve c = Print_At(Compute_PY_Piedmont_Residual, 1, 3.048);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   // 2055.9125 lb/in = 360.04545 kN/m.
   EXPECT_NEAR(c.rows.at(16).second, 360.04545, 6e-6);
   EXPECT_EQ(c.texts.at("SPT  N60-value"), "      20.000  blows/0.3 m");

@@ -45,10 +45,10 @@ class Pre_Pass : public Rock_Test {
     s.count = M.i_Rock_Layer_Count;
     s.first = M.i_First_Node_py;
     s.last = M.i_Last_Node_py;
-    s.w308 = M.Warning_Count(308);
-    s.w331 = M.Warning_Count(331);
-    s.counted = M.i_Warnings_Counted;
-    s.status = M.i_Error_Status;
+    s.w308 = M.warnings.Warning_Count(308);
+    s.w331 = M.warnings.Warning_Count(331);
+    s.counted = M.warnings.i_Warnings_Counted;
+    s.status = M.run.i_Error_Status;
     s.ok = ok;
     return s;
   }
@@ -70,7 +70,7 @@ class Pre_Pass : public Rock_Test {
           continue;
         }
         if (M.i_Rock_Layer_Count > 0) M.b_Below_Rock_Layer(L) = true;
-        if (M.i_Error_Status > 0) return false;
+        if (M.run.i_Error_Status > 0) return false;
         M.i_Rock_Layer_Count += 1;
       }
     }
@@ -81,10 +81,10 @@ class Pre_Pass : public Rock_Test {
   static void Start(std::int32_t count, std::int32_t w308) {
     M.b_Below_Rock_Layer.fill(false);
     M.i_Rock_Layer_Count = count;
-    M.Warning_Count.fill(0);
-    M.Warning_Count(308) = w308;
-    M.i_Warnings_Counted = 0;
-    M.i_Error_Status = 0;
+    M.warnings.Warning_Count.fill(0);
+    M.warnings.Warning_Count(308) = w308;
+    M.warnings.i_Warnings_Counted = 0;
+    M.run.i_Error_Status = 0;
     M.Node_Es.fill(-1.0);
   }
 
@@ -199,7 +199,7 @@ TEST_F(Rock_Test, OnlyWeakRockSetsTheLoadTermOfAMovingSoil) {
   Massive_Rock_Values(4, 2000.0, 5e5, 0.0);
   Layer(5, "KS Loess", 384.0, kLength);
   Both(M.Cone_Tip_Resistance, 5, 1000.0);
-  M.UseSoilMovement_ALL = true;
+  M.options.UseSoilMovement_ALL = true;
   for (int j = 1; j <= 49; ++j) {
     M.Node_Soil_Movement(j) = M.Node_Y(j) = 0.05;
     M.Node_Q(j) = -7.0;

@@ -25,7 +25,7 @@ class Reese_Sand : public Sand_Criteria {
 
 TEST_F(Reese_Sand, PrintedBlockOfTheNormalShape) {
   Print(Compute_PY_Sand_Reese, 1, {120.0});
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const std::string report = Read("report.txt");
   const std::string block =
       "\n\np-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria\n\n" +
@@ -88,10 +88,10 @@ class Reese_Sand_Shapes : public Reese_Sand, public ::testing::WithParamInterfac
 
 TEST_P(Reese_Sand_Shapes, PrintedPoints) {
   const Shape_Case& c = GetParam();
-  M.Loading_CYCLIC = c.cyclic;
+  M.options.Loading_CYCLIC = c.cyclic;
   M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = c.k;
   Print(Compute_PY_Sand_Reese, 1, {120.0});
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_TRUE(Contains(Read("report.txt"), c.shape_line));
   const std::vector<PY_Row> rows = Plot_Rows();
   ASSERT_EQ(rows.size(), 17u);
@@ -129,13 +129,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Reese_Sand, SolutionModeModuli) {
   Group_Factors(0.8, 2.0);
-  M.UseSoilMovement_ALL = true;
+  M.options.UseSoilMovement_ALL = true;
   for (int j = 1; j <= 25; ++j) M.Node_Soil_Movement(j) = 0.1;
   M.Node_Y(13) = 0.1;        // moves with the soil: the initial modulus k zg, no multipliers
   M.Node_Y(14) = 0.1 + 1.3;  // at 130 in, y = 1.3 / 2 = 0.65 on the curve
   Range(13, 14);
   Compute_PY_Sand_Reese(1);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_DOUBLE_EQ(M.Node_Es(13), 150.0 * 120.0);
   EXPECT_DOUBLE_EQ(M.Node_Q(13), 0.1 * 150.0 * 120.0);
   // At 130 in the curve gives p(0.65) = 2673.5604 on the line from ym to yu.
@@ -144,7 +144,7 @@ TEST_F(Reese_Sand, SolutionModeModuli) {
   // The initial line caps the curve in solution mode as well: with k = 20 pci the curve at
   // ym (1674.880) lies above k zg ym = 960.
   M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = 20.0;
-  M.UsePYModifiers = false;
+  M.options.UsePYModifiers = false;
   M.Node_Y(13) = 0.1 + 0.4;
   Range(13, 13);
   Compute_PY_Sand_Reese(1);
@@ -160,12 +160,12 @@ TEST_F(Reese_Sand, UltimateResistanceInTheTableRows) {
   } cases[] = {{false, 762.2858}, {true, 480.7598}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cyclic);
-    M.Loading_CYCLIC = c.cyclic;
+    M.options.Loading_CYCLIC = c.cyclic;
     M.Node_X(5) = M.Node_Z(5) = 36.0;
     M.Node_Y(5) = 10.0;
     Range(5, 5);
     Compute_PY_Sand_Reese(1);
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     EXPECT_NEAR(M.Node_Es(5) * 10.0, c.pu, 1e-4);
   }
 }
@@ -183,7 +183,7 @@ TEST_F(Reese_Sand, SlopeSideFollowsTheDeflectionAtTheDepth) {
     Reopen_Files();
     for (int j = 1; j <= 25; ++j) M.Node_Y(j) = c.y;
     Print(Compute_PY_Sand_Reese, 1, {120.0});
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     const std::string report = Read("report.txt");
     EXPECT_TRUE(Contains(report, Key("Ps = Pst (shallow controls)", c.ps, "lb/in"))) << report;
     EXPECT_TRUE(Contains(report, Key("Effective slope angle", "      10.000", "degrees")));
@@ -219,7 +219,7 @@ TEST_F(Reese_Sand, WithoutAnInitialLineTheCurveIsZero) {
   // is p = 0 and prints with the normal deflections from yk = 0, all finite.
   M.Layer_k_Bottom(1) = 0.0;
   Print(Compute_PY_Sand_Reese, 1, {240.0});
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   const std::string report = Read("report.txt");
   EXPECT_TRUE(Contains(report, Key("Yk = [c/(kx)]^(n/(n-1))", "      0.0000", "in"))) << report;
   EXPECT_TRUE(Contains(report, "This curve has the normal shape where Yk < Ym < Yu."));
@@ -263,7 +263,7 @@ TEST_F(Reese_Sand, DepthsOfALowerLayer) {
     Reopen_Files();
     M.i_Rock_Layer_Count = c.rock_layers;
     Print(Compute_PY_Sand_Reese, 2, {120.0});
-    ASSERT_EQ(M.i_Error_Status, 0);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
     const std::string report = Read("report.txt");
     EXPECT_TRUE(Contains(report, Key("Equiv. depth of p-y curve below ground surface", c.H, "ft")))
         << report;
@@ -297,8 +297,8 @@ TEST_P(Reese_Sand_Errors, StopOrWarn) {
   M.Node_Y(13) = M.Node_Y(14) = c.y;
   Range(13, 14);
   Compute_PY_Sand_Reese(1);
-  EXPECT_EQ(M.i_Error_Status, c.status);
-  EXPECT_EQ(M.Warning_Count(302), c.warnings_302);
+  EXPECT_EQ(M.run.i_Error_Status, c.status);
+  EXPECT_EQ(M.warnings.Warning_Count(302), c.warnings_302);
   const std::string messages = Read("messages.txt");
   const std::string report = Read("report.txt");
   EXPECT_TRUE(Contains(messages, c.message_text)) << messages;
@@ -375,7 +375,7 @@ TEST_F(Reese_Sand, NotANumberBlockComparesTheGroundSlope) {
   M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = std::numeric_limits<double>::quiet_NaN();
   Range(13, 13);
   Compute_PY_Sand_Reese(1);
-  EXPECT_EQ(M.i_Error_Status, 232);
+  EXPECT_EQ(M.run.i_Error_Status, 232);
   EXPECT_TRUE(Contains(Read("report.txt"),
                        std::string(kNaN_Lines) +
                            "In this case, for layer 1 the ground slope angle is 40.00 degrees \n"
@@ -385,13 +385,13 @@ TEST_F(Reese_Sand, NotANumberBlockComparesTheGroundSlope) {
 }
 
 TEST_F(Reese_Sand, GenericUnitsWithoutK) {
-  M.IUNITS = 3;
+  M.options.IUNITS = 3;
   M.Layer_k_Top(1) = 0.0;
   M.Node_Y(13) = 0.1;
   Range(13, 14);
   Compute_PY_Sand_Reese(1);
   // The point of the failed default is still evaluated with k = 0; the next one is not.
-  EXPECT_EQ(M.i_Error_Status, 213);
+  EXPECT_EQ(M.run.i_Error_Status, 213);
   EXPECT_TRUE(Contains(Read("messages.txt"), "**** Runtime Error No. 13 ****"));
 }
 

@@ -22,7 +22,7 @@ class Vuggy_Limestone : public Rock_Test {
 
 TEST_F(Vuggy_Limestone, PrintedCurveEndsAtTheCapacityOfTheRock) {
   const Printed_Curve c = Print_At(Compute_PY_Vuggy_Limestone, 1, 120.0);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(report_.rfind("\n\np-y Curve for Vuggy Limestone (Strong Rock) Criteria\n\n", 0), 0u);
   EXPECT_EQ(c.texts.at("Soil Layer Number"), "           1");
   EXPECT_EQ(c.texts.at("Depth of p-y curve below ground surface"), "      10.000 ft");
@@ -62,12 +62,12 @@ TEST_F(Vuggy_Limestone, SecantOnEachBranch) {
   Group_Factors(2.0, 0.5);
   EXPECT_EQ(Es(13, 0.0), 3.0e6);
   EXPECT_DOUBLE_EQ(Es(13, 0.015), 2.0 * 15930.0 / (0.5 * 0.03));
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_DOUBLE_EQ(M.PY_Cohesion, 750.0);
 }
 
 TEST_F(Vuggy_Limestone, TotalDeflectionWhateverTheSoilMovement) {
-  M.UseSoilMovement_ALL = true;
+  M.options.UseSoilMovement_ALL = true;
   M.Node_Soil_Movement(13) = 0.01;
   M.Node_Q(13) = -7.0;
   EXPECT_DOUBLE_EQ(Es(13, 0.03), 15930.0 / 0.03);
@@ -82,38 +82,38 @@ TEST_F(Vuggy_Limestone, StrengthWarningBelowTheLayerTopAtEveryEvaluation) {
   } cases[] = {{1, 999.0, 1},   {1, 1000.0, 0},  {1, 2500.0, 0},   {1, 2501.0, 1},
                {2, 6894.75, 1}, {2, 6894.76, 0}, {2, 17236.89, 0}, {2, 17237.0, 1}};
   for (const Case& c : cases) {
-    M.Warning_Count.fill(0);
+    M.warnings.Warning_Count.fill(0);
     Use_Units(c.units);
     Both(M.Soil_Strength, 1, c.qu);
     Es(13, 0.01);
-    EXPECT_EQ(M.Warning_Count(308), c.count) << c.units << " " << c.qu;
+    EXPECT_EQ(M.warnings.Warning_Count(308), c.count) << c.units << " " << c.qu;
   }
   // qu 800 psi: once per evaluation in either mode, never at the layer top itself.
   Use_Units(1);
-  M.Warning_Count.fill(0);
+  M.warnings.Warning_Count.fill(0);
   Both(M.Soil_Strength, 1, 800.0);
   M.i_First_Node_py = 1;
   M.i_Last_Node_py = 3;
   Compute_PY_Vuggy_Limestone(1);
-  EXPECT_EQ(M.Warning_Count(308), 2);
+  EXPECT_EQ(M.warnings.Warning_Count(308), 2);
   Compute_PY_Vuggy_Limestone(1);
-  EXPECT_EQ(M.Warning_Count(308), 4);
+  EXPECT_EQ(M.warnings.Warning_Count(308), 4);
   Print_At(Compute_PY_Vuggy_Limestone, 1, 120.0);
-  EXPECT_EQ(M.Warning_Count(308), 5);
+  EXPECT_EQ(M.warnings.Warning_Count(308), 5);
   Print_At(Compute_PY_Vuggy_Limestone, 1, 0.0);
-  EXPECT_EQ(M.Warning_Count(308), 5);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.warnings.Warning_Count(308), 5);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
 }
 
 TEST_F(Vuggy_Limestone, StrengthOfZeroIsAnInputErrorAfterTheWarning) {
   for (double qu : {0.0, -10.0}) {
-    M.i_Error_Status = 0;
-    M.Warning_Count.fill(0);
+    M.run.i_Error_Status = 0;
+    M.warnings.Warning_Count.fill(0);
     Both(M.Soil_Strength, 1, qu);
     M.Node_Es(13) = 5.0;
     Es(13, 0.01);
-    EXPECT_EQ(M.i_Error_Status, 142);
-    EXPECT_EQ(M.Warning_Count(308), 1);
+    EXPECT_EQ(M.run.i_Error_Status, 142);
+    EXPECT_EQ(M.warnings.Warning_Count(308), 1);
     EXPECT_EQ(M.Node_Es(13), 5.0);
   }
   Read_Files();

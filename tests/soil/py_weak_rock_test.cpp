@@ -33,7 +33,7 @@ TEST_P(Weak_Rock_Geometry, StrengthFollowsTheDepthBelowTheTopOfTheRock) {
   const Geometry_Case& c = GetParam();
   const int L = c.profile();
   const Printed_Curve curve = Print_At(Compute_PY_Weak_Rock, L, c.z);
-  ASSERT_EQ(M.i_Error_Status, 0) << report_;
+  ASSERT_EQ(M.run.i_Error_Status, 0) << report_;
   EXPECT_NEAR(curve.values.at("Xr"), c.xr, 0.0005);
   EXPECT_TRUE(Near_Rel(curve.values.at("Pu"), c.pur, 1e-7));
   EXPECT_TRUE(Near_Rel(curve.values.at("K_ir"), c.Kni, 1e-5));
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Weak_Rock, PrintedBlockTableAndPlotRecords) {
   Rock(1, 0.0, kLength);
   const Printed_Curve c = Print_At(Compute_PY_Weak_Rock, 1, 120.0);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(report_.rfind("\n\np-y Curve Computed Using Weak Rock Criteria\n\n", 0), 0u);
   EXPECT_EQ(c.texts.at("Soil Layer Number"), "           1");
   EXPECT_EQ(c.texts.at("Depth of top of Layer 1 below pile head"), "       0.000 ft");
@@ -148,7 +148,7 @@ TEST_F(Weak_Rock, SecantBelowAndAboveTheInitialLine) {
   Group_Factors(2.0, 0.5);
   EXPECT_EQ(Es(1, 13, 0.0002), 2.5e7);
   EXPECT_TRUE(Near_Rel(Es(1, 13, 0.025), 4.0 * 747352.5529, 1e-9));
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
 }
 
 TEST_F(Weak_Rock, SoilMovementIsSubtractedAndSetsTheLoadTerm) {
@@ -158,7 +158,7 @@ TEST_F(Weak_Rock, SoilMovementIsSubtractedAndSetsTheLoadTerm) {
   // Without a movement option the movement is not used.
   EXPECT_TRUE(Near_Rel(Es(1, 13, 0.05), 747352.5529, 1e-9));
   EXPECT_EQ(M.Node_Q(13), -7.0);
-  M.UseSoilMovement_ONE = true;
+  M.options.UseSoilMovement_ONE = true;
   const double es = Es(1, 13, 0.06);  // 0.05 relative to the soil
   EXPECT_TRUE(Near_Rel(es, 747352.5529, 1e-9));
   EXPECT_DOUBLE_EQ(M.Node_Q(13), 0.01 * es);
@@ -167,13 +167,13 @@ TEST_F(Weak_Rock, SoilMovementIsSubtractedAndSetsTheLoadTerm) {
 TEST_F(Weak_Rock, NumberOfCyclesBecomesOneForTheRestOfTheRun) {
   Rock(1, 0.0, kLength);
   for (double n : {0.0, -3.0}) {
-    M.Number_of_Cycles = n;
+    M.options.Number_of_Cycles = n;
     Es(1, 13, 0.01);
-    EXPECT_EQ(M.Number_of_Cycles, 1.0);
+    EXPECT_EQ(M.options.Number_of_Cycles, 1.0);
   }
-  M.Number_of_Cycles = 4.0;
+  M.options.Number_of_Cycles = 4.0;
   Es(1, 13, 0.01);
-  EXPECT_EQ(M.Number_of_Cycles, 4.0);
+  EXPECT_EQ(M.options.Number_of_Cycles, 4.0);
 }
 
 TEST_F(Weak_Rock, SIValuesAreTheConvertedOnesButForTheExponent) {
@@ -185,7 +185,7 @@ TEST_F(Weak_Rock, SIValuesAreTheConvertedOnesButForTheExponent) {
   Both(M.RQD, 1, 50.0);
   Both(M.k_rm, 1, 0.0002);
   const Printed_Curve c = Print_At(Compute_PY_Weak_Rock, 1, 3.048);
-  ASSERT_EQ(M.i_Error_Status, 0);
+  ASSERT_EQ(M.run.i_Error_Status, 0);
   // 41600 lb/in = 7285.2763 kN/m; ya is 4.64784e-4 in = 1.18055e-5 m by 4/3 but 1.18163e-5 m
   // by the exponent 1.333.
   EXPECT_TRUE(Near_Rel(c.values.at("Pu"), 7285.2763, 1e-7));
@@ -213,9 +213,9 @@ TEST_P(Weak_Rock_Checks, RaiseTheirWarningOrError) {
   Rock(1, 0.0, kLength);
   c.change();
   Es(1, 13, 0.01);
-  EXPECT_EQ(M.i_Error_Status, c.status);
+  EXPECT_EQ(M.run.i_Error_Status, c.status);
   for (int w : {3071, 3072, 3073, 3074, 316, 317}) {
-    EXPECT_EQ(M.Warning_Count(w), w == c.warning ? 1 : 0) << w;
+    EXPECT_EQ(M.warnings.Warning_Count(w), w == c.warning ? 1 : 0) << w;
   }
   Read_Files();
   if (*c.text != '\0') {
@@ -296,8 +296,8 @@ TEST_F(Weak_Rock, NoStrengthChecksAtAnInterface) {
   Compute_PY_Weak_Rock(2);
   // The first point of the call with zero strength gives no curve quotient: Input Data
   // Error 40 after the free-form line, before the point inside the layer is reached.
-  EXPECT_EQ(M.i_Error_Status, 140);
-  EXPECT_EQ(M.Warning_Count(3071), 0);
+  EXPECT_EQ(M.run.i_Error_Status, 140);
+  EXPECT_EQ(M.warnings.Warning_Count(3071), 0);
   Read_Files();
   EXPECT_TRUE(Has(messages_, " ERROR 2 BEFORE EQN 11\n**** Input Data Error No. 40 ****"));
   EXPECT_FALSE(Has(report_, "ERROR 2"));
@@ -311,8 +311,8 @@ TEST_F(Weak_Rock, ZeroStrengthAfterTheFirstPointIsInputDataError16) {
   M.i_First_Node_py = 12;
   M.i_Last_Node_py = 13;
   Compute_PY_Weak_Rock(1);
-  EXPECT_EQ(M.i_Error_Status, 116);
-  EXPECT_EQ(M.Warning_Count(3071), 2);
+  EXPECT_EQ(M.run.i_Error_Status, 116);
+  EXPECT_EQ(M.warnings.Warning_Count(3071), 2);
   Read_Files();
   const std::string block =
       "**** Input Data Error No. 16 ****\n\nAn error was detected when computing the p-y curve "
@@ -330,7 +330,7 @@ TEST_F(Weak_Rock, InitialLineThatVanishesGivesTheErrorThreeLine) {
   Rock(1, 0.0, kLength);
   Strength(1e-300);
   const Printed_Curve c = Print_At(Compute_PY_Weak_Rock, 1, 120.0);
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_TRUE(Has(messages_, " ERROR 3  0.000000000000000E+00\n"));
   EXPECT_EQ(c.rows.at(0).second, 0.0);
 }

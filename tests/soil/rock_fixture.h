@@ -82,7 +82,7 @@ class Rock_Test : public Soil_Test {
   }
 
   void TearDown() override {
-    M.PrintPYCurves = 0;
+    M.options.PrintPYCurves = 0;
     Soil_Test::TearDown();
   }
 
@@ -125,22 +125,22 @@ class Rock_Test : public Soil_Test {
     M.i_TopNodeInLayer.fill(0);
     M.i_BottomNodeInLayer.fill(0);
     M.i_Rock_Layer_Count = 0;
-    M.UsePYModifiers = false;
+    M.options.UsePYModifiers = false;
     M.i_Number_of_Modifiers = 0;
-    M.UseSoilMovement_ONE = M.UseSoilMovement_ALL = false;
-    M.UseDistributedLoading_ONE = M.UseDistributedLoading_ALL = false;
+    M.options.UseSoilMovement_ONE = M.options.UseSoilMovement_ALL = false;
+    M.options.UseDistributedLoading_ONE = M.options.UseDistributedLoading_ALL = false;
     M.Node_Soil_Movement.fill(0.0);
     M.Node_Y.fill(0.0);
     M.Node_Es.fill(0.0);
     M.Node_Q.fill(0.0);
-    M.Number_of_Cycles = 0.0;
-    M.Loading_CYCLIC = false;
-    M.PrintPYCurves = 0;
+    M.options.Number_of_Cycles = 0.0;
+    M.options.Loading_CYCLIC = false;
+    M.options.PrintPYCurves = 0;
     M.i_Number_of_PY_Depths = 0;
   }
 
   static void Use_Units(std::int32_t units) {
-    M.IUNITS = units;
+    M.options.IUNITS = units;
     Set_Unit_Labels(units);
   }
 
@@ -180,7 +180,7 @@ class Rock_Test : public Soil_Test {
   }
 
   static void Group_Factors(double p, double y) {
-    M.UsePYModifiers = true;
+    M.options.UsePYModifiers = true;
     M.i_Number_of_Modifiers = 2;
     M.Modifier_Depth(1) = -1000.0;
     M.Modifier_Depth(2) = 10000.0;
@@ -202,7 +202,7 @@ class Rock_Test : public Soil_Test {
   // is read back and reopened empty.
   template <class Criterion>
   Printed_Curve Print_At(Criterion criterion, int L, double z) {
-    M.PrintPYCurves = 1;
+    M.options.PrintPYCurves = 1;
     M.i_Number_of_PY_Depths = 1;
     M.PY_Depth(1) = M.PY_Print_Depth(1) = z;
     const double x1 = M.Node_X(1);
@@ -210,7 +210,7 @@ class Rock_Test : public Soil_Test {
     M.i_First_Node_py = M.i_Last_Node_py = 1;
     criterion(L);
     M.Node_X(1) = x1;
-    M.PrintPYCurves = 0;
+    M.options.PrintPYCurves = 0;
     report_ = Read("report.txt");
     plot_ = Read("plot.txt");
     messages_ = Read("messages.txt");

@@ -42,20 +42,20 @@ class Sand_Criteria : public Soil_Test {
   // reset them themselves.
   void TearDown() override {
     Reset_Soil_Inputs();
-    M.IUNITS = 1;
+    M.options.IUNITS = 1;
     Soil_Test::TearDown();
   }
 
   static void Reset_Soil_Inputs() {
-    M.UsePYModifiers = false;
+    M.options.UsePYModifiers = false;
     M.i_Number_of_Modifiers = 0;
-    M.UseSoilMovement_ONE = M.UseSoilMovement_ALL = false;
-    M.UseDistributedLoading_ONE = M.UseDistributedLoading_ALL = false;
-    M.i_Distributed_Profile = 0;
+    M.options.UseSoilMovement_ONE = M.options.UseSoilMovement_ALL = false;
+    M.options.UseDistributedLoading_ONE = M.options.UseDistributedLoading_ALL = false;
+    M.run.i_Distributed_Profile = 0;
     M.i_Distributed_Points.fill(0);
-    M.PrintPYCurves = 0;
-    M.Loading_CYCLIC = false;
-    M.Number_of_Cycles = 0.0;
+    M.options.PrintPYCurves = 0;
+    M.options.Loading_CYCLIC = false;
+    M.options.Number_of_Cycles = 0.0;
     M.Ground_Slope_Angle = M.Pile_Batter_Angle = M.Effective_Slope_Angle = 0.0;
     M.i_Number_of_Layers = 0;
     M.i_SoilLayer_py_Type.fill(0);
@@ -110,9 +110,9 @@ class Sand_Criteria : public Soil_Test {
       M.PY_Depth(k) = M.PY_Print_Depth(k) = M.Node_X(k) = d;
     }
     Range(1, k);
-    M.PrintPYCurves = 1;
+    M.options.PrintPYCurves = 1;
     criterion(L);
-    M.PrintPYCurves = 0;
+    M.options.PrintPYCurves = 0;
     for (int j = 1; j <= k; ++j) M.Node_X(j) = M.Node_Z(j);
   }
 

@@ -39,9 +39,9 @@ class Soil_Test : public ::testing::Test {
     dir_ = kavro::testing::make_temp_dir();
     ASSERT_FALSE(dir_.empty());
     Reopen_Files();
-    for (int k = 1; k <= 20; ++k) M.Soil_Type_Code(k) = kCodes[k - 1];
+    for (int k = 1; k <= 20; ++k) M.soil_types.Soil_Type_Code(k) = kCodes[k - 1];
     Use_US_Units();
-    M.i_Error_Status = 0;
+    M.run.i_Error_Status = 0;
     M.PY_J_Soft_Clay = 0.5;
   }
 
@@ -60,14 +60,14 @@ class Soil_Test : public ::testing::Test {
   }
 
   static void Use_US_Units() {
-    M.IUNITS = 1;
+    M.options.IUNITS = 1;
     M.Label_Depth = "ft";
     M.Label_Small_Length = "in";
     M.Label_Length = "in ";
     M.Label_Unit_Weight_In = "pci  ";
   }
   static void Use_SI_Units() {
-    M.IUNITS = 2;
+    M.options.IUNITS = 2;
     M.Label_Depth = "m ";
     M.Label_Small_Length = "mm";
     M.Label_Length = "m  ";
@@ -103,7 +103,7 @@ class Soil_Test : public ::testing::Test {
       M.Prop_Modulus(k) = 29e6;
       M.Prop_Area(k) = 10.0;
     }
-    M.NumberPileIncrements = increments;
+    M.options.NumberPileIncrements = increments;
     M.i_Number_of_Nodes = increments + 1;
     M.Increment_Length = length / increments;
     for (int j = 1; j <= increments + 1; ++j) {
@@ -121,7 +121,7 @@ class Soil_Test : public ::testing::Test {
   }
   // Group-action multipliers p and y at every depth of the pile.
   static void Group_Factors(double p, double y) {
-    M.UsePYModifiers = true;
+    M.options.UsePYModifiers = true;
     M.i_Number_of_Modifiers = 2;
     M.Modifier_Depth(1) = 0.0;
     M.Modifier_Depth(2) = 1000.0;

@@ -30,7 +30,7 @@ class Clay_Runs : public In_Temp_Dir {
     // A static input cannot state a number of cycles: it keeps the one an earlier run in the
     // process left, and the printed tables of stiff clay without free water use it. Each run
     // here starts as the first run of a process.
-    M.Number_of_Cycles = 0.0;
+    M.options.Number_of_Cycles = 0.0;
     Run_Result r;
     r.status = KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT);
     r.report = lines_of("clay.out");

@@ -40,10 +40,10 @@ TEST_F(Kgo_Run, WrongInterfaceNumberReturns99AndTouchesNothing) {
   }
   // Only the decimal symbol is stored before the check.
   KGO(0, KAVRO_DECIMAL_COMMA);
-  EXPECT_TRUE(M.Decimal_Symbol == "COMMA");
+  EXPECT_TRUE(M.options.Decimal_Symbol == "COMMA");
   for (const int32_t mode : {0, 1, 3, -2}) {
     KGO(0, mode);
-    EXPECT_TRUE(M.Decimal_Symbol == "POINT") << mode;
+    EXPECT_TRUE(M.options.Decimal_Symbol == "POINT") << mode;
   }
 }
 
@@ -293,9 +293,9 @@ TEST_F(Kgo_Run, ByteOrderMarkAndCarriageReturnsAreNotPartOfNames) {
   EXPECT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), 125);
   EXPECT_EQ(entries(), (std::set<std::string>{"NAMES.DAT", "M_vs_EI_report_names.txt", "in.kvi",
                                               "r.txt", "p.txt", "m.txt"}));
-  EXPECT_EQ(M.i_Number_of_MEI_Reports, 2);
-  EXPECT_TRUE(M.MEI_Report_Names(1) == "a.txt");
-  EXPECT_TRUE(M.MEI_Report_Names(2) == "b.txt");
+  EXPECT_EQ(M.files.i_Number_of_MEI_Reports, 2);
+  EXPECT_TRUE(M.files.MEI_Report_Names(1) == "a.txt");
+  EXPECT_TRUE(M.files.MEI_Report_Names(2) == "b.txt");
 }
 
 TEST_F(Kgo_Run, ReportNameListKeepsAtMost37NamesInOrder) {
@@ -316,21 +316,21 @@ TEST_F(Kgo_Run, ReportNameListKeepsAtMost37NamesInOrder) {
       spit(dir_ / "M_vs_EI_report_names.txt", s);
     }
     EXPECT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), 125);
-    EXPECT_EQ(M.i_Number_of_MEI_Reports, c.count);
+    EXPECT_EQ(M.files.i_Number_of_MEI_Reports, c.count);
     for (int k = 1; k <= c.count; ++k)
-      EXPECT_TRUE(M.MEI_Report_Names(k) == "mei-" + std::to_string(k) + ".txt") << k;
+      EXPECT_TRUE(M.files.MEI_Report_Names(k) == "mei-" + std::to_string(k) + ".txt") << k;
   }
   // A name too long to hold keeps its place, blank, so that no report goes to a cut name.
   spit(dir_ / "M_vs_EI_report_names.txt", "a\n" + std::string(300, 'x') + "\nc\n");
   EXPECT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), 125);
-  EXPECT_EQ(M.i_Number_of_MEI_Reports, 3);
-  EXPECT_TRUE(M.MEI_Report_Names(2).is_blank());
-  EXPECT_TRUE(M.MEI_Report_Names(3) == "c");
+  EXPECT_EQ(M.files.i_Number_of_MEI_Reports, 3);
+  EXPECT_TRUE(M.files.MEI_Report_Names(2).is_blank());
+  EXPECT_TRUE(M.files.MEI_Report_Names(3) == "c");
   // A shorter list in the next run leaves no name of the earlier one.
   spit(dir_ / "M_vs_EI_report_names.txt", "z\n");
   EXPECT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), 125);
-  EXPECT_EQ(M.i_Number_of_MEI_Reports, 1);
-  EXPECT_TRUE(M.MEI_Report_Names(3).is_blank());
+  EXPECT_EQ(M.files.i_Number_of_MEI_Reports, 1);
+  EXPECT_TRUE(M.files.MEI_Report_Names(3).is_blank());
 }
 
 // A curve whose M_vs_EI report file cannot be opened keeps its line in the runtime
@@ -424,9 +424,9 @@ TEST_F(Kgo_Run, InputWithoutTheTagIsNotReadAndStopsWithInputError99) {
     SCOPED_TRACE(first);
     spit(dir_ / "in.kvi", std::string(first) + "\nOPTIONS\nUnits SI\nEND OPTIONS\nEND\n");
     names_dat("in.kvi", "report.txt", "plot.txt", "messages.txt");
-    M.IUNITS = 0;
+    M.options.IUNITS = 0;
     EXPECT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), 199);
-    EXPECT_EQ(M.IUNITS, 0) << "nothing after the tag line is read";
+    EXPECT_EQ(M.options.IUNITS, 0) << "nothing after the tag line is read";
 
     std::string shown(first);
     shown.resize(256, ' ');

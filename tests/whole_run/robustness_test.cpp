@@ -713,13 +713,13 @@ TEST_F(Robust_Runs, AnMvsEIReportFileThatCannotBeWrittenIsRuntimeError51) {
   ASSERT_EQ(Run(example_input()).status, 0);
   ASSERT_TRUE(Report_File.open((dir_ / "pile.out").c_str()));
   ASSERT_TRUE(Message_File.open((dir_ / "pile.msg").c_str()));
-  M.i_Error_Status = 0;
+  M.run.i_Error_Status = 0;
 
   Text_File good;
   ASSERT_TRUE(good.open((dir_ / "mei-01.txt").c_str()));
   good.line("  1.00000000E+00  2.00000000E-06");
   EXPECT_TRUE(Close_Output_File(good, "M_vs_EI report file", "mei-01.txt"));
-  EXPECT_EQ(M.i_Error_Status, 0);
+  EXPECT_EQ(M.run.i_Error_Status, 0);
 
   Text_File full;
   ASSERT_TRUE(full.open("/dev/full"));
@@ -727,7 +727,7 @@ TEST_F(Robust_Runs, AnMvsEIReportFileThatCannotBeWrittenIsRuntimeError51) {
   ::testing::internal::CaptureStderr();
   EXPECT_FALSE(Close_Output_File(full, "M_vs_EI report file", "/dev/full"));
   const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(M.i_Error_Status, 251);
+  EXPECT_EQ(M.run.i_Error_Status, 251);
   Report_File.close();
   Message_File.close();
   const Lines block = Block_51("M_vs_EI report file", "/dev/full");
@@ -789,7 +789,7 @@ TEST_F(Robust_Runs, FilesThatAreNotRegularAreNotRead) {
   ASSERT_EQ(::mkfifo((dir_ / "M_vs_EI_report_names.txt").c_str(), 0600), 0);
   names_dat("pile.kvi", "pile.out", "pile.plot", "pile.msg");
   EXPECT_EQ(Run(example_input()).status, 0);
-  EXPECT_EQ(M.i_Number_of_MEI_Reports, 0);
+  EXPECT_EQ(M.files.i_Number_of_MEI_Reports, 0);
 
   fs::remove(dir_ / "NAMES.DAT");
   ASSERT_EQ(::mkfifo((dir_ / "NAMES.DAT").c_str(), 0600), 0);

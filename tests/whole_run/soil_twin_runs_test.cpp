@@ -53,7 +53,7 @@ class Soil_Twin_Runs : public In_Temp_Dir {
   Run_Result Run(const Problem& p) {
     // A static input cannot state a number of cycles: each run starts as the first run of
     // a process.
-    M.Number_of_Cycles = 0.0;
+    M.options.Number_of_Cycles = 0.0;
     return run_input(Input_File(p));
   }
   // The load case converged and the analysis ended normally (a deep liquefied sand ends it
@@ -295,9 +295,9 @@ TEST_F(Soil_Twin_Runs, BatteredHybridSandWithZeroMovementKeepsTheDistributedLoad
   replace(moved, "UseSoilMovement NO", "UseSoilMovement ONE");
   replace(moved, "\nEND\n", "\nSOIL MOVEMENTS\n2\n1 0.0 0.0\n2 40.0 0.0\nEND\n");
 
-  M.Number_of_Cycles = 0.0;
+  M.options.Number_of_Cycles = 0.0;
   const Run_Result a = run_input(input);
-  M.Number_of_Cycles = 0.0;
+  M.options.Number_of_Cycles = 0.0;
   const Run_Result b = run_input(moved);
   EXPECT_TRUE(Converged(a));
   EXPECT_TRUE(Converged(b));
