@@ -218,7 +218,7 @@ void Compute_Buckling_Analysis() {
     M.i_Buckling_Points = p;
     Largest_Moment_And_Shear(M.Buckling_Max_Moment(p), M.Buckling_Max_Shear(p));
     M.Buckling_Thrust(p) = P;
-    M.Buckling_Top_Y(p) = M.Node_Y(1);
+    M.Buckling_Top_Y(p) = M.nodes.Node_Y(1);
   }
 
   Write_Buckling_Results();

@@ -21,7 +21,7 @@ namespace {
 
 // Axial load in the units of the thrust table (kips in US customary runs).
 double Table_Axial_Load() {
-  return M.options.IUNITS == USCS ? M.Axial_Load / 1000.0 : M.Axial_Load;
+  return M.options.IUNITS == USCS ? M.head.Axial_Load / 1000.0 : M.head.Axial_Load;
 }
 
 // Bending stiffness of the nodes for the axial load. Only a pile analysis has the curves
@@ -35,20 +35,21 @@ void Update_Bending_Stiffness() {
 // The node layout, the bending stiffness of the pile properties and, where the variant says
 // so, the distributed load.
 void Lay_Out_Nodes(const Driven_Solution_Variant& v) {
-  const std::int32_t n = M.i_Number_of_Nodes;
-  if (v.increment_from_length) M.Increment_Length = M.Pile_Length / M.options.NumberPileIncrements;
-  if (v.distributed_load || v.head_loads_only) M.Node_Q.fill(0.0);
-  const double cos_batter = std::cos(M.Pile_Batter_Angle);
+  const std::int32_t n = M.nodes.i_Number_of_Nodes;
+  if (v.increment_from_length)
+    M.nodes.Increment_Length = M.geometry.Pile_Length / M.options.NumberPileIncrements;
+  if (v.distributed_load || v.head_loads_only) M.nodes.Node_Q.fill(0.0);
+  const double cos_batter = std::cos(M.geometry.Pile_Batter_Angle);
   for (std::int32_t i = 1; i <= n; ++i) {
     // The tip sits at the exact pile length before its properties and load are formed: a
     // rounded tip depth can fall outside the last load interval and halve its load.
-    M.Node_X(i) = i == n ? M.Pile_Length : (i - 1) * M.Increment_Length;
-    M.Node_Z(i) = M.Node_X(i) * cos_batter;
-    Compute_Pile_Properties_At_Depth(M.Node_X(i));
-    Keep_Node_Properties(i, M.Node_X(i));
-    M.Node_EI(i) = M.EI_at_X;
-    if (v.elastic_stiffness_of_layout) M.Node_EI0(i) = M.EI_at_X;
-    if (v.distributed_load) M.Node_Q(i) = fn_Case_Distributed_Load_at_Node(i);
+    M.nodes.Node_X(i) = i == n ? M.geometry.Pile_Length : (i - 1) * M.nodes.Increment_Length;
+    M.nodes.Node_Z(i) = M.nodes.Node_X(i) * cos_batter;
+    Compute_Pile_Properties_At_Depth(M.nodes.Node_X(i));
+    Keep_Node_Properties(i, M.nodes.Node_X(i));
+    M.nodes.Node_EI(i) = M.EI_at_X;
+    if (v.elastic_stiffness_of_layout) M.nodes.Node_EI0(i) = M.EI_at_X;
+    if (v.distributed_load) M.nodes.Node_Q(i) = fn_Case_Distributed_Load_at_Node(i);
   }
 }
 
@@ -58,7 +59,7 @@ void Lay_Out_Nodes(const Driven_Solution_Variant& v) {
 // movements last set up.
 void Set_Soil_Movements(const Driven_Solution_Variant& v, std::int32_t load_case) {
   if (v.head_loads_only) {
-    M.Node_Soil_Movement.fill(0.0);
+    M.nodes.Node_Soil_Movement.fill(0.0);
     return;
   }
   std::int32_t profile = -1;
@@ -71,63 +72,63 @@ void Set_Soil_Movements(const Driven_Solution_Variant& v, std::int32_t load_case
     profile = 0;
   }
   if (profile >= 0 && M.i_Movement_Points(profile) > 1) {
-    Compute_Soil_Movements_At_Nodes(M.i_Number_of_Nodes, profile);
+    Compute_Soil_Movements_At_Nodes(M.nodes.i_Number_of_Nodes, profile);
   }
 }
 
 // The initial moduli and the rock pre-pass of a driven solution: only vuggy limestone
 // layers take part, and the rock count runs on from where the last pass left it.
 bool Set_Initial_Soil_Moduli() {
-  M.Node_Y.fill(0.0);
+  M.nodes.Node_Y.fill(0.0);
   return Set_Initial_Soil_Moduli(Rock_Pre_Pass_Codes::Vuggy_Limestone);
 }
 
 // The pile-head condition by load type.
 void Set_Head_Condition(const Driven_Head_Loading& head) {
-  M.Tip_Shear_Force = 0.0;
-  M.i_Type_BC = head.type;
+  M.head.Tip_Shear_Force = 0.0;
+  M.head.i_Type_BC = head.type;
   switch (head.type) {
     case 1:
-      M.BC_Shear = head.condition_1;
-      M.BC_Moment = head.condition_2;
+      M.head.BC_Shear = head.condition_1;
+      M.head.BC_Moment = head.condition_2;
       break;
     case 2:
-      M.BC_Shear = head.condition_1;
-      M.BC_Slope = head.condition_2;
+      M.head.BC_Shear = head.condition_1;
+      M.head.BC_Slope = head.condition_2;
       break;
     case 3:
-      M.BC_Shear = head.condition_1;
-      M.BC_Rot_Stiffness = head.condition_2;
+      M.head.BC_Shear = head.condition_1;
+      M.head.BC_Rot_Stiffness = head.condition_2;
       break;
     case 4:
-      M.BC_Deflection = head.condition_1;
-      M.BC_Moment = head.condition_2;
+      M.head.BC_Deflection = head.condition_1;
+      M.head.BC_Moment = head.condition_2;
       break;
     case 5:
-      M.BC_Deflection = head.condition_1;
-      M.BC_Slope = head.condition_2;
+      M.head.BC_Deflection = head.condition_1;
+      M.head.BC_Slope = head.condition_2;
       break;
     default:
       break;
   }
-  M.Axial_Load = head.axial;
+  M.head.Axial_Load = head.axial;
 }
 
 // The set-up of a solution up to its first bending stiffness. False when a called routine
 // set a positive error status.
 bool Set_Up_Solution(const Driven_Solution_Variant& v, const Driven_Head_Loading& head,
                      std::int32_t number, std::int32_t trial) {
-  const std::int32_t n = M.i_Number_of_Nodes;
-  M.Node_Y.fill(0.0);
+  const std::int32_t n = M.nodes.i_Number_of_Nodes;
+  M.nodes.Node_Y.fill(0.0);
   // The imaginary nodes above the head belong to the deflected shape: the first stiffness
   // update reads them, and a solution must not start from the previous one's head.
-  M.Y_Above_Head.fill(0.0);
-  M.Tip_Shear_Force = 0.0;
-  M.Max_Moment = 0.0;
-  M.X_Max_Moment = 0.0;
-  M.Max_Shear = 0.0;
-  M.X_Max_Shear = 0.0;
-  M.Max_Total_Stress = 0.0;
+  M.iteration.Y_Above_Head.fill(0.0);
+  M.head.Tip_Shear_Force = 0.0;
+  M.response.Max_Moment = 0.0;
+  M.response.X_Max_Moment = 0.0;
+  M.response.Max_Shear = 0.0;
+  M.response.X_Max_Shear = 0.0;
+  M.response.Max_Total_Stress = 0.0;
 
   Lay_Out_Nodes(v);
   if (Failed()) return false;
@@ -175,20 +176,21 @@ std::int32_t fn_Driven_Thrust_Index(double P) {
 }
 
 void Largest_Moment_And_Shear(double& moment, double& shear) {
-  M.Max_Force_Imbalance = 0.0;
-  M.i_Node_Max_Force_Imbalance = 0;
-  M.Max_Moment_Imbalance = 0.0;
-  M.i_Node_Max_Moment_Imbalance = 0;
-  M.Max_Moment = 0.0;
-  M.X_Max_Moment = 0.0;
-  M.Max_Shear = 0.0;
-  M.X_Max_Shear = 0.0;
+  M.response.Max_Force_Imbalance = 0.0;
+  M.response.i_Node_Max_Force_Imbalance = 0;
+  M.response.Max_Moment_Imbalance = 0.0;
+  M.response.i_Node_Max_Moment_Imbalance = 0;
+  M.response.Max_Moment = 0.0;
+  M.response.X_Max_Moment = 0.0;
+  M.response.Max_Shear = 0.0;
+  M.response.X_Max_Shear = 0.0;
   moment = 0.0;
   shear = 0.0;
-  for (std::int32_t i = 1; i <= M.i_Number_of_Nodes; ++i) {
+  for (std::int32_t i = 1; i <= M.nodes.i_Number_of_Nodes; ++i) {
     Compute_Moment_Shear_Slope_At_Node(i);
-    if (std::fabs(M.Moment_at_Node) > std::fabs(moment)) moment = M.Moment_at_Node;
-    if (std::fabs(M.Shear_at_Node) > std::fabs(shear)) shear = M.Shear_at_Node;
+    if (std::fabs(M.response.Moment_at_Node) > std::fabs(moment))
+      moment = M.response.Moment_at_Node;
+    if (std::fabs(M.response.Shear_at_Node) > std::fabs(shear)) shear = M.response.Shear_at_Node;
   }
 }
 
@@ -211,8 +213,8 @@ Driven_Result Solve_Driven(const Driven_Solution_Variant& v, const Driven_Head_L
     Solve_Finite_Difference_Equations(i);
     if (Failed()) return {Driven_Outcome::Failed, i};
 
-    const double y_top = M.Node_Y(1);
-    const double change = M.Max_Change_Y;
+    const double y_top = M.nodes.Node_Y(1);
+    const double change = M.iteration.Max_Change_Y;
     if (v.not_a_number_test && (std::isnan(y_top) || std::isnan(change))) {
       return {Driven_Outcome::Not_A_Number, i};
     }

@@ -100,13 +100,13 @@ void Write_Length_Study_Results(std::int32_t k) {
 
 void Compute_Top_Y_Vs_Pile_Length(std::int32_t k) {
   if (Failed()) return;
-  const double L0 = M.Pile_Length;
+  const double L0 = M.geometry.Pile_Length;
   const std::int32_t saved_cases = M.i_Number_of_Load_Cases;
   // What the trial layouts overwrite and the analyses after the last load case take over
   // from it: its distributed load, its soil movements and its elastic bending stiffness.
-  const FArray<double, 1, Max_Node_Slots> saved_q = M.Node_Q;
-  const FArray<double, 1, Max_Node_Slots> saved_movements = M.Node_Soil_Movement;
-  const FArray<double, 1, Max_Node_Slots> saved_EI0 = M.Node_EI0;
+  const FArray<double, 1, Max_Node_Slots> saved_q = M.nodes.Node_Q;
+  const FArray<double, 1, Max_Node_Slots> saved_movements = M.nodes.Node_Soil_Movement;
+  const FArray<double, 1, Max_Node_Slots> saved_EI0 = M.nodes.Node_EI0;
 
   M.i_Number_of_Load_Cases = Length_Trials;
   M.i_Length_Points(k) = 0;
@@ -119,11 +119,11 @@ void Compute_Top_Y_Vs_Pile_Length(std::int32_t k) {
     // trial is always skipped.
     const double factor = 1.0 - 0.05 * (t - 1);
     const double L_t = factor * L0;
-    M.Node_Q.fill(0.0);
-    if (M.Ground_Surface_Depth + shortest_embedment > L_t) continue;
+    M.nodes.Node_Q.fill(0.0);
+    if (M.geometry.Ground_Surface_Depth + shortest_embedment > L_t) continue;
 
     // The driven solution sets the increment length from it.
-    M.Pile_Length = L_t;
+    M.geometry.Pile_Length = L_t;
     const Driven_Result r = Run_Driven_Solution(Length_Study_Solution, head, k, t);
     if (r.outcome == Driven_Outcome::Failed) return;
     if (r.outcome == Driven_Outcome::Rejected) continue;
@@ -134,18 +134,18 @@ void Compute_Top_Y_Vs_Pile_Length(std::int32_t k) {
     const std::int32_t j = M.i_Length_Points(k) + 1;
     M.i_Length_Points(k) = j;
     Largest_Moment_And_Shear(M.Length_Max_Moment(j), M.Length_Max_Shear(j));
-    M.Length_Trial(j) = M.Node_X(M.i_Number_of_Nodes);
-    M.Length_Top_Y(j) = M.Node_Y(1);
+    M.Length_Trial(j) = M.nodes.Node_X(M.nodes.i_Number_of_Nodes);
+    M.Length_Top_Y(j) = M.nodes.Node_Y(1);
   }
 
   Write_Length_Study_Results(k);
 
-  M.Pile_Length = L0;
-  M.Increment_Length = L0 / M.options.NumberPileIncrements;
+  M.geometry.Pile_Length = L0;
+  M.nodes.Increment_Length = L0 / M.options.NumberPileIncrements;
   M.i_Number_of_Load_Cases = saved_cases;
-  M.Node_Q = saved_q;
-  M.Node_Soil_Movement = saved_movements;
-  M.Node_EI0 = saved_EI0;
+  M.nodes.Node_Q = saved_q;
+  M.nodes.Node_Soil_Movement = saved_movements;
+  M.nodes.Node_EI0 = saved_EI0;
 }
 
 void Write_Plot_Line_11_Zero(std::int32_t load_case) {

@@ -113,7 +113,7 @@ void Write_Load_Type_Block(std::int32_t k, std::int32_t N) {
   r.line("----------   ----------------");
   for (std::int32_t i = 1; i <= N; ++i) {
     const double q = M.Factored_Dist_Load(i, k);
-    if (q != 0.0) r.write("(F10.2,TR3,F10.2)", {M.Node_X(i), q});
+    if (q != 0.0) r.write("(F10.2,TR3,F10.2)", {M.nodes.Node_X(i), q});
   }
   r.blank_lines(2);
 }
@@ -126,9 +126,9 @@ void Compute_LRFD_Distributed_Loads() {
   }
   M.Factored_Dist_Load.fill(0.0);
 
-  const std::int32_t N = Count_Within(M.i_Number_of_Nodes, Max_Node_Slots);
-  const double h = M.Increment_Length;
-  const double L = M.Pile_Length;
+  const std::int32_t N = Count_Within(M.nodes.i_Number_of_Nodes, Max_Node_Slots);
+  const double h = M.nodes.Increment_Length;
+  const double L = M.geometry.Pile_Length;
   const std::int32_t loads = Count_Within(M.i_Number_of_LRFD_Loads, Max_LRFD_Loads);
 
   Profile p;
@@ -143,7 +143,7 @@ void Compute_LRFD_Distributed_Loads() {
       }
       Search s;
       for (std::int32_t i = 1; i <= N; ++i) {
-        const double x = M.Node_X(i);
+        const double x = M.nodes.Node_X(i);
         const double lo = x - h / 2.0 > 0.0 ? x - h / 2.0 : 0.0;
         const double hi = x + h / 2.0 < L ? x + h / 2.0 : L;
         double integral = 0.0;

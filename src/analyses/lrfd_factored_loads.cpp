@@ -62,7 +62,7 @@ void Factor_LRFD_Combinations(std::int32_t m) {
 // The horizontal and vertical force of a battered pile as transverse shear and axial load;
 // the moment stays.
 void Turn_Factored_Loads_For_Batter(std::int32_t m) {
-  const double b = M.Pile_Batter_Angle;
+  const double b = M.geometry.Pile_Batter_Angle;
   if (!Batter_Turns_LRFD_Loads(b)) return;
   const double c = std::cos(b);
   const double s = std::sin(b);

@@ -41,7 +41,7 @@ void Write_Block_Head(std::string_view first_line, std::int32_t j, std::int32_t 
 }
 
 double Depth_Of_Node(std::int32_t k) {
-  return M.options.IUNITS == USCS ? M.Node_X(k) / 12.0 : M.Node_X(k);
+  return M.options.IUNITS == USCS ? M.nodes.Node_X(k) / 12.0 : M.nodes.Node_X(k);
 }
 
 }  // namespace

@@ -196,9 +196,9 @@ struct Node_Range {
 };
 
 Node_Range Section_Nodes(std::int32_t s) {
-  const std::int32_t first = M.i_First_Node_Of_Section(s);
+  const std::int32_t first = M.nodes.i_First_Node_Of_Section(s);
   if (first < 1 || first > Max_Node_Slots) return {0, 0};
-  std::int32_t last = M.i_Last_Node_Of_Section(s);
+  std::int32_t last = M.nodes.i_Last_Node_Of_Section(s);
   if (last < first) last = first;
   if (last > Max_Node_Slots) last = static_cast<std::int32_t>(Max_Node_Slots);
   return {first, last};
@@ -230,7 +230,7 @@ std::int32_t Scan_Nodes(const Node_Range& r, std::int32_t j, double phi, bool mo
   double largest = -1.0;
   for (std::int32_t i = r.first; i <= r.last; ++i) {
     const double value = moment ? M.Case_Node_Moment(i, j) : M.Case_Node_Shear(i, j);
-    const double capacity = moment ? M.Node_Mcap(i) : M.Node_Vcap(i);
+    const double capacity = moment ? M.nodes.Node_Mcap(i) : M.nodes.Node_Vcap(i);
     const double f = std::fabs(value / (phi * capacity));
     if (f > largest) {
       largest = f;
@@ -257,12 +257,12 @@ void Compute_Moment_Capacities(std::int32_t n, std::int32_t sections) {
         } else {
           const std::int32_t k = Scan_Nodes(r, j, phi, true);
           developed = M.Case_Node_Moment(k, j);
-          capacity = phi * M.Node_Mcap(k);
+          capacity = phi * M.nodes.Node_Mcap(k);
           M.Governing_Moment_Node(s, j) = k;
         }
       } else if (S.i_Section_Type == 12 && S.i_Elastic_Shape != 4 && S.i_Elastic_Shape != 5) {
-        capacity =
-            r.empty() ? phi * S.Plastic_Moment_Top : phi * M.Node_Mcap(Max_Moment_Node(s, j, r));
+        capacity = r.empty() ? phi * S.Plastic_Moment_Top
+                             : phi * M.nodes.Node_Mcap(Max_Moment_Node(s, j, r));
       } else {
         // H-piles among the elastic-plastic sections, and every section of materials or
         // input curves: the nominal capacity at the combination's thrust.
@@ -289,7 +289,7 @@ void Compute_Shear_Capacities(std::int32_t n, std::int32_t sections) {
       } else if (S.i_Section_Type == 12 && S.b_Tapered_Section && !r.empty()) {
         const std::int32_t k = Scan_Nodes(r, j, phi, false);
         developed = M.Case_Node_Shear(k, j);
-        capacity = phi * M.Node_Vcap(k);
+        capacity = phi * M.nodes.Node_Vcap(k);
         M.Governing_Shear_Node(s, j) = k;
       } else {
         capacity = phi * S.Shear_Capacity;

@@ -73,25 +73,25 @@ void Store_Step_Result(std::int32_t s) {
     M.i_Free_Head_Points += 1;
   else
     M.i_Fixed_Head_Points += 1;
-  M.Max_Force_Imbalance = 0.0;
-  M.i_Node_Max_Force_Imbalance = 0;
-  M.Max_Moment_Imbalance = 0.0;
-  M.i_Node_Max_Moment_Imbalance = 0;
+  M.response.Max_Force_Imbalance = 0.0;
+  M.response.i_Node_Max_Force_Imbalance = 0;
+  M.response.Max_Moment_Imbalance = 0.0;
+  M.response.i_Node_Max_Moment_Imbalance = 0;
   M.PO_Max_Moment(s) = 0.0;
   M.PO_Max_Shear(s) = 0.0;
-  for (std::int32_t i = 1; i <= M.i_Number_of_Nodes; ++i) {
+  for (std::int32_t i = 1; i <= M.nodes.i_Number_of_Nodes; ++i) {
     Compute_Moment_Shear_Slope_At_Node(i);
     if (i == 1) {
-      M.PO_Top_Y(s) = M.Node_Y(1);
-      M.PO_Head_Shear(s) = M.Shear_at_Node;
+      M.PO_Top_Y(s) = M.nodes.Node_Y(1);
+      M.PO_Head_Shear(s) = M.response.Shear_at_Node;
     }
-    if (!(std::fabs(M.Moment_at_Node) < M.PO_Max_Moment(s))) {
-      M.PO_Max_Moment(s) = std::fabs(M.Moment_at_Node);
-      M.PO_Depth_Max_Moment(s) = M.Node_X(i);
+    if (!(std::fabs(M.response.Moment_at_Node) < M.PO_Max_Moment(s))) {
+      M.PO_Max_Moment(s) = std::fabs(M.response.Moment_at_Node);
+      M.PO_Depth_Max_Moment(s) = M.nodes.Node_X(i);
     }
-    if (!(std::fabs(M.Shear_at_Node) < M.PO_Max_Shear(s))) {
-      M.PO_Max_Shear(s) = std::fabs(M.Shear_at_Node);
-      M.PO_Depth_Max_Shear(s) = M.Node_X(i);
+    if (!(std::fabs(M.response.Shear_at_Node) < M.PO_Max_Shear(s))) {
+      M.PO_Max_Shear(s) = std::fabs(M.response.Shear_at_Node);
+      M.PO_Depth_Max_Shear(s) = M.nodes.Node_X(i);
     }
   }
 }
@@ -228,9 +228,9 @@ void Compute_Pushover_Analysis() {
 
   // The steps are solved without soil movements; the buckling analysis after them starts
   // from the movements of the last load case.
-  const FArray<double, 1, Max_Node_Slots> movements = M.Node_Soil_Movement;
+  const FArray<double, 1, Max_Node_Slots> movements = M.nodes.Node_Soil_Movement;
   const bool solved = Solve_Pushover_Steps(steps);
-  M.Node_Soil_Movement = movements;
+  M.nodes.Node_Soil_Movement = movements;
   if (!solved) return;
   Write_Pushover_Results();
   M.i_Number_of_Load_Cases = saved_cases;

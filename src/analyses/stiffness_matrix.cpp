@@ -90,12 +90,12 @@ bool Report_Unsolved_Step(std::int32_t s, std::int32_t iteration) {
 // The head values of a converged step into its result slot, and to the message file.
 void Store_Step_Result(std::int32_t s) {
   Compute_Moment_Shear_Slope_At_Node(1);
-  M.Case_Head_Y(s) = M.Node_Y(1);
-  M.Case_Head_Slope(s) = M.Head_Slope;
-  M.Case_Head_Moment(s) = M.Moment_at_Node;
-  M.Case_Head_Shear(s) = M.Shear_at_Node;
+  M.Case_Head_Y(s) = M.nodes.Node_Y(1);
+  M.Case_Head_Slope(s) = M.response.Head_Slope;
+  M.Case_Head_Moment(s) = M.response.Moment_at_Node;
+  M.Case_Head_Shear(s) = M.response.Shear_at_Node;
   Text_File& f = Message_File;
-  f.write("(A,I12)", {"   i_Type_BC             = ", M.i_Type_BC});
+  f.write("(A,I12)", {"   i_Type_BC             = ", M.head.i_Type_BC});
   f.write("(A,ES12.3)", {"   Pile-head deflection  = ", M.Case_Head_Y(s)});
   f.write("(A,ES12.3)", {"   Pile-head moment      = ", M.Case_Head_Moment(s)});
   f.write("(A,ES12.3)", {"   Pile-head shear force = ", M.Case_Head_Shear(s)});
@@ -224,9 +224,9 @@ void Compute_Pile_Head_Stiffness_Matrix() {
 
   // The steps are solved without soil movements; the buckling analysis after them starts
   // from the movements of the last load case.
-  const FArray<double, 1, Max_Node_Slots> movements = M.Node_Soil_Movement;
+  const FArray<double, 1, Max_Node_Slots> movements = M.nodes.Node_Soil_Movement;
   Solve_Stiffness_Steps(n, saved_cases);
-  M.Node_Soil_Movement = movements;
+  M.nodes.Node_Soil_Movement = movements;
 }
 
 void Write_Stiffness_Matrix_Values() {

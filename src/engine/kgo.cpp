@@ -279,7 +279,7 @@ void Write_Section_Title(int k) {
 // Makes every layer begin where the one above it ends, the first at the ground.
 void Rebuild_Layer_Boundaries() {
   for (int L = 1; L <= M.i_Number_of_Layers; ++L) M.Layer_Top(L + 1) = M.Layer_Bottom(L);
-  M.Layer_Top(1) = M.Ground_Surface_Depth;
+  M.Layer_Top(1) = M.geometry.Ground_Surface_Depth;
 }
 
 }  // namespace
@@ -313,13 +313,14 @@ void Run_Pile_Analysis(Run_Clock& clock) {
   // An option that no OPTIONS line set keeps its zero of process start: the reader's
   // checks are made again where the option is used, so a zero never divides or loops.
   if (!Check_Number_Pile_Increments(M.options.NumberPileIncrements)) return;
-  M.i_Number_of_Nodes = M.options.NumberPileIncrements + 1;
-  M.Increment_Length = M.Pile_Length / M.options.NumberPileIncrements;
-  for (int i = 1; i <= M.i_Number_of_Nodes; ++i) M.Node_X(i) = (i - 1) * M.Increment_Length;
-  M.Node_X(M.i_Number_of_Nodes) = M.Pile_Length;
+  M.nodes.i_Number_of_Nodes = M.options.NumberPileIncrements + 1;
+  M.nodes.Increment_Length = M.geometry.Pile_Length / M.options.NumberPileIncrements;
+  for (int i = 1; i <= M.nodes.i_Number_of_Nodes; ++i)
+    M.nodes.Node_X(i) = (i - 1) * M.nodes.Increment_Length;
+  M.nodes.Node_X(M.nodes.i_Number_of_Nodes) = M.geometry.Pile_Length;
 
   if (M.options.i_Analysis_Type == Analysis_Type_Pile) {
-    Assign_Nodes_To_Sections(M.i_Number_of_Nodes);
+    Assign_Nodes_To_Sections(M.nodes.i_Number_of_Nodes);
     if (Failed()) return;
     for (int k = 1; k <= M.i_Number_of_Sections; ++k) {
       M.run.i_Current_Section = k;
@@ -349,7 +350,7 @@ void Run_Pile_Analysis(Run_Clock& clock) {
   Compute_Layering_Correction();
 
   if (!Failed() && !Check_Iterations_Limit(M.options.IterationsLimit)) return;
-  Run_Load_Case_Loop(M.Pile_Length, saved_print_py_curves);
+  Run_Load_Case_Loop(M.geometry.Pile_Length, saved_print_py_curves);
   if (Failed()) return;
 
   // After a failed stage nothing more is written but the closing lines: no summary of

@@ -29,7 +29,7 @@ bool No_Section_Needs_MC_Curve() {
 
 // Axial load in the units of the thrust table (kips in US customary runs).
 double Table_Axial_Load() {
-  return M.options.IUNITS == USCS ? M.Axial_Load / 1000.0 : M.Axial_Load;
+  return M.options.IUNITS == USCS ? M.head.Axial_Load / 1000.0 : M.head.Axial_Load;
 }
 
 // Index of the moment-curvature curve for the axial load P: the bracketing lower thrust
@@ -80,7 +80,8 @@ void Write_Iteration_Values(Text_File& f, const Held_Iteration& h, std::string_v
 }
 
 Held_Iteration This_Iteration(std::int32_t i) {
-  return {i, M.Node_Y(1), M.Max_Change_Y, M.Delta_Max_Change_Y, M.i_Node_Max_Change};
+  return {i, M.nodes.Node_Y(1), M.iteration.Max_Change_Y, M.iteration.Delta_Max_Change_Y,
+          M.iteration.i_Node_Max_Change};
 }
 
 void Write_Iteration_Line(Text_File& f, std::int32_t i, std::string_view y_label) {
@@ -119,7 +120,7 @@ void Write_Held_Iteration_Lines(std::int32_t lc) {
 void Report_Not_A_Number(std::int32_t i) {
   Report_File.line(msg::Solution_Not_A_Number.heading);
   Report_File.end_line();
-  if (std::isnan(M.Node_Y(1))) {
+  if (std::isnan(M.nodes.Node_Y(1))) {
     Report_File.line("An error has occured when computing pile-top deflection.");
     Report_File.write("(A,I0)", {"Top deflection is Not-A-Number after iteration ", i});
   } else {
@@ -127,16 +128,16 @@ void Report_Not_A_Number(std::int32_t i) {
     Report_File.write("(A,I0)",
                       {"Maximum change in deflection is Not-A-Number after iteration ", i});
   }
-  for (std::int32_t j = 1; j <= M.i_Number_of_Nodes; ++j) {
-    if (std::isnan(M.Node_Y(j))) {
+  for (std::int32_t j = 1; j <= M.nodes.i_Number_of_Nodes; ++j) {
+    if (std::isnan(M.nodes.Node_Y(j))) {
       Message_File.write("(A,I0,A,I0)",
                          {"Iteration ", i, ", computed deflection Y is not-a-number at node ", j});
     }
-    if (std::isnan(M.Node_Es(j))) {
+    if (std::isnan(M.nodes.Node_Es(j))) {
       Message_File.write("(A,I0,A,I0)", {"Iteration ", i,
                                          ", computed soil modulus Es is not-a-number at node ", j});
     }
-    if (std::isnan(M.Node_EI(j))) {
+    if (std::isnan(M.nodes.Node_EI(j))) {
       Message_File.write("(A,I0,A,I0)",
                          {"Iteration ", i, ", computed EI is not-a-number at node ", j});
     }
@@ -160,7 +161,7 @@ void Report_Deflection_Limit() {
     // The runtime message file has its empty line after the two values instead.
     if (!msg) f->end_line();
     f->write("(A,ES12.4,1X,A)",
-             {"          The computed deflection of the pile head is ", M.Node_Y(1), unit});
+             {"          The computed deflection of the pile head is ", M.nodes.Node_Y(1), unit});
     f->write("(A,ES12.4,1X,A)", {"          The specified excess deflection limit is    ",
                                  M.options.MaxDeflectionLimit, unit});
     if (msg) f->end_line();
@@ -191,7 +192,7 @@ void Write_Raise_Tolerance_Advice(std::string_view limit_line, std::string_view 
       "The current value for convergence tolerance is less than the recommended upper limit of ");
   Report_File.line(limit_line);
   Report_File.put("greater than ");
-  Put_Length(M.Max_Change_Y);
+  Put_Length(M.iteration.Max_Change_Y);
   Report_File.put(".");
   Report_File.end_line();
   Report_File.end_line();
@@ -208,9 +209,9 @@ constexpr std::string_view kSI_Limit_Line =
 // Advice after a case that did not converge, from an estimate of the iterations needed.
 void Write_Convergence_Advice() {
   const double tol = M.options.ConvergenceTolerance;
-  const double dy = M.Max_Change_Y;
+  const double dy = M.iteration.Max_Change_Y;
   const std::int32_t limit = M.options.IterationsLimit;
-  const double E = std::fabs(limit + (dy - tol) / M.Delta_Max_Change_Y);
+  const double E = std::fabs(limit + (dy - tol) / M.iteration.Delta_Max_Change_Y);
 
   // An infinite estimate (no change between the last two iterations) cannot be turned
   // into a count either: it gets the same advice as one that is not a number.
@@ -321,13 +322,14 @@ void Report_No_Convergence() {
   Report_File.write("(A,I0,A)", {"The analysis failed to converge within the limit of ",
                                  M.options.IterationsLimit, " iterations."});
   Report_File.end_line();
-  Write_Length_Line("Maximum change in nodal deflections                      = ", M.Max_Change_Y);
+  Write_Length_Line("Maximum change in nodal deflections                      = ",
+                    M.iteration.Max_Change_Y);
   Report_File.end_line();
   Write_Length_Line("Maximum change in nodal deflections from prior iteration = ",
-                    M.Delta_Max_Change_Y);
+                    M.iteration.Delta_Max_Change_Y);
   Report_File.end_line();
   Write_Length_Line("Minimum change in nodal deflections in all interations   = ",
-                    M.Min_Max_Change_Y);
+                    M.iteration.Min_Max_Change_Y);
   Report_File.end_line();
   Write_Length_Line("Specified convergence tolerance on nodal deflections     = ",
                     M.options.ConvergenceTolerance);
@@ -347,22 +349,22 @@ void Report_No_Convergence() {
 
 // Set-up of load case lc up to the first soil moduli. Returns false when the run ends.
 bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
-  const std::int32_t n = M.i_Number_of_Nodes;
-  M.Pile_Length = saved_pile_length;
-  M.Increment_Length = M.Pile_Length / M.options.NumberPileIncrements;
+  const std::int32_t n = M.nodes.i_Number_of_Nodes;
+  M.geometry.Pile_Length = saved_pile_length;
+  M.nodes.Increment_Length = M.geometry.Pile_Length / M.options.NumberPileIncrements;
   M.run.i_Distributed_Profile = M.options.UseDistributedLoading_ALL ? lc : 0;
 
-  const double cos_batter = std::cos(M.Pile_Batter_Angle);
+  const double cos_batter = std::cos(M.geometry.Pile_Batter_Angle);
   for (std::int32_t j = 1; j <= n; ++j) {
     // The tip sits at the exact pile length before its properties and load are formed:
     // a rounded tip depth can fall outside the last load interval and halve its load.
-    M.Node_X(j) = j == n ? M.Pile_Length : (j - 1) * M.Increment_Length;
-    M.Node_Z(j) = M.Node_X(j) * cos_batter;
-    if (!M.options.UseLRFD) M.Node_Q(j) = fn_Case_Distributed_Load_at_Node(j);
-    Compute_Pile_Properties_At_Depth(M.Node_X(j));
-    Keep_Node_Properties(j, M.Node_X(j));
-    M.Node_EI(j) = M.EI_at_X;
-    M.Node_EI0(j) = M.EI_at_X;
+    M.nodes.Node_X(j) = j == n ? M.geometry.Pile_Length : (j - 1) * M.nodes.Increment_Length;
+    M.nodes.Node_Z(j) = M.nodes.Node_X(j) * cos_batter;
+    if (!M.options.UseLRFD) M.nodes.Node_Q(j) = fn_Case_Distributed_Load_at_Node(j);
+    Compute_Pile_Properties_At_Depth(M.nodes.Node_X(j));
+    Keep_Node_Properties(j, M.nodes.Node_X(j));
+    M.nodes.Node_EI(j) = M.EI_at_X;
+    M.nodes.Node_EI0(j) = M.EI_at_X;
   }
   if (Failed()) return false;
 
@@ -382,7 +384,7 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
     Compute_Soil_Movements_At_Nodes(n, lc);
     moved = true;
   }
-  if (!moved) M.Node_Soil_Movement.fill(0.0);
+  if (!moved) M.nodes.Node_Soil_Movement.fill(0.0);
   if (Failed()) return false;
 
   Message_File.write("(A,I0)", {"Computing lateral response of pile for load number ", lc});
@@ -392,19 +394,19 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
   // above the head, the node moments and the iteration state are read (by the first
   // bending-stiffness update, the head row, the dump of a singular head system) before
   // the case writes them, and must not carry the case or run before it.
-  M.Node_Y.fill(0.0);
-  M.Y_Above_Head.fill(0.0);
-  M.Node_Moment.fill(0.0);
-  M.Max_Change_Y = 0.0;
-  M.i_Node_Max_Change = 0;
-  M.Prev_Max_Change_Y = 0.0;
-  M.Delta_Max_Change_Y = 0.0;
-  M.Min_Max_Change_Y = 0.0;
+  M.nodes.Node_Y.fill(0.0);
+  M.iteration.Y_Above_Head.fill(0.0);
+  M.nodes.Node_Moment.fill(0.0);
+  M.iteration.Max_Change_Y = 0.0;
+  M.iteration.i_Node_Max_Change = 0;
+  M.iteration.Prev_Max_Change_Y = 0.0;
+  M.iteration.Delta_Max_Change_Y = 0.0;
+  M.iteration.Min_Max_Change_Y = 0.0;
   Clear_Solver_Work();
 
   if (M.options.UseLRFD) {
-    M.Node_Q.fill(0.0);
-    for (std::int32_t j = 1; j <= n; ++j) M.Node_Q(j) = fn_Case_Distributed_Load_at_Node(j);
+    M.nodes.Node_Q.fill(0.0);
+    for (std::int32_t j = 1; j <= n; ++j) M.nodes.Node_Q(j) = fn_Case_Distributed_Load_at_Node(j);
   }
 
   // Initial moduli, then the rock layers' own moduli at zero deflection.
@@ -412,36 +414,36 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
     return false;
   }
 
-  M.Tip_Shear_Force = 0.0;
+  M.head.Tip_Shear_Force = 0.0;
   if (M.options.UseLRFD) {
-    M.i_Type_BC = 1;
-    M.Axial_Load = M.Factored_Axial(lc);
+    M.head.i_Type_BC = 1;
+    M.head.Axial_Load = M.Factored_Axial(lc);
   } else {
-    M.Axial_Load = M.Axial_Thrust_Load(lc);
-    M.i_Type_BC = M.i_Load_Type(lc);
+    M.head.Axial_Load = M.Axial_Thrust_Load(lc);
+    M.head.i_Type_BC = M.i_Load_Type(lc);
   }
   const double c1 = M.Load_Condition_1(lc);
   const double c2 = M.Load_Condition_2(lc);
-  switch (M.i_Type_BC) {
+  switch (M.head.i_Type_BC) {
     case 1:
-      M.BC_Shear = M.options.UseLRFD ? M.Factored_Shear(lc) : c1;
-      M.BC_Moment = M.options.UseLRFD ? M.Factored_Moment(lc) : c2;
+      M.head.BC_Shear = M.options.UseLRFD ? M.Factored_Shear(lc) : c1;
+      M.head.BC_Moment = M.options.UseLRFD ? M.Factored_Moment(lc) : c2;
       break;
     case 2:
-      M.BC_Shear = c1;
-      M.BC_Slope = c2;
+      M.head.BC_Shear = c1;
+      M.head.BC_Slope = c2;
       break;
     case 3:
-      M.BC_Shear = c1;
-      M.BC_Rot_Stiffness = c2;
+      M.head.BC_Shear = c1;
+      M.head.BC_Rot_Stiffness = c2;
       break;
     case 4:
-      M.BC_Deflection = c1;
-      M.BC_Moment = c2;
+      M.head.BC_Deflection = c1;
+      M.head.BC_Moment = c2;
       break;
     case 5:
-      M.BC_Deflection = c1;
-      M.BC_Slope = c2;
+      M.head.BC_Deflection = c1;
+      M.head.BC_Slope = c2;
       break;
     default:
       break;
@@ -513,28 +515,30 @@ std::int32_t Iterate_Load_Case(std::int32_t lc) {
   for (std::int32_t i = 1; i <= limit; ++i) {
     // The depths go with their maxima: a case without bending has no depth of an
     // earlier case.
-    M.Max_Moment = 0.0;
-    M.X_Max_Moment = 0.0;
-    M.Max_Shear = 0.0;
-    M.X_Max_Shear = 0.0;
-    M.Max_Total_Stress = 0.0;
+    M.response.Max_Moment = 0.0;
+    M.response.X_Max_Moment = 0.0;
+    M.response.Max_Shear = 0.0;
+    M.response.X_Max_Shear = 0.0;
+    M.response.Max_Total_Stress = 0.0;
 
     Solve_Finite_Difference_Equations(i);
     if (Failed()) return stop();
 
-    if (std::isnan(M.Node_Y(1)) || std::isnan(M.Max_Change_Y)) {
+    if (std::isnan(M.nodes.Node_Y(1)) || std::isnan(M.iteration.Max_Change_Y)) {
       Write_Held_Iteration_Lines(lc);
       Report_Not_A_Number(i);
       return 0;
     }
 
     Write_Iteration_Line(Message_File, i, "Y(top) =");
-    M.Min_Max_Change_Y = i == 1 ? M.Max_Change_Y : std::fmin(M.Min_Max_Change_Y, M.Max_Change_Y);
+    M.iteration.Min_Max_Change_Y =
+        i == 1 ? M.iteration.Max_Change_Y
+               : std::fmin(M.iteration.Min_Max_Change_Y, M.iteration.Max_Change_Y);
 
     if (i > limit - 5) Hold_Iteration_Line(i);
 
-    const bool beyond_limit = std::fabs(M.Node_Y(1)) >= M.options.MaxDeflectionLimit;
-    if (std::fabs(M.Max_Change_Y) <= M.options.ConvergenceTolerance) {
+    const bool beyond_limit = std::fabs(M.nodes.Node_Y(1)) >= M.options.MaxDeflectionLimit;
+    if (std::fabs(M.iteration.Max_Change_Y) <= M.options.ConvergenceTolerance) {
       if (i > 5) {
         // A pile that settles at a deflection beyond the limit has not carried its load.
         if (beyond_limit) {

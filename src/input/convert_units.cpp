@@ -31,8 +31,8 @@ void Convert_Input_Units_USCS() {
   if (M.run.b_Input_Converted) return;
   if (M.options.IUNITS == USCS) {
     Save_Unconverted_Input();
-    M.Pile_Length *= 12.0;
-    M.Ground_Surface_Depth *= 12.0;
+    M.geometry.Pile_Length *= 12.0;
+    M.geometry.Ground_Surface_Depth *= 12.0;
     scale_all(M.Layer_Top, 12.0);
     scale_all(M.Layer_Bottom, 12.0);
     scale_all(M.Profile_Depth, 12.0);

@@ -626,9 +626,9 @@ void Clear_Section(std::int32_t k) {
 // property points, and the property values that its type sets here.
 void Add_Section_To_Pile(Pile_Section& S, std::int32_t type) {
   const long top = 2L * M.run.i_Current_Section - 1, bottom = top + 1;
-  M.Pile_Length = M.Pile_Length + S.Section_Length;
-  M.Prop_Depth(bottom) = M.Pile_Length;
-  M.Prop_Depth(top) = M.Pile_Length - S.Section_Length;
+  M.geometry.Pile_Length = M.geometry.Pile_Length + S.Section_Length;
+  M.Prop_Depth(bottom) = M.geometry.Pile_Length;
+  M.Prop_Depth(top) = M.geometry.Pile_Length - S.Section_Length;
   if (type == 0 || type == 11 || type == 12) {
     S.Section_Top = M.Prop_Depth(top);
     S.Section_Bottom = M.Prop_Depth(bottom);
@@ -1019,7 +1019,7 @@ void Read_Sections() {
   if (!Read_Values({n}, kSection_Name)) return;
   if (!Check_Count(Input_Count::Sections, n, kSection_Name)) return;
   M.i_Number_of_Sections = n;
-  M.Pile_Length = 0.0;
+  M.geometry.Pile_Length = 0.0;
   M.Prop_Depth(1) = 0.0;
   M.i_Number_of_Property_Points = 2 * n;
   M.run.i_Current_Section = 1;

@@ -90,9 +90,9 @@ void Read_Pile_Batter_And_Slope() {
   double slope = 0.0, batter = 0.0;
   if (!Read_Values({slope}, "PILE BATTER AND SLOPE")) return;
   if (!Read_Values({batter}, "PILE BATTER AND SLOPE")) return;
-  M.Ground_Slope_Angle = slope * Pi / 180.0;
-  M.Pile_Batter_Angle = batter * Pi / 180.0;
-  M.Effective_Slope_Angle = M.Ground_Slope_Angle - M.Pile_Batter_Angle;
+  M.geometry.Ground_Slope_Angle = slope * Pi / 180.0;
+  M.geometry.Pile_Batter_Angle = batter * Pi / 180.0;
+  M.geometry.Effective_Slope_Angle = M.geometry.Ground_Slope_Angle - M.geometry.Pile_Batter_Angle;
 }
 
 void Read_Group_Effect_Factors() {

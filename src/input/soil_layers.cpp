@@ -268,7 +268,7 @@ void Read_Soil_Layers() {
   M.i_Number_of_Profile_Points = static_cast<std::int32_t>(m);
   M.i_Number_of_Unit_Weight_Points = static_cast<std::int32_t>(m);
   M.i_Number_of_Layers = static_cast<std::int32_t>(m / 2);
-  M.Ground_Surface_Depth = M.Layer_Top(1);
+  M.geometry.Ground_Surface_Depth = M.Layer_Top(1);
 }
 
 }  // namespace kavro

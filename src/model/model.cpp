@@ -12,8 +12,8 @@ namespace {
 // run starts without them.
 template <typename F>
 void For_Each_Converted_Quantity(F f) {
-  f(M.Pile_Length, M.Unconverted_Pile_Length);
-  f(M.Ground_Surface_Depth, M.Unconverted_Ground_Surface_Depth);
+  f(M.geometry.Pile_Length, M.Unconverted_Pile_Length);
+  f(M.geometry.Ground_Surface_Depth, M.Unconverted_Ground_Surface_Depth);
   f(M.Layer_Top, M.Unconverted_Layer_Top);
   f(M.Layer_Bottom, M.Unconverted_Layer_Bottom);
   f(M.Profile_Depth, M.Unconverted_Profile_Depth);
@@ -110,11 +110,11 @@ void Reset_Run_Model() {
 
   M.PY_J_Soft_Clay = 0.5;
 
-  M.Node_Y.clear();  // all slots, the node below the tip included
+  M.nodes.Node_Y.clear();  // all slots, the node below the tip included
   // Read before the first solution of a case (the head row of the first bending-stiffness
   // update): a run must not start from the shape or moments of the run before it.
-  M.Y_Above_Head.clear();
-  M.Node_Moment.clear();
+  M.iteration.Y_Above_Head.clear();
+  M.nodes.Node_Moment.clear();
   M.i_Rock_Layer_Count = 0;
 
   M.Section_Max_Moment.clear();

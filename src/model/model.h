@@ -1,6 +1,6 @@
 // The run-wide model: every record of a run as a plain struct, gathered into one
 // process-wide instance `M`. The algorithms read and write the members by name, as in
-// `M.Node_Y(j)` or `M.options.IUNITS`; DEVELOPERS.md has a glossary of the prefixes and the
+// `M.nodes.Node_Y(j)` or `M.options.IUNITS`; DEVELOPERS.md has a glossary of the prefixes and the
 // abbreviations.
 //
 // Conventions
@@ -956,12 +956,7 @@ struct Held_Input_Records {
 // ---------------------------------------------------------------------------------------
 // All records; each is a plain struct, and the model is their aggregate.
 // ---------------------------------------------------------------------------------------
-struct Model : Pile_Geometry,
-               Pile_Nodes,
-               Pile_Head_Condition,
-               Iteration_State,
-               Node_Response,
-               Pile_Properties_At_Depth,
+struct Model : Pile_Properties_At_Depth,
                Case_Results,
                Unit_Labels,
                Pile_Section_Table,
@@ -997,6 +992,11 @@ struct Model : Pile_Geometry,
   Run_State run;
   Warning_Registry warnings;
   Soil_Type_Catalog soil_types;
+  Pile_Geometry geometry;
+  Pile_Nodes nodes;
+  Pile_Head_Condition head;
+  Iteration_State iteration;
+  Node_Response response;
 };
 
 extern Model M;

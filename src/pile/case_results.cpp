@@ -234,25 +234,26 @@ void Write_Output_Summary(std::int32_t lc, std::int32_t iterations) {
   Report_File.end_line();
   const bool us = M.options.IUNITS == USCS;
   if (!us && M.options.IUNITS != SI) return;
-  const std::int32_t n = M.i_Number_of_Nodes;
+  const std::int32_t n = M.nodes.i_Number_of_Nodes;
   // A change of sign between two non-zero deflections, the tip and the node below it
   // included.
   std::int32_t zero_points = 0;
   for (std::int32_t j = 1; j <= n; ++j) {
-    const double a = M.Node_Y(j);
-    const double b = M.Node_Y(j + 1);
+    const double a = M.nodes.Node_Y(j);
+    const double b = M.nodes.Node_Y(j + 1);
     if (a != 0.0 && b != 0.0 && ((a < 0.0) != (b < 0.0))) ++zero_points;
   }
   const double depth = us ? 12.0 : 1.0;
-  Write_Summary_Value("Pile-head deflection             = ", M.Node_Y(1),
+  Write_Summary_Value("Pile-head deflection             = ", M.nodes.Node_Y(1),
                       us ? " inches" : " meters");
-  Write_Summary_Value("Computed slope at pile head      = ", M.Head_Slope, " radians");
-  Write_Summary_Value("Maximum bending moment           = ", M.Max_Moment,
+  Write_Summary_Value("Computed slope at pile head      = ", M.response.Head_Slope, " radians");
+  Write_Summary_Value("Maximum bending moment           = ", M.response.Max_Moment,
                       us ? " inch-lbs" : " kN-m");
-  Write_Summary_Value("Maximum shear force              = ", M.Max_Shear, us ? " lbs" : " kN");
-  Write_Summary_Value("Depth of maximum bending moment  = ", M.X_Max_Moment / depth,
+  Write_Summary_Value("Maximum shear force              = ", M.response.Max_Shear,
+                      us ? " lbs" : " kN");
+  Write_Summary_Value("Depth of maximum bending moment  = ", M.response.X_Max_Moment / depth,
                       us ? " feet below pile head" : " meters below pile head");
-  Write_Summary_Value("Depth of maximum shear force     = ", M.X_Max_Shear / depth,
+  Write_Summary_Value("Depth of maximum shear force     = ", M.response.X_Max_Shear / depth,
                       us ? " feet below pile head" : " meters below pile head");
   Report_File.write("(A,I14)", {"Number of iterations             = ", iterations});
   Report_File.write("(A,I14)", {"Number of zero deflection points = ", zero_points});
@@ -262,20 +263,20 @@ void Write_Output_Summary(std::int32_t lc, std::int32_t iterations) {
 }  // namespace
 
 void Track_Node_Maxima(std::int32_t i, std::int32_t lc) {
-  const double moment = M.Moment_at_Node;
-  const double shear = M.Shear_at_Node;
-  const std::int32_t s = M.i_Node_Section(i);
-  if (std::fabs(moment) > std::fabs(M.Max_Moment)) {
-    M.Max_Moment = moment;
-    M.X_Max_Moment = M.Node_X(i);
+  const double moment = M.response.Moment_at_Node;
+  const double shear = M.response.Shear_at_Node;
+  const std::int32_t s = M.nodes.i_Node_Section(i);
+  if (std::fabs(moment) > std::fabs(M.response.Max_Moment)) {
+    M.response.Max_Moment = moment;
+    M.response.X_Max_Moment = M.nodes.Node_X(i);
   }
   if (std::fabs(moment) > std::fabs(M.Section_Max_Moment(s, lc))) {
     M.Section_Max_Moment(s, lc) = moment;
     M.i_Section_Max_Moment_Node(s, lc) = i;
   }
-  if (std::fabs(shear) > std::fabs(M.Max_Shear)) {
-    M.Max_Shear = shear;
-    M.X_Max_Shear = M.Node_X(i);
+  if (std::fabs(shear) > std::fabs(M.response.Max_Shear)) {
+    M.response.Max_Shear = shear;
+    M.response.X_Max_Shear = M.nodes.Node_X(i);
   }
   if (std::fabs(shear) > std::fabs(M.Section_Max_Shear(s, lc))) {
     M.Section_Max_Shear(s, lc) = shear;
@@ -286,32 +287,34 @@ void Track_Node_Maxima(std::int32_t i, std::int32_t lc) {
   // puts the movement into the load term springs from the soil's position, -(y - ys) Es;
   // one that leaves the load term alone (rock that does not move with the soil) from the
   // pile's rest position, -Es y.
-  const double y = M.Node_Y(i);
-  double p = -M.Node_Es(i) * y;
+  const double y = M.nodes.Node_Y(i);
+  double p = -M.nodes.Node_Es(i) * y;
   const std::int32_t L = fn_PY_Layer_Of_Node(i);
   if ((M.options.UseSoilMovement_ONE || M.options.UseSoilMovement_ALL) && L > 0 &&
       M.b_Layer_Moves_With_Soil(L)) {
-    p = -(y - M.Node_Soil_Movement(i)) * M.Node_Es(i);
+    p = -(y - M.nodes.Node_Soil_Movement(i)) * M.nodes.Node_Es(i);
   }
   if (std::isnan(p) && y == 0.0) p = 0.0;
-  M.Soil_Reaction_at_Node = p;
+  M.response.Soil_Reaction_at_Node = p;
 }
 
 void Verify_Output_Equilibrium(std::int32_t i, std::int32_t /*print_flag*/) {
   // The results report checks the segments from node 1 to node n - 2 and prints no
   // verdict; the imbalances stay in Node_Response for whoever wants them.
-  const double h = M.Increment_Length;
-  const double P = M.Axial_Load;
-  const std::int32_t n = M.i_Number_of_Nodes;
-  auto y = [](std::int32_t j) { return j <= 0 ? M.Y_Above_Head(j) : M.Node_Y(j); };
-  auto r = [](std::int32_t j) { return M.Node_Q(j) - M.Node_Es(j) * M.Node_Y(j); };
+  const double h = M.nodes.Increment_Length;
+  const double P = M.head.Axial_Load;
+  const std::int32_t n = M.nodes.i_Number_of_Nodes;
+  auto y = [](std::int32_t j) { return j <= 0 ? M.iteration.Y_Above_Head(j) : M.nodes.Node_Y(j); };
+  auto r = [](std::int32_t j) {
+    return M.nodes.Node_Q(j) - M.nodes.Node_Es(j) * M.nodes.Node_Y(j);
+  };
 
   if (i <= 3) {
-    V.M_back = M.BC_Moment;
-    V.V_back = M.Node_EI(1) * (y(3) - 2.0 * y(2) + 2.0 * y(0) - y(-1)) / (2.0 * h * h * h);
+    V.M_back = M.head.BC_Moment;
+    V.V_back = M.nodes.Node_EI(1) * (y(3) - 2.0 * y(2) + 2.0 * y(0) - y(-1)) / (2.0 * h * h * h);
     V.S_back = (y(2) - y(0)) / (2.0 * h);
   }
-  const double moment = M.Moment_at_Node;
+  const double moment = M.response.Moment_at_Node;
   double V_i = 0.0;
   double S_i = 0.0;
   double M_p = 0.0;
@@ -327,14 +330,14 @@ void Verify_Output_Equilibrium(std::int32_t i, std::int32_t /*print_flag*/) {
   const double E_m = h * (V.V_back + P * V.S_back + 0.5 * h * r(i - 2)) +
                      P * (y(i - 2) - y(i - 1)) + (V.M_back - M_p);
   double E_f = (V.V_back + P * V.S_back) - (P * S_i + V_i) + 0.5 * h * (r(i - 2) + r(i - 1));
-  if (i == n + 1) E_f -= M.Tip_Shear_Force;
-  if (std::fabs(E_m) > std::fabs(M.Max_Moment_Imbalance)) {
-    M.Max_Moment_Imbalance = E_m;
-    M.i_Node_Max_Moment_Imbalance = i;
+  if (i == n + 1) E_f -= M.head.Tip_Shear_Force;
+  if (std::fabs(E_m) > std::fabs(M.response.Max_Moment_Imbalance)) {
+    M.response.Max_Moment_Imbalance = E_m;
+    M.response.i_Node_Max_Moment_Imbalance = i;
   }
-  if (std::fabs(E_f) > std::fabs(M.Max_Force_Imbalance)) {
-    M.Max_Force_Imbalance = E_f;
-    M.i_Node_Max_Force_Imbalance = i;
+  if (std::fabs(E_f) > std::fabs(M.response.Max_Force_Imbalance)) {
+    M.response.Max_Force_Imbalance = E_f;
+    M.response.i_Node_Max_Force_Imbalance = i;
   }
   V.M_back = M_p;
   V.M_prev = moment;
@@ -345,8 +348,8 @@ void Verify_Output_Equilibrium(std::int32_t i, std::int32_t /*print_flag*/) {
 void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
   const bool report = !M.options.PrintSummaryOnly;
   const bool pile = M.options.i_Analysis_Type == Analysis_Type_Pile;
-  const std::int32_t n = M.i_Number_of_Nodes;
-  const double h = M.Increment_Length;
+  const std::int32_t n = M.nodes.i_Number_of_Nodes;
+  const double h = M.nodes.Increment_Length;
 
   if (report) Write_Title(lc);
   if (lc == 1) {
@@ -355,15 +358,15 @@ void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
   }
   if (report) Write_Pile_Head_Conditions(lc);
 
-  M.Max_Moment_Imbalance = 0.0;
-  M.i_Node_Max_Moment_Imbalance = 0;
-  M.Max_Force_Imbalance = 0.0;
-  M.i_Node_Max_Force_Imbalance = 0;
-  M.Max_Moment = 0.0;
-  M.X_Max_Moment = 0.0;
-  M.Max_Total_Stress = 0.0;
-  M.Max_Shear = 0.0;
-  M.X_Max_Shear = 0.0;
+  M.response.Max_Moment_Imbalance = 0.0;
+  M.response.i_Node_Max_Moment_Imbalance = 0;
+  M.response.Max_Force_Imbalance = 0.0;
+  M.response.i_Node_Max_Force_Imbalance = 0;
+  M.response.Max_Moment = 0.0;
+  M.response.X_Max_Moment = 0.0;
+  M.response.Max_Total_Stress = 0.0;
+  M.response.Max_Shear = 0.0;
+  M.response.X_Max_Shear = 0.0;
 
   const Table_Layout& t = M.options.PrintNarrowReport ? kNarrow : kWide;
   if (report && pile) Write_Table_Heading(t);
@@ -377,24 +380,24 @@ void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
   for (std::int32_t i = 1; i <= n; ++i) {
     Compute_Moment_Shear_Slope_At_Node(i);
     Track_Node_Maxima(i, lc);
-    const double yi = M.Node_Y(i);
-    const double p = M.Soil_Reaction_at_Node;
+    const double yi = M.nodes.Node_Y(i);
+    const double p = M.response.Soil_Reaction_at_Node;
 
     if (i <= 2) {
-      V.M_prev = M.Moment_at_Node;
+      V.M_prev = M.response.Moment_at_Node;
     } else if (i < n) {
       Verify_Output_Equilibrium(i, 1);
     }
 
     M.Case_Node_Y(i, lc) = yi;
-    M.Case_Node_Moment(i, lc) = M.Moment_at_Node;
-    M.Case_Node_Shear(i, lc) = M.Shear_at_Node;
+    M.Case_Node_Moment(i, lc) = M.response.Moment_at_Node;
+    M.Case_Node_Shear(i, lc) = M.response.Shear_at_Node;
     M.Case_Node_p(i, lc) = p;
-    M.Case_Node_EI(i, lc) = M.Node_EI(i);
+    M.Case_Node_EI(i, lc) = M.nodes.Node_EI(i);
 
     const double y_out = Output_Value(yi);
-    const double m_out = Output_Value(M.Moment_at_Node);
-    const double v_out = Output_Value(M.Shear_at_Node);
+    const double m_out = Output_Value(M.response.Moment_at_Node);
+    const double v_out = Output_Value(M.response.Shear_at_Node);
     const double p_out = Output_Value(p);
 
     // The head shear is kept in its output form: the summary tables show what the node
@@ -402,13 +405,13 @@ void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
     if (i == 1) {
       M.Case_Top_Shear(lc) = v_out;
       M.Case_Head_Shear(lc) = v_out;
-      M.Case_Head_Slope(lc) = M.Head_Slope;
-      M.Case_Head_Moment(lc) = M.Moment_at_Node;
+      M.Case_Head_Slope(lc) = M.response.Head_Slope;
+      M.Case_Head_Moment(lc) = M.response.Moment_at_Node;
       M.Case_Head_Y(lc) = yi;
     }
 
     // "(6ES15.7,T105,A,I3,A)", field by field: the format of the one line of every node.
-    for (double x : {M.Node_X(i), y_out, m_out, v_out, p_out, M.Node_EI(i)})
+    for (double x : {M.nodes.Node_X(i), y_out, m_out, v_out, p_out, M.nodes.Node_EI(i)})
       Plot_File.field_ES(x, 15, 7);
     Plot_File.tab_to(105);
     Plot_File.put("Line 10(");
@@ -417,12 +420,13 @@ void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
     Plot_File.end_line();
 
     if ((i - 1) % step == 0 && report && pile) {
-      const double es_h = (i == 1 || i == n) ? M.Node_Es(i) * h / 2.0 : M.Node_Es(i) * h;
+      const double es_h =
+          (i == 1 || i == n) ? M.nodes.Node_Es(i) * h / 2.0 : M.nodes.Node_Es(i) * h;
       for (int c = 0; c < t.count; ++c) {
         double x = 0.0;
         switch (t.column[c]) {
           case 1:
-            x = M.options.IUNITS == USCS ? M.Node_X(i) / 12.0 : M.Node_X(i);
+            x = M.options.IUNITS == USCS ? M.nodes.Node_X(i) / 12.0 : M.nodes.Node_X(i);
             break;
           case 2:
             x = y_out;
@@ -434,13 +438,13 @@ void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
             x = v_out;
             break;
           case 5:
-            x = M.Slope_at_Node;
+            x = M.response.Slope_at_Node;
             break;
           case 6:
-            x = M.Total_Stress_at_Node;
+            x = M.response.Total_Stress_at_Node;
             break;
           case 7:
-            x = M.Node_EI(i);
+            x = M.nodes.Node_EI(i);
             break;
           case 8:
             x = p_out;
@@ -449,7 +453,7 @@ void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
             x = es_h;
             break;
           default:
-            x = M.Node_Q(i);
+            x = M.nodes.Node_Q(i);
             break;
         }
         Write_Real_Value(x, t.width);
@@ -461,12 +465,12 @@ void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
 
   if (report && pile && !M.options.PrintNarrowReport) Write_Total_Stress_Note();
 
-  M.Case_Top_Y(lc) = M.Node_Y(1);
+  M.Case_Top_Y(lc) = M.nodes.Node_Y(1);
   M.Case_Top_Rotation(lc) = M.Case_Head_Slope(lc);
-  M.Case_Max_Moment(lc) = M.Max_Moment;
-  M.Case_Max_Shear(lc) = M.Max_Shear;
-  M.Case_X_Max_Moment(lc) = M.X_Max_Moment;
-  M.Case_X_Max_Shear(lc) = M.X_Max_Shear;
+  M.Case_Max_Moment(lc) = M.response.Max_Moment;
+  M.Case_Max_Shear(lc) = M.response.Max_Shear;
+  M.Case_X_Max_Moment(lc) = M.response.X_Max_Moment;
+  M.Case_X_Max_Shear(lc) = M.response.X_Max_Shear;
 
   if (report) Write_Output_Summary(lc, iterations);
 }

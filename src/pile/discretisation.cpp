@@ -66,23 +66,23 @@ void Assign_Points_To_Layers(std::int32_t n, Depth depth, const char* error_text
 
 void Assign_Nodes_To_Sections(std::int32_t n) {
   const std::int32_t ns = M.i_Number_of_Sections;
-  constexpr long kSections = decltype(M.i_First_Node_Of_Section)::hi();
+  constexpr long kSections = decltype(M.nodes.i_First_Node_Of_Section)::hi();
   // A section that holds no node must not keep the range of an earlier layout.
   for (long s = 1; s <= kSections; ++s) {
-    M.i_First_Node_Of_Section(s) = 0;
-    M.i_Last_Node_Of_Section(s) = 0;
+    M.nodes.i_First_Node_Of_Section(s) = 0;
+    M.nodes.i_Last_Node_Of_Section(s) = 0;
   }
 
   if (ns <= 1) {
-    M.i_Node_Section.fill(1);
-    M.i_First_Node_Of_Section(1) = 1;
-    M.i_Last_Node_Of_Section(1) = n;
+    M.nodes.i_Node_Section.fill(1);
+    M.nodes.i_First_Node_Of_Section(1) = 1;
+    M.nodes.i_Last_Node_Of_Section(1) = n;
     return;
   }
 
-  M.i_Node_Section(1) = 1;
+  M.nodes.i_Node_Section(1) = 1;
   for (std::int32_t j = 2; j <= n; ++j) {
-    const double x = M.Node_X(j);
+    const double x = M.nodes.Node_X(j);
     std::int32_t section = 0;
     for (std::int32_t s = 1; s <= ns; ++s) {
       if (M.Prop_Depth(2 * s - 1) < x && x <= M.Prop_Depth(2 * s)) section = s;
@@ -90,23 +90,23 @@ void Assign_Nodes_To_Sections(std::int32_t n) {
     // A node outside every section's range (sections that do not cover the pile, as
     // around a section without property points) continues the section above it, so
     // that no node is left with the section of an earlier layout.
-    M.i_Node_Section(j) = section != 0 ? section : M.i_Node_Section(j - 1);
+    M.nodes.i_Node_Section(j) = section != 0 ? section : M.nodes.i_Node_Section(j - 1);
   }
 
-  M.i_First_Node_Of_Section(1) = 1;
-  M.i_Last_Node_Of_Section(ns) = n;
+  M.nodes.i_First_Node_Of_Section(1) = 1;
+  M.nodes.i_Last_Node_Of_Section(ns) = n;
   for (std::int32_t s = 2; s <= ns; ++s) {
     for (std::int32_t j = 1; j <= n; ++j) {
-      if (M.i_Node_Section(j) == s) {
-        M.i_First_Node_Of_Section(s) = j;
+      if (M.nodes.i_Node_Section(j) == s) {
+        M.nodes.i_First_Node_Of_Section(s) = j;
         break;
       }
     }
   }
   for (std::int32_t s = 1; s <= ns - 1; ++s) {
     for (std::int32_t j = 2; j <= n - 1; ++j) {
-      if (M.i_Node_Section(j) == s && M.i_Node_Section(j + 1) != s) {
-        M.i_Last_Node_Of_Section(s) = j;
+      if (M.nodes.i_Node_Section(j) == s && M.nodes.i_Node_Section(j + 1) != s) {
+        M.nodes.i_Last_Node_Of_Section(s) = j;
         break;
       }
     }
@@ -115,13 +115,13 @@ void Assign_Nodes_To_Sections(std::int32_t n) {
 
 void Assign_Nodes_To_Layers(std::int32_t n) {
   Assign_Points_To_Layers(
-      n, [](std::int32_t j) { return M.Node_Z(j); },
+      n, [](std::int32_t j) { return M.nodes.Node_Z(j); },
       "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers");
 }
 
 void Assign_PY_Output_Depths_To_Layers(std::int32_t n) {
   Assign_Points_To_Layers(
-      n, [](std::int32_t j) { return M.Node_X(j); },
+      n, [](std::int32_t j) { return M.nodes.Node_X(j); },
       "ERROR 3 in computing i_BottomNodeInLayer in subroutine "
       "Assign_PY_Output_Depths_To_Layers");
 }
@@ -138,7 +138,7 @@ void Compute_Soil_Movements_At_Nodes(std::int32_t n, std::int32_t p) {
   constexpr double kSameDepth = 1e-5;  // two profile points closer than this share a depth
   const std::int32_t m = M.i_Movement_Points(p);
   if (m < 2) {  // no profile to interpolate in
-    for (std::int32_t i = 1; i <= n; ++i) M.Node_Soil_Movement(i) = 0.0;
+    for (std::int32_t i = 1; i <= n; ++i) M.nodes.Node_Soil_Movement(i) = 0.0;
     return;
   }
   auto D = [p](std::int32_t k) { return M.Movement_Depth(k, p); };
@@ -146,9 +146,9 @@ void Compute_Soil_Movements_At_Nodes(std::int32_t n, std::int32_t p) {
 
   std::int32_t k = 2;
   for (std::int32_t i = 1; i <= n; ++i) {
-    const double x = M.Node_X(i);
+    const double x = M.nodes.Node_X(i);
     if (x < D(1) || x > D(m)) {
-      M.Node_Soil_Movement(i) = 0.0;
+      M.nodes.Node_Soil_Movement(i) = 0.0;
       continue;
     }
     while (k < m && D(k) < x) ++k;
@@ -166,7 +166,7 @@ void Compute_Soil_Movements_At_Nodes(std::int32_t n, std::int32_t p) {
     } else if (k >= 3 && std::fabs(d1 - D(k - 2)) < kSameDepth && std::fabs(x - d1) < kSameDepth) {
       movement = 0.5 * (S(k - 2) + S(k - 1));
     }
-    M.Node_Soil_Movement(i) = movement;
+    M.nodes.Node_Soil_Movement(i) = movement;
   }
 }
 

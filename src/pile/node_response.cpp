@@ -12,8 +12,8 @@ namespace {
 
 // Deflection of node j, including the two imaginary nodes above the head.
 double Y_At(std::int32_t j) {
-  if (j >= 1) return M.Node_Y(j);
-  return M.Y_Above_Head(j);
+  if (j >= 1) return M.nodes.Node_Y(j);
+  return M.iteration.Y_Above_Head(j);
 }
 
 // Moment-curvature tables are in kips and inches in US customary runs.
@@ -21,8 +21,8 @@ double Table_Factor() { return M.options.IUNITS == USCS ? 1000.0 : 1.0; }
 
 // Curvature at node i from the deflections; none at the tip, where the moment is 0.
 double Curvature_At_Node(std::int32_t i) {
-  const std::int32_t n = M.i_Number_of_Nodes;
-  const double h2 = M.Increment_Length * M.Increment_Length;
+  const std::int32_t n = M.nodes.i_Number_of_Nodes;
+  const double h2 = M.nodes.Increment_Length * M.nodes.Increment_Length;
   if (i >= n) return 0.0;
   return std::fabs(Y_At(i + 1) - 2.0 * Y_At(i) + Y_At(i - 1)) / h2;
 }
@@ -30,16 +30,16 @@ double Curvature_At_Node(std::int32_t i) {
 }  // namespace
 
 void Compute_Moment_Shear_Slope_At_Node(std::int32_t i) {
-  const std::int32_t n = M.i_Number_of_Nodes;
-  const double h = M.Increment_Length;
+  const std::int32_t n = M.nodes.i_Number_of_Nodes;
+  const double h = M.nodes.Increment_Length;
   const double h2 = h * h;
   const double h3 = h * h2;
-  const double P = M.Axial_Load;
-  auto& R = M.Node_EI;
-  const std::int32_t section = M.i_Node_Section(i);
+  const double P = M.head.Axial_Load;
+  auto& R = M.nodes.Node_EI;
+  const std::int32_t section = M.nodes.i_Node_Section(i);
   const bool elastic = fn_Is_Elastic_Section(section) != 0;
 
-  M.Shear_at_Node = M.Tip_Shear_Force;
+  M.response.Shear_at_Node = M.head.Tip_Shear_Force;
   if (i <= 2 && !elastic) R(2) = R(1);
 
   if (i == 1) {
@@ -51,39 +51,40 @@ void Compute_Moment_Shear_Slope_At_Node(std::int32_t i) {
     // the head adds to the moment at node 2.
     double V1 = R(1) * (y3 - 2.0 * y2 + 2.0 * y0 - y_m1) / (2.0 * h3) + P * S1;
     if (R(2) != R(1)) V1 += (R(2) - R(1)) * (y1 - 2.0 * y2 + y3) / (2.0 * h3);
-    if (M.i_Type_BC == 5) {
+    if (M.head.i_Type_BC == 5) {
       // The head slope is the one the solution was made for; the shear follows from a
       // one-sided difference of the moments, as the imaginary nodes carry no shear here.
-      S1 = M.BC_Slope;
+      S1 = M.head.BC_Slope;
       const double M2 = R(2) * (y1 - 2.0 * y2 + y3) / h2;
       const double M3 = R(3) * (y2 - 2.0 * y3 + Y_At(4)) / h2;
       V1 = P * S1 + (4.0 * M2 - 3.0 * M1 - M3) / (2.0 * h);
     }
-    if (M.i_Type_BC == 4 || M.i_Type_BC == 5) M.BC_Shear = V1;
-    if (M.i_Type_BC == 2 || M.i_Type_BC == 3 || M.i_Type_BC == 5) M.BC_Moment = M1;
-    M.Moment_at_Node = M1;
-    M.Shear_at_Node = V1;
-    M.Slope_at_Node = S1;
-    M.Head_Slope = S1;
-    M.Node_Moment(1) = M1;
+    if (M.head.i_Type_BC == 4 || M.head.i_Type_BC == 5) M.head.BC_Shear = V1;
+    if (M.head.i_Type_BC == 2 || M.head.i_Type_BC == 3 || M.head.i_Type_BC == 5)
+      M.head.BC_Moment = M1;
+    M.response.Moment_at_Node = M1;
+    M.response.Shear_at_Node = V1;
+    M.response.Slope_at_Node = S1;
+    M.response.Head_Slope = S1;
+    M.nodes.Node_Moment(1) = M1;
   } else if (i == n) {
-    M.Moment_at_Node = 0.0;
-    M.Node_Moment(n) = 0.0;
-    M.Slope_at_Node = (M.Node_Y(n) - M.Node_Y(n - 1)) / h;
+    M.response.Moment_at_Node = 0.0;
+    M.nodes.Node_Moment(n) = 0.0;
+    M.response.Slope_at_Node = (M.nodes.Node_Y(n) - M.nodes.Node_Y(n - 1)) / h;
   } else {
     const double Mi = R(i) * (Y_At(i - 1) - 2.0 * Y_At(i) + Y_At(i + 1)) / h2;
     const double S = (Y_At(i + 1) - Y_At(i - 1)) / (2.0 * h);
     const double M_next = R(i + 1) * (Y_At(i) - 2.0 * Y_At(i + 1) + Y_At(i + 2)) / h2;
-    const double V = P * S + (M_next - M.Node_Moment(i - 1)) / (2.0 * h);
-    M.Moment_at_Node = Mi;
-    M.Node_Moment(i) = Mi;
-    M.Slope_at_Node = S;
-    M.Shear_at_Node = V;
+    const double V = P * S + (M_next - M.nodes.Node_Moment(i - 1)) / (2.0 * h);
+    M.response.Moment_at_Node = Mi;
+    M.nodes.Node_Moment(i) = Mi;
+    M.response.Slope_at_Node = S;
+    M.response.Shear_at_Node = V;
   }
 
-  Pile_Properties_At_Node(i, M.Node_X(i));
+  Pile_Properties_At_Node(i, M.nodes.Node_X(i));
 
-  M.Total_Stress_at_Node = 0.0;
+  M.response.Total_Stress_at_Node = 0.0;
   if (M.Inertia_at_X != 0.0 && M.Area_at_X != 0.0) {
     // The fibre distance is half the depth in the bending direction: the p-y width for
     // round shapes, the pole's own diameter for an embedded pole, and for a rectangle (at
@@ -91,11 +92,11 @@ void Compute_Moment_Shear_Slope_At_Node(std::int32_t i) {
     const std::int32_t shape = elastic ? M.Pile_Section(section).i_Elastic_Shape : 0;
     const bool own_depth = shape == 1 || shape == 4 || shape == 5 || shape == 6;
     const double e = (own_depth ? M.Stress_Diameter_at_X : M.Diameter_at_X) / 2.0;
-    M.Total_Stress_at_Node =
-        std::fabs(P) / M.Area_at_X + std::fabs(M.Moment_at_Node) * e / M.Inertia_at_X;
+    M.response.Total_Stress_at_Node =
+        std::fabs(P) / M.Area_at_X + std::fabs(M.response.Moment_at_Node) * e / M.Inertia_at_X;
   }
-  if (std::fabs(M.Total_Stress_at_Node) > std::fabs(M.Max_Total_Stress)) {
-    M.Max_Total_Stress = M.Total_Stress_at_Node;
+  if (std::fabs(M.response.Total_Stress_at_Node) > std::fabs(M.response.Max_Total_Stress)) {
+    M.response.Max_Total_Stress = M.response.Total_Stress_at_Node;
   }
 }
 
@@ -107,9 +108,9 @@ double fn_Nonlinear_EI_at_Node(std::int32_t i, std::int32_t s, std::int32_t t) {
   auto Mc = [s, t](std::int32_t p) { return M.MC_Moment(s, t, p); };
 
   // The second point of a curve carries its initial (elastic) stiffness.
-  M.Node_EI0(i) = f * E(2);
+  M.nodes.Node_EI0(i) = f * E(2);
   if (np < 2) return f * E(2);  // no curve beyond its initial stiffness
-  const double moment = M.Node_Moment(i) / f;
+  const double moment = M.nodes.Node_Moment(i) / f;
   if (std::fabs(moment) <= Mc(2)) return f * E(2);
   const double phi = Curvature_At_Node(i);
   if (phi <= K(2)) return f * E(2);
@@ -128,7 +129,7 @@ double fn_Nonlinear_EI_at_Node(std::int32_t i, std::int32_t s, std::int32_t t) {
 }
 
 void Update_Nodal_EI(std::int32_t k, double P) {
-  const std::int32_t n = M.i_Number_of_Nodes;
+  const std::int32_t n = M.nodes.i_Number_of_Nodes;
   const std::int32_t ns = M.i_Number_of_Sections;
   const std::int32_t nt = M.i_Number_of_Thrusts;
   const double f = Table_Factor();
@@ -138,43 +139,43 @@ void Update_Nodal_EI(std::int32_t k, double P) {
   std::int32_t j = 1;  // section of the curve
 
   for (std::int32_t i = 1; i <= n; ++i) {
-    const std::int32_t type = M.Pile_Section(M.i_Node_Section(i)).i_Section_Type;
+    const std::int32_t type = M.Pile_Section(M.nodes.i_Node_Section(i)).i_Section_Type;
     if (type == 11) continue;  // elastic sections keep their stiffness
 
     for (std::int32_t s = 1; s <= ns; ++s) {
-      if (M.Prop_Depth(2 * s) >= M.Node_X(i)) {
+      if (M.Prop_Depth(2 * s) >= M.nodes.Node_X(i)) {
         j = s;
         break;
       }
     }
 
     Compute_Moment_Shear_Slope_At_Node(i);
-    const double moment = M.Node_Moment(i) / f;
+    const double moment = M.nodes.Node_Moment(i) / f;
 
     if (type == 12) {
-      const double Mp = M.Node_Mcap(i) / f;
+      const double Mp = M.nodes.Node_Mcap(i) / f;
       const double Mt = has_curve && M.MC_Moment(j, k, 2) > std::fabs(moment) ? M.MC_Moment(j, k, 2)
                                                                               : std::fabs(moment);
       if (Mp <= Mt) {
         const double phi = Curvature_At_Node(i);
         if (phi != 0.0) {
-          M.Node_EI(i) = std::fabs(Mp / phi) * f;
+          M.nodes.Node_EI(i) = std::fabs(Mp / phi) * f;
           continue;
         }
       }
-      M.Node_EI(i) = M.EI_at_X;
-      M.Node_EI0(i) = M.EI_at_X;
+      M.nodes.Node_EI(i) = M.EI_at_X;
+      M.nodes.Node_EI0(i) = M.EI_at_X;
       continue;
     }
 
     if (!has_curve) continue;
     const double E1 = fn_Nonlinear_EI_at_Node(i, j, k);
-    M.Node_EI(i) = E1;
+    M.nodes.Node_EI(i) = E1;
     // Two equal thrusts in the table leave nothing to interpolate: the lower curve holds.
     if (k < nt && P > M.Axial_Thrust(1) && M.Axial_Thrust(k + 1) != M.Axial_Thrust(k)) {
       const double E2 = fn_Nonlinear_EI_at_Node(i, j, k + 1);
-      M.Node_EI(i) = E2 - (E2 - E1) * (M.Axial_Thrust(k + 1) - P) /
-                              (M.Axial_Thrust(k + 1) - M.Axial_Thrust(k));
+      M.nodes.Node_EI(i) = E2 - (E2 - E1) * (M.Axial_Thrust(k + 1) - P) /
+                                    (M.Axial_Thrust(k + 1) - M.Axial_Thrust(k));
     }
   }
 }

@@ -162,8 +162,8 @@ double fn_Distributed_Load_at_Depth_X(double x, std::int32_t i) {
   if (!M.options.UseDistributedLoading_ONE && !M.options.UseDistributedLoading_ALL) return 0.0;
   const std::int32_t n = M.i_Distributed_Points(i);
   if (n <= 0) return 0.0;
-  const double h = M.Increment_Length;
-  const double L = M.Pile_Length;
+  const double h = M.nodes.Increment_Length;
+  const double L = M.geometry.Pile_Length;
   auto Z = [i](std::int32_t j) { return M.Dist_Load_Depth(j, i); };
   auto w = [i](std::int32_t j) { return M.Dist_Load_Intensity(j, i); };
 
@@ -207,7 +207,7 @@ double fn_LRFD_Load_at_Node(std::int32_t i, std::int32_t m) {
 
 double fn_Case_Distributed_Load_at_Node(std::int32_t i) {
   if (!M.options.UseLRFD)
-    return fn_Distributed_Load_at_Depth_X(M.Node_X(i), M.run.i_Distributed_Profile);
+    return fn_Distributed_Load_at_Depth_X(M.nodes.Node_X(i), M.run.i_Distributed_Profile);
   if (M.run.i_Current_Load_Case < 1) return 0.0;
   return fn_LRFD_Load_at_Node(i, M.run.i_Current_Load_Case);
 }

@@ -17,7 +17,7 @@ namespace kavro {
 
 namespace {
 
-using Node_Column = FArray<double, 1, decltype(M.Node_Y)::hi()>;
+using Node_Column = FArray<double, 1, decltype(M.nodes.Node_Y)::hi()>;
 
 // Scratch of the solver. The head system stays between calls: a system of order 4 leaves
 // the fifth row and column as they were, and x holds the previous head solution, both of
@@ -139,17 +139,17 @@ void Gauss_Solver(Head_Matrix& A, Head_Vector& b, Head_Vector& x, std::int32_t n
 }
 
 void Solve_Finite_Difference_Equations(std::int32_t iteration) {
-  const std::int32_t n = M.i_Number_of_Nodes;
-  const double h = M.Increment_Length;
-  const double P = M.Axial_Load;
+  const std::int32_t n = M.nodes.i_Number_of_Nodes;
+  const double h = M.nodes.Increment_Length;
+  const double P = M.head.Axial_Load;
   const double h2 = h * h;
   const double h3 = h * h2;
   const double h4 = h2 * h2;
   const double Ph2 = P * h2;
-  auto& R = M.Node_EI;
-  auto& k = M.Node_Es;
-  auto& q = M.Node_Q;
-  auto& y = M.Node_Y;
+  auto& R = M.nodes.Node_EI;
+  auto& k = M.nodes.Node_Es;
+  auto& q = M.nodes.Node_Q;
+  auto& y = M.nodes.Node_Y;
   auto& a = W.a;
   auto& b = W.b;
   auto& f = W.f;
@@ -158,10 +158,10 @@ void Solve_Finite_Difference_Equations(std::int32_t iteration) {
   // Preparation: node 2 takes the bending stiffness of node 1 unless its section is
   // elastic, the first iteration has no previous change, and the tip shear comes from its
   // curve.
-  if (fn_Is_Elastic_Section(M.i_Node_Section(2)) == 0) R(2) = R(1);
-  if (iteration == 1) M.Prev_Max_Change_Y = 0.0;
+  if (fn_Is_Elastic_Section(M.nodes.i_Node_Section(2)) == 0) R(2) = R(1);
+  if (iteration == 1) M.iteration.Prev_Max_Change_Y = 0.0;
   const double T = M.options.UseTipShear ? Tip_Shear_From_Curve(y(n)) : 0.0;
-  M.Tip_Shear_Force = T;
+  M.head.Tip_Shear_Force = T;
 
   // Elimination from the tip. f carries the lateral load terms, t the tip shear.
   {
@@ -197,8 +197,8 @@ void Solve_Finite_Difference_Equations(std::int32_t iteration) {
   // The pile-head system.
   auto e = [&](std::int32_t m) { return f(m) + t(m); };
   const double y1o = y(1), y2o = y(2);
-  double y1 = y(1), y2 = y(2), y0 = M.Y_Above_Head(0), ym1 = M.Y_Above_Head(-1);
-  const std::int32_t type_bc = M.i_Type_BC;
+  double y1 = y(1), y2 = y(2), y0 = M.iteration.Y_Above_Head(0), ym1 = M.iteration.Y_Above_Head(-1);
+  const std::int32_t type_bc = M.head.i_Type_BC;
   if (type_bc >= 1 && type_bc <= 3) {
     Head_Matrix& A = W.A;
     Head_Vector& r = W.rhs;
@@ -215,7 +215,7 @@ void Solve_Finite_Difference_Equations(std::int32_t iteration) {
     A(1, 3) = r2 - 1.0;
     A(1, 4) = c0;
     A(1, 5) = -1.0;
-    r(1) = 2.0 * M.BC_Shear * h3 / R(1);
+    r(1) = 2.0 * M.head.BC_Shear * h3 / R(1);
     A(2, 1) = 1.0;
     A(2, 2) = -b(3);
     A(2, 3) = a(3);
@@ -228,13 +228,13 @@ void Solve_Finite_Difference_Equations(std::int32_t iteration) {
       A(4, 2) = 1.0;
       A(4, 3) = -2.0;
       A(4, 4) = 1.0;
-      r(4) = M.BC_Moment * h2 / R(1);
+      r(4) = M.head.BC_Moment * h2 / R(1);
     } else if (type_bc == 2) {
       A(4, 2) = 1.0;
       A(4, 4) = -1.0;
-      r(4) = 2.0 * h * M.BC_Slope;
+      r(4) = 2.0 * h * M.head.BC_Slope;
     } else {
-      const double hk = h * M.BC_Rot_Stiffness / (2.0 * R(1));
+      const double hk = h * M.head.BC_Rot_Stiffness / (2.0 * R(1));
       A(4, 2) = 1.0 - hk;
       A(4, 3) = -2.0;
       A(4, 4) = 1.0 + hk;
@@ -258,9 +258,9 @@ void Solve_Finite_Difference_Equations(std::int32_t iteration) {
     A(1, 1) = 1.0;
     A(1, 2) = -2.0;
     A(1, 3) = 1.0;
-    r(1) = M.BC_Moment * h2 / R(1);
+    r(1) = M.head.BC_Moment * h2 / R(1);
     A(2, 2) = 1.0;
-    r(2) = M.BC_Deflection;
+    r(2) = M.head.BC_Deflection;
     A(3, 1) = 1.0;
     A(3, 2) = -b(2);
     A(3, 3) = a(2);
@@ -275,33 +275,34 @@ void Solve_Finite_Difference_Equations(std::int32_t iteration) {
     y0 = W.x(3);
     ym1 = W.x(4);
   } else if (type_bc == 5) {
-    const double g = 2.0 * h * M.BC_Slope;
-    y1 = M.BC_Deflection + M.Node_Soil_Movement(1);
+    const double g = 2.0 * h * M.head.BC_Slope;
+    y1 = M.head.BC_Deflection + M.nodes.Node_Soil_Movement(1);
     y2 = (e(2) + b(2) * y1 + a(2) * g) / (1.0 + a(2));
     y0 = y2 - g;
     ym1 = (e(1) + b(1) * y0 - y1) / a(1);
   }
   y(1) = y1;
   y(2) = y2;
-  M.Y_Above_Head(0) = y0;
-  M.Y_Above_Head(-1) = ym1;
+  M.iteration.Y_Above_Head(0) = y0;
+  M.iteration.Y_Above_Head(-1) = ym1;
 
   // Deflections from the head down, and the largest change against the previous
   // solution. A change that is not a number is kept, so that the caller sees it.
   const double c1 = std::fabs(y1o - y(1)), c2 = std::fabs(y2o - y(2));
-  M.i_Node_Max_Change = 2;
-  M.Max_Change_Y = (std::isnan(c1) || std::isnan(c2)) ? c1 + c2 : (c2 > c1 ? c2 : c1);
+  M.iteration.i_Node_Max_Change = 2;
+  M.iteration.Max_Change_Y = (std::isnan(c1) || std::isnan(c2)) ? c1 + c2 : (c2 > c1 ? c2 : c1);
   for (std::int32_t m = 3; m <= n; ++m) {
     const double old = y(m);
     y(m) = f(m) + t(m) + b(m) * y(m - 1) - a(m) * y(m - 2);
     const double change = std::fabs(old - y(m));
-    if (change > M.Max_Change_Y) {
-      M.i_Node_Max_Change = m;
-      M.Max_Change_Y = change;
+    if (change > M.iteration.Max_Change_Y) {
+      M.iteration.i_Node_Max_Change = m;
+      M.iteration.Max_Change_Y = change;
     }
   }
-  M.Delta_Max_Change_Y = std::fabs(M.Max_Change_Y - M.Prev_Max_Change_Y);
-  M.Prev_Max_Change_Y = M.Max_Change_Y;
+  M.iteration.Delta_Max_Change_Y =
+      std::fabs(M.iteration.Max_Change_Y - M.iteration.Prev_Max_Change_Y);
+  M.iteration.Prev_Max_Change_Y = M.iteration.Max_Change_Y;
   y(n + 1) = 2.0 * y(n) - y(n - 1);
 }
 
@@ -318,7 +319,7 @@ void Write_Error_Node_Table(std::int32_t load_condition, std::int32_t error_stat
   out.write("(A,I0)", {"Pile-head loading condition = ", static_cast<int>(load_condition)});
   out.line("");
   out.write("(A10,5(4X,A10))", {"Node", "Depth", "Layer", "y", "EI", "Es"});
-  for (std::int32_t i = 1; i <= M.i_Number_of_Nodes; ++i) {
+  for (std::int32_t i = 1; i <= M.nodes.i_Number_of_Nodes; ++i) {
     std::int32_t layer = 0;
     for (std::int32_t L = 1; L <= decltype(M.i_TopNodeInLayer)::hi(); ++L) {
       if (M.i_TopNodeInLayer(L) <= i && i <= M.i_BottomNodeInLayer(L)) {
@@ -327,8 +328,8 @@ void Write_Error_Node_Table(std::int32_t load_condition, std::int32_t error_stat
       }
     }
     out.write("(I10,2X,ES12.3,2X,I10,4X,ES12.3,2X,ES12.3,2X,ES12.3)",
-              {static_cast<int>(i), M.Node_X(i), static_cast<int>(layer), M.Node_Y(i), M.Node_EI(i),
-               M.Node_Es(i)});
+              {static_cast<int>(i), M.nodes.Node_X(i), static_cast<int>(layer), M.nodes.Node_Y(i),
+               M.nodes.Node_EI(i), M.nodes.Node_Es(i)});
   }
 }
 

@@ -351,9 +351,10 @@ void Write_Pile_Properties() {
   Report_File.write("(A,T56,'= ',I12)",
                     {"Number of pile sections defined ", M.i_Number_of_Sections});
   Report_File.write("(A,T56,'= ',F12.3,1X,A)",
-                    {"Total length of pile ", M.Pile_Length, M.Label_Depth.view()});
-  Report_File.write("(A,T56,'= ',F12.4,1X,A)", {"Depth of ground surface below top of pile",
-                                                M.Ground_Surface_Depth, M.Label_Depth.trimmed()});
+                    {"Total length of pile ", M.geometry.Pile_Length, M.Label_Depth.view()});
+  Report_File.write("(A,T56,'= ',F12.4,1X,A)",
+                    {"Depth of ground surface below top of pile", M.geometry.Ground_Surface_Depth,
+                     M.Label_Depth.trimmed()});
   Report_File.end_line();
   Report_File.write("(A,I0,A)",
                     {"Pile diameters used for p-y curve computations are defined using ",

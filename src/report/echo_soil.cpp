@@ -237,7 +237,7 @@ void user_curve_tables(std::int32_t L) {
 }
 
 void liquefied_sand_warning(std::int32_t L, Criterion c) {
-  const double depth = M.Layer_Bottom(L) - M.Ground_Surface_Depth;
+  const double depth = M.Layer_Bottom(L) - M.geometry.Ground_Surface_Depth;
   const bool deep = (M.options.IUNITS == USCS && depth > 19.68503937007874) ||
                     (M.options.IUNITS == SI && depth > 6.0);
   if (!deep) return;
@@ -558,7 +558,7 @@ void Write_Soil_Layering() {
 
   // Without layers there is no lowest layer to measure, so the line is left out.
   if (n >= 1) {
-    const Number_Text extent = number_text(M.Layer_Bottom(n) - M.Pile_Length, 3);
+    const Number_Text extent = number_text(M.Layer_Bottom(n) - M.geometry.Pile_Length, 3);
     Report_File.write("(5A)", {" (Depth of the lowest soil layer extends ", extent.view(), " ",
                                M.Label_Depth.trimmed(), " below the pile tip)"});
     Report_File.end_line();

@@ -140,11 +140,12 @@ void write_slope_and_batter() {
   Text_File& r = Report_File;
   Write_Section_Heading("Ground Slope and Pile Batter Angles");
   r.write("(A,T56,'= ',F12.3,' degrees')",
-          {"Ground Slope Angle", 180.0 * M.Ground_Slope_Angle / Pi});
-  r.write("(T56,'= ',F12.3,' radians')", {M.Ground_Slope_Angle});
+          {"Ground Slope Angle", 180.0 * M.geometry.Ground_Slope_Angle / Pi});
+  r.write("(T56,'= ',F12.3,' radians')", {M.geometry.Ground_Slope_Angle});
   r.end_line();
-  r.write("(A,T56,'= ',F12.3,' degrees')", {"Pile Batter Angle", 180.0 * M.Pile_Batter_Angle / Pi});
-  r.write("(T56,'= ',F12.3,' radians')", {M.Pile_Batter_Angle});
+  r.write("(A,T56,'= ',F12.3,' degrees')",
+          {"Pile Batter Angle", 180.0 * M.geometry.Pile_Batter_Angle / Pi});
+  r.write("(T56,'= ',F12.3,' radians')", {M.geometry.Pile_Batter_Angle});
   r.blank_lines(2);
 }
 
@@ -311,14 +312,14 @@ bool check_soil_layers_given() {
 bool check_soil_below_tip() {
   const std::int32_t last = Count_Within(M.i_Number_of_Layers, Max_Layers);
   const double bottom = M.Layer_Bottom(last);
-  if (!(bottom < M.Pile_Length)) return true;
+  if (!(bottom < M.geometry.Pile_Length)) return true;
   for (Text_File* f : {&Message_File, &Report_File}) {
     f->line(msg::Soil_Above_Pile_Tip.heading);
     f->end_line();
     f->write("('Problem: The depth at the bottom of the lowermost soil layer is ',ES12.4)",
              {bottom});
     f->write("('         This depth is higher than the tip of the pile at ',ES12.4,'.')",
-             {M.Pile_Length});
+             {M.geometry.Pile_Length});
     f->line("Solution: Increase the depth of the soil profile or shorten the pile length.");
     f->end_line();
   }
@@ -328,13 +329,14 @@ bool check_soil_below_tip() {
 
 bool check_unit_weight_start() {
   const double first = M.Unit_Weight_Depth(1);
-  if (first > M.Ground_Surface_Depth) {
+  if (first > M.geometry.Ground_Surface_Depth) {
     for (Text_File* f : {&Message_File, &Report_File}) {
       f->line(msg::Unit_Weight_Start.heading);
       f->end_line();
       f->line("The depth of the first point of the data for effective unit");
       f->write("('is located at ',F12.4,' below the top of the pile.')", {first});
-      f->write("('The ground surface is located at ',F12.4,'.')", {M.Ground_Surface_Depth});
+      f->write("('The ground surface is located at ',F12.4,'.')",
+               {M.geometry.Ground_Surface_Depth});
       f->line("The first point for the effective unit weight should be located");
       f->line("at the same elevation as the ground surface.");
       f->end_line();
@@ -342,14 +344,14 @@ bool check_unit_weight_start() {
     Record_Error(msg::Unit_Weight_Start);
     return false;
   }
-  if (first != M.Ground_Surface_Depth) {
+  if (first != M.geometry.Ground_Surface_Depth) {
     for (Text_File* f : {&Message_File, &Report_File}) {
       f->line(msg::Soil_Profile_Start.heading);
       f->end_line();
       f->write("('Problem:  The first depth of the soil profile is located at ',F0.4)", {first});
       f->line("          below the top of the pile.");
       f->write("('          The ground surface is elevation is located at ',F0.4,'.')",
-               {M.Ground_Surface_Depth});
+               {M.geometry.Ground_Surface_Depth});
       f->line("Solution: Correct the input data so that the first depth of the soil profile ");
       f->line("          data is be located at the same elevation as the ground surface.");
       f->end_line();
@@ -361,7 +363,8 @@ bool check_unit_weight_start() {
 }
 
 bool check_group_start() {
-  if (!M.options.UsePYModifiers || !(M.Modifier_Depth(1) < M.Ground_Surface_Depth)) return true;
+  if (!M.options.UsePYModifiers || !(M.Modifier_Depth(1) < M.geometry.Ground_Surface_Depth))
+    return true;
   for (Text_File* f : {&Message_File, &Report_File}) {
     f->line(msg::Group_Factor_Start.heading);
     f->end_line();
@@ -369,7 +372,7 @@ bool check_group_start() {
     f->write("('          located at ',ES12.4,' below the top of the pile.')",
              {M.Modifier_Depth(1)});
     f->write("('          The ground surface is located at ',ES12.4,'.')",
-             {M.Ground_Surface_Depth});
+             {M.geometry.Ground_Surface_Depth});
     f->line("Solution: Correct the input data so that the first depth for ");
     f->line("          the p-multiplier data is the same as the elevation as the ");
     f->line("          ground surface.");

@@ -47,13 +47,13 @@ void Write_PY_Output_Depths() {
   M.i_Number_of_PY_Depths = 0;
   for (std::int32_t i = 1; i <= n; ++i) {
     const double d = M.PY_Depth(i);
-    if (d >= M.Ground_Surface_Depth && d >= 0.0 && d <= M.Pile_Length) {
+    if (d >= M.geometry.Ground_Surface_Depth && d >= 0.0 && d <= M.geometry.Pile_Length) {
       M.i_Number_of_PY_Depths += 1;
       M.PY_Depth(M.i_Number_of_PY_Depths) = d;
       M.options.PrintPYCurves = 1;
       continue;
     }
-    if (d > M.Pile_Length) {
+    if (d > M.geometry.Pile_Length) {
       for (Text_File* f : {&Message_File, &Report_File}) {
         f->line(msg::PY_Print_Depth_Below_Tip.heading);
         f->blank_lines(2);
@@ -95,11 +95,12 @@ void Write_PY_Output_Depths() {
   r.write("(' No.',T22,A,T49,A)", {M.Label_Depth.trimmed(), M.Label_Depth.trimmed()});
   r.line("-----      ---------------------      --------------------------");
   for (std::int32_t i = 1; i <= M.i_Number_of_PY_Depths; ++i) {
-    r.write("(I3,F22.3,F27.3)", {i, M.PY_Depth(i), M.PY_Depth(i) - M.Ground_Surface_Depth});
+    r.write("(I3,F22.3,F27.3)",
+            {i, M.PY_Depth(i), M.PY_Depth(i) - M.geometry.Ground_Surface_Depth});
   }
   r.end_line();
   // The depth goes into the text first, so it keeps a decimal point in either mode.
-  const Fmt_Text depth = format("(F15.4)", {M.Ground_Surface_Depth});
+  const Fmt_Text depth = format("(F15.4)", {M.geometry.Ground_Surface_Depth});
   r.write("(A,A,' ',A)", {"Depth of ground surface below top of pile = ",
                           trim_right(trim_left(depth.view())), M.Label_Depth.trimmed()});
   r.blank_lines(3);

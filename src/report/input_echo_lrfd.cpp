@@ -213,7 +213,7 @@ void write_factored_totals(bool wide, std::int32_t m) {
 // The transformation and the turned loads, in wide and narrow reports alike.
 void write_batter_table(std::int32_t m) {
   Text_File& r = Report_File;
-  const double b = M.Pile_Batter_Angle;
+  const double b = M.geometry.Pile_Batter_Angle;
   const double c = std::cos(b);
   const double s = std::sin(b);
   r.blank_lines(2);
@@ -276,7 +276,7 @@ void Write_LRFD_Factored_Loads() {
   write_factors(wide, m);
   write_combinations(us, m);
   write_factored_totals(wide, m);
-  if (Batter_Turns_LRFD_Loads(M.Pile_Batter_Angle)) write_batter_table(m);
+  if (Batter_Turns_LRFD_Loads(M.geometry.Pile_Batter_Angle)) write_batter_table(m);
   write_thrust_list();
 }
 

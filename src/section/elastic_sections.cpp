@@ -144,21 +144,22 @@ void Compute_Elastic_Plastic_Section_Stiffness(std::int32_t& s) {
   // the pile is never divided and no node is touched.
   if (M.options.i_Analysis_Type != Analysis_Type_EI_Only) {
     const double x_top = S.Section_Top, x_bot = S.Section_Bottom;
-    std::int32_t first = M.i_First_Node_Of_Section(s);
+    std::int32_t first = M.nodes.i_First_Node_Of_Section(s);
     if (first < 1) first = 1;
-    const std::int32_t last = M.i_Last_Node_Of_Section(s);
+    const std::int32_t last = M.nodes.i_Last_Node_Of_Section(s);
     for (std::int32_t i = first; i <= last; ++i) {
-      const double x_node = M.Node_X(i);
+      const double x_node = M.nodes.Node_X(i);
       if (!(i == 1 || (x_top < x_node && x_node <= x_bot))) continue;
       // The pile head takes the values at the top of section 1.
       const double x = i == 1 ? x_top : x_node;
-      M.Node_EI(i) = Along_Section(x, EI_top, E * S.Shape_Inertia_Bottom, S);
-      M.Node_Vcap(i) = S.b_Tapered_Section
-                           ? Along_Section(x, S.Shear_Capacity, S.Shear_Capacity_Bottom, S)
-                           : S.Shear_Capacity;
-      M.Node_Mcap(i) = Moment_Capacity_At(x, S);
-      Message_File.write("(A,I3,A,F15.1,A,ES15.6)",
-                         {"Node ", i, "   Mom. Cap. = ", M.Node_Mcap(i), "   EI = ", M.Node_EI(i)});
+      M.nodes.Node_EI(i) = Along_Section(x, EI_top, E * S.Shape_Inertia_Bottom, S);
+      M.nodes.Node_Vcap(i) = S.b_Tapered_Section
+                                 ? Along_Section(x, S.Shear_Capacity, S.Shear_Capacity_Bottom, S)
+                                 : S.Shear_Capacity;
+      M.nodes.Node_Mcap(i) = Moment_Capacity_At(x, S);
+      Message_File.write(
+          "(A,I3,A,F15.1,A,ES15.6)",
+          {"Node ", i, "   Mom. Cap. = ", M.nodes.Node_Mcap(i), "   EI = ", M.nodes.Node_EI(i)});
     }
   }
 

@@ -124,7 +124,7 @@ struct Top_Values {
 Top_Values Layer_Top_Values(std::int32_t L) {
   Top_Values v;
   v.top = M.Layer_Top(L);
-  v.zg = v.top - M.Ground_Surface_Depth;
+  v.zg = v.top - M.geometry.Ground_Surface_Depth;
   M.Layer_Equivalent_Depth(L) = v.zg;
   v.gamma = fn_Avg_Gamma_to_Depth_X(v.top);
   Compute_Pile_Properties_At_Depth(v.top);
@@ -249,8 +249,8 @@ double Liquefied_Sand_Resistance(std::int32_t L, double bm, double zm, double ga
 }  // namespace
 
 void Compute_F1(std::int32_t L) {
-  const double ground = M.Ground_Surface_Depth;
-  const double PL = M.Pile_Length;
+  const double ground = M.geometry.Ground_Surface_Depth;
+  const double PL = M.geometry.Pile_Length;
   const double EqD = M.Layer_Equivalent_Depth(L);
   // X below the pile head, Xg below the ground surface, Xq the equivalent depth below it.
   double X0, Xg0, Xq0, X_end;
@@ -488,7 +488,7 @@ void Compute_Layering_Correction() {
     M.Layer_F1(L) = 0.0;
   }
   for (std::int32_t L = 2; L <= n; ++L)
-    M.Layer_Equivalent_Depth(L) = M.Layer_Top(L) - M.Ground_Surface_Depth;
+    M.Layer_Equivalent_Depth(L) = M.Layer_Top(L) - M.geometry.Ground_Surface_Depth;
   bool below = false;
   for (std::int32_t L = 1; L <= n; ++L) {
     if (Is_Rock_Code(fn_Layer_Code(L))) below = true;
@@ -500,8 +500,8 @@ void Compute_Layering_Correction() {
   M.Layer_F0(2) = M.Layer_F1(1);
 
   for (std::int32_t L = 2; L <= n; ++L) {
-    const double ground = M.Ground_Surface_Depth;
-    if (rock[L] || M.Layer_Top(L) >= M.Pile_Length) {
+    const double ground = M.geometry.Ground_Surface_Depth;
+    if (rock[L] || M.Layer_Top(L) >= M.geometry.Pile_Length) {
       M.Layer_Equivalent_Depth(L) = M.Layer_Top(L) - ground;
       continue;
     }

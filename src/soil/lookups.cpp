@@ -298,7 +298,7 @@ double Strength_At_Depth(Strength_Array which, double X) {
   if (std::fabs(X - D(n)) <= 1e-6) return S(n);
 
   if (M.b_AtNode) {
-    const bool at_tip = X == M.Pile_Length;
+    const bool at_tip = X == M.geometry.Pile_Length;
     std::int32_t La = 0;
     std::int32_t tried = 0;
     for (std::int32_t l = 1; l < M.i_Number_of_Layers; ++l) {
@@ -457,7 +457,7 @@ double fn_Phi_at_Depth_X(double X) {
   if (X == D(n)) return S(k);
   if (X == D(k)) {
     if (k + 1 <= n && D(k + 1) == D(k)) {
-      if (X == M.Pile_Length) return S(k);
+      if (X == M.geometry.Pile_Length) return S(k);
       return Interface_Mean_Ignoring_Zero(S(k), S(k + 1));
     }
     return S(k);
@@ -483,7 +483,7 @@ double fn_E50_at_Depth_X(double X) {
   if (k == 0) return S(n);
   if (X == D(k)) {
     if (k + 1 <= n && D(k + 1) == D(k)) {
-      if (X == M.Pile_Length) return S(k);
+      if (X == M.geometry.Pile_Length) return S(k);
       return Interface_Mean_Ignoring_Zero(S(k), S(k + 1));
     }
     return S(k);
@@ -492,7 +492,7 @@ double fn_E50_at_Depth_X(double X) {
 }
 
 double fn_Avg_Cu_to_Depth_X(double X) {
-  const double g = M.Ground_Surface_Depth;
+  const double g = M.geometry.Ground_Surface_Depth;
   const double x = X - g;
   if (g > X) return 0.0;
   if (x < 1e-6) return fn_Cu_at_Depth_X(X);
@@ -513,7 +513,7 @@ double fn_Avg_Cu_to_Depth_X(double X) {
     }
   }
   const double Dn = n >= 1 ? D(n) : 0.0;
-  if (X <= Dn || X - Dn < 1e-6 * M.Increment_Length) return sum;
+  if (X <= Dn || X - Dn < 1e-6 * M.nodes.Increment_Length) return sum;
   for (Text_File* f : {&Report_File, &Message_File}) {
     f->line(msg::Avg_Strength_Below_Data.heading);
     f->end_line();
@@ -560,7 +560,7 @@ double fn_k_rm_at_Depth_X(double X, std::int32_t L) {
   }
   if (X == D(n)) return K(n);
   if (X == D(j)) {
-    if (X == M.Pile_Length) return K(j);
+    if (X == M.geometry.Pile_Length) return K(j);
     if (j + 1 <= n && D(j + 1) == D(j)) return K(j + 1) > 0.0 ? K(j + 1) : K(j);
     return K(j);
   }
@@ -573,8 +573,8 @@ double fn_k_rm_at_Depth_X(double X, std::int32_t L) {
 }
 
 double fn_Avg_Gamma_to_Depth_X(double X) {
-  const double d = X - M.Ground_Surface_Depth;
-  if (X < M.Ground_Surface_Depth) return 0.0;
+  const double d = X - M.geometry.Ground_Surface_Depth;
+  if (X < M.geometry.Ground_Surface_Depth) return 0.0;
   const std::int32_t n = M.i_Number_of_Unit_Weight_Points;
   auto D = [](std::int32_t k) { return M.Unit_Weight_Depth(k); };
   auto G = [](std::int32_t k) { return M.Unit_Weight(k); };
@@ -597,7 +597,7 @@ double fn_Avg_Gamma_to_Depth_X(double X) {
   }
   // At or below the deepest point. Without any point the data end above every depth.
   const bool below =
-      n < 1 || (X > D(n) && std::fabs(X - M.Profile_Depth(n)) >= 1e-6 * M.Increment_Length);
+      n < 1 || (X > D(n) && std::fabs(X - M.Profile_Depth(n)) >= 1e-6 * M.nodes.Increment_Length);
   if (!below) return sum;
   const bool us = M.options.IUNITS == USCS;
   Text_File& m = Message_File;
@@ -667,7 +667,7 @@ double fn_J_at_Depth_X(double X) {
   if (X != P(i)) return Interpolate_Profile(J, i, X);
   if (i + 1 <= n && P(i + 1) == P(i)) {
     const double u = J(i), w = J(i + 1);
-    if (X == M.Pile_Length) return u;
+    if (X == M.geometry.Pile_Length) return u;
     double v = w;
     if (u >= 1e-20) v = (u + w) / 2.0;
     if (w < 1e-20) v = u;

@@ -47,7 +47,7 @@ void Report_Slope_Steeper_Than_Friction(std::int32_t L, double phi_degrees) {
        "          greater than the internal friction angle of the sand.", "",
        "Solution: Set the combined values for pile batter and ground slope angle to ",
        "          be less than the angle of friction.", ""});
-  const double slope = Degrees(M.Ground_Slope_Angle);
+  const double slope = Degrees(M.geometry.Ground_Slope_Angle);
   if (slope > phi_degrees) {
     Write_Slope_Above_Friction_Lines(Report_File, L, slope, phi_degrees);
     Write_Slope_Above_Friction_Lines(Message_File, L, slope, phi_degrees);
@@ -106,7 +106,7 @@ void Compute_PY_API_Sand(std::int32_t L) {
 
     const double zeq = fn_PY_Equivalent_Depth(L, pt, 1e-8);
     const double zg = pt.zg;
-    const double theta = std::fabs(M.Effective_Slope_Angle);
+    const double theta = std::fabs(M.geometry.Effective_Slope_Angle);
     const double ta = std::tan(alpha), tphi = std::tan(phi), sb = std::sin(beta);
     API_Resistance r;
     r.C1 = tb * (Kp * ta + K0 * (sb * (1.0 / std::cos(alpha) + 1.0) * tphi - ta));
@@ -137,7 +137,7 @@ void Compute_PY_API_Sand(std::int32_t L) {
       // The side of the slope: in print mode the deflection of the node with the number of
       // the output depth, as the solution left it.
       const double t = std::tan(theta) * tb;
-      const double Y = M.Node_Y(pt.i), S = M.Effective_Slope_Angle;
+      const double Y = M.nodes.Node_Y(pt.i), S = M.geometry.Effective_Slope_Angle;
       if ((Y > 1e-14 && S > 1e-14) || (Y < -1e-14 && S < 1e-14) || (Y == 0.0 && S > 1e-14)) {
         D = 1.0 + t;
       } else if ((Y > 1e-14 && S < 1e-14) || (Y < -1e-14 && S > 1e-14)) {
@@ -169,7 +169,7 @@ void Compute_PY_API_Sand(std::int32_t L) {
 
     if (!print) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, true);
-      M.Node_Es(pt.i) = y >= 1e-14 ? pmult * p_of_y(y) / (y * ymult) : kx;
+      M.nodes.Node_Es(pt.i) = y >= 1e-14 ? pmult * p_of_y(y) / (y * ymult) : kx;
       Set_PY_Soil_Movement_Load(pt);
       return true;
     }
@@ -198,9 +198,11 @@ void Compute_PY_API_Sand(std::int32_t L) {
       Write_PY_Block_Real("Average effective unit weight", "F12.5", gamma,
                           M.Label_Unit_Weight_In.view());
     }
-    Write_PY_Block_Real("Ground slope angle", "F12.3", Degrees(M.Ground_Slope_Angle), "degrees");
-    Write_PY_Block_Real("Pile batter angle", "F12.3", Degrees(M.Pile_Batter_Angle), "degrees");
-    Write_PY_Block_Real("Effective slope angle", "F12.3", Degrees(M.Effective_Slope_Angle),
+    Write_PY_Block_Real("Ground slope angle", "F12.3", Degrees(M.geometry.Ground_Slope_Angle),
+                        "degrees");
+    Write_PY_Block_Real("Pile batter angle", "F12.3", Degrees(M.geometry.Pile_Batter_Angle),
+                        "degrees");
+    Write_PY_Block_Real("Effective slope angle", "F12.3", Degrees(M.geometry.Effective_Slope_Angle),
                         "degrees");
     Write_PY_Block_Real("Angle of friction", "F12.3", phi_degrees, "degrees");
     Write_PY_Block_Real("A", "F12.5", A);

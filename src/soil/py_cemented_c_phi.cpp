@@ -152,7 +152,7 @@ void Write_Cem_Parameter_Lines(const Cem_Point& c, bool with_equivalent_top) {
   if (with_equivalent_top) {
     Write_PY_Block_Real(
         format("(A,I0,A)", {"Equiv. depth of top of Layer ", L, " below pile head"}), "F12.3",
-        (M.Ground_Surface_Depth + M.Layer_Equivalent_Depth(c.L)) / ft, depth_unit);
+        (M.geometry.Ground_Surface_Depth + M.Layer_Equivalent_Depth(c.L)) / ft, depth_unit);
     Write_PY_Block_Real(
         format("(A,I0,A)", {"Equiv. depth of top of Layer ", L, " below ground surface"}), "F12.3",
         M.Layer_Equivalent_Depth(c.L) / ft, depth_unit);
@@ -307,7 +307,7 @@ void Compute_PY_Cemented_C_Phi_Soil(std::int32_t L) {
       }
     }
 
-    const double theta_eff = M.Effective_Slope_Angle;
+    const double theta_eff = M.geometry.Effective_Slope_Angle;
     const double theta = std::fabs(theta_eff);
     if (theta > phi) {
       Report_Slope_Steeper_Than_Friction(L);
@@ -391,8 +391,8 @@ void Compute_PY_Cemented_C_Phi_Soil(std::int32_t L) {
 
     if (!print) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
-      M.Node_Es(pt.i) = y < 1e-14 ? c.kH : pmult * c.p(y) / (y * ymult);
-      if (M.Node_Es(pt.i) < 0.0) Message_File.line("An error ocurred");
+      M.nodes.Node_Es(pt.i) = y < 1e-14 ? c.kH : pmult * c.p(y) / (y * ymult);
+      if (M.nodes.Node_Es(pt.i) < 0.0) Message_File.line("An error ocurred");
       Set_PY_Soil_Movement_Load(pt);
       return true;
     }

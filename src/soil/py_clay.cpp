@@ -14,7 +14,7 @@
 namespace kavro {
 
 bool fn_Clay_Slope_Angle_Usable(std::int32_t L) {
-  const double degrees = M.Effective_Slope_Angle * 180.0 / Pi;
+  const double degrees = M.geometry.Effective_Slope_Angle * 180.0 / Pi;
   // Slope and batter are converted to radians apart, so a difference of exactly 45 degrees
   // can come back a last digit short of it.
   if (std::fabs(degrees) < 45.0 - 1e-9) return true;
@@ -39,7 +39,7 @@ bool fn_Clay_Slope_Angle_Usable(std::int32_t L) {
 }
 
 Slope_Factors fn_Slope_Factors(double c) {
-  const double t = std::fabs(M.Effective_Slope_Angle);
+  const double t = std::fabs(M.geometry.Effective_Slope_Angle);
   Slope_Factors f;
   f.f1 = 1.0 / (1.0 + std::tan(t));
   f.f2 = std::cos(t) * c / std::cos(Pi / 4.0 + t);
@@ -110,10 +110,12 @@ void Write_Block_Depth_Line(std::string_view label, double depth) {
 }
 
 void Write_Slope_Angle_Lines() {
-  Write_PY_Block_Real("Ground slope angle", "F12.3", M.Ground_Slope_Angle * 180.0 / Pi, "degrees");
-  Write_PY_Block_Real("Pile batter angle", "F12.3", M.Pile_Batter_Angle * 180.0 / Pi, "degrees");
-  Write_PY_Block_Real("Effective slope angle", "F12.3", M.Effective_Slope_Angle * 180.0 / Pi,
+  Write_PY_Block_Real("Ground slope angle", "F12.3", M.geometry.Ground_Slope_Angle * 180.0 / Pi,
                       "degrees");
+  Write_PY_Block_Real("Pile batter angle", "F12.3", M.geometry.Pile_Batter_Angle * 180.0 / Pi,
+                      "degrees");
+  Write_PY_Block_Real("Effective slope angle", "F12.3",
+                      M.geometry.Effective_Slope_Angle * 180.0 / Pi, "degrees");
 }
 
 void Write_Pile_Diameter_Line(std::string_view label, double b) {

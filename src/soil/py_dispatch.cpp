@@ -33,7 +33,7 @@ int fn_PY_Criterion_Of_Layer(std::int32_t L) {
 
 bool Check_Soil_Layer_Criteria() {
   // The tip's vertical depth as the node layout forms it.
-  const double tip = M.Pile_Length * std::cos(M.Pile_Batter_Angle);
+  const double tip = M.geometry.Pile_Length * std::cos(M.geometry.Pile_Batter_Angle);
   for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
     M.b_Layer_Moves_With_Soil(L) = fn_PY_Criterion_Applies_Soil_Movement(L);
     if (fn_PY_Criterion_Of_Layer(L) != 0 || !(M.Layer_Top(L) < tip)) continue;
@@ -176,8 +176,8 @@ bool Compute_PY_Layer_Pass() {
 void Compute_PY_All_Layers(std::int32_t iteration) {
   if (!Compute_PY_Layer_Pass()) return;
   if (iteration == 1) {
-    for (std::int32_t j = 1; j <= M.i_Number_of_Nodes; ++j) {
-      if (std::isnan(M.Node_Es(j))) M.Node_Es(j) = 0.0;
+    for (std::int32_t j = 1; j <= M.nodes.i_Number_of_Nodes; ++j) {
+      if (std::isnan(M.nodes.Node_Es(j))) M.nodes.Node_Es(j) = 0.0;
     }
   }
 }

@@ -33,7 +33,7 @@ void Compute_PY_Elastic_Subgrade(std::int32_t L) {
 
     if (!print) {
       // The modulus does not depend on the deflection.
-      M.Node_Es(pt.i) = pmult * k * b / ymult;
+      M.nodes.Node_Es(pt.i) = pmult * k * b / ymult;
       Set_PY_Soil_Movement_Load(pt);
       return true;
     }

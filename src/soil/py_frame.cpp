@@ -31,9 +31,9 @@ std::string_view fn_Layer_Code(std::int32_t L) {
 PY_Point fn_PY_Point(std::int32_t i) {
   PY_Point pt;
   pt.i = i;
-  pt.x = M.Node_X(i);
-  pt.z = fn_PY_Print_Mode() ? M.PY_Print_Depth(i) : M.Node_Z(i);
-  pt.zg = pt.z - M.Ground_Surface_Depth;
+  pt.x = M.nodes.Node_X(i);
+  pt.z = fn_PY_Print_Mode() ? M.PY_Print_Depth(i) : M.nodes.Node_Z(i);
+  pt.zg = pt.z - M.geometry.Ground_Surface_Depth;
   return pt;
 }
 
@@ -50,22 +50,24 @@ bool PY_Multipliers_And_Diameter(const PY_Point& pt, double& pmult, double& ymul
 }
 
 double fn_PY_Relative_Deflection(std::int32_t i, double ymult, bool movement_always) {
-  const double ys = (movement_always || fn_Soil_Movement_Used()) ? M.Node_Soil_Movement(i) : 0.0;
-  return std::fabs(M.Node_Y(i) - ys) / ymult;
+  const double ys =
+      (movement_always || fn_Soil_Movement_Used()) ? M.nodes.Node_Soil_Movement(i) : 0.0;
+  return std::fabs(M.nodes.Node_Y(i) - ys) / ymult;
 }
 
 double fn_PY_Signed_Deflection(const PY_Point& pt) {
-  if (!fn_PY_Print_Mode()) return M.Node_Y(pt.i);
-  const std::int32_t n = M.i_Number_of_Nodes;
+  if (!fn_PY_Print_Mode()) return M.nodes.Node_Y(pt.i);
+  const std::int32_t n = M.nodes.i_Number_of_Nodes;
   const double z = pt.z;
-  if (n < 1 || z <= M.Node_Z(1)) return M.Node_Y(1);
+  if (n < 1 || z <= M.nodes.Node_Z(1)) return M.nodes.Node_Y(1);
   for (std::int32_t j = 2; j <= n; ++j) {
-    if (M.Node_Z(j) >= z) {
-      return M.Node_Y(j - 1) + (M.Node_Y(j) - M.Node_Y(j - 1)) * (z - M.Node_Z(j - 1)) /
-                                   (M.Node_Z(j) - M.Node_Z(j - 1));
+    if (M.nodes.Node_Z(j) >= z) {
+      return M.nodes.Node_Y(j - 1) + (M.nodes.Node_Y(j) - M.nodes.Node_Y(j - 1)) *
+                                         (z - M.nodes.Node_Z(j - 1)) /
+                                         (M.nodes.Node_Z(j) - M.nodes.Node_Z(j - 1));
     }
   }
-  return M.Node_Y(n);
+  return M.nodes.Node_Y(n);
 }
 
 double fn_PY_Equivalent_Depth(std::int32_t L, const PY_Point& pt, double tolerance) {
@@ -84,8 +86,8 @@ double fn_PY_Equivalent_Depth_From_Top(std::int32_t L, const PY_Point& pt, doubl
 
 void Set_PY_Soil_Movement_Load(const PY_Point& pt) {
   if (!fn_Soil_Movement_Used()) return;
-  M.Node_Q(pt.i) =
-      M.Node_Soil_Movement(pt.i) * M.Node_Es(pt.i) + fn_Case_Distributed_Load_at_Node(pt.i);
+  M.nodes.Node_Q(pt.i) = M.nodes.Node_Soil_Movement(pt.i) * M.nodes.Node_Es(pt.i) +
+                         fn_Case_Distributed_Load_at_Node(pt.i);
 }
 
 void Write_PY_Block_Title(std::string_view title) {

@@ -212,7 +212,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
       // crossings: the crossings serve only the printed curve.
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
       const double p = us ? c.p(y * kMeter_Per_Inch) * kLb_In_Per_kN_m : c.p(y);
-      M.Node_Es(pt.i) = y == 0.0 ? 0.0 : pmult * p / (ymult * y);
+      M.nodes.Node_Es(pt.i) = y == 0.0 ? 0.0 : pmult * p / (ymult * y);
       Set_PY_Soil_Movement_Load(pt);
       return true;
     }

@@ -83,7 +83,7 @@ void Compute_PY_Liquefied_Sand(std::int32_t L) {
 
     if (!print) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, true);
-      M.Node_Es(pt.i) = y == 0.0 ? 0.0 : pmult / ymult * p_of_y(y) / y;
+      M.nodes.Node_Es(pt.i) = y == 0.0 ? 0.0 : pmult / ymult * p_of_y(y) / y;
       Set_PY_Soil_Movement_Load(pt);
       return true;
     }

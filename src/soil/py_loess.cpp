@@ -76,7 +76,7 @@ void Compute_PY_Loess(std::int32_t L) {
       // which it differs by about 1.1 y / yr, far below the digits of any result for the
       // deflections taken here.
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, true);
-      M.Node_Es(pt.i) = y < 1e-10 * yr ? pmult / ymult * Ei : pmult / ymult * p_of_y(y) / y;
+      M.nodes.Node_Es(pt.i) = y < 1e-10 * yr ? pmult / ymult * Ei : pmult / ymult * p_of_y(y) / y;
       return true;
     }
 

@@ -139,8 +139,8 @@ double fn_Print_Depth_EI(double z, double EI) {
     }
   }
   if (k < 1) return EI;
-  const std::int32_t node = M.i_First_Node_Of_Section(k);
-  return node >= 1 ? M.Node_EI0(node) : EI;
+  const std::int32_t node = M.nodes.i_First_Node_Of_Section(k);
+  return node >= 1 ? M.nodes.Node_EI0(node) : EI;
 }
 
 // Profile value V of layer L at X, linear between the layer's two points, after the depth
@@ -219,8 +219,8 @@ void Compute_PY_Massive_Rock(std::int32_t L) {
     if (!PY_Multipliers_And_Diameter(pt, pmult, ymult, b)) return false;
     if (print) {
       EI = fn_Print_Depth_EI(pt.z, EI);
-    } else if (!std::isnan(M.Node_EI0(pt.i))) {
-      EI = M.Node_EI0(pt.i);
+    } else if (!std::isnan(M.nodes.Node_EI0(pt.i))) {
+      EI = M.nodes.Node_EI0(pt.i);
     }
     const double gz = fn_Avg_Gamma_to_Depth_X(pt.z);
     if (Failed()) return false;
@@ -298,7 +298,7 @@ void Compute_PY_Massive_Rock(std::int32_t L) {
 
     if (!print) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, true);
-      M.Node_Es(pt.i) = y >= 1e-14 ? pmult / ymult * p_of_y(y) / y : Ki / ymult;
+      M.nodes.Node_Es(pt.i) = y >= 1e-14 ? pmult / ymult * p_of_y(y) / y : Ki / ymult;
       return true;
     }
 

@@ -14,12 +14,12 @@ namespace {
 
 void Rebuild_Pile_Nodes() {
   const std::int32_t m = M.options.NumberPileIncrements;
-  M.Increment_Length = M.Pile_Length / m;
-  M.i_Number_of_Nodes = m + 1;
-  for (std::int32_t j = 1; j <= m + 1; ++j) M.Node_X(j) = (j - 1) * M.Increment_Length;
-  M.Node_X(m + 1) = M.Pile_Length;
-  Assign_Nodes_To_Layers(M.i_Number_of_Nodes);
-  Assign_Nodes_To_Sections(M.i_Number_of_Nodes);
+  M.nodes.Increment_Length = M.geometry.Pile_Length / m;
+  M.nodes.i_Number_of_Nodes = m + 1;
+  for (std::int32_t j = 1; j <= m + 1; ++j) M.nodes.Node_X(j) = (j - 1) * M.nodes.Increment_Length;
+  M.nodes.Node_X(m + 1) = M.geometry.Pile_Length;
+  Assign_Nodes_To_Layers(M.nodes.i_Number_of_Nodes);
+  Assign_Nodes_To_Sections(M.nodes.i_Number_of_Nodes);
 }
 
 // Input Data Error 23 (an output depth above the ground surface): reported, not fatal.
@@ -33,8 +33,9 @@ void Report_Depth_Above_Ground(std::int32_t k) {
                                M.Label_Length.view()});
     f->line("This depth is above the ground surface for this soil profile.");
     f->end_line();
-    f->write("(A,F0.3,1X,A,A)", {"The elevation of the ground surface is ", M.Ground_Surface_Depth,
-                                 M.Label_Length.view(), " below the top of the pile."});
+    f->write("(A,F0.3,1X,A,A)",
+             {"The elevation of the ground surface is ", M.geometry.Ground_Surface_Depth,
+              M.Label_Length.view(), " below the top of the pile."});
     f->end_line();
   }
   Plot_File.write("(ES15.7,I5,T105,A)",
@@ -52,12 +53,12 @@ void Compute_PY_At_Output_Depths() {
   Write_Section_Heading("p-y Curves Reported for Specified Depths");
 
   for (std::int32_t k = 1; k <= n; ++k) {
-    if (M.Ground_Surface_Depth > M.PY_Depth(k)) {
+    if (M.geometry.Ground_Surface_Depth > M.PY_Depth(k)) {
       Report_Depth_Above_Ground(k);
       Rebuild_Pile_Nodes();
       return;
     }
-    M.Node_X(k) = M.PY_Depth(k);
+    M.nodes.Node_X(k) = M.PY_Depth(k);
     M.PY_Print_Depth(k) = M.PY_Depth(k);
   }
 

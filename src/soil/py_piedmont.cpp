@@ -97,7 +97,7 @@ void Compute_PY_Piedmont_Residual(std::int32_t L) {
 
     if (!print) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
-      M.Node_Es(pt.i) = y < 1e-14 ? b * Esi / ymult : pmult * p_of_y(y) / (ymult * y);
+      M.nodes.Node_Es(pt.i) = y < 1e-14 ? b * Esi / ymult : pmult * p_of_y(y) / (ymult * y);
       return true;
     }
 

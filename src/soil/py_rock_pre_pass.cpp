@@ -53,9 +53,10 @@ void Repeat_Registered_Warnings(std::int64_t repeats) {
 }  // namespace
 
 bool Set_Initial_Soil_Moduli(Rock_Pre_Pass_Codes codes) {
-  const std::int32_t n = M.i_Number_of_Nodes;
+  const std::int32_t n = M.nodes.i_Number_of_Nodes;
   for (std::int32_t j = 1; j <= n; ++j) {
-    M.Node_Es(j) = M.Ground_Surface_Depth <= M.Node_Z(j) ? kInitial_Soil_Modulus : 0.0;
+    M.nodes.Node_Es(j) =
+        M.geometry.Ground_Surface_Depth <= M.nodes.Node_Z(j) ? kInitial_Soil_Modulus : 0.0;
   }
   if (n < 1) return true;
 

@@ -135,7 +135,7 @@ void Report_Slope_Steeper_Than_Friction(std::int32_t L, double phi_degrees) {
     f->write("(A,/)",
              {"Solution: Set the value for slope angle to be less than the angle of friction."});
   }
-  const double slope = Degrees(M.Ground_Slope_Angle);
+  const double slope = Degrees(M.geometry.Ground_Slope_Angle);
   if (slope > phi_degrees) {
     for (Text_File* f : {&Report_File, &Message_File}) {
       f->write("(A,I0,A,F0.2,A)", {"In this case, the ground slope angle for layer ",
@@ -165,7 +165,7 @@ void Report_Modulus_Not_A_Number(const Message& error, std::int32_t L, const PY_
   r.line("This problem is usually due to a required soil property being left equal to zero ");
   r.line("or the combined effect of pile batter and ground slope exceeding the friction ");
   r.write("(A,/)", {"angle of one of the sand layers."});
-  const double slope = Degrees(M.Ground_Slope_Angle);
+  const double slope = Degrees(M.geometry.Ground_Slope_Angle);
   if (slope > phi_degrees) Write_Slope_Above_Friction_Lines(r, L, slope, phi_degrees);
   Set_Error_Status(error);
 }
@@ -192,12 +192,12 @@ void Write_Sand_Block(std::int32_t L, const PY_Point& pt, double H, double b, do
   Write_PY_Block_Real("Depth of p-y curve below ground surface", "F12.3", pt.zg / ft, depth_unit);
   Write_PY_Block_Real("Equiv. depth of p-y curve below ground surface", "F12.3", H / ft,
                       depth_unit);
-  Write_PY_Block_Real("Ground slope angle         ", "F12.3", Degrees(M.Ground_Slope_Angle),
+  Write_PY_Block_Real("Ground slope angle         ", "F12.3",
+                      Degrees(M.geometry.Ground_Slope_Angle), "degrees");
+  Write_PY_Block_Real("Pile batter angle          ", "F12.3", Degrees(M.geometry.Pile_Batter_Angle),
                       "degrees");
-  Write_PY_Block_Real("Pile batter angle          ", "F12.3", Degrees(M.Pile_Batter_Angle),
-                      "degrees");
-  Write_PY_Block_Real("Effective slope angle      ", "F12.3", Degrees(M.Effective_Slope_Angle),
-                      "degrees");
+  Write_PY_Block_Real("Effective slope angle      ", "F12.3",
+                      Degrees(M.geometry.Effective_Slope_Angle), "degrees");
   Write_PY_Block_Real("Pile Diameter           ", "F12.3", us ? b : b * 1000.0,
                       M.Label_Small_Length.view());
   Write_PY_Block_Real("Angle of Friction          ", "F12.3", phi_degrees, "degrees");
@@ -290,7 +290,7 @@ void Compute_PY_Sand_Reese(std::int32_t L) {
     if (phi_degrees < 20.0 || phi_degrees > 48.0) Warn_Friction_Angle();
 
     const Sand_Wedge w = fn_Sand_Wedge(phi);
-    const double theta_eff = M.Effective_Slope_Angle;
+    const double theta_eff = M.geometry.Effective_Slope_Angle;
     const double theta = std::fabs(theta_eff);
     const double ct = std::cos(theta), cp = std::cos(phi);
     const double D = ct * ct - cp * cp;
@@ -338,14 +338,14 @@ void Compute_PY_Sand_Reese(std::int32_t L) {
     if (!print) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
       if (y < 1e-14) {
-        M.Node_Es(pt.i) = c.kz;
-        if (std::isnan(M.Node_Es(pt.i))) {
+        M.nodes.Node_Es(pt.i) = c.kz;
+        if (std::isnan(M.nodes.Node_Es(pt.i))) {
           Report_Modulus_Not_A_Number(msg::Sand_Initial_Modulus_Not_A_Number, L, pt, phi_degrees);
           return false;
         }
       } else {
-        M.Node_Es(pt.i) = pmult * c.p(y) / (ymult * y);
-        if (std::isnan(M.Node_Es(pt.i))) {
+        M.nodes.Node_Es(pt.i) = pmult * c.p(y) / (ymult * y);
+        if (std::isnan(M.nodes.Node_Es(pt.i))) {
           Report_Modulus_Not_A_Number(msg::Sand_Secant_Modulus_Not_A_Number, L, pt, phi_degrees);
           return false;
         }

@@ -50,7 +50,7 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
   const bool us = M.options.IUNITS == USCS;
   M.PY_J_Input = M.PY_J_Soft_Clay;
   const double J = M.PY_J_Input;
-  const double theta = M.Effective_Slope_Angle;
+  const double theta = M.geometry.Effective_Slope_Angle;
   const double t = std::fabs(theta);
   const Slope_Factors f = fn_Slope_Factors(0.70710678119);
 
@@ -105,8 +105,8 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
     if (!print) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
       if (y < y_small) {
-        M.Node_Es(pt.i) = Elim;
-        if (std::isnan(M.Node_Es(pt.i))) {
+        M.nodes.Node_Es(pt.i) = Elim;
+        if (std::isnan(M.nodes.Node_Es(pt.i))) {
           Report_Clay_Modulus_Not_A_Number(
               msg::Soft_Clay_Default_Modulus_Not_A_Number,
               "The default value of soil modulus computed in soft clay is not-a-number for node "
@@ -115,8 +115,8 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
           return false;
         }
       } else {
-        M.Node_Es(pt.i) = pmult * p_of_y(y) / (ymult * y);
-        if (std::isnan(M.Node_Es(pt.i))) {
+        M.nodes.Node_Es(pt.i) = pmult * p_of_y(y) / (ymult * y);
+        if (std::isnan(M.nodes.Node_Es(pt.i))) {
           Report_Clay_Modulus_Not_A_Number(
               msg::Soft_Clay_Modulus_Not_A_Number,
               "The computed value of soil modulus computed in soft clay is not-a-number for node "

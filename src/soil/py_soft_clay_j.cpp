@@ -45,7 +45,7 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
   if (!fn_Clay_Slope_Angle_Usable(L)) return;
   const bool print = fn_PY_Print_Mode();
   const bool us = M.options.IUNITS == USCS;
-  const double S = M.Effective_Slope_Angle;
+  const double S = M.geometry.Effective_Slope_Angle;
   const double theta = std::fabs(S);
   const Slope_Factors f = fn_Slope_Factors(0.70710678119);
 
@@ -72,7 +72,7 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
     const double zeq = fn_PY_Equivalent_Depth(L, pt, us ? 1e-8 : 2.54e-10);
     double Np = 3.0 + gamma * pt.zg / cu + J * zeq / b;
     // The signed deflection of index i, in both modes.
-    const double Y = M.Node_Y(pt.i);
+    const double Y = M.nodes.Node_Y(pt.i);
     const double factor = fn_Soft_Clay_Slope_Factor(f, S, Y);
     if (theta > 1e-20) Np = Np * factor;
     // A zero strength has no resistance: at the ground surface Np is 0/0, elsewhere
@@ -98,8 +98,8 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
     if (!print) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, true);
       if (y < y_small) {
-        M.Node_Es(pt.i) = Ki;
-        if (std::isnan(M.Node_Es(pt.i))) {
+        M.nodes.Node_Es(pt.i) = Ki;
+        if (std::isnan(M.nodes.Node_Es(pt.i))) {
           Report_Clay_Modulus_Not_A_Number(msg::Soft_Clay_J_Default_Modulus_Not_A_Number,
                                            "The default value of soil modulus computed in API "
                                            "soft clay is not-a-number for node number ",
@@ -107,8 +107,8 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
           return false;
         }
       } else {
-        M.Node_Es(pt.i) = p_of_y(y) * pmult / (ymult * y);
-        if (std::isnan(M.Node_Es(pt.i))) {
+        M.nodes.Node_Es(pt.i) = p_of_y(y) * pmult / (ymult * y);
+        if (std::isnan(M.nodes.Node_Es(pt.i))) {
           Report_Clay_Modulus_Not_A_Number(msg::Soft_Clay_J_Modulus_Not_A_Number,
                                            "The computed value of soil modulus computed in API "
                                            "soft clay is not-a-number for node number ",

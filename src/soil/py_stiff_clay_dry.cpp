@@ -136,10 +136,10 @@ bool fn_Dry_Stiff_Clay_Point(std::int32_t L, const PY_Point& pt, Dry_Stiff_Clay 
 
   v.zeq = fn_PY_Equivalent_Depth(L, pt, 1e-8);
   v.Pct = 3.0 * v.cu * v.b + v.gamma * v.b * pt.zg + 0.5 * v.cu * v.zeq;
-  const double theta = M.Effective_Slope_Angle;
+  const double theta = M.geometry.Effective_Slope_Angle;
   if (std::fabs(theta) > 1e-20) {
     const Slope_Factors f = fn_Slope_Factors(0.70710678119);
-    v.Pct = v.Pct * fn_Stiff_Clay_Slope_Factor(f, theta, M.Node_Y(pt.i));
+    v.Pct = v.Pct * fn_Stiff_Clay_Slope_Factor(f, theta, M.nodes.Node_Y(pt.i));
   }
   v.Pcd = 9.0 * v.cu * v.b;
   v.Pu = fn_Min(v.Pct, v.Pcd);
@@ -166,9 +166,9 @@ void Compute_PY_Stiff_Clay_Without_Free_Water(std::int32_t L) {
           const double y = fn_PY_Relative_Deflection(pt.i, v.ymult, true);
           if (y < ys) {
             // The secant of the static curve at ys, with the multipliers.
-            M.Node_Es(pt.i) = 0.5 * Pu * std::pow(y50 / ys, 0.75) / y50 * v.pmult / v.ymult;
+            M.nodes.Node_Es(pt.i) = 0.5 * Pu * std::pow(y50 / ys, 0.75) / y50 * v.pmult / v.ymult;
           } else {
-            M.Node_Es(pt.i) = v.pmult / v.ymult * p_of_y(y) / std::fabs(y);
+            M.nodes.Node_Es(pt.i) = v.pmult / v.ymult * p_of_y(y) / std::fabs(y);
           }
           Set_PY_Soil_Movement_Load(pt);
           return true;

@@ -62,7 +62,7 @@ void Compute_PY_Stiff_Clay_Without_Free_Water_With_K(std::int32_t L) {
 
         if (!print) {
           const double y = fn_PY_Relative_Deflection(pt.i, v.ymult, true);
-          M.Node_Es(pt.i) = y >= 1e-14 ? v.pmult / v.ymult * p_of_y(y) / std::fabs(y) : kx;
+          M.nodes.Node_Es(pt.i) = y >= 1e-14 ? v.pmult / v.ymult * p_of_y(y) / std::fabs(y) : kx;
           Set_PY_Soil_Movement_Load(pt);
           return true;
         }

@@ -60,7 +60,7 @@ void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
   const bool us = M.options.IUNITS == USCS;
   const bool cyclic = M.options.Loading_CYCLIC;
-  const double theta = M.Effective_Slope_Angle;
+  const double theta = M.geometry.Effective_Slope_Angle;
   const double t = std::fabs(theta);
   const Slope_Factors f = fn_Slope_Factors(0.7071067811865476);
   double cu_previous = 0.0;
@@ -162,11 +162,11 @@ void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
     if (!print) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
       if (y < 1e-14) {
-        M.Node_Es(pt.i) = kx;
+        M.nodes.Node_Es(pt.i) = kx;
       } else {
-        M.Node_Es(pt.i) = pmult * p_of_y(y) / (ymult * y);
+        M.nodes.Node_Es(pt.i) = pmult * p_of_y(y) / (ymult * y);
         // Only the static secant is tested, and the value is left for the solver to meet.
-        if (!cyclic && std::isnan(M.Node_Es(pt.i))) {
+        if (!cyclic && std::isnan(M.nodes.Node_Es(pt.i))) {
           Message_File.line("Not-a-Number error in stiff clay with water at line 502");
         }
       }

@@ -88,9 +88,9 @@ void Compute_PY_User_Input_Curves(std::int32_t L) {
       if (std::fabs(y) < 1e-14) {
         const double s_top = M.UserPY_p(2, jt) / M.UserPY_y(2, jt);
         const double s_bot = M.UserPY_p(2, jb) / M.UserPY_y(2, jb);
-        M.Node_Es(pt.i) = inside ? between(s_top, s_bot) : 0.0;
+        M.nodes.Node_Es(pt.i) = inside ? between(s_top, s_bot) : 0.0;
       } else {
-        M.Node_Es(pt.i) = pmult * p_of_y(y) / (ymult * y);
+        M.nodes.Node_Es(pt.i) = pmult * p_of_y(y) / (ymult * y);
       }
       Set_PY_Soil_Movement_Load(pt);
       return true;

@@ -53,8 +53,8 @@ void Compute_PY_Vuggy_Limestone(std::int32_t L) {
     };
 
     if (!print) {
-      const double y = std::fabs(M.Node_Y(pt.i)) / ymult;
-      M.Node_Es(pt.i) = y < 1e-14 ? k / ymult : pmult * p_of_y(y) / (ymult * y);
+      const double y = std::fabs(M.nodes.Node_Y(pt.i)) / ymult;
+      M.nodes.Node_Es(pt.i) = y < 1e-14 ? k / ymult : pmult * p_of_y(y) / (ymult * y);
       return true;
     }
 

@@ -199,7 +199,7 @@ void Compute_PY_Weak_Rock(std::int32_t L) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
       const double p = p_of_y(y);
       // The initial line carries no multipliers.
-      M.Node_Es(pt.i) = y < ya ? Kni : pmult * p / (y * ymult);
+      M.nodes.Node_Es(pt.i) = y < ya ? Kni : pmult * p / (y * ymult);
       Set_PY_Soil_Movement_Load(pt);
       return true;
     }

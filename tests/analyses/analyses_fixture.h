@@ -47,8 +47,8 @@ class Analyses_Run : public loop_test::Load_Case_Run {
     ASSERT_TRUE(Report_File.open((dir_ / "report.txt").c_str()));
     ASSERT_TRUE(Plot_File.open((dir_ / "plot.txt").c_str()));
     ASSERT_TRUE(Message_File.open((dir_ / "messages.txt").c_str()));
-    M.i_Number_of_Nodes = M.options.NumberPileIncrements + 1;
-    M.Increment_Length = M.Pile_Length / M.options.NumberPileIncrements;
+    M.nodes.i_Number_of_Nodes = M.options.NumberPileIncrements + 1;
+    M.nodes.Increment_Length = M.geometry.Pile_Length / M.options.NumberPileIncrements;
   }
   void Finish() {
     Close_Files();

@@ -80,7 +80,7 @@ double Free_Head_Buckling_Load() { return std::sqrt(kSpring * kEI); }
 // cases, with the count of load cases put back.
 TEST_F(Buckling, LongFreeHeadPileBucklesAtTheClosedFormLoad) {
   const double Pcr = Free_Head_Buckling_Load();
-  ASSERT_GT(Beta() * M.Pile_Length, 5.0);
+  ASSERT_GT(Beta() * M.geometry.Pile_Length, 5.0);
   const double Pmax = std::round(0.8 * Pcr);
   Control(0, 11, 10000.0, 0.0, Pmax);
   Run();

@@ -121,16 +121,16 @@ TEST_F(Analyses_Run, OnlyLengthStudyAndBucklingStartFromTheCriteria) {
   Open();
   ASSERT_EQ(Run_Driven_Solution(Pushover_Solution, kFree_Head_Shear, 1).outcome,
             Driven_Outcome::Accepted);
-  const double converged = M.Node_Y(1);
+  const double converged = M.nodes.Node_Y(1);
   M.options.IterationsLimit = 1;
   for (const Variant& v : kVariants) {
     SCOPED_TRACE(v.name);
     const Driven_Result r = Run_Driven_Solution(*v.v, kFree_Head_Shear, 1, 1);
     EXPECT_EQ(r.outcome, Driven_Outcome::Iteration_Limit);
     if (v.v->initial_py_pass) {
-      EXPECT_EQ(M.Node_Y(1), converged);
+      EXPECT_EQ(M.nodes.Node_Y(1), converged);
     } else {
-      EXPECT_LT(M.Node_Y(1), 0.5 * converged);
+      EXPECT_LT(M.nodes.Node_Y(1), 0.5 * converged);
     }
   }
   Finish();
@@ -142,20 +142,20 @@ TEST_F(Analyses_Run, ASolutionDoesNotDependOnTheOneBeforeIt) {
   Open();
   ASSERT_EQ(Run_Driven_Solution(Stiffness_Matrix_Solution, kFree_Head_Shear, 1).outcome,
             Driven_Outcome::Accepted);
-  const double y1 = M.Node_Y(1), y40 = M.Node_Y(40);
-  M.Node_Y.fill(3.0);
-  M.Y_Above_Head.fill(-2.0);
-  M.Max_Moment = 1.0e9;
-  M.X_Max_Moment = 77.0;
-  M.Max_Shear = 1.0e9;
-  M.Tip_Shear_Force = 500.0;
+  const double y1 = M.nodes.Node_Y(1), y40 = M.nodes.Node_Y(40);
+  M.nodes.Node_Y.fill(3.0);
+  M.iteration.Y_Above_Head.fill(-2.0);
+  M.response.Max_Moment = 1.0e9;
+  M.response.X_Max_Moment = 77.0;
+  M.response.Max_Shear = 1.0e9;
+  M.head.Tip_Shear_Force = 500.0;
   ASSERT_EQ(Run_Driven_Solution(Stiffness_Matrix_Solution, kFree_Head_Shear, 2).outcome,
             Driven_Outcome::Accepted);
-  EXPECT_EQ(M.Node_Y(1), y1);
-  EXPECT_EQ(M.Node_Y(40), y40);
-  EXPECT_EQ(M.Max_Moment, 0.0);
-  EXPECT_EQ(M.X_Max_Moment, 0.0);
-  EXPECT_EQ(M.Max_Shear, 0.0);
+  EXPECT_EQ(M.nodes.Node_Y(1), y1);
+  EXPECT_EQ(M.nodes.Node_Y(40), y40);
+  EXPECT_EQ(M.response.Max_Moment, 0.0);
+  EXPECT_EQ(M.response.X_Max_Moment, 0.0);
+  EXPECT_EQ(M.response.Max_Shear, 0.0);
   Finish();
 }
 
@@ -177,26 +177,26 @@ TEST_F(Analyses_Run, LengthStudyAndBucklingSetTheDistributedLoad) {
   M.Dist_Load_Intensity(2, 0) = 10.0;
   M.options.IterationsLimit = 1;
   Open();
-  const std::int32_t n = M.i_Number_of_Nodes;
+  const std::int32_t n = M.nodes.i_Number_of_Nodes;
   for (const Variant& v : kVariants) {
     SCOPED_TRACE(v.name);
-    M.Node_Q.fill(3.0);
-    M.Node_EI0.fill(123.0);
+    M.nodes.Node_Q.fill(3.0);
+    M.nodes.Node_EI0.fill(123.0);
     Run_Driven_Solution(*v.v, kFree_Head_Shear, 1, 1);
     ASSERT_EQ(M.run.i_Error_Status, 0);
-    EXPECT_EQ(M.Node_X(n), 333.0);
-    EXPECT_EQ(M.Node_EI0(n), v.v == &Length_Study_Solution ? kEI : 123.0);
-    EXPECT_EQ(M.Node_EI0(1), v.v == &Length_Study_Solution ? kEI : 123.0);
+    EXPECT_EQ(M.nodes.Node_X(n), 333.0);
+    EXPECT_EQ(M.nodes.Node_EI0(n), v.v == &Length_Study_Solution ? kEI : 123.0);
+    EXPECT_EQ(M.nodes.Node_EI0(1), v.v == &Length_Study_Solution ? kEI : 123.0);
     if (v.v->distributed_load) {
-      EXPECT_NEAR(M.Node_Q(1), 10.0, 1e-9);
-      EXPECT_NEAR(M.Node_Q(150), 10.0, 1e-9);
-      EXPECT_NEAR(M.Node_Q(n), 10.0, 1e-9);  // not half of it
-      EXPECT_EQ(M.Node_Q(n + 1), 0.0);
-      EXPECT_EQ(M.Node_Q(Max_Node_Slots), 0.0);
+      EXPECT_NEAR(M.nodes.Node_Q(1), 10.0, 1e-9);
+      EXPECT_NEAR(M.nodes.Node_Q(150), 10.0, 1e-9);
+      EXPECT_NEAR(M.nodes.Node_Q(n), 10.0, 1e-9);  // not half of it
+      EXPECT_EQ(M.nodes.Node_Q(n + 1), 0.0);
+      EXPECT_EQ(M.nodes.Node_Q(Max_Node_Slots), 0.0);
     } else {
-      EXPECT_EQ(M.Node_Q(1), 0.0);
-      EXPECT_EQ(M.Node_Q(n), 0.0);
-      EXPECT_EQ(M.Node_Q(Max_Node_Slots), 0.0);
+      EXPECT_EQ(M.nodes.Node_Q(1), 0.0);
+      EXPECT_EQ(M.nodes.Node_Q(n), 0.0);
+      EXPECT_EQ(M.nodes.Node_Q(Max_Node_Slots), 0.0);
     }
   }
   Finish();
@@ -218,7 +218,7 @@ TEST_F(Analyses_Run, LRFDRunsFormTheDistributedLoadsInEverySolution) {
   M.i_Number_of_Combinations = 1;
   M.Load_Factor(1, 1) = 1.0;
   Open();
-  M.Node_Q.fill(3.0);
+  M.nodes.Node_Q.fill(3.0);
   const Driven_Result first = Run_Driven_Solution(Stiffness_Matrix_Solution, kFree_Head_Shear, 1);
   const Driven_Result second =
       first.outcome == Driven_Outcome::Failed
@@ -234,8 +234,8 @@ TEST_F(Analyses_Run, LRFDRunsFormTheDistributedLoadsInEverySolution) {
   EXPECT_EQ(first.outcome, Driven_Outcome::Accepted);
   EXPECT_EQ(second.outcome, Driven_Outcome::Accepted);
   EXPECT_EQ(Count_Starting(report, "Distributed Lateral Loads for LRFD:"), 2u);
-  EXPECT_EQ(M.Node_Q(1), 0.0);
-  EXPECT_EQ(M.Node_Q(M.i_Number_of_Nodes), 0.0);
+  EXPECT_EQ(M.nodes.Node_Q(1), 0.0);
+  EXPECT_EQ(M.nodes.Node_Q(M.nodes.i_Number_of_Nodes), 0.0);
 }
 
 // Before the first solution every node is followed by a pass over the vuggy limestone
@@ -246,7 +246,7 @@ TEST_F(Analyses_Run, VuggyLimestoneAloneJoinsThePassAtZeroDeflection) {
   M.options.IterationsLimit = 0;  // the set-up alone
   M.i_Number_of_Unit_Weight_Points = 2;
   M.Unit_Weight_Depth(1) = 0.0;
-  M.Unit_Weight_Depth(2) = 2.0 * M.Pile_Length;
+  M.Unit_Weight_Depth(2) = 2.0 * M.geometry.Pile_Length;
   M.Unit_Weight(1) = M.Unit_Weight(2) = 0.04;
   M.Soil_Strength(1) = M.Soil_Strength(2) = 1500.0;
   Open();
@@ -271,7 +271,7 @@ TEST_F(Analyses_Run, VuggyLimestoneAloneJoinsThePassAtZeroDeflection) {
       EXPECT_EQ(M.i_Rock_Layer_Count, 5);
     } else {
       EXPECT_EQ(r.outcome, Driven_Outcome::Iteration_Limit);
-      EXPECT_EQ(M.i_Rock_Layer_Count, 5 + M.i_Number_of_Nodes);
+      EXPECT_EQ(M.i_Rock_Layer_Count, 5 + M.nodes.i_Number_of_Nodes);
     }
   }
   Finish();
@@ -298,18 +298,18 @@ TEST_P(Driven_Movements, ComeFromTheProfileOfTheAnalysis) {
   for (std::int32_t p : {0, 2}) {
     M.i_Movement_Points(p) = p == 0 ? c.profile_0_points : 2;
     M.Movement_Depth(1, p) = 0.0;
-    M.Movement_Depth(2, p) = 2.0 * M.Pile_Length;
+    M.Movement_Depth(2, p) = 2.0 * M.geometry.Pile_Length;
     M.Soil_Movement(1, p) = M.Soil_Movement(2, p) = p == 0 ? 0.5 : 0.25;
   }
   M.options.IterationsLimit = 1;
   Open();
   for (int k = 0; k < 4; ++k) {
     SCOPED_TRACE(kVariants[k].name);
-    M.Node_Soil_Movement.fill(7.0);
+    M.nodes.Node_Soil_Movement.fill(7.0);
     Run_Driven_Solution(*kVariants[k].v, kFree_Head_Shear, 2, 1);
     ASSERT_EQ(M.run.i_Error_Status, 0);
-    EXPECT_EQ(M.Node_Soil_Movement(1), c.expected[k]);
-    EXPECT_EQ(M.Node_Soil_Movement(M.i_Number_of_Nodes), c.expected[k]);
+    EXPECT_EQ(M.nodes.Node_Soil_Movement(1), c.expected[k]);
+    EXPECT_EQ(M.nodes.Node_Soil_Movement(M.nodes.i_Number_of_Nodes), c.expected[k]);
   }
   Finish();
 }
@@ -350,7 +350,7 @@ class Head_Loads_Alone : public Analyses_Run, public ::testing::WithParamInterfa
   };
 
   void After_Load_Cases() override {
-    case_movements = M.Node_Soil_Movement;
+    case_movements = M.nodes.Node_Soil_Movement;
     Analyses_Run::After_Load_Cases();
   }
 
@@ -397,10 +397,10 @@ TEST_P(Head_Loads_Alone, NeitherTheDistributedLoadNorTheSoilMovementChangesTheRe
   EXPECT_NEAR(r.K[0], 4.0 * kEI * b * b * b, 1e-2 * 4.0 * kEI * b * b * b);
 
   for (std::int32_t i = 1; i <= Max_Node_Slots; ++i) {
-    ASSERT_EQ(M.Node_Soil_Movement(i), case_movements(i)) << i;
+    ASSERT_EQ(M.nodes.Node_Soil_Movement(i), case_movements(i)) << i;
   }
-  EXPECT_EQ(M.Node_Soil_Movement(1), c.movement ? 0.5 : 0.0);
-  EXPECT_EQ(M.Node_Soil_Movement(M.i_Number_of_Nodes), 0.0);
+  EXPECT_EQ(M.nodes.Node_Soil_Movement(1), c.movement ? 0.5 : 0.0);
+  EXPECT_EQ(M.nodes.Node_Soil_Movement(M.nodes.i_Number_of_Nodes), 0.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

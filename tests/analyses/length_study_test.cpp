@@ -57,8 +57,8 @@ class Length_Trials_By_Ground : public Length_Study,
 
 TEST_P(Length_Trials_By_Ground, SolveTheTrialsThatReachFivePercentIntoTheGround) {
   const Trials_Case& c = GetParam();
-  const double L0 = M.Pile_Length;
-  M.Ground_Surface_Depth = c.ground * L0;
+  const double L0 = M.geometry.Pile_Length;
+  M.geometry.Ground_Surface_Depth = c.ground * L0;
   Set_Elastic_Subgrade(kSubgrade);
   M.options.MaxDeflectionLimit = 1.0e9;  // a pile standing far out of the ground deflects a lot
   Study();
@@ -94,8 +94,8 @@ TEST_P(Length_Trials_By_Ground, SolveTheTrialsThatReachFivePercentIntoTheGround)
                            "", "Results of last two iterations:", ""}));
   }
   // Put back for the load cases that follow.
-  EXPECT_EQ(M.Pile_Length, L0);
-  EXPECT_EQ(M.Increment_Length, L0 / M.options.NumberPileIncrements);
+  EXPECT_EQ(M.geometry.Pile_Length, L0);
+  EXPECT_EQ(M.nodes.Increment_Length, L0 / M.options.NumberPileIncrements);
   EXPECT_EQ(M.i_Number_of_Load_Cases, 1);
 }
 
@@ -169,7 +169,8 @@ TEST_F(Length_Study, RejectedTrialsAreSkippedAndExcessDeflectionEndsTheTrials) {
   EXPECT_LT(accepted, 19);
   for (std::int32_t j = 1; j <= accepted; ++j) {
     EXPECT_LE(M.Length_Top_Y(j), 0.085);
-    EXPECT_NEAR(M.Length_Trial(j), (20 - j + 1) * M.Pile_Length / 20.0, 1e-9);  // the first ones
+    EXPECT_NEAR(M.Length_Trial(j), (20 - j + 1) * M.geometry.Pile_Length / 20.0,
+                1e-9);  // the first ones
   }
 
   // Never converging (a negative tolerance), the first trial reaches the limit at the
@@ -298,7 +299,8 @@ TEST_F(Length_Study, SIRunsReportMetersAndKilonewtons) {
   const std::size_t units =
       Find_Line(report, "   meters        meters         kN-m           kN  ");
   ASSERT_NE(units, report.size());
-  EXPECT_NEAR(std::strtod(report[units + 2].substr(0, 11).c_str(), nullptr), M.Pile_Length, 1e-3);
+  EXPECT_NEAR(std::strtod(report[units + 2].substr(0, 11).c_str(), nullptr), M.geometry.Pile_Length,
+              1e-3);
   EXPECT_EQ(
       Records(plot, "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)").size(),
       static_cast<std::size_t>(M.i_Length_Points(1)));
@@ -377,14 +379,14 @@ INSTANTIATE_TEST_SUITE_P(Loads, Length_Study_Followers,
 // movements; the case's are put back for what follows, also when the trials end early.
 TEST_F(Length_Study, PutsBackTheNodeValuesOfItsCase) {
   Open();
-  M.Node_EI0.fill(5.0);
-  M.Node_Q.fill(3.0);
-  M.Node_Soil_Movement.fill(0.25);
+  M.nodes.Node_EI0.fill(5.0);
+  M.nodes.Node_Q.fill(3.0);
+  M.nodes.Node_Soil_Movement.fill(0.25);
   M.options.IterationsLimit = 1;  // the set-up of a trial, then the study ends
   Compute_Top_Y_Vs_Pile_Length(1);
-  EXPECT_EQ(M.Node_EI0(1), 5.0);
-  EXPECT_EQ(M.Node_Q(7), 3.0);
-  EXPECT_EQ(M.Node_Soil_Movement(M.i_Number_of_Nodes), 0.25);
+  EXPECT_EQ(M.nodes.Node_EI0(1), 5.0);
+  EXPECT_EQ(M.nodes.Node_Q(7), 3.0);
+  EXPECT_EQ(M.nodes.Node_Soil_Movement(M.nodes.i_Number_of_Nodes), 0.25);
   Finish();
   EXPECT_EQ(Count_Starting(messages, "Computing lateral response"), 1u);
 }

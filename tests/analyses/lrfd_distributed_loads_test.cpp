@@ -37,13 +37,13 @@ const std::string kSI_Units = "    m  " + std::string(11, ' ') + "kN/m";
 // The nodes as the load-case loop lays them out: equal increments, the tip at the pile
 // length.
 void Set_Nodes(double L, std::int32_t increments) {
-  M.Pile_Length = L;
+  M.geometry.Pile_Length = L;
   M.options.NumberPileIncrements = increments;
-  M.i_Number_of_Nodes = increments + 1;
-  M.Increment_Length = L / increments;
-  for (std::int32_t i = 1; i <= M.i_Number_of_Nodes; ++i)
-    M.Node_X(i) = (i - 1) * M.Increment_Length;
-  M.Node_X(M.i_Number_of_Nodes) = L;
+  M.nodes.i_Number_of_Nodes = increments + 1;
+  M.nodes.Increment_Length = L / increments;
+  for (std::int32_t i = 1; i <= M.nodes.i_Number_of_Nodes; ++i)
+    M.nodes.Node_X(i) = (i - 1) * M.nodes.Increment_Length;
+  M.nodes.Node_X(M.nodes.i_Number_of_Nodes) = L;
 }
 
 void Clear_LRFD_Loads() {
@@ -126,8 +126,8 @@ TEST_F(LRFD_Loads, RampOverTheTopTenFeet) {
   EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.Factored_Dist_Load(1, 3), 0.75);
   for (std::int32_t i = 2; i <= 20; ++i)
-    EXPECT_EQ(M.Factored_Dist_Load(i, 3), 0.5 * M.Node_X(i)) << i;
-  EXPECT_EQ(M.Node_X(21), 120.0);
+    EXPECT_EQ(M.Factored_Dist_Load(i, 3), 0.5 * M.nodes.Node_X(i)) << i;
+  EXPECT_EQ(M.nodes.Node_X(21), 120.0);
   EXPECT_EQ(M.Factored_Dist_Load(21, 3), 29.625);
   for (std::int32_t i = 22; i <= 81; ++i) EXPECT_EQ(M.Factored_Dist_Load(i, 3), 0.0) << i;
   for (std::int32_t k = 1; k <= 13; ++k) {

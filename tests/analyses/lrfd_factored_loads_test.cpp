@@ -195,12 +195,12 @@ TEST_F(LRFD_Factored_Loads, FactorLineLeavesOutTypesWithoutAPositiveFactor) {
 TEST_F(LRFD_Factored_Loads, BatterTurnsShearAndAxialLoadOfEveryCombination) {
   three_combinations();
   M.i_Number_of_Combinations = 2;
-  M.Pile_Batter_Angle = 10.0 * 3.141592653589793 / 180.0;
+  M.geometry.Pile_Batter_Angle = 10.0 * 3.141592653589793 / 180.0;
   Compute_LRFD_Factored_Loads();
 
   // V' = V cos b + P sin b, P' = P cos b - V sin b, moment unchanged.
-  const double c = std::cos(M.Pile_Batter_Angle);
-  const double s = std::sin(M.Pile_Batter_Angle);
+  const double c = std::cos(M.geometry.Pile_Batter_Angle);
+  const double s = std::sin(M.geometry.Pile_Batter_Angle);
   EXPECT_DOUBLE_EQ(M.Factored_Shear(1), 237.5 * c + 220000.0 * s);
   EXPECT_DOUBLE_EQ(M.Factored_Axial(1), 220000.0 * c - 237.5 * s);
   EXPECT_EQ(M.Factored_Moment(1), 4250.0);

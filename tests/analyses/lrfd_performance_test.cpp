@@ -82,11 +82,11 @@ class LRFD_Table : public ::testing::Test {
     M.i_Number_of_Load_Cases = 0;
     M.i_Number_of_Sections = 0;
     for (std::int32_t s = 1; s <= 4; ++s) Reset_Section(s);
-    M.i_Number_of_Nodes = kNodes;
-    M.Increment_Length = 12.0;
-    for (std::int32_t i = 1; i <= kNodes; ++i) M.Node_X(i) = 12.0 * (i - 1);
-    M.Node_Mcap.fill(0.0);
-    M.Node_Vcap.fill(0.0);
+    M.nodes.i_Number_of_Nodes = kNodes;
+    M.nodes.Increment_Length = 12.0;
+    for (std::int32_t i = 1; i <= kNodes; ++i) M.nodes.Node_X(i) = 12.0 * (i - 1);
+    M.nodes.Node_Mcap.fill(0.0);
+    M.nodes.Node_Vcap.fill(0.0);
     M.Nominal_Moment_Capacity.fill(0.0);
     M.i_Section_Max_Moment_Node.fill(0);
     M.i_LRFD_Thrust_Index.fill(0);
@@ -116,9 +116,9 @@ class LRFD_Table : public ::testing::Test {
     S.b_Tapered_Section = tapered;
     S.Shear_Capacity = shear_capacity;
     S.b_User_Shear_Capacity = shear_capacity > 0.0;
-    M.i_First_Node_Of_Section(s) = first;
-    M.i_Last_Node_Of_Section(s) = last;
-    for (std::int32_t i = first; i >= 1 && i <= last; ++i) M.i_Node_Section(i) = s;
+    M.nodes.i_First_Node_Of_Section(s) = first;
+    M.nodes.i_Last_Node_Of_Section(s) = last;
+    for (std::int32_t i = first; i >= 1 && i <= last; ++i) M.nodes.i_Node_Section(i) = s;
     return S;
   }
   std::int32_t Add_Combination(double phi_m, double phi_v, const std::string& name,
@@ -281,8 +281,8 @@ TEST_P(Branches, CapacityDevelopedValueAndFraction) {
   M.Nominal_Moment_Capacity(1, 1) = 7.0e6;
   M.Nominal_Moment_Capacity(1, 2) = 8.0e6;
   for (std::int32_t i = 1; i <= kNodes; ++i) {
-    M.Node_Mcap(i) = 1.0e6 * i;
-    M.Node_Vcap(i) = 1.0e4 * i;
+    M.nodes.Node_Mcap(i) = 1.0e6 * i;
+    M.nodes.Node_Vcap(i) = 1.0e4 * i;
     M.Case_Node_Moment(i, j) = 1.0e4;
     M.Case_Node_Shear(i, j) = -1.0e2;
   }
@@ -468,8 +468,8 @@ TEST_P(Node_Decisions, EveryNodeReadIsANodeOfTheSection) {
   S.Plastic_Moment_Top = 7.0e6;
   const std::int32_t j = Add_Combination(0.5, 0.5, "Dead load only");
   for (std::int32_t i = 1; i <= kNodes; ++i) {
-    M.Node_Mcap(i) = 1.0e6 * i;
-    M.Node_Vcap(i) = 1.0e4 * i;
+    M.nodes.Node_Mcap(i) = 1.0e6 * i;
+    M.nodes.Node_Vcap(i) = 1.0e4 * i;
     M.Case_Node_Moment(i, j) = 1.0e3 * i;
     M.Case_Node_Shear(i, j) = 10.0 * i;
   }
@@ -562,13 +562,13 @@ TEST_F(LRFD_Table, GoverningBlocksOfATaperedSectionInAnSIRun) {
   Pile_Section& S = Add_Section(12, 2, true, 50.0, 1, kNodes);
   S.Plastic_Moment_Top = 900.0;
   for (std::int32_t i = 1; i <= kNodes; ++i) {
-    M.Node_X(i) = 0.25 * (i - 1);
-    M.Node_Mcap(i) = 1000.0;
-    M.Node_Vcap(i) = 40.0;
+    M.nodes.Node_X(i) = 0.25 * (i - 1);
+    M.nodes.Node_Mcap(i) = 1000.0;
+    M.nodes.Node_Vcap(i) = 40.0;
     M.Case_Node_Moment(i, 1) = 1.0;
     M.Case_Node_Shear(i, 1) = 0.5;
   }
-  M.Node_Mcap(9) = 1.0e-4;  // a capacity far below the moment: 42.3 / 5e-5
+  M.nodes.Node_Mcap(9) = 1.0e-4;  // a capacity far below the moment: 42.3 / 5e-5
   M.Case_Node_Moment(9, 1) = 42.3;
   M.Case_Node_Shear(5, 1) = -12.345;
   Add_Combination(0.5, 0.5, "Extreme Event I");

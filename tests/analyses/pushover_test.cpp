@@ -29,7 +29,7 @@ TEST_F(Analyses_Run, FreeAndFixedHeadPushoverFollowTheBeamOnElasticFoundation) {
   EXPECT_EQ(M.i_Free_Head_Points, 2);
   EXPECT_EQ(M.i_Fixed_Head_Points, 2);
   EXPECT_EQ(M.i_Number_of_Load_Cases, 1);  // put back
-  const double b = Beta(), h = M.Increment_Length;
+  const double b = Beta(), h = M.nodes.Increment_Length;
   const double free_k = 2.0 * kEI * b * b * b, fixed_k = 4.0 * kEI * b * b * b;
   for (std::int32_t s = 1; s <= 4; ++s) {
     SCOPED_TRACE(s);
@@ -69,8 +69,8 @@ TEST_F(Analyses_Run, EqualMagnitudesGiveTheDepthOfTheLaterNode) {
   Finish();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.PO_Max_Moment(1), 0.0);
-  EXPECT_EQ(M.PO_Depth_Max_Moment(1), M.Pile_Length);
-  EXPECT_EQ(M.PO_Depth_Max_Shear(1), M.Pile_Length);
+  EXPECT_EQ(M.PO_Depth_Max_Moment(1), M.geometry.Pile_Length);
+  EXPECT_EQ(M.PO_Depth_Max_Shear(1), M.geometry.Pile_Length);
 }
 
 // Stored results of two push-over points, the values chosen to round without ties.

@@ -82,7 +82,7 @@ class Load_Case_Run : public ::testing::Test {
     Reset_Run_Model();
     // A run keeps what the reader would set afresh; a test sets it itself.
     M.i_Number_of_Load_Cases = 0;
-    M.Ground_Surface_Depth = 0.0;
+    M.geometry.Ground_Surface_Depth = 0.0;
     M.i_Number_of_Thrusts = 0;
     M.options.PrintSummaryOnly = false;
     M.options.PrintNarrowReport = false;
@@ -105,7 +105,7 @@ class Load_Case_Run : public ::testing::Test {
 
   // One elastic section of length L (inches) divided into `increments`.
   void Set_Pile(double L, std::int32_t increments) {
-    M.Pile_Length = L;
+    M.geometry.Pile_Length = L;
     M.options.NumberPileIncrements = increments;
     M.i_Number_of_Sections = 1;
     Pile_Section& s = M.Pile_Section(1);
@@ -137,8 +137,8 @@ class Load_Case_Run : public ::testing::Test {
     for (std::int32_t t = 1; t <= Soil_Type_Codes; ++t) {
       if (M.soil_types.Soil_Type_Code(t) == "Elast SG") M.i_SoilLayer_py_Type(1) = t;
     }
-    M.Layer_Top(1) = M.Ground_Surface_Depth;
-    M.Layer_Bottom(1) = 2.0 * M.Pile_Length;
+    M.Layer_Top(1) = M.geometry.Ground_Surface_Depth;
+    M.Layer_Bottom(1) = 2.0 * M.geometry.Pile_Length;
     M.i_Number_of_Profile_Points = 2;
     M.Profile_Depth(1) = M.Layer_Top(1);
     M.Profile_Depth(2) = M.Layer_Bottom(1);
@@ -182,16 +182,16 @@ class Load_Case_Run : public ::testing::Test {
     ASSERT_TRUE(Report_File.open((dir_ / "report.txt").c_str()));
     ASSERT_TRUE(Plot_File.open((dir_ / "plot.txt").c_str()));
     ASSERT_TRUE(Message_File.open((dir_ / "messages.txt").c_str()));
-    M.i_Number_of_Nodes = M.options.NumberPileIncrements + 1;
-    M.Increment_Length = M.Pile_Length / M.options.NumberPileIncrements;
-    for (std::int32_t i = 1; i <= M.i_Number_of_Nodes; ++i) {
-      M.Node_X(i) = (i - 1) * M.Increment_Length;
+    M.nodes.i_Number_of_Nodes = M.options.NumberPileIncrements + 1;
+    M.nodes.Increment_Length = M.geometry.Pile_Length / M.options.NumberPileIncrements;
+    for (std::int32_t i = 1; i <= M.nodes.i_Number_of_Nodes; ++i) {
+      M.nodes.Node_X(i) = (i - 1) * M.nodes.Increment_Length;
     }
-    M.Node_X(M.i_Number_of_Nodes) = M.Pile_Length;
-    Assign_Nodes_To_Sections(M.i_Number_of_Nodes);
+    M.nodes.Node_X(M.nodes.i_Number_of_Nodes) = M.geometry.Pile_Length;
+    Assign_Nodes_To_Sections(M.nodes.i_Number_of_Nodes);
     M.run.i_Cases_In_Run = M.i_Number_of_Load_Cases;
     M.options.PrintPYCurves = 0;
-    Run_Load_Case_Loop(M.Pile_Length, print_py_curves);
+    Run_Load_Case_Loop(M.geometry.Pile_Length, print_py_curves);
     if (M.run.i_Error_Status <= 0) Write_Pile_Response_Summary();
     if (M.run.i_Error_Status <= 0) After_Load_Cases();
     Close_Files();

@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(LoadTypes, Loop_No_Convergence, ::testing::Values(1, 4)
 
 // A pile wholly above the ground has no support: the head system is singular.
 TEST_F(Load_Case_Run, UnsupportedPileStopsWithRuntimeError11) {
-  M.Ground_Surface_Depth = 2.0 * M.Pile_Length;
+  M.geometry.Ground_Surface_Depth = 2.0 * M.geometry.Pile_Length;
   Set_Elastic_Subgrade(kSubgrade);
   Run();
   EXPECT_EQ(M.run.i_Error_Status, 211);
@@ -324,18 +324,18 @@ TEST_F(Load_Case_Run, UnsupportedPileStopsWithRuntimeError11) {
 // The head system of a case's first solution starts empty: after a solved case its dump
 // is the same as in a process's first run, with no solution of that case in it.
 TEST_F(Load_Case_Run, SingularHeadSystemOfACaseShowsNothingOfTheCaseBefore) {
-  M.Ground_Surface_Depth = 2.0 * M.Pile_Length;
+  M.geometry.Ground_Surface_Depth = 2.0 * M.geometry.Pile_Length;
   Set_Elastic_Subgrade(kSubgrade);
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 211);
   const Lines alone = report;
 
   M.run.i_Error_Status = 0;
-  M.Ground_Surface_Depth = 0.0;
+  M.geometry.Ground_Surface_Depth = 0.0;
   Set_Elastic_Subgrade(kSubgrade);
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  M.Ground_Surface_Depth = 2.0 * M.Pile_Length;
+  M.geometry.Ground_Surface_Depth = 2.0 * M.geometry.Pile_Length;
   Set_Elastic_Subgrade(kSubgrade);
   Run();
   EXPECT_EQ(M.run.i_Error_Status, 211);
@@ -409,7 +409,7 @@ TEST_P(Loop_Printing, RowsAtThePrintingIncrementAndEveryNodePlotted) {
   EXPECT_EQ(Count_Starting(plot, "    1"), 1u + 0u);  // Line 9: 1 load case, n nodes, US
   EXPECT_EQ(plot[1].substr(0, 15),
             "    1" + std::string(5 - std::to_string(n).size(), ' ') + std::to_string(n) + "    1");
-  EXPECT_EQ(M.Case_Node_Y(n, 1), M.Node_Y(n));
+  EXPECT_EQ(M.Case_Node_Y(n, 1), M.nodes.Node_Y(n));
 
   // Rows: from the dash line of the table heading to the note on total stress.
   std::size_t rows = 0;
@@ -554,7 +554,7 @@ TEST_F(Load_Case_Run, PlotRecordsOfAConvergedCaseAreInGlobalEquilibrium) {
   ASSERT_EQ(M.run.i_Error_Status, 0);
   const auto r = Line_10_Records(plot);
   ASSERT_EQ(r.size(), 201u);
-  const double h = M.Increment_Length;
+  const double h = M.nodes.Increment_Length;
   double force = 0.0, moment = 0.0;
   for (std::size_t i = 0; i < r.size(); ++i) {
     const double w = (i == 0 || i + 1 == r.size()) ? h / 2.0 : h;
@@ -568,7 +568,7 @@ TEST_F(Load_Case_Run, PlotRecordsOfAConvergedCaseAreInGlobalEquilibrium) {
   EXPECT_NEAR(r[0].shear, V, 1.0e-6 * V);
   EXPECT_NEAR(r[0].moment, M0, 1.0e-6 * M0);
   EXPECT_EQ(r[0].x, 0.0);
-  EXPECT_EQ(r.back().x, M.Pile_Length);
+  EXPECT_EQ(r.back().x, M.geometry.Pile_Length);
   // The largest moment is the record of largest magnitude, kept with its depth.
   std::size_t k = 0;
   for (std::size_t i = 1; i < r.size(); ++i) {
@@ -598,7 +598,7 @@ TEST_F(Load_Case_Run, PYCurvesOfCaseOneLeaveItsResultsAsTheyWere) {
   EXPECT_EQ(M.Case_Top_Y(1), y1);
   EXPECT_EQ(M.Case_Max_Moment(1), m1);
   EXPECT_EQ(M.Case_Top_Y(2), y2);
-  EXPECT_EQ(M.Node_X(M.i_Number_of_Nodes), M.Pile_Length);
+  EXPECT_EQ(M.nodes.Node_X(M.nodes.i_Number_of_Nodes), M.geometry.Pile_Length);
   // Line 6 with the two curves, their records, then Line 9 and the nodes as before.
   std::size_t line6 = plot.size(), line9 = plot.size();
   for (std::size_t i = 0; i < plot.size(); ++i) {
@@ -628,8 +628,8 @@ TEST_F(Load_Case_Run, TipTakesItsWholeShareOfADistributedLoad) {
   M.Dist_Load_Intensity(2, 0) = 10.0;
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_EQ(M.Node_X(41), L);
-  for (const std::int32_t j : {1, 2, 21, 40, 41}) EXPECT_NEAR(M.Node_Q(j), 10.0, 1.0e-9) << j;
+  EXPECT_EQ(M.nodes.Node_X(41), L);
+  for (const std::int32_t j : {1, 2, 21, 40, 41}) EXPECT_NEAR(M.nodes.Node_Q(j), 10.0, 1.0e-9) << j;
 }
 
 // Warnings counted before or between load cases stay counted: the summary and the run
@@ -650,10 +650,10 @@ TEST_F(Load_Case_Run, VerificationFindsTheSolutionInEquilibrium) {
   ASSERT_EQ(M.run.i_Error_Status, 0);
   // With an axial load of 50 kips the residuals stay at the level of rounding against a
   // head shear of 10 kips and a head moment of 2e6 in-lb.
-  EXPECT_LT(std::fabs(M.Max_Force_Imbalance), 1.0e-3);
-  EXPECT_LT(std::fabs(M.Max_Moment_Imbalance), 1.0e-2);
-  EXPECT_GE(M.i_Node_Max_Force_Imbalance, 3);
-  EXPECT_LE(M.i_Node_Max_Force_Imbalance, M.i_Number_of_Nodes - 1);
+  EXPECT_LT(std::fabs(M.response.Max_Force_Imbalance), 1.0e-3);
+  EXPECT_LT(std::fabs(M.response.Max_Moment_Imbalance), 1.0e-2);
+  EXPECT_GE(M.response.i_Node_Max_Force_Imbalance, 3);
+  EXPECT_LE(M.response.i_Node_Max_Force_Imbalance, M.nodes.i_Number_of_Nodes - 1);
 }
 
 // Every case of a run is solved and reported in turn; the summary lists them all.
@@ -697,8 +697,9 @@ TEST_P(Loop_Convergence_Advice, EstimateAndAdviceFollowTheLastChanges) {
   Only_Load_Case(1, 40000.0, 0.0);
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 210);
-  ASSERT_GT(M.Delta_Max_Change_Y, 0.0);
-  const double E = std::fabs(30.0 + (M.Max_Change_Y - c.tolerance) / M.Delta_Max_Change_Y);
+  ASSERT_GT(M.iteration.Delta_Max_Change_Y, 0.0);
+  const double E =
+      std::fabs(30.0 + (M.iteration.Max_Change_Y - c.tolerance) / M.iteration.Delta_Max_Change_Y);
   ASSERT_LT(E, 1000.0);
   const long long estimate = static_cast<long long>(E);
 

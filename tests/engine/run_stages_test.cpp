@@ -58,13 +58,13 @@ TEST_F(Run_Stages, PileDivisionChecksTheNumberOfIncrements) {
     SCOPED_TRACE(c.increments);
     fresh_run();
     M.options.NumberPileIncrements = c.increments;
-    M.i_Number_of_Nodes = 7;
+    M.nodes.i_Number_of_Nodes = 7;
     M.i_Number_of_Sections = 1;
     Run_Clock clock;
     Run_Pile_Analysis(clock);
     close_files();
     EXPECT_EQ(M.run.i_Error_Status, c.status);
-    EXPECT_EQ(M.i_Number_of_Nodes, 7) << "no division";
+    EXPECT_EQ(M.nodes.i_Number_of_Nodes, 7) << "no division";
     EXPECT_EQ(lines_of("plot.txt"), Lines{line_2(1)});
     EXPECT_EQ(lines_of("messages.txt").at(0), c.heading);
     EXPECT_TRUE(has_line(lines_of("report.txt"), c.heading));
@@ -78,7 +78,7 @@ TEST_F(Run_Stages, PileDivisionChecksTheNumberOfIncrements) {
 TEST_F(Run_Stages, SetUpOfAPileAnalysisBeforeItsLoadCases) {
   M.options.i_Analysis_Type = 0;  // an input that never set it: no section pass
   M.options.NumberPileIncrements = 70;
-  M.Pile_Length = 27.3;  // 27.3 / 70 does not come back to 27.3 in 70 steps
+  M.geometry.Pile_Length = 27.3;  // 27.3 / 70 does not come back to 27.3 in 70 steps
   M.i_Number_of_Layers = 2;
   M.i_SoilLayer_py_Type(1) = 16;  // elastic subgrade: no layering correction
   M.i_SoilLayer_py_Type(2) = 16;
@@ -88,7 +88,7 @@ TEST_F(Run_Stages, SetUpOfAPileAnalysisBeforeItsLoadCases) {
     M.Unit_Weight_Depth(j) = depths[j - 1];
     M.Unit_Weight(j) = 0.06;
   }
-  M.Ground_Surface_Depth = 2.0;
+  M.geometry.Ground_Surface_Depth = 2.0;
   M.Layer_Top(1) = -5.0;
   M.Layer_Bottom(1) = 10.0;
   M.Layer_Top(2) = 12.0;
@@ -106,10 +106,10 @@ TEST_F(Run_Stages, SetUpOfAPileAnalysisBeforeItsLoadCases) {
   EXPECT_EQ(M.Layer_Top(1), 2.0);
   EXPECT_EQ(M.Layer_Top(2), 10.0);
   EXPECT_EQ(M.Layer_Top(3), 30.0);
-  EXPECT_EQ(M.i_Number_of_Nodes, 71);
-  EXPECT_EQ(M.Increment_Length, 27.3 / 70);
-  for (int i = 1; i < 71; ++i) EXPECT_EQ(M.Node_X(i), (i - 1) * (27.3 / 70)) << i;
-  EXPECT_EQ(M.Node_X(71), 27.3);
+  EXPECT_EQ(M.nodes.i_Number_of_Nodes, 71);
+  EXPECT_EQ(M.nodes.Increment_Length, 27.3 / 70);
+  for (int i = 1; i < 71; ++i) EXPECT_EQ(M.nodes.Node_X(i), (i - 1) * (27.3 / 70)) << i;
+  EXPECT_EQ(M.nodes.Node_X(71), 27.3);
   EXPECT_EQ(M.options.PrintPYCurves, 0);
   EXPECT_EQ(M.run.i_Cases_In_Run, 4);
   EXPECT_EQ(M.i_Number_of_Load_Cases, 4);

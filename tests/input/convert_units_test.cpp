@@ -13,8 +13,8 @@ void set_up_uscs_input() {
   Reset_Run_Model();
   M.options.IUNITS = 1;
   M.run.b_Input_Converted = false;
-  M.Pile_Length = 50.0;
-  M.Ground_Surface_Depth = 2.0;
+  M.geometry.Pile_Length = 50.0;
+  M.geometry.Ground_Surface_Depth = 2.0;
   M.i_Number_of_Layers = 3;
   M.i_SoilLayer_py_Type(1) = 6;   // Sand
   M.i_SoilLayer_py_Type(2) = 1;   // SoftClay
@@ -50,8 +50,8 @@ TEST(ConvertUnits, USCustomaryInputBecomesInchesAndPounds) {
   set_up_uscs_input();
   Convert_Input_Units_USCS();
   EXPECT_TRUE(M.run.b_Input_Converted);
-  EXPECT_EQ(M.Pile_Length, 600.0);
-  EXPECT_EQ(M.Ground_Surface_Depth, 24.0);
+  EXPECT_EQ(M.geometry.Pile_Length, 600.0);
+  EXPECT_EQ(M.geometry.Ground_Surface_Depth, 24.0);
   EXPECT_EQ(M.Layer_Bottom(1), 120.0);
   EXPECT_EQ(M.Profile_Depth(2), 120.0);
   EXPECT_EQ(M.Unit_Weight_Depth(2), 120.0);
@@ -77,7 +77,7 @@ TEST(ConvertUnits, USCustomaryInputBecomesInchesAndPounds) {
 
   // A second call in the same run changes nothing.
   Convert_Input_Units_USCS();
-  EXPECT_EQ(M.Pile_Length, 600.0);
+  EXPECT_EQ(M.geometry.Pile_Length, 600.0);
   EXPECT_EQ(M.Soil_Strength(3), 10.0);
 }
 
@@ -89,7 +89,7 @@ TEST(ConvertUnits, SIRunsAreLeftAsRead) {
     Convert_Input_Units_SI();
     Convert_Input_Units_USCS();
     EXPECT_TRUE(M.run.b_Input_Converted);
-    EXPECT_EQ(M.Pile_Length, 50.0);
+    EXPECT_EQ(M.geometry.Pile_Length, 50.0);
     EXPECT_EQ(M.Soil_Strength(3), 1440.0);
     EXPECT_EQ(M.Unit_Weight(1), 120.0);
     EXPECT_EQ(M.LRFD_Dist_Depth(100, 100), 10.0);
@@ -102,10 +102,10 @@ TEST(ConvertUnits, SIRunsAreLeftAsRead) {
 TEST(ConvertUnits, TheNextRunStartsFromTheUnconvertedInput) {
   set_up_uscs_input();
   Convert_Input_Units_USCS();
-  M.Pile_Length = 1.0;  // changed during the run after the conversion
+  M.geometry.Pile_Length = 1.0;  // changed during the run after the conversion
   Reset_Run_Model();
-  EXPECT_EQ(M.Pile_Length, 50.0);
-  EXPECT_EQ(M.Ground_Surface_Depth, 2.0);
+  EXPECT_EQ(M.geometry.Pile_Length, 50.0);
+  EXPECT_EQ(M.geometry.Ground_Surface_Depth, 2.0);
   EXPECT_EQ(M.Layer_Bottom(1), 10.0);
   EXPECT_EQ(M.Unit_Weight(1), 120.0);
   EXPECT_EQ(M.Soil_Strength(3), 1440.0);
@@ -129,9 +129,9 @@ TEST(ConvertUnits, TheNextRunStartsFromTheUnconvertedInput) {
 
   // An SI run, or one that stopped before its conversion, is put back by nothing.
   Reset_Run_Model();
-  M.Pile_Length = 7.0;
+  M.geometry.Pile_Length = 7.0;
   Reset_Run_Model();
-  EXPECT_EQ(M.Pile_Length, 7.0);
+  EXPECT_EQ(M.geometry.Pile_Length, 7.0);
 }
 
 }  // namespace

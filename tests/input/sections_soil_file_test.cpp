@@ -35,7 +35,7 @@ TEST(SectionsAndSoilInAFile, TheKeywordLoopReadsOnAfterThem) {
   EXPECT_TRUE(M.Pile_Section(2).b_Tapered_Section);
   EXPECT_DOUBLE_EQ(M.Prop_Diameter(4), 0.58);
   EXPECT_DOUBLE_EQ(M.Prop_Inertia(4), 0.0055e-12);  // mm^4 stored as m^4
-  EXPECT_EQ(M.Pile_Length, 25.0);
+  EXPECT_EQ(M.geometry.Pile_Length, 25.0);
   EXPECT_EQ(M.i_Number_of_Layers, 2);
   EXPECT_EQ(M.i_UserPY_Points(4), 1);
   EXPECT_EQ(M.UserPY_p(1, 4), 80.0);
@@ -63,13 +63,13 @@ TEST(SectionsAndSoilInAFile, ARepeatedSectionStartsAgain) {
                 0, 0);
   ASSERT_EQ(run.read(), 0) << ::testing::PrintToString(run.report());
   EXPECT_EQ(M.i_Number_of_Sections, 1);
-  EXPECT_EQ(M.Pile_Length, 7.0);
+  EXPECT_EQ(M.geometry.Pile_Length, 7.0);
   EXPECT_EQ(M.i_Number_of_Property_Points, 2);
   EXPECT_EQ(M.Prop_Depth(2), 7.0);
   EXPECT_EQ(M.Pile_Section(2).i_Section_Type, 12);  // beyond the new count: kept
   EXPECT_EQ(M.i_Number_of_Layers, 1);
   EXPECT_EQ(M.i_Number_of_Profile_Points, 2);
-  EXPECT_EQ(M.Ground_Surface_Depth, -1.0);
+  EXPECT_EQ(M.geometry.Ground_Surface_Depth, -1.0);
   EXPECT_EQ(M.Unit_Weight(2), 17.5);
   EXPECT_EQ(M.Unit_Weight(4), 19.5);  // points beyond the new count keep their values
 }

@@ -75,7 +75,7 @@ TEST(ReadSections, ConcreteSectionsWithBars) {
          EXPECT_EQ(S.Bar_Area(1), 0.79);
          EXPECT_EQ(S.Bar_X(1), -7.5);
          EXPECT_EQ(S.Bar_Y(2), -9.0);
-         EXPECT_EQ(M.Pile_Length, 10.0);
+         EXPECT_EQ(M.geometry.Pile_Length, 10.0);
          EXPECT_EQ(M.i_Number_of_Property_Points, 2);
          EXPECT_EQ(M.Prop_Depth(1), 0.0);
          EXPECT_EQ(M.Prop_Depth(2), 10.0);
@@ -104,7 +104,7 @@ TEST(ReadSections, ConcreteSectionsWithBars) {
          EXPECT_DOUBLE_EQ(S.Bar_X(1), 0.1);
          EXPECT_DOUBLE_EQ(S.Bar_Y(1), -0.05);
          EXPECT_DOUBLE_EQ(M.Prop_Diameter(1), 0.6);
-         EXPECT_EQ(M.Pile_Length, 5.0);  // section lengths in meters are not scaled
+         EXPECT_EQ(M.geometry.Pile_Length, 5.0);  // section lengths in meters are not scaled
        }},
       {"type 1, bars in a circle with a cage offset, input concrete curve", kUS, kPile,
        "1\n1\n1\n30\n-1\n36\n5000\n1.0\nOverride concrete tensile strength\n450\n"
@@ -274,7 +274,7 @@ TEST(ReadSections, PrestressedSectionsWithStrands) {
          EXPECT_EQ(Sec(1).Section_Diameter, 18.0);
          EXPECT_EQ(Sec(2).Section_Diameter, 24.0);
          EXPECT_EQ(Sec(2).Void_Diameter, 10.0);
-         EXPECT_EQ(M.Pile_Length, 50.0);
+         EXPECT_EQ(M.geometry.Pile_Length, 50.0);
          EXPECT_EQ(M.Prop_Depth(3), 20.0);
          EXPECT_EQ(M.Prop_Depth(4), 50.0);
          EXPECT_EQ(M.Prop_Diameter(3), 24.0);
@@ -416,7 +416,7 @@ TEST(ReadSections, MicropileHasNoPartInThePile) {
   EXPECT_EQ(Sec(2).Section_Length, 7.0);
   EXPECT_EQ(Sec(2).Shear_Capacity, 1500.0);
   EXPECT_TRUE(Sec(2).b_User_Shear_Capacity);
-  EXPECT_EQ(M.Pile_Length, 50.0);
+  EXPECT_EQ(M.geometry.Pile_Length, 50.0);
   EXPECT_EQ(M.Prop_Depth(3), 0.0);  // the micropile's points hold nothing of an earlier input
   EXPECT_EQ(M.Prop_Depth(5), 20.0);
   EXPECT_EQ(M.Prop_Depth(6), 50.0);
@@ -431,7 +431,7 @@ TEST(ReadSections, NoSectionsLeavesNoPropertyPoints) {
   EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_TRUE(io.consumed_exactly());
   EXPECT_EQ(M.i_Number_of_Property_Points, 0);
-  EXPECT_EQ(M.Pile_Length, 0.0);
+  EXPECT_EQ(M.geometry.Pile_Length, 0.0);
 }
 
 TEST(ReadSections, ProgressLinesNameEachSubBlock) {

@@ -47,9 +47,9 @@ TEST(SmallSections, TipShearAndBatterAndSlope) {
   for (const Angles& a : angles) {
     Input_Run run(std::string("PILE BATTER AND SLOPE\n") + a.lines + "END\n");
     ASSERT_EQ(run.read(), 0) << a.lines;
-    EXPECT_EQ(M.Ground_Slope_Angle, a.slope) << a.lines;
-    EXPECT_EQ(M.Pile_Batter_Angle, a.batter) << a.lines;
-    EXPECT_EQ(M.Effective_Slope_Angle, a.effective) << a.lines;
+    EXPECT_EQ(M.geometry.Ground_Slope_Angle, a.slope) << a.lines;
+    EXPECT_EQ(M.geometry.Pile_Batter_Angle, a.batter) << a.lines;
+    EXPECT_EQ(M.geometry.Effective_Slope_Angle, a.effective) << a.lines;
     EXPECT_TRUE(has_line(run.messages(), "Reading pile batter and ground slope angles"));
   }
 }

@@ -173,7 +173,7 @@ TEST(ReadSoilLayers, EachSoilTypeStoresItsParametersAtBothPoints) {
     EXPECT_EQ(M.Profile_Depth(4), 20.0);
     EXPECT_EQ(M.Unit_Weight_Depth(3), 5.0);
     EXPECT_EQ(M.Unit_Weight_Depth(4), 20.0);
-    EXPECT_EQ(M.Ground_Surface_Depth, 0.0);
+    EXPECT_EQ(M.geometry.Ground_Surface_Depth, 0.0);
     for (const Field& f : Fields()) {
       const auto it = c.want.find(f.name);
       // What the type does not set is cleared: no value of an earlier input stays.
@@ -216,7 +216,7 @@ TEST(ReadSoilLayers, ThreeLayersAndTheGroundSurface) {
   EXPECT_TRUE(io.consumed_exactly());
   EXPECT_EQ(M.i_Number_of_Layers, 3);
   EXPECT_EQ(M.i_Number_of_Profile_Points, 6);
-  EXPECT_EQ(M.Ground_Surface_Depth, -2.0);
+  EXPECT_EQ(M.geometry.Ground_Surface_Depth, -2.0);
   EXPECT_EQ(M.Profile_Depth(1), -2.0);
   EXPECT_EQ(M.Profile_Depth(5), 20.0);
   EXPECT_EQ(M.Profile_Depth(6), 40.0);
@@ -238,7 +238,7 @@ TEST(ReadSoilLayers, TopLayerEndingAtOrAboveThePileHead) {
     if (!c.error) {
       EXPECT_EQ(M.run.i_Error_Status, 0);
       EXPECT_TRUE(io.consumed_exactly());
-      EXPECT_EQ(M.Ground_Surface_Depth, c.top);
+      EXPECT_EQ(M.geometry.Ground_Surface_Depth, c.top);
       continue;
     }
     EXPECT_EQ(M.run.i_Error_Status, 161);

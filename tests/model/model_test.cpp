@@ -52,10 +52,10 @@ void leave_state_of_a_run() {
   M.run.i_Error_Status = 205;
   M.run.b_Stiffness_Run = true;
   M.PY_J_Soft_Clay = 0.25;
-  M.Node_Y(1) = 0.3;
-  M.Node_Y(502) = -0.01;
-  M.Node_Y(Max_Node_Slots) = 9.0;
-  M.Node_Es(10) = 55.0;
+  M.nodes.Node_Y(1) = 0.3;
+  M.nodes.Node_Y(502) = -0.01;
+  M.nodes.Node_Y(Max_Node_Slots) = 9.0;
+  M.nodes.Node_Es(10) = 55.0;
   M.Case_Node_Y(101, 100) = 0.2;
   M.Case_Node_Moment(1, 1) = 1.0e6;
   M.Case_Node_Shear(505, 3) = 2.0;
@@ -110,9 +110,9 @@ TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
   EXPECT_EQ(M.options.Printing_Increment, 1);
   EXPECT_FALSE(M.run.b_Stiffness_Run);
   EXPECT_EQ(M.PY_J_Soft_Clay, 0.5);
-  EXPECT_EQ(M.Node_Y(1), 0.0);
-  EXPECT_EQ(M.Node_Y(502), 0.0);
-  EXPECT_EQ(M.Node_Y(Max_Node_Slots), 0.0);
+  EXPECT_EQ(M.nodes.Node_Y(1), 0.0);
+  EXPECT_EQ(M.nodes.Node_Y(502), 0.0);
+  EXPECT_EQ(M.nodes.Node_Y(Max_Node_Slots), 0.0);
   EXPECT_EQ(M.Case_Node_Y(101, 100), 0.0);
   EXPECT_EQ(M.Case_Node_Moment(1, 1), 0.0);
   EXPECT_EQ(M.Case_Node_Shear(505, 3), 0.0);
@@ -144,7 +144,7 @@ TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
   EXPECT_EQ(M.options.PrintPYCurves, 1);
   EXPECT_TRUE(M.title.Title_Line(2) == "Second title line");
   EXPECT_EQ(M.Prop_Depth(6), 480.0);
-  EXPECT_EQ(M.Node_Es(10), 55.0);
+  EXPECT_EQ(M.nodes.Node_Es(10), 55.0);
   EXPECT_EQ(M.Case_Top_Y(1), 0.3);
   EXPECT_EQ(M.Layer_F0(2), 5.0);
   EXPECT_EQ(M.i_Number_of_Layers, 3);
@@ -178,9 +178,9 @@ TEST(Model, ResetStoresTheSoilTypeCodes) {
 // two profile points 2L - 1 and 2L of the last layer, the (pair, point) order of the user
 // p-y curves, and the stiffness-matrix steps in the pile-head results.
 TEST(Model, IndexRangesHoldWhatTheAlgorithmsReach) {
-  M.Node_Y(Max_Nodes + 1) = 1.0;
-  M.Y_Above_Head(0) = 2.0;
-  M.Y_Above_Head(-1) = 3.0;
+  M.nodes.Node_Y(Max_Nodes + 1) = 1.0;
+  M.iteration.Y_Above_Head(0) = 2.0;
+  M.iteration.Y_Above_Head(-1) = 3.0;
   M.Dist_Load_Depth(Max_Dist_Points, 0) = 1.0;
   M.Dist_Load_Depth(1, 100) = 1.0;
   M.Movement_Depth(100, 0) = 1.0;
@@ -197,11 +197,11 @@ TEST(Model, IndexRangesHoldWhatTheAlgorithmsReach) {
   M.Case_Head_Y(2 * Max_Analysis_Points) = 1.0;
   M.warnings.b_Warning_Text_Printed(Max_Warning_Number) = true;
   M.LRFD_Dist_Depth(100, Max_LRFD_Loads) = 1.0;
-  EXPECT_EQ(M.Y_Above_Head(-1), 3.0);
-  EXPECT_EQ(M.Y_Above_Head(0), 2.0);
+  EXPECT_EQ(M.iteration.Y_Above_Head(-1), 3.0);
+  EXPECT_EQ(M.iteration.Y_Above_Head(0), 2.0);
 #ifdef KAVRO_CHECKED_ARRAYS
-  EXPECT_DEATH(M.Node_Y(0) = 1.0, "index 0 out of range 1..505");
-  EXPECT_DEATH(M.Y_Above_Head(1) = 1.0, "index 1 out of range -1..0");
+  EXPECT_DEATH(M.nodes.Node_Y(0) = 1.0, "index 0 out of range 1..505");
+  EXPECT_DEATH(M.iteration.Y_Above_Head(1) = 1.0, "index 1 out of range -1..0");
   EXPECT_DEATH(M.Dist_Load_Depth(Max_Dist_Points + 1, 0) = 1.0, "out of range 1..50");
   EXPECT_DEATH(M.Soil_Movement(1, 101) = 1.0, "out of range 0..100");
   // Pair first, point second: the transposed order runs out of the pair range.

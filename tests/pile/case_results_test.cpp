@@ -31,10 +31,10 @@ class Case_Results : public Load_Case_Run {
     Set_Pile(480.0, 40);
     Run();
     ASSERT_EQ(M.run.i_Error_Status, 0);
-    const std::int32_t n = M.i_Number_of_Nodes;
+    const std::int32_t n = M.nodes.i_Number_of_Nodes;
     std::int32_t j = 0;
     for (const auto& [count, value] : c.runs) {
-      for (int k = 0; k < count; ++k) M.Node_Y(++j) = value;
+      for (int k = 0; k < count; ++k) M.nodes.Node_Y(++j) = value;
     }
     ASSERT_EQ(j, n + 1);
     ASSERT_TRUE(Report_File.open((dir_ / "again.txt").c_str()));

@@ -14,11 +14,11 @@ namespace {
 
 // Nodes at equal spacing h from the head; Node_Z as given by `z_factor`.
 void Set_Nodes(std::int32_t n, double h, double z_factor = 1.0) {
-  M.i_Number_of_Nodes = n;
-  M.Increment_Length = h;
+  M.nodes.i_Number_of_Nodes = n;
+  M.nodes.Increment_Length = h;
   for (std::int32_t j = 1; j <= n; ++j) {
-    M.Node_X(j) = (j - 1) * h;
-    M.Node_Z(j) = M.Node_X(j) * z_factor;
+    M.nodes.Node_X(j) = (j - 1) * h;
+    M.nodes.Node_Z(j) = M.nodes.Node_X(j) * z_factor;
   }
 }
 
@@ -38,49 +38,50 @@ TEST(Assign_Nodes_To_Sections, BoundaryNodeBelongsToTheUpperSection) {
   Set_Nodes(101, 6.0);  // 100 increments of a 600-inch pile
   Set_Sections({0.0, 300.0, 450.0, 600.0});
   Assign_Nodes_To_Sections(101);
-  EXPECT_EQ(M.i_Node_Section(1), 1);
-  EXPECT_EQ(M.i_Node_Section(51), 1);  // exactly at 300
-  EXPECT_EQ(M.i_Node_Section(52), 2);
-  EXPECT_EQ(M.i_Node_Section(76), 2);  // exactly at 450
-  EXPECT_EQ(M.i_Node_Section(77), 3);
+  EXPECT_EQ(M.nodes.i_Node_Section(1), 1);
+  EXPECT_EQ(M.nodes.i_Node_Section(51), 1);  // exactly at 300
+  EXPECT_EQ(M.nodes.i_Node_Section(52), 2);
+  EXPECT_EQ(M.nodes.i_Node_Section(76), 2);  // exactly at 450
+  EXPECT_EQ(M.nodes.i_Node_Section(77), 3);
   const std::int32_t first[] = {1, 52, 77}, last[] = {51, 76, 101};
   for (std::int32_t s = 1; s <= 3; ++s) {
-    EXPECT_EQ(M.i_First_Node_Of_Section(s), first[s - 1]) << "section " << s;
-    EXPECT_EQ(M.i_Last_Node_Of_Section(s), last[s - 1]) << "section " << s;
+    EXPECT_EQ(M.nodes.i_First_Node_Of_Section(s), first[s - 1]) << "section " << s;
+    EXPECT_EQ(M.nodes.i_Last_Node_Of_Section(s), last[s - 1]) << "section " << s;
   }
 
   // A thin section between two nodes holds none, and keeps nothing of the layout before.
   Set_Sections({0.0, 300.0, 303.0, 600.0});
   Assign_Nodes_To_Sections(101);
-  EXPECT_EQ(M.i_Node_Section(51), 1);
-  EXPECT_EQ(M.i_Node_Section(52), 3);
-  EXPECT_EQ(M.i_First_Node_Of_Section(2), 0);
-  EXPECT_EQ(M.i_Last_Node_Of_Section(2), 0);
-  EXPECT_EQ(M.i_First_Node_Of_Section(3), 52);
-  EXPECT_EQ(M.i_Last_Node_Of_Section(1), 51);
-  EXPECT_EQ(M.i_Last_Node_Of_Section(3), 101);
+  EXPECT_EQ(M.nodes.i_Node_Section(51), 1);
+  EXPECT_EQ(M.nodes.i_Node_Section(52), 3);
+  EXPECT_EQ(M.nodes.i_First_Node_Of_Section(2), 0);
+  EXPECT_EQ(M.nodes.i_Last_Node_Of_Section(2), 0);
+  EXPECT_EQ(M.nodes.i_First_Node_Of_Section(3), 52);
+  EXPECT_EQ(M.nodes.i_Last_Node_Of_Section(1), 51);
+  EXPECT_EQ(M.nodes.i_Last_Node_Of_Section(3), 101);
 }
 
 TEST(Assign_Nodes_To_Sections, OneSectionHoldsEveryNodeSlot) {
   Set_Nodes(41, 10.0);
   Set_Sections({0.0, 400.0});
-  M.i_Node_Section.fill(7);
+  M.nodes.i_Node_Section.fill(7);
   Assign_Nodes_To_Sections(41);
-  for (long j = 1; j <= decltype(M.i_Node_Section)::hi(); ++j) ASSERT_EQ(M.i_Node_Section(j), 1);
-  EXPECT_EQ(M.i_First_Node_Of_Section(1), 1);
-  EXPECT_EQ(M.i_Last_Node_Of_Section(1), 41);
+  for (long j = 1; j <= decltype(M.nodes.i_Node_Section)::hi(); ++j)
+    ASSERT_EQ(M.nodes.i_Node_Section(j), 1);
+  EXPECT_EQ(M.nodes.i_First_Node_Of_Section(1), 1);
+  EXPECT_EQ(M.nodes.i_Last_Node_Of_Section(1), 41);
 }
 
 TEST(Assign_Nodes_To_Sections, NodeOutsideEverySectionContinuesTheSectionAbove) {
   Set_Nodes(11, 10.0);
   Set_Sections({0.0, 40.0, 100.0});
   M.Prop_Depth(3) = 60.0;  // the sections leave 40 to 60 uncovered
-  M.i_Node_Section.fill(0);
+  M.nodes.i_Node_Section.fill(0);
   Assign_Nodes_To_Sections(11);
-  EXPECT_EQ(M.i_Node_Section(5), 1);  // at 40
-  EXPECT_EQ(M.i_Node_Section(6), 1);  // at 50: no section
-  EXPECT_EQ(M.i_Node_Section(7), 1);  // at 60: no section (its top is not above it)
-  EXPECT_EQ(M.i_Node_Section(8), 2);
+  EXPECT_EQ(M.nodes.i_Node_Section(5), 1);  // at 40
+  EXPECT_EQ(M.nodes.i_Node_Section(6), 1);  // at 50: no section
+  EXPECT_EQ(M.nodes.i_Node_Section(7), 1);  // at 60: no section (its top is not above it)
+  EXPECT_EQ(M.nodes.i_Node_Section(8), 2);
 }
 
 // Layers: ground at 15, a layer ending exactly on a node, a thin layer that starts on a
@@ -98,7 +99,7 @@ void Set_Layers(std::initializer_list<double> boundaries) {
 
 TEST(Assign_Nodes_To_Layers, NodesFollowTheVerticalDepthAcrossBoundariesAndThinLayers) {
   Set_Nodes(11, 10.0);
-  for (std::int32_t j = 1; j <= 11; ++j) M.Node_X(j) = -1.0;  // layers use Node_Z only
+  for (std::int32_t j = 1; j <= 11; ++j) M.nodes.Node_X(j) = -1.0;  // layers use Node_Z only
   M.i_TopNodeInLayer(40) = 9;  // stale entries of unused slots are cleared
   M.i_BottomNodeInLayer(40) = 9;
   Set_Layers({15.0, 40.0, 42.0, 45.0, 200.0, 300.0});
@@ -135,11 +136,11 @@ TEST(Assign_Nodes_To_Layers, LayerWhoseOnlyNodeStartsTheNextIsReported) {
 }
 
 TEST(Assign_PY_Output_Depths_To_Layers, UsesTheDepthsPlacedInNodeX) {
-  M.i_Number_of_Nodes = 50;
+  M.nodes.i_Number_of_Nodes = 50;
   const double depths[] = {12.0, 30.0, 31.0, 75.0};
   for (std::int32_t k = 1; k <= 4; ++k) {
-    M.Node_X(k) = depths[k - 1];
-    M.Node_Z(k) = 1000.0;
+    M.nodes.Node_X(k) = depths[k - 1];
+    M.nodes.Node_Z(k) = 1000.0;
   }
   Set_Layers({10.0, 30.0, 60.0, 70.0, 90.0});
   Assign_PY_Output_Depths_To_Layers(4);
@@ -162,27 +163,27 @@ TEST(Compute_Soil_Movements_At_Nodes, InterpolatesAlongThePileWithTheMeanAtAStep
   Compute_Soil_Movements_At_Nodes(13, p);
   const double expected[] = {0, 0, 0, 0.5, 1, 1.5, 3, 3, 2, 1, 0, 0, 0};
   for (std::int32_t i = 1; i <= 13; ++i) {
-    EXPECT_DOUBLE_EQ(M.Node_Soil_Movement(i), expected[i - 1]) << "x " << M.Node_X(i);
+    EXPECT_DOUBLE_EQ(M.nodes.Node_Soil_Movement(i), expected[i - 1]) << "x " << M.nodes.Node_X(i);
   }
 
   // Within 1e-5 of the step, on either side, the mean holds too.
-  M.Node_X(1) = 30.0 - 4e-6;
-  M.Node_X(2) = 30.0 + 4e-6;
+  M.nodes.Node_X(1) = 30.0 - 4e-6;
+  M.nodes.Node_X(2) = 30.0 + 4e-6;
   Compute_Soil_Movements_At_Nodes(2, p);
-  EXPECT_DOUBLE_EQ(M.Node_Soil_Movement(1), 3.0);
-  EXPECT_DOUBLE_EQ(M.Node_Soil_Movement(2), 3.0);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Soil_Movement(1), 3.0);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Soil_Movement(2), 3.0);
 
   // Two points closer than 1e-5 with a node between them: their mean.
   M.Movement_Depth(3, p) = 30.000008;
-  M.Node_X(1) = 30.000004;
+  M.nodes.Node_X(1) = 30.000004;
   Compute_Soil_Movements_At_Nodes(1, p);
-  EXPECT_DOUBLE_EQ(M.Node_Soil_Movement(1), 3.0);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Soil_Movement(1), 3.0);
 
   // A profile of fewer than two points moves nothing.
   M.i_Movement_Points(p) = 1;
   Set_Nodes(13, 5.0);
   Compute_Soil_Movements_At_Nodes(13, p);
-  for (std::int32_t i = 1; i <= 13; ++i) EXPECT_EQ(M.Node_Soil_Movement(i), 0.0);
+  for (std::int32_t i = 1; i <= 13; ++i) EXPECT_EQ(M.nodes.Node_Soil_Movement(i), 0.0);
 }
 
 }  // namespace

@@ -26,27 +26,27 @@ double moment(double x) { return R * (6 * c3 * x + 2 * c2); }
 
 void Set_Cubic_Pile(std::int32_t load_type, std::int32_t section_type = 1) {
   M.options.IUNITS = 2;
-  M.i_Number_of_Nodes = n;
-  M.Increment_Length = h;
+  M.nodes.i_Number_of_Nodes = n;
+  M.nodes.Increment_Length = h;
   M.i_Number_of_Sections = 1;
   M.Pile_Section(1).i_Section_Type = section_type;
   M.Pile_Section(1).i_Elastic_Shape = 2;
-  M.i_Node_Section.fill(1);
+  M.nodes.i_Node_Section.fill(1);
   for (std::int32_t j = 1; j <= n + 1; ++j) {
-    M.Node_X(j) = (j - 1) * h;
-    M.Node_Y(j) = y(M.Node_X(j));
-    M.Node_EI(j) = R;
-    M.Node_Moment(j) = 0.0;
+    M.nodes.Node_X(j) = (j - 1) * h;
+    M.nodes.Node_Y(j) = y(M.nodes.Node_X(j));
+    M.nodes.Node_EI(j) = R;
+    M.nodes.Node_Moment(j) = 0.0;
   }
-  M.Y_Above_Head(0) = y(-h);
-  M.Y_Above_Head(-1) = y(-2 * h);
-  M.Axial_Load = P;
-  M.Tip_Shear_Force = -75.0;
-  M.i_Type_BC = load_type;
-  M.BC_Shear = 111.0;
-  M.BC_Moment = 222.0;
-  M.BC_Slope = 0.0125;
-  M.Max_Total_Stress = 0.0;
+  M.iteration.Y_Above_Head(0) = y(-h);
+  M.iteration.Y_Above_Head(-1) = y(-2 * h);
+  M.head.Axial_Load = P;
+  M.head.Tip_Shear_Force = -75.0;
+  M.head.i_Type_BC = load_type;
+  M.head.BC_Shear = 111.0;
+  M.head.BC_Moment = 222.0;
+  M.head.BC_Slope = 0.0125;
+  M.response.Max_Total_Stress = 0.0;
   // A uniform pile: diameter 2, inertia 10, area 5.
   M.i_Number_of_Property_Points = 2;
   M.Prop_Depth(1) = 0.0;
@@ -68,22 +68,22 @@ TEST(Compute_Moment_Shear_Slope_At_Node, CentralDifferencesAlongThePile) {
     const double x = (i - 1) * h;
     if (i < n) {
       const double S = slope(x) + c3 * h * h;
-      EXPECT_NEAR(M.Moment_at_Node, moment(x), 1e-9 * R) << "node " << i;
-      EXPECT_NEAR(M.Node_Moment(i), moment(x), 1e-9 * R) << "node " << i;
-      EXPECT_NEAR(M.Slope_at_Node, S, 1e-12) << "node " << i;
-      EXPECT_NEAR(M.Shear_at_Node, 6 * R * c3 + P * S, 1e-8 * R) << "node " << i;
+      EXPECT_NEAR(M.response.Moment_at_Node, moment(x), 1e-9 * R) << "node " << i;
+      EXPECT_NEAR(M.nodes.Node_Moment(i), moment(x), 1e-9 * R) << "node " << i;
+      EXPECT_NEAR(M.response.Slope_at_Node, S, 1e-12) << "node " << i;
+      EXPECT_NEAR(M.response.Shear_at_Node, 6 * R * c3 + P * S, 1e-8 * R) << "node " << i;
     } else {  // the tip: no moment, the tip shear, a backward slope
-      EXPECT_EQ(M.Moment_at_Node, 0.0);
-      EXPECT_EQ(M.Node_Moment(n), 0.0);
-      EXPECT_EQ(M.Shear_at_Node, -75.0);
-      EXPECT_NEAR(M.Slope_at_Node, (y(x) - y(x - h)) / h, 1e-12);
+      EXPECT_EQ(M.response.Moment_at_Node, 0.0);
+      EXPECT_EQ(M.nodes.Node_Moment(n), 0.0);
+      EXPECT_EQ(M.response.Shear_at_Node, -75.0);
+      EXPECT_NEAR(M.response.Slope_at_Node, (y(x) - y(x - h)) / h, 1e-12);
     }
-    const double stress = P / 5.0 + std::fabs(M.Moment_at_Node) * 1.0 / 10.0;
-    EXPECT_NEAR(M.Total_Stress_at_Node, stress, 1e-9 * stress) << "node " << i;
+    const double stress = P / 5.0 + std::fabs(M.response.Moment_at_Node) * 1.0 / 10.0;
+    EXPECT_NEAR(M.response.Total_Stress_at_Node, stress, 1e-9 * stress) << "node " << i;
     largest_stress = std::fmax(largest_stress, stress);
   }
-  EXPECT_NEAR(M.Max_Total_Stress, largest_stress, 1e-9 * largest_stress);
-  EXPECT_NEAR(M.Head_Slope, slope(0) + c3 * h * h, 1e-12);
+  EXPECT_NEAR(M.response.Max_Total_Stress, largest_stress, 1e-9 * largest_stress);
+  EXPECT_NEAR(M.response.Head_Slope, slope(0) + c3 * h * h, 1e-12);
 }
 
 // The computed head values that each load type leaves in the head condition.
@@ -106,12 +106,12 @@ TEST(Compute_Moment_Shear_Slope_At_Node, HeadValuesByLoadType) {
     // The slope of type 5 is the head condition's, never the load case's input value.
     M.Load_Condition_2(1) = 0.5;
     Compute_Moment_Shear_Slope_At_Node(1);
-    EXPECT_NEAR(M.BC_Shear, c.shear, 1e-8 * R) << "type " << c.type;
-    EXPECT_NEAR(M.BC_Moment, c.moment, 1e-9 * R) << "type " << c.type;
-    EXPECT_NEAR(M.Head_Slope, c.head_slope, 1e-12) << "type " << c.type;
-    EXPECT_NEAR(M.Slope_at_Node, c.head_slope, 1e-12) << "type " << c.type;
-    EXPECT_NEAR(M.Shear_at_Node, c.head_shear, 1e-8 * R) << "type " << c.type;
-    EXPECT_NEAR(M.Moment_at_Node, M1, 1e-9 * R) << "type " << c.type;
+    EXPECT_NEAR(M.head.BC_Shear, c.shear, 1e-8 * R) << "type " << c.type;
+    EXPECT_NEAR(M.head.BC_Moment, c.moment, 1e-9 * R) << "type " << c.type;
+    EXPECT_NEAR(M.response.Head_Slope, c.head_slope, 1e-12) << "type " << c.type;
+    EXPECT_NEAR(M.response.Slope_at_Node, c.head_slope, 1e-12) << "type " << c.type;
+    EXPECT_NEAR(M.response.Shear_at_Node, c.head_shear, 1e-8 * R) << "type " << c.type;
+    EXPECT_NEAR(M.response.Moment_at_Node, M1, 1e-9 * R) << "type " << c.type;
   }
 }
 
@@ -128,12 +128,12 @@ TEST(Compute_Moment_Shear_Slope_At_Node, HeadShearTakesTheStiffnessOfNodeTwo) {
       (4 * 2 * R * curvature(h) - 3 * R * curvature(0) - R * curvature(2 * h)) / (2 * h);
   for (std::int32_t type = 1; type <= 5; ++type) {
     Set_Cubic_Pile(type, 11);
-    M.Node_EI(2) = 2.0 * R;
+    M.nodes.Node_EI(2) = 2.0 * R;
     Compute_Moment_Shear_Slope_At_Node(1);
     const double expected = type == 5 ? one_sided : central;
-    EXPECT_NEAR(M.Shear_at_Node, expected, 1e-8 * R) << "type " << type;
-    EXPECT_NEAR(M.BC_Shear, type >= 4 ? expected : 111.0, 1e-8 * R) << "type " << type;
-    EXPECT_EQ(M.Node_EI(2), 2.0 * R);
+    EXPECT_NEAR(M.response.Shear_at_Node, expected, 1e-8 * R) << "type " << type;
+    EXPECT_NEAR(M.head.BC_Shear, type >= 4 ? expected : 111.0, 1e-8 * R) << "type " << type;
+    EXPECT_EQ(M.nodes.Node_EI(2), 2.0 * R);
   }
 }
 
@@ -146,19 +146,20 @@ TEST(Compute_Moment_Shear_Slope_At_Node, StressDiameterAndStiffnessOfNodeTwo) {
   pole.Shape_Inertia_Top = pole.Shape_Inertia_Bottom = 10.0;
   pole.Elastic_Modulus = R / 10.0;
   pole.Section_Diameter = 9.0;
-  M.Node_EI(2) = 2.0 * R;
+  M.nodes.Node_EI(2) = 2.0 * R;
   Compute_Moment_Shear_Slope_At_Node(1);
   Compute_Moment_Shear_Slope_At_Node(2);
-  EXPECT_EQ(M.Node_EI(2), 2.0 * R);  // elastic sections keep their own stiffness
-  EXPECT_NEAR(M.Total_Stress_at_Node, P / 5.0 + std::fabs(M.Moment_at_Node) * 2.0 / 10.0, 1e-6);
+  EXPECT_EQ(M.nodes.Node_EI(2), 2.0 * R);  // elastic sections keep their own stiffness
+  EXPECT_NEAR(M.response.Total_Stress_at_Node,
+              P / 5.0 + std::fabs(M.response.Moment_at_Node) * 2.0 / 10.0, 1e-6);
 
   // Another section at node 2 takes the head's stiffness; no inertia means no stress.
   Set_Cubic_Pile(1, 1);
-  M.Node_EI(2) = 2.0 * R;
+  M.nodes.Node_EI(2) = 2.0 * R;
   M.Prop_Inertia(1) = M.Prop_Inertia(2) = 0.0;
   Compute_Moment_Shear_Slope_At_Node(2);
-  EXPECT_EQ(M.Node_EI(2), R);
-  EXPECT_EQ(M.Total_Stress_at_Node, 0.0);
+  EXPECT_EQ(M.nodes.Node_EI(2), R);
+  EXPECT_EQ(M.response.Total_Stress_at_Node, 0.0);
 }
 
 // ---- Bending stiffness from the moment-curvature curves ------------------------------
@@ -185,12 +186,12 @@ void Set_Curves(double thrust1, double thrust2) {
 // stiffness R0 (internal units).
 void Set_Bent_Pile(double phi, double R0, std::int32_t iunits, std::int32_t section_type = 1) {
   M.options.IUNITS = iunits;
-  M.i_Number_of_Nodes = n;
-  M.Increment_Length = 10.0;
+  M.nodes.i_Number_of_Nodes = n;
+  M.nodes.Increment_Length = 10.0;
   M.i_Number_of_Sections = 1;
   M.Pile_Section(1).i_Section_Type = section_type;
   M.Pile_Section(1).i_Elastic_Shape = 0;  // no shape rules: the property points stand
-  M.i_Node_Section.fill(1);
+  M.nodes.i_Node_Section.fill(1);
   M.i_Number_of_Property_Points = 2;
   M.Prop_Depth(1) = 0.0;
   M.Prop_Depth(2) = 100.0;
@@ -202,15 +203,15 @@ void Set_Bent_Pile(double phi, double R0, std::int32_t iunits, std::int32_t sect
   }
   auto yx = [phi](double x) { return 0.5 * phi * x * x; };
   for (std::int32_t j = 1; j <= n + 1; ++j) {
-    M.Node_X(j) = (j - 1) * 10.0;
-    M.Node_Y(j) = yx(M.Node_X(j));
-    M.Node_EI(j) = R0;
-    M.Node_EI0(j) = -1.0;
+    M.nodes.Node_X(j) = (j - 1) * 10.0;
+    M.nodes.Node_Y(j) = yx(M.nodes.Node_X(j));
+    M.nodes.Node_EI(j) = R0;
+    M.nodes.Node_EI0(j) = -1.0;
   }
-  M.Y_Above_Head(0) = yx(-10.0);
-  M.Y_Above_Head(-1) = yx(-20.0);
-  M.i_Type_BC = 1;
-  M.Axial_Load = 0.0;
+  M.iteration.Y_Above_Head(0) = yx(-10.0);
+  M.iteration.Y_Above_Head(-1) = yx(-20.0);
+  M.head.i_Type_BC = 1;
+  M.head.Axial_Load = 0.0;
 }
 
 struct EI_Case {
@@ -235,11 +236,13 @@ TEST_P(Nonlinear_EI, SecantStiffnessOnTheCurvesInterpolatedInTheThrust) {
   Set_Bent_Pile(c.phi, c.R0 * f, c.iunits);
   Update_Nodal_EI(c.k, c.P);
   for (std::int32_t i = 1; i < n; ++i) {
-    EXPECT_NEAR(M.Node_EI(i), c.interior_EI * f, 1e-9 * c.interior_EI * f) << c.name << " " << i;
-    EXPECT_NEAR(M.Node_EI0(i), c.interior_EI0 * f, 1e-9 * c.interior_EI0 * f) << c.name;
+    EXPECT_NEAR(M.nodes.Node_EI(i), c.interior_EI * f, 1e-9 * c.interior_EI * f)
+        << c.name << " " << i;
+    EXPECT_NEAR(M.nodes.Node_EI0(i), c.interior_EI0 * f, 1e-9 * c.interior_EI0 * f) << c.name;
   }
-  EXPECT_NEAR(M.Node_EI(n), c.tip_EI * f, 1e-9 * c.tip_EI * f) << c.name;  // no moment at the tip
-  EXPECT_NEAR(M.Node_EI0(n), c.tip_EI0 * f, 1e-9 * c.tip_EI0 * f) << c.name;
+  EXPECT_NEAR(M.nodes.Node_EI(n), c.tip_EI * f, 1e-9 * c.tip_EI * f)
+      << c.name;  // no moment at the tip
+  EXPECT_NEAR(M.nodes.Node_EI0(n), c.tip_EI0 * f, 1e-9 * c.tip_EI0 * f) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,9 +268,9 @@ TEST(Update_Nodal_EI, MomentBelowTheSecondPointKeepsTheInitialStiffness) {
   Set_Curves(100.0, 200.0);
   Set_Bent_Pile(3e-5, 3.0e6, 2);
   Update_Nodal_EI(1, 100.0);
-  EXPECT_EQ(M.Node_EI(1), 1e7);
-  EXPECT_NEAR(M.Node_EI(2), 175 / 3e-5, 1e-3);
-  for (std::int32_t i = 3; i <= n; ++i) EXPECT_EQ(M.Node_EI(i), 1e7) << "node " << i;
+  EXPECT_EQ(M.nodes.Node_EI(1), 1e7);
+  EXPECT_NEAR(M.nodes.Node_EI(2), 175 / 3e-5, 1e-3);
+  for (std::int32_t i = 3; i <= n; ++i) EXPECT_EQ(M.nodes.Node_EI(i), 1e7) << "node " << i;
 }
 
 // A node exactly at the boundary of two sections takes the curve of the upper one.
@@ -284,7 +287,7 @@ TEST(Update_Nodal_EI, BoundaryNodeUsesTheUpperSectionsCurve) {
     M.Prop_Inertia(j) = 1000.0;
     M.Prop_Modulus(j) = 3.0e3;
   }
-  for (std::int32_t i = 7; i <= n; ++i) M.i_Node_Section(i) = 2;
+  for (std::int32_t i = 7; i <= n; ++i) M.nodes.i_Node_Section(i) = 2;
   // Section 2 carries twice the moments of section 1 at the same curvatures.
   for (std::int32_t t = 1; t <= 2; ++t) {
     M.i_MC_Points(2, t) = 4;
@@ -295,8 +298,8 @@ TEST(Update_Nodal_EI, BoundaryNodeUsesTheUpperSectionsCurve) {
     }
   }
   Update_Nodal_EI(1, 100.0);
-  EXPECT_NEAR(M.Node_EI(6), 175 / 3e-5, 1e-3);  // at 50: section 1
-  EXPECT_NEAR(M.Node_EI(7), 350 / 3e-5, 1e-3);  // at 60: section 2
+  EXPECT_NEAR(M.nodes.Node_EI(6), 175 / 3e-5, 1e-3);  // at 50: section 1
+  EXPECT_NEAR(M.nodes.Node_EI(7), 350 / 3e-5, 1e-3);  // at 60: section 2
 }
 
 TEST(Update_Nodal_EI, NoCurveIsReadWithoutAThrust) {
@@ -305,14 +308,14 @@ TEST(Update_Nodal_EI, NoCurveIsReadWithoutAThrust) {
   M.i_Number_of_Thrusts = 0;
   Set_Bent_Pile(3e-5, 1.0e7, 2);
   Update_Nodal_EI(0, 150.0);
-  for (std::int32_t i = 1; i <= n; ++i) EXPECT_EQ(M.Node_EI(i), 1.0e7);
+  for (std::int32_t i = 1; i <= n; ++i) EXPECT_EQ(M.nodes.Node_EI(i), 1.0e7);
 }
 
 TEST(Update_Nodal_EI, ElasticSectionsKeepTheirStiffness) {
   Set_Curves(100.0, 200.0);
   Set_Bent_Pile(3e-5, 1.0e7, 2, 11);
   Update_Nodal_EI(1, 150.0);
-  for (std::int32_t i = 1; i <= n; ++i) EXPECT_EQ(M.Node_EI(i), 1.0e7);
+  for (std::int32_t i = 1; i <= n; ++i) EXPECT_EQ(M.nodes.Node_EI(i), 1.0e7);
 }
 
 TEST(Update_Nodal_EI, ElasticPlasticSectionsSoftenToThePlasticMoment) {
@@ -325,20 +328,20 @@ TEST(Update_Nodal_EI, ElasticPlasticSectionsSoftenToThePlasticMoment) {
   for (const Case& c : cases) {
     Set_Curves(100.0, 200.0);
     Set_Bent_Pile(3e-5, 1.0e7, 2, 12);
-    for (std::int32_t i = 1; i <= n; ++i) M.Node_Mcap(i) = c.Mcap;
+    for (std::int32_t i = 1; i <= n; ++i) M.nodes.Node_Mcap(i) = c.Mcap;
     Update_Nodal_EI(1, 150.0);
     for (std::int32_t i = 1; i < n; ++i) {
-      EXPECT_NEAR(M.Node_EI(i), c.interior, 1e-9 * c.interior) << "Mcap " << c.Mcap;
+      EXPECT_NEAR(M.nodes.Node_EI(i), c.interior, 1e-9 * c.interior) << "Mcap " << c.Mcap;
     }
-    EXPECT_EQ(M.Node_EI(n), 3.0e6);  // the tip: always the elastic stiffness
-    EXPECT_EQ(M.Node_EI0(n), 3.0e6);
+    EXPECT_EQ(M.nodes.Node_EI(n), 3.0e6);  // the tip: always the elastic stiffness
+    EXPECT_EQ(M.nodes.Node_EI0(n), 3.0e6);
   }
   // Without a thrust table the capacity is compared with the node's moment alone.
   Set_Bent_Pile(3e-5, 1.0e7, 2, 12);
   M.i_Number_of_Thrusts = 0;
-  for (std::int32_t i = 1; i <= n; ++i) M.Node_Mcap(i) = 250.0;
+  for (std::int32_t i = 1; i <= n; ++i) M.nodes.Node_Mcap(i) = 250.0;
   Update_Nodal_EI(0, 0.0);
-  EXPECT_NEAR(M.Node_EI(5), 250.0 / 3e-5, 1e-3);
+  EXPECT_NEAR(M.nodes.Node_EI(5), 250.0 / 3e-5, 1e-3);
 }
 
 }  // namespace

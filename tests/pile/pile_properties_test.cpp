@@ -257,8 +257,8 @@ TEST(Compute_Line_Through_Two_Points, LevelWhenTheValuesAreEqual) {
 
 // A pile of 100 with increments of 10; profile i from the given points.
 void Set_Profile(std::int32_t i, std::initializer_list<std::pair<double, double>> points) {
-  M.Pile_Length = 100.0;
-  M.Increment_Length = 10.0;
+  M.geometry.Pile_Length = 100.0;
+  M.nodes.Increment_Length = 10.0;
   M.options.UseDistributedLoading_ONE = true;
   M.options.UseDistributedLoading_ALL = false;
   std::int32_t j = 0;
@@ -332,13 +332,13 @@ class Case_Distributed_Load : public ::testing::Test {
     M.run.i_Current_Load_Case = 0;
     M.options.UseDistributedLoading_ONE = false;
     M.i_Distributed_Points(0) = 0;
-    M.Node_X(3) = 0.0;
+    M.nodes.Node_X(3) = 0.0;
   }
 };
 
 TEST_F(Case_Distributed_Load, TakesTheLoadOfTheSolution) {
   Set_Profile(0, {{0, 0}, {100, 10}});
-  M.Node_X(3) = 50.0;
+  M.nodes.Node_X(3) = 50.0;
   M.Factored_Dist_Load(3, 5) = 4.0;
   M.Factored_Dist_Load(3, 8) = 10.0;
   M.Load_Factor(5, 2) = 1.5;

@@ -26,46 +26,47 @@ using test::Head_Loading;
 void Set_Uniform_Pile(std::int32_t increments, double length, double R, double k, double P,
                       const Head_Loading& load) {
   const std::int32_t n = increments + 1;
-  M.i_Number_of_Nodes = n;
-  M.Increment_Length = length / increments;
-  M.Pile_Length = length;
+  M.nodes.i_Number_of_Nodes = n;
+  M.nodes.Increment_Length = length / increments;
+  M.geometry.Pile_Length = length;
   M.i_Number_of_Sections = 1;
   M.Pile_Section(1).i_Section_Type = 11;
-  M.i_Node_Section.fill(1);
+  M.nodes.i_Node_Section.fill(1);
   for (std::int32_t j = 1; j <= n + 1; ++j) {
-    M.Node_X(j) = (j - 1) * M.Increment_Length;
-    M.Node_EI(j) = R;
-    M.Node_Es(j) = k;
-    M.Node_Q(j) = 0.0;
-    M.Node_Y(j) = 0.0;
-    M.Node_Soil_Movement(j) = 0.0;
+    M.nodes.Node_X(j) = (j - 1) * M.nodes.Increment_Length;
+    M.nodes.Node_EI(j) = R;
+    M.nodes.Node_Es(j) = k;
+    M.nodes.Node_Q(j) = 0.0;
+    M.nodes.Node_Y(j) = 0.0;
+    M.nodes.Node_Soil_Movement(j) = 0.0;
   }
-  M.Node_X(n) = length;
-  M.Y_Above_Head(0) = M.Y_Above_Head(-1) = 0.0;
-  M.Axial_Load = P;
+  M.nodes.Node_X(n) = length;
+  M.iteration.Y_Above_Head(0) = M.iteration.Y_Above_Head(-1) = 0.0;
+  M.head.Axial_Load = P;
   M.options.UseTipShear = false;
-  M.i_Type_BC = load.type;
-  M.BC_Shear = M.BC_Moment = M.BC_Slope = M.BC_Rot_Stiffness = M.BC_Deflection = 0.0;
+  M.head.i_Type_BC = load.type;
+  M.head.BC_Shear = M.head.BC_Moment = M.head.BC_Slope = M.head.BC_Rot_Stiffness =
+      M.head.BC_Deflection = 0.0;
   switch (load.type) {
     case 1:
-      M.BC_Shear = load.first;
-      M.BC_Moment = load.second;
+      M.head.BC_Shear = load.first;
+      M.head.BC_Moment = load.second;
       break;
     case 2:
-      M.BC_Shear = load.first;
-      M.BC_Slope = load.second;
+      M.head.BC_Shear = load.first;
+      M.head.BC_Slope = load.second;
       break;
     case 3:
-      M.BC_Shear = load.first;
-      M.BC_Rot_Stiffness = load.second;
+      M.head.BC_Shear = load.first;
+      M.head.BC_Rot_Stiffness = load.second;
       break;
     case 4:
-      M.BC_Deflection = load.first;
-      M.BC_Moment = load.second;
+      M.head.BC_Deflection = load.first;
+      M.head.BC_Moment = load.second;
       break;
     default:
-      M.BC_Deflection = load.first;
-      M.BC_Slope = load.second;
+      M.head.BC_Deflection = load.first;
+      M.head.BC_Slope = load.second;
       break;
   }
   M.run.i_Error_Status = 0;
@@ -75,9 +76,9 @@ void Set_Uniform_Pile(std::int32_t increments, double length, double R, double k
 // deflection of the closed form.
 double Relative_Error(const Beam_On_Foundation& exact) {
   double err = 0.0, scale = 0.0;
-  for (std::int32_t j = 1; j <= M.i_Number_of_Nodes; ++j) {
-    const double ye = exact.y(M.Node_X(j));
-    err = std::fmax(err, std::fabs(M.Node_Y(j) - ye));
+  for (std::int32_t j = 1; j <= M.nodes.i_Number_of_Nodes; ++j) {
+    const double ye = exact.y(M.nodes.Node_X(j));
+    err = std::fmax(err, std::fabs(M.nodes.Node_Y(j) - ye));
     scale = std::fmax(scale, std::fabs(ye));
   }
   return err / scale;
@@ -180,12 +181,12 @@ void Set_Random_Pile(std::uint32_t seed, std::int32_t type) {
                     type == 3                  ? 2.0e8
                     : (type == 2 || type == 5) ? -0.003
                                                : 5.0e5});
-  for (std::int32_t j = 1; j <= M.i_Number_of_Nodes; ++j) {
-    M.Node_EI(j) = R * u(gen);
-    M.Node_Es(j) = k * u(gen);
-    M.Node_Q(j) = 10.0 * (u(gen) - 1.25);
+  for (std::int32_t j = 1; j <= M.nodes.i_Number_of_Nodes; ++j) {
+    M.nodes.Node_EI(j) = R * u(gen);
+    M.nodes.Node_Es(j) = k * u(gen);
+    M.nodes.Node_Q(j) = 10.0 * (u(gen) - 1.25);
   }
-  M.Node_Soil_Movement(1) = 0.05;
+  M.nodes.Node_Soil_Movement(1) = 0.05;
   M.options.UseTipShear = true;
   M.i_Tip_Points = 3;
   M.Tip_Displacement(1) = 0.0;
@@ -194,41 +195,41 @@ void Set_Random_Pile(std::uint32_t seed, std::int32_t type) {
   M.Tip_Shear(2) = 500.0;
   M.Tip_Displacement(3) = 1.0;
   M.Tip_Shear(3) = 2000.0;
-  M.Node_Y(M.i_Number_of_Nodes) = -0.05;  // previous tip deflection: T = -250
+  M.nodes.Node_Y(M.nodes.i_Number_of_Nodes) = -0.05;  // previous tip deflection: T = -250
 }
 
 // The five-point equations of nodes 1 to n and the two head conditions, over the
 // unknowns y(-1), y(0), y(1), ..., y(n) (column j + 1 holds y(j)).
 std::vector<double> Dense_Solution() {
-  const std::int32_t n = M.i_Number_of_Nodes;
-  const double h = M.Increment_Length, P = M.Axial_Load, T = -250.0;
+  const std::int32_t n = M.nodes.i_Number_of_Nodes;
+  const double h = M.nodes.Increment_Length, P = M.head.Axial_Load, T = -250.0;
   const std::size_t N = static_cast<std::size_t>(n) + 2;
   std::vector<double> A(N * N, 0.0), b(N, 0.0);
   auto at = [&](std::size_t row, std::int32_t node) -> double& {
     return A[row * N + static_cast<std::size_t>(node + 1)];
   };
-  auto R = [&](std::int32_t j) { return j == 0 ? M.Node_EI(1) : M.Node_EI(j); };
+  auto R = [&](std::int32_t j) { return j == 0 ? M.nodes.Node_EI(1) : M.nodes.Node_EI(j); };
   for (std::int32_t m = 1; m <= n - 1; ++m) {
     const std::size_t row = static_cast<std::size_t>(m - 1);
     const double Rn = m == n - 1 ? 0.0 : R(m + 1);  // zero moment at the tip
     at(row, m - 2) = R(m - 1);
     at(row, m - 1) = -(2 * R(m - 1) + 2 * R(m) - P * h * h);
-    at(row, m) = R(m - 1) + 4 * R(m) + Rn - 2 * P * h * h + M.Node_Es(m) * std::pow(h, 4);
+    at(row, m) = R(m - 1) + 4 * R(m) + Rn - 2 * P * h * h + M.nodes.Node_Es(m) * std::pow(h, 4);
     at(row, m + 1) = -(2 * R(m) + 2 * Rn - P * h * h);
     if (m + 2 <= n) at(row, m + 2) = Rn;
-    b[row] = M.Node_Q(m) * std::pow(h, 4);
+    b[row] = M.nodes.Node_Q(m) * std::pow(h, 4);
   }
   {
     const std::size_t row = static_cast<std::size_t>(n - 1);
     const double S = R(n - 1) + R(n);
     at(row, n - 2) = S;
     at(row, n - 1) = -2 * (S - P * h * h);
-    at(row, n) = S - 2 * P * h * h + M.Node_Es(n) * std::pow(h, 4);
-    b[row] = M.Node_Q(n) * std::pow(h, 4) - 2 * T * std::pow(h, 3);
+    at(row, n) = S - 2 * P * h * h + M.nodes.Node_Es(n) * std::pow(h, 4);
+    b[row] = M.nodes.Node_Q(n) * std::pow(h, 4) - 2 * T * std::pow(h, 3);
   }
   const std::size_t r1 = static_cast<std::size_t>(n), r2 = r1 + 1;
   const double R1 = R(1);
-  switch (M.i_Type_BC) {
+  switch (M.head.i_Type_BC) {
     case 1:
     case 2:
     case 3: {
@@ -240,18 +241,18 @@ std::vector<double> Dense_Solution() {
       at(r1, 1) = R2 - R1;
       at(r1, 0) = 2 * R1 - P * h * h;
       at(r1, -1) = -R1;
-      b[r1] = 2 * M.BC_Shear * std::pow(h, 3);
-      if (M.i_Type_BC == 1) {
+      b[r1] = 2 * M.head.BC_Shear * std::pow(h, 3);
+      if (M.head.i_Type_BC == 1) {
         at(r2, 2) = 1;
         at(r2, 1) = -2;
         at(r2, 0) = 1;
-        b[r2] = M.BC_Moment * h * h / R1;
-      } else if (M.i_Type_BC == 2) {
+        b[r2] = M.head.BC_Moment * h * h / R1;
+      } else if (M.head.i_Type_BC == 2) {
         at(r2, 2) = 1;
         at(r2, 0) = -1;
-        b[r2] = 2 * h * M.BC_Slope;
+        b[r2] = 2 * h * M.head.BC_Slope;
       } else {
-        const double hk = h * M.BC_Rot_Stiffness / (2 * R1);
+        const double hk = h * M.head.BC_Rot_Stiffness / (2 * R1);
         at(r2, 2) = 1 - hk;
         at(r2, 1) = -2;
         at(r2, 0) = 1 + hk;
@@ -262,16 +263,16 @@ std::vector<double> Dense_Solution() {
       at(r1, 2) = 1;
       at(r1, 1) = -2;
       at(r1, 0) = 1;
-      b[r1] = M.BC_Moment * h * h / R1;
+      b[r1] = M.head.BC_Moment * h * h / R1;
       at(r2, 1) = 1;
-      b[r2] = M.BC_Deflection;
+      b[r2] = M.head.BC_Deflection;
       break;
     default:
       at(r1, 1) = 1;
-      b[r1] = M.BC_Deflection + M.Node_Soil_Movement(1);
+      b[r1] = M.head.BC_Deflection + M.nodes.Node_Soil_Movement(1);
       at(r2, 2) = 1;
       at(r2, 0) = -1;
-      b[r2] = 2 * h * M.BC_Slope;
+      b[r2] = 2 * h * M.head.BC_Slope;
       break;
   }
   return Dense_Solve(A, b);
@@ -285,17 +286,17 @@ TEST_P(Dense_Check, RecursionSolvesTheFivePointSystem) {
     const std::vector<double> dense = Dense_Solution();
     Solve_Finite_Difference_Equations(1);
     ASSERT_EQ(M.run.i_Error_Status, 0);
-    EXPECT_EQ(M.Tip_Shear_Force, -250.0);
+    EXPECT_EQ(M.head.Tip_Shear_Force, -250.0);
     double scale = 0.0;
     for (double v : dense) scale = std::fmax(scale, std::fabs(v));
     const double tol = 1e-9 * scale;
-    EXPECT_NEAR(M.Y_Above_Head(-1), dense[0], tol);
-    EXPECT_NEAR(M.Y_Above_Head(0), dense[1], tol);
-    for (std::int32_t j = 1; j <= M.i_Number_of_Nodes; ++j) {
-      EXPECT_NEAR(M.Node_Y(j), dense[static_cast<std::size_t>(j + 1)], tol) << "node " << j;
+    EXPECT_NEAR(M.iteration.Y_Above_Head(-1), dense[0], tol);
+    EXPECT_NEAR(M.iteration.Y_Above_Head(0), dense[1], tol);
+    for (std::int32_t j = 1; j <= M.nodes.i_Number_of_Nodes; ++j) {
+      EXPECT_NEAR(M.nodes.Node_Y(j), dense[static_cast<std::size_t>(j + 1)], tol) << "node " << j;
     }
-    const std::int32_t n = M.i_Number_of_Nodes;
-    EXPECT_EQ(M.Node_Y(n + 1), 2.0 * M.Node_Y(n) - M.Node_Y(n - 1));
+    const std::int32_t n = M.nodes.i_Number_of_Nodes;
+    EXPECT_EQ(M.nodes.Node_Y(n + 1), 2.0 * M.nodes.Node_Y(n) - M.nodes.Node_Y(n - 1));
   }
 }
 
@@ -315,36 +316,38 @@ TEST_P(Dense_Check, HeadShearBalancesSoilReactionsAndTipShear) {
     M.Pile_Section(1).i_Elastic_Shape = 2;
     M.i_Number_of_Property_Points = 2;
     M.Prop_Depth(1) = 0.0;
-    M.Prop_Depth(2) = M.Pile_Length;
-    const std::int32_t n = M.i_Number_of_Nodes;
-    M.Node_EI(n) = M.Node_EI(n - 1);
-    const double R2 = M.Node_EI(2);
+    M.Prop_Depth(2) = M.geometry.Pile_Length;
+    const std::int32_t n = M.nodes.i_Number_of_Nodes;
+    M.nodes.Node_EI(n) = M.nodes.Node_EI(n - 1);
+    const double R2 = M.nodes.Node_EI(2);
     Solve_Finite_Difference_Equations(1);
     ASSERT_EQ(M.run.i_Error_Status, 0);
-    EXPECT_EQ(M.Node_EI(2), section_type == 11 ? R2 : M.Node_EI(1));
-    ASSERT_TRUE(section_type == 1 || std::fabs(R2 - M.Node_EI(1)) > 0.05 * R2);
+    EXPECT_EQ(M.nodes.Node_EI(2), section_type == 11 ? R2 : M.nodes.Node_EI(1));
+    ASSERT_TRUE(section_type == 1 || std::fabs(R2 - M.nodes.Node_EI(1)) > 0.05 * R2);
 
-    const double h = M.Increment_Length, P = M.Axial_Load;
-    auto y = [](std::int32_t j) { return j <= 0 ? M.Y_Above_Head(j) : M.Node_Y(j); };
-    const double M0 = M.Node_EI(1) * (y(1) - 2 * y(0) + y(-1)) / (h * h);
-    const double M2 = M.Node_EI(2) * (y(3) - 2 * y(2) + y(1)) / (h * h);
+    const double h = M.nodes.Increment_Length, P = M.head.Axial_Load;
+    auto y = [](std::int32_t j) {
+      return j <= 0 ? M.iteration.Y_Above_Head(j) : M.nodes.Node_Y(j);
+    };
+    const double M0 = M.nodes.Node_EI(1) * (y(1) - 2 * y(0) + y(-1)) / (h * h);
+    const double M2 = M.nodes.Node_EI(2) * (y(3) - 2 * y(2) + y(1)) / (h * h);
     const double V1 = (M2 - M0) / (2 * h) + P * (y(2) - y(0)) / (2 * h);
     double sum = 0.0, magnitude = 0.0;
     for (std::int32_t m = 1; m <= n; ++m) {
       const double w = (m == 1 || m == n) ? 0.5 : 1.0;
-      const double term = w * h * (M.Node_Es(m) * M.Node_Y(m) - M.Node_Q(m));
+      const double term = w * h * (M.nodes.Node_Es(m) * M.nodes.Node_Y(m) - M.nodes.Node_Q(m));
       sum += term;
       magnitude += std::fabs(term);
     }
-    const double T = M.Tip_Shear_Force;
+    const double T = M.head.Tip_Shear_Force;
     const double tol = 1e-9 * (magnitude + std::fabs(T));
     EXPECT_NEAR(V1, T + sum, tol);
     if (GetParam() <= 3) {
-      EXPECT_NEAR(V1, M.BC_Shear, 1e-9 * std::fabs(M.BC_Shear));
+      EXPECT_NEAR(V1, M.head.BC_Shear, 1e-9 * std::fabs(M.head.BC_Shear));
     }
     if (GetParam() <= 4) {
       Compute_Moment_Shear_Slope_At_Node(1);
-      EXPECT_NEAR(M.Shear_at_Node, T + sum, tol);
+      EXPECT_NEAR(M.response.Shear_at_Node, T + sum, tol);
     }
   }
 }
@@ -387,10 +390,10 @@ TEST(Tip_Shear, FollowsTheCurveAtThePreviousTipDeflection) {
     M.Tip_Shear(2) = 500.0;
     M.Tip_Displacement(3) = 1.0;
     M.Tip_Shear(3) = 2000.0;
-    M.Tip_Shear_Force = 777.0;
-    M.Node_Y(M.i_Number_of_Nodes) = c.y_tip;
+    M.head.Tip_Shear_Force = 777.0;
+    M.nodes.Node_Y(M.nodes.i_Number_of_Nodes) = c.y_tip;
     Solve_Finite_Difference_Equations(1);
-    EXPECT_EQ(M.Tip_Shear_Force, c.expected) << "y tip " << c.y_tip;
+    EXPECT_EQ(M.head.Tip_Shear_Force, c.expected) << "y tip " << c.y_tip;
   }
 }
 
@@ -398,61 +401,61 @@ TEST(Tip_Shear, FollowsTheCurveAtThePreviousTipDeflection) {
 // deflections set before the call.
 TEST(Change_Of_Deflection, ReportsTheFirstLargestChangeNeverAtTheHead) {
   Set_Test_Pile({1, 0.0, 0.0});
-  M.Node_Y(1) = 0.5;
-  M.Node_Y(5) = 0.25;
-  M.Node_Y(9) = -0.25;
+  M.nodes.Node_Y(1) = 0.5;
+  M.nodes.Node_Y(5) = 0.25;
+  M.nodes.Node_Y(9) = -0.25;
   Solve_Finite_Difference_Equations(1);
-  EXPECT_EQ(M.Max_Change_Y, 0.5);
-  EXPECT_EQ(M.i_Node_Max_Change, 2);  // the head's change is reported at node 2
-  EXPECT_EQ(M.Prev_Max_Change_Y, 0.5);
-  EXPECT_EQ(M.Delta_Max_Change_Y, 0.5);  // iteration 1 starts from no previous change
+  EXPECT_EQ(M.iteration.Max_Change_Y, 0.5);
+  EXPECT_EQ(M.iteration.i_Node_Max_Change, 2);  // the head's change is reported at node 2
+  EXPECT_EQ(M.iteration.Prev_Max_Change_Y, 0.5);
+  EXPECT_EQ(M.iteration.Delta_Max_Change_Y, 0.5);  // iteration 1 starts from no previous change
 
-  M.Node_Y(5) = 0.125;
-  M.Node_Y(9) = -0.125;
+  M.nodes.Node_Y(5) = 0.125;
+  M.nodes.Node_Y(9) = -0.125;
   Solve_Finite_Difference_Equations(2);
-  EXPECT_EQ(M.Max_Change_Y, 0.125);
-  EXPECT_EQ(M.i_Node_Max_Change, 5);  // a tie keeps the upper node
-  EXPECT_EQ(M.Delta_Max_Change_Y, 0.375);
+  EXPECT_EQ(M.iteration.Max_Change_Y, 0.125);
+  EXPECT_EQ(M.iteration.i_Node_Max_Change, 5);  // a tie keeps the upper node
+  EXPECT_EQ(M.iteration.Delta_Max_Change_Y, 0.375);
 
   Solve_Finite_Difference_Equations(1);
-  EXPECT_EQ(M.Max_Change_Y, 0.0);
-  EXPECT_EQ(M.Delta_Max_Change_Y, 0.0);  // restarted: no previous change
+  EXPECT_EQ(M.iteration.Max_Change_Y, 0.0);
+  EXPECT_EQ(M.iteration.Delta_Max_Change_Y, 0.0);  // restarted: no previous change
 }
 
 TEST(Head_Rules, StiffnessOfNodeTwoFollowsItsSection) {
   for (std::int32_t type : {0, 1, 11, 12}) {
     Set_Test_Pile({1, 1.0e3, 0.0});
     M.Pile_Section(1).i_Section_Type = type;
-    M.Node_EI(2) = 3.0e9;
+    M.nodes.Node_EI(2) = 3.0e9;
     Solve_Finite_Difference_Equations(1);
-    EXPECT_EQ(M.Node_EI(2), (type == 11 || type == 12) ? 3.0e9 : 1.0e9) << "type " << type;
+    EXPECT_EQ(M.nodes.Node_EI(2), (type == 11 || type == 12) ? 3.0e9 : 1.0e9) << "type " << type;
   }
 }
 
 TEST(Head_Rules, PrescribedDeflectionAddsTheSoilMovementOnlyWithSlope) {
   for (std::int32_t type : {4, 5}) {
     Set_Test_Pile({type, 0.5, 0.0});
-    M.Node_Soil_Movement(1) = 0.125;
+    M.nodes.Node_Soil_Movement(1) = 0.125;
     Solve_Finite_Difference_Equations(1);
     ASSERT_EQ(M.run.i_Error_Status, 0);
-    EXPECT_DOUBLE_EQ(M.Node_Y(1), type == 5 ? 0.625 : 0.5) << "type " << type;
+    EXPECT_DOUBLE_EQ(M.nodes.Node_Y(1), type == 5 ? 0.625 : 0.5) << "type " << type;
     if (type == 5) {
-      EXPECT_EQ(M.Node_Y(2) - M.Y_Above_Head(0), 0.0);  // zero slope
+      EXPECT_EQ(M.nodes.Node_Y(2) - M.iteration.Y_Above_Head(0), 0.0);  // zero slope
     }
   }
 }
 
 TEST(Head_Rules, UnknownLoadTypeKeepsTheHeadDeflections) {
   Set_Test_Pile({0, 0.0, 0.0});
-  M.Node_Y(1) = 0.25;
-  M.Node_Y(2) = 0.125;
-  M.Y_Above_Head(0) = 0.375;
-  M.Y_Above_Head(-1) = 0.5;
+  M.nodes.Node_Y(1) = 0.25;
+  M.nodes.Node_Y(2) = 0.125;
+  M.iteration.Y_Above_Head(0) = 0.375;
+  M.iteration.Y_Above_Head(-1) = 0.5;
   Solve_Finite_Difference_Equations(1);
-  EXPECT_EQ(M.Node_Y(1), 0.25);
-  EXPECT_EQ(M.Node_Y(2), 0.125);
-  EXPECT_EQ(M.Y_Above_Head(0), 0.375);
-  EXPECT_EQ(M.Y_Above_Head(-1), 0.5);
+  EXPECT_EQ(M.nodes.Node_Y(1), 0.25);
+  EXPECT_EQ(M.nodes.Node_Y(2), 0.125);
+  EXPECT_EQ(M.iteration.Y_Above_Head(0), 0.375);
+  EXPECT_EQ(M.iteration.Y_Above_Head(-1), 0.5);
 }
 
 // ---- Runtime Error 11 ----------------------------------------------------------------
@@ -463,12 +466,12 @@ TEST(Head_Rules, UnknownLoadTypeKeepsTheHeadDeflections) {
 void Set_Unsupported_Beam(std::int32_t type) {
   Set_Uniform_Pile(40, 40.0, 1.0, 0.0, 0.0, {type, 1.0, 0.0});
   if (type == 4) {
-    M.BC_Moment = 1.0;
-    M.BC_Deflection = 0.5;
+    M.head.BC_Moment = 1.0;
+    M.head.BC_Deflection = 0.5;
   }
-  for (std::int32_t j = 1; j <= M.i_Number_of_Nodes + 1; ++j) M.Node_Y(j) = 0.001 * j;
-  M.Y_Above_Head(0) = -0.002;
-  M.Y_Above_Head(-1) = -0.004;
+  for (std::int32_t j = 1; j <= M.nodes.i_Number_of_Nodes + 1; ++j) M.nodes.Node_Y(j) = 0.001 * j;
+  M.iteration.Y_Above_Head(0) = -0.002;
+  M.iteration.Y_Above_Head(-1) = -0.004;
 }
 
 std::string Lines(std::initializer_list<const char*> lines) {
@@ -498,16 +501,16 @@ TEST(Runtime_Error_11, SmallPivotWritesItsBlockAndKeepsEveryDeflection) {
   Set_Test_Pile({1, 1.0e3, 2.0e4});
   Solve_Finite_Difference_Equations(1);
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  const double good_x[5] = {M.Node_Y(3), M.Node_Y(2), M.Node_Y(1), M.Y_Above_Head(0),
-                            M.Y_Above_Head(-1)};
+  const double good_x[5] = {M.nodes.Node_Y(3), M.nodes.Node_Y(2), M.nodes.Node_Y(1),
+                            M.iteration.Y_Above_Head(0), M.iteration.Y_Above_Head(-1)};
 
   Set_Unsupported_Beam(1);
-  const std::int32_t n = M.i_Number_of_Nodes;
+  const std::int32_t n = M.nodes.i_Number_of_Nodes;
   Solve_Finite_Difference_Equations(1);
   EXPECT_EQ(M.run.i_Error_Status, 211);
-  for (std::int32_t j = 1; j <= n + 1; ++j) EXPECT_EQ(M.Node_Y(j), 0.001 * j) << "node " << j;
-  EXPECT_EQ(M.Y_Above_Head(0), -0.002);
-  EXPECT_EQ(M.Y_Above_Head(-1), -0.004);
+  for (std::int32_t j = 1; j <= n + 1; ++j) EXPECT_EQ(M.nodes.Node_Y(j), 0.001 * j) << "node " << j;
+  EXPECT_EQ(M.iteration.Y_Above_Head(0), -0.002);
+  EXPECT_EQ(M.iteration.Y_Above_Head(-1), -0.004);
 
   const std::string head = Lines({"", "", "**** Runtime Error No. 11 ****", ""});
   const std::string pivot =
@@ -641,13 +644,13 @@ TEST(Gauss_Solver, LastPivotIsNotTested) {
 
 TEST(Error_Node_Table, ListsEveryNodeWithItsLayer) {
   test::Captured_Files files;
-  M.i_Number_of_Nodes = 3;
+  M.nodes.i_Number_of_Nodes = 3;
   const double x[] = {0.0, 6.0, 12.0}, y[] = {0.5, -0.25, 0.0};
   for (std::int32_t j = 1; j <= 3; ++j) {
-    M.Node_X(j) = x[j - 1];
-    M.Node_Y(j) = y[j - 1];
-    M.Node_EI(j) = 2.0e10;
-    M.Node_Es(j) = 1500.0 * (j - 1);
+    M.nodes.Node_X(j) = x[j - 1];
+    M.nodes.Node_Y(j) = y[j - 1];
+    M.nodes.Node_EI(j) = 2.0e10;
+    M.nodes.Node_Es(j) = 1500.0 * (j - 1);
   }
   M.i_TopNodeInLayer.fill(0);
   M.i_BottomNodeInLayer.fill(0);

@@ -25,8 +25,8 @@ std::string right(const std::string& s, std::size_t w) { return blanks(w - s.siz
 const char kPYHeading[] = "Specified Depths for Output of p-y Curves";
 
 TEST_F(Echo_Test, PYOutputDepthsWithinThePileAreKeptAndListed) {
-  M.Ground_Surface_Depth = 2.5;
-  M.Pile_Length = 50.0;
+  M.geometry.Ground_Surface_Depth = 2.5;
+  M.geometry.Pile_Length = 50.0;
   M.options.PrintPYCurves = 1;
   M.i_Number_of_PY_Depths = 3;
   M.PY_Depth(1) = 2.5;  // at the ground surface
@@ -61,8 +61,8 @@ TEST_F(Echo_Test, PYOutputDepthsInDecimalCommaKeepAPointInTheGroundSurfaceText) 
   use_comma();
   M.options.IUNITS = SI;
   Set_Unit_Labels(SI);
-  M.Ground_Surface_Depth = 0.25;
-  M.Pile_Length = 20.0;
+  M.geometry.Ground_Surface_Depth = 0.25;
+  M.geometry.Pile_Length = 20.0;
   M.options.PrintPYCurves = 1;
   M.i_Number_of_PY_Depths = 1;
   M.PY_Depth(1) = 1.5;
@@ -119,8 +119,8 @@ TEST_F(Echo_Test, PYOutputDepthOutsideThePileOrTheSoilIsAnInputError) {
     SCOPED_TRACE(c.what);
     TearDown();
     SetUp();
-    M.Ground_Surface_Depth = c.ground;
-    M.Pile_Length = c.length;
+    M.geometry.Ground_Surface_Depth = c.ground;
+    M.geometry.Pile_Length = c.length;
     M.options.PrintPYCurves = 1;
     M.i_Number_of_PY_Depths = static_cast<std::int32_t>(c.depths.size());
     for (std::size_t i = 0; i < c.depths.size(); ++i) M.PY_Depth(i + 1) = c.depths[i];
@@ -140,7 +140,7 @@ TEST_F(Echo_Test, PYOutputDepthOutsideThePileOrTheSoilIsAnInputError) {
 }
 
 TEST_F(Echo_Test, PYOutputDepthErrorBlocksAreWrittenAsGiven) {
-  M.Pile_Length = 50.0;
+  M.geometry.Pile_Length = 50.0;
   M.i_Number_of_PY_Depths = 1;
   M.PY_Depth(1) = 51.0;
   Write_PY_Output_Depths();
@@ -164,8 +164,8 @@ TEST_F(Echo_Test, PYOutputDepthErrorBlocksAreWrittenAsGiven) {
 
   TearDown();
   SetUp();
-  M.Ground_Surface_Depth = 1.0;
-  M.Pile_Length = 50.0;
+  M.geometry.Ground_Surface_Depth = 1.0;
+  M.geometry.Pile_Length = 50.0;
   M.i_Number_of_PY_Depths = 1;
   M.PY_Depth(1) = 0.5;
   Write_PY_Output_Depths();
@@ -194,7 +194,7 @@ TEST_F(Echo_Test, PYOutputDepthErrorBlocksAreWrittenAsGiven) {
 }
 
 TEST_F(Echo_Test, EmptyPYDepthListReportsNoCurves) {
-  M.Pile_Length = 50.0;
+  M.geometry.Pile_Length = 50.0;
   M.options.PrintPYCurves = 1;
   M.i_Number_of_PY_Depths = 0;
   Write_PY_Output_Depths();

@@ -43,7 +43,7 @@ TEST_F(Echo_Test, LRFDTablesShowTheFormedRecordsAndChangeNone) {
   M.Factored_Moment(1) = 30.0;
   M.Factored_Shear(1) = 11.0;  // turned by the batter
   M.Factored_Axial(1) = 19000.0;
-  M.Pile_Batter_Angle = 5.0 * Pi / 180.0;
+  M.geometry.Pile_Batter_Angle = 5.0 * Pi / 180.0;
   M.i_Number_of_LRFD_Thrusts = 1;
   M.LRFD_Thrust_Load(1) = 19000.0;
   M.LRFD_Thrust(1) = 19.0;

@@ -38,7 +38,7 @@ class Echo_Of_File : public Echo_Test {
     M.Prop_Depth(2) = 50.0;
     M.Prop_Diameter(1) = 24.0;
     M.Prop_Diameter(2) = 24.0;
-    M.Pile_Length = 50.0;
+    M.geometry.Pile_Length = 50.0;
     M.i_Number_of_Layers = 1;
     M.i_SoilLayer_py_Type(1) = 1;
     M.Layer_Bottom(1) = 60.0;

@@ -54,8 +54,8 @@ void consistent_pile() {
     M.Prop_Modulus(i) = 29000000.0;
     M.Prop_Area(i) = 452.4;
   }
-  M.Pile_Length = 50.0;
-  M.Ground_Surface_Depth = 0.0;
+  M.geometry.Pile_Length = 50.0;
+  M.geometry.Ground_Surface_Depth = 0.0;
   // Soft clay down to 60 ft.
   M.i_Number_of_Layers = 1;
   M.i_SoilLayer_py_Type(1) = 1;
@@ -205,8 +205,8 @@ TEST_F(Echo_Test, SectionsTheEchoWritesItself) {
   M.i_Pushover_Steps = 2;
   M.Pushover_Deflections(1) = 0.5;
   M.Pushover_Deflections(2) = 2000.0;
-  M.Ground_Slope_Angle = 0.1;
-  M.Pile_Batter_Angle = -0.05;
+  M.geometry.Ground_Slope_Angle = 0.1;
+  M.geometry.Pile_Batter_Angle = -0.05;
   M.options.UsePYModifiers = true;
   M.i_Number_of_Modifiers = 2;
   M.Modifier_Depth(2) = 10.0;

@@ -54,8 +54,8 @@ class PileEcho : public kavro::testing::Echo_Files {
 TEST_F(PileEcho, WholeSectionForTwoShaftSectionsInUsUnits) {
   units(USCS);
   M.i_Number_of_Sections = 2;
-  M.Pile_Length = 60.0;
-  M.Ground_Surface_Depth = 2.5;
+  M.geometry.Pile_Length = 60.0;
+  M.geometry.Ground_Surface_Depth = 2.5;
   M.i_Number_of_Property_Points = 4;
   const double depth[] = {0.0, 30.0, 30.0, 60.0}, diameter[] = {36.0, 36.0, 30.0, 30.0};
   for (int i = 1; i <= 4; ++i) {
@@ -127,8 +127,8 @@ TEST_F(PileEcho, WholeSectionForTwoShaftSectionsInUsUnits) {
 TEST_F(PileEcho, SiShowsMetersAndMillimetersAndKeepsTheDepthLabelBlank) {
   units(SI);
   Pile_Section& s = one_section(4);
-  M.Pile_Length = 20.0;
-  M.Ground_Surface_Depth = 0.0;
+  M.geometry.Pile_Length = 20.0;
+  M.geometry.Ground_Surface_Depth = 0.0;
   M.Prop_Diameter(1) = 0.61;
   M.Prop_Diameter(2) = 0.61;
   s.Section_Length = 20.0;

@@ -65,7 +65,7 @@ class SoilEcho : public kavro::testing::Echo_Files {
     M.Unit_Weight(2 * L - 1) = gamma_top;
     M.Unit_Weight(2 * L) = gamma_bottom;
     M.i_Number_of_Unit_Weight_Points = 2 * M.i_Number_of_Layers;
-    M.Pile_Length = bottom;
+    M.geometry.Pile_Length = bottom;
   }
   // The block of layer 1: from its title line to the extent line.
   std::vector<std::string> layer_block(const std::vector<std::string>& all) {
@@ -90,7 +90,7 @@ std::vector<std::string> join(std::initializer_list<std::vector<std::string>> pa
 TEST_F(SoilEcho, WholeSectionOfASoftClayProfileInUsUnits) {
   units(USCS);
   layer(1, SoftClay, 0.0, 30.0, 50.0, 60.0);
-  M.Pile_Length = 25.0;
+  M.geometry.Pile_Length = 25.0;
   M.Soil_Strength(1) = 500.0;
   M.Soil_Strength(2) = 800.0;
   M.Epsilon_50(1) = 0.0;
@@ -488,7 +488,7 @@ TEST_F(SoilEcho, LiquefiedSandBelowTheDepthLimitIsWarned) {
     M.options.PrintNarrowReport = true;
     M.i_Number_of_Layers = 0;
     layer(1, c.type, 0.0, c.bottom, c.iunits == USCS ? 50.0 : 8.0, c.iunits == USCS ? 60.0 : 9.0);
-    M.Ground_Surface_Depth = c.ground;
+    M.geometry.Ground_Surface_Depth = c.ground;
     M.SPT_Blowcount.fill(1.0);  // keeps the hybrid model's notes out
     M.Residual_Strength.fill(0.0);
     M.Epsilon_50.fill(0.0);
@@ -524,7 +524,7 @@ TEST_F(SoilEcho, LayerTopIsTheBottomOfTheLayerAboveInTheBlockAndTheSummary) {
   units(USCS);
   layer(1, ElastSG, 0.0, 10.0, 50.0, 60.0);
   layer(2, ElastSG, 12.0, 20.0, 50.0, 60.0);
-  M.Pile_Length = 22.0;
+  M.geometry.Pile_Length = 22.0;
   Write_Soil_Layering();
   const std::vector<std::string> r = report();
   EXPECT_EQ(std::count(r.begin(), r.end(),

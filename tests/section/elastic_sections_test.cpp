@@ -37,13 +37,13 @@ void Steel_Pipe_Section(Pile_Section& S) {
 
 // Five nodes 10 ft apart, all in section 1.
 void Five_Nodes() {
-  M.i_Number_of_Nodes = 5;
+  M.nodes.i_Number_of_Nodes = 5;
   for (int i = 1; i <= 5; ++i) {
-    M.Node_X(i) = (i - 1) * 120.0;
-    M.i_Node_Section(i) = 1;
+    M.nodes.Node_X(i) = (i - 1) * 120.0;
+    M.nodes.i_Node_Section(i) = 1;
   }
-  M.i_First_Node_Of_Section(1) = 1;
-  M.i_Last_Node_Of_Section(1) = 5;
+  M.nodes.i_First_Node_Of_Section(1) = 1;
+  M.nodes.i_Last_Node_Of_Section(1) = 5;
 }
 
 using Elastic_Plastic = Section_Test;
@@ -85,9 +85,9 @@ TEST_F(Elastic_Plastic, SteelPipeCurveIsElasticToTheYieldCurvatureThenAPlateauAt
   // Every node of a pipe of constant shape: the plastic moment, E I and the top shear.
   for (int i = 1; i <= 5; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_DOUBLE_EQ(M.Node_Mcap(i), 9942000.0);
-    EXPECT_DOUBLE_EQ(M.Node_EI(i), EI);
-    EXPECT_DOUBLE_EQ(M.Node_Vcap(i), 500000.0);
+    EXPECT_DOUBLE_EQ(M.nodes.Node_Mcap(i), 9942000.0);
+    EXPECT_DOUBLE_EQ(M.nodes.Node_EI(i), EI);
+    EXPECT_DOUBLE_EQ(M.nodes.Node_Vcap(i), 500000.0);
   }
 
   const auto msg = messages();
@@ -178,9 +178,10 @@ TEST_F(Elastic_Plastic, TaperedPipeNodeCapacitiesFollowTheWall) {
     SCOPED_TRACE(i);
     const double f = (i - 1) / 4.0;  // fraction of the way down
     const double wall = 0.5 + 0.5 * f;
-    EXPECT_NEAR(M.Node_Mcap(i), 9942000.0 * ring_inertia(24.0, wall) / S.Shape_Inertia_Top, 1e-6);
-    EXPECT_NEAR(M.Node_Vcap(i), 100000.0 + 100000.0 * f, 1e-8);
-    EXPECT_NEAR(M.Node_EI(i),
+    EXPECT_NEAR(M.nodes.Node_Mcap(i), 9942000.0 * ring_inertia(24.0, wall) / S.Shape_Inertia_Top,
+                1e-6);
+    EXPECT_NEAR(M.nodes.Node_Vcap(i), 100000.0 + 100000.0 * f, 1e-8);
+    EXPECT_NEAR(M.nodes.Node_EI(i),
                 29e6 * (S.Shape_Inertia_Top + f * (S.Shape_Inertia_Bottom - S.Shape_Inertia_Top)),
                 1e-2);
   }
@@ -197,7 +198,7 @@ TEST_F(Elastic_Plastic, BendingPropertiesOnlyTouchesNoNode) {
   Compute_Nonlinear_Bending_Properties();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.i_MC_Points(1, 1), 150);
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(M.Node_Mcap(i), 0.0);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(M.nodes.Node_Mcap(i), 0.0);
   const auto msg = messages();
   ASSERT_EQ(msg.size(), 2u);
   EXPECT_EQ(msg[1], "Completed computing elastic-plastic stiffness of Section 1");

@@ -139,13 +139,13 @@ class Zero_Strength : public Clay_Checks, public ::testing::WithParamInterface<Z
 TEST_P(Zero_Strength, IsAnInputErrorBelowTheFirstPointOnly) {
   const Zero_Case& c = GetParam();
   Clay_Layer(1, c.code, 0.0, 480.0, {50.0, 0.0, 0.01, 0.5, 0.0});
-  M.Node_Es(14) = -1.0;
+  M.nodes.Node_Es(14) = -1.0;
   M.i_First_Node_py = 13;
   M.i_Last_Node_py = 14;
   ASSERT_TRUE(Call_PY_Criterion(1));
   EXPECT_EQ(M.run.i_Error_Status, c.status);
-  EXPECT_EQ(M.Node_Es(13), c.Es_first);
-  EXPECT_EQ(M.Node_Es(14), -1.0);  // not reached
+  EXPECT_EQ(M.nodes.Node_Es(13), c.Es_first);
+  EXPECT_EQ(M.nodes.Node_Es(14), -1.0);  // not reached
   const Files files = Read_Files();
   EXPECT_TRUE(Has_Block(files.messages, c.message_block));
   Lines report_block = c.report_block;
@@ -285,10 +285,10 @@ TEST_F(Clay_Checks, NoDefaultEpsilon50StopsTheSoftClays) {
     M.run.i_Error_Status = 0;
     Use_Units(c.units);
     Clay_Layer(1, c.code, 0.0, 480.0, {50.0, c.cu_psf, 0.0, 0.5, 0.0});
-    M.Node_Es(13) = -1.0;
+    M.nodes.Node_Es(13) = -1.0;
     Es_At(1, 13, 0.1);
     EXPECT_EQ(M.run.i_Error_Status, c.status);
-    EXPECT_EQ(M.Node_Es(13), -1.0);
+    EXPECT_EQ(M.nodes.Node_Es(13), -1.0);
     const Files files = Read_Files();
     EXPECT_TRUE(files.report.empty());
     EXPECT_TRUE(files.messages.empty());
@@ -316,7 +316,7 @@ TEST_F(Clay_Checks, EffectiveSlopeOf45DegreesOrMoreIsAnInputError) {
       Clay_Layer(2, code, 60.0, 480.0, kStiff_Dry);
       M.Layer_Equivalent_Depth(2) = 60.0;
       Slope(c.slope, c.batter);
-      M.Node_Es(13) = -1.0;
+      M.nodes.Node_Es(13) = -1.0;
       const double Es = Es_At(2, 13, 0.1);
       const auto [report, messages] = Read_Files();
       if (!c.error) {
@@ -528,8 +528,8 @@ TEST_F(Clay_Checks, SoilMovement) {
       SCOPED_TRACE(std::string(c.code) + (option ? " with movements" : " without"));
       Clay_Layer(1, c.code, 0.0, 480.0, c.soil);
       M.options.UseSoilMovement_ALL = option;
-      M.Node_Soil_Movement(13) = 0.5;
-      M.Node_Q(13) = -7.0;
+      M.nodes.Node_Soil_Movement(13) = 0.5;
+      M.nodes.Node_Q(13) = -7.0;
       const double Es = Es_At(1, 13, 0.5);
       EXPECT_EQ(M.run.i_Error_Status, 0);
       if (option || c.subtracts_always) {
@@ -537,7 +537,7 @@ TEST_F(Clay_Checks, SoilMovement) {
       } else {
         EXPECT_LT(Es, c.initial / 10.0);  // the secant at 0.5 in
       }
-      EXPECT_EQ(M.Node_Q(13), option ? 0.5 * Es : -7.0);
+      EXPECT_EQ(M.nodes.Node_Q(13), option ? 0.5 * Es : -7.0);
     }
   }
 }

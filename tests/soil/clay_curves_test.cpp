@@ -156,7 +156,7 @@ TEST_F(Clay_Test, StiffClayWithKCutByItsInitialLineBeyondSixteenY50) {
   for (double Y : {0.0, 0.1, 1.0, 6.72, 6.7200001, 8.4, 30.0}) {
     EXPECT_EQ(Es_At(1, 1, Y), 0.0) << Y;
   }
-  M.Node_X(2) = M.Node_Z(2) = 0.1;
+  M.nodes.Node_X(2) = M.nodes.Node_Z(2) = 0.1;
   for (double Y : {6.72 * (1.0 - 1e-9), 6.72 * (1.0 + 1e-9), 8.4, 14.0}) {
     EXPECT_TRUE(Close(Es_At(1, 2, Y) * Y, 50.0 * Y)) << Y;
   }

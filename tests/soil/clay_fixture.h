@@ -47,9 +47,9 @@ class Clay_Test : public Soil_Test {
     Slope(0.0, 0.0);
     M.options.PrintPYCurves = 0;
     M.i_Rock_Layer_Count = 0;
-    M.Node_Soil_Movement.fill(0.0);
-    M.Node_Q.fill(0.0);
-    M.Node_Es.fill(0.0);
+    M.nodes.Node_Soil_Movement.fill(0.0);
+    M.nodes.Node_Q.fill(0.0);
+    M.nodes.Node_Es.fill(0.0);
     M.Layer_k_Top.fill(0.0);
     M.Layer_k_Bottom.fill(0.0);
     M.Soil_Strength.fill(0.0);
@@ -73,9 +73,9 @@ class Clay_Test : public Soil_Test {
     Set_Unit_Labels(units);
   }
   static void Slope(double ground_deg, double batter_deg) {
-    M.Ground_Slope_Angle = ground_deg * Pi / 180.0;
-    M.Pile_Batter_Angle = batter_deg * Pi / 180.0;
-    M.Effective_Slope_Angle = M.Ground_Slope_Angle - M.Pile_Batter_Angle;
+    M.geometry.Ground_Slope_Angle = ground_deg * Pi / 180.0;
+    M.geometry.Pile_Batter_Angle = batter_deg * Pi / 180.0;
+    M.geometry.Effective_Slope_Angle = M.geometry.Ground_Slope_Angle - M.geometry.Pile_Batter_Angle;
   }
   static void Group_Factors(double p, double y) {
     M.options.UsePYModifiers = true;
@@ -105,9 +105,9 @@ class Clay_Test : public Soil_Test {
   // The secant modulus of node i of layer L at deflection Y (solution mode).
   static double Es_At(int L, int i, double Y) {
     M.i_First_Node_py = M.i_Last_Node_py = i;
-    M.Node_Y(i) = Y;
+    M.nodes.Node_Y(i) = Y;
     EXPECT_TRUE(Call_PY_Criterion(L));
-    return M.Node_Es(i);
+    return M.nodes.Node_Es(i);
   }
 
   // Prints the curve at `depth` of layer L (print mode); the report and plot lines.
@@ -118,13 +118,13 @@ class Clay_Test : public Soil_Test {
     M.i_Number_of_PY_Depths = 1;
     M.PY_Depth(1) = depth;
     M.PY_Print_Depth(1) = depth;
-    const double x1 = M.Node_X(1);
-    M.Node_X(1) = depth;
+    const double x1 = M.nodes.Node_X(1);
+    M.nodes.Node_X(1) = depth;
     M.i_First_Node_py = M.i_Last_Node_py = 1;
     M.options.PrintPYCurves = 1;
     Call_PY_Criterion(L);
     M.options.PrintPYCurves = 0;
-    M.Node_X(1) = x1;
+    M.nodes.Node_X(1) = x1;
     Printed p;
     p.report = testing::split_lines(Read("report.txt"));
     p.plot = testing::split_lines(Read("plot.txt"));

@@ -1262,12 +1262,12 @@ TEST_P(Printed_Clay_Curve, BlockTableAndPlotRecords) {
   Use_Units(c.units);
   Clay_Layer(1, c.code, 0.0, 480.0, c.soil);
   if (c.cycles > 0) Cyclic(c.cycles);
-  for (int j = 1; j <= 49; ++j) M.Node_Es(j) = M.Node_Q(j) = -1.0;
+  for (int j = 1; j <= 49; ++j) M.nodes.Node_Es(j) = M.nodes.Node_Q(j) = -1.0;
   const Printed p = Print_Curve(1, 120.0);
   EXPECT_EQ(M.run.i_Error_Status, 0);
   for (int j = 1; j <= 49; ++j) {  // print mode changes no modulus and no load term
-    EXPECT_EQ(M.Node_Es(j), -1.0);
-    EXPECT_EQ(M.Node_Q(j), -1.0);
+    EXPECT_EQ(M.nodes.Node_Es(j), -1.0);
+    EXPECT_EQ(M.nodes.Node_Q(j), -1.0);
   }
 
   const Lines& report = *c.report;
@@ -1329,7 +1329,7 @@ TEST_F(Clay_Test, PrintedSlopeFactorFollowsEachCriterionsDeflection) {
     SCOPED_TRACE(std::string(c.code) + " " + c.label);
     Clay_Layer(1, c.code, 0.0, 480.0, c.soil);
     Slope(20.0, 0.0);
-    for (int j = 1; j <= 49; ++j) M.Node_Y(j) = j < 7 ? 1.0 : -1.0;
+    for (int j = 1; j <= 49; ++j) M.nodes.Node_Y(j) = j < 7 ? 1.0 : -1.0;
     const Printed p = Print_Curve(1, 120.0);
     EXPECT_EQ(M.run.i_Error_Status, 0);
     EXPECT_EQ(Value_Of(p.report, c.label), c.value);

@@ -75,7 +75,8 @@ TEST_F(Layering, SameTypeRockAndPastTheCrossover) {
   // its depth below the ground surface: 60 - 12 in (at 48 in, 0.036 x 48 / 0.2 + 3 + 1 > 9).
   Reopen_Files();
   Profile("StfClyAW", 0.2);
-  M.Ground_Surface_Depth = M.Layer_Top(1) = M.Profile_Depth(1) = M.Unit_Weight_Depth(1) = 12.0;
+  M.geometry.Ground_Surface_Depth = M.Layer_Top(1) = M.Profile_Depth(1) = M.Unit_Weight_Depth(1) =
+      12.0;
   Compute_Layering_Correction();
   EXPECT_DOUBLE_EQ(M.Layer_Equivalent_Depth(2), 48.0);
 
@@ -84,7 +85,8 @@ TEST_F(Layering, SameTypeRockAndPastTheCrossover) {
   Profile("WeakRock", 500.0);
   M.Layer_Bottom(2) = 120.0;
   M.Profile_Depth(4) = 120.0;
-  M.Ground_Surface_Depth = M.Layer_Top(1) = M.Profile_Depth(1) = M.Unit_Weight_Depth(1) = 0.0;
+  M.geometry.Ground_Surface_Depth = M.Layer_Top(1) = M.Profile_Depth(1) = M.Unit_Weight_Depth(1) =
+      0.0;
   Set_Layer(3, "Sand", 120.0, 240.0);
   Compute_Layering_Correction();
   EXPECT_DOUBLE_EQ(M.Layer_Equivalent_Depth(2), 60.0);
@@ -211,7 +213,7 @@ TEST_F(Layering, ResistanceIntegralOfTheFirstLayerBySoilType) {
   for (const Case& c : cases) {
     Set_Layer(1, c.code, 0.0, c.bottom);
     Set_Layer(2, "Sand", c.bottom, 240.0);
-    M.Pile_Length = 240.0;
+    M.geometry.Pile_Length = 240.0;
     M.Unit_Weight(1) = M.Unit_Weight(2) = 0.036;
     M.Soil_Strength(1) = M.Soil_Strength(2) = 5.0;
     M.Cone_Tip_Resistance(1) = M.Cone_Tip_Resistance(2) = 50.0;

@@ -42,8 +42,8 @@ class Strength_Lookup : public Soil_Test {
     M.Soil_Strength(2) = su;
     M.Soil_Strength(3) = sl;
     M.Soil_Strength(4) = sl;
-    M.Pile_Length = 240.0;
-    M.Increment_Length = 2.4;
+    M.geometry.Pile_Length = 240.0;
+    M.nodes.Increment_Length = 2.4;
   }
 };
 
@@ -99,7 +99,7 @@ TEST_F(Strength_Lookup, InterfaceRuleForEveryClassPair) {
 
 TEST_F(Strength_Lookup, InterfaceAtThePileTipTakesTheUpperValue) {
   Two_Layers("SoftClay", 400.0, "Frz Soil", 0.0);
-  M.Pile_Length = 120.0;
+  M.geometry.Pile_Length = 120.0;
   EXPECT_DOUBLE_EQ(fn_Cu_at_Depth_X(120.0), 400.0);
   EXPECT_EQ(M.run.i_Error_Status, 0);
 }
@@ -180,7 +180,7 @@ TEST_F(Strength_Lookup, RockUnderRockAveragesTheStrengthsTheTwoRocksHave) {
 TEST_F(Lookups, FrictionAngleAndEpsilon50AtInterfaces) {
   Set_Layer(1, "Sand", 0.0, 100.0);
   Set_Layer(2, "Sand", 100.0, 200.0);
-  M.Pile_Length = 150.0;
+  M.geometry.Pile_Length = 150.0;
   struct Case {
     double upper, lower, phi, e50;
   } cases[] = {
@@ -204,7 +204,7 @@ TEST_F(Lookups, FrictionAngleAndEpsilon50AtInterfaces) {
   M.Friction_Angle(4) = 20.0;
   EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(150.0), 30.0);  // inside the lower layer
   EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(200.0), 20.0);  // deepest point
-  M.Pile_Length = 100.0;
+  M.geometry.Pile_Length = 100.0;
   M.Friction_Angle(2) = 30.0;
   EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(100.0), 30.0);  // pile tip: the upper value
   EXPECT_EQ(M.run.i_Error_Status, 0);
@@ -224,7 +224,7 @@ TEST_F(Lookups, AverageStrengthAndUnitWeightFromTheGround) {
   Set_Layer(1, "SoftClay", 0.0, 100.0);
   M.Soil_Strength(1) = 0.0;
   M.Soil_Strength(2) = 1000.0;
-  M.Increment_Length = 1.0;
+  M.nodes.Increment_Length = 1.0;
   EXPECT_DOUBLE_EQ(fn_Avg_Cu_to_Depth_X(50.0), 250.0);
   EXPECT_DOUBLE_EQ(fn_Avg_Cu_to_Depth_X(100.0), 500.0);
   EXPECT_DOUBLE_EQ(fn_Avg_Cu_to_Depth_X(1e-7), 1e-6);  // the strength there, not an average
@@ -237,11 +237,11 @@ TEST_F(Lookups, AverageStrengthAndUnitWeightFromTheGround) {
   EXPECT_DOUBLE_EQ(fn_Avg_Gamma_to_Depth_X(50.0), 0.01);
   EXPECT_DOUBLE_EQ(fn_Avg_Gamma_to_Depth_X(100.0), 0.02);
   EXPECT_EQ(fn_Avg_Gamma_to_Depth_X(-5.0), 0.0);  // above the ground
-  M.Ground_Surface_Depth = 20.0;
+  M.geometry.Ground_Surface_Depth = 20.0;
   M.Unit_Weight_Depth(1) = 20.0;
   M.Unit_Weight(1) = M.Unit_Weight(2) = 0.03;
   EXPECT_DOUBLE_EQ(fn_Avg_Gamma_to_Depth_X(60.0), 0.03);
-  M.Ground_Surface_Depth = 0.0;
+  M.geometry.Ground_Surface_Depth = 0.0;
   M.Unit_Weight_Depth(1) = 0.0;
   EXPECT_EQ(M.run.i_Error_Status, 0);
 
@@ -262,7 +262,7 @@ TEST_F(Lookups, AverageStrengthAndUnitWeightFromTheGround) {
 TEST_F(Lookups, JAndRqdOnLayersAndBoundaries) {
   Set_Layer(1, "SoftClyJ", 0.0, 120.0);
   Set_Layer(2, "SoftClyJ", 120.0, 240.0);
-  M.Pile_Length = 200.0;
+  M.geometry.Pile_Length = 200.0;
   struct Case {
     double upper, lower, at_boundary;
   } cases[] = {{0.5, 0.25, 0.375}, {0.0, 0.25, 0.25}, {0.5, 0.0, 0.5}};
@@ -277,7 +277,7 @@ TEST_F(Lookups, JAndRqdOnLayersAndBoundaries) {
   EXPECT_DOUBLE_EQ(fn_J_at_Depth_X(180.0), 0.5);
   EXPECT_DOUBLE_EQ(fn_J_at_Depth_X(240.0), 0.75);
   EXPECT_EQ(fn_J_at_Depth_X(240.0 + 1e-7), 0.0);
-  M.Pile_Length = 120.0;
+  M.geometry.Pile_Length = 120.0;
   EXPECT_DOUBLE_EQ(fn_J_at_Depth_X(120.0), 0.5);  // pile tip: the upper value
 
   M.RQD(1) = M.RQD(2) = 40.0;
@@ -297,7 +297,7 @@ TEST_F(Lookups, JAndRqdOnLayersAndBoundaries) {
 TEST_F(Lookups, RockModuliAndKrm) {
   Set_Layer(1, "WeakRock", 0.0, 100.0);
   Set_Layer(2, "WeakRock", 100.0, 200.0);
-  M.Pile_Length = 150.0;
+  M.geometry.Pile_Length = 150.0;
   M.Layer_k_Top(2) = 1000.0;
   M.Layer_k_Bottom(2) = 3000.0;
   EXPECT_DOUBLE_EQ(fn_Eir_at_Depth_X(2, 150.0), 2000.0);

@@ -106,28 +106,28 @@ TEST_F(API_Sand, SubgradeModulusAlongTheLayer) {
   Range(13, 25);
   Compute_PY_API_Sand(1);
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_DOUBLE_EQ(M.Node_Es(13), 250.0 * 120.0);  // zero deflection: k zg
-  EXPECT_NEAR(M.Node_Es(25), k_default * 240.0, 1e-9 * k_default * 240.0);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(13), 250.0 * 120.0);  // zero deflection: k zg
+  EXPECT_NEAR(M.nodes.Node_Es(25), k_default * 240.0, 1e-9 * k_default * 240.0);
   EXPECT_EQ(M.Layer_k_Top(1), 500.0);
   EXPECT_EQ(M.Layer_k_Bottom(1), 0.0);
   // 0 at the top, 500 at the bottom: the default over the whole layer.
   M.Layer_k_Top(1) = 0.0;
   M.Layer_k_Bottom(1) = 500.0;
   Compute_PY_API_Sand(1);
-  EXPECT_NEAR(M.Node_Es(13), k_default * 120.0, 1e-9 * k_default * 120.0);
+  EXPECT_NEAR(M.nodes.Node_Es(13), k_default * 120.0, 1e-9 * k_default * 120.0);
   EXPECT_EQ(M.Layer_k_Bottom(1), 0.0);
 }
 
 TEST_F(API_Sand, SecantModulusAndGroundSurface) {
   Group_Factors(0.8, 2.0);
-  M.Node_Y(13) = 0.6;  // y = 0.3: p = 0.9 pu tanh(18000 y / (0.9 pu)) = 2851.6369
-  M.Node_Y(1) = 0.6;   // at the ground surface p = 0 for every deflection
+  M.nodes.Node_Y(13) = 0.6;  // y = 0.3: p = 0.9 pu tanh(18000 y / (0.9 pu)) = 2851.6369
+  M.nodes.Node_Y(1) = 0.6;   // at the ground surface p = 0 for every deflection
   Range(1, 13);
   Compute_PY_API_Sand(1);
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_NEAR(M.Node_Es(13), 0.8 * 2851.6369 / (0.3 * 2.0), 1e-3);
-  EXPECT_EQ(M.Node_Es(1), 0.0);
-  EXPECT_DOUBLE_EQ(M.Node_Es(7), 150.0 * 60.0);  // no deflection: k zg, no multipliers
+  EXPECT_NEAR(M.nodes.Node_Es(13), 0.8 * 2851.6369 / (0.3 * 2.0), 1e-3);
+  EXPECT_EQ(M.nodes.Node_Es(1), 0.0);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(7), 150.0 * 60.0);  // no deflection: k zg, no multipliers
 }
 
 TEST_F(API_Sand, SlopeFactorFromTheDeflectionOfTheNode) {
@@ -145,8 +145,8 @@ TEST_F(API_Sand, SlopeFactorFromTheDeflectionOfTheNode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.y1);
     Reopen_Files();
-    M.Node_Y(1) = c.y1;
-    M.Node_Y(13) = c.y13;
+    M.nodes.Node_Y(1) = c.y1;
+    M.nodes.Node_Y(13) = c.y13;
     Print(Compute_PY_API_Sand, 1, {120.0});
     ASSERT_EQ(M.run.i_Error_Status, 0);
     const std::string report = Read("report.txt");
@@ -165,8 +165,8 @@ TEST_F(API_Sand, SlopeFactorCarriesOverWithinOneCall) {
   // (with the slope: 2185.209); a new call starts again from 0.
   Reopen_Files();
   Slope(6.0, 4.0);
-  M.Node_Y(1) = 0.5;
-  M.Node_Y(2) = 1e-15;
+  M.nodes.Node_Y(1) = 0.5;
+  M.nodes.Node_Y(2) = 1e-15;
   Print(Compute_PY_API_Sand, 1, {120.0, 120.0});
   const std::string report = Read("report.txt");
   const std::size_t second = report.find("p-y Curve Computed Using API Sand", 10);
@@ -221,11 +221,11 @@ TEST_F(API_Sand, GenericUnitsWithoutKStopAtTheFailedDefault) {
     M.options.IUNITS = 3;
     M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = 0.0;
     Slope(c.ground, 0.0);
-    M.Node_Es(13) = 12345.0;
+    M.nodes.Node_Es(13) = 12345.0;
     Range(13, 13);
     Compute_PY_API_Sand(1);
     EXPECT_EQ(M.run.i_Error_Status, 213);
-    EXPECT_EQ(M.Node_Es(13), 12345.0);
+    EXPECT_EQ(M.nodes.Node_Es(13), 12345.0);
     const std::string report = Read("report.txt");
     const std::string head = "**** Runtime Error No. 13 ****";
     const std::size_t first = report.find(head);

@@ -131,24 +131,24 @@ TEST_F(Cemented_Silt, DefaultKTable) {
 TEST_F(Cemented_Silt, SolutionModeModuli) {
   // At 2 ft, cyclic: type 1 with pu = 179.6248 lb/in, reached beyond yu.
   M.options.Loading_CYCLIC = true;
-  M.Node_X(4) = M.Node_Z(4) = 24.0;
-  M.Node_Y(4) = 10.0;
-  M.Node_Y(13) = 0.0;  // the initial modulus k H, without multipliers
+  M.nodes.Node_X(4) = M.nodes.Node_Z(4) = 24.0;
+  M.nodes.Node_Y(4) = 10.0;
+  M.nodes.Node_Y(13) = 0.0;  // the initial modulus k H, without multipliers
   Group_Factors(0.5, 1.0);
   Range(4, 4);
   Compute_PY_Cemented_C_Phi_Soil(1);
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_NEAR(M.Node_Es(4) * 10.0 / 0.5, 179.6248, 1e-4);
+  EXPECT_NEAR(M.nodes.Node_Es(4) * 10.0 / 0.5, 179.6248, 1e-4);
   Range(13, 13);
   Compute_PY_Cemented_C_Phi_Soil(1);
-  EXPECT_DOUBLE_EQ(M.Node_Es(13), 200.0 * 120.0);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(13), 200.0 * 120.0);
 
   // A negative modulus (a negative p-multiplier) is only noted.
   Group_Factors(-1.0, 1.0);
-  M.Node_Y(13) = 0.5;
+  M.nodes.Node_Y(13) = 0.5;
   Compute_PY_Cemented_C_Phi_Soil(1);
   EXPECT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_LT(M.Node_Es(13), 0.0);
+  EXPECT_LT(M.nodes.Node_Es(13), 0.0);
   EXPECT_TRUE(Contains(Read("messages.txt"), "An error ocurred\n"));
 }
 
@@ -158,17 +158,17 @@ TEST_F(Cemented_Silt, RisingTriLinearCurve) {
   // yu the curve is that line, which ends at pu.
   Both(M.Soil_Strength, 1, 50.0 * kPsf);
   M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = 20.0;
-  M.Node_X(4) = M.Node_Z(4) = 24.0;
+  M.nodes.Node_X(4) = M.nodes.Node_Z(4) = 24.0;
   const struct {
     double y, p;
   } points[] = {{0.8, 346.899406}, {0.9, 354.213320}, {0.5, 480.0 * 0.5}};
   for (const auto& q : points) {
     SCOPED_TRACE(q.y);
-    M.Node_Y(4) = q.y;
+    M.nodes.Node_Y(4) = q.y;
     Range(4, 4);
     Compute_PY_Cemented_C_Phi_Soil(1);
     ASSERT_EQ(M.run.i_Error_Status, 0);
-    EXPECT_NEAR(M.Node_Es(4) * q.y, q.p, 1e-5);
+    EXPECT_NEAR(M.nodes.Node_Es(4) * q.y, q.p, 1e-5);
   }
   Print(Compute_PY_Cemented_C_Phi_Soil, 1, {24.0});
   EXPECT_TRUE(Contains(Read("report.txt"),
@@ -187,7 +187,7 @@ TEST_F(Cemented_Silt, SlopeSidesOfBothParts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.y);
     Reopen_Files();
-    for (int j = 1; j <= 25; ++j) M.Node_Y(j) = c.y;
+    for (int j = 1; j <= 25; ++j) M.nodes.Node_Y(j) = c.y;
     Print(Compute_PY_Cemented_C_Phi_Soil, 1, {120.0});
     ASSERT_EQ(M.run.i_Error_Status, 0);
     const std::string report = Read("report.txt");
@@ -202,7 +202,7 @@ TEST_F(Cemented_Silt, LayerValuesAndDepths) {
   Range(13, 13);
   Compute_PY_Cemented_C_Phi_Soil(1);
   EXPECT_EQ(M.Layer_k_Bottom(1), 200.0);
-  EXPECT_DOUBLE_EQ(M.Node_Es(13), 200.0 * 120.0);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(13), 200.0 * 120.0);
 
   // A lower layer from 60 in with an equivalent top depth of 50 in: the initial modulus
   // takes the equivalent depth H = 110 in; below a rock layer the true depth.
@@ -213,10 +213,10 @@ TEST_F(Cemented_Silt, LayerValuesAndDepths) {
   M.Layer_k_Top(2) = M.Layer_k_Bottom(2) = 200.0;
   M.Layer_Equivalent_Depth(2) = 50.0;
   Compute_PY_Cemented_C_Phi_Soil(2);
-  EXPECT_DOUBLE_EQ(M.Node_Es(13), 200.0 * 110.0);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(13), 200.0 * 110.0);
   M.i_Rock_Layer_Count = 1;
   Compute_PY_Cemented_C_Phi_Soil(2);
-  EXPECT_DOUBLE_EQ(M.Node_Es(13), 200.0 * 120.0);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(13), 200.0 * 120.0);
   M.i_Rock_Layer_Count = 0;
   Print(Compute_PY_Cemented_C_Phi_Soil, 2, {120.0});
   const std::string report = Read("report.txt");
@@ -231,11 +231,11 @@ TEST_F(Cemented_Silt, NoCohesionAtTheGroundSurface) {
   // Zero cohesion at the top of layer 1, which lies at the ground surface: the point passes
   // the check and has no resistance at all, at any deflection.
   M.Soil_Strength(1) = 0.0;
-  M.Node_Y(1) = 0.2;
+  M.nodes.Node_Y(1) = 0.2;
   Range(1, 1);
   Compute_PY_Cemented_C_Phi_Soil(1);
   EXPECT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_EQ(M.Node_Es(1), 0.0);
+  EXPECT_EQ(M.nodes.Node_Es(1), 0.0);
   Print(Compute_PY_Cemented_C_Phi_Soil, 1, {0.0});
   for (const PY_Row& r : Plot_Rows()) EXPECT_EQ(r.p, 0.0);
 }
@@ -260,7 +260,7 @@ TEST_P(Cemented_Silt_Errors, StopTheRun) {
   M.Soil_Strength(2) = c.cu_bottom_psf * kPsf;
   Both(M.Friction_Angle, 1, c.phi);
   // Formed as the criterion forms the friction angle, so that equal degrees are equal.
-  M.Ground_Slope_Angle = M.Effective_Slope_Angle = Pi * c.slope / 180.0;
+  M.geometry.Ground_Slope_Angle = M.geometry.Effective_Slope_Angle = Pi * c.slope / 180.0;
   Range(c.node, c.node);
   Compute_PY_Cemented_C_Phi_Soil(1);
   EXPECT_EQ(M.run.i_Error_Status, c.status);

@@ -28,12 +28,12 @@ TEST_F(Criteria, ElasticSubgradeModulusIsKTimesDiameterWithMultipliers) {
   } cases[] = {{1.0, 1.0}, {0.8, 1.0}, {2.0, 0.5}};
   for (const Case& c : cases) {
     Group_Factors(c.pmult, c.ymult);
-    for (int j = 1; j <= 25; ++j) M.Node_Y(j) = 0.01 * j;  // any deflection gives the same
+    for (int j = 1; j <= 25; ++j) M.nodes.Node_Y(j) = 0.01 * j;  // any deflection gives the same
     Range(1, 25);
     Compute_PY_Elastic_Subgrade(1);
     for (int j = 1; j <= 25; ++j) {
-      const double k = 100.0 + M.Node_Z(j);
-      EXPECT_DOUBLE_EQ(M.Node_Es(j), c.pmult * k * 24.0 / c.ymult) << j;
+      const double k = 100.0 + M.nodes.Node_Z(j);
+      EXPECT_DOUBLE_EQ(M.nodes.Node_Es(j), c.pmult * k * 24.0 / c.ymult) << j;
     }
   }
   EXPECT_EQ(M.run.i_Error_Status, 0);
@@ -44,15 +44,16 @@ TEST_F(Criteria, SoilMovementSetsTheLoadTermOnlyWhenUsed) {
   Set_Layer(1, "Elast SG", 0.0, 240.0);
   M.Elastic_Subgrade_Modulus(1) = M.Elastic_Subgrade_Modulus(2) = 50.0;
   for (int j = 1; j <= 25; ++j) {
-    M.Node_Q(j) = -7.0;
-    M.Node_Soil_Movement(j) = 0.1;
+    M.nodes.Node_Q(j) = -7.0;
+    M.nodes.Node_Soil_Movement(j) = 0.1;
   }
   Range(1, 25);
   Compute_PY_Elastic_Subgrade(1);
-  EXPECT_EQ(M.Node_Q(5), -7.0);
+  EXPECT_EQ(M.nodes.Node_Q(5), -7.0);
   M.options.UseSoilMovement_ALL = true;
   Compute_PY_Elastic_Subgrade(1);
-  EXPECT_DOUBLE_EQ(M.Node_Q(5), 0.1 * 50.0 * 24.0);  // movement x modulus, no distributed load
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Q(5),
+                   0.1 * 50.0 * 24.0);  // movement x modulus, no distributed load
 }
 
 TEST_F(Criteria, ElasticSubgradeOfZeroThicknessIsAnInputError) {
@@ -106,42 +107,42 @@ TEST_F(User_Curves, PointOnOneCurve) {
 
 TEST_F(User_Curves, ModulusInterpolatedBetweenTopAndBottomCurves) {
   // Node 7 at 60 in: a quarter of the way down. At y = 1.5: top 125, bottom 375 -> 187.5.
-  M.Node_Y(7) = 1.5;
-  M.Node_Y(13) = -1.0;  // mid-depth, deflected the other way: 200 / 1
-  M.Node_Y(25) = 2.0;   // at the bottom curve alone: 450 / 2
-  M.Node_Y(1) = 1.0;    // at the top curve alone: 100 / 1
-  M.Node_Y(19) = 0.0;   // three quarters down: initial modulus 100 + 0.75 x 200
-  M.Node_Y(10) = 1e-15;
+  M.nodes.Node_Y(7) = 1.5;
+  M.nodes.Node_Y(13) = -1.0;  // mid-depth, deflected the other way: 200 / 1
+  M.nodes.Node_Y(25) = 2.0;   // at the bottom curve alone: 450 / 2
+  M.nodes.Node_Y(1) = 1.0;    // at the top curve alone: 100 / 1
+  M.nodes.Node_Y(19) = 0.0;   // three quarters down: initial modulus 100 + 0.75 x 200
+  M.nodes.Node_Y(10) = 1e-15;
   Range(1, 25);
   Compute_PY_User_Input_Curves(1);
   EXPECT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_DOUBLE_EQ(M.Node_Es(7), 187.5 / 1.5);
-  EXPECT_DOUBLE_EQ(M.Node_Es(13), 200.0);
-  EXPECT_DOUBLE_EQ(M.Node_Es(25), 225.0);
-  EXPECT_DOUBLE_EQ(M.Node_Es(1), 100.0);
-  EXPECT_DOUBLE_EQ(M.Node_Es(19), 250.0);
-  EXPECT_DOUBLE_EQ(M.Node_Es(10), 100.0 + 200.0 * 90.0 / 240.0);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(7), 187.5 / 1.5);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(13), 200.0);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(25), 225.0);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(1), 100.0);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(19), 250.0);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(10), 100.0 + 200.0 * 90.0 / 240.0);
 
   // Multipliers scale the secant but not the initial modulus.
   Group_Factors(0.5, 2.0);
   Compute_PY_User_Input_Curves(1);
   // y = 1.5 / 2 = 0.75: top 75, bottom 225, at a quarter 112.5; Es = 0.5 x 112.5 / 1.5.
-  EXPECT_DOUBLE_EQ(M.Node_Es(7), 0.5 * 112.5 / (2.0 * 0.75));
-  EXPECT_DOUBLE_EQ(M.Node_Es(19), 250.0);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(7), 0.5 * 112.5 / (2.0 * 0.75));
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(19), 250.0);
 }
 
 // Between the curves p = pt + (pb - pt)(x - Dt) / (Db - Dt) in this order of operations;
 // at 16.6 and 30.1 in it differs in the last bit from pt + (pb - pt) [(x - Dt) / (Db - Dt)].
 TEST_F(User_Curves, DepthInterpolationRoundsInItsOwnOrder) {
   M.options.UsePYModifiers = false;
-  M.Node_X(2) = M.Node_Z(2) = 16.6;
-  M.Node_Y(2) = 1.0;  // top 100, bottom 300
-  M.Node_X(3) = M.Node_Z(3) = 30.1;
-  M.Node_Y(3) = 0.0;  // initial moduli 100 and 300
+  M.nodes.Node_X(2) = M.nodes.Node_Z(2) = 16.6;
+  M.nodes.Node_Y(2) = 1.0;  // top 100, bottom 300
+  M.nodes.Node_X(3) = M.nodes.Node_Z(3) = 30.1;
+  M.nodes.Node_Y(3) = 0.0;  // initial moduli 100 and 300
   Range(2, 3);
   Compute_PY_User_Input_Curves(1);
-  EXPECT_EQ(M.Node_Es(2), 113.83333333333334);
-  EXPECT_EQ(M.Node_Es(3), 125.08333333333333);
+  EXPECT_EQ(M.nodes.Node_Es(2), 113.83333333333334);
+  EXPECT_EQ(M.nodes.Node_Es(3), 125.08333333333333);
 }
 
 // A pile battered at 15 degrees: a node at distance x along the pile lies at the vertical
@@ -162,21 +163,21 @@ TEST_F(User_Curves, BatteredPileTakesTheCurvesAtTheVerticalDepth) {
       {25, 248.0, 1.0, 299.62467076641},
   };
   for (const Case& c : cases) {
-    M.Node_X(c.node) = c.x;
-    M.Node_Z(c.node) = c.x * c15;
-    M.Node_Y(c.node) = c.y;
+    M.nodes.Node_X(c.node) = c.x;
+    M.nodes.Node_Z(c.node) = c.x * c15;
+    M.nodes.Node_Y(c.node) = c.y;
     Range(c.node, c.node);
     Compute_PY_User_Input_Curves(1);
-    EXPECT_NEAR(M.Node_Es(c.node), c.Es, 1e-10 * c.Es) << c.node;
+    EXPECT_NEAR(M.nodes.Node_Es(c.node), c.Es, 1e-10 * c.Es) << c.node;
   }
   // A point deeper than the bottom curve gets no resistance.
-  M.Node_X(25) = M.Node_Z(25) = 250.0;
-  M.Node_Y(24) = 0.0;
-  M.Node_X(24) = M.Node_Z(24) = 245.0;
+  M.nodes.Node_X(25) = M.nodes.Node_Z(25) = 250.0;
+  M.nodes.Node_Y(24) = 0.0;
+  M.nodes.Node_X(24) = M.nodes.Node_Z(24) = 245.0;
   Range(24, 25);
   Compute_PY_User_Input_Curves(1);
-  EXPECT_EQ(M.Node_Es(25), 0.0);
-  EXPECT_EQ(M.Node_Es(24), 0.0);
+  EXPECT_EQ(M.nodes.Node_Es(25), 0.0);
+  EXPECT_EQ(M.nodes.Node_Es(24), 0.0);
   EXPECT_EQ(M.run.i_Error_Status, 0);
 }
 
@@ -223,12 +224,12 @@ TEST_F(Dispatch, RockBookkeepingAndLayersWithoutNodes) {
   Layer_Nodes(2, 8, 13);
   Layer_Nodes(3, 0, 0);
   Layer_Nodes(4, 14, 25);
-  for (int j = 1; j <= 25; ++j) M.Node_Es(j) = 50000.0;
+  for (int j = 1; j <= 25; ++j) M.nodes.Node_Es(j) = 50000.0;
   Compute_PY_All_Layers(1);
   EXPECT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_DOUBLE_EQ(M.Node_Es(1), 240.0);
-  EXPECT_EQ(M.Node_Es(10), 50000.0);  // no criterion: the modulus stays
-  EXPECT_DOUBLE_EQ(M.Node_Es(20), 960.0);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(1), 240.0);
+  EXPECT_EQ(M.nodes.Node_Es(10), 50000.0);  // no criterion: the modulus stays
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(20), 960.0);
   EXPECT_EQ(M.i_Rock_Layer_Count, 2);  // layers 1 and 4
   EXPECT_FALSE(M.b_Below_Rock_Layer(1));
   EXPECT_FALSE(M.b_Below_Rock_Layer(2));
@@ -249,20 +250,20 @@ TEST_F(Dispatch, ErrorStopsThePassWithoutTheFinalReset) {
     M.Unit_Weight(k) = 0.03;
     M.Epsilon_50(k) = 0.01;
   }
-  M.Effective_Slope_Angle = 0.0;
+  M.geometry.Effective_Slope_Angle = 0.0;
   Layer_Nodes(1, 1, 8);
   Layer_Nodes(2, 9, 16);
   Layer_Nodes(3, 17, 25);
   for (int j = 1; j <= 25; ++j) {
-    M.Node_Es(j) = std::numeric_limits<double>::quiet_NaN();
-    M.Node_Y(j) = 0.0;
+    M.nodes.Node_Es(j) = std::numeric_limits<double>::quiet_NaN();
+    M.nodes.Node_Y(j) = 0.0;
   }
   Compute_PY_All_Layers(1);
   EXPECT_EQ(M.run.i_Error_Status, 112);
-  EXPECT_DOUBLE_EQ(M.Node_Es(1), 240.0);
-  EXPECT_EQ(M.Node_Es(9), 0.0);  // zero strength at the first node: no resistance, no error
-  EXPECT_TRUE(std::isnan(M.Node_Es(10)));
-  EXPECT_TRUE(std::isnan(M.Node_Es(20)));  // no later layer, no reset
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(1), 240.0);
+  EXPECT_EQ(M.nodes.Node_Es(9), 0.0);  // zero strength at the first node: no resistance, no error
+  EXPECT_TRUE(std::isnan(M.nodes.Node_Es(10)));
+  EXPECT_TRUE(std::isnan(M.nodes.Node_Es(20)));  // no later layer, no reset
   EXPECT_EQ(M.i_Last_Node_py, 16);
   EXPECT_NE(Read("messages.txt").find("**** Input Data Error No. 12 ****"), std::string::npos);
 }
@@ -276,18 +277,18 @@ TEST_F(Dispatch, StatusIsNotTestedAfterUserCurves) {
   Layer_Nodes(2, 13, 25);
   Compute_PY_All_Layers(1);
   EXPECT_EQ(M.run.i_Error_Status, 177);
-  EXPECT_EQ(M.i_First_Node_py, 13);  // the pass went on to the next layer,
-  EXPECT_EQ(M.Node_Es(20), 0.0);     // whose criterion stopped at its first status test
+  EXPECT_EQ(M.i_First_Node_py, 13);     // the pass went on to the next layer,
+  EXPECT_EQ(M.nodes.Node_Es(20), 0.0);  // whose criterion stopped at its first status test
 }
 
 TEST_F(Dispatch, NotANumberModulusBecomesZeroOnlyInTheStartingPass) {
   Set_Layer(1, "Frz Soil", 0.0, 240.0);
   Layer_Nodes(1, 1, 25);
-  for (int j = 1; j <= 25; ++j) M.Node_Es(j) = std::numeric_limits<double>::quiet_NaN();
+  for (int j = 1; j <= 25; ++j) M.nodes.Node_Es(j) = std::numeric_limits<double>::quiet_NaN();
   ASSERT_TRUE(Compute_PY_Layer_Pass());
-  EXPECT_TRUE(std::isnan(M.Node_Es(3)));
+  EXPECT_TRUE(std::isnan(M.nodes.Node_Es(3)));
   Compute_PY_All_Layers(1);
-  for (int j = 1; j <= 25; ++j) EXPECT_EQ(M.Node_Es(j), 0.0) << j;
+  for (int j = 1; j <= 25; ++j) EXPECT_EQ(M.nodes.Node_Es(j), 0.0) << j;
 }
 
 TEST_F(Dispatch, EveryLayerOfAPileAnalysisNeedsACriterion) {
@@ -328,14 +329,14 @@ TEST_F(Dispatch, OnlyALayerThePileReachesNeedsACriterion) {
     SCOPED_TRACE(c.interface);
     M.run.i_Error_Status = 0;
     Reopen_Files();
-    M.Pile_Batter_Angle = c.batter_degrees * Pi / 180.0;
+    M.geometry.Pile_Batter_Angle = c.batter_degrees * Pi / 180.0;
     Set_Layer(1, "Elast SG", 0.0, c.interface);
     Set_Layer(2, "Frz Soil", c.interface, 300.0);
     EXPECT_EQ(Check_Soil_Layer_Criteria(), c.passes);
     EXPECT_EQ(M.run.i_Error_Status, c.passes ? 0 : 151);
     EXPECT_EQ(Read("report.txt").find("Input Data Error No. 51") == std::string::npos, c.passes);
   }
-  M.Pile_Batter_Angle = 0.0;  // as the other tests of the process find it
+  M.geometry.Pile_Batter_Angle = 0.0;  // as the other tests of the process find it
 }
 
 // The check marks the layers whose nodes' soil reaction springs from the moving soil: every

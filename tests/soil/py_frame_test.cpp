@@ -44,8 +44,8 @@ TEST_F(Frame, EquivalentDepthOfAPoint) {
 TEST_F(Frame, DeflectionsOfAPoint) {
   Set_Uniform_Pile(100.0, 12.0, 4);  // nodes at 0, 25, 50, 75, 100
   for (int j = 1; j <= 5; ++j) {
-    M.Node_Y(j) = 1.0 - 0.25 * (j - 1);
-    M.Node_Soil_Movement(j) = 0.5;
+    M.nodes.Node_Y(j) = 1.0 - 0.25 * (j - 1);
+    M.nodes.Node_Soil_Movement(j) = 0.5;
   }
   // The piece-wise rules of the relative deflection.
   EXPECT_DOUBLE_EQ(fn_PY_Relative_Deflection(1, 2.0, true), 0.25);

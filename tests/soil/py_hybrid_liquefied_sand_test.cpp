@@ -231,16 +231,16 @@ TEST_F(Hybrid_Liquefied_Sand, SolutionModeModuli) {
   // No deflection: no resistance. Elsewhere pmult p / (ymult y) with y relative to the soil.
   Group_Factors(0.5, 2.0);
   M.options.UseSoilMovement_ALL = true;
-  M.Node_Soil_Movement(13) = 0.05;
-  M.Node_Y(13) = 0.05 + 2.0 * 0.1265517;  // at 3 m: y = 0.1265517 on the curve, 48.61873
-  M.Node_Y(9) = 0.0;
+  M.nodes.Node_Soil_Movement(13) = 0.05;
+  M.nodes.Node_Y(13) = 0.05 + 2.0 * 0.1265517;  // at 3 m: y = 0.1265517 on the curve, 48.61873
+  M.nodes.Node_Y(9) = 0.0;
   Range(9, 13);
   Compute_PY_Hybrid_Liquefied_Sand(1);
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_EQ(M.Node_Es(9), 0.0);
+  EXPECT_EQ(M.nodes.Node_Es(9), 0.0);
   const double Es = 0.5 * 48.61873 / (2.0 * 0.1265517);
-  EXPECT_NEAR(M.Node_Es(13), Es, 1e-5 * Es);
-  EXPECT_DOUBLE_EQ(M.Node_Q(13), 0.05 * M.Node_Es(13));
+  EXPECT_NEAR(M.nodes.Node_Es(13), Es, 1e-5 * Es);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Q(13), 0.05 * M.nodes.Node_Es(13));
   EXPECT_DOUBLE_EQ(M.PY_Diameter, 0.6);
 }
 
@@ -256,12 +256,12 @@ TEST_F(Hybrid_Liquefied_Sand, LoadTermTakesTheDistributedLoadAlongThePile) {
   M.Dist_Load_Depth(2, 1) = 10.0;
   M.Dist_Load_Intensity(1, 1) = 0.0;
   M.Dist_Load_Intensity(2, 1) = 100.0;
-  M.Node_X(13) = 3.2;
-  M.Node_Y(13) = 0.1;
+  M.nodes.Node_X(13) = 3.2;
+  M.nodes.Node_Y(13) = 0.1;
   Range(13, 13);
   Compute_PY_Hybrid_Liquefied_Sand(1);
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_NEAR(M.Node_Q(13), 32.0, 1e-9);
+  EXPECT_NEAR(M.nodes.Node_Q(13), 32.0, 1e-9);
 }
 
 TEST_F(Hybrid_Liquefied_Sand, LayerOfNoThicknessHasNoBlowCountToInterpolate) {

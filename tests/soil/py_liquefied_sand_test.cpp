@@ -89,11 +89,11 @@ TEST_F(Liquefied_Sand, SIUnitsAndTheNormalisedDepthOfLowerLayers) {
   // Layer 1 at 2 m below the ground: zn = 2 m, capped with yu = 0.1411511 m and an upper
   // limit of 54.80632 kN/m; p(0.05 m) = 8.320079 kN/m.
   SI_Profile(18.0, 4.0);
-  M.Node_Y(9) = 0.05;  // node 9 at 2 m
+  M.nodes.Node_Y(9) = 0.05;  // node 9 at 2 m
   Range(9, 9);
   Compute_PY_Liquefied_Sand(1);
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_NEAR(M.Node_Es(9), 8.320079 / 0.05, 1e-5 / 0.05);
+  EXPECT_NEAR(M.nodes.Node_Es(9), 8.320079 / 0.05, 1e-5 / 0.05);
   Print(Compute_PY_Liquefied_Sand, 1, {2.0});
   std::string report = Read("report.txt");
   EXPECT_TRUE(Contains(report, Key("Pile diameter", "     600.000", "mm") +
@@ -136,20 +136,20 @@ TEST_F(Liquefied_Sand, DepthBeyondTheRecommendedRange) {
 TEST_F(Liquefied_Sand, SecantModulusAndCycles) {
   // At 3 ft p(0.3) = 0.302129 lb/in (uncapped curve), with y = |Y - movement| / ymult.
   Group_Factors(0.5, 2.0);
-  M.Node_X(5) = M.Node_Z(5) = 36.0;
-  M.Node_Soil_Movement(5) = 0.2;
-  M.Node_Y(5) = 0.8;
-  M.Node_Y(13) = 0.0;
+  M.nodes.Node_X(5) = M.nodes.Node_Z(5) = 36.0;
+  M.nodes.Node_Soil_Movement(5) = 0.2;
+  M.nodes.Node_Y(5) = 0.8;
+  M.nodes.Node_Y(13) = 0.0;
   M.options.Number_of_Cycles = 0.0;
   Range(5, 5);
   Compute_PY_Liquefied_Sand(1);
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_NEAR(M.Node_Es(5), 0.5 / 2.0 * (1.0070957547 * 0.3) / 0.3, 1e-9);
+  EXPECT_NEAR(M.nodes.Node_Es(5), 0.5 / 2.0 * (1.0070957547 * 0.3) / 0.3, 1e-9);
   EXPECT_EQ(M.options.Number_of_Cycles, 1.0);
   // No deflection: no resistance.
   Range(13, 13);
   Compute_PY_Liquefied_Sand(1);
-  EXPECT_EQ(M.Node_Es(13), 0.0);
+  EXPECT_EQ(M.nodes.Node_Es(13), 0.0);
   // The count of cycles is corrected only when it is 0 or less.
   for (const double n : {-3.0, 5.0}) {
     M.options.Number_of_Cycles = n;

@@ -89,10 +89,10 @@ TEST_F(Loess, SecantAndInitialSlopeAtZeroDeflection) {
   // The deflection is taken relative to the moving soil; the load term is left alone.
   Group_Factors(1.0, 1.0);
   M.options.UseSoilMovement_ONE = true;
-  M.Node_Soil_Movement(13) = 0.01;
-  M.Node_Q(13) = -7.0;
+  M.nodes.Node_Soil_Movement(13) = 0.01;
+  M.nodes.Node_Q(13) = -7.0;
   EXPECT_NEAR(Es(13, 0.06), 57652.6035, 1e-4);
-  EXPECT_EQ(M.Node_Q(13), -7.0);
+  EXPECT_EQ(M.nodes.Node_Q(13), -7.0);
   EXPECT_EQ(M.run.i_Error_Status, 0);
 }
 
@@ -108,10 +108,10 @@ TEST_F(Loess, MoreThanTenCyclesIsInputDataError70AtEveryCall) {
     M.run.i_Error_Status = 0;
     M.options.Number_of_Cycles = c.cycles;
     M.options.Loading_CYCLIC = c.cyclic;
-    M.Node_Es(13) = 5.0;
+    M.nodes.Node_Es(13) = 5.0;
     Es(13, 0.05);
     EXPECT_EQ(M.run.i_Error_Status, 170) << c.cycles;
-    EXPECT_EQ(M.Node_Es(13), 5.0);  // no point evaluated
+    EXPECT_EQ(M.nodes.Node_Es(13), 5.0);  // no point evaluated
   }
   Read_Files();
   EXPECT_TRUE(Has(report_,

@@ -62,7 +62,7 @@ TEST_F(User_Curves_In_Loop, CurvedCurveConvergesOntoItsCurve) {
   // Every node's soil reaction of the converged solution lies on the user curve, to the
   // change of deflection the convergence tolerance allows.
   const std::vector<Line_10> nodes = Line_10_Records(plot);
-  ASSERT_EQ(nodes.size(), static_cast<std::size_t>(M.i_Number_of_Nodes));
+  ASSERT_EQ(nodes.size(), static_cast<std::size_t>(M.nodes.i_Number_of_Nodes));
   for (const Line_10& n : nodes) {
     const double p_curve = fn_User_PY_p_at_y(std::fabs(n.y), 1);
     EXPECT_NEAR(std::fabs(n.p), p_curve, 1e-3 * 1500.0 + 1e-6) << "x = " << n.x;

@@ -81,22 +81,22 @@ TEST_F(Massive_Rock, SecantOfTheHyperbola) {
   Group_Factors(1.0, 1.0);
   // Soil movement enters the deflection; the load term is left alone.
   M.options.UseSoilMovement_ALL = true;
-  M.Node_Soil_Movement(13) = 0.01;
-  M.Node_Q(13) = -7.0;
+  M.nodes.Node_Soil_Movement(13) = 0.01;
+  M.nodes.Node_Q(13) = -7.0;
   EXPECT_NEAR(Es(13, 0.01 + kPus / kKi), kKi / 2.0, 1e-5);
-  EXPECT_EQ(M.Node_Q(13), -7.0);
+  EXPECT_EQ(M.nodes.Node_Q(13), -7.0);
   EXPECT_EQ(M.run.i_Error_Status, 0);
 }
 
 TEST_F(Massive_Rock, BendingStiffnessOfEachPoint) {
   // A node without a stiffness of its own takes that of the point before it in the call;
   // before the first point there is none. Ki grows with EI^0.284.
-  M.Node_EI0(12) = 2.0 * kEI;
-  M.Node_EI0(13) = std::nan("");
+  M.nodes.Node_EI0(12) = 2.0 * kEI;
+  M.nodes.Node_EI0(13) = std::nan("");
   M.i_First_Node_py = 12;
   M.i_Last_Node_py = 13;
   Compute_PY_Massive_Rock(1);
-  EXPECT_NEAR(M.Node_Es(13), kKi * std::pow(2.0, 0.284), 1e-5);
+  EXPECT_NEAR(M.nodes.Node_Es(13), kKi * std::pow(2.0, 0.284), 1e-5);
   EXPECT_EQ(Es(13, 0.0), 0.0);
 
   // Printed curves take the stiffness of the first node of the first section that reaches
@@ -111,9 +111,9 @@ TEST_F(Massive_Rock, BendingStiffnessOfEachPoint) {
     M.Prop_Inertia(k) = kInertia;
     M.Prop_Modulus(k) = kModulus;
   }
-  M.i_First_Node_Of_Section(2) = 12;
-  M.Node_EI0(1) = 3.0 * kEI;
-  M.Node_EI0(12) = kEI;
+  M.nodes.i_First_Node_Of_Section(2) = 12;
+  M.nodes.Node_EI0(1) = 3.0 * kEI;
+  M.nodes.Node_EI0(12) = kEI;
   const struct {
     double z, EI;
   } cases[] = {{90.0, 3.0 * kEI}, {100.0, 3.0 * kEI}, {120.0, kEI}, {475.0, kEI}};
@@ -143,7 +143,7 @@ TEST_F(Massive_Rock, SIRunAgreesButForTheShallowWedge) {
   Use_Units(2);
   Set_Uniform_Pile(12.192, 0.6096, 48);
   const double EI_SI = kEI * 4.4482216152605e-3 * 0.0254 * 0.0254;  // kN-m^2
-  for (int j = 1; j <= 49; ++j) M.Node_EI0(j) = EI_SI;
+  for (int j = 1; j <= 49; ++j) M.nodes.Node_EI0(j) = EI_SI;
   Layer(1, "MassRock", 0.0, 12.192, 130.0 * 0.157087463844);
   Rock_Values(2000.0 * 6.894757293168, 5e5 * 6.894757293168, 0.0);
   // Ki is a stress: the US value in kPa.
@@ -195,10 +195,10 @@ class Massive_Rock_Errors : public Massive_Rock,
 TEST_P(Massive_Rock_Errors, StopTheCriterionWithTheirBlock) {
   const Error_Case& c = GetParam();
   c.change();
-  M.Node_Es(13) = 5.0;
+  M.nodes.Node_Es(13) = 5.0;
   Es(13, 0.01);
   EXPECT_EQ(M.run.i_Error_Status, c.status);
-  EXPECT_EQ(M.Node_Es(13), 5.0);
+  EXPECT_EQ(M.nodes.Node_Es(13), 5.0);
   Read_Files();
   EXPECT_TRUE(Has(report_, c.block)) << report_;
   EXPECT_TRUE(Has(messages_, c.block)) << messages_;

@@ -42,8 +42,8 @@ TEST_F(Printed_Curves, ReportBlocksTableRowsAndPlotLines) {
   Compute_PY_At_Output_Depths();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   // The regular nodes are back, the last one exactly at the tip.
-  EXPECT_EQ(M.i_Number_of_Nodes, 25);
-  for (int j = 1; j <= 25; ++j) EXPECT_DOUBLE_EQ(M.Node_X(j), 10.0 * (j - 1));
+  EXPECT_EQ(M.nodes.i_Number_of_Nodes, 25);
+  for (int j = 1; j <= 25; ++j) EXPECT_DOUBLE_EQ(M.nodes.Node_X(j), 10.0 * (j - 1));
   EXPECT_EQ(M.i_TopNodeInLayer(1), 1);
   EXPECT_EQ(M.i_TopNodeInLayer(3), 19);
 
@@ -126,12 +126,12 @@ TEST_F(Printed_Curves, TableFieldsByMagnitude) {
 }
 
 TEST_F(Printed_Curves, DepthAboveTheGroundIsReportedAndTheRunGoesOn) {
-  M.Ground_Surface_Depth = 70.0;
+  M.geometry.Ground_Surface_Depth = 70.0;
   M.Layer_Top(1) = 70.0;
   Compute_PY_At_Output_Depths();
   EXPECT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_EQ(M.i_Number_of_Nodes, 25);
-  EXPECT_DOUBLE_EQ(M.Node_X(25), 240.0);
+  EXPECT_EQ(M.nodes.i_Number_of_Nodes, 25);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_X(25), 240.0);
   const std::string plot = Read("plot.txt");
   EXPECT_EQ(plot,
             Plot_Record("    3", "Line 6 : number of output p-y curves") +

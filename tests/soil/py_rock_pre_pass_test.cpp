@@ -40,7 +40,7 @@ class Pre_Pass : public Rock_Test {
 
   static State Capture(bool ok) {
     State s{};
-    for (int j = 1; j <= 49; ++j) s.Es[j] = M.Node_Es(j);
+    for (int j = 1; j <= 49; ++j) s.Es[j] = M.nodes.Node_Es(j);
     for (int L = 1; L <= 5; ++L) s.flag[L] = M.b_Below_Rock_Layer(L);
     s.count = M.i_Rock_Layer_Count;
     s.first = M.i_First_Node_py;
@@ -55,8 +55,8 @@ class Pre_Pass : public Rock_Test {
 
   // The set-up as written: every node's initial modulus, then the layer pass.
   static bool Nested_Loop(bool massive_rock) {
-    for (std::int32_t j = 1; j <= M.i_Number_of_Nodes; ++j) {
-      M.Node_Es(j) = M.Ground_Surface_Depth <= M.Node_Z(j) ? 50000.0 : 0.0;
+    for (std::int32_t j = 1; j <= M.nodes.i_Number_of_Nodes; ++j) {
+      M.nodes.Node_Es(j) = M.geometry.Ground_Surface_Depth <= M.nodes.Node_Z(j) ? 50000.0 : 0.0;
       for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
         if (M.i_TopNodeInLayer(L) == 0) continue;
         M.i_First_Node_py = M.i_TopNodeInLayer(L);
@@ -85,7 +85,7 @@ class Pre_Pass : public Rock_Test {
     M.warnings.Warning_Count(308) = w308;
     M.warnings.i_Warnings_Counted = 0;
     M.run.i_Error_Status = 0;
-    M.Node_Es.fill(-1.0);
+    M.nodes.Node_Es.fill(-1.0);
   }
 
   static void Expect_Same(const State& a, const State& b) {
@@ -176,14 +176,14 @@ TEST_F(Pre_Pass, WithoutRockLayersOnlyTheInitialModuli) {
   }
   Start(0, 0);
   EXPECT_TRUE(Set_Initial_Soil_Moduli(Rock_Pre_Pass_Codes::Vuggy_Limestone_And_Massive_Rock));
-  EXPECT_EQ(M.Node_Es(2), 0.0);  // 10 in, above the ground surface
-  EXPECT_EQ(M.Node_Es(3), 50000.0);
-  EXPECT_EQ(M.Node_Es(49), 50000.0);
+  EXPECT_EQ(M.nodes.Node_Es(2), 0.0);  // 10 in, above the ground surface
+  EXPECT_EQ(M.nodes.Node_Es(3), 50000.0);
+  EXPECT_EQ(M.nodes.Node_Es(49), 50000.0);
   EXPECT_EQ(M.i_Rock_Layer_Count, 0);
-  M.Node_Es.fill(-1.0);
-  M.i_Number_of_Nodes = 0;
+  M.nodes.Node_Es.fill(-1.0);
+  M.nodes.i_Number_of_Nodes = 0;
   EXPECT_TRUE(Set_Initial_Soil_Moduli(Rock_Pre_Pass_Codes::Vuggy_Limestone_And_Massive_Rock));
-  EXPECT_EQ(M.Node_Es(1), -1.0);
+  EXPECT_EQ(M.nodes.Node_Es(1), -1.0);
 }
 
 // Of the five criteria only weak rock writes the lateral load term with soil movement; a
@@ -201,17 +201,17 @@ TEST_F(Rock_Test, OnlyWeakRockSetsTheLoadTermOfAMovingSoil) {
   Both(M.Cone_Tip_Resistance, 5, 1000.0);
   M.options.UseSoilMovement_ALL = true;
   for (int j = 1; j <= 49; ++j) {
-    M.Node_Soil_Movement(j) = M.Node_Y(j) = 0.05;
-    M.Node_Q(j) = -7.0;
+    M.nodes.Node_Soil_Movement(j) = M.nodes.Node_Y(j) = 0.05;
+    M.nodes.Node_Q(j) = -7.0;
   }
   ASSERT_TRUE(Compute_PY_Layer_Pass());
-  EXPECT_EQ(M.Node_Es(9), 2.5e7);  // weak rock at 80 in, below 3 b: Kni
-  EXPECT_DOUBLE_EQ(M.Node_Q(9), 0.05 * 2.5e7);
-  for (int j : {15, 23, 35, 44}) EXPECT_EQ(M.Node_Q(j), -7.0) << j;
-  EXPECT_DOUBLE_EQ(M.Node_Es(23), 24.0 * 440.0);    // Piedmont: b Esi
-  EXPECT_DOUBLE_EQ(M.Node_Es(44), 9816.0 / 0.117);  // loess: its initial slope Ei
+  EXPECT_EQ(M.nodes.Node_Es(9), 2.5e7);  // weak rock at 80 in, below 3 b: Kni
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Q(9), 0.05 * 2.5e7);
+  for (int j : {15, 23, 35, 44}) EXPECT_EQ(M.nodes.Node_Q(j), -7.0) << j;
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(23), 24.0 * 440.0);    // Piedmont: b Esi
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(44), 9816.0 / 0.117);  // loess: its initial slope Ei
   // Vuggy limestone takes the total deflection: 0.05 in is on its second line.
-  EXPECT_DOUBLE_EQ(M.Node_Es(15), (14400.0 + 75000.0 * (0.05 - 0.0096)) / 0.05);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(15), (14400.0 + 75000.0 * (0.05 - 0.0096)) / 0.05);
 }
 
 TEST_F(Rock_Test, LoessCountsOneCycleOnceWeakRockHasBeenEvaluated) {

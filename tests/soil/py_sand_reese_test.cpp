@@ -130,25 +130,25 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Reese_Sand, SolutionModeModuli) {
   Group_Factors(0.8, 2.0);
   M.options.UseSoilMovement_ALL = true;
-  for (int j = 1; j <= 25; ++j) M.Node_Soil_Movement(j) = 0.1;
-  M.Node_Y(13) = 0.1;        // moves with the soil: the initial modulus k zg, no multipliers
-  M.Node_Y(14) = 0.1 + 1.3;  // at 130 in, y = 1.3 / 2 = 0.65 on the curve
+  for (int j = 1; j <= 25; ++j) M.nodes.Node_Soil_Movement(j) = 0.1;
+  M.nodes.Node_Y(13) = 0.1;        // moves with the soil: the initial modulus k zg, no multipliers
+  M.nodes.Node_Y(14) = 0.1 + 1.3;  // at 130 in, y = 1.3 / 2 = 0.65 on the curve
   Range(13, 14);
   Compute_PY_Sand_Reese(1);
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_DOUBLE_EQ(M.Node_Es(13), 150.0 * 120.0);
-  EXPECT_DOUBLE_EQ(M.Node_Q(13), 0.1 * 150.0 * 120.0);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(13), 150.0 * 120.0);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Q(13), 0.1 * 150.0 * 120.0);
   // At 130 in the curve gives p(0.65) = 2673.5604 on the line from ym to yu.
-  EXPECT_NEAR(M.Node_Es(14), 0.8 * 2673.5604 / 1.3, 1e-4);
+  EXPECT_NEAR(M.nodes.Node_Es(14), 0.8 * 2673.5604 / 1.3, 1e-4);
 
   // The initial line caps the curve in solution mode as well: with k = 20 pci the curve at
   // ym (1674.880) lies above k zg ym = 960.
   M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = 20.0;
   M.options.UsePYModifiers = false;
-  M.Node_Y(13) = 0.1 + 0.4;
+  M.nodes.Node_Y(13) = 0.1 + 0.4;
   Range(13, 13);
   Compute_PY_Sand_Reese(1);
-  EXPECT_DOUBLE_EQ(M.Node_Es(13), 20.0 * 120.0);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(13), 20.0 * 120.0);
 }
 
 TEST_F(Reese_Sand, UltimateResistanceInTheTableRows) {
@@ -161,12 +161,12 @@ TEST_F(Reese_Sand, UltimateResistanceInTheTableRows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cyclic);
     M.options.Loading_CYCLIC = c.cyclic;
-    M.Node_X(5) = M.Node_Z(5) = 36.0;
-    M.Node_Y(5) = 10.0;
+    M.nodes.Node_X(5) = M.nodes.Node_Z(5) = 36.0;
+    M.nodes.Node_Y(5) = 10.0;
     Range(5, 5);
     Compute_PY_Sand_Reese(1);
     ASSERT_EQ(M.run.i_Error_Status, 0);
-    EXPECT_NEAR(M.Node_Es(5) * 10.0, c.pu, 1e-4);
+    EXPECT_NEAR(M.nodes.Node_Es(5) * 10.0, c.pu, 1e-4);
   }
 }
 
@@ -181,7 +181,7 @@ TEST_F(Reese_Sand, SlopeSideFollowsTheDeflectionAtTheDepth) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.y);
     Reopen_Files();
-    for (int j = 1; j <= 25; ++j) M.Node_Y(j) = c.y;
+    for (int j = 1; j <= 25; ++j) M.nodes.Node_Y(j) = c.y;
     Print(Compute_PY_Sand_Reese, 1, {120.0});
     ASSERT_EQ(M.run.i_Error_Status, 0);
     const std::string report = Read("report.txt");
@@ -200,7 +200,7 @@ TEST_F(Reese_Sand, DefaultSubgradeModulusForTheRestOfTheRun) {
     M.Layer_k_Bottom(1) = 300.0;
     Range(13, 13);
     Compute_PY_Sand_Reese(1);
-    EXPECT_NEAR(M.Node_Es(13), k * 120.0, 1e-9 * k * 120.0);
+    EXPECT_NEAR(M.nodes.Node_Es(13), k * 120.0, 1e-9 * k * 120.0);
     EXPECT_EQ(M.Layer_k_Top(1), 0.0);
     EXPECT_EQ(M.Layer_k_Bottom(1), 0.0);
     Print(Compute_PY_Sand_Reese, 1, {120.0});
@@ -234,10 +234,10 @@ TEST_F(Reese_Sand, WithoutAnInitialLineTheCurveIsZero) {
     Expect_Row(rows[k], expected_y[k], 0.0);
   }
   // In solution mode the node there carries no resistance.
-  M.Node_Y(25) = 0.3;
+  M.nodes.Node_Y(25) = 0.3;
   Range(25, 25);
   Compute_PY_Sand_Reese(1);
-  EXPECT_EQ(M.Node_Es(25), 0.0);
+  EXPECT_EQ(M.nodes.Node_Es(25), 0.0);
 }
 
 TEST_F(Reese_Sand, DepthsOfALowerLayer) {
@@ -294,7 +294,7 @@ TEST_P(Reese_Sand_Errors, StopOrWarn) {
   Both(M.Friction_Angle, 1, c.phi);
   Slope(c.ground, c.batter);
   M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = c.k;
-  M.Node_Y(13) = M.Node_Y(14) = c.y;
+  M.nodes.Node_Y(13) = M.nodes.Node_Y(14) = c.y;
   Range(13, 14);
   Compute_PY_Sand_Reese(1);
   EXPECT_EQ(M.run.i_Error_Status, c.status);
@@ -387,7 +387,7 @@ TEST_F(Reese_Sand, NotANumberBlockComparesTheGroundSlope) {
 TEST_F(Reese_Sand, GenericUnitsWithoutK) {
   M.options.IUNITS = 3;
   M.Layer_k_Top(1) = 0.0;
-  M.Node_Y(13) = 0.1;
+  M.nodes.Node_Y(13) = 0.1;
   Range(13, 14);
   Compute_PY_Sand_Reese(1);
   // The point of the failed default is still evaluated with k = 0; the next one is not.

@@ -68,10 +68,10 @@ TEST_F(Vuggy_Limestone, SecantOnEachBranch) {
 
 TEST_F(Vuggy_Limestone, TotalDeflectionWhateverTheSoilMovement) {
   M.options.UseSoilMovement_ALL = true;
-  M.Node_Soil_Movement(13) = 0.01;
-  M.Node_Q(13) = -7.0;
+  M.nodes.Node_Soil_Movement(13) = 0.01;
+  M.nodes.Node_Q(13) = -7.0;
   EXPECT_DOUBLE_EQ(Es(13, 0.03), 15930.0 / 0.03);
-  EXPECT_EQ(M.Node_Q(13), -7.0);
+  EXPECT_EQ(M.nodes.Node_Q(13), -7.0);
 }
 
 TEST_F(Vuggy_Limestone, StrengthWarningBelowTheLayerTopAtEveryEvaluation) {
@@ -110,11 +110,11 @@ TEST_F(Vuggy_Limestone, StrengthOfZeroIsAnInputErrorAfterTheWarning) {
     M.run.i_Error_Status = 0;
     M.warnings.Warning_Count.fill(0);
     Both(M.Soil_Strength, 1, qu);
-    M.Node_Es(13) = 5.0;
+    M.nodes.Node_Es(13) = 5.0;
     Es(13, 0.01);
     EXPECT_EQ(M.run.i_Error_Status, 142);
     EXPECT_EQ(M.warnings.Warning_Count(308), 1);
-    EXPECT_EQ(M.Node_Es(13), 5.0);
+    EXPECT_EQ(M.nodes.Node_Es(13), 5.0);
   }
   Read_Files();
   const std::string block =

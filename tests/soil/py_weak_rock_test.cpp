@@ -153,15 +153,15 @@ TEST_F(Weak_Rock, SecantBelowAndAboveTheInitialLine) {
 
 TEST_F(Weak_Rock, SoilMovementIsSubtractedAndSetsTheLoadTerm) {
   Rock(1, 0.0, kLength);
-  M.Node_Soil_Movement(13) = 0.01;
-  M.Node_Q(13) = -7.0;
+  M.nodes.Node_Soil_Movement(13) = 0.01;
+  M.nodes.Node_Q(13) = -7.0;
   // Without a movement option the movement is not used.
   EXPECT_TRUE(Near_Rel(Es(1, 13, 0.05), 747352.5529, 1e-9));
-  EXPECT_EQ(M.Node_Q(13), -7.0);
+  EXPECT_EQ(M.nodes.Node_Q(13), -7.0);
   M.options.UseSoilMovement_ONE = true;
   const double es = Es(1, 13, 0.06);  // 0.05 relative to the soil
   EXPECT_TRUE(Near_Rel(es, 747352.5529, 1e-9));
-  EXPECT_DOUBLE_EQ(M.Node_Q(13), 0.01 * es);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Q(13), 0.01 * es);
 }
 
 TEST_F(Weak_Rock, NumberOfCyclesBecomesOneForTheRestOfTheRun) {

@@ -76,9 +76,9 @@ class Rock_Test : public Soil_Test {
     }
     M.i_Number_of_Sections = 1;
     M.Pile_Section(1).i_Section_Type = 0;
-    M.i_First_Node_Of_Section(1) = 1;
-    M.i_Last_Node_Of_Section(1) = 49;
-    for (int j = 1; j <= 49; ++j) M.Node_EI0(j) = kEI;
+    M.nodes.i_First_Node_Of_Section(1) = 1;
+    M.nodes.i_Last_Node_Of_Section(1) = 49;
+    for (int j = 1; j <= 49; ++j) M.nodes.Node_EI0(j) = kEI;
   }
 
   void TearDown() override {
@@ -92,7 +92,7 @@ class Rock_Test : public Soil_Test {
     M.i_Number_of_Layers = 0;
     M.i_Number_of_Profile_Points = 0;
     M.i_Number_of_Unit_Weight_Points = 0;
-    M.Ground_Surface_Depth = 0.0;
+    M.geometry.Ground_Surface_Depth = 0.0;
     for (auto* a : {&M.Profile_Depth,
                     &M.Soil_Strength,
                     &M.RQD,
@@ -129,10 +129,10 @@ class Rock_Test : public Soil_Test {
     M.i_Number_of_Modifiers = 0;
     M.options.UseSoilMovement_ONE = M.options.UseSoilMovement_ALL = false;
     M.options.UseDistributedLoading_ONE = M.options.UseDistributedLoading_ALL = false;
-    M.Node_Soil_Movement.fill(0.0);
-    M.Node_Y.fill(0.0);
-    M.Node_Es.fill(0.0);
-    M.Node_Q.fill(0.0);
+    M.nodes.Node_Soil_Movement.fill(0.0);
+    M.nodes.Node_Y.fill(0.0);
+    M.nodes.Node_Es.fill(0.0);
+    M.nodes.Node_Q.fill(0.0);
     M.options.Number_of_Cycles = 0.0;
     M.options.Loading_CYCLIC = false;
     M.options.PrintPYCurves = 0;
@@ -150,7 +150,7 @@ class Rock_Test : public Soil_Test {
                     double gamma = kGamma) {
     Set_Layer(L, code, top, bottom);
     M.Unit_Weight(2 * L - 1) = M.Unit_Weight(2 * L) = gamma;
-    Assign_Nodes_To_Layers(M.i_Number_of_Nodes);
+    Assign_Nodes_To_Layers(M.nodes.i_Number_of_Nodes);
   }
 
   // The same value at both profile points of layer L.
@@ -191,10 +191,10 @@ class Rock_Test : public Soil_Test {
   // The modulus that the criterion of layer L gives node j at deflection y.
   template <class Criterion>
   static double Modulus_At(Criterion criterion, int L, int j, double y) {
-    M.Node_Y(j) = y;
+    M.nodes.Node_Y(j) = y;
     M.i_First_Node_py = M.i_Last_Node_py = j;
     criterion(L);
-    return M.Node_Es(j);
+    return M.nodes.Node_Es(j);
   }
 
  protected:
@@ -205,11 +205,11 @@ class Rock_Test : public Soil_Test {
     M.options.PrintPYCurves = 1;
     M.i_Number_of_PY_Depths = 1;
     M.PY_Depth(1) = M.PY_Print_Depth(1) = z;
-    const double x1 = M.Node_X(1);
-    M.Node_X(1) = z;
+    const double x1 = M.nodes.Node_X(1);
+    M.nodes.Node_X(1) = z;
     M.i_First_Node_py = M.i_Last_Node_py = 1;
     criterion(L);
-    M.Node_X(1) = x1;
+    M.nodes.Node_X(1) = x1;
     M.options.PrintPYCurves = 0;
     report_ = Read("report.txt");
     plot_ = Read("plot.txt");

@@ -56,7 +56,8 @@ class Sand_Criteria : public Soil_Test {
     M.options.PrintPYCurves = 0;
     M.options.Loading_CYCLIC = false;
     M.options.Number_of_Cycles = 0.0;
-    M.Ground_Slope_Angle = M.Pile_Batter_Angle = M.Effective_Slope_Angle = 0.0;
+    M.geometry.Ground_Slope_Angle = M.geometry.Pile_Batter_Angle =
+        M.geometry.Effective_Slope_Angle = 0.0;
     M.i_Number_of_Layers = 0;
     M.i_SoilLayer_py_Type.fill(0);
     M.Layer_Top.fill(0.0);
@@ -74,10 +75,10 @@ class Sand_Criteria : public Soil_Test {
     M.Epsilon_50.fill(0.0);
     M.SPT_Blowcount.fill(0.0);
     M.Residual_Strength.fill(0.0);
-    M.Node_Y.fill(0.0);
-    M.Node_Soil_Movement.fill(0.0);
-    M.Node_Es.fill(0.0);
-    M.Node_Q.fill(0.0);
+    M.nodes.Node_Y.fill(0.0);
+    M.nodes.Node_Soil_Movement.fill(0.0);
+    M.nodes.Node_Es.fill(0.0);
+    M.nodes.Node_Q.fill(0.0);
     M.PY_Depth.fill(0.0);
     M.PY_Print_Depth.fill(0.0);
     // The pile is given by its property points alone: no section keeps a shape of its own.
@@ -95,9 +96,9 @@ class Sand_Criteria : public Soil_Test {
     a(2 * L - 1) = a(2 * L) = v;
   }
   static void Slope(double ground_degrees, double batter_degrees) {
-    M.Ground_Slope_Angle = ground_degrees * kDeg;
-    M.Pile_Batter_Angle = batter_degrees * kDeg;
-    M.Effective_Slope_Angle = M.Ground_Slope_Angle + M.Pile_Batter_Angle;
+    M.geometry.Ground_Slope_Angle = ground_degrees * kDeg;
+    M.geometry.Pile_Batter_Angle = batter_degrees * kDeg;
+    M.geometry.Effective_Slope_Angle = M.geometry.Ground_Slope_Angle + M.geometry.Pile_Batter_Angle;
   }
 
   // Runs criterion(L) in print mode for output depths at the given depths below the pile
@@ -107,13 +108,13 @@ class Sand_Criteria : public Soil_Test {
     int k = 0;
     for (double d : depths) {
       ++k;
-      M.PY_Depth(k) = M.PY_Print_Depth(k) = M.Node_X(k) = d;
+      M.PY_Depth(k) = M.PY_Print_Depth(k) = M.nodes.Node_X(k) = d;
     }
     Range(1, k);
     M.options.PrintPYCurves = 1;
     criterion(L);
     M.options.PrintPYCurves = 0;
-    for (int j = 1; j <= k; ++j) M.Node_X(j) = M.Node_Z(j);
+    for (int j = 1; j <= k; ++j) M.nodes.Node_X(j) = M.nodes.Node_Z(j);
   }
 
   // The rows of every printed curve, in order, from the plot file (closes the files).

@@ -87,12 +87,12 @@ class Soil_Test : public ::testing::Test {
     if (L > M.i_Number_of_Layers) M.i_Number_of_Layers = L;
     M.i_Number_of_Profile_Points = 2 * M.i_Number_of_Layers;
     M.i_Number_of_Unit_Weight_Points = M.i_Number_of_Profile_Points;
-    if (L == 1) M.Ground_Surface_Depth = top;
+    if (L == 1) M.geometry.Ground_Surface_Depth = top;
   }
 
   // A pile of one diameter over its whole length, divided into n increments.
   static void Set_Uniform_Pile(double length, double diameter, int increments) {
-    M.Pile_Length = length;
+    M.geometry.Pile_Length = length;
     M.i_Number_of_Property_Points = 2;
     M.Prop_Depth(1) = 0.0;
     M.Prop_Depth(2) = length;
@@ -104,14 +104,14 @@ class Soil_Test : public ::testing::Test {
       M.Prop_Area(k) = 10.0;
     }
     M.options.NumberPileIncrements = increments;
-    M.i_Number_of_Nodes = increments + 1;
-    M.Increment_Length = length / increments;
+    M.nodes.i_Number_of_Nodes = increments + 1;
+    M.nodes.Increment_Length = length / increments;
     for (int j = 1; j <= increments + 1; ++j) {
-      M.Node_X(j) = (j - 1) * M.Increment_Length;
-      M.Node_Z(j) = M.Node_X(j);
+      M.nodes.Node_X(j) = (j - 1) * M.nodes.Increment_Length;
+      M.nodes.Node_Z(j) = M.nodes.Node_X(j);
     }
-    M.Node_X(increments + 1) = length;
-    M.Node_Z(increments + 1) = length;
+    M.nodes.Node_X(increments + 1) = length;
+    M.nodes.Node_Z(increments + 1) = length;
   }
 
   // The points the next criterion call evaluates.

@@ -161,12 +161,13 @@ TEST_F(Pile_Runs, SoilReactionWithSoilMovementIsTheSpringForce) {
   input.replace(input.rfind("END\n"), 4, "SOIL MOVEMENTS\n2\n1 0.0 0.5\n2 40.0 0.0\nEND\n");
   const Run_Result r = run_input(input);
   ASSERT_EQ(r.status, 0);
-  const std::int32_t n = M.i_Number_of_Nodes;
+  const std::int32_t n = M.nodes.i_Number_of_Nodes;
   ASSERT_EQ(n, 81);
-  const double h = M.Increment_Length;
+  const double h = M.nodes.Increment_Length;
   std::size_t soil_nodes = 0, rock_nodes = 0;
   for (std::int32_t i = 1; i <= n; ++i) {
-    const double x = M.Node_X(i), y = M.Node_Y(i), ys = M.Node_Soil_Movement(i), Es = M.Node_Es(i);
+    const double x = M.nodes.Node_X(i), y = M.nodes.Node_Y(i), ys = M.nodes.Node_Soil_Movement(i),
+                 Es = M.nodes.Node_Es(i);
     SCOPED_TRACE(i);
     EXPECT_NEAR(ys, 0.5 * (1.0 - x / 480.0), 1e-12);
     if (x < 240.0 - h / 2.0) {

@@ -359,7 +359,7 @@ TEST_F(Robust_Runs, OmittedSoilLayersAreConvertedOnce) {
     EXPECT_EQ(Run(no_soil).status, 0);
     EXPECT_EQ(M.Layer_Bottom(1), 50.0 * 12.0);
     EXPECT_EQ(M.Unit_Weight(1), 110.0 / 1728.0);
-    EXPECT_EQ(M.Pile_Length, 40.0 * 12.0);
+    EXPECT_EQ(M.geometry.Pile_Length, 40.0 * 12.0);
   }
 }
 
