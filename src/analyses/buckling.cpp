@@ -228,8 +228,8 @@ void Compute_Buckling_Analysis() {
 
 void Write_Buckling_Results() {
   Text_File& r = Report_File;
-  const std::string_view force = M.Label_Force.trimmed();
-  const std::string_view length = M.Label_Length.trimmed();
+  const std::string_view force = M.labels.Label_Force.trimmed();
+  const std::string_view length = M.labels.Label_Length.trimmed();
   const double Pmax = M.Buckling_Max_Load;
   Write_Section_Heading("Results of Pile Buckling Analysis");
   r.put("Maximum Compression Loading for Pile Buckling Analysis = ");

@@ -47,8 +47,8 @@ void Lay_Out_Nodes(const Driven_Solution_Variant& v) {
     M.nodes.Node_Z(i) = M.nodes.Node_X(i) * cos_batter;
     Compute_Pile_Properties_At_Depth(M.nodes.Node_X(i));
     Keep_Node_Properties(i, M.nodes.Node_X(i));
-    M.nodes.Node_EI(i) = M.EI_at_X;
-    if (v.elastic_stiffness_of_layout) M.nodes.Node_EI0(i) = M.EI_at_X;
+    M.nodes.Node_EI(i) = M.at_depth.EI_at_X;
+    if (v.elastic_stiffness_of_layout) M.nodes.Node_EI0(i) = M.at_depth.EI_at_X;
     if (v.distributed_load) M.nodes.Node_Q(i) = fn_Case_Distributed_Load_at_Node(i);
   }
 }

@@ -8,8 +8,8 @@
 namespace kavro {
 
 void Write_Head_Value_Line(Head_Value kind, double value) {
-  const std::string_view force = M.Label_Force.trimmed();
-  const std::string_view length = M.Label_Length.trimmed();
+  const std::string_view force = M.labels.Label_Force.trimmed();
+  const std::string_view length = M.labels.Label_Length.trimmed();
   Text_File& r = Report_File;
   switch (kind) {
     case Head_Value::Shear:

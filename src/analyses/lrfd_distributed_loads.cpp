@@ -109,7 +109,7 @@ void Write_Load_Type_Block(std::int32_t k, std::int32_t N) {
   r.line(M.LRFD_Load_Type_Names(k).view());
   r.end_line();
   r.line("   Depth     Distributed Load");
-  r.write("(T5,A,T19,A)", {M.Label_Length.view(), M.Label_Line_Load.trimmed()});
+  r.write("(T5,A,T19,A)", {M.labels.Label_Length.view(), M.labels.Label_Line_Load.trimmed()});
   r.line("----------   ----------------");
   for (std::int32_t i = 1; i <= N; ++i) {
     const double q = M.Factored_Dist_Load(i, k);

@@ -162,10 +162,10 @@ void Write_Row(std::int32_t j, std::int32_t s) {
         Write_Real_Value(M.LRFD_Developed_Shear(s, j), W);
         break;
       case 9:
-        Write_Real_Value(M.Case_Top_Y(j), W);
+        Write_Real_Value(M.case_results.Case_Top_Y(j), W);
         break;
       case 10:
-        Write_Real_Value(M.Case_Top_Rotation(j), W);
+        Write_Real_Value(M.case_results.Case_Top_Rotation(j), W);
         break;
       case 11:
         Report_File.write("(A45)", {M.Combination_Name(j).view()}, false);
@@ -209,8 +209,8 @@ Node_Range Section_Nodes(std::int32_t s) {
 // cleared: without any moment (a purely axial combination) it is 0 or a node of an
 // earlier layout. The section's first node stands in for it then.
 std::int32_t Max_Moment_Node(std::int32_t s, std::int32_t j, const Node_Range& r) {
-  const std::int32_t k = M.i_Section_Max_Moment_Node(s, j);
-  if (M.Section_Max_Moment(s, j) == 0.0 || k < r.first || k > r.last) return r.first;
+  const std::int32_t k = M.case_results.i_Section_Max_Moment_Node(s, j);
+  if (M.case_results.Section_Max_Moment(s, j) == 0.0 || k < r.first || k > r.last) return r.first;
   return k;
 }
 
@@ -229,7 +229,8 @@ std::int32_t Scan_Nodes(const Node_Range& r, std::int32_t j, double phi, bool mo
   std::int32_t best = r.first;
   double largest = -1.0;
   for (std::int32_t i = r.first; i <= r.last; ++i) {
-    const double value = moment ? M.Case_Node_Moment(i, j) : M.Case_Node_Shear(i, j);
+    const double value =
+        moment ? M.case_results.Case_Node_Moment(i, j) : M.case_results.Case_Node_Shear(i, j);
     const double capacity = moment ? M.nodes.Node_Mcap(i) : M.nodes.Node_Vcap(i);
     const double f = std::fabs(value / (phi * capacity));
     if (f > largest) {
@@ -247,7 +248,7 @@ void Compute_Moment_Capacities(std::int32_t n, std::int32_t sections) {
     for (std::int32_t s = 1; s <= sections; ++s) {
       const Pile_Section& S = M.Pile_Section(s);
       const Node_Range r = Section_Nodes(s);
-      double developed = r.empty() ? 0.0 : M.Section_Max_Moment(s, j);
+      double developed = r.empty() ? 0.0 : M.case_results.Section_Max_Moment(s, j);
       double capacity = 0.0;
       if (S.i_Section_Type == 11) {
         capacity = 0.0;
@@ -256,7 +257,7 @@ void Compute_Moment_Capacities(std::int32_t n, std::int32_t sections) {
           capacity = phi * S.Plastic_Moment_Top;
         } else {
           const std::int32_t k = Scan_Nodes(r, j, phi, true);
-          developed = M.Case_Node_Moment(k, j);
+          developed = M.case_results.Case_Node_Moment(k, j);
           capacity = phi * M.nodes.Node_Mcap(k);
           M.Governing_Moment_Node(s, j) = k;
         }
@@ -282,13 +283,13 @@ void Compute_Shear_Capacities(std::int32_t n, std::int32_t sections) {
     for (std::int32_t s = 1; s <= sections; ++s) {
       const Pile_Section& S = M.Pile_Section(s);
       const Node_Range r = Section_Nodes(s);
-      double developed = r.empty() ? 0.0 : M.Section_Max_Shear(s, j);
+      double developed = r.empty() ? 0.0 : M.case_results.Section_Max_Shear(s, j);
       double capacity = 0.0;
       if (S.i_Section_Type == 11) {
         capacity = 0.0;
       } else if (S.i_Section_Type == 12 && S.b_Tapered_Section && !r.empty()) {
         const std::int32_t k = Scan_Nodes(r, j, phi, false);
-        developed = M.Case_Node_Shear(k, j);
+        developed = M.case_results.Case_Node_Shear(k, j);
         capacity = phi * M.nodes.Node_Vcap(k);
         M.Governing_Shear_Node(s, j) = k;
       } else {

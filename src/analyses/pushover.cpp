@@ -270,11 +270,11 @@ void Write_Pushover_Results() {
   r.end_line();
   r.write("(A,T56,'= ',I12)", {"Number of push-over steps", M.i_Pushover_Steps});
   Write_Value_With_Units("Minimum pushover deflection", M.Pushover_Min_Deflection,
-                         M.Label_Length.view(), "", "", "", "");
+                         M.labels.Label_Length.view(), "", "", "", "");
   Write_Value_With_Units("Maximum pushover deflection", M.Pushover_Max_Deflection,
-                         M.Label_Length.view(), "", "", "", "");
+                         M.labels.Label_Length.view(), "", "", "", "");
   Write_Value_With_Units("Axial thrust force for pushover analysis", M.Pushover_Axial_Load,
-                         M.Label_Force.view(), "", "", "", "");
+                         M.labels.Label_Force.view(), "", "", "", "");
   r.blank_lines(2);
 
   const Table_Layout t = Layout();

@@ -108,16 +108,16 @@ void Write_Data_Row(const Summary_Layout& t, std::int32_t j) {
         Write_Real_Value(M.Axial_Thrust_Load(j), t.width);
         break;
       case 7:
-        Write_Real_Value(M.Case_Top_Y(j), t.width);
+        Write_Real_Value(M.case_results.Case_Top_Y(j), t.width);
         break;
       case 8:
-        Write_Real_Value(M.Case_Max_Moment(j), t.width);
+        Write_Real_Value(M.case_results.Case_Max_Moment(j), t.width);
         break;
       case 9:
-        Write_Real_Value(M.Case_Max_Shear(j), t.width);
+        Write_Real_Value(M.case_results.Case_Max_Shear(j), t.width);
         break;
       case 10:
-        Write_Real_Value(M.Case_Top_Rotation(j), t.width);
+        Write_Real_Value(M.case_results.Case_Top_Rotation(j), t.width);
         break;
       default:
         Report_File.write("(I3,1X)", {type}, false);
@@ -205,10 +205,10 @@ void Write_LRFD_Row(std::int32_t j) {
     cell(M.Factored_Moment(j));
     cell(M.Factored_Axial(j));
   }
-  cell(M.Case_Top_Y(j));
-  cell(M.Case_Max_Moment(j));
-  cell(M.Case_Max_Shear(j));
-  cell(M.Case_Top_Rotation(j));
+  cell(M.case_results.Case_Top_Y(j));
+  cell(M.case_results.Case_Max_Moment(j));
+  cell(M.case_results.Case_Max_Shear(j));
+  cell(M.case_results.Case_Top_Rotation(j));
   End_Report_Line();
 }
 
@@ -277,9 +277,10 @@ void Write_Pile_Response_Summary() {
     } else {
       Write_Data_Row(layout, j);
     }
-    if (std::fabs(M.Case_Top_Y(j)) > std::fabs(largest_y)) largest_y = M.Case_Top_Y(j);
-    if (std::fabs(M.Case_Top_Rotation(j)) > std::fabs(largest_rotation)) {
-      largest_rotation = M.Case_Top_Rotation(j);
+    if (std::fabs(M.case_results.Case_Top_Y(j)) > std::fabs(largest_y))
+      largest_y = M.case_results.Case_Top_Y(j);
+    if (std::fabs(M.case_results.Case_Top_Rotation(j)) > std::fabs(largest_rotation)) {
+      largest_rotation = M.case_results.Case_Top_Rotation(j);
     }
   }
 
@@ -287,8 +288,10 @@ void Write_Pile_Response_Summary() {
       us ? "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)"
          : "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)";
   for (std::int32_t j = 1; j <= n; ++j) {
-    Plot_File.write("(5ES15.7,T105,A)", {M.Case_Top_Shear(j), M.Case_Top_Y(j), M.Case_Max_Moment(j),
-                                         M.Case_Max_Shear(j), M.Case_Top_Rotation(j), line13});
+    Plot_File.write("(5ES15.7,T105,A)",
+                    {M.case_results.Case_Top_Shear(j), M.case_results.Case_Top_Y(j),
+                     M.case_results.Case_Max_Moment(j), M.case_results.Case_Max_Shear(j),
+                     M.case_results.Case_Top_Rotation(j), line13});
   }
 
   Report_File.end_line();

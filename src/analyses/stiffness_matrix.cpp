@@ -90,16 +90,16 @@ bool Report_Unsolved_Step(std::int32_t s, std::int32_t iteration) {
 // The head values of a converged step into its result slot, and to the message file.
 void Store_Step_Result(std::int32_t s) {
   Compute_Moment_Shear_Slope_At_Node(1);
-  M.Case_Head_Y(s) = M.nodes.Node_Y(1);
-  M.Case_Head_Slope(s) = M.response.Head_Slope;
-  M.Case_Head_Moment(s) = M.response.Moment_at_Node;
-  M.Case_Head_Shear(s) = M.response.Shear_at_Node;
+  M.case_results.Case_Head_Y(s) = M.nodes.Node_Y(1);
+  M.case_results.Case_Head_Slope(s) = M.response.Head_Slope;
+  M.case_results.Case_Head_Moment(s) = M.response.Moment_at_Node;
+  M.case_results.Case_Head_Shear(s) = M.response.Shear_at_Node;
   Text_File& f = Message_File;
   f.write("(A,I12)", {"   i_Type_BC             = ", M.head.i_Type_BC});
-  f.write("(A,ES12.3)", {"   Pile-head deflection  = ", M.Case_Head_Y(s)});
-  f.write("(A,ES12.3)", {"   Pile-head moment      = ", M.Case_Head_Moment(s)});
-  f.write("(A,ES12.3)", {"   Pile-head shear force = ", M.Case_Head_Shear(s)});
-  f.write("(A,ES12.3)", {"   Pile-head rotation    = ", M.Case_Head_Slope(s)});
+  f.write("(A,ES12.3)", {"   Pile-head deflection  = ", M.case_results.Case_Head_Y(s)});
+  f.write("(A,ES12.3)", {"   Pile-head moment      = ", M.case_results.Case_Head_Moment(s)});
+  f.write("(A,ES12.3)", {"   Pile-head shear force = ", M.case_results.Case_Head_Shear(s)});
+  f.write("(A,ES12.3)", {"   Pile-head rotation    = ", M.case_results.Case_Head_Slope(s)});
 }
 
 // The four heading lines of a stiffness table.
@@ -126,10 +126,10 @@ void Write_Steps_Not_Computed(std::int32_t first, std::int32_t last) {
 }
 
 void Write_Table_Row(std::int32_t s, double K_first, double K_second) {
-  Write_Real_Value(M.Case_Head_Y(s), 13);
-  Write_Real_Value(std::fabs(M.Case_Head_Slope(s)), 13);
-  Write_Real_Value(std::fabs(M.Case_Head_Shear(s)), 13);
-  Write_Real_Value(std::fabs(M.Case_Head_Moment(s)), 13);
+  Write_Real_Value(M.case_results.Case_Head_Y(s), 13);
+  Write_Real_Value(std::fabs(M.case_results.Case_Head_Slope(s)), 13);
+  Write_Real_Value(std::fabs(M.case_results.Case_Head_Shear(s)), 13);
+  Write_Real_Value(std::fabs(M.case_results.Case_Head_Moment(s)), 13);
   Write_Real_Value(K_first, 13);
   Write_Real_Value(K_second, 13);
   End_Report_Line();
@@ -182,8 +182,8 @@ void Set_Stiffness_Matrix_Steps() {
       rotational_type = 4;
       break;
     case 1:
-      X = M.Case_Top_Y(1);
-      R = M.Case_Top_Rotation(1);
+      X = M.case_results.Case_Top_Y(1);
+      R = M.case_results.Case_Top_Rotation(1);
       break;
     case 2:
       X = M.Stiffness_Max_Deflection;
@@ -216,10 +216,10 @@ void Compute_Pile_Head_Stiffness_Matrix() {
   M.i_Stiffness_Failed_Step = 0;
   // A step left unsolved keeps no load case's or earlier run's values.
   for (std::int32_t s = 1; s <= 2 * n; ++s) {
-    M.Case_Head_Y(s) = 0.0;
-    M.Case_Head_Slope(s) = 0.0;
-    M.Case_Head_Moment(s) = 0.0;
-    M.Case_Head_Shear(s) = 0.0;
+    M.case_results.Case_Head_Y(s) = 0.0;
+    M.case_results.Case_Head_Slope(s) = 0.0;
+    M.case_results.Case_Head_Moment(s) = 0.0;
+    M.case_results.Case_Head_Shear(s) = 0.0;
   }
 
   // The steps are solved without soil movements; the buckling analysis after them starts
@@ -235,10 +235,10 @@ void Write_Stiffness_Matrix_Values() {
   const std::int32_t n = M.i_Stiffness_Points;
   const std::int32_t method = M.Stiffness_Method;
   const bool us = M.options.IUNITS == USCS;
-  auto y = [](std::int32_t s) { return M.Case_Head_Y(s); };
-  auto theta = [](std::int32_t s) { return M.Case_Head_Slope(s); };
-  auto V = [](std::int32_t s) { return M.Case_Head_Shear(s); };
-  auto Mo = [](std::int32_t s) { return M.Case_Head_Moment(s); };
+  auto y = [](std::int32_t s) { return M.case_results.Case_Head_Y(s); };
+  auto theta = [](std::int32_t s) { return M.case_results.Case_Head_Slope(s); };
+  auto V = [](std::int32_t s) { return M.case_results.Case_Head_Shear(s); };
+  auto Mo = [](std::int32_t s) { return M.case_results.Case_Head_Moment(s); };
   auto K22 = [&](std::int32_t s) { return std::fabs(V(s) / y(s)); };
   auto K32 = [&](std::int32_t s) { return std::fabs(Mo(s) / y(s)); };
   auto K23 = [&](std::int32_t s) { return std::fabs(V(s) / theta(s)); };

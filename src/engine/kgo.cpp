@@ -379,8 +379,10 @@ void Set_Stiffness_Reference_Loads() {
   const std::int32_t type = M.i_Load_Type(1);
   const bool shear_given = type >= 1 && type <= 3;
   const bool moment_given = type == 1 || type == 4;
-  M.Stiffness_Ref_Condition_1 = shear_given ? M.Load_Condition_1(1) : M.Case_Head_Shear(1);
-  M.Stiffness_Ref_Condition_2 = moment_given ? M.Load_Condition_2(1) : M.Case_Head_Moment(1);
+  M.Stiffness_Ref_Condition_1 =
+      shear_given ? M.Load_Condition_1(1) : M.case_results.Case_Head_Shear(1);
+  M.Stiffness_Ref_Condition_2 =
+      moment_given ? M.Load_Condition_2(1) : M.case_results.Case_Head_Moment(1);
   M.Stiffness_Ref_Axial = M.Axial_Thrust_Load(1);
 }
 

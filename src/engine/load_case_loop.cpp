@@ -147,7 +147,7 @@ void Report_Not_A_Number(std::int32_t i) {
 
 // Runtime Error 9: the pile head has deflected beyond the allowed limit.
 void Report_Deflection_Limit() {
-  const std::string_view unit = M.Label_Length.view();
+  const std::string_view unit = M.labels.Label_Length.view();
   for (Text_File* f : {&Message_File, &Report_File}) {
     const bool msg = f == &Message_File;
     f->end_line();
@@ -178,7 +178,7 @@ void Report_Deflection_Limit() {
 
 // A real value of the convergence report with the length unit, without a line end.
 void Put_Length(double x) {
-  Report_File.write("(ES12.4,1X,A)", {x, M.Label_Length.trimmed()}, false);
+  Report_File.write("(ES12.4,1X,A)", {x, M.labels.Label_Length.trimmed()}, false);
 }
 
 void Write_Length_Line(std::string_view label, double x) {
@@ -363,8 +363,8 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
     if (!M.options.UseLRFD) M.nodes.Node_Q(j) = fn_Case_Distributed_Load_at_Node(j);
     Compute_Pile_Properties_At_Depth(M.nodes.Node_X(j));
     Keep_Node_Properties(j, M.nodes.Node_X(j));
-    M.nodes.Node_EI(j) = M.EI_at_X;
-    M.nodes.Node_EI0(j) = M.EI_at_X;
+    M.nodes.Node_EI(j) = M.at_depth.EI_at_X;
+    M.nodes.Node_EI0(j) = M.at_depth.EI_at_X;
   }
   if (Failed()) return false;
 
@@ -476,8 +476,8 @@ bool Finish_Converged_Case(std::int32_t lc, std::int32_t i, std::int32_t saved_p
   }
 
   for (std::int32_t s = 1; s <= Max_Sections; ++s) {
-    M.Section_Max_Moment(s, lc) = 0.0;
-    M.i_Section_Max_Moment_Node(s, lc) = 0;
+    M.case_results.Section_Max_Moment(s, lc) = 0.0;
+    M.case_results.i_Section_Max_Moment_Node(s, lc) = 0;
   }
   Write_Load_Case_Results(lc, i);
 

@@ -85,7 +85,7 @@ void Reset_Run_Model() {
   // lists) keeps what the previous run in the process left: an input that omits an option
   // or a section runs with the previous value.
   M.i_Number_of_Property_Points = 0;
-  M.i_Node_Properties = 0;  // kept for the nodes of a layout of this run's pile only
+  M.at_depth.i_Node_Properties = 0;  // kept for the nodes of a layout of this run's pile only
 
   // The warning registry is cleared here and only here: not again when a load case
   // starts, so warnings raised before or between load cases reach the summary, the
@@ -117,15 +117,15 @@ void Reset_Run_Model() {
   M.nodes.Node_Moment.clear();
   M.i_Rock_Layer_Count = 0;
 
-  M.Section_Max_Moment.clear();
-  M.Section_Max_Shear.clear();
-  M.i_Section_Max_Moment_Node.clear();  // with their maxima: a section without moment
-  M.i_Section_Max_Shear_Node.clear();   // has no node of an earlier run
-  M.Case_Node_Y.clear();
-  M.Case_Node_Moment.clear();
-  M.Case_Node_Shear.clear();
-  M.Case_Node_p.clear();
-  M.Case_Node_EI.clear();
+  M.case_results.Section_Max_Moment.clear();
+  M.case_results.Section_Max_Shear.clear();
+  M.case_results.i_Section_Max_Moment_Node.clear();  // with their maxima: a section without moment
+  M.case_results.i_Section_Max_Shear_Node.clear();   // has no node of an earlier run
+  M.case_results.Case_Node_Y.clear();
+  M.case_results.Case_Node_Moment.clear();
+  M.case_results.Case_Node_Shear.clear();
+  M.case_results.Case_Node_p.clear();
+  M.case_results.Case_Node_EI.clear();
 
   // The layering correction gives every layer of the run its own value before the first
   // load case; -10000 marks a layer it has not reached.

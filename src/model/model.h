@@ -956,10 +956,7 @@ struct Held_Input_Records {
 // ---------------------------------------------------------------------------------------
 // All records; each is a plain struct, and the model is their aggregate.
 // ---------------------------------------------------------------------------------------
-struct Model : Pile_Properties_At_Depth,
-               Case_Results,
-               Unit_Labels,
-               Pile_Section_Table,
+struct Model : Pile_Section_Table,
                Pile_Property_Profile,
                Moment_Curvature_Tables,
                Section_Slice_Model,
@@ -997,6 +994,9 @@ struct Model : Pile_Properties_At_Depth,
   Pile_Head_Condition head;
   Iteration_State iteration;
   Node_Response response;
+  Pile_Properties_At_Depth at_depth;
+  Case_Results case_results;
+  Unit_Labels labels;
 };
 
 extern Model M;

@@ -270,17 +270,17 @@ void Track_Node_Maxima(std::int32_t i, std::int32_t lc) {
     M.response.Max_Moment = moment;
     M.response.X_Max_Moment = M.nodes.Node_X(i);
   }
-  if (std::fabs(moment) > std::fabs(M.Section_Max_Moment(s, lc))) {
-    M.Section_Max_Moment(s, lc) = moment;
-    M.i_Section_Max_Moment_Node(s, lc) = i;
+  if (std::fabs(moment) > std::fabs(M.case_results.Section_Max_Moment(s, lc))) {
+    M.case_results.Section_Max_Moment(s, lc) = moment;
+    M.case_results.i_Section_Max_Moment_Node(s, lc) = i;
   }
   if (std::fabs(shear) > std::fabs(M.response.Max_Shear)) {
     M.response.Max_Shear = shear;
     M.response.X_Max_Shear = M.nodes.Node_X(i);
   }
-  if (std::fabs(shear) > std::fabs(M.Section_Max_Shear(s, lc))) {
-    M.Section_Max_Shear(s, lc) = shear;
-    M.i_Section_Max_Shear_Node(s, lc) = i;
+  if (std::fabs(shear) > std::fabs(M.case_results.Section_Max_Shear(s, lc))) {
+    M.case_results.Section_Max_Shear(s, lc) = shear;
+    M.case_results.i_Section_Max_Shear_Node(s, lc) = i;
   }
 
   // Soil reaction: the spring force the solution carries. With moving soil a criterion that
@@ -389,11 +389,11 @@ void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
       Verify_Output_Equilibrium(i, 1);
     }
 
-    M.Case_Node_Y(i, lc) = yi;
-    M.Case_Node_Moment(i, lc) = M.response.Moment_at_Node;
-    M.Case_Node_Shear(i, lc) = M.response.Shear_at_Node;
-    M.Case_Node_p(i, lc) = p;
-    M.Case_Node_EI(i, lc) = M.nodes.Node_EI(i);
+    M.case_results.Case_Node_Y(i, lc) = yi;
+    M.case_results.Case_Node_Moment(i, lc) = M.response.Moment_at_Node;
+    M.case_results.Case_Node_Shear(i, lc) = M.response.Shear_at_Node;
+    M.case_results.Case_Node_p(i, lc) = p;
+    M.case_results.Case_Node_EI(i, lc) = M.nodes.Node_EI(i);
 
     const double y_out = Output_Value(yi);
     const double m_out = Output_Value(M.response.Moment_at_Node);
@@ -403,11 +403,11 @@ void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
     // The head shear is kept in its output form: the summary tables show what the node
     // table shows.
     if (i == 1) {
-      M.Case_Top_Shear(lc) = v_out;
-      M.Case_Head_Shear(lc) = v_out;
-      M.Case_Head_Slope(lc) = M.response.Head_Slope;
-      M.Case_Head_Moment(lc) = M.response.Moment_at_Node;
-      M.Case_Head_Y(lc) = yi;
+      M.case_results.Case_Top_Shear(lc) = v_out;
+      M.case_results.Case_Head_Shear(lc) = v_out;
+      M.case_results.Case_Head_Slope(lc) = M.response.Head_Slope;
+      M.case_results.Case_Head_Moment(lc) = M.response.Moment_at_Node;
+      M.case_results.Case_Head_Y(lc) = yi;
     }
 
     // "(6ES15.7,T105,A,I3,A)", field by field: the format of the one line of every node.
@@ -465,12 +465,12 @@ void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
 
   if (report && pile && !M.options.PrintNarrowReport) Write_Total_Stress_Note();
 
-  M.Case_Top_Y(lc) = M.nodes.Node_Y(1);
-  M.Case_Top_Rotation(lc) = M.Case_Head_Slope(lc);
-  M.Case_Max_Moment(lc) = M.response.Max_Moment;
-  M.Case_Max_Shear(lc) = M.response.Max_Shear;
-  M.Case_X_Max_Moment(lc) = M.response.X_Max_Moment;
-  M.Case_X_Max_Shear(lc) = M.response.X_Max_Shear;
+  M.case_results.Case_Top_Y(lc) = M.nodes.Node_Y(1);
+  M.case_results.Case_Top_Rotation(lc) = M.case_results.Case_Head_Slope(lc);
+  M.case_results.Case_Max_Moment(lc) = M.response.Max_Moment;
+  M.case_results.Case_Max_Shear(lc) = M.response.Max_Shear;
+  M.case_results.Case_X_Max_Moment(lc) = M.response.X_Max_Moment;
+  M.case_results.Case_X_Max_Shear(lc) = M.response.X_Max_Shear;
 
   if (report) Write_Output_Summary(lc, iterations);
 }

@@ -85,15 +85,16 @@ void Compute_Moment_Shear_Slope_At_Node(std::int32_t i) {
   Pile_Properties_At_Node(i, M.nodes.Node_X(i));
 
   M.response.Total_Stress_at_Node = 0.0;
-  if (M.Inertia_at_X != 0.0 && M.Area_at_X != 0.0) {
+  if (M.at_depth.Inertia_at_X != 0.0 && M.at_depth.Area_at_X != 0.0) {
     // The fibre distance is half the depth in the bending direction: the p-y width for
     // round shapes, the pole's own diameter for an embedded pole, and for a rectangle (at
     // the node) and an H-pile the depth that their moment of inertia is taken over.
     const std::int32_t shape = elastic ? M.Pile_Section(section).i_Elastic_Shape : 0;
     const bool own_depth = shape == 1 || shape == 4 || shape == 5 || shape == 6;
-    const double e = (own_depth ? M.Stress_Diameter_at_X : M.Diameter_at_X) / 2.0;
+    const double e = (own_depth ? M.at_depth.Stress_Diameter_at_X : M.at_depth.Diameter_at_X) / 2.0;
     M.response.Total_Stress_at_Node =
-        std::fabs(P) / M.Area_at_X + std::fabs(M.response.Moment_at_Node) * e / M.Inertia_at_X;
+        std::fabs(P) / M.at_depth.Area_at_X +
+        std::fabs(M.response.Moment_at_Node) * e / M.at_depth.Inertia_at_X;
   }
   if (std::fabs(M.response.Total_Stress_at_Node) > std::fabs(M.response.Max_Total_Stress)) {
     M.response.Max_Total_Stress = M.response.Total_Stress_at_Node;
@@ -163,8 +164,8 @@ void Update_Nodal_EI(std::int32_t k, double P) {
           continue;
         }
       }
-      M.nodes.Node_EI(i) = M.EI_at_X;
-      M.nodes.Node_EI0(i) = M.EI_at_X;
+      M.nodes.Node_EI(i) = M.at_depth.EI_at_X;
+      M.nodes.Node_EI0(i) = M.at_depth.EI_at_X;
       continue;
     }
 

@@ -14,11 +14,11 @@ constexpr double kPi_Over_4 = Pi / 4.0;
 constexpr double kPi_Over_64 = Pi / 64.0;
 
 void Set_Properties_Of_Point(std::int32_t j) {
-  M.Diameter_at_X = M.Prop_Diameter(j);
-  M.Inertia_at_X = M.Prop_Inertia(j);
-  M.Area_at_X = M.Prop_Area(j);
-  M.Stress_Diameter_at_X = M.Prop_Stress_Diameter(j);
-  M.EI_at_X = M.Prop_Modulus(j) * M.Prop_Inertia(j);
+  M.at_depth.Diameter_at_X = M.Prop_Diameter(j);
+  M.at_depth.Inertia_at_X = M.Prop_Inertia(j);
+  M.at_depth.Area_at_X = M.Prop_Area(j);
+  M.at_depth.Stress_Diameter_at_X = M.Prop_Stress_Diameter(j);
+  M.at_depth.EI_at_X = M.Prop_Modulus(j) * M.Prop_Inertia(j);
 }
 
 struct Line {
@@ -43,58 +43,59 @@ void Apply_Shape_Rules(double x, std::int32_t i, std::int32_t k) {
   const Line F = Line_Through(x1, x2, sec.Shape_Width_Top, sec.Shape_Width_Bottom);
   const Line G = Line_Through(x1, x2, sec.Shape_Depth_Top, sec.Shape_Depth_Bottom);
   auto top_inertia_and_area = [i] {
-    M.Inertia_at_X = M.Prop_Inertia(i - 1);
-    M.Area_at_X = M.Prop_Area(i - 1);
+    M.at_depth.Inertia_at_X = M.Prop_Inertia(i - 1);
+    M.at_depth.Area_at_X = M.Prop_Area(i - 1);
   };
 
   switch (sec.i_Elastic_Shape) {
     case 1:  // rectangle of width b and depth d
       if (S.level() && G.level() && F.level()) {
-        M.Diameter_at_X = M.Prop_Diameter(i - 1);
+        M.at_depth.Diameter_at_X = M.Prop_Diameter(i - 1);
         top_inertia_and_area();
       } else {
         const double b = F.at(x), d = G.at(x);
-        M.Diameter_at_X = b;
-        M.Stress_Diameter_at_X = d;
-        M.Area_at_X = b * d;
-        M.Inertia_at_X = b * (d * (d * d)) / 12.0;
+        M.at_depth.Diameter_at_X = b;
+        M.at_depth.Stress_Diameter_at_X = d;
+        M.at_depth.Area_at_X = b * d;
+        M.at_depth.Inertia_at_X = b * (d * (d * d)) / 12.0;
       }
       break;
     case 2:  // solid circle
     case 3:  // pipe
       if (S.level() && F.level() && (sec.i_Elastic_Shape == 2 || G.level())) {
         top_inertia_and_area();
-        M.Diameter_at_X = F.intercept;
+        M.at_depth.Diameter_at_X = F.intercept;
       } else {
         const double D = F.at(x);
         const double D2 = D * D;
-        M.Diameter_at_X = D;
+        M.at_depth.Diameter_at_X = D;
         if (sec.i_Elastic_Shape == 2) {
-          M.Inertia_at_X = D2 * D2 * kPi_Over_64;
-          M.Area_at_X = D2 * kPi_Over_4;
+          M.at_depth.Inertia_at_X = D2 * D2 * kPi_Over_64;
+          M.at_depth.Area_at_X = D2 * kPi_Over_4;
         } else {
           const double Di = D - 2.0 * G.at(x);
           const double Di2 = Di * Di;
-          M.Inertia_at_X = (D2 * D2 - Di2 * Di2) * kPi_Over_64;
-          M.Area_at_X = (D2 - Di2) * kPi_Over_4;
+          M.at_depth.Inertia_at_X = (D2 * D2 - Di2 * Di2) * kPi_Over_64;
+          M.at_depth.Area_at_X = (D2 - Di2) * kPi_Over_4;
         }
       }
       break;
     case 4:  // H-pile, strong axis: one set of values for the whole section
     case 5:  // H-pile, weak axis
-      M.Diameter_at_X = sec.i_Elastic_Shape == 4 ? sec.Shape_Width_Top : sec.Shape_Depth_Top;
-      M.Inertia_at_X = sec.Shape_Inertia_Top;
-      M.Area_at_X = sec.Shape_Area_Top;
+      M.at_depth.Diameter_at_X =
+          sec.i_Elastic_Shape == 4 ? sec.Shape_Width_Top : sec.Shape_Depth_Top;
+      M.at_depth.Inertia_at_X = sec.Shape_Inertia_Top;
+      M.at_depth.Area_at_X = sec.Shape_Area_Top;
       break;
     case 6:  // pole in a drilled hole: p-y curves see the hole, stresses the pole
-      M.Stress_Diameter_at_X = sec.Shape_Width_Top;
-      M.Diameter_at_X = sec.Section_Diameter;
+      M.at_depth.Stress_Diameter_at_X = sec.Shape_Width_Top;
+      M.at_depth.Diameter_at_X = sec.Section_Diameter;
       if (S.level() && F.level()) top_inertia_and_area();
       break;
     default:
       return;  // the straight-line values stand
   }
-  M.EI_at_X = E * M.Inertia_at_X;
+  M.at_depth.EI_at_X = E * M.at_depth.Inertia_at_X;
 }
 
 }  // namespace
@@ -102,7 +103,8 @@ void Apply_Shape_Rules(double x, std::int32_t i, std::int32_t k) {
 void Compute_Pile_Properties_At_Depth(double x) {
   const std::int32_t np = M.i_Number_of_Property_Points;
   if (np < 1) {  // no pile: nothing to interpolate
-    M.Diameter_at_X = M.Inertia_at_X = M.Area_at_X = M.EI_at_X = M.Stress_Diameter_at_X = 0.0;
+    M.at_depth.Diameter_at_X = M.at_depth.Inertia_at_X = M.at_depth.Area_at_X = M.at_depth.EI_at_X =
+        M.at_depth.Stress_Diameter_at_X = 0.0;
     return;
   }
   for (std::int32_t i = 2; i <= np; ++i) {
@@ -115,12 +117,13 @@ void Compute_Pile_Properties_At_Depth(double x) {
     }
     const double r = (x - M.Prop_Depth(i - 1)) / (M.Prop_Depth(i) - M.Prop_Depth(i - 1));
     auto lerp = [r](double v1, double v2) { return v1 + r * (v2 - v1); };
-    M.Diameter_at_X = lerp(M.Prop_Diameter(i - 1), M.Prop_Diameter(i));
-    M.Stress_Diameter_at_X = lerp(M.Prop_Stress_Diameter(i - 1), M.Prop_Stress_Diameter(i));
-    M.Inertia_at_X = lerp(M.Prop_Inertia(i - 1), M.Prop_Inertia(i));
-    M.Area_at_X = lerp(M.Prop_Area(i - 1), M.Prop_Area(i));
+    M.at_depth.Diameter_at_X = lerp(M.Prop_Diameter(i - 1), M.Prop_Diameter(i));
+    M.at_depth.Stress_Diameter_at_X =
+        lerp(M.Prop_Stress_Diameter(i - 1), M.Prop_Stress_Diameter(i));
+    M.at_depth.Inertia_at_X = lerp(M.Prop_Inertia(i - 1), M.Prop_Inertia(i));
+    M.at_depth.Area_at_X = lerp(M.Prop_Area(i - 1), M.Prop_Area(i));
     // The product E I is interpolated, not the product of interpolated values.
-    M.EI_at_X =
+    M.at_depth.EI_at_X =
         lerp(M.Prop_Modulus(i - 1) * M.Prop_Inertia(i - 1), M.Prop_Modulus(i) * M.Prop_Inertia(i));
     const std::int32_t k = i / 2;
     if (fn_Is_Elastic_Section(k) != 0) Apply_Shape_Rules(x, i, k);
@@ -131,29 +134,30 @@ void Compute_Pile_Properties_At_Depth(double x) {
 
 void Keep_Node_Properties(std::int32_t i, double x) {
   if (i < 1 || i > Max_Nodes) return;
-  if (i == 1) M.i_Node_Properties = 0;
-  if (i != M.i_Node_Properties + 1) return;  // the nodes of a layout come in order
-  M.Node_Property_X(i) = x;
-  M.Node_Property_Diameter(i) = M.Diameter_at_X;
-  M.Node_Property_Inertia(i) = M.Inertia_at_X;
-  M.Node_Property_Area(i) = M.Area_at_X;
-  M.Node_Property_EI(i) = M.EI_at_X;
-  M.Node_Property_Stress_Diameter(i) = M.Stress_Diameter_at_X;
-  M.i_Node_Properties = i;
+  if (i == 1) M.at_depth.i_Node_Properties = 0;
+  if (i != M.at_depth.i_Node_Properties + 1) return;  // the nodes of a layout come in order
+  M.at_depth.Node_Property_X(i) = x;
+  M.at_depth.Node_Property_Diameter(i) = M.at_depth.Diameter_at_X;
+  M.at_depth.Node_Property_Inertia(i) = M.at_depth.Inertia_at_X;
+  M.at_depth.Node_Property_Area(i) = M.at_depth.Area_at_X;
+  M.at_depth.Node_Property_EI(i) = M.at_depth.EI_at_X;
+  M.at_depth.Node_Property_Stress_Diameter(i) = M.at_depth.Stress_Diameter_at_X;
+  M.at_depth.i_Node_Properties = i;
 }
 
 void Pile_Properties_At_Node(std::int32_t i, double x) {
   // The same distance bit for bit (a -0 is not a 0 here; a NaN never matches).
-  if (i < 1 || i > M.i_Node_Properties ||
-      std::bit_cast<std::uint64_t>(M.Node_Property_X(i)) != std::bit_cast<std::uint64_t>(x)) {
+  if (i < 1 || i > M.at_depth.i_Node_Properties ||
+      std::bit_cast<std::uint64_t>(M.at_depth.Node_Property_X(i)) !=
+          std::bit_cast<std::uint64_t>(x)) {
     Compute_Pile_Properties_At_Depth(x);
     return;
   }
-  M.Diameter_at_X = M.Node_Property_Diameter(i);
-  M.Inertia_at_X = M.Node_Property_Inertia(i);
-  M.Area_at_X = M.Node_Property_Area(i);
-  M.EI_at_X = M.Node_Property_EI(i);
-  M.Stress_Diameter_at_X = M.Node_Property_Stress_Diameter(i);
+  M.at_depth.Diameter_at_X = M.at_depth.Node_Property_Diameter(i);
+  M.at_depth.Inertia_at_X = M.at_depth.Node_Property_Inertia(i);
+  M.at_depth.Area_at_X = M.at_depth.Node_Property_Area(i);
+  M.at_depth.EI_at_X = M.at_depth.Node_Property_EI(i);
+  M.at_depth.Stress_Diameter_at_X = M.at_depth.Node_Property_Stress_Diameter(i);
 }
 
 double fn_Distributed_Load_at_Depth_X(double x, std::int32_t i) {

@@ -36,15 +36,18 @@ struct Section_Units {
 
 Section_Units section_units() {
   Section_Units u;
-  u.length.label(M.Label_Depth);
-  u.dimension.label(M.Label_Length);
-  u.area.add("sq. ").label(M.Label_Length);
-  u.inertia.label(M.Label_Length).add("^4");
-  u.modulus.label(M.Label_Stress);
-  u.pole_modulus.label(M.Label_Force).label(M.Label_Slash).label(M.Label_Length).add("^2");
-  u.stiffness.label(M.Label_Force).add("-").label(M.Label_Length).add("^2");
-  u.moment.label(M.Label_Moment);
-  u.force.label(M.Label_Force);
+  u.length.label(M.labels.Label_Depth);
+  u.dimension.label(M.labels.Label_Length);
+  u.area.add("sq. ").label(M.labels.Label_Length);
+  u.inertia.label(M.labels.Label_Length).add("^4");
+  u.modulus.label(M.labels.Label_Stress);
+  u.pole_modulus.label(M.labels.Label_Force)
+      .label(M.labels.Label_Slash)
+      .label(M.labels.Label_Length)
+      .add("^2");
+  u.stiffness.label(M.labels.Label_Force).add("-").label(M.labels.Label_Length).add("^2");
+  u.moment.label(M.labels.Label_Moment);
+  u.force.label(M.labels.Label_Force);
   return u;
 }
 
@@ -280,7 +283,7 @@ void write_user_curve_section(std::int32_t k, Pile_Section& s, const Section_Uni
     Report_File.write("(A,I0,A,T56,'= ')", {"   Axial Thrust Force No. (", j, ")"}, false);
     Write_Real_Value(s.MC_Input_Thrust(j), 12);
     Report_File.put(" ");
-    Report_File.put(M.Label_Force.trimmed());
+    Report_File.put(M.labels.Label_Force.trimmed());
     Report_File.end_line();
 
     if (s.b_MC_Input_EI) {
@@ -351,10 +354,10 @@ void Write_Pile_Properties() {
   Report_File.write("(A,T56,'= ',I12)",
                     {"Number of pile sections defined ", M.i_Number_of_Sections});
   Report_File.write("(A,T56,'= ',F12.3,1X,A)",
-                    {"Total length of pile ", M.geometry.Pile_Length, M.Label_Depth.view()});
+                    {"Total length of pile ", M.geometry.Pile_Length, M.labels.Label_Depth.view()});
   Report_File.write("(A,T56,'= ',F12.4,1X,A)",
                     {"Depth of ground surface below top of pile", M.geometry.Ground_Surface_Depth,
-                     M.Label_Depth.trimmed()});
+                     M.labels.Label_Depth.trimmed()});
   Report_File.end_line();
   Report_File.write("(A,I0,A)",
                     {"Pile diameters used for p-y curve computations are defined using ",

@@ -138,21 +138,21 @@ Suffix blows_suffix() {
 
 void cohesion_lines(std::int32_t L) {
   profile_pair("   Undrained cohesion at top of layer", M.Soil_Strength, L,
-               unit_suffix(M.Label_Pressure));
+               unit_suffix(M.labels.Label_Pressure));
 }
 void epsilon_lines(std::int32_t L) {
   profile_pair("   Epsilon-50 at top of layer", M.Epsilon_50, L, text_suffix(" "));
 }
 void subgrade_lines(std::int32_t L) {
   parameter_pair("   Subgrade k at top of layer", M.Layer_k_Top(L), M.Layer_k_Bottom(L),
-                 unit_suffix(M.Label_Unit_Weight_In));
+                 unit_suffix(M.labels.Label_Unit_Weight_In));
 }
 void friction_lines(std::int32_t L) {
   profile_pair("   Friction angle at top of layer", M.Friction_Angle, L, text_suffix(" deg."));
 }
 void strength_lines(std::int32_t L, const FArray<double, 1, Max_Profile_Points>& qu) {
   profile_pair("   Uniaxial compressive strength at top of layer", qu, L,
-               unit_suffix(M.Label_Stress));
+               unit_suffix(M.labels.Label_Stress));
 }
 
 void piedmont_lines(std::int32_t L) {
@@ -164,17 +164,17 @@ void piedmont_lines(std::int32_t L) {
     case 2:
       Report_File.line("   The type of field test is the Cone Penetration Test (CPT)");
       profile_pair("   Cone tip resistance at top of layer", M.Cone_Tip_Resistance, L,
-                   unit_suffix(M.Label_Stress));
+                   unit_suffix(M.labels.Label_Stress));
       break;
     case 3:
       Report_File.line("   The type of field test is the Dilatometer Test (DMT)");
       profile_pair("   Dilatometer modulus at top of layer", M.Dilatometer_Modulus, L,
-                   unit_suffix(M.Label_Stress));
+                   unit_suffix(M.labels.Label_Stress));
       break;
     case 4:
       Report_File.line("   The type of field test is the Pressuremeter Test (PMT)");
       profile_pair("   Pressuremeter modulus at top of layer", M.Pressuremeter_Modulus, L,
-                   unit_suffix(M.Label_Stress));
+                   unit_suffix(M.labels.Label_Stress));
       break;
     default:
       break;
@@ -186,10 +186,12 @@ void mass_rock_lines(std::int32_t L) {
   strength_lines(L, M.Intact_Rock_Strength);
   profile_pair("   Poisson's ratio at top of layer", M.Poisson_Ratio, L, text_suffix(""));
   profile_pair("   Option 1: Intact rock modulus at top of layer", M.Intact_Rock_Modulus, L,
-               unit_suffix(M.Label_Stress), "             Intact rock modulus at bottom of layer");
+               unit_suffix(M.labels.Label_Stress),
+               "             Intact rock modulus at bottom of layer");
   parameter_line("   Option 1: Geologic Strength Index for layer ", M.GSI(top), text_suffix(""));
   profile_pair("   Option 2: Rock mass modulus at top of layer", M.Rock_Mass_Modulus, L,
-               unit_suffix(M.Label_Stress), "             Rock mass modulus at bottom of layer");
+               unit_suffix(M.labels.Label_Stress),
+               "             Rock mass modulus at bottom of layer");
   if (M.Rock_Mass_Modulus(top) > 0.0) {
     Report_File.line(
         "   Option 2 will use the input value of rock mass modulus to compute the p-y curve ");
@@ -224,13 +226,13 @@ void user_curve_tables(std::int32_t L) {
   Report_File.blank_lines(2);
   const Number_Text depth = number_text(M.UserPY_Depth(top), 4);
   Report_File.write("(A,I0,A,A,1X,A)", {"User-specified p-y curve at top of layer ", L,
-                                        " at depth = ", depth.view(), M.Label_Depth.view()});
+                                        " at depth = ", depth.view(), M.labels.Label_Depth.view()});
   Report_File.end_line();
   user_curve_rows(top);
   Report_File.end_line();
   Report_File.write("(A,I0,A,F0.4,1X,A)",
                     {"User-specified p-y curve at bottom of layer ", L,
-                     " at depth = ", M.UserPY_Depth(bottom), M.Label_Depth.view()});
+                     " at depth = ", M.UserPY_Depth(bottom), M.labels.Label_Depth.view()});
   Report_File.end_line();
   user_curve_rows(bottom);
   Report_File.end_line();
@@ -321,9 +323,9 @@ void write_layer_block(std::int32_t L, Criterion c) {
   Report_File.write("(A,I0,A)", {"Layer ", L, kTitleText[c]});
   Report_File.end_line();
   parameter_pair("   Distance from top of pile to top of layer", printed_top(L), M.Layer_Bottom(L),
-                 unit_suffix(M.Label_Depth));
+                 unit_suffix(M.labels.Label_Depth));
   profile_pair("   Effective unit weight at top of layer", M.Unit_Weight, L,
-               unit_suffix(M.Label_Unit_Weight));
+               unit_suffix(M.labels.Label_Unit_Weight));
 
   switch (c) {
     case SoftClay:
@@ -351,7 +353,7 @@ void write_layer_block(std::int32_t L, Criterion c) {
       // A residual strength that is not a number counts as given.
       if (M.Residual_Strength(top) != 0.0 || M.Residual_Strength(2 * L) != 0.0)
         profile_pair("   Residual Strength at top of layer", M.Residual_Strength, L,
-                     unit_suffix(M.Label_Pressure));
+                     unit_suffix(M.labels.Label_Pressure));
       else
         profile_pair("   SPT (N1)60-cs at top of layer", M.SPT_Blowcount, L, blows_suffix());
       epsilon_lines(L);
@@ -359,7 +361,7 @@ void write_layer_block(std::int32_t L, Criterion c) {
     case WeakRock:
       strength_lines(L, M.Soil_Strength);
       parameter_pair("   Initial modulus of rock at top of layer", M.Layer_k_Top(L),
-                     M.Layer_k_Bottom(L), unit_suffix(M.Label_Stress));
+                     M.Layer_k_Bottom(L), unit_suffix(M.labels.Label_Stress));
       profile_pair("   RQD of rock at top of layer", M.RQD, L, text_suffix(" %"));
       profile_pair("   k rm of rock at top of layer", M.k_rm, L, text_suffix(""));
       break;
@@ -374,14 +376,14 @@ void write_layer_block(std::int32_t L, Criterion c) {
       break;
     case KSLoess:
       profile_pair("   Cone tip resistance at top of layer", M.Cone_Tip_Resistance, L,
-                   unit_suffix(M.Label_Stress));
+                   unit_suffix(M.labels.Label_Stress));
       break;
     case Piedmont:
       piedmont_lines(L);
       break;
     case ElastSG:
       profile_pair("   Elastic subgrade at top of layer", M.Elastic_Subgrade_Modulus, L,
-                   unit_suffix(M.Label_Unit_Weight_In));
+                   unit_suffix(M.labels.Label_Unit_Weight_In));
       break;
     case MassRock:
       mass_rock_lines(L);
@@ -560,7 +562,7 @@ void Write_Soil_Layering() {
   if (n >= 1) {
     const Number_Text extent = number_text(M.Layer_Bottom(n) - M.geometry.Pile_Length, 3);
     Report_File.write("(5A)", {" (Depth of the lowest soil layer extends ", extent.view(), " ",
-                               M.Label_Depth.trimmed(), " below the pile tip)"});
+                               M.labels.Label_Depth.trimmed(), " below the pile tip)"});
     Report_File.end_line();
   }
 

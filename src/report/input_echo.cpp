@@ -61,7 +61,7 @@ void write_stiffness_control() {
       r.end_line();
       Write_Labelled_Real("  - Maximum pile-head displacement", M.Stiffness_Max_Deflection);
       r.put(" ");
-      r.line(M.Label_Length.trimmed());
+      r.line(M.labels.Label_Length.trimmed());
       Write_Labelled_Real("  - Maximum pile-head rotation    ", M.Stiffness_Max_Rotation);
       r.line(" radians");
       break;
@@ -104,17 +104,17 @@ void write_pushover_control() {
     }
     Write_Labelled_Real("Minimum pushover pile-head deflection", M.Pushover_Min_Deflection);
     r.put(" ");
-    r.line(M.Label_Length.view());
+    r.line(M.labels.Label_Length.view());
     Write_Labelled_Real("Maximum pushover pile-head deflection", M.Pushover_Max_Deflection);
     r.put(" ");
-    r.line(M.Label_Length.view());
+    r.line(M.labels.Label_Length.view());
   } else {
     r.end_line();
     r.write("('  Number of user-defined pushover displacement values = ',I0)",
             {M.i_Pushover_Steps});
     r.end_line();
     r.line("     Point          Displacement");
-    r.write("('      No.',T26,A)", {M.Label_Length.trimmed()});
+    r.write("('      No.',T26,A)", {M.labels.Label_Length.trimmed()});
     r.line("  ------------      ------------");
     const std::int32_t n = Count_Within(M.i_Pushover_Steps, Max_Pushover_Slots);
     for (std::int32_t i = 1; i <= n; ++i) {
@@ -156,7 +156,7 @@ void write_group_factors() {
           {M.i_Number_of_Modifiers});
   r.end_line();
   r.line("Point      Depth X         p-mult         y-mult");
-  r.write("(' No.          ',A)", {M.Label_Depth.trimmed()});
+  r.write("(' No.          ',A)", {M.labels.Label_Depth.trimmed()});
   r.line("-----     ----------     ----------     ----------");
   const std::int32_t n = Count_Within(M.i_Number_of_Modifiers, Max_Modifiers);
   for (std::int32_t j = 1; j <= n; ++j) {
@@ -169,7 +169,7 @@ void write_group_factors() {
 void write_movement_rows(std::int32_t profile) {
   Text_File& r = Report_File;
   r.line("Point       Depth X     Soil Movement");
-  r.write("(' No.',T16,A,T31,A)", {M.Label_Depth.view(), M.Label_Length.view()});
+  r.write("(' No.',T16,A,T31,A)", {M.labels.Label_Depth.view(), M.labels.Label_Length.view()});
   r.line("-----     ----------    -------------");
   const std::int32_t n = Count_Within(M.i_Movement_Points(profile), Max_Movement_Points);
   for (std::int32_t j = 1; j <= n; ++j) {
@@ -231,7 +231,8 @@ void write_cyclic_loading() {
 void write_distributed_rows(std::int32_t profile) {
   Text_File& r = Report_File;
   r.line("Point           Depth X            Dist. Load");
-  r.write("(' No.',T20,A,T38,A)", {M.Label_Length.trimmed(), M.Label_Line_Load.trimmed()});
+  r.write("(' No.',T20,A,T38,A)",
+          {M.labels.Label_Length.trimmed(), M.labels.Label_Line_Load.trimmed()});
   r.line("-----          ----------          ----------");
   const std::int32_t n = Count_Within(M.i_Distributed_Points(profile), Max_Dist_Points);
   for (std::int32_t j = 1; j <= n; ++j) {

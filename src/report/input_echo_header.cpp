@@ -229,7 +229,7 @@ Fmt_Text Option_Passed_Over_Note(std::string_view line) {
 void Write_Program_Options() {
   Text_File& r = Report_File;
   const bool ei_only = M.options.i_Analysis_Type == Analysis_Type_EI_Only;
-  const std::string_view length = M.Label_Length.trimmed();
+  const std::string_view length = M.labels.Label_Length.trimmed();
 
   Write_Section_Heading("Program Options and Settings");
   r.line("Computational Options:");

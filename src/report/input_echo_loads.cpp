@@ -61,9 +61,9 @@ void Write_PY_Output_Depths() {
         f->blank_lines(2);
         f->line("Solution:  Specify printing depths only for depths above the pile tip.");
         f->blank_lines(2);
-        f->write(
-            "('Input Point ',I0,' at ',F0.2,' ',A,A)",
-            {i, d, M.Label_Depth.view(), " was not printed because it is below the pile tip."});
+        f->write("('Input Point ',I0,' at ',F0.2,' ',A,A)",
+                 {i, d, M.labels.Label_Depth.view(),
+                  " was not printed because it is below the pile tip."});
       }
       Record_Error(msg::PY_Print_Depth_Below_Tip);
       return;
@@ -92,7 +92,7 @@ void Write_PY_Output_Depths() {
   r.line("may differ from values computed at nodal points )");
   r.blank_lines(2);
   r.line("Depth      Depth Below Pile Head      Depth Below Ground Surface");
-  r.write("(' No.',T22,A,T49,A)", {M.Label_Depth.trimmed(), M.Label_Depth.trimmed()});
+  r.write("(' No.',T22,A,T49,A)", {M.labels.Label_Depth.trimmed(), M.labels.Label_Depth.trimmed()});
   r.line("-----      ---------------------      --------------------------");
   for (std::int32_t i = 1; i <= M.i_Number_of_PY_Depths; ++i) {
     r.write("(I3,F22.3,F27.3)",
@@ -102,7 +102,7 @@ void Write_PY_Output_Depths() {
   // The depth goes into the text first, so it keeps a decimal point in either mode.
   const Fmt_Text depth = format("(F15.4)", {M.geometry.Ground_Surface_Depth});
   r.write("(A,A,' ',A)", {"Depth of ground surface below top of pile = ",
-                          trim_right(trim_left(depth.view())), M.Label_Depth.trimmed()});
+                          trim_right(trim_left(depth.view())), M.labels.Label_Depth.trimmed()});
   r.blank_lines(3);
 }
 
@@ -110,7 +110,8 @@ void Write_Tip_Shear_Curve() {
   Text_File& r = Report_File;
   Write_Section_Heading("Shear Resistance Curve at Pile Tip");
   r.line("Point     Displacement     Tip Shear Force");
-  r.write("(' No.',T16,A,T36,A)", {M.Label_Length.trimmed(), M.Label_Force.trimmed()});
+  r.write("(' No.',T16,A,T36,A)",
+          {M.labels.Label_Length.trimmed(), M.labels.Label_Force.trimmed()});
   r.line("-----     ------------     ---------------");
 
   const std::int32_t n = Count_Within(M.i_Tip_Points, Max_Tip_Points);
@@ -176,10 +177,10 @@ void Write_Pile_Head_Loading() {
     r.line("-----   ----   --------------------   -----------------------   ----------------");
   }
 
-  const std::string_view force = M.Label_Force.trimmed();
-  const std::string_view length = M.Label_Length.trimmed();
-  const std::string_view dash = M.Label_Dash.view();
-  const std::string_view slash = M.Label_Slash.view();
+  const std::string_view force = M.labels.Label_Force.trimmed();
+  const std::string_view length = M.labels.Label_Length.trimmed();
+  const std::string_view dash = M.labels.Label_Dash.view();
+  const std::string_view slash = M.labels.Label_Slash.view();
   const std::int32_t n = Count_Within(M.i_Number_of_Load_Cases, Max_Load_Slots);
   for (std::int32_t i = 1; i <= n; ++i) {
     const std::int32_t type = M.i_Load_Type(i);
@@ -225,8 +226,8 @@ void Write_Pile_Head_Loading() {
 }
 
 void Write_Buckling_Control_Data() {
-  const std::string_view force = M.Label_Force.trimmed();
-  const std::string_view moment = M.Label_Moment.trimmed();
+  const std::string_view force = M.labels.Label_Force.trimmed();
+  const std::string_view moment = M.labels.Label_Moment.trimmed();
   Write_Section_Heading("Control Data for Pile Buckling Analysis");
   const std::int32_t code = M.Buckling_Head_Condition;
   if (code >= 0 && code <= 2) {

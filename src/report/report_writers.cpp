@@ -55,49 +55,49 @@ void put_dashes(int n) {
 void Set_Unit_Labels(std::int32_t iunits) {
   switch (iunits) {
     case USCS:
-      M.Label_Depth = "ft";
-      M.Label_Small_Length = "in";
-      M.Label_Length = "in";
-      M.Label_Force = "lbs";
-      M.Label_Stress = "psi";
-      M.Label_Pressure = "psf";
-      M.Label_Line_Load = "lb/in";
-      M.Label_Unit_Weight = "pcf";
-      M.Label_Unit_Weight_In = "pci";
-      M.Label_Moment = "in-lb";
-      M.Label_Moment_Wide = "in-lb";
+      M.labels.Label_Depth = "ft";
+      M.labels.Label_Small_Length = "in";
+      M.labels.Label_Length = "in";
+      M.labels.Label_Force = "lbs";
+      M.labels.Label_Stress = "psi";
+      M.labels.Label_Pressure = "psf";
+      M.labels.Label_Line_Load = "lb/in";
+      M.labels.Label_Unit_Weight = "pcf";
+      M.labels.Label_Unit_Weight_In = "pci";
+      M.labels.Label_Moment = "in-lb";
+      M.labels.Label_Moment_Wide = "in-lb";
       break;
     case SI:
-      M.Label_Depth = "m";
-      M.Label_Small_Length = "mm";
-      M.Label_Length = "m";
-      M.Label_Force = "kN";
-      M.Label_Stress = "kPa";
-      M.Label_Pressure = "kPa";
-      M.Label_Line_Load = "kN/m";
-      M.Label_Unit_Weight = "kN/m3";
-      M.Label_Unit_Weight_In = "kN/m3";
-      M.Label_Moment = "kN-m";
-      M.Label_Moment_Wide = "kN-m";
+      M.labels.Label_Depth = "m";
+      M.labels.Label_Small_Length = "mm";
+      M.labels.Label_Length = "m";
+      M.labels.Label_Force = "kN";
+      M.labels.Label_Stress = "kPa";
+      M.labels.Label_Pressure = "kPa";
+      M.labels.Label_Line_Load = "kN/m";
+      M.labels.Label_Unit_Weight = "kN/m3";
+      M.labels.Label_Unit_Weight_In = "kN/m3";
+      M.labels.Label_Moment = "kN-m";
+      M.labels.Label_Moment_Wide = "kN-m";
       break;
     case Generic_Units:
-      M.Label_Depth = "L";
-      M.Label_Small_Length = "L";
-      M.Label_Length = "L";
-      M.Label_Force = "F";
-      M.Label_Stress = "F/L2";
-      M.Label_Pressure = "F/L2";
-      M.Label_Line_Load = "F/L";
-      M.Label_Unit_Weight = "F/L3";
-      M.Label_Unit_Weight_In = "F/L3";
-      M.Label_Moment = "F-L";
-      M.Label_Moment_Wide = "F-L";
+      M.labels.Label_Depth = "L";
+      M.labels.Label_Small_Length = "L";
+      M.labels.Label_Length = "L";
+      M.labels.Label_Force = "F";
+      M.labels.Label_Stress = "F/L2";
+      M.labels.Label_Pressure = "F/L2";
+      M.labels.Label_Line_Load = "F/L";
+      M.labels.Label_Unit_Weight = "F/L3";
+      M.labels.Label_Unit_Weight_In = "F/L3";
+      M.labels.Label_Moment = "F-L";
+      M.labels.Label_Moment_Wide = "F-L";
       break;
     default:
       break;
   }
-  M.Label_Slash = "/";
-  M.Label_Dash = "-";
+  M.labels.Label_Slash = "/";
+  M.labels.Label_Dash = "-";
 }
 
 void Write_Section_Heading(std::string_view title, std::int32_t length) {

@@ -184,8 +184,8 @@ void Write_Concrete_Summary(std::int32_t s) {
   Report_File.line("or maximum developed moment if pile fails at smaller strains.");
   Report_File.end_line();
   Report_File.line(" Load           Axial Thrust        Nominal Mom. Cap.      Max. Comp.");
-  Report_File.write("(A,T20,A,T41,A,T62,A)",
-                    {"  No.", M.Lbl_Force.trimmed(), M.Label_Moment_Wide.trimmed(), "Strain"});
+  Report_File.write("(A,T20,A,T41,A,T62,A)", {"  No.", M.Lbl_Force.trimmed(),
+                                              M.labels.Label_Moment_Wide.trimmed(), "Strain"});
   Report_File.line(" ----         ----------------     ------------------     ------------");
   for (std::int32_t j = 1; j <= n; ++j) {
     Report_File.write("(I4,F22.3,F22.3,F21.8)",
@@ -245,7 +245,7 @@ void Write_Concrete_Properties() {
   if (Steel_Pipe()) return;
   const bool us = US_Run();
   const double f = us ? 1000.0 : 1.0;  // ksi to psi
-  const std::string_view stress = us ? M.Label_Stress.trimmed() : M.Lbl_Stress.trimmed();
+  const std::string_view stress = us ? M.labels.Label_Stress.trimmed() : M.Lbl_Stress.trimmed();
   Report_File.end_line();
   Report_File.line("Concrete Properties:");
   Report_File.line("--------------------");

@@ -88,8 +88,8 @@ void Write_Prestress_Block(const Prestress_Values& v, bool us) {
                     {"Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag", "= ", v.N, F});
   Report_File.write("(A,T56,A,F12.3,1X,A)",
                     {"Axial Capacity in Tension, Nt = As fpu", "= ", v.Nt, F});
-  Report_File.write("(A,A,T56,A,F12.3,1X,A)",
-                    {"Nom. Moment Capacity, ", v.label, "= ", v.Mn, M.Label_Moment_Wide.trimmed()});
+  Report_File.write("(A,A,T56,A,F12.3,1X,A)", {"Nom. Moment Capacity, ", v.label, "= ", v.Mn,
+                                               M.labels.Label_Moment_Wide.trimmed()});
   Report_File.end_line();
   Report_File.line("Note:  The estimate of nominal moment capacity is based on equations that    ");
   Report_File.line("assume compressive strength of concrete is 6,000 psi (41.4 MPa), the value   ");

@@ -109,7 +109,7 @@ void Write_Prestressing_Strand_Details() {
   Report_File.end_line();
   Report_File.line("Strand     Diameter       Area            X             Y");
   // The section works in inches or meters: the three-character length label says so.
-  const std::string_view length = M.Label_Length.trimmed();
+  const std::string_view length = M.labels.Label_Length.trimmed();
   Report_File.write("(A,T12,A,T29,A,A,T43,A,T57,A)",
                     {"  No.", length, "sq. ", length, length, length});
   Report_File.line("------    ---------    ----------    ----------    ----------");

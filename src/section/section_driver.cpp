@@ -44,9 +44,9 @@ void Set_Section_Unit_Labels() {
     M.Lbl_Area = "sq. in.";
     M.Lbl_Inertia = "in^4";
     M.Lbl_Stiffness = "kip-in^2";
-    M.Label_Force = "lbs";
-    M.Label_Stress = "psi ";
-    M.Label_Moment_Wide = "in-kip";
+    M.labels.Label_Force = "lbs";
+    M.labels.Label_Stress = "psi ";
+    M.labels.Label_Moment_Wide = "in-kip";
   } else if (M.options.IUNITS == SI) {
     M.Lbl_Length = "m";
     M.Lbl_Stress = "kPa";
@@ -55,9 +55,9 @@ void Set_Section_Unit_Labels() {
     M.Lbl_Area = "sq. m";
     M.Lbl_Inertia = "m^4";
     M.Lbl_Stiffness = "kN-m^2";
-    M.Label_Force = "kN";
-    M.Label_Stress = "kPa ";
-    M.Label_Moment_Wide = "kN-m";
+    M.labels.Label_Force = "kN";
+    M.labels.Label_Stress = "kPa ";
+    M.labels.Label_Moment_Wide = "kN-m";
   }
 }
 

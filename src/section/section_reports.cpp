@@ -30,7 +30,7 @@ void Value_Line(std::string_view label, double x, std::string_view unit) {
 
 // label = value, fixed in F10.3, with the length unit of the section.
 void Fixed_Line(std::string_view label, double x) {
-  Report_File.write("(A,T56,A,F10.3,1X,A)", {label, "= ", x, M.Label_Length.trimmed()});
+  Report_File.write("(A,T56,A,F10.3,1X,A)", {label, "= ", x, M.labels.Label_Length.trimmed()});
 }
 
 void Percent_Line(std::string_view label, double x) {
@@ -39,7 +39,7 @@ void Percent_Line(std::string_view label, double x) {
 
 // A stress of a reinforced concrete section: psi in US customary runs.
 void Stress_Line(std::string_view label, double x) {
-  Value_Line(label, US_Run() ? 1000.0 * x : x, M.Label_Stress.trimmed());
+  Value_Line(label, US_Run() ? 1000.0 * x : x, M.labels.Label_Stress.trimmed());
 }
 
 void Length_Line(std::string_view label, double x) { Value_Line(label, x, M.Lbl_Length.trimmed()); }
@@ -118,7 +118,7 @@ void Rectangular_Block() {
   const double rupture = M.b_Fr_Override ? (US_Run() ? 1000.0 * M.rd_Fr_Override : M.rd_Fr_Override)
                          : US_Run()      ? -7.5 * std::sqrt(1000.0 * M.rd_Fc)
                                     : -51.7106796825 * std::sqrt(1000.0 * M.rd_Fc / 6894.757291);
-  Value_Line("Modulus of Rupture of Concrete", rupture, M.Label_Stress.trimmed());
+  Value_Line("Modulus of Rupture of Concrete", rupture, M.labels.Label_Stress.trimmed());
   const double gross = M.Section_Depth * M.Section_Width;
   Area_Line("Gross Area of Pile", gross);
   Area_Line("Total Area of Reinforcing Steel", M.rd_Total_Bar_Area);
@@ -235,7 +235,7 @@ void Steel_Pipe_Block() {
   Report_File.line("^3");
   Label("Plastic Moment Capacity = Fy Z");
   Write_Real_Value(M.rd_Casing_Fy * Z, 12);
-  Report_File.line(M.Label_Moment_Wide.trimmed());
+  Report_File.line(M.labels.Label_Moment_Wide.trimmed());
 }
 
 void Prestressed_Block(std::int32_t type) {
@@ -245,7 +245,7 @@ void Prestressed_Block(std::int32_t type) {
     case 5:
       Title("Dimensions and Properties of Circular Prestressed Pile:");
       Section_Length_Line(length_width);
-      Value_Line("Diameter", S.Section_Diameter, M.Label_Length.trimmed());
+      Value_Line("Diameter", S.Section_Diameter, M.labels.Label_Length.trimmed());
       break;
     case 6:
       Title("Dimensions and Properties of Hollow Core Circular Prestressed Pile:");

@@ -128,7 +128,7 @@ Top_Values Layer_Top_Values(std::int32_t L) {
   M.Layer_Equivalent_Depth(L) = v.zg;
   v.gamma = fn_Avg_Gamma_to_Depth_X(v.top);
   Compute_Pile_Properties_At_Depth(v.top);
-  v.b = M.Diameter_at_X;
+  v.b = M.at_depth.Diameter_at_X;
   return v;
 }
 
@@ -289,7 +289,7 @@ void Compute_F1(std::int32_t L) {
   for (int i = 0; i <= 100; ++i) {
     const double X = X0 + i * h, Xg = Xg0 + i * h, Xq = Xq0 + i * h;
     Compute_Pile_Properties_At_Depth(X);
-    const double b = M.Diameter_at_X;
+    const double b = M.at_depth.Diameter_at_X;
     const double gamma = fn_Avg_Gamma_to_Depth_X(X);
     double p = 0.0;
     if (code == "SoftClay" || code == "SoftClyJ") {
@@ -315,7 +315,7 @@ void Compute_F1(std::int32_t L) {
     } else if (code == "Sand") {
       if (X > PL) {
         Message_File.write("(A,I0,A,F0.4,1X,A)", {"Xpnt falls below the pile tip for point ", i,
-                                                  " at ", X, M.Label_Length.view()});
+                                                  " at ", X, M.labels.Label_Length.view()});
       }
       const Wedge w = Wedge_Terms(fn_Phi_at_Depth_X(X));
       const double tb = Tand(w.beta);

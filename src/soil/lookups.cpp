@@ -19,7 +19,7 @@ namespace {
 // fault; a setting of this build.
 constexpr std::string_view kSupport_Address = "support@kavro.example";
 
-std::string_view Length_Label() { return M.Label_Length.view(); }
+std::string_view Length_Label() { return M.labels.Label_Length.view(); }
 
 // A free-form line: one blank, then the text.
 void Free_Line(std::string_view text) {

@@ -175,28 +175,29 @@ void Compute_PY_API_Sand(std::int32_t L) {
     }
 
     const double ft = us ? 12.0 : 1.0;
-    const std::string_view depth_unit = us ? M.Label_Depth.view() : M.Label_Length.view();
-    const std::string_view force_unit = M.Label_Line_Load.view();
+    const std::string_view depth_unit =
+        us ? M.labels.Label_Depth.view() : M.labels.Label_Length.view();
+    const std::string_view force_unit = M.labels.Label_Line_Load.view();
     Write_PY_Block_Title(M.options.Loading_CYCLIC
                              ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
                              : "p-y Curve Computed Using API Sand Criteria for Static Loading");
     Write_PY_Block_Integer("Soil Layer Number", "I12", L);
     Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L),
                                             " below pile head"}),
-                        "F12.3", M.Layer_Top(L) / ft, M.Label_Depth.view());
+                        "F12.3", M.Layer_Top(L) / ft, M.labels.Label_Depth.view());
     Write_PY_Block_Real("Depth of p-y curve below pile head", "F12.3", pt.z / ft, depth_unit);
     Write_PY_Block_Real("Depth of p-y curve below ground surface", "F12.3", zg / ft, depth_unit);
     Write_PY_Block_Real(us ? "Equiv. depth of p-y curve below ground surface"
                            : "Equivalent depth of p-y curve below ground surface",
                         "F12.3", zeq / ft, depth_unit);
     if (us) {
-      Write_PY_Block_Real("Pile diameter", "F12.3", b, M.Label_Length.view());
+      Write_PY_Block_Real("Pile diameter", "F12.3", b, M.labels.Label_Length.view());
       Write_PY_Block_Real("Average effective unit weight", "F12.3",
-                          gamma * Cubic_Inches_Per_Cubic_Foot, M.Label_Unit_Weight.view());
+                          gamma * Cubic_Inches_Per_Cubic_Foot, M.labels.Label_Unit_Weight.view());
     } else {
-      Write_PY_Block_Real("Pile diameter", "F12.3", b * 1000.0, M.Label_Small_Length.view());
+      Write_PY_Block_Real("Pile diameter", "F12.3", b * 1000.0, M.labels.Label_Small_Length.view());
       Write_PY_Block_Real("Average effective unit weight", "F12.5", gamma,
-                          M.Label_Unit_Weight_In.view());
+                          M.labels.Label_Unit_Weight_In.view());
     }
     Write_PY_Block_Real("Ground slope angle", "F12.3", Degrees(M.geometry.Ground_Slope_Angle),
                         "degrees");
@@ -206,7 +207,7 @@ void Compute_PY_API_Sand(std::int32_t L) {
                         "degrees");
     Write_PY_Block_Real("Angle of friction", "F12.3", phi_degrees, "degrees");
     Write_PY_Block_Real("A", "F12.5", A);
-    Write_PY_Block_Real("k_py", "F12.3", k, M.Label_Unit_Weight_In.view());
+    Write_PY_Block_Real("k_py", "F12.3", k, M.labels.Label_Unit_Weight_In.view());
     Write_PY_Block_Real("C1", "F12.5", r.C1);
     Write_PY_Block_Real("C2", "F12.5", r.C2);
     Write_PY_Block_Real("C3", "F12.5", r.C3);

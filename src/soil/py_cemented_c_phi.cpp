@@ -90,7 +90,7 @@ void Report_Zero_Cohesion(std::int32_t L, double z, double cu) {
     f->write("(A,/)", {"          a soil defined as cemented silt."});
     f->write("(A,I0,A,F0.3,1X,A,A,F0.4,1X,A,/)",
              {"          Layer = ", static_cast<long long>(L), ", Depth = ", z,
-              M.Label_Length.view(), ", c = ", cu, M.Label_Stress.view()});
+              M.labels.Label_Length.view(), ", c = ", cu, M.labels.Label_Stress.view()});
     f->line("Solution: Please revise and correct the input data. ");
     f->line("          Both cohesion and friction angle should be non-zero for cemented silt.");
   }
@@ -140,9 +140,9 @@ void Report_Cohesionless_Slope(std::int32_t L) {
 void Write_Cem_Parameter_Lines(const Cem_Point& c, bool with_equivalent_top) {
   const bool us = M.options.IUNITS == USCS;
   const double ft = us ? 12.0 : 1.0;
-  const std::string_view depth_unit = M.Label_Depth.view();
-  const std::string_view length_unit = M.Label_Length.view();
-  const std::string_view force_unit = M.Label_Line_Load.view();
+  const std::string_view depth_unit = M.labels.Label_Depth.view();
+  const std::string_view length_unit = M.labels.Label_Length.view();
+  const std::string_view force_unit = M.labels.Label_Line_Load.view();
   const long long L = c.L;
   Write_PY_Block_Integer("Soil Layer Number       ", "I12", c.L);
   Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", L, " below pile head  "}),
@@ -160,19 +160,20 @@ void Write_Cem_Parameter_Lines(const Cem_Point& c, bool with_equivalent_top) {
   Write_PY_Block_Real("Equiv. depth of p-y curve below ground surface", "F12.3", c.H / ft,
                       depth_unit);
   Write_PY_Block_Real("Pile diameter              ", "F12.3", us ? c.b : c.b * 1000.0,
-                      M.Label_Small_Length.view());
+                      M.labels.Label_Small_Length.view());
   Write_PY_Block_Real("Avg. eff. unit weight to depth ", "F12.5", c.gamma,
-                      M.Label_Unit_Weight_In.view());
+                      M.labels.Label_Unit_Weight_In.view());
   if (us)
     Write_PY_Block_Real("Average Effective Unit Weight", "F12.3",
                         c.gamma * Cubic_Inches_Per_Cubic_Foot, "pcf");
-  Write_PY_Block_Real("Undrained cohesion             ", "F12.3", c.cu, M.Label_Stress.view());
+  Write_PY_Block_Real("Undrained cohesion             ", "F12.3", c.cu,
+                      M.labels.Label_Stress.view());
   if (us)
     Write_PY_Block_Real("Undrained cohesion           ", "F12.3",
                         c.cu * Square_Inches_Per_Square_Foot, "psf");
   Write_PY_Block_Real("Angle of friction, phi         ", "F12.3", c.phi_degrees, " deg.");
   Write_PY_Block_Real("k (interp. from input)         ", "F12.3", c.k,
-                      M.Label_Unit_Weight_In.view());
+                      M.labels.Label_Unit_Weight_In.view());
   Write_PY_Block_Real("x/B ratio                      ", "F12.3", c.H / c.b);
   Write_PY_Block_Real("A parameter = fn(x/B)          ", "F12.5", c.A);
   Write_PY_Block_Real("B parameter = fn(x/B)          ", "F12.5", c.B);
@@ -202,8 +203,8 @@ void Report_Undetermined_Type(const Cem_Point& c) {
 }
 
 void Write_Cem_Block(const Cem_Point& c, double pmult, double ymult) {
-  const std::string_view length_unit = M.Label_Length.view();
-  const std::string_view force_unit = M.Label_Line_Load.view();
+  const std::string_view length_unit = M.labels.Label_Length.view();
+  const std::string_view force_unit = M.labels.Label_Line_Load.view();
   Write_PY_Block_Title(M.options.Loading_CYCLIC
                            ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
                            : "p-y Curve Computed Using the Static Criteria for Cemented Silt");

@@ -61,7 +61,7 @@ double fn_Stiff_Clay_Slope_Factor(const Slope_Factors& f, double theta, double y
 bool fn_Soft_Clay_Point(const PY_Point& pt, bool input_J, Soft_Clay_Point& v) {
   Pile_Properties_At_Node(pt.i, pt.x);
   if (Failed()) return false;
-  v.b = M.Diameter_at_X;
+  v.b = M.at_depth.Diameter_at_X;
   M.PY_Diameter = v.b;
   v.cu = fn_Cu_at_Depth_X(pt.z);
   if (Failed()) return false;
@@ -102,11 +102,11 @@ double fn_Block_Depth(double depth) { return M.options.IUNITS == USCS ? depth / 
 
 void Write_Layer_Top_Line(std::string_view lead, std::int32_t L) {
   Write_PY_Block_Real(format("(A,I0,A)", {lead, static_cast<long long>(L), " below pile head"}),
-                      "F12.3", fn_Block_Depth(M.Layer_Top(L)), M.Label_Depth.view());
+                      "F12.3", fn_Block_Depth(M.Layer_Top(L)), M.labels.Label_Depth.view());
 }
 
 void Write_Block_Depth_Line(std::string_view label, double depth) {
-  Write_PY_Block_Real(label, "F12.3", fn_Block_Depth(depth), M.Label_Depth.view());
+  Write_PY_Block_Real(label, "F12.3", fn_Block_Depth(depth), M.labels.Label_Depth.view());
 }
 
 void Write_Slope_Angle_Lines() {
@@ -120,9 +120,9 @@ void Write_Slope_Angle_Lines() {
 
 void Write_Pile_Diameter_Line(std::string_view label, double b) {
   if (M.options.IUNITS == USCS) {
-    Write_PY_Block_Real(label, "F12.3", b, M.Label_Length.view());
+    Write_PY_Block_Real(label, "F12.3", b, M.labels.Label_Length.view());
   } else {
-    Write_PY_Block_Real(label, "F12.3", b * 1000.0, M.Label_Small_Length.view());
+    Write_PY_Block_Real(label, "F12.3", b * 1000.0, M.labels.Label_Small_Length.view());
   }
 }
 

@@ -28,7 +28,7 @@ void Compute_PY_Elastic_Subgrade(std::int32_t L) {
       return false;
     }
     const double k = k1 + (pt.z - D1) * (k2 - k1) / (D2 - D1);
-    const double b = M.Diameter_at_X;
+    const double b = M.at_depth.Diameter_at_X;
     M.PY_Diameter = b;
 
     if (!print) {
@@ -43,12 +43,14 @@ void Compute_PY_Elastic_Subgrade(std::int32_t L) {
     Write_PY_Block_Integer("Soil Layer Number", "I10", L);
     Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L),
                                             " below pile head"}),
-                        "F12.3", M.Layer_Top(L) / ft, M.Label_Depth.view());
-    const std::string_view depth_unit = us ? M.Label_Depth.view() : M.Label_Length.view();
+                        "F12.3", M.Layer_Top(L) / ft, M.labels.Label_Depth.view());
+    const std::string_view depth_unit =
+        us ? M.labels.Label_Depth.view() : M.labels.Label_Length.view();
     Write_PY_Block_Real("Depth of p-y curve below pile head", "F12.3", pt.z / ft, depth_unit);
     Write_PY_Block_Real("Depth of p-y curve below ground surface", "F12.3", pt.zg / ft, depth_unit);
-    Write_PY_Block_Real("Pile diameter", "F12.3", b, M.Label_Length.view());
-    Write_PY_Block_Real("Elastic subgrade modulus", "F12.3", k, M.Label_Unit_Weight_In.view());
+    Write_PY_Block_Real("Pile diameter", "F12.3", b, M.labels.Label_Length.view());
+    Write_PY_Block_Real("Elastic subgrade modulus", "F12.3", k,
+                        M.labels.Label_Unit_Weight_In.view());
     Write_PY_Block_Real("p-multiplier", "F12.5", pmult);
     Write_PY_Block_Real("y-multiplier", "F12.5", ymult);
 

@@ -44,7 +44,7 @@ bool PY_Multipliers_And_Diameter(const PY_Point& pt, double& pmult, double& ymul
   if (Failed()) return false;
   Pile_Properties_At_Node(pt.i, pt.x);
   if (Failed()) return false;
-  b = M.Diameter_at_X;
+  b = M.at_depth.Diameter_at_X;
   M.PY_Diameter = b;
   return true;
 }
@@ -144,14 +144,15 @@ void Write_PY_Block_Location(std::int32_t L, const PY_Point& pt, double b) {
   const double ft = us ? 12.0 : 1.0;
   Write_PY_Block_Real(
       format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L), " below pile head"}),
-      "F12.3", M.Layer_Top(L) / ft, M.Label_Depth.view());
-  const std::string_view depth_unit = us ? M.Label_Depth.view() : M.Label_Length.view();
+      "F12.3", M.Layer_Top(L) / ft, M.labels.Label_Depth.view());
+  const std::string_view depth_unit =
+      us ? M.labels.Label_Depth.view() : M.labels.Label_Length.view();
   Write_PY_Block_Real("Depth of p-y curve below pile head", "F12.3", pt.z / ft, depth_unit);
   Write_PY_Block_Real("Depth of p-y curve below ground surface", "F12.3", pt.zg / ft, depth_unit);
   if (us) {
-    Write_PY_Block_Real("Pile diameter", "F12.3", b, M.Label_Length.view());
+    Write_PY_Block_Real("Pile diameter", "F12.3", b, M.labels.Label_Length.view());
   } else {
-    Write_PY_Block_Real("Pile diameter", "F12.3", b * 1000.0, M.Label_Small_Length.view());
+    Write_PY_Block_Real("Pile diameter", "F12.3", b * 1000.0, M.labels.Label_Small_Length.view());
   }
 }
 
@@ -220,9 +221,10 @@ void Report_Rock_Strength_Not_Positive(const Message& error, std::string_view ro
   const Fmt_Text problem =
       format("(A,A,A,I0)", {"Problem:  The uniaxial compressive strength of the ", rock,
                             " of soil layer ", static_cast<long long>(L)});
-  const Fmt_Text value = format("(A,ES12.4,1X,A,A,F0.3,1X,A,A)",
-                                {"          is ", qu, M.Label_Stress.trimmed(), " at depth ", z,
-                                 M.Label_Length.trimmed(), ", less than or equal to zero."});
+  const Fmt_Text value =
+      format("(A,ES12.4,1X,A,A,F0.3,1X,A,A)",
+             {"          is ", qu, M.labels.Label_Stress.trimmed(), " at depth ", z,
+              M.labels.Label_Length.trimmed(), ", less than or equal to zero."});
   const Fmt_Text solution =
       format("(A,A,A)", {"          of every ", rock, " layer is greater than zero."});
   for (Text_File* f : {&Report_File, &Message_File}) {
@@ -259,7 +261,7 @@ void Report_Zero_Thickness_Layer(std::int32_t L, double X) {
     f->write("(A,I0,A)", {"Problem:  The top and bottom depths of soil layer ",
                           static_cast<long long>(L), " are equal, so no value can be "});
     f->write("(A,F0.3,1X,A)", {"          interpolated within it. The depth of computation is ", X,
-                               trim_right(M.Label_Length.view())});
+                               trim_right(M.labels.Label_Length.view())});
     f->end_line();
     f->line("Solution: Examine the program output file to find the layer in question");
     f->line("          and correct the soil layer depth values. ");

@@ -236,8 +236,8 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
     // and the table rows alike).
     auto in_run_units = [&](double y_m) { return us ? y_m / kMeter_Per_Inch : y_m; };
     const double p_unit = us ? kLb_In_Per_kN_m_Report : 1.0;
-    const std::string_view y_label = us ? "in" : M.Label_Length.view();
-    const std::string_view p_label = us ? "lb/in" : M.Label_Line_Load.view();
+    const std::string_view y_label = us ? "in" : M.labels.Label_Length.view();
+    const std::string_view p_label = us ? "lb/in" : M.labels.Label_Line_Load.view();
     Text_File& r = Report_File;
     r.write("(/,/,A)", {"p-y Curve Computed Using the Hybrid Model for Liquefied Sand"});
     r.write("(A,/)", {"------------------------------------------------------------"});
@@ -245,15 +245,16 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
     const double zm = us ? z * kMeter_Per_Inch : z;
     Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L),
                                             " below pile head  "}),
-                        "F12.3", us ? top / 12.0 : top, M.Label_Depth.view());
+                        "F12.3", us ? top / 12.0 : top, M.labels.Label_Depth.view());
     Write_PY_Block_Real("Depth of p-y curve below pile head      ", "F12.3",
-                        us ? zm / kMeter_Per_Foot : z, us ? "ft" : M.Label_Length.view());
+                        us ? zm / kMeter_Per_Foot : z, us ? "ft" : M.labels.Label_Length.view());
     Write_PY_Block_Real("Depth of p-y curve below ground surface ", "F12.3",
-                        us ? zg_m / kMeter_Per_Foot : pt.zg, us ? "ft" : M.Label_Length.view());
+                        us ? zg_m / kMeter_Per_Foot : pt.zg,
+                        us ? "ft" : M.labels.Label_Length.view());
     if (L != 1)
       Write_PY_Block_Real("Normalized depth below ground surface in meters", "F12.3", zn, "m");
     Write_PY_Block_Real("Pile Diameter", "F12.3", us ? b : b * 1000.0,
-                        us ? "in" : M.Label_Small_Length.view());
+                        us ? "in" : M.labels.Label_Small_Length.view());
     Write_PY_Block_Real("Pile Diameter in meters ", "F12.3", bm, "m");
     if (us) {
       Write_PY_Block_Real("Average Effective Unit Weight", "F12.5",
@@ -262,7 +263,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
                           "pcf");
     } else {
       Write_PY_Block_Real("Average Effective Unit Weight", "F12.5", gamma_kN,
-                          M.Label_Unit_Weight.view());
+                          M.labels.Label_Unit_Weight.view());
     }
     if (!Sr_input) {
       Write_PY_Block_Real("Input value for SPT blowcount (N1)60-cs", "F12.1", N,
@@ -291,24 +292,25 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
         Write_PY_Block_Real("Intersection point y_i ", "F12.5", in_run_units(at_yi ? c.yi : c.y2),
                             y_label);
         Write_PY_Block_Real("Intersection point p_i ", "F12.3", (at_yi ? c.pi : c.p2) * p_unit,
-                            M.Label_Line_Load.view());
+                            M.labels.Label_Line_Load.view());
         break;
       }
       case kTwo_Crossings:
         r.write("(A,T56,A)", {"Number of intersection points between curves", "=            2"});
         Write_PY_Block_Real("First intersection point y_1i ", "F12.5", in_run_units(c.yi), y_label);
         Write_PY_Block_Real("First intersection point p_1i ", "F12.3", c.pi * p_unit,
-                            M.Label_Line_Load.view());
+                            M.labels.Label_Line_Load.view());
         Write_PY_Block_Real("Second intersection point y_2i ", "F12.5", in_run_units(c.y2),
                             y_label);
         Write_PY_Block_Real("Second intersection point p_2i ", "F12.3", c.p2 * p_unit,
-                            M.Label_Line_Load.view());
+                            M.labels.Label_Line_Load.view());
         break;
       default:
         r.write("(A,T56,A)", {"Number of intersection points between curves", "=            0"});
         break;
     }
-    Write_PY_Block_Real("Upper limit for Pu", "F12.3", c.pu_dil * p_unit, M.Label_Line_Load.view());
+    Write_PY_Block_Real("Upper limit for Pu", "F12.3", c.pu_dil * p_unit,
+                        M.labels.Label_Line_Load.view());
     Write_PY_Block_Real("p-multiplier", "F12.5", pmult);
     Write_PY_Block_Real("y-multiplier", "F12.5", ymult);
     r.end_line();

@@ -92,37 +92,38 @@ void Compute_PY_Liquefied_Sand(std::int32_t L) {
     const double yu_mm = capped ? std::pow(15.0 / A, 1.0 / C) / B : 150.0;
     const double yu = us ? yu_mm / kMillimeter_Per_Inch : yu_mm / 1000.0;
     const double ft = us ? 12.0 : 1.0;
-    const std::string_view depth_unit = us ? M.Label_Depth.view() : M.Label_Length.view();
+    const std::string_view depth_unit =
+        us ? M.labels.Label_Depth.view() : M.labels.Label_Length.view();
     Report_File.blank_lines(2);
     Report_File.line("p-y Curve Computed Using Liquefied Sand Criteria");
     Report_File.blank_lines(2);
     Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L),
                                             " below pile head"}),
-                        "F12.3", M.Layer_Top(L) / ft, M.Label_Depth.view());
+                        "F12.3", M.Layer_Top(L) / ft, M.labels.Label_Depth.view());
     Write_PY_Block_Real("Depth of p-y curve below pile head", "F12.3", pt.z / ft, depth_unit);
     Write_PY_Block_Real("Depth of p-y curve below ground surface", "F12.3", pt.zg / ft, depth_unit);
     if (L != 1) {
       Write_PY_Block_Real("Normalized depth below ground surface in meters*", "F12.3", zn, "m");
     }
     if (us) {
-      Write_PY_Block_Real("Pile diameter", "F12.3", b, M.Label_Length.view());
+      Write_PY_Block_Real("Pile diameter", "F12.3", b, M.labels.Label_Length.view());
     } else {
-      Write_PY_Block_Real("Pile diameter", "F12.3", b * 1000.0, M.Label_Small_Length.view());
+      Write_PY_Block_Real("Pile diameter", "F12.3", b * 1000.0, M.labels.Label_Small_Length.view());
     }
     Write_PY_Block_Real("Pile diameter in meters", "F12.3", bm, "m");
     if (us) {
       Write_PY_Block_Real("Average effective unit weight", "F12.3",
-                          gamma * Cubic_Inches_Per_Cubic_Foot, M.Label_Unit_Weight.view());
+                          gamma * Cubic_Inches_Per_Cubic_Foot, M.labels.Label_Unit_Weight.view());
     } else {
       Write_PY_Block_Real("Average effective unit weight", "F12.5", gamma,
-                          M.Label_Unit_Weight_In.view());
+                          M.labels.Label_Unit_Weight_In.view());
     }
     Write_PY_Block_Real("A", "F12.5", A);
     Write_PY_Block_Real("B", "F12.5", B);
     Write_PY_Block_Real("C", "F12.5", C);
     Write_PY_Block_Real("Pd", "F12.5", Pd);
-    Write_PY_Block_Real("Upper limit on P", "F12.3", Pmax, M.Label_Line_Load.view());
-    Write_PY_Block_Real("Yu", "F12.5", yu, M.Label_Length.view());
+    Write_PY_Block_Real("Upper limit on P", "F12.3", Pmax, M.labels.Label_Line_Load.view());
+    Write_PY_Block_Real("Yu", "F12.5", yu, M.labels.Label_Length.view());
     Write_PY_Block_Real("p-multiplier", "F12.5", pmult);
     Write_PY_Block_Real("y-multiplier", "F12.5", ymult);
     Report_File.end_line();

@@ -51,7 +51,7 @@ void Compute_PY_Loess(std::int32_t L) {
   PY_Point_Loop([&](const PY_Point& pt) {
     Pile_Properties_At_Node(pt.i, pt.x);
     if (Failed()) return false;
-    const double b = M.Diameter_at_X;
+    const double b = M.at_depth.Diameter_at_X;
     M.PY_Diameter = b;
     const double pmult = fn_pMult_at_Depth_X(pt.z);
     if (Failed()) return false;
@@ -80,7 +80,7 @@ void Compute_PY_Loess(std::int32_t L) {
       return true;
     }
 
-    const std::string_view stress = M.Label_Stress.view();
+    const std::string_view stress = M.labels.Label_Stress.view();
     Write_PY_Block_Title("p-y Curve for Loess");
     Write_PY_Block_Integer("Soil Layer Number", "I10", L);
     Write_PY_Block_Location(L, pt, b);
@@ -88,7 +88,7 @@ void Compute_PY_Loess(std::int32_t L) {
                         "F12.3", qa, stress);
     Write_PY_Block_Real("Initial Modulus, Ei", "F12.3", Ei, stress);
     Write_PY_Block_Real("p_u0", "F12.3", pu0, stress);
-    Write_PY_Block_Real("p_u", "F12.3", pu, M.Label_Line_Load.view());
+    Write_PY_Block_Real("p_u", "F12.3", pu, M.labels.Label_Line_Load.view());
     Write_PY_Block_Real("Number of Cycles of Loading", "F12.0",
                         std::trunc(M.options.Number_of_Cycles), "cycles");
     Write_PY_Block_Multipliers(pmult, ymult);

@@ -32,7 +32,7 @@ Fmt_Text Layer_Sentence(std::string_view text, std::int32_t L) {
 }
 
 Fmt_Text Depth_Line(std::string_view label, double depth) {
-  return format("(A,F0.3,1X,A)", {label, depth, M.Label_Length.trimmed()});
+  return format("(A,F0.3,1X,A)", {label, depth, M.labels.Label_Length.trimmed()});
 }
 
 void Write_Input_Error_Header(const Message& error, std::string_view sentence) {
@@ -302,9 +302,9 @@ void Compute_PY_Massive_Rock(std::int32_t L) {
       return true;
     }
 
-    const std::string_view stress = M.Label_Stress.view();
-    const std::string_view length = M.Label_Length.view();
-    const std::string_view line_load = M.Label_Line_Load.view();
+    const std::string_view stress = M.labels.Label_Stress.view();
+    const std::string_view length = M.labels.Label_Length.view();
+    const std::string_view line_load = M.labels.Label_Line_Load.view();
     auto F = [](std::string_view label, double v, std::string_view unit = {}) {
       Write_PY_Block_Real(label, "F12.3", v, unit);
     };
@@ -317,7 +317,7 @@ void Compute_PY_Massive_Rock(std::int32_t L) {
     Write_Block_Real_Value("Bending Stiffness of pile", EI, us ? "lb-in^2" : "kN-m^2");
     F("Uniaxial compressive strength", qu, stress);
     F("Average Effective Unit Weight", us ? gz * Cubic_Inches_Per_Cubic_Foot : gz,
-      M.Label_Unit_Weight.view());
+      M.labels.Label_Unit_Weight.view());
     Write_PY_Block_Real("Poisson's Ratio", "F12.4", nu);
     const bool whole = std::isfinite(mi) && std::fabs(mi) < 1e9;
     Write_PY_Block_Integer("Hoek-Brown Material Index, mi", "I10",

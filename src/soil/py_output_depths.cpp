@@ -30,12 +30,12 @@ void Report_Depth_Above_Ground(std::int32_t k) {
     f->write("(A,I0)",
              {"p-y curves cannot be generated at depth number ", static_cast<long long>(k)});
     f->write("(A,F0.3,1X,A)", {"The specified depth for the generated p-y curve is ", M.PY_Depth(k),
-                               M.Label_Length.view()});
+                               M.labels.Label_Length.view()});
     f->line("This depth is above the ground surface for this soil profile.");
     f->end_line();
     f->write("(A,F0.3,1X,A,A)",
              {"The elevation of the ground surface is ", M.geometry.Ground_Surface_Depth,
-              M.Label_Length.view(), " below the top of the pile."});
+              M.labels.Label_Length.view(), " below the top of the pile."});
     f->end_line();
   }
   Plot_File.write("(ES15.7,I5,T105,A)",

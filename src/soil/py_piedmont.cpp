@@ -112,7 +112,7 @@ void Compute_PY_Piedmont_Residual(std::int32_t L) {
     }
     Write_Value_Label("Initial p-y Modulus from Field Tests");
     Report_File.write("(F12.3,1X,3A)",
-                      {Esi, M.Label_Stress.trimmed(), "/", M.Label_Length.trimmed()});
+                      {Esi, M.labels.Label_Stress.trimmed(), "/", M.labels.Label_Length.trimmed()});
     Write_PY_Block_Multipliers(pmult, ymult);
 
     Write_PY_Line_7(

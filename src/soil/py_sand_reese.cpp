@@ -161,7 +161,7 @@ void Report_Modulus_Not_A_Number(const Message& error, std::int32_t L, const PY_
   const bool us = M.options.IUNITS == USCS;
   r.write("(A,I0,A,F0.3,1X,A,/)",
           {"node number ", static_cast<long long>(pt.i), depth_text, us ? pt.z / 12.0 : pt.z,
-           us ? M.Label_Depth.view() : M.Label_Length.view()});
+           us ? M.labels.Label_Depth.view() : M.labels.Label_Length.view()});
   r.line("This problem is usually due to a required soil property being left equal to zero ");
   r.line("or the combined effect of pile batter and ground slope exceeding the friction ");
   r.write("(A,/)", {"angle of one of the sand layers."});
@@ -178,9 +178,9 @@ void Write_Sand_Block(std::int32_t L, const PY_Point& pt, double H, double b, do
   const bool us = M.options.IUNITS == USCS;
   const bool cyclic = M.options.Loading_CYCLIC;
   const double ft = us ? 12.0 : 1.0;
-  const std::string_view depth_unit = M.Label_Depth.view();
-  const std::string_view force_unit = M.Label_Line_Load.view();
-  const std::string_view length_unit = M.Label_Length.view();
+  const std::string_view depth_unit = M.labels.Label_Depth.view();
+  const std::string_view force_unit = M.labels.Label_Line_Load.view();
+  const std::string_view length_unit = M.labels.Label_Length.view();
   Write_PY_Block_Title(
       cyclic ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
              : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria");
@@ -199,11 +199,13 @@ void Write_Sand_Block(std::int32_t L, const PY_Point& pt, double H, double b, do
   Write_PY_Block_Real("Effective slope angle      ", "F12.3",
                       Degrees(M.geometry.Effective_Slope_Angle), "degrees");
   Write_PY_Block_Real("Pile Diameter           ", "F12.3", us ? b : b * 1000.0,
-                      M.Label_Small_Length.view());
+                      M.labels.Label_Small_Length.view());
   Write_PY_Block_Real("Angle of Friction          ", "F12.3", phi_degrees, "degrees");
   Write_PY_Block_Real("Average Effective Unit Weight", "F12.3",
-                      us ? gamma * Cubic_Inches_Per_Cubic_Foot : gamma, M.Label_Unit_Weight.view());
-  Write_PY_Block_Real("k_py                       ", "F12.3", k, M.Label_Unit_Weight_In.view());
+                      us ? gamma * Cubic_Inches_Per_Cubic_Foot : gamma,
+                      M.labels.Label_Unit_Weight.view());
+  Write_PY_Block_Real("k_py                       ", "F12.3", k,
+                      M.labels.Label_Unit_Weight_In.view());
   Write_PY_Block_Real("K active                   ", "F12.3", w.Ka);
   Write_PY_Block_Real("K passive                  ", "F12.3", w.Kp);
   Write_PY_Block_Real("K0                         ", "F12.3", w.K0);
@@ -223,7 +225,7 @@ void Write_Sand_Block(std::int32_t L, const PY_Point& pt, double H, double b, do
   Write_PY_Block_Real("Yu = 3b/80             ", "F12.4", c.yu, length_unit);
   Write_PY_Block_Real("Pu = A Ps              ", "F12.3", c.pu, force_unit);
   const Fmt_Text es_unit =
-      format("(A,A,A)", {M.Label_Line_Load.trimmed(), "/", M.Label_Length.trimmed()});
+      format("(A,A,A)", {M.labels.Label_Line_Load.trimmed(), "/", M.labels.Label_Length.trimmed()});
   Write_PY_Block_Real("Maximum Es value       ", "F12.3", c.kz, es_unit);
   Write_PY_Block_Real("p-multiplier           ", "F12.5", pmult);
   Write_PY_Block_Real("y-multiplier           ", "F12.5", ymult);

@@ -142,26 +142,28 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
     Write_Slope_Angle_Lines();
     Write_Pile_Diameter_Line("Pile diameter", b);
     Write_PY_Block_Real("Average effective unit weight", "F12.5", gamma,
-                        M.Label_Unit_Weight_In.view());
+                        M.labels.Label_Unit_Weight_In.view());
     if (us) {
       Write_PY_Block_Real("Average effective unit weight", "F12.3",
-                          gamma * Cubic_Inches_Per_Cubic_Foot, M.Label_Unit_Weight.view());
+                          gamma * Cubic_Inches_Per_Cubic_Foot, M.labels.Label_Unit_Weight.view());
     }
-    Write_PY_Block_Real("Undrained cohesion", "F12.3", cu, M.Label_Stress.view());
+    Write_PY_Block_Real("Undrained cohesion", "F12.3", cu, M.labels.Label_Stress.view());
     if (us) {
       Write_PY_Block_Real("Undrained cohesion", "F12.3", cu * Square_Inches_Per_Square_Foot,
-                          M.Label_Pressure.view());
+                          M.labels.Label_Pressure.view());
     }
     Write_PY_Block_Real("Epsilon_50", "F12.4", e50);
     Write_PY_Block_Real("J (default value)", "F12.4", J);
-    Write_PY_Block_Real("Transition depth Xr", "F12.3", fn_Block_Depth(xr), M.Label_Depth.view());
+    Write_PY_Block_Real("Transition depth Xr", "F12.3", fn_Block_Depth(xr),
+                        M.labels.Label_Depth.view());
     // cu b Np_flat multiplied out, so that a point of zero strength shows its finite
     // resistance (0 at the ground) rather than 0/0.
     Write_PY_Block_Real("Static pu_s for flat ground", "F12.3",
-                        3.0 * cu * b + gamma * b * pt.zg + J * cu * xe, M.Label_Line_Load.view());
+                        3.0 * cu * b + gamma * b * pt.zg + J * cu * xe,
+                        M.labels.Label_Line_Load.view());
     Write_PY_Block_Real("Static pu_d for flat ground", "F12.3", 9.0 * cu * b,
-                        M.Label_Line_Load.view());
-    Write_PY_Block_Real("y_50", "F12.5", y50, M.Label_Length.view());
+                        M.labels.Label_Line_Load.view());
+    Write_PY_Block_Real("y_50", "F12.5", y50, M.labels.Label_Length.view());
     Write_PY_Block_Real("p-multiplier", "F12.3", pmult);
     Write_PY_Block_Real("y-multiplier", "F12.3", ymult);
     if (cyclic_title) {
@@ -176,9 +178,9 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
     Write_PY_Block_Real("Positive-y Sloping Ground Factor", "F12.3", t_up ? f.f1 : f.f2);
     Write_PY_Block_Real("Negative-y Sloping Ground Factor", "F12.3", t_up ? f.f2 : f.f1);
     Write_PY_Block_Real("Sloping Ground Factor", "F12.3", F);
-    Write_PY_Block_Real("Positive-y, static pu", "F12.3", pu, M.Label_Line_Load.view());
+    Write_PY_Block_Real("Positive-y, static pu", "F12.3", pu, M.labels.Label_Line_Load.view());
     if (cyclic_title) {
-      Write_PY_Block_Real("Positive-y, cyclic pu", "F12.3", pc, M.Label_Line_Load.view());
+      Write_PY_Block_Real("Positive-y, cyclic pu", "F12.3", pc, M.labels.Label_Line_Load.view());
     }
 
     double y[17];

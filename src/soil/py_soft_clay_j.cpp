@@ -133,22 +133,22 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
     Write_Pile_Diameter_Line("Pile diameter", b);
     if (us) {
       Write_PY_Block_Real("Average effective unit weight", "F12.5",
-                          gamma * Cubic_Inches_Per_Cubic_Foot, M.Label_Unit_Weight.view());
+                          gamma * Cubic_Inches_Per_Cubic_Foot, M.labels.Label_Unit_Weight.view());
       Write_PY_Block_Real("Undrained cohesion", "F12.3", cu * Square_Inches_Per_Square_Foot,
-                          M.Label_Pressure.view());
+                          M.labels.Label_Pressure.view());
     } else {
       Write_PY_Block_Real("Average effective unit weight", "F12.5", gamma,
-                          M.Label_Unit_Weight_In.view());
-      Write_PY_Block_Real("Undrained cohesion", "F12.3", cu, M.Label_Stress.view());
+                          M.labels.Label_Unit_Weight_In.view());
+      Write_PY_Block_Real("Undrained cohesion", "F12.3", cu, M.labels.Label_Stress.view());
     }
     Write_PY_Block_Real("Epsilon_50", "F12.3", e50);
     Write_PY_Block_Real("J parameter", "F12.3", J);
     // The flat-ground value before the slope factor and the cap, cu b Np multiplied out so
     // that a point of zero strength shows its finite resistance (0 at the ground).
     Write_PY_Block_Real("pu_s", "F12.3", 3.0 * cu * b + gamma * b * pt.zg + J * cu * zeq,
-                        M.Label_Line_Load.view());
-    Write_PY_Block_Real("pu_d", "F12.3", 9.0 * cu * b, M.Label_Line_Load.view());
-    Write_PY_Block_Real("y_50", "F12.5", y50, M.Label_Length.view());
+                        M.labels.Label_Line_Load.view());
+    Write_PY_Block_Real("pu_d", "F12.3", 9.0 * cu * b, M.labels.Label_Line_Load.view());
+    Write_PY_Block_Real("y_50", "F12.5", y50, M.labels.Label_Length.view());
     Write_PY_Block_Real("p-multiplier", "F12.3", pmult);
     Write_PY_Block_Real("y-multiplier", "F12.3", ymult);
     if (cyclic_title) {
@@ -163,8 +163,9 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
     Write_PY_Block_Real("Positive-y Sloping Ground Factor", "F12.3", s_up ? f.f1 : f.f2);
     Write_PY_Block_Real("Negative-y Sloping Ground Factor", "F12.3", s_up ? f.f2 : f.f1);
     Write_PY_Block_Real("Sloping Ground Factor", "F12.3", factor);
-    Write_PY_Block_Real("pu_static", "F12.3", pu, M.Label_Line_Load.view());
-    if (cyclic_title) Write_PY_Block_Real("pu_cyclic", "F12.3", pc, M.Label_Line_Load.view());
+    Write_PY_Block_Real("pu_static", "F12.3", pu, M.labels.Label_Line_Load.view());
+    if (cyclic_title)
+      Write_PY_Block_Real("pu_cyclic", "F12.3", pc, M.labels.Label_Line_Load.view());
 
     double y[17];
     if (!M.options.Loading_CYCLIC) {

@@ -102,7 +102,7 @@ bool fn_Dry_Stiff_Clay_Point(std::int32_t L, const PY_Point& pt, Dry_Stiff_Clay 
   Pile_Properties_At_Node(pt.i, pt.x);
   // The variant with k makes no test here; the routine sets no status anyway.
   if (variant == Dry_Stiff_Clay::Plain && Failed()) return false;
-  v.b = M.Diameter_at_X;
+  v.b = M.at_depth.Diameter_at_X;
   M.PY_Diameter = v.b;
   v.cu = fn_Cu_at_Depth_X(pt.z);
   if (Failed()) return false;
@@ -186,22 +186,23 @@ void Compute_PY_Stiff_Clay_Without_Free_Water(std::int32_t L) {
         Write_Block_Depth_Line("Equiv. depth of p-y curve below ground surface", zeq);
         Write_Pile_Diameter_Line("Pile diameter", v.b);
         Write_Slope_Angle_Lines();
-        Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu, M.Label_Stress.view());
+        Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu, M.labels.Label_Stress.view());
         if (us) {
           Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu * Square_Inches_Per_Square_Foot,
-                              M.Label_Pressure.view());
+                              M.labels.Label_Pressure.view());
         }
         Write_PY_Block_Real("Average effective unit weight", "F12.5", v.gamma,
-                            M.Label_Unit_Weight_In.view());
+                            M.labels.Label_Unit_Weight_In.view());
         if (us) {
           Write_PY_Block_Real("Average effective unit weight", "F12.3",
-                              v.gamma * Cubic_Inches_Per_Cubic_Foot, M.Label_Unit_Weight.view());
+                              v.gamma * Cubic_Inches_Per_Cubic_Foot,
+                              M.labels.Label_Unit_Weight.view());
         }
         Write_PY_Block_Real("Epsilon-50", "F12.5", v.e50);
-        Write_PY_Block_Real("Pct", "F12.3", v.Pct, M.Label_Line_Load.view());
-        Write_PY_Block_Real("Pcd", "F12.3", v.Pcd, M.Label_Line_Load.view());
-        Write_PY_Block_Real("Pu", "F12.3", Pu, M.Label_Line_Load.view());
-        Write_PY_Block_Real("y50", "F12.5", y50, M.Label_Length.view());
+        Write_PY_Block_Real("Pct", "F12.3", v.Pct, M.labels.Label_Line_Load.view());
+        Write_PY_Block_Real("Pcd", "F12.3", v.Pcd, M.labels.Label_Line_Load.view());
+        Write_PY_Block_Real("Pu", "F12.3", Pu, M.labels.Label_Line_Load.view());
+        Write_PY_Block_Real("y50", "F12.5", y50, M.labels.Label_Length.view());
         Write_PY_Block_Real("p-multiplier", "F12.5", v.pmult);
         Write_PY_Block_Real("y-multiplier", "F12.5", v.ymult);
         if (cyclic) Write_PY_Block_Real("Number of cycles of loading ", "F12.0", N, "cycles");

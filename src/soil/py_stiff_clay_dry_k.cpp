@@ -83,19 +83,20 @@ void Compute_PY_Stiff_Clay_Without_Free_Water_With_K(std::int32_t L) {
         const char* gamma_label = cyclic ? "Average Eff. Unit Weight" : "Average eff. unit weight";
         if (us) {
           Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu * Square_Inches_Per_Square_Foot,
-                              M.Label_Pressure.view());
+                              M.labels.Label_Pressure.view());
           Write_PY_Block_Real(gamma_label, "F12.3", v.gamma * Cubic_Inches_Per_Cubic_Foot,
-                              M.Label_Unit_Weight.view());
+                              M.labels.Label_Unit_Weight.view());
         } else {
-          Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu, M.Label_Stress.view());
-          Write_PY_Block_Real(gamma_label, "F12.5", v.gamma, M.Label_Unit_Weight_In.view());
+          Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu, M.labels.Label_Stress.view());
+          Write_PY_Block_Real(gamma_label, "F12.5", v.gamma, M.labels.Label_Unit_Weight_In.view());
         }
-        Write_PY_Block_Real(cyclic ? "kpy" : "k_py", "F12.0", k, M.Label_Unit_Weight_In.view());
+        Write_PY_Block_Real(cyclic ? "kpy" : "k_py", "F12.0", k,
+                            M.labels.Label_Unit_Weight_In.view());
         Write_PY_Block_Real(cyclic ? "Epsilon-50" : "Epsilon_50", "F12.5", v.e50);
-        Write_PY_Block_Real("Pct", "F12.3", v.Pct, M.Label_Line_Load.view());
-        Write_PY_Block_Real("Pcd", "F12.3", v.Pcd, M.Label_Line_Load.view());
-        Write_PY_Block_Real("Pu", "F12.3", Pu, M.Label_Line_Load.view());
-        Write_PY_Block_Real("y50", "F12.3", y50, M.Label_Length.view());
+        Write_PY_Block_Real("Pct", "F12.3", v.Pct, M.labels.Label_Line_Load.view());
+        Write_PY_Block_Real("Pcd", "F12.3", v.Pcd, M.labels.Label_Line_Load.view());
+        Write_PY_Block_Real("Pu", "F12.3", Pu, M.labels.Label_Line_Load.view());
+        Write_PY_Block_Real("y50", "F12.3", y50, M.labels.Label_Length.view());
         Write_PY_Block_Real("p-multiplier", "F12.5", v.pmult);
         Write_PY_Block_Real("y-multiplier", "F12.5", v.ymult);
         if (cyclic) Write_PY_Block_Real("Number of Cycles of Loading", "F12.0", N, "cycles");

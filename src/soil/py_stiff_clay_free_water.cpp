@@ -72,7 +72,7 @@ void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
     if (Failed()) return false;
     Pile_Properties_At_Node(pt.i, pt.x);
     if (Failed()) return false;
-    const double b = M.Diameter_at_X;
+    const double b = M.at_depth.Diameter_at_X;
     M.PY_Diameter = b;
     const double cu = fn_Cu_at_Depth_X(pt.z);
     if (Failed()) return false;
@@ -175,7 +175,8 @@ void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
     }
 
     const double scale = us ? 12.0 : 1.0;
-    const std::string_view curve_unit = us ? M.Label_Depth.view() : M.Label_Length.view();
+    const std::string_view curve_unit =
+        us ? M.labels.Label_Depth.view() : M.labels.Label_Length.view();
     Write_PY_Block_Title(
         cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
                : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
@@ -191,26 +192,26 @@ void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
     const char* ca_label = "Average cohesion between ground surface and depth";
     if (us) {
       Write_PY_Block_Real(cu_label, "F12.3", cu * Square_Inches_Per_Square_Foot,
-                          M.Label_Pressure.view());
+                          M.labels.Label_Pressure.view());
       Write_PY_Block_Real(ca_label, "F12.5", ca * Square_Inches_Per_Square_Foot,
-                          M.Label_Pressure.view());
+                          M.labels.Label_Pressure.view());
       Write_PY_Block_Real("Average Eff. Unit Weight", "F12.3", gamma * Cubic_Inches_Per_Cubic_Foot,
-                          M.Label_Unit_Weight.view());
+                          M.labels.Label_Unit_Weight.view());
     } else {
-      Write_PY_Block_Real(cu_label, "F12.3", cu, M.Label_Stress.view());
-      Write_PY_Block_Real(ca_label, cyclic ? "F12.3" : "F12.5", ca, M.Label_Stress.view());
+      Write_PY_Block_Real(cu_label, "F12.3", cu, M.labels.Label_Stress.view());
+      Write_PY_Block_Real(ca_label, cyclic ? "F12.3" : "F12.5", ca, M.labels.Label_Stress.view());
       Write_PY_Block_Real("Average Eff. Unit Weight", "F12.5", gamma,
-                          M.Label_Unit_Weight_In.view());
+                          M.labels.Label_Unit_Weight_In.view());
     }
-    Write_PY_Block_Real("k", "F12.3", k, M.Label_Unit_Weight_In.view());
+    Write_PY_Block_Real("k", "F12.3", k, M.labels.Label_Unit_Weight_In.view());
     Write_PY_Block_Real("Epsilon50", "F12.5", e50);
-    Write_PY_Block_Real("y50", "F12.3", y50, M.Label_Length.view());
+    Write_PY_Block_Real("y50", "F12.3", y50, M.labels.Label_Length.view());
     Write_PY_Block_Real("As", cyclic ? "F12.3" : "F12.5", As);
     Write_PY_Block_Real(cyclic ? "Ac" : "Ac (not used)", "F12.5", Ac);
-    Write_PY_Block_Real("pct", "F12.3", pct, M.Label_Line_Load.view());
-    Write_PY_Block_Real("pcd", "F12.3", pcd, M.Label_Line_Load.view());
-    Write_PY_Block_Real("pc", "F12.3", pc, M.Label_Line_Load.view());
-    Write_PY_Block_Real("pu", "F12.3", pu, M.Label_Line_Load.view());
+    Write_PY_Block_Real("pct", "F12.3", pct, M.labels.Label_Line_Load.view());
+    Write_PY_Block_Real("pcd", "F12.3", pcd, M.labels.Label_Line_Load.view());
+    Write_PY_Block_Real("pc", "F12.3", pc, M.labels.Label_Line_Load.view());
+    Write_PY_Block_Real("pu", "F12.3", pu, M.labels.Label_Line_Load.view());
     Write_PY_Block_Real("p-multiplier", "F12.5", pmult);
     Write_PY_Block_Real("y-multiplier", "F12.5", ymult);
     if (cyclic) {

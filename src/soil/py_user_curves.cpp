@@ -57,7 +57,7 @@ void Compute_PY_User_Input_Curves(std::int32_t L) {
   const std::int32_t jt = 2 * L - 1, jb = 2 * L;
   PY_Point_Loop([&](const PY_Point& pt) {
     Pile_Properties_At_Node(pt.i, pt.x);
-    const double b = M.Diameter_at_X;
+    const double b = M.at_depth.Diameter_at_X;
     M.PY_Diameter = b;
     const double pmult = fn_pMult_at_Depth_X(pt.z);
     if (Failed()) return false;
@@ -101,17 +101,18 @@ void Compute_PY_User_Input_Curves(std::int32_t L) {
     Write_PY_Block_Integer("Soil Layer Number           ", "I12", L);
     Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L),
                                             " below pile head  "}),
-                        "F12.3", M.Layer_Top(L) / ft, M.Label_Depth.view());
-    const std::string_view depth_unit = us ? M.Label_Depth.view() : M.Label_Length.view();
+                        "F12.3", M.Layer_Top(L) / ft, M.labels.Label_Depth.view());
+    const std::string_view depth_unit =
+        us ? M.labels.Label_Depth.view() : M.labels.Label_Length.view();
     Write_PY_Block_Real("Depth of p-y curve below pile head       ", "F12.3", pt.z / ft,
                         depth_unit);
     Write_PY_Block_Real("Depth of p-y curve below ground surface  ", "F12.3", pt.zg / ft,
                         depth_unit);
     if (us) {
-      Write_PY_Block_Real("Pile diameter               ", "F12.3", b, M.Label_Length.view());
+      Write_PY_Block_Real("Pile diameter               ", "F12.3", b, M.labels.Label_Length.view());
     } else {
       Write_PY_Block_Real("Pile diameter               ", "F12.3", b * 1000.0,
-                          M.Label_Small_Length.view());
+                          M.labels.Label_Small_Length.view());
     }
     Write_PY_Block_Real("p-multiplier                ", "F12.3", pmult);
     Write_PY_Block_Real("y-multiplier                ", "F12.3", ymult);

@@ -61,7 +61,7 @@ void Compute_PY_Vuggy_Limestone(std::int32_t L) {
     Write_PY_Block_Title("p-y Curve for Vuggy Limestone (Strong Rock) Criteria");
     Write_PY_Block_Integer("Soil Layer Number", "I12", L);
     Write_PY_Block_Location(L, pt, b);
-    Write_PY_Block_Real("Uniaxial compressive strength", "F12.3", qu, M.Label_Stress.view());
+    Write_PY_Block_Real("Uniaxial compressive strength", "F12.3", qu, M.labels.Label_Stress.view());
     Write_PY_Block_Multipliers(pmult, ymult);
 
     Write_PY_Line_7(

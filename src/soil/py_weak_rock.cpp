@@ -49,12 +49,12 @@ void Report_k_rm_Out_Of_Range(std::int32_t L, double z) {
     f->end_line();
     f->line("Problem:  The input value for k_rm for weak rock is less than or equal to zero ");
     f->write("(A,F0.3,1X,A)",
-             {"          or greater than 0.01 at depth = ", z, M.Label_Length.view()});
+             {"          or greater than 0.01 at depth = ", z, M.labels.Label_Length.view()});
   }
   Report_File.write("(A,I0,/,/,A,/)", {"Solution: Check the input values for layer ",
                                        static_cast<long long>(L), "The input data are:"});
   Report_File.line("   Depth        k_rm   ");
-  Report_File.write("(T4,A)", {M.Label_Length.view()});
+  Report_File.write("(T4,A)", {M.labels.Label_Length.view()});
   Report_File.line("----------   ----------");
   for (std::int32_t k = 1; k <= M.i_Number_of_Profile_Points; ++k) {
     Write_Real_Value(M.Profile_Depth(k), 10);
@@ -88,7 +88,7 @@ void Report_Curve_Quotient(std::int32_t L, double z, double q) {
   const Fmt_Text problem =
       format("(A,I0,A,F0.3,1X,A)",
              {"Problem:  The p-y curve for weak rock of soil layer ", static_cast<long long>(L),
-              " cannot be formed at depth ", z, M.Label_Length.trimmed()});
+              " cannot be formed at depth ", z, M.labels.Label_Length.trimmed()});
   const Fmt_Text value = format("(A,ES12.4,A)", {"          because pur / (2 yrm^0.25) / Kni = ", q,
                                                  " is zero, negative or not finite."});
   Write_Message_Block({msg::Weak_Rock_Curve_Quotient.heading, "", problem.view(), value.view(), "",
@@ -209,14 +209,14 @@ void Compute_PY_Weak_Rock(std::int32_t L) {
     Write_PY_Block_Location(L, pt, b);
     if (us) {
       Write_PY_Block_Real("Average effective unit weight", "F12.3",
-                          gamma * Cubic_Inches_Per_Cubic_Foot, M.Label_Unit_Weight.view());
+                          gamma * Cubic_Inches_Per_Cubic_Foot, M.labels.Label_Unit_Weight.view());
     } else {
       Write_PY_Block_Real("Average effective unit weight", "F12.5", gamma,
-                          M.Label_Unit_Weight_In.view());
+                          M.labels.Label_Unit_Weight_In.view());
     }
-    const std::string_view stress = M.Label_Stress.view();
-    const std::string_view length = M.Label_Length.view();
-    const std::string_view line_load = M.Label_Line_Load.view();
+    const std::string_view stress = M.labels.Label_Stress.view();
+    const std::string_view length = M.labels.Label_Length.view();
+    const std::string_view line_load = M.labels.Label_Line_Load.view();
     Write_PY_Block_Real("Unconfined compressive strength", "F12.3", qu, stress);
     Write_PY_Block_Real("Eir", "F12.0", Eir, stress);
     Write_PY_Block_Real("RQD", "F12.3", RQD, "%");

@@ -72,8 +72,8 @@ TEST_P(Stiffness_Steps, FollowTheMethodAndTheSpacing) {
   M.Stiffness_Ref_Condition_1 = c.case_1_shear;
   M.Stiffness_Ref_Condition_2 = c.case_1_moment;
   M.Stiffness_Ref_Axial = 25000.0;
-  M.Case_Top_Y(1) = c.method == 1 ? c.full_y : 99.0;
-  M.Case_Top_Rotation(1) = c.method == 1 ? c.full_rotation : 99.0;
+  M.case_results.Case_Top_Y(1) = c.method == 1 ? c.full_y : 99.0;
+  M.case_results.Case_Top_Rotation(1) = c.method == 1 ? c.full_rotation : 99.0;
   M.Stiffness_Max_Deflection = c.method == 2 ? c.full_y : 99.0;
   M.Stiffness_Max_Rotation = c.method == 2 ? c.full_rotation : 99.0;
   Set_Stiffness_Matrix_Steps();

@@ -372,8 +372,10 @@ class Head_Loads_Alone : public Analyses_Run, public ::testing::WithParamInterfa
     EXPECT_EQ(M.run.i_Error_Status, 0);
     Results r{};
     for (std::int32_t s = 1; s <= kSteps; ++s) {
-      r.K[s - 1] = s <= kPoints ? std::fabs(M.Case_Head_Shear(s) / M.Case_Head_Y(s))
-                                : std::fabs(M.Case_Head_Moment(s) / M.Case_Head_Slope(s));
+      r.K[s - 1] =
+          s <= kPoints
+              ? std::fabs(M.case_results.Case_Head_Shear(s) / M.case_results.Case_Head_Y(s))
+              : std::fabs(M.case_results.Case_Head_Moment(s) / M.case_results.Case_Head_Slope(s));
       r.shear[s - 1] = M.PO_Head_Shear(s);
     }
     return r;

@@ -352,9 +352,9 @@ class Length_Study_Followers : public Length_Study,
     EXPECT_EQ(M.run.i_Error_Status, 0);
     EXPECT_EQ(Count_Starting(messages, "Computing lateral response of pile for load case number"),
               study ? 38u : 0u);
-    return {M.Case_Top_Y(2),
-            M.Case_Max_Moment(2),
-            M.Case_Max_Shear(2),
+    return {M.case_results.Case_Top_Y(2),
+            M.case_results.Case_Max_Moment(2),
+            M.case_results.Case_Max_Shear(2),
             {M.PO_Head_Shear(1), M.PO_Head_Shear(2), M.PO_Max_Moment(1), M.PO_Max_Moment(2)}};
   }
 };

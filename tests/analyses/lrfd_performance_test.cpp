@@ -88,10 +88,10 @@ class LRFD_Table : public ::testing::Test {
     M.nodes.Node_Mcap.fill(0.0);
     M.nodes.Node_Vcap.fill(0.0);
     M.Nominal_Moment_Capacity.fill(0.0);
-    M.i_Section_Max_Moment_Node.fill(0);
+    M.case_results.i_Section_Max_Moment_Node.fill(0);
     M.i_LRFD_Thrust_Index.fill(0);
-    M.Case_Top_Y.fill(0.0);
-    M.Case_Top_Rotation.fill(0.0);
+    M.case_results.Case_Top_Y.fill(0.0);
+    M.case_results.Case_Top_Rotation.fill(0.0);
     Set_Layout(kWide_Shear, 1);
   }
   void TearDown() override {
@@ -132,9 +132,9 @@ class LRFD_Table : public ::testing::Test {
   }
   // The largest moment and shear of section s in combination j as the results store them.
   void Set_Maxima(std::int32_t s, std::int32_t j, double moment, std::int32_t node, double shear) {
-    M.Section_Max_Moment(s, j) = moment;
-    M.i_Section_Max_Moment_Node(s, j) = node;
-    M.Section_Max_Shear(s, j) = shear;
+    M.case_results.Section_Max_Moment(s, j) = moment;
+    M.case_results.i_Section_Max_Moment_Node(s, j) = node;
+    M.case_results.Section_Max_Shear(s, j) = shear;
   }
 
   Lines Write(void (*writer)()) {
@@ -283,14 +283,14 @@ TEST_P(Branches, CapacityDevelopedValueAndFraction) {
   for (std::int32_t i = 1; i <= kNodes; ++i) {
     M.nodes.Node_Mcap(i) = 1.0e6 * i;
     M.nodes.Node_Vcap(i) = 1.0e4 * i;
-    M.Case_Node_Moment(i, j) = 1.0e4;
-    M.Case_Node_Shear(i, j) = -1.0e2;
+    M.case_results.Case_Node_Moment(i, j) = 1.0e4;
+    M.case_results.Case_Node_Shear(i, j) = -1.0e2;
   }
-  M.Case_Node_Moment(3, j) = 2.0e5;
-  M.Case_Node_Moment(6, j) = 4.0e5;
-  M.Case_Node_Moment(10, j) = 5.0e5;
-  M.Case_Node_Shear(2, j) = 4.0e3;
-  M.Case_Node_Shear(15, j) = -9.0e3;
+  M.case_results.Case_Node_Moment(3, j) = 2.0e5;
+  M.case_results.Case_Node_Moment(6, j) = 4.0e5;
+  M.case_results.Case_Node_Moment(10, j) = 5.0e5;
+  M.case_results.Case_Node_Shear(2, j) = 4.0e3;
+  M.case_results.Case_Node_Shear(15, j) = -9.0e3;
   Set_Maxima(1, j, 5.0e5, 10, -9.0e3);
 
   const Lines t = Table();
@@ -408,8 +408,8 @@ TEST_F(LRFD_Table, WideRowsWithoutShearCheck) {
   const std::string name = "Strength I: 1.25 DL + 1.75 LL, wind on the exposed part";
   for (std::int32_t k = 1; k <= 2; ++k) {
     const std::int32_t j = Add_Combination(0.75, 0.9, name);
-    M.Case_Top_Y(j) = 0.25 * k;
-    M.Case_Top_Rotation(j) = -0.001 * k;
+    M.case_results.Case_Top_Y(j) = 0.25 * k;
+    M.case_results.Case_Top_Rotation(j) = -0.001 * k;
     for (std::int32_t s = 1; s <= 2; ++s) Set_Maxima(s, j, 1.5e5 * s, 5, -2.5e3 * s);
   }
   M.Nominal_Moment_Capacity(1, 1) = 1.0e6;
@@ -470,8 +470,8 @@ TEST_P(Node_Decisions, EveryNodeReadIsANodeOfTheSection) {
   for (std::int32_t i = 1; i <= kNodes; ++i) {
     M.nodes.Node_Mcap(i) = 1.0e6 * i;
     M.nodes.Node_Vcap(i) = 1.0e4 * i;
-    M.Case_Node_Moment(i, j) = 1.0e3 * i;
-    M.Case_Node_Shear(i, j) = 10.0 * i;
+    M.case_results.Case_Node_Moment(i, j) = 1.0e3 * i;
+    M.case_results.Case_Node_Shear(i, j) = 10.0 * i;
   }
   Set_Maxima(2, j, c.max_moment, c.max_node, c.max_moment == 0.0 ? 0.0 : 25.0);
   Table();
@@ -565,12 +565,12 @@ TEST_F(LRFD_Table, GoverningBlocksOfATaperedSectionInAnSIRun) {
     M.nodes.Node_X(i) = 0.25 * (i - 1);
     M.nodes.Node_Mcap(i) = 1000.0;
     M.nodes.Node_Vcap(i) = 40.0;
-    M.Case_Node_Moment(i, 1) = 1.0;
-    M.Case_Node_Shear(i, 1) = 0.5;
+    M.case_results.Case_Node_Moment(i, 1) = 1.0;
+    M.case_results.Case_Node_Shear(i, 1) = 0.5;
   }
   M.nodes.Node_Mcap(9) = 1.0e-4;  // a capacity far below the moment: 42.3 / 5e-5
-  M.Case_Node_Moment(9, 1) = 42.3;
-  M.Case_Node_Shear(5, 1) = -12.345;
+  M.case_results.Case_Node_Moment(9, 1) = 42.3;
+  M.case_results.Case_Node_Shear(5, 1) = -12.345;
   Add_Combination(0.5, 0.5, "Extreme Event I");
   Set_Maxima(1, 1, 42.3, 9, -12.345);
   Table();
@@ -666,7 +666,7 @@ TEST_F(LRFD_Table, NarrowReportWritesTwoTablesThenTheGoverningBlocks) {
   M.Nominal_Moment_Capacity(1, 1) = 1.0e5;
   M.Nominal_Moment_Capacity(2, 1) = 1.0e5;
   const std::int32_t j = Add_Combination(1.0, 1.0, "Overload");
-  M.Case_Top_Y(j) = 0.5;
+  M.case_results.Case_Top_Y(j) = 0.5;
   Set_Maxima(1, j, 2.0e5, 4, 1.5e3);    // fails in moment and in shear
   Set_Maxima(2, j, -3.0e5, 14, 0.5e3);  // fails in moment
   const Lines r = Write(Write_Pile_Response_Summary);

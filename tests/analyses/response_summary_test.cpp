@@ -64,11 +64,11 @@ class Response_Summary : public ::testing::Test {
       M.Load_Condition_1(j) = c.c1;
       M.Load_Condition_2(j) = c.c2;
       M.Axial_Thrust_Load(j) = c.axial;
-      M.Case_Top_Y(j) = c.top_y;
-      M.Case_Top_Rotation(j) = c.rotation;
-      M.Case_Top_Shear(j) = c.top_shear;
-      M.Case_Max_Moment(j) = c.max_moment;
-      M.Case_Max_Shear(j) = c.max_shear;
+      M.case_results.Case_Top_Y(j) = c.top_y;
+      M.case_results.Case_Top_Rotation(j) = c.rotation;
+      M.case_results.Case_Top_Shear(j) = c.top_shear;
+      M.case_results.Case_Max_Moment(j) = c.max_moment;
+      M.case_results.Case_Max_Shear(j) = c.max_shear;
     }
   }
   void TearDown() override {

@@ -26,10 +26,11 @@ struct Stiffnesses {
 // The stiffnesses of step s (lateral) and n + s (rotational) from the stored head values.
 Stiffnesses Stored_Stiffnesses(std::int32_t s) {
   const std::int32_t n = M.i_Stiffness_Points;
-  return {std::fabs(M.Case_Head_Shear(s) / M.Case_Head_Y(s)),
-          std::fabs(M.Case_Head_Moment(s) / M.Case_Head_Y(s)),
-          std::fabs(M.Case_Head_Shear(n + s) / M.Case_Head_Slope(n + s)),
-          std::fabs(M.Case_Head_Moment(n + s) / M.Case_Head_Slope(n + s))};
+  return {
+      std::fabs(M.case_results.Case_Head_Shear(s) / M.case_results.Case_Head_Y(s)),
+      std::fabs(M.case_results.Case_Head_Moment(s) / M.case_results.Case_Head_Y(s)),
+      std::fabs(M.case_results.Case_Head_Shear(n + s) / M.case_results.Case_Head_Slope(n + s)),
+      std::fabs(M.case_results.Case_Head_Moment(n + s) / M.case_results.Case_Head_Slope(n + s))};
 }
 
 // Closed form: K22 = 4 EI b^3, K32 = K23 = 2 EI b^2, K33 = 2 EI b.
@@ -121,9 +122,9 @@ TEST_F(Stiffness_Matrix, RunsAfterTheSummaryWithLoadCaseOneRestored) {
   EXPECT_EQ(M.Load_Condition_1(2), 8000.0);
   EXPECT_EQ(M.i_Load_Type(4), 4);
   EXPECT_EQ(M.Load_Condition_2(4), 1.0);
-  EXPECT_NEAR(M.Case_Head_Shear(2), 8000.0, 1e-3);
-  EXPECT_NEAR(M.Case_Head_Moment(4), 1.0, 1e-9);
-  EXPECT_NEAR(M.Case_Head_Slope(1), 0.0, 1e-12);
+  EXPECT_NEAR(M.case_results.Case_Head_Shear(2), 8000.0, 1e-3);
+  EXPECT_NEAR(M.case_results.Case_Head_Moment(4), 1.0, 1e-9);
+  EXPECT_NEAR(M.case_results.Case_Head_Slope(1), 0.0, 1e-12);
 
   const std::size_t at = Find_Line(messages, "Computing pile-head stiffness matrix components");
   ASSERT_LT(at + 1, messages.size());
@@ -185,10 +186,10 @@ TEST_P(Stiffness_Writer, WritesTheSectionAndLines14And15) {
                              {0.0, 0.0009765625, -0.25, 3.0},
                              {0.0, 0.0015, -0.384, 4.608}};
   for (std::int32_t s = 1; s <= 4; ++s) {
-    M.Case_Head_Y(s) = head[s - 1][0];
-    M.Case_Head_Slope(s) = head[s - 1][1];
-    M.Case_Head_Shear(s) = head[s - 1][2];
-    M.Case_Head_Moment(s) = head[s - 1][3];
+    M.case_results.Case_Head_Y(s) = head[s - 1][0];
+    M.case_results.Case_Head_Slope(s) = head[s - 1][1];
+    M.case_results.Case_Head_Shear(s) = head[s - 1][2];
+    M.case_results.Case_Head_Moment(s) = head[s - 1][3];
   }
   Open();
   Write_Stiffness_Matrix_Values();
@@ -325,7 +326,8 @@ TEST_P(Stiffness_Failures, StopTheAnalysisWithTheirBlock) {
   M.options.MaxDeflectionLimit = c.deflection_limit;
   M.options.IterationsLimit = c.iterations;
   for (std::int32_t s = 1; s <= 4; ++s) {
-    M.Case_Head_Y(s) = M.Case_Head_Slope(s) = M.Case_Head_Shear(s) = M.Case_Head_Moment(s) = 9.0;
+    M.case_results.Case_Head_Y(s) = M.case_results.Case_Head_Slope(s) =
+        M.case_results.Case_Head_Shear(s) = M.case_results.Case_Head_Moment(s) = 9.0;
   }
   Open();
   Compute_Pile_Head_Stiffness_Matrix();
@@ -333,8 +335,8 @@ TEST_P(Stiffness_Failures, StopTheAnalysisWithTheirBlock) {
   EXPECT_EQ(M.i_Number_of_Load_Cases, c.cases_after);
   // No step converged: every result slot is cleared.
   for (std::int32_t s = 1; s <= 4; ++s) {
-    EXPECT_EQ(M.Case_Head_Y(s), 0.0);
-    EXPECT_EQ(M.Case_Head_Shear(s), 0.0);
+    EXPECT_EQ(M.case_results.Case_Head_Y(s), 0.0);
+    EXPECT_EQ(M.case_results.Case_Head_Shear(s), 0.0);
   }
   EXPECT_EQ(M.warnings.Warning_Count(402), c.warnings);
   EXPECT_EQ(Warning_Run_Status(), c.warnings > 0 ? -402 : 0);
@@ -452,7 +454,7 @@ TEST_F(Stiffness_Matrix, MethodZeroTakesTheHeadLoadsOfLoadCaseOneAsSolved) {
   Only_Load_Case(1, 8000.0, 0.0);
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  const double y_of_8000 = M.Case_Top_Y(1);
+  const double y_of_8000 = M.case_results.Case_Top_Y(1);
 
   struct Case {
     const char* name;

@@ -74,12 +74,13 @@ TEST_P(Loop_Closed_Form, HeadResponseMatchesBeamOnElasticFoundation) {
   // finite differences of 4.8 in (b h = 0.046) stay within a few tenths of a percent.
   const double scale = std::fabs(A) + std::fabs(B);
   const double tol = 0.004;
-  EXPECT_NEAR(M.Case_Top_Y(1), f.y(A), tol * scale);
-  EXPECT_NEAR(M.Case_Top_Rotation(1), f.slope(A, B), tol * b * scale);
-  EXPECT_NEAR(M.Case_Head_Moment(1), f.moment(B), tol * 2.0 * f.EI * b * b * scale);
-  EXPECT_NEAR(M.Case_Top_Shear(1), f.shear(A, B), tol * 2.0 * f.EI * b * b * b * scale);
-  EXPECT_EQ(M.Case_Head_Y(1), M.Case_Top_Y(1));
-  EXPECT_EQ(M.Case_Head_Slope(1), M.Case_Top_Rotation(1));
+  EXPECT_NEAR(M.case_results.Case_Top_Y(1), f.y(A), tol * scale);
+  EXPECT_NEAR(M.case_results.Case_Top_Rotation(1), f.slope(A, B), tol * b * scale);
+  EXPECT_NEAR(M.case_results.Case_Head_Moment(1), f.moment(B), tol * 2.0 * f.EI * b * b * scale);
+  EXPECT_NEAR(M.case_results.Case_Top_Shear(1), f.shear(A, B),
+              tol * 2.0 * f.EI * b * b * b * scale);
+  EXPECT_EQ(M.case_results.Case_Head_Y(1), M.case_results.Case_Top_Y(1));
+  EXPECT_EQ(M.case_results.Case_Head_Slope(1), M.case_results.Case_Top_Rotation(1));
 
   // The report opens the case with its load type.
   const std::string types[] = {
@@ -409,7 +410,7 @@ TEST_P(Loop_Printing, RowsAtThePrintingIncrementAndEveryNodePlotted) {
   EXPECT_EQ(Count_Starting(plot, "    1"), 1u + 0u);  // Line 9: 1 load case, n nodes, US
   EXPECT_EQ(plot[1].substr(0, 15),
             "    1" + std::string(5 - std::to_string(n).size(), ' ') + std::to_string(n) + "    1");
-  EXPECT_EQ(M.Case_Node_Y(n, 1), M.nodes.Node_Y(n));
+  EXPECT_EQ(M.case_results.Case_Node_Y(n, 1), M.nodes.Node_Y(n));
 
   // Rows: from the dash line of the table heading to the note on total stress.
   std::size_t rows = 0;
@@ -519,7 +520,8 @@ TEST_P(Loop_Units, LinesOfTheCaseFollowTheUnitSystem) {
     ASSERT_GT(y.size(), 49u);
     EXPECT_EQ(y.substr(0, 35), "Pile-head deflection             = ");
     EXPECT_EQ(y.substr(49), c.deflection_unit);
-    EXPECT_NEAR(std::strtod(y.c_str() + 35, nullptr), M.Case_Top_Y(1), 1.0e-6 * M.Case_Top_Y(1));
+    EXPECT_NEAR(std::strtod(y.c_str() + 35, nullptr), M.case_results.Case_Top_Y(1),
+                1.0e-6 * M.case_results.Case_Top_Y(1));
   } else {
     EXPECT_EQ(report[sum + 1], "");
     EXPECT_NE(report[sum + 2].substr(0, 10), "Pile-head ");
@@ -574,10 +576,10 @@ TEST_F(Load_Case_Run, PlotRecordsOfAConvergedCaseAreInGlobalEquilibrium) {
   for (std::size_t i = 1; i < r.size(); ++i) {
     if (std::fabs(r[i].moment) > std::fabs(r[k].moment)) k = i;
   }
-  EXPECT_NEAR(M.Case_Max_Moment(1), r[k].moment, 1.0e-6 * std::fabs(r[k].moment));
-  EXPECT_EQ(M.Case_X_Max_Moment(1), r[k].x);
-  EXPECT_EQ(M.Section_Max_Moment(1, 1), M.Case_Max_Moment(1));
-  EXPECT_EQ(M.i_Section_Max_Moment_Node(1, 1), static_cast<std::int32_t>(k) + 1);
+  EXPECT_NEAR(M.case_results.Case_Max_Moment(1), r[k].moment, 1.0e-6 * std::fabs(r[k].moment));
+  EXPECT_EQ(M.case_results.Case_X_Max_Moment(1), r[k].x);
+  EXPECT_EQ(M.case_results.Section_Max_Moment(1, 1), M.case_results.Case_Max_Moment(1));
+  EXPECT_EQ(M.case_results.i_Section_Max_Moment_Node(1, 1), static_cast<std::int32_t>(k) + 1);
 }
 
 // The p-y curves asked for are reported once, after load case 1 has converged and before
@@ -586,7 +588,8 @@ TEST_F(Load_Case_Run, PYCurvesOfCaseOneLeaveItsResultsAsTheyWere) {
   Add_Load_Case(1, 20000.0, 0.0, 0.0);
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  const double y1 = M.Case_Top_Y(1), m1 = M.Case_Max_Moment(1), y2 = M.Case_Top_Y(2);
+  const double y1 = M.case_results.Case_Top_Y(1), m1 = M.case_results.Case_Max_Moment(1),
+               y2 = M.case_results.Case_Top_Y(2);
   const Lines plain_plot = plot;
 
   M.i_Number_of_PY_Depths = 2;
@@ -595,9 +598,9 @@ TEST_F(Load_Case_Run, PYCurvesOfCaseOneLeaveItsResultsAsTheyWere) {
   Run(1);
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.options.PrintPYCurves, 0);
-  EXPECT_EQ(M.Case_Top_Y(1), y1);
-  EXPECT_EQ(M.Case_Max_Moment(1), m1);
-  EXPECT_EQ(M.Case_Top_Y(2), y2);
+  EXPECT_EQ(M.case_results.Case_Top_Y(1), y1);
+  EXPECT_EQ(M.case_results.Case_Max_Moment(1), m1);
+  EXPECT_EQ(M.case_results.Case_Top_Y(2), y2);
   EXPECT_EQ(M.nodes.Node_X(M.nodes.i_Number_of_Nodes), M.geometry.Pile_Length);
   // Line 6 with the two curves, their records, then Line 9 and the nodes as before.
   std::size_t line6 = plot.size(), line9 = plot.size();
@@ -672,8 +675,8 @@ TEST_F(Load_Case_Run, SeveralCasesAreSolvedInTurn) {
   EXPECT_EQ(Line_10_Records(plot).size(), 3u * 201u);
   EXPECT_EQ(Count_Starting(plot, "    0" + std::string(99, ' ') + "Line 6 :"), 1u);
   // Linear soil: twice the shear in the other direction, twice the deflection the other way.
-  EXPECT_NEAR(M.Case_Top_Y(2), -2.0 * M.Case_Top_Y(1), 1.0e-9);
-  EXPECT_EQ(M.Case_Top_Y(3), 0.05);
+  EXPECT_NEAR(M.case_results.Case_Top_Y(2), -2.0 * M.case_results.Case_Top_Y(1), 1.0e-9);
+  EXPECT_EQ(M.case_results.Case_Top_Y(3), 0.05);
 }
 
 // A soil that softens beyond its peak lets a pile loaded above its capacity run away: the

@@ -23,7 +23,7 @@ TEST(Model, TextsAreBlankFromProcessStart) {
       M.title.Title_Line(1).view(),        M.title.Title_Line(5).view(),
       M.options.Decimal_Symbol.view(),     M.soil_types.Soil_Type_Code(20).view(),
       M.Combination_Name(1).view(),        M.Combination_Name(100).view(),
-      M.Label_Moment_Wide.view(),          M.Label_Dash.view()};
+      M.labels.Label_Moment_Wide.view(),   M.labels.Label_Dash.view()};
   for (std::string_view t : texts) {
     EXPECT_FALSE(t.empty());
     EXPECT_TRUE(all_blank(t)) << "text of length " << t.size() << " is not blank";
@@ -56,14 +56,14 @@ void leave_state_of_a_run() {
   M.nodes.Node_Y(502) = -0.01;
   M.nodes.Node_Y(Max_Node_Slots) = 9.0;
   M.nodes.Node_Es(10) = 55.0;
-  M.Case_Node_Y(101, 100) = 0.2;
-  M.Case_Node_Moment(1, 1) = 1.0e6;
-  M.Case_Node_Shear(505, 3) = 2.0;
-  M.Case_Node_p(4, 4) = -3.0;
-  M.Case_Node_EI(5, 5) = 4.0e9;
-  M.Section_Max_Moment(20, 100) = 7.0;
-  M.Section_Max_Shear(1, 1) = 8.0;
-  M.Case_Top_Y(1) = 0.3;
+  M.case_results.Case_Node_Y(101, 100) = 0.2;
+  M.case_results.Case_Node_Moment(1, 1) = 1.0e6;
+  M.case_results.Case_Node_Shear(505, 3) = 2.0;
+  M.case_results.Case_Node_p(4, 4) = -3.0;
+  M.case_results.Case_Node_EI(5, 5) = 4.0e9;
+  M.case_results.Section_Max_Moment(20, 100) = 7.0;
+  M.case_results.Section_Max_Shear(1, 1) = 8.0;
+  M.case_results.Case_Top_Y(1) = 0.3;
   M.Layer_Equivalent_Depth(1) = 3.0;
   M.Layer_Equivalent_Depth(2) = 120.0;
   M.Layer_Equivalent_Depth(40) = 960.0;
@@ -113,13 +113,13 @@ TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
   EXPECT_EQ(M.nodes.Node_Y(1), 0.0);
   EXPECT_EQ(M.nodes.Node_Y(502), 0.0);
   EXPECT_EQ(M.nodes.Node_Y(Max_Node_Slots), 0.0);
-  EXPECT_EQ(M.Case_Node_Y(101, 100), 0.0);
-  EXPECT_EQ(M.Case_Node_Moment(1, 1), 0.0);
-  EXPECT_EQ(M.Case_Node_Shear(505, 3), 0.0);
-  EXPECT_EQ(M.Case_Node_p(4, 4), 0.0);
-  EXPECT_EQ(M.Case_Node_EI(5, 5), 0.0);
-  EXPECT_EQ(M.Section_Max_Moment(20, 100), 0.0);
-  EXPECT_EQ(M.Section_Max_Shear(1, 1), 0.0);
+  EXPECT_EQ(M.case_results.Case_Node_Y(101, 100), 0.0);
+  EXPECT_EQ(M.case_results.Case_Node_Moment(1, 1), 0.0);
+  EXPECT_EQ(M.case_results.Case_Node_Shear(505, 3), 0.0);
+  EXPECT_EQ(M.case_results.Case_Node_p(4, 4), 0.0);
+  EXPECT_EQ(M.case_results.Case_Node_EI(5, 5), 0.0);
+  EXPECT_EQ(M.case_results.Section_Max_Moment(20, 100), 0.0);
+  EXPECT_EQ(M.case_results.Section_Max_Shear(1, 1), 0.0);
   EXPECT_EQ(M.Layer_Equivalent_Depth(1), 0.0);
   EXPECT_EQ(M.Layer_Equivalent_Depth(2), -10000.0);
   EXPECT_EQ(M.Layer_Equivalent_Depth(40), -10000.0);
@@ -145,7 +145,7 @@ TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
   EXPECT_TRUE(M.title.Title_Line(2) == "Second title line");
   EXPECT_EQ(M.Prop_Depth(6), 480.0);
   EXPECT_EQ(M.nodes.Node_Es(10), 55.0);
-  EXPECT_EQ(M.Case_Top_Y(1), 0.3);
+  EXPECT_EQ(M.case_results.Case_Top_Y(1), 0.3);
   EXPECT_EQ(M.Layer_F0(2), 5.0);
   EXPECT_EQ(M.i_Number_of_Layers, 3);
   EXPECT_EQ(M.Soil_Strength(6), 10.0);
@@ -194,7 +194,7 @@ TEST(Model, IndexRangesHoldWhatTheAlgorithmsReach) {
   const long k = Max_Sections;
   M.Prop_Depth(2 * k) = 1.0;
   M.Pile_Section(k).Bar_X(Max_Bars) = 1.0;
-  M.Case_Head_Y(2 * Max_Analysis_Points) = 1.0;
+  M.case_results.Case_Head_Y(2 * Max_Analysis_Points) = 1.0;
   M.warnings.b_Warning_Text_Printed(Max_Warning_Number) = true;
   M.LRFD_Dist_Depth(100, Max_LRFD_Loads) = 1.0;
   EXPECT_EQ(M.iteration.Y_Above_Head(-1), 3.0);

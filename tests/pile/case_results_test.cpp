@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
 // results of the case.
 TEST_F(Case_Results, TinyDeflectionIsWrittenAsZeroButKept) {
   Report_Shape(Shape_Case{"", {{1, 1.0e-21}, {41, 0.5}}, 1});
-  EXPECT_EQ(M.Case_Node_Y(1, 1), 1.0e-21);
-  EXPECT_EQ(M.Case_Top_Y(1), 1.0e-21);
+  EXPECT_EQ(M.case_results.Case_Node_Y(1, 1), 1.0e-21);
+  EXPECT_EQ(M.case_results.Case_Top_Y(1), 1.0e-21);
   const auto r = Line_10_Records(plot);
   ASSERT_EQ(r.size(), 41u);
   EXPECT_EQ(r[0].y, 0.0);

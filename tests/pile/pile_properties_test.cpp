@@ -38,11 +38,12 @@ struct Properties {
 void Expect_Properties(double x, const Properties& e) {
   Compute_Pile_Properties_At_Depth(x);
   const double tol = 1e-13;
-  EXPECT_NEAR(M.Diameter_at_X, e.diameter, tol * std::fabs(e.diameter)) << "x " << x;
-  EXPECT_NEAR(M.Inertia_at_X, e.inertia, tol * std::fabs(e.inertia)) << "x " << x;
-  EXPECT_NEAR(M.Area_at_X, e.area, tol * std::fabs(e.area)) << "x " << x;
-  EXPECT_NEAR(M.EI_at_X, e.EI, tol * std::fabs(e.EI)) << "x " << x;
-  EXPECT_NEAR(M.Stress_Diameter_at_X, e.stress_diameter, tol * std::fabs(e.stress_diameter))
+  EXPECT_NEAR(M.at_depth.Diameter_at_X, e.diameter, tol * std::fabs(e.diameter)) << "x " << x;
+  EXPECT_NEAR(M.at_depth.Inertia_at_X, e.inertia, tol * std::fabs(e.inertia)) << "x " << x;
+  EXPECT_NEAR(M.at_depth.Area_at_X, e.area, tol * std::fabs(e.area)) << "x " << x;
+  EXPECT_NEAR(M.at_depth.EI_at_X, e.EI, tol * std::fabs(e.EI)) << "x " << x;
+  EXPECT_NEAR(M.at_depth.Stress_Diameter_at_X, e.stress_diameter,
+              tol * std::fabs(e.stress_diameter))
       << "x " << x;
 }
 
@@ -180,15 +181,16 @@ TEST(Pile_Properties_At_Node, KeptValuesServeTheirLayoutOnly) {
   s.Shape_Inertia_Bottom = Circle_I(10.0);
   Set_Points({{0, 20, 20, Circle_I(20.0), kE, 100}, {400, 10, 10, Circle_I(10.0), kE, 25}});
   auto values = [] {
-    return Properties{M.Diameter_at_X, M.Inertia_at_X, M.Area_at_X, M.EI_at_X,
-                      M.Stress_Diameter_at_X};
+    return Properties{M.at_depth.Diameter_at_X, M.at_depth.Inertia_at_X, M.at_depth.Area_at_X,
+                      M.at_depth.EI_at_X, M.at_depth.Stress_Diameter_at_X};
   };
   auto looked_up = [&](double x) {
     Compute_Pile_Properties_At_Depth(x);
     return values();
   };
   auto at_node = [&](std::int32_t i, double x) {
-    M.Diameter_at_X = M.Inertia_at_X = M.Area_at_X = M.EI_at_X = M.Stress_Diameter_at_X = -1.0;
+    M.at_depth.Diameter_at_X = M.at_depth.Inertia_at_X = M.at_depth.Area_at_X = M.at_depth.EI_at_X =
+        M.at_depth.Stress_Diameter_at_X = -1.0;
     Pile_Properties_At_Node(i, x);
     return values();
   };

@@ -245,19 +245,19 @@ struct Label_Row {
 
 void expect_labels(const Label_Row& r) {
   SCOPED_TRACE(r.iunits);
-  EXPECT_EQ(M.Label_Depth.view(), r.depth);
-  EXPECT_EQ(M.Label_Small_Length.view(), r.small);
-  EXPECT_EQ(M.Label_Length.view(), r.length);
-  EXPECT_EQ(M.Label_Force.view(), r.force);
-  EXPECT_EQ(M.Label_Stress.view(), r.stress);
-  EXPECT_EQ(M.Label_Pressure.view(), r.pressure);
-  EXPECT_EQ(M.Label_Line_Load.view(), r.line_load);
-  EXPECT_EQ(M.Label_Unit_Weight.view(), r.unit_weight);
-  EXPECT_EQ(M.Label_Unit_Weight_In.view(), r.unit_weight_in);
-  EXPECT_EQ(M.Label_Moment.view(), r.moment);
-  EXPECT_EQ(M.Label_Moment_Wide.view(), r.moment_wide);
-  EXPECT_EQ(M.Label_Slash.view(), "/");
-  EXPECT_EQ(M.Label_Dash.view(), "-");
+  EXPECT_EQ(M.labels.Label_Depth.view(), r.depth);
+  EXPECT_EQ(M.labels.Label_Small_Length.view(), r.small);
+  EXPECT_EQ(M.labels.Label_Length.view(), r.length);
+  EXPECT_EQ(M.labels.Label_Force.view(), r.force);
+  EXPECT_EQ(M.labels.Label_Stress.view(), r.stress);
+  EXPECT_EQ(M.labels.Label_Pressure.view(), r.pressure);
+  EXPECT_EQ(M.labels.Label_Line_Load.view(), r.line_load);
+  EXPECT_EQ(M.labels.Label_Unit_Weight.view(), r.unit_weight);
+  EXPECT_EQ(M.labels.Label_Unit_Weight_In.view(), r.unit_weight_in);
+  EXPECT_EQ(M.labels.Label_Moment.view(), r.moment);
+  EXPECT_EQ(M.labels.Label_Moment_Wide.view(), r.moment_wide);
+  EXPECT_EQ(M.labels.Label_Slash.view(), "/");
+  EXPECT_EQ(M.labels.Label_Dash.view(), "-");
 }
 
 const Label_Row kUS = {1,      "ft",    "in",    "in ",   "lbs",   "psi ",
@@ -275,14 +275,14 @@ TEST(UnitLabels, EachUnitSystemFillsEveryLabelBlankPadded) {
 }
 
 TEST(UnitLabels, UnknownUnitSystemKeepsLabelsButSetsJoiners) {
-  static_cast<Unit_Labels&>(M) = Unit_Labels{};
-  M.Label_Slash = "x";
-  M.Label_Dash = "x";
+  M.labels = Unit_Labels{};
+  M.labels.Label_Slash = "x";
+  M.labels.Label_Dash = "x";
   Set_Unit_Labels(0);  // nothing chosen yet: all blank but the joiners
-  EXPECT_TRUE(M.Label_Depth.is_blank());
-  EXPECT_TRUE(M.Label_Moment_Wide.is_blank());
-  EXPECT_EQ(M.Label_Slash.view(), "/");
-  EXPECT_EQ(M.Label_Dash.view(), "-");
+  EXPECT_TRUE(M.labels.Label_Depth.is_blank());
+  EXPECT_TRUE(M.labels.Label_Moment_Wide.is_blank());
+  EXPECT_EQ(M.labels.Label_Slash.view(), "/");
+  EXPECT_EQ(M.labels.Label_Dash.view(), "-");
   Set_Unit_Labels(2);
   Set_Unit_Labels(4);
   expect_labels(kSI);
@@ -305,14 +305,15 @@ TEST_F(ReportWriters, ValueWithUnitsLineInBothUnitSystemsAndDecimalModes) {
   for (const auto& c : cases) {
     Set_Unit_Labels(c.iunits);
     Report_File.set_decimal(c.dec);
-    Write_Value_With_Units(key + "   ", 3.14159265, M.Label_Force, M.Label_Dash, M.Label_Length, "",
-                           "");
+    Write_Value_With_Units(key + "   ", 3.14159265, M.labels.Label_Force, M.labels.Label_Dash,
+                           M.labels.Label_Length, "", "");
     const std::string got = whole_line();
     EXPECT_EQ(got, key + std::string(55 - key.size(), ' ') + "= " + c.want);
   }
   Set_Unit_Labels(1);
   Report_File.set_decimal(Decimal::Point);
-  Write_Value_With_Units("Load", 250.0, M.Label_Force, M.Label_Slash, M.Label_Length, "", "");
+  Write_Value_With_Units("Load", 250.0, M.labels.Label_Force, M.labels.Label_Slash,
+                         M.labels.Label_Length, "", "");
   const std::string got = whole_line();
   EXPECT_EQ(got, "Load" + std::string(51, ' ') + "=   250.000000 lbs/in");
 }

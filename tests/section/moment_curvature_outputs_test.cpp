@@ -43,8 +43,8 @@ class Outputs : public Curve_Test {
     M.Lbl_Force = us ? "kips" : "kN";
     M.Lbl_Stress = us ? "ksi" : "kPa";
     M.Lbl_Length = us ? "in" : "m";
-    M.Label_Stress = us ? "psi " : "kPa ";
-    M.Label_Moment_Wide = us ? "in-kip" : "kN-m";
+    M.labels.Label_Stress = us ? "psi " : "kPa ";
+    M.labels.Label_Moment_Wide = us ? "in-kip" : "kN-m";
   }
   // Lines of the report from the first line equal to `first`, `count` of them.
   Lines From(const std::string& first, std::size_t count) {

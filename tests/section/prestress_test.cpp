@@ -38,7 +38,7 @@ class Prestress : public Slice_Test {
     M.Lbl_Force = us ? "kips" : "kN";
     M.Lbl_Length = us ? "in" : "m";
     M.Lbl_Stress = us ? "ksi" : "kPa";
-    M.Label_Moment_Wide = us ? "in-kip" : "kN-m";
+    M.labels.Label_Moment_Wide = us ? "in-kip" : "kN-m";
   }
   // The pile in the units of the run (SI: every value converted exactly from US).
   static void Round_Pile(std::int32_t units, double loss, std::int32_t strands = 8) {

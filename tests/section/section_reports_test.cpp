@@ -73,7 +73,7 @@ TEST_F(Section_Reports, SteelPipeBlockShowsInertiaPlasticModulusAndMoment) {
   EXPECT_EQ(M.i_Geometry_Code, 9);
   EXPECT_EQ(M.i_Material_Code, 1);
   EXPECT_EQ(M.i_Concrete_Law, 1);
-  EXPECT_EQ(M.Label_Moment_Wide.trimmed(), "in-kip");
+  EXPECT_EQ(M.labels.Label_Moment_Wide.trimmed(), "in-kip");
 }
 
 TEST_F(Section_Reports, SiSteelPipeShowsKilopascalsAndCubicMeters) {

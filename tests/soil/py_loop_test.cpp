@@ -41,13 +41,15 @@ TEST_F(User_Curves_In_Loop, StraightCurvesGiveTheElasticSubgradeSolution) {
     Only_Load_Case(c.type, c.c1, c.c2);
     Run();
     ASSERT_EQ(M.run.i_Error_Status, 0);
-    const double y_elastic = M.Case_Top_Y(1), m_elastic = M.Case_Max_Moment(1);
+    const double y_elastic = M.case_results.Case_Top_Y(1),
+                 m_elastic = M.case_results.Case_Max_Moment(1);
     // p = k b y: 2400 lb/in per inch of deflection, with room to spare beyond.
     Set_User_Curves({{0.0, 0.0}, {1.0, kSubgrade * kWidth}, {100.0, 100.0 * kSubgrade * kWidth}});
     Run();
     ASSERT_EQ(M.run.i_Error_Status, 0);
-    EXPECT_NEAR(M.Case_Top_Y(1), y_elastic, 1e-9 * std::fabs(y_elastic)) << c.type;
-    EXPECT_NEAR(M.Case_Max_Moment(1), m_elastic, 1e-9 * std::fabs(m_elastic)) << c.type;
+    EXPECT_NEAR(M.case_results.Case_Top_Y(1), y_elastic, 1e-9 * std::fabs(y_elastic)) << c.type;
+    EXPECT_NEAR(M.case_results.Case_Max_Moment(1), m_elastic, 1e-9 * std::fabs(m_elastic))
+        << c.type;
   }
 }
 
@@ -58,7 +60,7 @@ TEST_F(User_Curves_In_Loop, CurvedCurveConvergesOntoItsCurve) {
   Only_Load_Case(1, 20000.0, 0.0);
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  ASSERT_GT(M.Case_Top_Y(1), 0.05);
+  ASSERT_GT(M.case_results.Case_Top_Y(1), 0.05);
   // Every node's soil reaction of the converged solution lies on the user curve, to the
   // change of deflection the convergence tolerance allows.
   const std::vector<Line_10> nodes = Line_10_Records(plot);

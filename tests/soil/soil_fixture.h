@@ -61,17 +61,17 @@ class Soil_Test : public ::testing::Test {
 
   static void Use_US_Units() {
     M.options.IUNITS = 1;
-    M.Label_Depth = "ft";
-    M.Label_Small_Length = "in";
-    M.Label_Length = "in ";
-    M.Label_Unit_Weight_In = "pci  ";
+    M.labels.Label_Depth = "ft";
+    M.labels.Label_Small_Length = "in";
+    M.labels.Label_Length = "in ";
+    M.labels.Label_Unit_Weight_In = "pci  ";
   }
   static void Use_SI_Units() {
     M.options.IUNITS = 2;
-    M.Label_Depth = "m ";
-    M.Label_Small_Length = "mm";
-    M.Label_Length = "m  ";
-    M.Label_Unit_Weight_In = "kN/m3";
+    M.labels.Label_Depth = "m ";
+    M.labels.Label_Small_Length = "mm";
+    M.labels.Label_Length = "m  ";
+    M.labels.Label_Unit_Weight_In = "kN/m3";
   }
 
   // Layer L of the given code from top to bottom (depths below the pile head); its two

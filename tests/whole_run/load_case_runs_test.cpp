@@ -171,10 +171,10 @@ TEST_F(Pile_Runs, SoilReactionWithSoilMovementIsTheSpringForce) {
     SCOPED_TRACE(i);
     EXPECT_NEAR(ys, 0.5 * (1.0 - x / 480.0), 1e-12);
     if (x < 240.0 - h / 2.0) {
-      EXPECT_EQ(M.Case_Node_p(i, 1), -(y - ys) * Es);
+      EXPECT_EQ(M.case_results.Case_Node_p(i, 1), -(y - ys) * Es);
       ++soil_nodes;
     } else if (x > 240.0 + h / 2.0) {
-      EXPECT_EQ(M.Case_Node_p(i, 1), -Es * y);
+      EXPECT_EQ(M.case_results.Case_Node_p(i, 1), -Es * y);
       ++rock_nodes;
     }
   }
