@@ -32,7 +32,7 @@ double Second_Head_Value() {
 
 // A section below type 11 carries no more compression than its axial capacity.
 void Cap_Maximum_Load() {
-  const Pile_Section& s = M.Pile_Section(1);
+  const Pile_Section& s = M.sections.Pile_Section(1);
   if (s.i_Section_Type >= 11 || !(M.Buckling_Max_Load > s.Axial_Compression_Capacity)) return;
   Text_File& r = Report_File;
   r.blank_lines(3);
@@ -118,7 +118,7 @@ void Write_Moment_Ratio() {
   for (std::int32_t p = 2; p <= M.i_Buckling_Points; ++p) {
     if (std::fabs(M.Buckling_Max_Moment(p)) > std::fabs(Mx)) Mx = M.Buckling_Max_Moment(p);
   }
-  const double Mn = M.Nominal_Moment_Capacity(1, 1);
+  const double Mn = M.mc_tables.Nominal_Moment_Capacity(1, 1);
   Report_File.end_line();
   Report_File.write("(A,F6.2,A)", {"Maximum moment is ", std::fabs(100.0 * Mx / Mn),
                                    "% of the plastic moment capacity of pile section 1"});
@@ -245,7 +245,7 @@ void Write_Buckling_Results() {
   }
 
   Write_Trial_Table();
-  if (M.Pile_Section(1).i_Section_Type < 11) Write_Moment_Ratio();
+  if (M.sections.Pile_Section(1).i_Section_Type < 11) Write_Moment_Ratio();
 
   double r_squared = 0.0;
   const std::int32_t m = Fit_Hyperbola(r_squared);

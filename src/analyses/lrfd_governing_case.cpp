@@ -36,7 +36,8 @@ void Write_Block_Head(std::string_view first_line, std::int32_t j, std::int32_t 
   Report_File.end_line();
   Write_Integer_Line("LRFD Load Case No.                    = ", j);
   Report_File.write("(A,I0)", {"Pile Section No.                      = ", s}, false);
-  if (M.Pile_Section(s).b_Tapered_Section) Report_File.put("  (Note this section is tapered)");
+  if (M.sections.Pile_Section(s).b_Tapered_Section)
+    Report_File.put("  (Note this section is tapered)");
   End_Report_Line();
 }
 
@@ -69,11 +70,11 @@ void Write_LRFD_Governing_Case() {
     }
   }
 
-  if (!M.Pile_Section(1).b_User_Shear_Capacity) return;
+  if (!M.sections.Pile_Section(1).b_User_Shear_Capacity) return;
   const std::int32_t j = M.i_Governing_Shear_Case;
   const std::int32_t s = M.i_Governing_Shear_Section;
   const std::int32_t k = M.Governing_Shear_Node(s, j);
-  const bool elastic = M.Pile_Section(s).i_Section_Type == 11;
+  const bool elastic = M.sections.Pile_Section(s).i_Section_Type == 11;
   Write_Block_Head("The load case and pile section with the greatest level of developed shear ", j,
                    s);
   Write_Integer_Line("Node Number of Maximum Shear Force    = ", k);

@@ -127,7 +127,7 @@ void Write_Factor(double phi) {
 
 void Write_Row(std::int32_t j, std::int32_t s) {
   const std::int32_t W = M.i_LRFD_Column_Width;
-  const bool elastic = M.Pile_Section(s).i_Section_Type == 11;
+  const bool elastic = M.sections.Pile_Section(s).i_Section_Type == 11;
   for (std::int32_t p = 1; p <= kColumns; ++p) {
     const std::int32_t c = M.i_LRFD_Table_Column(p);
     if (!Shown(c)) continue;
@@ -220,7 +220,7 @@ std::int32_t Max_Moment_Node(std::int32_t s, std::int32_t j, const Node_Range& r
 double Nominal_Capacity(std::int32_t s, std::int32_t j) {
   const std::int32_t t = M.i_LRFD_Thrust_Index(j);
   if (t < 1 || t > Max_Thrusts) return std::nan("");
-  return M.Nominal_Moment_Capacity(s, t);
+  return M.mc_tables.Nominal_Moment_Capacity(s, t);
 }
 
 // The node of a tapered section with the largest |value / (phi x capacity)|, the first
@@ -246,7 +246,7 @@ void Compute_Moment_Capacities(std::int32_t n, std::int32_t sections) {
   for (std::int32_t j = 1; j <= n; ++j) {
     const double phi = M.Phi_Moment(j);
     for (std::int32_t s = 1; s <= sections; ++s) {
-      const Pile_Section& S = M.Pile_Section(s);
+      const Pile_Section& S = M.sections.Pile_Section(s);
       const Node_Range r = Section_Nodes(s);
       double developed = r.empty() ? 0.0 : M.case_results.Section_Max_Moment(s, j);
       double capacity = 0.0;
@@ -281,7 +281,7 @@ void Compute_Shear_Capacities(std::int32_t n, std::int32_t sections) {
   for (std::int32_t j = 1; j <= n; ++j) {
     const double phi = M.Phi_Shear(j);
     for (std::int32_t s = 1; s <= sections; ++s) {
-      const Pile_Section& S = M.Pile_Section(s);
+      const Pile_Section& S = M.sections.Pile_Section(s);
       const Node_Range r = Section_Nodes(s);
       double developed = r.empty() ? 0.0 : M.case_results.Section_Max_Shear(s, j);
       double capacity = 0.0;
@@ -326,7 +326,7 @@ void Find_Governing_Pair(const FArray<double, 1, Max_Sections, 1, Max_Combinatio
 void Check_LRFD_Performance() {
   static_assert(Max_Combinations <= Max_Load_Cases, "every combination has its case results");
   const std::int32_t n = Count_Within(M.i_Number_of_Load_Cases, Max_Combinations);
-  const std::int32_t sections = Count_Within(M.i_Number_of_Sections, Max_Sections);
+  const std::int32_t sections = Count_Within(M.sections.i_Number_of_Sections, Max_Sections);
   M.i_LRFD_Fail_Count = 0;
 
   for (std::int32_t row = 1; row <= 6; ++row) Write_Heading_Row(row);

@@ -224,7 +224,7 @@ void Set_LRFD_Layout(std::initializer_list<std::int32_t> columns, std::int32_t g
 
 void Write_LRFD_Performance() {
   Write_Section_Heading("LRFD Performance by Load Case Combination", 41);
-  const bool shear = M.Pile_Section(1).b_User_Shear_Capacity;
+  const bool shear = M.sections.Pile_Section(1).b_User_Shear_Capacity;
   if (!M.options.PrintNarrowReport) {
     if (shear) {
       Set_LRFD_Layout({1, 2, 3, 4, 5, 6, 7, 12, 13, 8, 14, 15, 9, 10, 11}, 1);

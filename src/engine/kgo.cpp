@@ -267,7 +267,8 @@ void Write_Section_Pass_Heading() {
   else
     Report_File.line("Axial thrust force values were determined from pile-head loading conditions");
   Report_File.end_line();
-  Report_File.write("(A,I0)", {"Number of Pile Sections Analyzed = ", M.i_Number_of_Sections});
+  Report_File.write("(A,I0)",
+                    {"Number of Pile Sections Analyzed = ", M.sections.i_Number_of_Sections});
   Report_File.end_line();
 }
 
@@ -287,7 +288,7 @@ void Rebuild_Layer_Boundaries() {
 // A run of the nonlinear bending properties only: every section's curves, no pile.
 void Run_Section_Pass_Only(Run_Clock& clock) {
   Write_Plot_Line_2();
-  for (int k = 1; k <= M.i_Number_of_Sections; ++k) {
+  for (int k = 1; k <= M.sections.i_Number_of_Sections; ++k) {
     M.run.i_Current_Section = k;
     Message_File.write("(A,I0)",
                        {"Start computing nonlinear bending stiffness of EI only section ", k});
@@ -322,7 +323,7 @@ void Run_Pile_Analysis(Run_Clock& clock) {
   if (M.options.i_Analysis_Type == Analysis_Type_Pile) {
     Assign_Nodes_To_Sections(M.nodes.i_Number_of_Nodes);
     if (Failed()) return;
-    for (int k = 1; k <= M.i_Number_of_Sections; ++k) {
+    for (int k = 1; k <= M.sections.i_Number_of_Sections; ++k) {
       M.run.i_Current_Section = k;
       if (k == 1) Write_Section_Pass_Heading();
       Write_Section_Title(k);

@@ -21,7 +21,7 @@ namespace {
 // Elastic and elastic-plastic sections (types 11 and 12) take their stiffness from their
 // own properties: they need no moment-curvature curve of the axial load.
 bool No_Section_Needs_MC_Curve() {
-  for (std::int32_t s = 1; s <= M.i_Number_of_Sections; ++s) {
+  for (std::int32_t s = 1; s <= M.sections.i_Number_of_Sections; ++s) {
     if (fn_Is_Elastic_Section(s) == 0) return false;
   }
   return true;

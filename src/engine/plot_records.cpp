@@ -14,7 +14,8 @@ void Write_Plot_Line_1() {
 }
 
 void Write_Plot_Line_2() {
-  Plot_File.write("(I5,T105,A)", {M.i_Number_of_Sections, "Line 2 : Total number of sections"});
+  Plot_File.write("(I5,T105,A)",
+                  {M.sections.i_Number_of_Sections, "Line 2 : Total number of sections"});
 }
 
 // The count is the text "    0", as the host reads it.

@@ -131,7 +131,7 @@ void Settle_Axial_Thrust_Cases() {
 }
 
 void Set_Axial_Thrusts_For_Sections() {
-  if (M.i_Number_of_Sections < 1) return;
+  if (M.sections.i_Number_of_Sections < 1) return;
   if (M.options.ComputeInteraction) {
     // The list is the input's own thrusts, not those of the load cases; without an AXIAL
     // THRUST LOADS section in this run it is empty rather than a previous run's list.

@@ -50,12 +50,12 @@ void Convert_Input_Units_USCS() {
     divide_all(M.Residual_Strength, Square_Inches_Per_Square_Foot);
     divide_all(M.Unit_Weight, Cubic_Inches_Per_Cubic_Foot);
     scale_all(M.Movement_Depth, 12.0);
-    scale_all(M.Prop_Depth, 12.0);
+    scale_all(M.property_profile.Prop_Depth, 12.0);
     for (std::int32_t r = 1; r <= M.i_Number_of_PY_Depths; ++r) M.PY_Depth(r) *= 12.0;
     scale_all(M.Modifier_Depth, 12.0);
     scale_all(M.UserPY_Depth, 12.0);
     for (std::int32_t k = 1; k <= Max_Sections; ++k) {
-      Pile_Section& s = M.Pile_Section(k);
+      Pile_Section& s = M.sections.Pile_Section(k);
       s.Section_Length *= 12.0;
       s.Section_Top *= 12.0;
       s.Section_Bottom *= 12.0;

@@ -37,7 +37,7 @@ FString<256> Strand_Option_Line;
 
 bool SI_Run() { return M.options.IUNITS == SI; }
 bool Pile_Analysis() { return M.options.i_Analysis_Type == Analysis_Type_Pile; }
-Pile_Section& Current() { return M.Pile_Section(M.run.i_Current_Section); }
+Pile_Section& Current() { return M.sections.Pile_Section(M.run.i_Current_Section); }
 
 // Every value from its own line, in order.
 bool Read_Each(std::initializer_list<Read_Target> targets) {
@@ -535,40 +535,40 @@ void Finish_Elastic_Section(Pile_Section& S) {
   // which for a rectangle and an H-pile is not the width the soil sees.
   switch (shape) {
     case 1:
-      M.Prop_Diameter(top) = S.Shape_Width_Top;
-      M.Prop_Diameter(bottom) = S.Shape_Width_Bottom;
-      M.Prop_Stress_Diameter(top) = S.Shape_Depth_Top;
-      M.Prop_Stress_Diameter(bottom) = S.Shape_Depth_Bottom;
+      M.property_profile.Prop_Diameter(top) = S.Shape_Width_Top;
+      M.property_profile.Prop_Diameter(bottom) = S.Shape_Width_Bottom;
+      M.property_profile.Prop_Stress_Diameter(top) = S.Shape_Depth_Top;
+      M.property_profile.Prop_Stress_Diameter(bottom) = S.Shape_Depth_Bottom;
       break;
     case 4:  // strong axis: the flange width faces the soil, bending over the section depth
-      M.Prop_Diameter(top) = S.Shape_Width_Top;
-      M.Prop_Diameter(bottom) = S.Shape_Width_Top;
-      M.Prop_Stress_Diameter(top) = S.Shape_Depth_Top;
-      M.Prop_Stress_Diameter(bottom) = S.Shape_Depth_Top;
+      M.property_profile.Prop_Diameter(top) = S.Shape_Width_Top;
+      M.property_profile.Prop_Diameter(bottom) = S.Shape_Width_Top;
+      M.property_profile.Prop_Stress_Diameter(top) = S.Shape_Depth_Top;
+      M.property_profile.Prop_Stress_Diameter(bottom) = S.Shape_Depth_Top;
       break;
     case 5:  // weak axis: the section depth faces the soil, bending over the flange width
-      M.Prop_Diameter(top) = S.Shape_Depth_Top;
-      M.Prop_Diameter(bottom) = S.Shape_Depth_Top;
-      M.Prop_Stress_Diameter(top) = S.Shape_Width_Top;
-      M.Prop_Stress_Diameter(bottom) = S.Shape_Width_Top;
+      M.property_profile.Prop_Diameter(top) = S.Shape_Depth_Top;
+      M.property_profile.Prop_Diameter(bottom) = S.Shape_Depth_Top;
+      M.property_profile.Prop_Stress_Diameter(top) = S.Shape_Width_Top;
+      M.property_profile.Prop_Stress_Diameter(bottom) = S.Shape_Width_Top;
       break;
     case 6:  // the drilled hole faces the soil; the pole carries the stresses
-      M.Prop_Diameter(top) = S.Section_Diameter;
-      M.Prop_Diameter(bottom) = S.Section_Diameter;
-      M.Prop_Stress_Diameter(top) = S.Shape_Width_Top;
-      M.Prop_Stress_Diameter(bottom) = S.Shape_Width_Bottom;
+      M.property_profile.Prop_Diameter(top) = S.Section_Diameter;
+      M.property_profile.Prop_Diameter(bottom) = S.Section_Diameter;
+      M.property_profile.Prop_Stress_Diameter(top) = S.Shape_Width_Top;
+      M.property_profile.Prop_Stress_Diameter(bottom) = S.Shape_Width_Bottom;
       break;
     default:
-      M.Prop_Diameter(top) = S.Shape_Width_Top;
-      M.Prop_Diameter(bottom) = S.Shape_Width_Bottom;
+      M.property_profile.Prop_Diameter(top) = S.Shape_Width_Top;
+      M.property_profile.Prop_Diameter(bottom) = S.Shape_Width_Bottom;
       break;
   }
-  M.Prop_Inertia(top) = S.Shape_Inertia_Top;
-  M.Prop_Inertia(bottom) = S.Shape_Inertia_Bottom;
-  M.Prop_Modulus(top) = S.Elastic_Modulus;
-  M.Prop_Modulus(bottom) = S.Elastic_Modulus;
-  M.Prop_Area(top) = S.Shape_Area_Top;
-  M.Prop_Area(bottom) = S.Shape_Area_Bottom;
+  M.property_profile.Prop_Inertia(top) = S.Shape_Inertia_Top;
+  M.property_profile.Prop_Inertia(bottom) = S.Shape_Inertia_Bottom;
+  M.property_profile.Prop_Modulus(top) = S.Elastic_Modulus;
+  M.property_profile.Prop_Modulus(bottom) = S.Elastic_Modulus;
+  M.property_profile.Prop_Area(top) = S.Shape_Area_Top;
+  M.property_profile.Prop_Area(bottom) = S.Shape_Area_Bottom;
 }
 
 }  // namespace
@@ -613,12 +613,14 @@ namespace {
 // that holds only zero bits already is read, never written (clear_bytes).
 void Clear_Section(std::int32_t k) {
   static_assert(std::is_trivially_copyable_v<Pile_Section>, "cleared by its bytes");
-  clear_bytes(&M.Pile_Section(k), sizeof(Pile_Section));
+  clear_bytes(&M.sections.Pile_Section(k), sizeof(Pile_Section));
   for (const long j : {2L * k - 1, 2L * k}) {
-    for (auto* a : {&M.Prop_Diameter, &M.Prop_Stress_Diameter, &M.Prop_Inertia, &M.Prop_Modulus,
-                    &M.Prop_Area})
+    for (auto* a : {&M.property_profile.Prop_Diameter, &M.property_profile.Prop_Stress_Diameter,
+                    &M.property_profile.Prop_Inertia, &M.property_profile.Prop_Modulus,
+                    &M.property_profile.Prop_Area})
       (*a)(j) = 0.0;
-    if (j > 1) M.Prop_Depth(j) = 0.0;  // point 1 is the pile head, set before section 1
+    if (j > 1)
+      M.property_profile.Prop_Depth(j) = 0.0;  // point 1 is the pile head, set before section 1
   }
 }
 
@@ -627,18 +629,18 @@ void Clear_Section(std::int32_t k) {
 void Add_Section_To_Pile(Pile_Section& S, std::int32_t type) {
   const long top = 2L * M.run.i_Current_Section - 1, bottom = top + 1;
   M.geometry.Pile_Length = M.geometry.Pile_Length + S.Section_Length;
-  M.Prop_Depth(bottom) = M.geometry.Pile_Length;
-  M.Prop_Depth(top) = M.geometry.Pile_Length - S.Section_Length;
+  M.property_profile.Prop_Depth(bottom) = M.geometry.Pile_Length;
+  M.property_profile.Prop_Depth(top) = M.geometry.Pile_Length - S.Section_Length;
   if (type == 0 || type == 11 || type == 12) {
-    S.Section_Top = M.Prop_Depth(top);
-    S.Section_Bottom = M.Prop_Depth(bottom);
+    S.Section_Top = M.property_profile.Prop_Depth(top);
+    S.Section_Bottom = M.property_profile.Prop_Depth(bottom);
   }
   if (type == 0) {
-    M.Prop_Diameter(top) = S.Rect_Width;
-    M.Prop_Diameter(bottom) = S.Rect_Width;
+    M.property_profile.Prop_Diameter(top) = S.Rect_Width;
+    M.property_profile.Prop_Diameter(bottom) = S.Rect_Width;
   } else if (type <= 10 || type == 13) {
-    M.Prop_Diameter(top) = S.Section_Diameter;
-    M.Prop_Diameter(bottom) = S.Section_Diameter;
+    M.property_profile.Prop_Diameter(top) = S.Section_Diameter;
+    M.property_profile.Prop_Diameter(bottom) = S.Section_Diameter;
   }
   if (type == 4) {  // steel pipe: the only concrete-free section with input dimensions
     const double D = S.Section_Diameter;
@@ -646,12 +648,12 @@ void Add_Section_To_Pile(Pile_Section& S, std::int32_t type) {
     const double D2 = D * D, d2 = d * d;
     const double area = (D2 - d2) * (Pi / 4.0);
     const double inertia = (D2 * D2 - d2 * d2) * (Pi / 64.0);
-    M.Prop_Area(top) = area;
-    M.Prop_Area(bottom) = area;
-    M.Prop_Inertia(top) = inertia;
-    M.Prop_Inertia(bottom) = inertia;
-    M.Prop_Modulus(top) = S.Casing_Modulus;
-    M.Prop_Modulus(bottom) = S.Casing_Modulus;
+    M.property_profile.Prop_Area(top) = area;
+    M.property_profile.Prop_Area(bottom) = area;
+    M.property_profile.Prop_Inertia(top) = inertia;
+    M.property_profile.Prop_Inertia(bottom) = inertia;
+    M.property_profile.Prop_Modulus(top) = S.Casing_Modulus;
+    M.property_profile.Prop_Modulus(bottom) = S.Casing_Modulus;
   }
 }
 
@@ -1018,10 +1020,10 @@ void Read_Sections() {
   std::int32_t n = 0;
   if (!Read_Values({n}, kSection_Name)) return;
   if (!Check_Count(Input_Count::Sections, n, kSection_Name)) return;
-  M.i_Number_of_Sections = n;
+  M.sections.i_Number_of_Sections = n;
   M.geometry.Pile_Length = 0.0;
-  M.Prop_Depth(1) = 0.0;
-  M.i_Number_of_Property_Points = 2 * n;
+  M.property_profile.Prop_Depth(1) = 0.0;
+  M.property_profile.i_Number_of_Property_Points = 2 * n;
   M.run.i_Current_Section = 1;
   for (std::int32_t k = 1; k <= n; ++k) {
     M.run.i_Current_Section = k;

@@ -22,12 +22,12 @@ void For_Each_Converted_Quantity(F f) {
   f(M.Residual_Strength, M.Unconverted_Residual_Strength);
   f(M.Unit_Weight, M.Unconverted_Unit_Weight);
   f(M.Movement_Depth, M.Unconverted_Movement_Depth);
-  f(M.Prop_Depth, M.Unconverted_Prop_Depth);
+  f(M.property_profile.Prop_Depth, M.Unconverted_Prop_Depth);
   f(M.Modifier_Depth, M.Unconverted_Modifier_Depth);
   f(M.UserPY_Depth, M.Unconverted_UserPY_Depth);
   f(M.LRFD_Dist_Depth, M.Unconverted_LRFD_Dist_Depth);
   for (long k = 1; k <= Max_Sections; ++k) {
-    Pile_Section& s = M.Pile_Section(k);
+    Pile_Section& s = M.sections.Pile_Section(k);
     f(s.Section_Length, M.Unconverted_Section_Length(k));
     f(s.Section_Top, M.Unconverted_Section_Top(k));
     f(s.Section_Bottom, M.Unconverted_Section_Bottom(k));
@@ -84,7 +84,7 @@ void Reset_Run_Model() {
   // title, the load, soil and section records, the moment-curvature tables, the thrust
   // lists) keeps what the previous run in the process left: an input that omits an option
   // or a section runs with the previous value.
-  M.i_Number_of_Property_Points = 0;
+  M.property_profile.i_Number_of_Property_Points = 0;
   M.at_depth.i_Node_Properties = 0;  // kept for the nodes of a layout of this run's pile only
 
   // The warning registry is cleared here and only here: not again when a load case

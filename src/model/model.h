@@ -419,7 +419,7 @@ struct Pile_Section {
   double Axial_Tension_Capacity = 0.0;
 };
 
-// The sections of the pile, numbered from the head: M.Pile_Section(k).Section_Length.
+// The sections of the pile, numbered from the head: M.sections.Pile_Section(k).Section_Length.
 struct Pile_Section_Table {
   std::int32_t i_Number_of_Sections = 0;
   FArray<kavro::Pile_Section, 1, Max_Sections> Pile_Section;
@@ -956,10 +956,7 @@ struct Held_Input_Records {
 // ---------------------------------------------------------------------------------------
 // All records; each is a plain struct, and the model is their aggregate.
 // ---------------------------------------------------------------------------------------
-struct Model : Pile_Section_Table,
-               Pile_Property_Profile,
-               Moment_Curvature_Tables,
-               Section_Slice_Model,
+struct Model : Section_Slice_Model,
                Section_Curve_Tables,
                Section_Unit_Labels,
                Section_Thrust_List,
@@ -997,6 +994,9 @@ struct Model : Pile_Section_Table,
   Pile_Properties_At_Depth at_depth;
   Case_Results case_results;
   Unit_Labels labels;
+  Pile_Section_Table sections;
+  Pile_Property_Profile property_profile;
+  Moment_Curvature_Tables mc_tables;
 };
 
 extern Model M;

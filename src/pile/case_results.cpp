@@ -189,8 +189,8 @@ void Write_Pile_Head_Conditions(std::int32_t lc) {
 // The note on total stress calls the stresses actual only when every section is elastic
 // (type 11): an elastic-plastic section (type 12) counts as nonlinear here.
 bool All_Sections_Type_11_Elastic() {
-  for (std::int32_t s = 1; s <= M.i_Number_of_Sections; ++s) {
-    if (M.Pile_Section(s).i_Section_Type != 11) return false;
+  for (std::int32_t s = 1; s <= M.sections.i_Number_of_Sections; ++s) {
+    if (M.sections.Pile_Section(s).i_Section_Type != 11) return false;
   }
   return true;
 }

@@ -65,7 +65,7 @@ void Assign_Points_To_Layers(std::int32_t n, Depth depth, const char* error_text
 }  // namespace
 
 void Assign_Nodes_To_Sections(std::int32_t n) {
-  const std::int32_t ns = M.i_Number_of_Sections;
+  const std::int32_t ns = M.sections.i_Number_of_Sections;
   constexpr long kSections = decltype(M.nodes.i_First_Node_Of_Section)::hi();
   // A section that holds no node must not keep the range of an earlier layout.
   for (long s = 1; s <= kSections; ++s) {
@@ -85,7 +85,8 @@ void Assign_Nodes_To_Sections(std::int32_t n) {
     const double x = M.nodes.Node_X(j);
     std::int32_t section = 0;
     for (std::int32_t s = 1; s <= ns; ++s) {
-      if (M.Prop_Depth(2 * s - 1) < x && x <= M.Prop_Depth(2 * s)) section = s;
+      if (M.property_profile.Prop_Depth(2 * s - 1) < x && x <= M.property_profile.Prop_Depth(2 * s))
+        section = s;
     }
     // A node outside every section's range (sections that do not cover the pile, as
     // around a section without property points) continues the section above it, so

@@ -89,7 +89,7 @@ void Compute_Moment_Shear_Slope_At_Node(std::int32_t i) {
     // The fibre distance is half the depth in the bending direction: the p-y width for
     // round shapes, the pole's own diameter for an embedded pole, and for a rectangle (at
     // the node) and an H-pile the depth that their moment of inertia is taken over.
-    const std::int32_t shape = elastic ? M.Pile_Section(section).i_Elastic_Shape : 0;
+    const std::int32_t shape = elastic ? M.sections.Pile_Section(section).i_Elastic_Shape : 0;
     const bool own_depth = shape == 1 || shape == 4 || shape == 5 || shape == 6;
     const double e = (own_depth ? M.at_depth.Stress_Diameter_at_X : M.at_depth.Diameter_at_X) / 2.0;
     M.response.Total_Stress_at_Node =
@@ -103,10 +103,10 @@ void Compute_Moment_Shear_Slope_At_Node(std::int32_t i) {
 
 double fn_Nonlinear_EI_at_Node(std::int32_t i, std::int32_t s, std::int32_t t) {
   const double f = Table_Factor();
-  const std::int32_t np = M.i_MC_Points(s, t);
-  auto K = [s, t](std::int32_t p) { return M.MC_Curvature(s, t, p); };
-  auto E = [s, t](std::int32_t p) { return M.MC_EI(s, t, p); };
-  auto Mc = [s, t](std::int32_t p) { return M.MC_Moment(s, t, p); };
+  const std::int32_t np = M.mc_tables.i_MC_Points(s, t);
+  auto K = [s, t](std::int32_t p) { return M.mc_tables.MC_Curvature(s, t, p); };
+  auto E = [s, t](std::int32_t p) { return M.mc_tables.MC_EI(s, t, p); };
+  auto Mc = [s, t](std::int32_t p) { return M.mc_tables.MC_Moment(s, t, p); };
 
   // The second point of a curve carries its initial (elastic) stiffness.
   M.nodes.Node_EI0(i) = f * E(2);
@@ -131,7 +131,7 @@ double fn_Nonlinear_EI_at_Node(std::int32_t i, std::int32_t s, std::int32_t t) {
 
 void Update_Nodal_EI(std::int32_t k, double P) {
   const std::int32_t n = M.nodes.i_Number_of_Nodes;
-  const std::int32_t ns = M.i_Number_of_Sections;
+  const std::int32_t ns = M.sections.i_Number_of_Sections;
   const std::int32_t nt = M.i_Number_of_Thrusts;
   const double f = Table_Factor();
   // Only a thrust index of the table names a curve; an empty table gives index 0, which
@@ -140,11 +140,11 @@ void Update_Nodal_EI(std::int32_t k, double P) {
   std::int32_t j = 1;  // section of the curve
 
   for (std::int32_t i = 1; i <= n; ++i) {
-    const std::int32_t type = M.Pile_Section(M.nodes.i_Node_Section(i)).i_Section_Type;
+    const std::int32_t type = M.sections.Pile_Section(M.nodes.i_Node_Section(i)).i_Section_Type;
     if (type == 11) continue;  // elastic sections keep their stiffness
 
     for (std::int32_t s = 1; s <= ns; ++s) {
-      if (M.Prop_Depth(2 * s) >= M.nodes.Node_X(i)) {
+      if (M.property_profile.Prop_Depth(2 * s) >= M.nodes.Node_X(i)) {
         j = s;
         break;
       }
@@ -155,8 +155,9 @@ void Update_Nodal_EI(std::int32_t k, double P) {
 
     if (type == 12) {
       const double Mp = M.nodes.Node_Mcap(i) / f;
-      const double Mt = has_curve && M.MC_Moment(j, k, 2) > std::fabs(moment) ? M.MC_Moment(j, k, 2)
-                                                                              : std::fabs(moment);
+      const double Mt = has_curve && M.mc_tables.MC_Moment(j, k, 2) > std::fabs(moment)
+                            ? M.mc_tables.MC_Moment(j, k, 2)
+                            : std::fabs(moment);
       if (Mp <= Mt) {
         const double phi = Curvature_At_Node(i);
         if (phi != 0.0) {

@@ -14,11 +14,11 @@ constexpr double kPi_Over_4 = Pi / 4.0;
 constexpr double kPi_Over_64 = Pi / 64.0;
 
 void Set_Properties_Of_Point(std::int32_t j) {
-  M.at_depth.Diameter_at_X = M.Prop_Diameter(j);
-  M.at_depth.Inertia_at_X = M.Prop_Inertia(j);
-  M.at_depth.Area_at_X = M.Prop_Area(j);
-  M.at_depth.Stress_Diameter_at_X = M.Prop_Stress_Diameter(j);
-  M.at_depth.EI_at_X = M.Prop_Modulus(j) * M.Prop_Inertia(j);
+  M.at_depth.Diameter_at_X = M.property_profile.Prop_Diameter(j);
+  M.at_depth.Inertia_at_X = M.property_profile.Prop_Inertia(j);
+  M.at_depth.Area_at_X = M.property_profile.Prop_Area(j);
+  M.at_depth.Stress_Diameter_at_X = M.property_profile.Prop_Stress_Diameter(j);
+  M.at_depth.EI_at_X = M.property_profile.Prop_Modulus(j) * M.property_profile.Prop_Inertia(j);
 }
 
 struct Line {
@@ -36,21 +36,21 @@ Line Line_Through(double x1, double x2, double y1, double y2) {
 // Elastic and elastic-plastic sections evaluate their shape between the property points
 // i - 1 (top) and i (bottom) of section k; the straight-line values stand otherwise.
 void Apply_Shape_Rules(double x, std::int32_t i, std::int32_t k) {
-  const Pile_Section& sec = M.Pile_Section(k);
+  const Pile_Section& sec = M.sections.Pile_Section(k);
   const double E = sec.Elastic_Modulus;
-  const double x1 = M.Prop_Depth(i - 1), x2 = M.Prop_Depth(i);
+  const double x1 = M.property_profile.Prop_Depth(i - 1), x2 = M.property_profile.Prop_Depth(i);
   const Line S = Line_Through(x1, x2, E * sec.Shape_Inertia_Top, E * sec.Shape_Inertia_Bottom);
   const Line F = Line_Through(x1, x2, sec.Shape_Width_Top, sec.Shape_Width_Bottom);
   const Line G = Line_Through(x1, x2, sec.Shape_Depth_Top, sec.Shape_Depth_Bottom);
   auto top_inertia_and_area = [i] {
-    M.at_depth.Inertia_at_X = M.Prop_Inertia(i - 1);
-    M.at_depth.Area_at_X = M.Prop_Area(i - 1);
+    M.at_depth.Inertia_at_X = M.property_profile.Prop_Inertia(i - 1);
+    M.at_depth.Area_at_X = M.property_profile.Prop_Area(i - 1);
   };
 
   switch (sec.i_Elastic_Shape) {
     case 1:  // rectangle of width b and depth d
       if (S.level() && G.level() && F.level()) {
-        M.at_depth.Diameter_at_X = M.Prop_Diameter(i - 1);
+        M.at_depth.Diameter_at_X = M.property_profile.Prop_Diameter(i - 1);
         top_inertia_and_area();
       } else {
         const double b = F.at(x), d = G.at(x);
@@ -101,30 +101,35 @@ void Apply_Shape_Rules(double x, std::int32_t i, std::int32_t k) {
 }  // namespace
 
 void Compute_Pile_Properties_At_Depth(double x) {
-  const std::int32_t np = M.i_Number_of_Property_Points;
+  const std::int32_t np = M.property_profile.i_Number_of_Property_Points;
   if (np < 1) {  // no pile: nothing to interpolate
     M.at_depth.Diameter_at_X = M.at_depth.Inertia_at_X = M.at_depth.Area_at_X = M.at_depth.EI_at_X =
         M.at_depth.Stress_Diameter_at_X = 0.0;
     return;
   }
   for (std::int32_t i = 2; i <= np; ++i) {
-    if (!(x <= M.Prop_Depth(i))) continue;
-    if (x == M.Prop_Depth(np)) break;
+    if (!(x <= M.property_profile.Prop_Depth(i))) continue;
+    if (x == M.property_profile.Prop_Depth(np)) break;
     // At a section boundary the upper section's bottom point is met first.
-    if (x == M.Prop_Depth(i)) {
+    if (x == M.property_profile.Prop_Depth(i)) {
       Set_Properties_Of_Point(i);
       return;
     }
-    const double r = (x - M.Prop_Depth(i - 1)) / (M.Prop_Depth(i) - M.Prop_Depth(i - 1));
+    const double r = (x - M.property_profile.Prop_Depth(i - 1)) /
+                     (M.property_profile.Prop_Depth(i) - M.property_profile.Prop_Depth(i - 1));
     auto lerp = [r](double v1, double v2) { return v1 + r * (v2 - v1); };
-    M.at_depth.Diameter_at_X = lerp(M.Prop_Diameter(i - 1), M.Prop_Diameter(i));
-    M.at_depth.Stress_Diameter_at_X =
-        lerp(M.Prop_Stress_Diameter(i - 1), M.Prop_Stress_Diameter(i));
-    M.at_depth.Inertia_at_X = lerp(M.Prop_Inertia(i - 1), M.Prop_Inertia(i));
-    M.at_depth.Area_at_X = lerp(M.Prop_Area(i - 1), M.Prop_Area(i));
+    M.at_depth.Diameter_at_X =
+        lerp(M.property_profile.Prop_Diameter(i - 1), M.property_profile.Prop_Diameter(i));
+    M.at_depth.Stress_Diameter_at_X = lerp(M.property_profile.Prop_Stress_Diameter(i - 1),
+                                           M.property_profile.Prop_Stress_Diameter(i));
+    M.at_depth.Inertia_at_X =
+        lerp(M.property_profile.Prop_Inertia(i - 1), M.property_profile.Prop_Inertia(i));
+    M.at_depth.Area_at_X =
+        lerp(M.property_profile.Prop_Area(i - 1), M.property_profile.Prop_Area(i));
     // The product E I is interpolated, not the product of interpolated values.
     M.at_depth.EI_at_X =
-        lerp(M.Prop_Modulus(i - 1) * M.Prop_Inertia(i - 1), M.Prop_Modulus(i) * M.Prop_Inertia(i));
+        lerp(M.property_profile.Prop_Modulus(i - 1) * M.property_profile.Prop_Inertia(i - 1),
+             M.property_profile.Prop_Modulus(i) * M.property_profile.Prop_Inertia(i));
     const std::int32_t k = i / 2;
     if (fn_Is_Elastic_Section(k) != 0) Apply_Shape_Rules(x, i, k);
     return;
@@ -239,7 +244,7 @@ void Interpolate_In_Interval(double x, double x1, double x2, double y1, double y
 }
 
 std::int32_t fn_Is_Elastic_Section(std::int32_t s) {
-  const std::int32_t type = M.Pile_Section(s).i_Section_Type;
+  const std::int32_t type = M.sections.Pile_Section(s).i_Section_Type;
   return type == 11 || type == 12 ? -1 : 0;
 }
 

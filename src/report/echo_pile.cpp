@@ -352,7 +352,7 @@ void write_user_curve_section(std::int32_t k, Pile_Section& s, const Section_Uni
 void Write_Pile_Properties() {
   Write_Section_Heading("Pile Structural Properties and Geometry");
   Report_File.write("(A,T56,'= ',I12)",
-                    {"Number of pile sections defined ", M.i_Number_of_Sections});
+                    {"Number of pile sections defined ", M.sections.i_Number_of_Sections});
   Report_File.write("(A,T56,'= ',F12.3,1X,A)",
                     {"Total length of pile ", M.geometry.Pile_Length, M.labels.Label_Depth.view()});
   Report_File.write("(A,T56,'= ',F12.4,1X,A)",
@@ -361,7 +361,7 @@ void Write_Pile_Properties() {
   Report_File.end_line();
   Report_File.write("(A,I0,A)",
                     {"Pile diameters used for p-y curve computations are defined using ",
-                     M.i_Number_of_Property_Points, " points."});
+                     M.property_profile.i_Number_of_Property_Points, " points."});
   Report_File.end_line();
   Report_File.line(
       "p-y curves are computed using pile diameter values interpolated with depth over ");
@@ -376,14 +376,15 @@ void Write_Pile_Properties() {
   else if (M.options.IUNITS == SI)
     Report_File.line("               meters         millimeters ");
   Report_File.line("-----      -------------     -------------");
-  const std::int32_t points = Count_Within(M.i_Number_of_Property_Points, Max_Property_Points);
+  const std::int32_t points =
+      Count_Within(M.property_profile.i_Number_of_Property_Points, Max_Property_Points);
   for (std::int32_t i = 1; i <= points; ++i) {
     Write_Integer_Value(i, 3);
-    Report_File.write("(8X,F10.3,5X)", {M.Prop_Depth(i)}, false);
+    Report_File.write("(8X,F10.3,5X)", {M.property_profile.Prop_Depth(i)}, false);
     if (M.options.IUNITS == SI)
-      Report_File.write("(F13.2)", {M.Prop_Diameter(i) * 1000.0});
+      Report_File.write("(F13.2)", {M.property_profile.Prop_Diameter(i) * 1000.0});
     else
-      Report_File.write("(F13.4)", {M.Prop_Diameter(i)});
+      Report_File.write("(F13.4)", {M.property_profile.Prop_Diameter(i)});
   }
 
   Report_File.blank_lines(2);
@@ -391,11 +392,11 @@ void Write_Pile_Properties() {
   Report_File.line("----------------------------------------------");
 
   const Section_Units u = section_units();
-  const std::int32_t sections = Count_Within(M.i_Number_of_Sections, Max_Sections);
+  const std::int32_t sections = Count_Within(M.sections.i_Number_of_Sections, Max_Sections);
   for (M.run.i_Current_Section = 1; M.run.i_Current_Section <= sections;
        ++M.run.i_Current_Section) {
     const std::int32_t k = M.run.i_Current_Section;
-    Pile_Section& s = M.Pile_Section(k);
+    Pile_Section& s = M.sections.Pile_Section(k);
     Report_File.end_line();
     Report_File.write("(A,I0,A)", {"Pile Section No. ", k, ":"});
     Report_File.end_line();
@@ -410,7 +411,7 @@ void Write_Pile_Properties() {
   }
 
   for (std::int32_t i = 1; i <= points; ++i) {
-    if (M.Prop_Diameter(i) <= 0.0) {
+    if (M.property_profile.Prop_Diameter(i) <= 0.0) {
       static constexpr std::string_view kBlock[] = {
           "",
           msg::Zero_Pile_Diameter.heading,

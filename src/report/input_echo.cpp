@@ -272,7 +272,7 @@ void write_distributed_loads() {
 // The checks after the report. Each failing check writes its block to the runtime
 // message file and then to the report, records its error and ends the echo.
 bool check_property_points() {
-  const std::int32_t count = M.i_Number_of_Property_Points;
+  const std::int32_t count = M.property_profile.i_Number_of_Property_Points;
   if (count >= 2 && count <= Max_Property_Points) return true;
   for (Text_File* f : {&Message_File, &Report_File}) {
     f->blank_lines(2);

@@ -34,12 +34,14 @@ void Write_Curve_Records(std::int32_t s, std::int32_t n, std::string_view count_
                          std::string_view point_word) {
   if (s == 1) Plot_File.write("(I5,T105,A)", {M.i_Number_of_Thrusts, count_label});
   for (std::int32_t t = 1; t <= n; ++t) {
-    Plot_File.write("(I5,10X,2ES15.7,T105,A)", {M.i_MC_Points(s, t), M.Axial_Thrust(t),
-                                                M.MC_Moment(s, t, Max_MC_Points), header_label});
-    for (std::int32_t p = 1; p <= M.i_MC_Points(s, 1); ++p) {
-      Plot_File.write("(3ES15.7,T105,A,I0,A,I0,A,I0)",
-                      {M.MC_Moment(s, t, p), M.MC_EI(s, t, p), M.MC_Curvature(s, t, p), point_label,
-                       s, ", AxLd#=", t, point_word, p});
+    Plot_File.write("(I5,10X,2ES15.7,T105,A)",
+                    {M.mc_tables.i_MC_Points(s, t), M.Axial_Thrust(t),
+                     M.mc_tables.MC_Moment(s, t, Max_MC_Points), header_label});
+    for (std::int32_t p = 1; p <= M.mc_tables.i_MC_Points(s, 1); ++p) {
+      Plot_File.write(
+          "(3ES15.7,T105,A,I0,A,I0,A,I0)",
+          {M.mc_tables.MC_Moment(s, t, p), M.mc_tables.MC_EI(s, t, p),
+           M.mc_tables.MC_Curvature(s, t, p), point_label, s, ", AxLd#=", t, point_word, p});
     }
   }
 }
@@ -98,19 +100,19 @@ double Moment_Capacity_At(double x, const Pile_Section& S) {
 }  // namespace
 
 void Compute_Elastic_Section_Stiffness(std::int32_t& s) {
-  const Pile_Section& S = M.Pile_Section(s);
+  const Pile_Section& S = M.sections.Pile_Section(s);
   const double EI = S.Elastic_Modulus * S.Shape_Inertia_Top;  // the section at its top
   const double f = Table_Scale();
   const std::int32_t n = Curve_Thrusts();
   for (std::int32_t t = 1; t <= n; ++t) {
     for (std::int32_t p = 1; p <= Max_MC_Points; ++p) {
       const double curvature = 10.0 * p;
-      M.MC_Curvature(s, t, p) = curvature;
-      M.MC_EI(s, t, p) = EI / f;
-      M.MC_Moment(s, t, p) = Zero_If_Tiny(curvature * EI) / f;
+      M.mc_tables.MC_Curvature(s, t, p) = curvature;
+      M.mc_tables.MC_EI(s, t, p) = EI / f;
+      M.mc_tables.MC_Moment(s, t, p) = Zero_If_Tiny(curvature * EI) / f;
     }
-    M.i_MC_Points(s, t) = static_cast<std::int32_t>(Max_MC_Points);
-    M.Nominal_Moment_Capacity(s, t) = M.MC_Moment(s, t, Max_MC_Points) * f;
+    M.mc_tables.i_MC_Points(s, t) = static_cast<std::int32_t>(Max_MC_Points);
+    M.mc_tables.Nominal_Moment_Capacity(s, t) = M.mc_tables.MC_Moment(s, t, Max_MC_Points) * f;
   }
   if (US_Run()) {
     Write_Curve_Records(
@@ -135,7 +137,7 @@ void Compute_Elastic_Plastic_Section_Stiffness(std::int32_t& s) {
   Message_File.write(
       "(A,I0)",
       {"Start of computing elastic-plastic stiffness and moment capacity of Section ", s});
-  const Pile_Section& S = M.Pile_Section(s);
+  const Pile_Section& S = M.sections.Pile_Section(s);
   const double E = S.Elastic_Modulus;
   const double EI_top = E * S.Shape_Inertia_Top;
   const double Mp = S.Plastic_Moment_Top;
@@ -171,20 +173,20 @@ void Compute_Elastic_Plastic_Section_Stiffness(std::int32_t& s) {
   for (std::int32_t t = 1; t <= n; ++t) {
     for (std::int32_t p = 1; p <= 100; ++p) {
       const double curvature = p * dphi;
-      M.MC_Curvature(s, t, p) = curvature;
-      M.MC_EI(s, t, p) = EI_top / f;
-      M.MC_Moment(s, t, p) = Zero_If_Tiny(curvature * E * S.Shape_Inertia_Top) / f;
+      M.mc_tables.MC_Curvature(s, t, p) = curvature;
+      M.mc_tables.MC_EI(s, t, p) = EI_top / f;
+      M.mc_tables.MC_Moment(s, t, p) = Zero_If_Tiny(curvature * E * S.Shape_Inertia_Top) / f;
     }
     for (std::int32_t p = 101; p <= Max_MC_Points; ++p) {
       const std::int32_t j = p - 100;
       const double curvature = phi_y + 20.0 * j * dphi;
       const double moment = Mp * (1.0 + 2e-8 * j);  // strictly rising moments
-      M.MC_Curvature(s, t, p) = curvature;
-      M.MC_EI(s, t, p) = moment / curvature / f;
-      M.MC_Moment(s, t, p) = moment / f;
+      M.mc_tables.MC_Curvature(s, t, p) = curvature;
+      M.mc_tables.MC_EI(s, t, p) = moment / curvature / f;
+      M.mc_tables.MC_Moment(s, t, p) = moment / f;
     }
-    M.i_MC_Points(s, t) = static_cast<std::int32_t>(Max_MC_Points);
-    M.Nominal_Moment_Capacity(s, t) = M.MC_Moment(s, t, Max_MC_Points) * f;
+    M.mc_tables.i_MC_Points(s, t) = static_cast<std::int32_t>(Max_MC_Points);
+    M.mc_tables.Nominal_Moment_Capacity(s, t) = M.mc_tables.MC_Moment(s, t, Max_MC_Points) * f;
   }
   if (US_Run()) {
     Write_Curve_Records(

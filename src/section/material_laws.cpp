@@ -126,7 +126,7 @@ double Bar_Law(double e, double fy, double ey) {
 
 // Strength of deformed bars by their size code.
 double Deformed_Bar_fpu() {
-  const std::int32_t size = M.Pile_Section(M.run.i_Current_Section).i_Strand_Size;
+  const std::int32_t size = M.sections.Pile_Section(M.run.i_Current_Section).i_Strand_Size;
   if (size == 0) return 157.0;
   if (size == 2 || size == 4) return 160.0;
   return 150.0;

@@ -276,13 +276,13 @@ void Store_Curves(std::int32_t s) {
   const double f = US_Run() ? 1000.0 : 1.0;  // capacities in inch-pounds
   for (std::int32_t j = 1; j <= M.i_Section_Thrusts; ++j) {
     const std::int32_t m = M.i_Curve_Points(j);
-    M.i_MC_Points(s, j) = m;
+    M.mc_tables.i_MC_Points(s, j) = m;
     for (std::int32_t i = 1; i <= m; ++i) {
-      M.MC_Moment(s, j, i) = M.rd_Moment(j, i);
-      M.MC_EI(s, j, i) = M.rd_EI(j, i);
-      M.MC_Curvature(s, j, i) = M.rd_Curvature(j, i);
+      M.mc_tables.MC_Moment(s, j, i) = M.rd_Moment(j, i);
+      M.mc_tables.MC_EI(s, j, i) = M.rd_EI(j, i);
+      M.mc_tables.MC_Curvature(s, j, i) = M.rd_Curvature(j, i);
     }
-    M.Nominal_Moment_Capacity(s, j) = M.rd_Mcap(j) * f;
+    M.mc_tables.Nominal_Moment_Capacity(s, j) = M.rd_Mcap(j) * f;
     M.Axial_Thrust(j) = M.Section_Thrust(j);
   }
 }
@@ -334,7 +334,7 @@ void Interpolate_Curve_Table(std::int32_t& r, double& x, double& y, const Curve_
 
 void Compute_Moment_Curvature(std::int32_t& mode) {
   const std::int32_t s = M.run.i_Current_Section;
-  Pile_Section& S = M.Pile_Section(s);
+  Pile_Section& S = M.sections.Pile_Section(s);
   const double phi1 = First_Concrete_Curvature(S);
 
   Initialize_EI_Vars(0.0, 0.0);

@@ -221,7 +221,7 @@ void Write_Concrete_Summary(std::int32_t s) {
     for (std::int32_t j = 1; j <= n; ++j) {
       double capacity = phi * M.rd_Mcap(j);
       double ei = 0.0;
-      std::int32_t points = M.i_MC_Points(s, j);
+      std::int32_t points = M.mc_tables.i_MC_Points(s, j);
       std::int32_t row = j;
       Interpolate_Curve_Table(row, capacity, ei, M.rd_Moment, M.rd_EI, points);
       Report_File.write("(I4,T11,F5.2)", {j, phi}, false);
@@ -530,13 +530,14 @@ void Write_Curve_Records(std::int32_t s) {
     const std::int32_t entry = (s - 1) * n + j;
     const bool file = Open_MEI_File(s, j, entry);
     Plot_File.write("(I5,10X,2ES15.7,T105,A,I0,A,I0)",
-                    {M.i_MC_Points(s, j), M.Axial_Thrust(j), M.Nominal_Moment_Capacity(s, j) / f,
-                     header, s, ", Thrust ", j});
-    for (std::int32_t p = 1; p <= M.i_MC_Points(s, j); ++p) {
-      const double moment = M.MC_Moment(s, j, p), curvature = M.MC_Curvature(s, j, p);
+                    {M.mc_tables.i_MC_Points(s, j), M.Axial_Thrust(j),
+                     M.mc_tables.Nominal_Moment_Capacity(s, j) / f, header, s, ", Thrust ", j});
+    for (std::int32_t p = 1; p <= M.mc_tables.i_MC_Points(s, j); ++p) {
+      const double moment = M.mc_tables.MC_Moment(s, j, p),
+                   curvature = M.mc_tables.MC_Curvature(s, j, p);
       // "(3ES15.7,T105,A,I0,A,I0,A,I0)" and "(2ES15.8)", field by field: a line of every
       // curve point.
-      for (double x : {moment, M.MC_EI(s, j, p), curvature}) Plot_File.field_ES(x, 15, 7);
+      for (double x : {moment, M.mc_tables.MC_EI(s, j, p), curvature}) Plot_File.field_ES(x, 15, 7);
       Plot_File.tab_to(105);
       Plot_File.put(point);
       Plot_File.field_I(s, 0);

@@ -32,7 +32,7 @@ struct Moment_Estimate {
   std::string_view label;
 };
 Moment_Estimate Moment_Coefficient() {
-  const std::int32_t type = M.Pile_Section(M.run.i_Current_Section).i_Section_Type;
+  const std::int32_t type = M.sections.Pile_Section(M.run.i_Current_Section).i_Section_Type;
   switch (M.i_Section_Kind) {
     case 7:  // circular with void
       return {0.34, "Mn = 0.34 D As fpu"};

@@ -17,7 +17,7 @@ namespace {
 
 bool US_Run() { return M.options.IUNITS == USCS; }
 
-Pile_Section& Current_Section() { return M.Pile_Section(M.run.i_Current_Section); }
+Pile_Section& Current_Section() { return M.sections.Pile_Section(M.run.i_Current_Section); }
 
 // The total area of the bars or strands of the section.
 void Sum_Bar_Areas() {

@@ -260,7 +260,7 @@ void Section_Input_Error(const Message& e, std::initializer_list<std::string_vie
 // The curve of an elastic-plastic section steps in fractions of the yield curvature
 // Mp / EI: without a positive bending stiffness and plastic moment at its top it has none.
 bool Check_Elastic_Plastic_Section(std::int32_t s) {
-  const Pile_Section& S = M.Pile_Section(s);
+  const Pile_Section& S = M.sections.Pile_Section(s);
   const double EI = S.Elastic_Modulus * S.Shape_Inertia_Top;
   if (EI > 0.0 && S.Plastic_Moment_Top > 0.0) return true;
   Fmt_Text problem = format(
@@ -292,7 +292,7 @@ bool Same_Thrust(double a, double b) {
 // there the section keeps its curves to itself and the list stays as it is.
 bool Reconcile_Input_Curve_Thrusts(std::int32_t s) {
   if (M.options.i_Analysis_Type == Analysis_Type_EI_Only) return true;
-  const Pile_Section& S = M.Pile_Section(s);
+  const Pile_Section& S = M.sections.Pile_Section(s);
   const std::int32_t n = S.i_MC_Input_Thrusts;
   for (long t = 2; t <= n; ++t) {
     if (!(Input_Curve_Thrust(S, t) > Input_Curve_Thrust(S, t - 1))) {
@@ -326,7 +326,7 @@ bool Reconcile_Input_Curve_Thrusts(std::int32_t s) {
   std::int32_t conflict = 0;  // an earlier section whose curves belong to the present list
   const std::int32_t old_count = M.i_Number_of_Thrusts;
   for (std::int32_t k = 1; k < s && conflict == 0; ++k) {
-    const std::int32_t type = M.Pile_Section(k).i_Section_Type;
+    const std::int32_t type = M.sections.Pile_Section(k).i_Section_Type;
     const bool thrust_free = (type == 11 || type == 12) && (n <= old_count || old_count >= 1);
     if (!thrust_free) conflict = k;
   }
@@ -345,13 +345,13 @@ bool Reconcile_Input_Curve_Thrusts(std::int32_t s) {
   // Earlier elastic and elastic-plastic sections: the same curve at the added indexes.
   for (std::int32_t k = 1; k < s; ++k) {
     for (std::int32_t t = old_count + 1; t <= n; ++t) {
-      M.i_MC_Points(k, t) = M.i_MC_Points(k, 1);
+      M.mc_tables.i_MC_Points(k, t) = M.mc_tables.i_MC_Points(k, 1);
       for (long p = 1; p <= Max_MC_Points; ++p) {
-        M.MC_Curvature(k, t, p) = M.MC_Curvature(k, 1, p);
-        M.MC_EI(k, t, p) = M.MC_EI(k, 1, p);
-        M.MC_Moment(k, t, p) = M.MC_Moment(k, 1, p);
+        M.mc_tables.MC_Curvature(k, t, p) = M.mc_tables.MC_Curvature(k, 1, p);
+        M.mc_tables.MC_EI(k, t, p) = M.mc_tables.MC_EI(k, 1, p);
+        M.mc_tables.MC_Moment(k, t, p) = M.mc_tables.MC_Moment(k, 1, p);
       }
-      M.Nominal_Moment_Capacity(k, t) = M.Nominal_Moment_Capacity(k, 1);
+      M.mc_tables.Nominal_Moment_Capacity(k, t) = M.mc_tables.Nominal_Moment_Capacity(k, 1);
     }
   }
   return true;
@@ -362,7 +362,7 @@ bool Reconcile_Input_Curve_Thrusts(std::int32_t s) {
 FArray<double, 1, Max_Thrusts> Largest_Moment;  // of each curve, in table units
 
 void Convert_Input_Curves(std::int32_t s) {
-  const Pile_Section& S = M.Pile_Section(s);
+  const Pile_Section& S = M.sections.Pile_Section(s);
   std::int32_t n = S.i_MC_Input_Thrusts;
   if (n < 0) n = 0;
   if (n > Max_Thrusts) n = static_cast<std::int32_t>(Max_Thrusts);
@@ -397,13 +397,13 @@ void Convert_Input_Curves(std::int32_t s) {
     const std::int32_t Y = u + m - 1;  // intervals
     const std::int32_t Z = Y > 0 ? (static_cast<std::int32_t>(Max_MC_Points) - m) / Y : 0;
     auto store = [&](std::int32_t p, double moment, double ei) {
-      M.MC_Moment(s, t, p) = moment;
-      M.MC_EI(s, t, p) = ei;
-      M.MC_Curvature(s, t, p) = moment / ei;
+      M.mc_tables.MC_Moment(s, t, p) = moment;
+      M.mc_tables.MC_EI(s, t, p) = ei;
+      M.mc_tables.MC_Curvature(s, t, p) = moment / ei;
     };
     if (Z == 0) {
       for (std::int32_t p = 1; p <= m; ++p) store(p, w_moment[u + p - 1], w_ei[u + p - 1]);
-      M.i_MC_Points(s, t) = m;
+      M.mc_tables.i_MC_Points(s, t) = m;
     } else {
       std::int32_t p = 0;
       for (std::int32_t i = 0; i < Y; ++i) {
@@ -418,7 +418,7 @@ void Convert_Input_Curves(std::int32_t s) {
         }
       }
       store(++p, w_moment[Y], w_ei[Y]);
-      M.i_MC_Points(s, t) = Y * Z + 1;
+      M.mc_tables.i_MC_Points(s, t) = Y * Z + 1;
     }
     if (t == 1) {
       Report_File.write("(A,I0,A)", {"Moment-Curvature properties for Section ", s,
@@ -429,12 +429,12 @@ void Convert_Input_Curves(std::int32_t s) {
           "interpolation along and in between curves using curvature and axial thrust values. ");
       Report_File.end_line();
     }
-    double largest = M.MC_Moment(s, t, 1);
-    for (std::int32_t p = 2; p <= M.i_MC_Points(s, t); ++p) {
-      if (M.MC_Moment(s, t, p) > largest) largest = M.MC_Moment(s, t, p);
+    double largest = M.mc_tables.MC_Moment(s, t, 1);
+    for (std::int32_t p = 2; p <= M.mc_tables.i_MC_Points(s, t); ++p) {
+      if (M.mc_tables.MC_Moment(s, t, p) > largest) largest = M.mc_tables.MC_Moment(s, t, p);
     }
     Largest_Moment(t) = largest;
-    M.Nominal_Moment_Capacity(s, t) = largest * f;
+    M.mc_tables.Nominal_Moment_Capacity(s, t) = largest * f;
   }
 
   const bool us = M.options.IUNITS == USCS;
@@ -447,12 +447,14 @@ void Convert_Input_Curves(std::int32_t s) {
       us ? "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#="
          : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=";
   for (std::int32_t t = 1; t <= n; ++t) {
-    Plot_File.write("(I5,10X,2ES15.7,T105,A,I0)", {M.i_MC_Points(s, t), Input_Curve_Thrust(S, t),
-                                                   Largest_Moment(t), header_label, s});
-    for (std::int32_t p = 1; p <= M.i_MC_Points(s, t); ++p) {
-      Plot_File.write("(3ES15.7,T105,A,I0,A,I0,A,I0)",
-                      {M.MC_Moment(s, t, p), M.MC_EI(s, t, p), M.MC_Curvature(s, t, p), point_label,
-                       s, ", AxLd#=", t, ", CurvPnt#=", p});
+    Plot_File.write("(I5,10X,2ES15.7,T105,A,I0)",
+                    {M.mc_tables.i_MC_Points(s, t), Input_Curve_Thrust(S, t), Largest_Moment(t),
+                     header_label, s});
+    for (std::int32_t p = 1; p <= M.mc_tables.i_MC_Points(s, t); ++p) {
+      Plot_File.write(
+          "(3ES15.7,T105,A,I0,A,I0,A,I0)",
+          {M.mc_tables.MC_Moment(s, t, p), M.mc_tables.MC_EI(s, t, p),
+           M.mc_tables.MC_Curvature(s, t, p), point_label, s, ", AxLd#=", t, ", CurvPnt#=", p});
     }
   }
 }
@@ -461,9 +463,9 @@ void Convert_Input_Curves(std::int32_t s) {
 
 void Compute_Nonlinear_Bending_Properties() {
   Set_Constants();
-  if (M.i_Number_of_Sections < 1) M.i_Number_of_Sections = 1;
+  if (M.sections.i_Number_of_Sections < 1) M.sections.i_Number_of_Sections = 1;
   std::int32_t s = M.run.i_Current_Section;
-  Pile_Section& S = M.Pile_Section(s);
+  Pile_Section& S = M.sections.Pile_Section(s);
   const std::int32_t type = S.i_Section_Type;
 
   if (type >= 0 && type <= 10) {

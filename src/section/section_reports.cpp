@@ -58,7 +58,7 @@ void Title(std::string_view title) {
 }
 
 void Section_Length_Line(std::int32_t width) {
-  const double length = M.Pile_Section(M.run.i_Current_Section).Section_Length;
+  const double length = M.sections.Pile_Section(M.run.i_Current_Section).Section_Length;
   Label("Length of Section");
   if (US_Run()) {
     Write_Real_Value(length / 12.0, width);
@@ -92,7 +92,7 @@ void Spacing_Lines() {
 
 void Offset_Line() {
   Length_Line("Offset of Center of Rebar Cage from Center of Pile",
-              M.Pile_Section(M.run.i_Current_Section).Cage_Offset);
+              M.sections.Pile_Section(M.run.i_Current_Section).Cage_Offset);
 }
 
 double Circle_Area(double D) { return Pi / 4.0 * D * D; }
@@ -239,7 +239,7 @@ void Steel_Pipe_Block() {
 }
 
 void Prestressed_Block(std::int32_t type) {
-  Pile_Section& S = M.Pile_Section(M.run.i_Current_Section);
+  Pile_Section& S = M.sections.Pile_Section(M.run.i_Current_Section);
   const std::int32_t length_width = type >= 7 ? 10 : 12;
   switch (type) {
     case 5:
@@ -287,7 +287,7 @@ void Prestressed_Block(std::int32_t type) {
 }  // namespace
 
 void Write_Section_Properties_Block() {
-  const std::int32_t type = M.Pile_Section(M.run.i_Current_Section).i_Section_Type;
+  const std::int32_t type = M.sections.Pile_Section(M.run.i_Current_Section).i_Section_Type;
   switch (type) {
     case 0:
       Rectangular_Block();
@@ -328,7 +328,7 @@ void Write_Rectangular_Bar_Details() {
   Report_File.line(
       "----------     ------------     ------------     ------------     ------------     "
       "------------");
-  const Pile_Section& S = M.Pile_Section(M.run.i_Current_Section);
+  const Pile_Section& S = M.sections.Pile_Section(M.run.i_Current_Section);
   for (long k = 1; k <= M.NumBars; ++k) {
     Report_File.write("(I5,I17,5X,4(5X,F12.6))",
                       {k, S.Bar_Index(k), M.Bar_Diameter(k), M.Bar_Area(k), M.Bar_Positions.x(k),

@@ -130,10 +130,10 @@ void Write_Block_Real_Value(std::string_view label, double x, std::string_view u
 // section whose bottom reaches the depth. A depth below every section bottom (it can only
 // differ from the tip by rounding) takes the last section.
 double fn_Print_Depth_EI(double z, double EI) {
-  const std::int32_t ns = M.i_Number_of_Sections;
+  const std::int32_t ns = M.sections.i_Number_of_Sections;
   std::int32_t k = ns;
   for (std::int32_t s = 1; s <= ns; ++s) {
-    if (M.Prop_Depth(2 * s) >= z) {
+    if (M.property_profile.Prop_Depth(2 * s) >= z) {
       k = s;
       break;
     }

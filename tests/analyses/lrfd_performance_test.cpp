@@ -61,7 +61,7 @@ double Number(const std::string& cell) {
 }
 
 void Reset_Section(std::int32_t s) {
-  Pile_Section& S = M.Pile_Section(s);
+  Pile_Section& S = M.sections.Pile_Section(s);
   S.i_Section_Type = 0;
   S.i_Elastic_Shape = 0;
   S.b_Tapered_Section = false;
@@ -80,14 +80,14 @@ class LRFD_Table : public ::testing::Test {
     M.options.UseLRFD = true;
     Report_File.set_decimal(Decimal::Point);  // a run before may have chosen the comma
     M.i_Number_of_Load_Cases = 0;
-    M.i_Number_of_Sections = 0;
+    M.sections.i_Number_of_Sections = 0;
     for (std::int32_t s = 1; s <= 4; ++s) Reset_Section(s);
     M.nodes.i_Number_of_Nodes = kNodes;
     M.nodes.Increment_Length = 12.0;
     for (std::int32_t i = 1; i <= kNodes; ++i) M.nodes.Node_X(i) = 12.0 * (i - 1);
     M.nodes.Node_Mcap.fill(0.0);
     M.nodes.Node_Vcap.fill(0.0);
-    M.Nominal_Moment_Capacity.fill(0.0);
+    M.mc_tables.Nominal_Moment_Capacity.fill(0.0);
     M.case_results.i_Section_Max_Moment_Node.fill(0);
     M.i_LRFD_Thrust_Index.fill(0);
     M.case_results.Case_Top_Y.fill(0.0);
@@ -101,16 +101,16 @@ class LRFD_Table : public ::testing::Test {
     M.options.UseLRFD = false;
     M.options.PrintNarrowReport = false;
     M.i_Number_of_Load_Cases = 0;
-    for (std::int32_t s = 1; s <= M.i_Number_of_Sections; ++s) Reset_Section(s);
-    M.i_Number_of_Sections = 0;
+    for (std::int32_t s = 1; s <= M.sections.i_Number_of_Sections; ++s) Reset_Section(s);
+    M.sections.i_Number_of_Sections = 0;
     std::filesystem::remove_all(dir_);
   }
 
   // A section of nodes first to last.
   Pile_Section& Add_Section(std::int32_t type, std::int32_t shape, bool tapered,
                             double shear_capacity, std::int32_t first, std::int32_t last) {
-    const std::int32_t s = ++M.i_Number_of_Sections;
-    Pile_Section& S = M.Pile_Section(s);
+    const std::int32_t s = ++M.sections.i_Number_of_Sections;
+    Pile_Section& S = M.sections.Pile_Section(s);
     S.i_Section_Type = type;
     S.i_Elastic_Shape = shape;
     S.b_Tapered_Section = tapered;
@@ -278,8 +278,8 @@ TEST_P(Branches, CapacityDevelopedValueAndFraction) {
   const Branch_Case& c = GetParam();
   Add_Section(c.type, c.shape, c.tapered, 6.0e4, 1, kNodes);
   const std::int32_t j = Add_Combination(0.5, 0.5, "Strength I", 2);
-  M.Nominal_Moment_Capacity(1, 1) = 7.0e6;
-  M.Nominal_Moment_Capacity(1, 2) = 8.0e6;
+  M.mc_tables.Nominal_Moment_Capacity(1, 1) = 7.0e6;
+  M.mc_tables.Nominal_Moment_Capacity(1, 2) = 8.0e6;
   for (std::int32_t i = 1; i <= kNodes; ++i) {
     M.nodes.Node_Mcap(i) = 1.0e6 * i;
     M.nodes.Node_Vcap(i) = 1.0e4 * i;
@@ -368,7 +368,7 @@ TEST_P(Verdicts, OnlyAMagnitudeBelowOnePasses) {
   const Verdict_Case& c = GetParam();
   Add_Section(0, 0, false, c.capacity, 1, kNodes);
   const std::int32_t j = Add_Combination(1.0, 1.0, "Service");
-  M.Nominal_Moment_Capacity(1, 1) = c.capacity;
+  M.mc_tables.Nominal_Moment_Capacity(1, 1) = c.capacity;
   Set_Maxima(1, j, c.developed, 4, c.developed);
   const Lines t = Table();
   ASSERT_EQ(t.size(), 9u);
@@ -412,8 +412,8 @@ TEST_F(LRFD_Table, WideRowsWithoutShearCheck) {
     M.case_results.Case_Top_Rotation(j) = -0.001 * k;
     for (std::int32_t s = 1; s <= 2; ++s) Set_Maxima(s, j, 1.5e5 * s, 5, -2.5e3 * s);
   }
-  M.Nominal_Moment_Capacity(1, 1) = 1.0e6;
-  M.Nominal_Moment_Capacity(2, 1) = 2.0e5;  // section 2 fails: 3e5 / 1.5e5
+  M.mc_tables.Nominal_Moment_Capacity(1, 1) = 1.0e6;
+  M.mc_tables.Nominal_Moment_Capacity(2, 1) = 2.0e5;  // section 2 fails: 3e5 / 1.5e5
 
   const Lines t = Table();
   ASSERT_EQ(t.size(), 6u + 4u + 2u);
@@ -518,8 +518,8 @@ INSTANTIATE_TEST_SUITE_P(LRFD, Node_Decisions, ::testing::ValuesIn(kNodeCases),
 TEST_F(LRFD_Table, GoverningBlocksOfSectionsWithoutScan) {
   Add_Section(0, 0, false, 1.0e4, 1, 10);
   Add_Section(0, 0, false, 2.0e4, 11, kNodes);
-  M.Nominal_Moment_Capacity(1, 1) = 1.0e6;
-  M.Nominal_Moment_Capacity(2, 1) = 2.0e6;
+  M.mc_tables.Nominal_Moment_Capacity(1, 1) = 1.0e6;
+  M.mc_tables.Nominal_Moment_Capacity(2, 1) = 2.0e6;
   Add_Combination(1.0, 1.0, "A");
   Add_Combination(1.0, 1.0, "B");
   Set_Maxima(1, 1, 1.0e5, 3, 1.0e3);
@@ -633,8 +633,8 @@ TEST_F(LRFD_Table, TheClosingLineCountsCombinationsWithAFailingCheck) {
     M.options.PrintNarrowReport = narrow;
     Add_Section(0, 0, false, 1.0e3, 1, 10);
     Add_Section(0, 0, false, 1.0e3, 11, kNodes);
-    M.Nominal_Moment_Capacity(1, 1) = 1.0e5;
-    M.Nominal_Moment_Capacity(2, 1) = 1.0e5;
+    M.mc_tables.Nominal_Moment_Capacity(1, 1) = 1.0e5;
+    M.mc_tables.Nominal_Moment_Capacity(2, 1) = 1.0e5;
     for (std::int32_t k = 1; k <= 4; ++k) {
       const std::int32_t j = Add_Combination(1.0, 1.0, "Combination");
       const bool fails = k % 2 == 0;
@@ -663,8 +663,8 @@ TEST_F(LRFD_Table, NarrowReportWritesTwoTablesThenTheGoverningBlocks) {
   M.options.PrintNarrowReport = true;
   Add_Section(0, 0, false, 1.0e3, 1, 10);
   Add_Section(0, 0, false, 1.0e3, 11, kNodes);
-  M.Nominal_Moment_Capacity(1, 1) = 1.0e5;
-  M.Nominal_Moment_Capacity(2, 1) = 1.0e5;
+  M.mc_tables.Nominal_Moment_Capacity(1, 1) = 1.0e5;
+  M.mc_tables.Nominal_Moment_Capacity(2, 1) = 1.0e5;
   const std::int32_t j = Add_Combination(1.0, 1.0, "Overload");
   M.case_results.Case_Top_Y(j) = 0.5;
   Set_Maxima(1, j, 2.0e5, 4, 1.5e3);    // fails in moment and in shear

@@ -107,8 +107,8 @@ class Load_Case_Run : public ::testing::Test {
   void Set_Pile(double L, std::int32_t increments) {
     M.geometry.Pile_Length = L;
     M.options.NumberPileIncrements = increments;
-    M.i_Number_of_Sections = 1;
-    Pile_Section& s = M.Pile_Section(1);
+    M.sections.i_Number_of_Sections = 1;
+    Pile_Section& s = M.sections.Pile_Section(1);
     s.i_Section_Type = 11;
     s.i_Elastic_Shape = 4;  // one set of shape values over the whole section
     s.Section_Length = L;
@@ -119,14 +119,14 @@ class Load_Case_Run : public ::testing::Test {
     s.Shape_Depth_Top = s.Shape_Depth_Bottom = kWidth;
     s.Shape_Inertia_Top = s.Shape_Inertia_Bottom = kI;
     s.Shape_Area_Top = kArea;
-    M.i_Number_of_Property_Points = 2;
+    M.property_profile.i_Number_of_Property_Points = 2;
     for (int j = 1; j <= 2; ++j) {
-      M.Prop_Depth(j) = j == 1 ? 0.0 : L;
-      M.Prop_Diameter(j) = kWidth;
-      M.Prop_Stress_Diameter(j) = kWidth;
-      M.Prop_Inertia(j) = kI;
-      M.Prop_Modulus(j) = kE;
-      M.Prop_Area(j) = kArea;
+      M.property_profile.Prop_Depth(j) = j == 1 ? 0.0 : L;
+      M.property_profile.Prop_Diameter(j) = kWidth;
+      M.property_profile.Prop_Stress_Diameter(j) = kWidth;
+      M.property_profile.Prop_Inertia(j) = kI;
+      M.property_profile.Prop_Modulus(j) = kE;
+      M.property_profile.Prop_Area(j) = kArea;
     }
   }
 

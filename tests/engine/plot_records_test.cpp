@@ -19,7 +19,7 @@ TEST_F(Plot_Records, FieldsFromColumnOneLabelFromColumn105) {
   M.options.i_Analysis_Type = 3;
   M.options.IUNITS = 1;
   M.options.ComputeKmatrix = true;
-  M.i_Number_of_Sections = 3;
+  M.sections.i_Number_of_Sections = 3;
   Write_Plot_Line_1();
   M.options.IUNITS = 2;
   M.options.ComputeKmatrix = false;

@@ -59,7 +59,7 @@ TEST_F(Run_Stages, PileDivisionChecksTheNumberOfIncrements) {
     fresh_run();
     M.options.NumberPileIncrements = c.increments;
     M.nodes.i_Number_of_Nodes = 7;
-    M.i_Number_of_Sections = 1;
+    M.sections.i_Number_of_Sections = 1;
     Run_Clock clock;
     Run_Pile_Analysis(clock);
     close_files();
@@ -123,7 +123,7 @@ TEST_F(Run_Stages, SetUpOfAPileAnalysisBeforeItsLoadCases) {
 
 TEST_F(Run_Stages, SectionPassWithoutSectionsEndsAtOnce) {
   M.options.i_Analysis_Type = 2;
-  M.i_Number_of_Sections = 0;
+  M.sections.i_Number_of_Sections = 0;
   Run_Clock clock;
   clock.t0 = Clock_Seconds();
   Run_Section_Pass_Only(clock);
@@ -155,7 +155,7 @@ TEST_F(Run_Stages, SectionPassHeadingNamesTheSourceOfTheAxialThrusts) {
     SCOPED_TRACE(c.source);
     fresh_run();
     M.options.i_Analysis_Type = 2;
-    M.i_Number_of_Sections = 2;
+    M.sections.i_Number_of_Sections = 2;
     M.options.ComputeInteraction = c.interaction;
     M.options.UseLRFD = c.lrfd;
     Run_Clock clock;

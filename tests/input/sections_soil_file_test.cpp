@@ -27,14 +27,14 @@ const std::string kSoil =
 TEST(SectionsAndSoilInAFile, TheKeywordLoopReadsOnAfterThem) {
   Input_Run run(kOptions + kSections + kSoil + "LOADING\n1\n1 1 100 0 0 0\nEND\n", 0, 0);
   ASSERT_EQ(run.read(), 0) << ::testing::PrintToString(run.report());
-  EXPECT_EQ(M.i_Number_of_Sections, 2);
-  EXPECT_EQ(M.Pile_Section(1).NumBars, 12);
-  EXPECT_DOUBLE_EQ(M.Pile_Section(1).Section_Diameter, 0.9);
-  EXPECT_DOUBLE_EQ(M.Pile_Section(1).Circle_Bar_Area, 0.000491);
-  EXPECT_EQ(M.Pile_Section(2).i_Elastic_Shape, 2);
-  EXPECT_TRUE(M.Pile_Section(2).b_Tapered_Section);
-  EXPECT_DOUBLE_EQ(M.Prop_Diameter(4), 0.58);
-  EXPECT_DOUBLE_EQ(M.Prop_Inertia(4), 0.0055e-12);  // mm^4 stored as m^4
+  EXPECT_EQ(M.sections.i_Number_of_Sections, 2);
+  EXPECT_EQ(M.sections.Pile_Section(1).NumBars, 12);
+  EXPECT_DOUBLE_EQ(M.sections.Pile_Section(1).Section_Diameter, 0.9);
+  EXPECT_DOUBLE_EQ(M.sections.Pile_Section(1).Circle_Bar_Area, 0.000491);
+  EXPECT_EQ(M.sections.Pile_Section(2).i_Elastic_Shape, 2);
+  EXPECT_TRUE(M.sections.Pile_Section(2).b_Tapered_Section);
+  EXPECT_DOUBLE_EQ(M.property_profile.Prop_Diameter(4), 0.58);
+  EXPECT_DOUBLE_EQ(M.property_profile.Prop_Inertia(4), 0.0055e-12);  // mm^4 stored as m^4
   EXPECT_EQ(M.geometry.Pile_Length, 25.0);
   EXPECT_EQ(M.i_Number_of_Layers, 2);
   EXPECT_EQ(M.i_UserPY_Points(4), 1);
@@ -62,11 +62,11 @@ TEST(SectionsAndSoilInAFile, ARepeatedSectionStartsAgain) {
                     "SOIL LAYERS\n1\n8 -1 20\n17\n17.5\nEND\n",
                 0, 0);
   ASSERT_EQ(run.read(), 0) << ::testing::PrintToString(run.report());
-  EXPECT_EQ(M.i_Number_of_Sections, 1);
+  EXPECT_EQ(M.sections.i_Number_of_Sections, 1);
   EXPECT_EQ(M.geometry.Pile_Length, 7.0);
-  EXPECT_EQ(M.i_Number_of_Property_Points, 2);
-  EXPECT_EQ(M.Prop_Depth(2), 7.0);
-  EXPECT_EQ(M.Pile_Section(2).i_Section_Type, 12);  // beyond the new count: kept
+  EXPECT_EQ(M.property_profile.i_Number_of_Property_Points, 2);
+  EXPECT_EQ(M.property_profile.Prop_Depth(2), 7.0);
+  EXPECT_EQ(M.sections.Pile_Section(2).i_Section_Type, 12);  // beyond the new count: kept
   EXPECT_EQ(M.i_Number_of_Layers, 1);
   EXPECT_EQ(M.i_Number_of_Profile_Points, 2);
   EXPECT_EQ(M.geometry.Ground_Surface_Depth, -1.0);

@@ -21,7 +21,7 @@ using testing::Reader_Fixture;
 
 constexpr std::int32_t kUS = 1, kSI = 2, kEI_Only = 2, kPile = 3;
 
-Pile_Section& Sec(int k) { return M.Pile_Section(k); }
+Pile_Section& Sec(int k) { return M.sections.Pile_Section(k); }
 
 struct Type_Case {
   const char* what;
@@ -54,7 +54,7 @@ TEST(ReadSections, ConcreteSectionsWithBars) {
            "60000\n29000000\n2\n1 8 1.0 0.79 -7.5 9.0\n2, 9, 1.128, 1.0, 7.5, -9.0\n",
        [] {
          const Pile_Section& S = Sec(1);
-         EXPECT_EQ(M.i_Number_of_Sections, 1);
+         EXPECT_EQ(M.sections.i_Number_of_Sections, 1);
          EXPECT_EQ(S.i_Section_Type, 0);
          EXPECT_EQ(S.Section_Length, 10.0);
          EXPECT_EQ(S.Shear_Capacity, 50000.0);
@@ -76,11 +76,11 @@ TEST(ReadSections, ConcreteSectionsWithBars) {
          EXPECT_EQ(S.Bar_X(1), -7.5);
          EXPECT_EQ(S.Bar_Y(2), -9.0);
          EXPECT_EQ(M.geometry.Pile_Length, 10.0);
-         EXPECT_EQ(M.i_Number_of_Property_Points, 2);
-         EXPECT_EQ(M.Prop_Depth(1), 0.0);
-         EXPECT_EQ(M.Prop_Depth(2), 10.0);
-         EXPECT_EQ(M.Prop_Diameter(1), 18.0);  // the width faces the soil
-         EXPECT_EQ(M.Prop_Diameter(2), 18.0);
+         EXPECT_EQ(M.property_profile.i_Number_of_Property_Points, 2);
+         EXPECT_EQ(M.property_profile.Prop_Depth(1), 0.0);
+         EXPECT_EQ(M.property_profile.Prop_Depth(2), 10.0);
+         EXPECT_EQ(M.property_profile.Prop_Diameter(1), 18.0);  // the width faces the soil
+         EXPECT_EQ(M.property_profile.Prop_Diameter(2), 18.0);
          EXPECT_EQ(S.Section_Top, 0.0);
          EXPECT_EQ(S.Section_Bottom, 10.0);
          EXPECT_EQ(M.run.i_Current_Section, 2);
@@ -103,7 +103,7 @@ TEST(ReadSections, ConcreteSectionsWithBars) {
          EXPECT_DOUBLE_EQ(S.Bar_Area(1), 0.00049);
          EXPECT_DOUBLE_EQ(S.Bar_X(1), 0.1);
          EXPECT_DOUBLE_EQ(S.Bar_Y(1), -0.05);
-         EXPECT_DOUBLE_EQ(M.Prop_Diameter(1), 0.6);
+         EXPECT_DOUBLE_EQ(M.property_profile.Prop_Diameter(1), 0.6);
          EXPECT_EQ(M.geometry.Pile_Length, 5.0);  // section lengths in meters are not scaled
        }},
       {"type 1, bars in a circle with a cage offset, input concrete curve", kUS, kPile,
@@ -136,7 +136,7 @@ TEST(ReadSections, ConcreteSectionsWithBars) {
          EXPECT_NEAR(S.Bar_X(3), 10.600436511773692, 1e-12);
          EXPECT_NEAR(S.Bar_Y(3), 9.943469854396646, 1e-12);
          EXPECT_EQ(S.Bar_X(17), 0.0);
-         EXPECT_EQ(M.Prop_Diameter(2), 36.0);
+         EXPECT_EQ(M.property_profile.Prop_Diameter(2), 36.0);
        }},
       {"type 2 without bars", kUS, kPile,
        "1\n1\n2\n40\n0\n48\n0.5\n36000\n29000000\n" + kConcrete_US + "No rebar\n",
@@ -163,7 +163,7 @@ TEST(ReadSections, ConcreteSectionsWithBars) {
          EXPECT_DOUBLE_EQ(S.Core_Wall_Thickness, 0.015);
          EXPECT_EQ(S.Core_Yield_Stress, 350000.0);
          EXPECT_EQ(S.Core_Modulus, 210000000.0);
-         EXPECT_DOUBLE_EQ(M.Prop_Diameter(1), 1.2);
+         EXPECT_DOUBLE_EQ(M.property_profile.Prop_Diameter(1), 1.2);
        }},
       {"type 3: concrete-filled core", kUS, kPile,
        "1\n1\n3\n12\n0\n48\n0.75\n36000\n29000000\n24\n0.5\n50000\n29000000\n" + kConcrete_US +
@@ -178,10 +178,10 @@ TEST(ReadSections, ConcreteSectionsWithBars) {
        [] {
          // D = 24, inside 23: (576 - 529) pi / 4 and (331776 - 279841) pi / 64
          for (int p : {1, 2}) {
-           EXPECT_NEAR(M.Prop_Area(p), 36.91371367968007, 1e-11);
-           EXPECT_NEAR(M.Prop_Inertia(p), 2549.3533510029047, 1e-9);
-           EXPECT_EQ(M.Prop_Modulus(p), 29000000.0);
-           EXPECT_EQ(M.Prop_Diameter(p), 24.0);
+           EXPECT_NEAR(M.property_profile.Prop_Area(p), 36.91371367968007, 1e-11);
+           EXPECT_NEAR(M.property_profile.Prop_Inertia(p), 2549.3533510029047, 1e-9);
+           EXPECT_EQ(M.property_profile.Prop_Modulus(p), 29000000.0);
+           EXPECT_EQ(M.property_profile.Prop_Diameter(p), 24.0);
          }
        }},
   });
@@ -275,10 +275,10 @@ TEST(ReadSections, PrestressedSectionsWithStrands) {
          EXPECT_EQ(Sec(2).Section_Diameter, 24.0);
          EXPECT_EQ(Sec(2).Void_Diameter, 10.0);
          EXPECT_EQ(M.geometry.Pile_Length, 50.0);
-         EXPECT_EQ(M.Prop_Depth(3), 20.0);
-         EXPECT_EQ(M.Prop_Depth(4), 50.0);
-         EXPECT_EQ(M.Prop_Diameter(3), 24.0);
-         EXPECT_EQ(M.i_Number_of_Property_Points, 4);
+         EXPECT_EQ(M.property_profile.Prop_Depth(3), 20.0);
+         EXPECT_EQ(M.property_profile.Prop_Depth(4), 50.0);
+         EXPECT_EQ(M.property_profile.Prop_Diameter(3), 24.0);
+         EXPECT_EQ(M.property_profile.i_Number_of_Property_Points, 4);
        }},
   });
 }
@@ -310,19 +310,19 @@ TEST(ReadSections, ElasticShapesAndTheirPropertyPoints) {
     EXPECT_EQ(S.i_Section_Type, 11);
     EXPECT_EQ(S.i_Elastic_Shape, c.shape);
     EXPECT_EQ(S.b_Tapered_Section, c.tapered);
-    EXPECT_EQ(M.Prop_Diameter(1), c.diam_top);
-    EXPECT_EQ(M.Prop_Diameter(2), c.diam_bottom);
-    EXPECT_EQ(M.Prop_Inertia(1), c.inertia_top);
-    EXPECT_EQ(M.Prop_Inertia(2), c.inertia_bottom);
-    EXPECT_EQ(M.Prop_Area(1), c.area_top);
-    EXPECT_EQ(M.Prop_Area(2), c.area_bottom);
-    EXPECT_EQ(M.Prop_Modulus(1), 29000000.0);
-    EXPECT_EQ(M.Prop_Modulus(2), 29000000.0);
+    EXPECT_EQ(M.property_profile.Prop_Diameter(1), c.diam_top);
+    EXPECT_EQ(M.property_profile.Prop_Diameter(2), c.diam_bottom);
+    EXPECT_EQ(M.property_profile.Prop_Inertia(1), c.inertia_top);
+    EXPECT_EQ(M.property_profile.Prop_Inertia(2), c.inertia_bottom);
+    EXPECT_EQ(M.property_profile.Prop_Area(1), c.area_top);
+    EXPECT_EQ(M.property_profile.Prop_Area(2), c.area_bottom);
+    EXPECT_EQ(M.property_profile.Prop_Modulus(1), 29000000.0);
+    EXPECT_EQ(M.property_profile.Prop_Modulus(2), 29000000.0);
     EXPECT_EQ(S.Section_Top, 0.0);
     EXPECT_EQ(S.Section_Bottom, 25.0);
     if (c.shape == 6) {
-      EXPECT_EQ(M.Prop_Stress_Diameter(1), 12.0);  // the pole
-      EXPECT_EQ(M.Prop_Stress_Diameter(2), 10.0);
+      EXPECT_EQ(M.property_profile.Prop_Stress_Diameter(1), 12.0);  // the pole
+      EXPECT_EQ(M.property_profile.Prop_Stress_Diameter(2), 10.0);
     }
     if (c.shape == 4) {
       EXPECT_EQ(S.Flange_Thickness, 0.56);
@@ -356,8 +356,8 @@ TEST(ReadSections, ElasticPlasticHPileInSI) {
   EXPECT_DOUBLE_EQ(S.Shape_Area_Bottom, 0.0118);
   EXPECT_DOUBLE_EQ(S.Shape_Inertia_Bottom, 0.00014);
   EXPECT_FALSE(S.b_Tapered_Section);
-  EXPECT_DOUBLE_EQ(M.Prop_Diameter(2), 0.26);
-  EXPECT_EQ(M.Prop_Modulus(1), 200000000.0);
+  EXPECT_DOUBLE_EQ(M.property_profile.Prop_Diameter(2), 0.26);
+  EXPECT_EQ(M.property_profile.Prop_Modulus(1), 200000000.0);
 }
 
 TEST(ReadSections, UserDefinedCurvesFillTheThirdColumn) {
@@ -382,8 +382,8 @@ TEST(ReadSections, UserDefinedCurvesFillTheThirdColumn) {
     EXPECT_EQ(S.MC_Input_EI(3, 1), 5e9);
     EXPECT_EQ(S.MC_Input_Curvature(3, 1), 4e-4);
     EXPECT_EQ(S.MC_Input_Curvature(1, 2), 0.0);
-    EXPECT_EQ(M.Prop_Diameter(1), 24.0);
-    EXPECT_EQ(M.Prop_Depth(2), 30.0);
+    EXPECT_EQ(M.property_profile.Prop_Diameter(1), 24.0);
+    EXPECT_EQ(M.property_profile.Prop_Depth(2), 30.0);
   }
   {
     Reader_Fixture io("1\n1\n-13\n30\n0\n600\n1\n-500\n2\n0\n0\n100\n0.002\n", kSI);
@@ -408,7 +408,7 @@ TEST(ReadSections, MicropileHasNoPartInThePile) {
       "3\n1\n4\n20\n0\n24\n0.5\n36000\n29000000\n2\n14\n7\n1500\n"
       "3\n4\n30\n0\n20\n0.5\n36000\n29000000\n",
       kUS, kEI_Only);
-  M.Prop_Depth(3) = -99.0;
+  M.property_profile.Prop_Depth(3) = -99.0;
   Read_Sections();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_TRUE(io.consumed_exactly());
@@ -417,20 +417,21 @@ TEST(ReadSections, MicropileHasNoPartInThePile) {
   EXPECT_EQ(Sec(2).Shear_Capacity, 1500.0);
   EXPECT_TRUE(Sec(2).b_User_Shear_Capacity);
   EXPECT_EQ(M.geometry.Pile_Length, 50.0);
-  EXPECT_EQ(M.Prop_Depth(3), 0.0);  // the micropile's points hold nothing of an earlier input
-  EXPECT_EQ(M.Prop_Depth(5), 20.0);
-  EXPECT_EQ(M.Prop_Depth(6), 50.0);
-  EXPECT_EQ(M.i_Number_of_Property_Points, 6);
+  EXPECT_EQ(M.property_profile.Prop_Depth(3),
+            0.0);  // the micropile's points hold nothing of an earlier input
+  EXPECT_EQ(M.property_profile.Prop_Depth(5), 20.0);
+  EXPECT_EQ(M.property_profile.Prop_Depth(6), 50.0);
+  EXPECT_EQ(M.property_profile.i_Number_of_Property_Points, 6);
   EXPECT_EQ(M.run.i_Current_Section, 4);
 }
 
 TEST(ReadSections, NoSectionsLeavesNoPropertyPoints) {
   Reader_Fixture io("0\n");
-  M.i_Number_of_Property_Points = 8;
+  M.property_profile.i_Number_of_Property_Points = 8;
   Read_Sections();
   EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_TRUE(io.consumed_exactly());
-  EXPECT_EQ(M.i_Number_of_Property_Points, 0);
+  EXPECT_EQ(M.property_profile.i_Number_of_Property_Points, 0);
   EXPECT_EQ(M.geometry.Pile_Length, 0.0);
 }
 

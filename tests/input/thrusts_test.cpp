@@ -50,7 +50,7 @@ TEST(ThrustList, BuiltFromTheLoadCasesOrTheLRFDLoads) {
     Input_Run run(std::string(c.body) + "END\n", c.units, c.analysis);
     M.options.UseLRFD = c.lrfd;
     M.options.ComputeInteraction = false;
-    M.i_Number_of_Sections = 1;
+    M.sections.i_Number_of_Sections = 1;
     M.Axial_Thrust.fill(9.0);
     ASSERT_EQ(run.read(), 0) << c.body;
     EXPECT_EQ(thrust_list(), c.list) << c.body;
@@ -98,7 +98,7 @@ TEST(ThrustList, TheSectionGivesLoadCasesInBendingPropertiesOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Input_Run run(c.body + "END\n", 2, c.analysis);
-    M.i_Number_of_Sections = 0;
+    M.sections.i_Number_of_Sections = 0;
     M.options.UseLRFD = false;
     M.i_Number_of_Load_Cases = 1;
     M.i_Load_Type(1) = 1;
@@ -120,7 +120,7 @@ TEST(ThrustList, AxialThrustLoadsSection) {
     // n = 0: one load case, whose thrust is what it held; no line is read.
     Input_Run run("AXIAL THRUST LOADS\n0\nEND\n", 2, 2);
     M.Axial_Thrust_Load(1) = 12.5;
-    M.i_Number_of_Sections = 1;
+    M.sections.i_Number_of_Sections = 1;
     M.options.UseLRFD = false;
     M.options.ComputeInteraction = false;
     ASSERT_EQ(run.read(), 0);
@@ -141,7 +141,7 @@ TEST(ThrustList, AxialThrustLoadsSection) {
   {
     // No section: nothing is built, the list keeps what it held.
     Input_Run run("AXIAL THRUST LOADS\n1\n1 10\nEND\n", 2, 2);
-    M.i_Number_of_Sections = 0;
+    M.sections.i_Number_of_Sections = 0;
     M.i_Number_of_Thrusts = 4;
     ASSERT_EQ(run.read(), 0);
     EXPECT_EQ(M.i_Number_of_Thrusts, 4);
@@ -157,14 +157,14 @@ TEST(ThrustList, InteractionRunsTakeTheInputThrusts) {
       1);
   M.options.ComputeInteraction = true;
   M.options.UseLRFD = false;
-  M.i_Number_of_Sections = 2;
+  M.sections.i_Number_of_Sections = 2;
   M.i_Number_of_Thrusts = 7;
   ASSERT_EQ(run.read(), 0);
   EXPECT_EQ(thrust_list(), (std::vector<double>{1.0, 2.0}));
   // Without the section in this run the list is empty, never a stale count over zeros.
   Input_Run second("END\n", 1);
   M.options.ComputeInteraction = true;
-  M.i_Number_of_Sections = 2;
+  M.sections.i_Number_of_Sections = 2;
   ASSERT_EQ(second.read(), 0);
   EXPECT_EQ(M.i_Number_of_Thrusts, 0);
 }

@@ -43,8 +43,8 @@ void leave_state_of_a_run() {
   M.options.PrintNarrowReport = true;
   M.options.Loading_CYCLIC = true;
   M.title.Title_Line(2) = "Second title line";
-  M.i_Number_of_Property_Points = 6;
-  M.Prop_Depth(6) = 480.0;
+  M.property_profile.i_Number_of_Property_Points = 6;
+  M.property_profile.Prop_Depth(6) = 480.0;
   M.warnings.Warning_Count(302) = 4;
   M.warnings.Warning_Count(Max_Warning_Number) = 1;
   M.warnings.i_Warnings_Counted = 4;
@@ -87,7 +87,7 @@ void leave_state_of_a_run() {
   M.Axial_Thrust(1) = 100.0;
   M.i_Number_of_Thrusts = 1;
   M.i_Number_of_Load_Cases = 2;
-  M.MC_EI(1, 1, 2) = 3.0e6;
+  M.mc_tables.MC_EI(1, 1, 2) = 3.0e6;
 }
 
 TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
@@ -97,7 +97,7 @@ TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
   Reset_Run_Model();  // the second run
 
   // Reset.
-  EXPECT_EQ(M.i_Number_of_Property_Points, 0);
+  EXPECT_EQ(M.property_profile.i_Number_of_Property_Points, 0);
   EXPECT_EQ(M.warnings.Warning_Count(302), 0);
   EXPECT_EQ(M.warnings.Warning_Count(Max_Warning_Number), 0);
   EXPECT_EQ(M.warnings.i_Warnings_Counted, 0);
@@ -143,7 +143,7 @@ TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
   EXPECT_EQ(M.options.IUNITS, SI);
   EXPECT_EQ(M.options.PrintPYCurves, 1);
   EXPECT_TRUE(M.title.Title_Line(2) == "Second title line");
-  EXPECT_EQ(M.Prop_Depth(6), 480.0);
+  EXPECT_EQ(M.property_profile.Prop_Depth(6), 480.0);
   EXPECT_EQ(M.nodes.Node_Es(10), 55.0);
   EXPECT_EQ(M.case_results.Case_Top_Y(1), 0.3);
   EXPECT_EQ(M.Layer_F0(2), 5.0);
@@ -152,7 +152,7 @@ TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
   EXPECT_EQ(M.Axial_Thrust(1), 100.0);
   EXPECT_EQ(M.i_Number_of_Thrusts, 1);
   EXPECT_EQ(M.i_Number_of_Load_Cases, 2);
-  EXPECT_EQ(M.MC_EI(1, 1, 2), 3.0e6);
+  EXPECT_EQ(M.mc_tables.MC_EI(1, 1, 2), 3.0e6);
 }
 
 TEST(Model, ResetStoresTheSoilTypeCodes) {
@@ -192,8 +192,8 @@ TEST(Model, IndexRangesHoldWhatTheAlgorithmsReach) {
   M.UserPY_y(Max_UserPY_Pairs, 2 * L) = 1.0;
   M.UserPY_p(1, 2 * L) = 1.0;
   const long k = Max_Sections;
-  M.Prop_Depth(2 * k) = 1.0;
-  M.Pile_Section(k).Bar_X(Max_Bars) = 1.0;
+  M.property_profile.Prop_Depth(2 * k) = 1.0;
+  M.sections.Pile_Section(k).Bar_X(Max_Bars) = 1.0;
   M.case_results.Case_Head_Y(2 * Max_Analysis_Points) = 1.0;
   M.warnings.b_Warning_Text_Printed(Max_Warning_Number) = true;
   M.LRFD_Dist_Depth(100, Max_LRFD_Loads) = 1.0;

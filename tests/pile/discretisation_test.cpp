@@ -27,11 +27,11 @@ void Set_Sections(std::initializer_list<double> boundaries) {
   const double* b = boundaries.begin();
   for (; b + 1 != boundaries.end(); ++b) {
     ++s;
-    M.Prop_Depth(2 * s - 1) = b[0];
-    M.Prop_Depth(2 * s) = b[1];
+    M.property_profile.Prop_Depth(2 * s - 1) = b[0];
+    M.property_profile.Prop_Depth(2 * s) = b[1];
   }
-  M.i_Number_of_Sections = s;
-  M.i_Number_of_Property_Points = 2 * s;
+  M.sections.i_Number_of_Sections = s;
+  M.property_profile.i_Number_of_Property_Points = 2 * s;
 }
 
 TEST(Assign_Nodes_To_Sections, BoundaryNodeBelongsToTheUpperSection) {
@@ -75,7 +75,7 @@ TEST(Assign_Nodes_To_Sections, OneSectionHoldsEveryNodeSlot) {
 TEST(Assign_Nodes_To_Sections, NodeOutsideEverySectionContinuesTheSectionAbove) {
   Set_Nodes(11, 10.0);
   Set_Sections({0.0, 40.0, 100.0});
-  M.Prop_Depth(3) = 60.0;  // the sections leave 40 to 60 uncovered
+  M.property_profile.Prop_Depth(3) = 60.0;  // the sections leave 40 to 60 uncovered
   M.nodes.i_Node_Section.fill(0);
   Assign_Nodes_To_Sections(11);
   EXPECT_EQ(M.nodes.i_Node_Section(5), 1);  // at 40

@@ -28,9 +28,9 @@ void Set_Cubic_Pile(std::int32_t load_type, std::int32_t section_type = 1) {
   M.options.IUNITS = 2;
   M.nodes.i_Number_of_Nodes = n;
   M.nodes.Increment_Length = h;
-  M.i_Number_of_Sections = 1;
-  M.Pile_Section(1).i_Section_Type = section_type;
-  M.Pile_Section(1).i_Elastic_Shape = 2;
+  M.sections.i_Number_of_Sections = 1;
+  M.sections.Pile_Section(1).i_Section_Type = section_type;
+  M.sections.Pile_Section(1).i_Elastic_Shape = 2;
   M.nodes.i_Node_Section.fill(1);
   for (std::int32_t j = 1; j <= n + 1; ++j) {
     M.nodes.Node_X(j) = (j - 1) * h;
@@ -48,15 +48,15 @@ void Set_Cubic_Pile(std::int32_t load_type, std::int32_t section_type = 1) {
   M.head.BC_Slope = 0.0125;
   M.response.Max_Total_Stress = 0.0;
   // A uniform pile: diameter 2, inertia 10, area 5.
-  M.i_Number_of_Property_Points = 2;
-  M.Prop_Depth(1) = 0.0;
-  M.Prop_Depth(2) = (n - 1) * h;
+  M.property_profile.i_Number_of_Property_Points = 2;
+  M.property_profile.Prop_Depth(1) = 0.0;
+  M.property_profile.Prop_Depth(2) = (n - 1) * h;
   for (std::int32_t j = 1; j <= 2; ++j) {
-    M.Prop_Diameter(j) = 2.0;
-    M.Prop_Stress_Diameter(j) = 4.0;
-    M.Prop_Inertia(j) = 10.0;
-    M.Prop_Area(j) = 5.0;
-    M.Prop_Modulus(j) = R / 10.0;
+    M.property_profile.Prop_Diameter(j) = 2.0;
+    M.property_profile.Prop_Stress_Diameter(j) = 4.0;
+    M.property_profile.Prop_Inertia(j) = 10.0;
+    M.property_profile.Prop_Area(j) = 5.0;
+    M.property_profile.Prop_Modulus(j) = R / 10.0;
   }
 }
 
@@ -140,7 +140,7 @@ TEST(Compute_Moment_Shear_Slope_At_Node, HeadShearTakesTheStiffnessOfNodeTwo) {
 TEST(Compute_Moment_Shear_Slope_At_Node, StressDiameterAndStiffnessOfNodeTwo) {
   // An embedded pole (elastic, shape 6) takes its fibre distance from the stress diameter.
   Set_Cubic_Pile(1, 11);
-  Pile_Section& pole = M.Pile_Section(1);
+  Pile_Section& pole = M.sections.Pile_Section(1);
   pole.i_Elastic_Shape = 6;
   pole.Shape_Width_Top = pole.Shape_Width_Bottom = 4.0;
   pole.Shape_Inertia_Top = pole.Shape_Inertia_Bottom = 10.0;
@@ -156,7 +156,7 @@ TEST(Compute_Moment_Shear_Slope_At_Node, StressDiameterAndStiffnessOfNodeTwo) {
   // Another section at node 2 takes the head's stiffness; no inertia means no stress.
   Set_Cubic_Pile(1, 1);
   M.nodes.Node_EI(2) = 2.0 * R;
-  M.Prop_Inertia(1) = M.Prop_Inertia(2) = 0.0;
+  M.property_profile.Prop_Inertia(1) = M.property_profile.Prop_Inertia(2) = 0.0;
   Compute_Moment_Shear_Slope_At_Node(2);
   EXPECT_EQ(M.nodes.Node_EI(2), R);
   EXPECT_EQ(M.response.Total_Stress_at_Node, 0.0);
@@ -169,12 +169,12 @@ void Set_Curves(double thrust1, double thrust2) {
   const double K[] = {0, 1e-5, 2e-5, 4e-5};
   const double M1[] = {0, 100, 150, 200}, M2[] = {0, 120, 180, 240};
   for (std::int32_t t = 1; t <= 2; ++t) {
-    M.i_MC_Points(1, t) = 4;
+    M.mc_tables.i_MC_Points(1, t) = 4;
     for (std::int32_t p = 1; p <= 4; ++p) {
       const double m = t == 1 ? M1[p - 1] : M2[p - 1];
-      M.MC_Curvature(1, t, p) = K[p - 1];
-      M.MC_Moment(1, t, p) = m;
-      M.MC_EI(1, t, p) = p == 1 ? (t == 1 ? 1e7 : 1.2e7) : m / K[p - 1];
+      M.mc_tables.MC_Curvature(1, t, p) = K[p - 1];
+      M.mc_tables.MC_Moment(1, t, p) = m;
+      M.mc_tables.MC_EI(1, t, p) = p == 1 ? (t == 1 ? 1e7 : 1.2e7) : m / K[p - 1];
     }
   }
   M.i_Number_of_Thrusts = 2;
@@ -188,18 +188,18 @@ void Set_Bent_Pile(double phi, double R0, std::int32_t iunits, std::int32_t sect
   M.options.IUNITS = iunits;
   M.nodes.i_Number_of_Nodes = n;
   M.nodes.Increment_Length = 10.0;
-  M.i_Number_of_Sections = 1;
-  M.Pile_Section(1).i_Section_Type = section_type;
-  M.Pile_Section(1).i_Elastic_Shape = 0;  // no shape rules: the property points stand
+  M.sections.i_Number_of_Sections = 1;
+  M.sections.Pile_Section(1).i_Section_Type = section_type;
+  M.sections.Pile_Section(1).i_Elastic_Shape = 0;  // no shape rules: the property points stand
   M.nodes.i_Node_Section.fill(1);
-  M.i_Number_of_Property_Points = 2;
-  M.Prop_Depth(1) = 0.0;
-  M.Prop_Depth(2) = 100.0;
+  M.property_profile.i_Number_of_Property_Points = 2;
+  M.property_profile.Prop_Depth(1) = 0.0;
+  M.property_profile.Prop_Depth(2) = 100.0;
   for (std::int32_t j = 1; j <= 2; ++j) {
-    M.Prop_Inertia(j) = 1000.0;
-    M.Prop_Modulus(j) = 3.0e3;
-    M.Prop_Area(j) = 100.0;
-    M.Prop_Diameter(j) = 12.0;
+    M.property_profile.Prop_Inertia(j) = 1000.0;
+    M.property_profile.Prop_Modulus(j) = 3.0e3;
+    M.property_profile.Prop_Area(j) = 100.0;
+    M.property_profile.Prop_Diameter(j) = 12.0;
   }
   auto yx = [phi](double x) { return 0.5 * phi * x * x; };
   for (std::int32_t j = 1; j <= n + 1; ++j) {
@@ -277,24 +277,24 @@ TEST(Update_Nodal_EI, MomentBelowTheSecondPointKeepsTheInitialStiffness) {
 TEST(Update_Nodal_EI, BoundaryNodeUsesTheUpperSectionsCurve) {
   Set_Curves(100.0, 200.0);
   Set_Bent_Pile(3e-5, 1.0e7, 2);
-  M.i_Number_of_Sections = 2;
-  M.Pile_Section(2) = M.Pile_Section(1);
-  M.i_Number_of_Property_Points = 4;
-  M.Prop_Depth(2) = 50.0;
-  M.Prop_Depth(3) = 50.0;
-  M.Prop_Depth(4) = 100.0;
+  M.sections.i_Number_of_Sections = 2;
+  M.sections.Pile_Section(2) = M.sections.Pile_Section(1);
+  M.property_profile.i_Number_of_Property_Points = 4;
+  M.property_profile.Prop_Depth(2) = 50.0;
+  M.property_profile.Prop_Depth(3) = 50.0;
+  M.property_profile.Prop_Depth(4) = 100.0;
   for (std::int32_t j = 3; j <= 4; ++j) {
-    M.Prop_Inertia(j) = 1000.0;
-    M.Prop_Modulus(j) = 3.0e3;
+    M.property_profile.Prop_Inertia(j) = 1000.0;
+    M.property_profile.Prop_Modulus(j) = 3.0e3;
   }
   for (std::int32_t i = 7; i <= n; ++i) M.nodes.i_Node_Section(i) = 2;
   // Section 2 carries twice the moments of section 1 at the same curvatures.
   for (std::int32_t t = 1; t <= 2; ++t) {
-    M.i_MC_Points(2, t) = 4;
+    M.mc_tables.i_MC_Points(2, t) = 4;
     for (std::int32_t p = 1; p <= 4; ++p) {
-      M.MC_Curvature(2, t, p) = M.MC_Curvature(1, t, p);
-      M.MC_Moment(2, t, p) = 2.0 * M.MC_Moment(1, t, p);
-      M.MC_EI(2, t, p) = 2.0 * M.MC_EI(1, t, p);
+      M.mc_tables.MC_Curvature(2, t, p) = M.mc_tables.MC_Curvature(1, t, p);
+      M.mc_tables.MC_Moment(2, t, p) = 2.0 * M.mc_tables.MC_Moment(1, t, p);
+      M.mc_tables.MC_EI(2, t, p) = 2.0 * M.mc_tables.MC_EI(1, t, p);
     }
   }
   Update_Nodal_EI(1, 100.0);

@@ -20,15 +20,15 @@ void Set_Points(std::initializer_list<Point> points) {
   std::int32_t j = 0;
   for (const Point& p : points) {
     ++j;
-    M.Prop_Depth(j) = p.depth;
-    M.Prop_Diameter(j) = p.diameter;
-    M.Prop_Stress_Diameter(j) = p.stress_diameter;
-    M.Prop_Inertia(j) = p.inertia;
-    M.Prop_Modulus(j) = p.modulus;
-    M.Prop_Area(j) = p.area;
+    M.property_profile.Prop_Depth(j) = p.depth;
+    M.property_profile.Prop_Diameter(j) = p.diameter;
+    M.property_profile.Prop_Stress_Diameter(j) = p.stress_diameter;
+    M.property_profile.Prop_Inertia(j) = p.inertia;
+    M.property_profile.Prop_Modulus(j) = p.modulus;
+    M.property_profile.Prop_Area(j) = p.area;
   }
-  M.i_Number_of_Property_Points = j;
-  M.i_Number_of_Sections = j / 2;
+  M.property_profile.i_Number_of_Property_Points = j;
+  M.sections.i_Number_of_Sections = j / 2;
 }
 
 struct Properties {
@@ -48,8 +48,8 @@ void Expect_Properties(double x, const Properties& e) {
 }
 
 TEST(Compute_Pile_Properties_At_Depth, InterpolatesBetweenThePointsOfEachSection) {
-  M.Pile_Section(1).i_Section_Type = 1;
-  M.Pile_Section(2).i_Section_Type = 1;
+  M.sections.Pile_Section(1).i_Section_Type = 1;
+  M.sections.Pile_Section(2).i_Section_Type = 1;
   Set_Points({{0, 30, 31, 1000, 10, 100},
               {300, 36, 37, 2000, 20, 200},
               {300, 24, 25, 500, 30, 50},
@@ -80,7 +80,7 @@ constexpr double kE = 29.0e6;
 
 TEST_P(Elastic_Shapes, EvaluateTheShapeAtTheDepth) {
   const Shape_Case& c = GetParam();
-  Pile_Section& s = M.Pile_Section(1);
+  Pile_Section& s = M.sections.Pile_Section(1);
   s.i_Section_Type = 11;
   s.i_Elastic_Shape = c.shape;
   s.Elastic_Modulus = kE;
@@ -95,7 +95,7 @@ TEST_P(Elastic_Shapes, EvaluateTheShapeAtTheDepth) {
   // The property points hold values of their own, so that it shows which ones are used.
   Set_Points({{0, 14, 16, 1234, kE, 56}, {100, 12, 10, 1000, kE, 44}});
   Expect_Properties(c.x, c.expected);
-  M.Pile_Section(1).i_Section_Type = 12;  // elastic-plastic sections share the rules
+  M.sections.Pile_Section(1).i_Section_Type = 12;  // elastic-plastic sections share the rules
   Expect_Properties(c.x, c.expected);
 }
 
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
 // at another distance, beyond the layout, of a shorter layout that followed (the trials of
 // a length study), at -0 instead of 0, or in the next run is looked up anew.
 TEST(Pile_Properties_At_Node, KeptValuesServeTheirLayoutOnly) {
-  Pile_Section& s = M.Pile_Section(1);
+  Pile_Section& s = M.sections.Pile_Section(1);
   s.i_Section_Type = 11;
   s.i_Elastic_Shape = 2;  // a tapered circle: every depth has values of its own
   s.Elastic_Modulus = kE;
@@ -250,7 +250,7 @@ TEST(Compute_Line_Through_Two_Points, LevelWhenTheValuesAreEqual) {
   EXPECT_EQ(inside, 0);
 
   for (std::int32_t type : {0, 10, 11, 12, 13}) {
-    M.Pile_Section(3).i_Section_Type = type;
+    M.sections.Pile_Section(3).i_Section_Type = type;
     EXPECT_EQ(fn_Is_Elastic_Section(3), type == 11 || type == 12 ? -1 : 0) << type;
   }
 }

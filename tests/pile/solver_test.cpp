@@ -29,8 +29,8 @@ void Set_Uniform_Pile(std::int32_t increments, double length, double R, double k
   M.nodes.i_Number_of_Nodes = n;
   M.nodes.Increment_Length = length / increments;
   M.geometry.Pile_Length = length;
-  M.i_Number_of_Sections = 1;
-  M.Pile_Section(1).i_Section_Type = 11;
+  M.sections.i_Number_of_Sections = 1;
+  M.sections.Pile_Section(1).i_Section_Type = 11;
   M.nodes.i_Node_Section.fill(1);
   for (std::int32_t j = 1; j <= n + 1; ++j) {
     M.nodes.Node_X(j) = (j - 1) * M.nodes.Increment_Length;
@@ -311,12 +311,12 @@ TEST_P(Dense_Check, HeadShearBalancesSoilReactionsAndTipShear) {
   for (const std::int32_t section_type : {1, 11}) {
     SCOPED_TRACE("section type " + std::to_string(section_type));
     Set_Random_Pile(4242u, GetParam());
-    M.i_Number_of_Sections = 1;
-    M.Pile_Section(1).i_Section_Type = section_type;
-    M.Pile_Section(1).i_Elastic_Shape = 2;
-    M.i_Number_of_Property_Points = 2;
-    M.Prop_Depth(1) = 0.0;
-    M.Prop_Depth(2) = M.geometry.Pile_Length;
+    M.sections.i_Number_of_Sections = 1;
+    M.sections.Pile_Section(1).i_Section_Type = section_type;
+    M.sections.Pile_Section(1).i_Elastic_Shape = 2;
+    M.property_profile.i_Number_of_Property_Points = 2;
+    M.property_profile.Prop_Depth(1) = 0.0;
+    M.property_profile.Prop_Depth(2) = M.geometry.Pile_Length;
     const std::int32_t n = M.nodes.i_Number_of_Nodes;
     M.nodes.Node_EI(n) = M.nodes.Node_EI(n - 1);
     const double R2 = M.nodes.Node_EI(2);
@@ -425,7 +425,7 @@ TEST(Change_Of_Deflection, ReportsTheFirstLargestChangeNeverAtTheHead) {
 TEST(Head_Rules, StiffnessOfNodeTwoFollowsItsSection) {
   for (std::int32_t type : {0, 1, 11, 12}) {
     Set_Test_Pile({1, 1.0e3, 0.0});
-    M.Pile_Section(1).i_Section_Type = type;
+    M.sections.Pile_Section(1).i_Section_Type = type;
     M.nodes.Node_EI(2) = 3.0e9;
     Solve_Finite_Difference_Equations(1);
     EXPECT_EQ(M.nodes.Node_EI(2), (type == 11 || type == 12) ? 3.0e9 : 1.0e9) << "type " << type;

@@ -31,13 +31,13 @@ class Echo_Of_File : public Echo_Test {
     M.files.Engine_Version = "2016-09.003";
     M.files.Input_File_Name = "/p/in.kvi";
     // A pile of 50 ft, 24 in wide, in soft clay down to 60 ft.
-    M.i_Number_of_Sections = 1;
-    M.Pile_Section(1).i_Section_Type = 11;
-    M.Pile_Section(1).Section_Length = 50.0;
-    M.i_Number_of_Property_Points = 2;
-    M.Prop_Depth(2) = 50.0;
-    M.Prop_Diameter(1) = 24.0;
-    M.Prop_Diameter(2) = 24.0;
+    M.sections.i_Number_of_Sections = 1;
+    M.sections.Pile_Section(1).i_Section_Type = 11;
+    M.sections.Pile_Section(1).Section_Length = 50.0;
+    M.property_profile.i_Number_of_Property_Points = 2;
+    M.property_profile.Prop_Depth(2) = 50.0;
+    M.property_profile.Prop_Diameter(1) = 24.0;
+    M.property_profile.Prop_Diameter(2) = 24.0;
     M.geometry.Pile_Length = 50.0;
     M.i_Number_of_Layers = 1;
     M.i_SoilLayer_py_Type(1) = 1;

@@ -42,17 +42,17 @@ void consistent_pile() {
   M.files.Message_File_Name = "/p/in.lpr";
   M.title.Title_Line(1) = "Test pile";
   // One elastic section of 24 in diameter.
-  M.i_Number_of_Sections = 1;
-  M.Pile_Section(1).i_Section_Type = 11;
-  M.Pile_Section(1).Section_Length = 50.0;
-  M.i_Number_of_Property_Points = 2;
+  M.sections.i_Number_of_Sections = 1;
+  M.sections.Pile_Section(1).i_Section_Type = 11;
+  M.sections.Pile_Section(1).Section_Length = 50.0;
+  M.property_profile.i_Number_of_Property_Points = 2;
   for (long i = 1; i <= 2; ++i) {
-    M.Prop_Depth(i) = i == 1 ? 0.0 : 50.0;
-    M.Prop_Diameter(i) = 24.0;
-    M.Prop_Stress_Diameter(i) = 24.0;
-    M.Prop_Inertia(i) = 16286.0;
-    M.Prop_Modulus(i) = 29000000.0;
-    M.Prop_Area(i) = 452.4;
+    M.property_profile.Prop_Depth(i) = i == 1 ? 0.0 : 50.0;
+    M.property_profile.Prop_Diameter(i) = 24.0;
+    M.property_profile.Prop_Stress_Diameter(i) = 24.0;
+    M.property_profile.Prop_Inertia(i) = 16286.0;
+    M.property_profile.Prop_Modulus(i) = 29000000.0;
+    M.property_profile.Prop_Area(i) = 452.4;
   }
   M.geometry.Pile_Length = 50.0;
   M.geometry.Ground_Surface_Depth = 0.0;
@@ -483,20 +483,20 @@ TEST_F(Echo_Test, EachCheckStopsTheEchoWithItsError) {
   };
   const std::vector<Case> cases = {
       {"no property points",
-       [] { M.i_Number_of_Property_Points = 0; },
+       [] { M.property_profile.i_Number_of_Property_Points = 0; },
        117,
        {"", "", "**** Input Data Error No. 17 ****", "",
         "The number of points to define the pile properties is 2 to 40, not the input value of 0",
         "", "", "Kavro"}},
       {"one property point",
-       [] { M.i_Number_of_Property_Points = 1; },
+       [] { M.property_profile.i_Number_of_Property_Points = 1; },
        117,
        {"", "", "**** Input Data Error No. 17 ****", "",
         "The number of points to define the pile properties is 2 to 40, not the input value of 1",
         "", "The number of input values for pile diameter = 1 ",
         "Please add the properties for the tip of the pile.", ""}},
       {"41 property points",
-       [] { M.i_Number_of_Property_Points = 41; },
+       [] { M.property_profile.i_Number_of_Property_Points = 41; },
        117,
        {"", "", "**** Input Data Error No. 17 ****", "",
         "The number of points to define the pile properties is 2 to 40, not the input value of 41",

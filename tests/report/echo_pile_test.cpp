@@ -39,13 +39,13 @@ class PileEcho : public kavro::testing::Echo_Files {
   }
   // One section of the given type; two property points of diameter 24.
   Pile_Section& one_section(int type) {
-    M.i_Number_of_Sections = 1;
-    M.i_Number_of_Property_Points = 2;
-    M.Prop_Depth(1) = 0.0;
-    M.Prop_Depth(2) = 10.0;
-    M.Prop_Diameter(1) = 24.0;
-    M.Prop_Diameter(2) = 24.0;
-    Pile_Section& s = M.Pile_Section(1);
+    M.sections.i_Number_of_Sections = 1;
+    M.property_profile.i_Number_of_Property_Points = 2;
+    M.property_profile.Prop_Depth(1) = 0.0;
+    M.property_profile.Prop_Depth(2) = 10.0;
+    M.property_profile.Prop_Diameter(1) = 24.0;
+    M.property_profile.Prop_Diameter(2) = 24.0;
+    Pile_Section& s = M.sections.Pile_Section(1);
     s.i_Section_Type = type;
     return s;
   }
@@ -53,21 +53,21 @@ class PileEcho : public kavro::testing::Echo_Files {
 
 TEST_F(PileEcho, WholeSectionForTwoShaftSectionsInUsUnits) {
   units(USCS);
-  M.i_Number_of_Sections = 2;
+  M.sections.i_Number_of_Sections = 2;
   M.geometry.Pile_Length = 60.0;
   M.geometry.Ground_Surface_Depth = 2.5;
-  M.i_Number_of_Property_Points = 4;
+  M.property_profile.i_Number_of_Property_Points = 4;
   const double depth[] = {0.0, 30.0, 30.0, 60.0}, diameter[] = {36.0, 36.0, 30.0, 30.0};
   for (int i = 1; i <= 4; ++i) {
-    M.Prop_Depth(i) = depth[i - 1];
-    M.Prop_Diameter(i) = diameter[i - 1];
+    M.property_profile.Prop_Depth(i) = depth[i - 1];
+    M.property_profile.Prop_Diameter(i) = diameter[i - 1];
   }
-  Pile_Section& a = M.Pile_Section(1);
+  Pile_Section& a = M.sections.Pile_Section(1);
   a.i_Section_Type = 1;
   a.Section_Length = 30.0;
   a.Section_Diameter = 36.0;
   a.Shear_Capacity = 0.0;
-  Pile_Section& b = M.Pile_Section(2);
+  Pile_Section& b = M.sections.Pile_Section(2);
   b.i_Section_Type = 3;
   b.b_FillCoreWithConcrete = false;
   b.Section_Length = 30.0;
@@ -129,8 +129,8 @@ TEST_F(PileEcho, SiShowsMetersAndMillimetersAndKeepsTheDepthLabelBlank) {
   Pile_Section& s = one_section(4);
   M.geometry.Pile_Length = 20.0;
   M.geometry.Ground_Surface_Depth = 0.0;
-  M.Prop_Diameter(1) = 0.61;
-  M.Prop_Diameter(2) = 0.61;
+  M.property_profile.Prop_Diameter(1) = 0.61;
+  M.property_profile.Prop_Diameter(2) = 0.61;
   s.Section_Length = 20.0;
   s.Section_Diameter = 0.61;
   s.Shear_Capacity = 300.0;
@@ -526,11 +526,11 @@ TEST_F(PileEcho, CompletedStiffnessOfZeroIsAnInputError) {
     SetUp();
     units(USCS);
     // The faulty curve is the second of section 2, after a sound first curve.
-    M.i_Number_of_Sections = 2;
-    M.i_Number_of_Property_Points = 4;
-    for (int i = 1; i <= 4; ++i) M.Prop_Diameter(i) = 24.0;
-    M.Pile_Section(1).i_Section_Type = 1;
-    Pile_Section& s = M.Pile_Section(2);
+    M.sections.i_Number_of_Sections = 2;
+    M.property_profile.i_Number_of_Property_Points = 4;
+    for (int i = 1; i <= 4; ++i) M.property_profile.Prop_Diameter(i) = 24.0;
+    M.sections.Pile_Section(1).i_Section_Type = 1;
+    Pile_Section& s = M.sections.Pile_Section(2);
     s.i_Section_Type = 13;
     s.b_MC_Input_Curvature = c.curvature_form;
     s.b_MC_Input_EI = !c.curvature_form;
@@ -581,13 +581,13 @@ TEST_F(PileEcho, DiameterOfZeroOrLessIsInputError27AfterEveryBlock) {
     SCOPED_TRACE(bad);
     SetUp();
     units(USCS);
-    M.i_Number_of_Sections = 2;
-    M.i_Number_of_Property_Points = 4;
-    for (int i = 1; i <= 4; ++i) M.Prop_Diameter(i) = 24.0;
-    M.Prop_Diameter(2) = bad;
-    M.Prop_Diameter(3) = bad;  // two bad points, one error
-    M.Pile_Section(1).i_Section_Type = 0;
-    M.Pile_Section(2).i_Section_Type = 0;
+    M.sections.i_Number_of_Sections = 2;
+    M.property_profile.i_Number_of_Property_Points = 4;
+    for (int i = 1; i <= 4; ++i) M.property_profile.Prop_Diameter(i) = 24.0;
+    M.property_profile.Prop_Diameter(2) = bad;
+    M.property_profile.Prop_Diameter(3) = bad;  // two bad points, one error
+    M.sections.Pile_Section(1).i_Section_Type = 0;
+    M.sections.Pile_Section(2).i_Section_Type = 0;
     Write_Pile_Properties();
     EXPECT_EQ(M.run.i_Error_Status, 127);
     EXPECT_EQ(M.run.i_Current_Section, 3);

@@ -941,8 +941,8 @@ TEST_F(EchoOfReadInput, UserCurveSectionAndMassiveRockProfileInSi) {
   EXPECT_EQ(M.run.i_Error_Status, 0);
 
   // The first point (0, 0) takes the stiffness of the second, 100 / 0.002.
-  EXPECT_DOUBLE_EQ(M.Pile_Section(1).MC_Input_EI(1, 1), 50000.0);
-  EXPECT_DOUBLE_EQ(M.Pile_Section(1).MC_Input_EI(2, 1), 50000.0);
+  EXPECT_DOUBLE_EQ(M.sections.Pile_Section(1).MC_Input_EI(1, 1), 50000.0);
+  EXPECT_DOUBLE_EQ(M.sections.Pile_Section(1).MC_Input_EI(2, 1), 50000.0);
   EXPECT_EQ(M.HB_mi(3), 32.0);
   EXPECT_EQ(M.HB_mi(4), 32.0);
 

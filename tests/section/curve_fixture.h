@@ -30,9 +30,9 @@ class Curve_Test : public Section_Test {
     Section_Test::SetUp();
     Reset_Run_Model();
     static const Pile_Section kBlank{};
-    for (long s = 1; s <= 2; ++s) M.Pile_Section(s) = kBlank;
+    for (long s = 1; s <= 2; ++s) M.sections.Pile_Section(s) = kBlank;
     M.options.i_Analysis_Type = Analysis_Type_Pile;
-    M.i_Number_of_Sections = 1;
+    M.sections.i_Number_of_Sections = 1;
     M.run.i_Current_Section = 1;
     M.options.UseLRFD = false;
     M.i_Number_of_LRFD_Thrusts = 0;
@@ -45,7 +45,7 @@ class Curve_Test : public Section_Test {
   // 1.128 in on a circle at 3 in clear cover, fy 60 ksi, Es 29000 ksi (psi as read).
   static void Shaft(long s = 1, std::int32_t bars = 12, double bar_diameter = 1.128,
                     double bar_area = 1.0) {
-    Pile_Section& S = M.Pile_Section(s);
+    Pile_Section& S = M.sections.Pile_Section(s);
     S.i_Section_Type = 1;
     S.Section_Length = 480.0;
     S.Section_Diameter = 36.0;
@@ -64,7 +64,7 @@ class Curve_Test : public Section_Test {
   }
   // Section s: a steel pipe 24 in x 0.5 in, Fy 36 ksi, E 29000 ksi (psi as read).
   static void Pipe(long s = 1) {
-    Pile_Section& S = M.Pile_Section(s);
+    Pile_Section& S = M.sections.Pile_Section(s);
     S.i_Section_Type = 4;
     S.Section_Length = 480.0;
     S.Section_Diameter = 24.0;

@@ -49,7 +49,7 @@ void Five_Nodes() {
 using Elastic_Plastic = Section_Test;
 
 TEST_F(Elastic_Plastic, SteelPipeCurveIsElasticToTheYieldCurvatureThenAPlateauAtMp) {
-  Steel_Pipe_Section(M.Pile_Section(1));
+  Steel_Pipe_Section(M.sections.Pile_Section(1));
   Use_Thrusts({0.0, 100.0});
   Five_Nodes();
   Compute_Nonlinear_Bending_Properties();
@@ -59,28 +59,28 @@ TEST_F(Elastic_Plastic, SteelPipeCurveIsElasticToTheYieldCurvatureThenAPlateauAt
   const double phi_y = 9942000.0 / EI;  // rad/in
   for (int t = 1; t <= 2; ++t) {
     SCOPED_TRACE(t);
-    ASSERT_EQ(M.i_MC_Points(1, t), 150);
+    ASSERT_EQ(M.mc_tables.i_MC_Points(1, t), 150);
     // Elastic branch: E I in kip-in^2, moment = curvature x E I.
     for (int p : {1, 2, 50, 100}) {
-      EXPECT_DOUBLE_EQ(M.MC_EI(1, t, p), EI / 1000.0) << p;
-      EXPECT_NEAR(M.MC_Curvature(1, t, p), p * phi_y / 100.0, 1e-12 * phi_y) << p;
-      EXPECT_NEAR(M.MC_Moment(1, t, p), 9942.0 * p / 100.0, 1e-9) << p;
+      EXPECT_DOUBLE_EQ(M.mc_tables.MC_EI(1, t, p), EI / 1000.0) << p;
+      EXPECT_NEAR(M.mc_tables.MC_Curvature(1, t, p), p * phi_y / 100.0, 1e-12 * phi_y) << p;
+      EXPECT_NEAR(M.mc_tables.MC_Moment(1, t, p), 9942.0 * p / 100.0, 1e-9) << p;
     }
     // The yield curvature carries the plastic moment.
-    EXPECT_NEAR(M.MC_Curvature(1, t, 100), phi_y, 1e-12 * phi_y);
-    EXPECT_NEAR(M.MC_Moment(1, t, 100), 9942.0, 1e-9);
+    EXPECT_NEAR(M.mc_tables.MC_Curvature(1, t, 100), phi_y, 1e-12 * phi_y);
+    EXPECT_NEAR(M.mc_tables.MC_Moment(1, t, 100), 9942.0, 1e-9);
     // Plastic branch up to 11 times the yield curvature, moments creeping up from Mp.
-    EXPECT_NEAR(M.MC_Curvature(1, t, 101), 1.2 * phi_y, 1e-12 * phi_y);
-    EXPECT_NEAR(M.MC_Curvature(1, t, 150), 11.0 * phi_y, 1e-12 * phi_y);
-    EXPECT_NEAR(M.MC_Moment(1, t, 101), 9942.0 * (1.0 + 2e-8), 1e-9);
-    EXPECT_NEAR(M.MC_Moment(1, t, 150), 9942.0 * (1.0 + 1e-6), 1e-9);
-    EXPECT_NEAR(M.MC_EI(1, t, 150), 9942.0 * (1.0 + 1e-6) / (11.0 * phi_y), 1e-6);
+    EXPECT_NEAR(M.mc_tables.MC_Curvature(1, t, 101), 1.2 * phi_y, 1e-12 * phi_y);
+    EXPECT_NEAR(M.mc_tables.MC_Curvature(1, t, 150), 11.0 * phi_y, 1e-12 * phi_y);
+    EXPECT_NEAR(M.mc_tables.MC_Moment(1, t, 101), 9942.0 * (1.0 + 2e-8), 1e-9);
+    EXPECT_NEAR(M.mc_tables.MC_Moment(1, t, 150), 9942.0 * (1.0 + 1e-6), 1e-9);
+    EXPECT_NEAR(M.mc_tables.MC_EI(1, t, 150), 9942.0 * (1.0 + 1e-6) / (11.0 * phi_y), 1e-6);
     for (int p = 2; p <= 150; ++p) {
-      ASSERT_GT(M.MC_Curvature(1, t, p), M.MC_Curvature(1, t, p - 1)) << p;
-      ASSERT_GT(M.MC_Moment(1, t, p), M.MC_Moment(1, t, p - 1)) << p;
+      ASSERT_GT(M.mc_tables.MC_Curvature(1, t, p), M.mc_tables.MC_Curvature(1, t, p - 1)) << p;
+      ASSERT_GT(M.mc_tables.MC_Moment(1, t, p), M.mc_tables.MC_Moment(1, t, p - 1)) << p;
     }
     // Capacity in inch-pounds.
-    EXPECT_NEAR(M.Nominal_Moment_Capacity(1, t), 9942000.0 * (1.0 + 1e-6), 1e-6);
+    EXPECT_NEAR(M.mc_tables.Nominal_Moment_Capacity(1, t), 9942000.0 * (1.0 + 1e-6), 1e-6);
   }
   // Every node of a pipe of constant shape: the plastic moment, E I and the top shear.
   for (int i = 1; i <= 5; ++i) {
@@ -106,7 +106,7 @@ TEST_F(Elastic_Plastic, SteelPipeCurveIsElasticToTheYieldCurvatureThenAPlateauAt
 }
 
 TEST_F(Elastic_Plastic, PlotRecordsCountOnceThenHeaderAndPointsPerThrust) {
-  Steel_Pipe_Section(M.Pile_Section(1));
+  Steel_Pipe_Section(M.sections.Pile_Section(1));
   Use_Thrusts({0.0, 100.0});
   Five_Nodes();
   Compute_Nonlinear_Bending_Properties();
@@ -129,7 +129,7 @@ TEST_F(Elastic_Plastic, PlotRecordsCountOnceThenHeaderAndPointsPerThrust) {
 
 TEST_F(Elastic_Plastic, SiExampleOfSmallNumbers) {
   Use_Units(SI);
-  Pile_Section& S = M.Pile_Section(1);
+  Pile_Section& S = M.sections.Pile_Section(1);
   Steel_Pipe_Section(S);
   S.Elastic_Modulus = 2e8;  // E I = 1e6 kN-m^2
   S.Shape_Inertia_Top = 0.005;
@@ -141,14 +141,14 @@ TEST_F(Elastic_Plastic, SiExampleOfSmallNumbers) {
   Five_Nodes();
   Compute_Nonlinear_Bending_Properties();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_NEAR(M.MC_Curvature(1, 1, 1), 1e-6, 1e-18);
-  EXPECT_NEAR(M.MC_Curvature(1, 1, 100), 1e-4, 1e-16);
-  EXPECT_NEAR(M.MC_Moment(1, 1, 100), 100.0, 1e-10);
-  EXPECT_NEAR(M.MC_Curvature(1, 1, 101), 1.2e-4, 1e-16);
-  EXPECT_NEAR(M.MC_Moment(1, 1, 101), 100.000002, 1e-10);
-  EXPECT_NEAR(M.MC_EI(1, 1, 101), 100.000002 / 1.2e-4, 1e-6);
-  EXPECT_NEAR(M.MC_Curvature(1, 1, 150), 1.1e-3, 1e-15);
-  EXPECT_NEAR(M.Nominal_Moment_Capacity(1, 1), 100.0001, 1e-10);  // no scaling in SI
+  EXPECT_NEAR(M.mc_tables.MC_Curvature(1, 1, 1), 1e-6, 1e-18);
+  EXPECT_NEAR(M.mc_tables.MC_Curvature(1, 1, 100), 1e-4, 1e-16);
+  EXPECT_NEAR(M.mc_tables.MC_Moment(1, 1, 100), 100.0, 1e-10);
+  EXPECT_NEAR(M.mc_tables.MC_Curvature(1, 1, 101), 1.2e-4, 1e-16);
+  EXPECT_NEAR(M.mc_tables.MC_Moment(1, 1, 101), 100.000002, 1e-10);
+  EXPECT_NEAR(M.mc_tables.MC_EI(1, 1, 101), 100.000002 / 1.2e-4, 1e-6);
+  EXPECT_NEAR(M.mc_tables.MC_Curvature(1, 1, 150), 1.1e-3, 1e-15);
+  EXPECT_NEAR(M.mc_tables.Nominal_Moment_Capacity(1, 1), 100.0001, 1e-10);  // no scaling in SI
   EXPECT_EQ(plot()[1].substr(104, 30), "Line 4f : Num. Elas-Plas Point");
   EXPECT_NE(plot()[1].find("Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) at top"),
             std::string::npos);
@@ -158,7 +158,7 @@ TEST_F(Elastic_Plastic, SiExampleOfSmallNumbers) {
 // capacities follow the elastic section modulus of the wall at each node, the shear
 // capacity and stiffness go linearly from top to bottom.
 TEST_F(Elastic_Plastic, TaperedPipeNodeCapacitiesFollowTheWall) {
-  Pile_Section& S = M.Pile_Section(1);
+  Pile_Section& S = M.sections.Pile_Section(1);
   Steel_Pipe_Section(S);
   auto ring_inertia = [](double D, double t) {
     const double d = D - 2.0 * t;
@@ -186,18 +186,18 @@ TEST_F(Elastic_Plastic, TaperedPipeNodeCapacitiesFollowTheWall) {
                 1e-2);
   }
   // The curves describe the top of the section.
-  EXPECT_DOUBLE_EQ(M.MC_EI(1, 1, 1), 29e6 * S.Shape_Inertia_Top / 1000.0);
+  EXPECT_DOUBLE_EQ(M.mc_tables.MC_EI(1, 1, 1), 29e6 * S.Shape_Inertia_Top / 1000.0);
 }
 
 // Without a pile analysis there are no nodes: no node is touched (index 0 would stop a
 // checked build), no node line is written, the curves are made all the same.
 TEST_F(Elastic_Plastic, BendingPropertiesOnlyTouchesNoNode) {
   M.options.i_Analysis_Type = Analysis_Type_EI_Only;
-  Steel_Pipe_Section(M.Pile_Section(1));
+  Steel_Pipe_Section(M.sections.Pile_Section(1));
   Use_Thrusts({0.0});
   Compute_Nonlinear_Bending_Properties();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_EQ(M.i_MC_Points(1, 1), 150);
+  EXPECT_EQ(M.mc_tables.i_MC_Points(1, 1), 150);
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(M.nodes.Node_Mcap(i), 0.0);
   const auto msg = messages();
   ASSERT_EQ(msg.size(), 2u);
@@ -208,15 +208,15 @@ TEST_F(Elastic_Plastic, ZeroStiffnessOrPlasticMomentIsAnInputError) {
   for (int which = 0; which < 2; ++which) {
     SCOPED_TRACE(which);
     M.run.i_Error_Status = 0;
-    Pile_Section& S = M.Pile_Section(1);
+    Pile_Section& S = M.sections.Pile_Section(1);
     Steel_Pipe_Section(S);
     if (which == 0) S.Elastic_Modulus = 0.0;
     if (which == 1) S.Plastic_Moment_Top = 0.0;
-    M.i_MC_Points(1, 1) = 0;
+    M.mc_tables.i_MC_Points(1, 1) = 0;
     Use_Thrusts({0.0});
     Compute_Nonlinear_Bending_Properties();
     EXPECT_EQ(M.run.i_Error_Status, 136);
-    EXPECT_EQ(M.i_MC_Points(1, 1), 0);  // no curve
+    EXPECT_EQ(M.mc_tables.i_MC_Points(1, 1), 0);  // no curve
   }
   EXPECT_NE(find_line(report(), "**** Input Data Error No. 36 ****"), -1);
 }
@@ -225,7 +225,7 @@ using Elastic = Section_Test;
 
 TEST_F(Elastic, SiSectionHasTheStiffnessOfItsTopForEveryThrust) {
   Use_Units(SI);
-  Pile_Section& S = M.Pile_Section(1);
+  Pile_Section& S = M.sections.Pile_Section(1);
   S.i_Section_Type = 11;
   S.i_Elastic_Shape = 2;
   S.Elastic_Modulus = 2e8;
@@ -236,15 +236,15 @@ TEST_F(Elastic, SiSectionHasTheStiffnessOfItsTopForEveryThrust) {
   ASSERT_EQ(M.run.i_Error_Status, 0);
   for (int t = 1; t <= 3; ++t) {
     SCOPED_TRACE(t);
-    EXPECT_EQ(M.i_MC_Points(1, t), 150);
-    EXPECT_DOUBLE_EQ(M.MC_Curvature(1, t, 1), 10.0);
-    EXPECT_DOUBLE_EQ(M.MC_Curvature(1, t, 2), 20.0);
-    EXPECT_DOUBLE_EQ(M.MC_Curvature(1, t, 150), 1500.0);
-    EXPECT_DOUBLE_EQ(M.MC_EI(1, t, 77), 1e6);
-    EXPECT_DOUBLE_EQ(M.MC_Moment(1, t, 1), 1e7);
-    EXPECT_DOUBLE_EQ(M.MC_Moment(1, t, 2), 2e7);
-    EXPECT_DOUBLE_EQ(M.MC_Moment(1, t, 150), 1.5e9);
-    EXPECT_DOUBLE_EQ(M.Nominal_Moment_Capacity(1, t), 1.5e9);
+    EXPECT_EQ(M.mc_tables.i_MC_Points(1, t), 150);
+    EXPECT_DOUBLE_EQ(M.mc_tables.MC_Curvature(1, t, 1), 10.0);
+    EXPECT_DOUBLE_EQ(M.mc_tables.MC_Curvature(1, t, 2), 20.0);
+    EXPECT_DOUBLE_EQ(M.mc_tables.MC_Curvature(1, t, 150), 1500.0);
+    EXPECT_DOUBLE_EQ(M.mc_tables.MC_EI(1, t, 77), 1e6);
+    EXPECT_DOUBLE_EQ(M.mc_tables.MC_Moment(1, t, 1), 1e7);
+    EXPECT_DOUBLE_EQ(M.mc_tables.MC_Moment(1, t, 2), 2e7);
+    EXPECT_DOUBLE_EQ(M.mc_tables.MC_Moment(1, t, 150), 1.5e9);
+    EXPECT_DOUBLE_EQ(M.mc_tables.Nominal_Moment_Capacity(1, t), 1.5e9);
   }
   const auto p = plot();
   ASSERT_EQ(p.size(), 1u + 3u * 151u);
@@ -261,9 +261,9 @@ TEST_F(Elastic, SiSectionHasTheStiffnessOfItsTopForEveryThrust) {
 }
 
 TEST_F(Elastic, UsCurvesInKipsAndOnlySectionOneCountsTheThrusts) {
-  M.i_Number_of_Sections = 2;
+  M.sections.i_Number_of_Sections = 2;
   for (int s = 1; s <= 2; ++s) {
-    Pile_Section& S = M.Pile_Section(s);
+    Pile_Section& S = M.sections.Pile_Section(s);
     S.i_Section_Type = 11;
     S.i_Elastic_Shape = 2;
     S.Elastic_Modulus = 29e6;
@@ -276,9 +276,9 @@ TEST_F(Elastic, UsCurvesInKipsAndOnlySectionOneCountsTheThrusts) {
     Compute_Nonlinear_Bending_Properties();
     ASSERT_EQ(M.run.i_Error_Status, 0);
   }
-  EXPECT_DOUBLE_EQ(M.MC_EI(2, 1, 1), 29e6 * 2000.0 / 1000.0);
-  EXPECT_DOUBLE_EQ(M.MC_Moment(2, 1, 1), 10.0 * 29e6 * 2000.0 / 1000.0);
-  EXPECT_DOUBLE_EQ(M.Nominal_Moment_Capacity(2, 1), 1500.0 * 29e6 * 2000.0);  // in-lb
+  EXPECT_DOUBLE_EQ(M.mc_tables.MC_EI(2, 1, 1), 29e6 * 2000.0 / 1000.0);
+  EXPECT_DOUBLE_EQ(M.mc_tables.MC_Moment(2, 1, 1), 10.0 * 29e6 * 2000.0 / 1000.0);
+  EXPECT_DOUBLE_EQ(M.mc_tables.Nominal_Moment_Capacity(2, 1), 1500.0 * 29e6 * 2000.0);  // in-lb
   const auto p = plot();
   ASSERT_EQ(p.size(), 1u + 2u * 151u);  // one count record for the run
   EXPECT_EQ(p[152].substr(0, 5), "  150");
@@ -289,7 +289,7 @@ TEST_F(Elastic, UsCurvesInKipsAndOnlySectionOneCountsTheThrusts) {
 }
 
 TEST_F(Elastic, NoThrustsGiveNoCurvesButTheCountAndReportLine) {
-  Pile_Section& S = M.Pile_Section(1);
+  Pile_Section& S = M.sections.Pile_Section(1);
   S.i_Section_Type = 11;
   S.Elastic_Modulus = 29e6;
   S.Shape_Inertia_Top = 100.0;

@@ -52,7 +52,7 @@ TEST_F(Input_Curves, BothInputFormsGiveTablesInKipsAndInches) {
     SCOPED_TRACE(curvature_form);
     M.run.i_Error_Status = 0;
     Use_Thrusts({0.0});
-    Pile_Section& S = M.Pile_Section(1);
+    Pile_Section& S = M.sections.Pile_Section(1);
     S.i_MC_Input_Thrusts = 0;
     Add_Curve(
         S, 1, 0.0, 40, curvature_form, [](int p) { return 10000.0 * (p - 1); },
@@ -67,28 +67,28 @@ TEST_F(Input_Curves, BothInputFormsGiveTablesInKipsAndInches) {
     EXPECT_DOUBLE_EQ(M.Axial_Thrust(1), 0.0);
     EXPECT_DOUBLE_EQ(M.Axial_Thrust(2), 100.0);  // kips
 
-    ASSERT_EQ(M.i_MC_Points(1, 1), 79);
+    ASSERT_EQ(M.mc_tables.i_MC_Points(1, 1), 79);
     // Input point k sits at table point 2k - 1, halfway points between them. Given as
     // moment and curvature, the first point (0, 0) has the second point's stiffness.
     const double ei_1 = curvature_form ? 1e6 - 1e4 : 1e6;
-    EXPECT_NEAR(M.MC_EI(1, 1, 1), ei_1, 1e-6);
+    EXPECT_NEAR(M.mc_tables.MC_EI(1, 1, 1), ei_1, 1e-6);
     for (int k : {2, 20, 40}) {
-      EXPECT_NEAR(M.MC_Moment(1, 1, 2 * k - 1), 10.0 * (k - 1), 1e-9) << k;
-      EXPECT_NEAR(M.MC_EI(1, 1, 2 * k - 1), 1e6 - 1e4 * (k - 1), 1e-6) << k;
+      EXPECT_NEAR(M.mc_tables.MC_Moment(1, 1, 2 * k - 1), 10.0 * (k - 1), 1e-9) << k;
+      EXPECT_NEAR(M.mc_tables.MC_EI(1, 1, 2 * k - 1), 1e6 - 1e4 * (k - 1), 1e-6) << k;
     }
-    EXPECT_NEAR(M.MC_Moment(1, 1, 2), 5.0, 1e-12);
-    EXPECT_NEAR(M.MC_EI(1, 1, 2), (ei_1 + 1e6 - 1e4) / 2.0, 1e-6);
-    EXPECT_NEAR(M.MC_Curvature(1, 1, 2), 5.0 / ((ei_1 + 1e6 - 1e4) / 2.0), 1e-18);
-    EXPECT_EQ(M.MC_Curvature(1, 1, 1), 0.0);
-    EXPECT_NEAR(M.Nominal_Moment_Capacity(1, 1), 390000.0, 1e-6);  // in-lb
+    EXPECT_NEAR(M.mc_tables.MC_Moment(1, 1, 2), 5.0, 1e-12);
+    EXPECT_NEAR(M.mc_tables.MC_EI(1, 1, 2), (ei_1 + 1e6 - 1e4) / 2.0, 1e-6);
+    EXPECT_NEAR(M.mc_tables.MC_Curvature(1, 1, 2), 5.0 / ((ei_1 + 1e6 - 1e4) / 2.0), 1e-18);
+    EXPECT_EQ(M.mc_tables.MC_Curvature(1, 1, 1), 0.0);
+    EXPECT_NEAR(M.mc_tables.Nominal_Moment_Capacity(1, 1), 390000.0, 1e-6);  // in-lb
 
-    ASSERT_EQ(M.i_MC_Points(1, 2), 100);
+    ASSERT_EQ(M.mc_tables.i_MC_Points(1, 2), 100);
     for (int p : {1, 2, 57, 100}) {
-      EXPECT_NEAR(M.MC_Moment(1, 2, p), 5.0 * p, 1e-9) << p;
-      EXPECT_NEAR(M.MC_EI(1, 2, p), 2e6 - 1e4 * p, 1e-6) << p;
-      EXPECT_NEAR(M.MC_Curvature(1, 2, p), 5.0 * p / (2e6 - 1e4 * p), 1e-15) << p;
+      EXPECT_NEAR(M.mc_tables.MC_Moment(1, 2, p), 5.0 * p, 1e-9) << p;
+      EXPECT_NEAR(M.mc_tables.MC_EI(1, 2, p), 2e6 - 1e4 * p, 1e-6) << p;
+      EXPECT_NEAR(M.mc_tables.MC_Curvature(1, 2, p), 5.0 * p / (2e6 - 1e4 * p), 1e-15) << p;
     }
-    EXPECT_NEAR(M.Nominal_Moment_Capacity(1, 2), 500000.0, 1e-6);
+    EXPECT_NEAR(M.mc_tables.Nominal_Moment_Capacity(1, 2), 500000.0, 1e-6);
   }
 }
 
@@ -97,7 +97,7 @@ TEST_F(Input_Curves, BothInputFormsGiveTablesInKipsAndInches) {
 TEST_F(Input_Curves, SiCurveWithLeadingPointIsRefinedWithoutScaling) {
   Use_Units(SI);
   Use_Thrusts({0.0});
-  Pile_Section& S = M.Pile_Section(1);
+  Pile_Section& S = M.sections.Pile_Section(1);
   const double moments[3] = {100.0, 300.0, 400.0};
   const double eis[3] = {50000.0, 40000.0, 20000.0};
   Add_Curve(
@@ -106,16 +106,16 @@ TEST_F(Input_Curves, SiCurveWithLeadingPointIsRefinedWithoutScaling) {
   Compute_Nonlinear_Bending_Properties();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_DOUBLE_EQ(M.Axial_Thrust(1), 250.0);  // kN as input
-  ASSERT_EQ(M.i_MC_Points(1, 1), 148);
-  EXPECT_EQ(M.MC_Moment(1, 1, 1), 0.0);
-  EXPECT_EQ(M.MC_Curvature(1, 1, 1), 0.0);
-  EXPECT_DOUBLE_EQ(M.MC_EI(1, 1, 1), 50000.0);
-  EXPECT_NEAR(M.MC_Moment(1, 1, 50), 100.0, 1e-9);  // input point 1
-  EXPECT_NEAR(M.MC_Moment(1, 1, 99), 300.0, 1e-9);  // input point 2
-  EXPECT_NEAR(M.MC_EI(1, 1, 74), 50000.0 - 10000.0 * 24.0 / 49.0, 1e-6);
-  EXPECT_DOUBLE_EQ(M.MC_Moment(1, 1, 148), 400.0);
-  EXPECT_DOUBLE_EQ(M.MC_Curvature(1, 1, 148), 400.0 / 20000.0);
-  EXPECT_DOUBLE_EQ(M.Nominal_Moment_Capacity(1, 1), 400.0);
+  ASSERT_EQ(M.mc_tables.i_MC_Points(1, 1), 148);
+  EXPECT_EQ(M.mc_tables.MC_Moment(1, 1, 1), 0.0);
+  EXPECT_EQ(M.mc_tables.MC_Curvature(1, 1, 1), 0.0);
+  EXPECT_DOUBLE_EQ(M.mc_tables.MC_EI(1, 1, 1), 50000.0);
+  EXPECT_NEAR(M.mc_tables.MC_Moment(1, 1, 50), 100.0, 1e-9);  // input point 1
+  EXPECT_NEAR(M.mc_tables.MC_Moment(1, 1, 99), 300.0, 1e-9);  // input point 2
+  EXPECT_NEAR(M.mc_tables.MC_EI(1, 1, 74), 50000.0 - 10000.0 * 24.0 / 49.0, 1e-6);
+  EXPECT_DOUBLE_EQ(M.mc_tables.MC_Moment(1, 1, 148), 400.0);
+  EXPECT_DOUBLE_EQ(M.mc_tables.MC_Curvature(1, 1, 148), 400.0 / 20000.0);
+  EXPECT_DOUBLE_EQ(M.mc_tables.Nominal_Moment_Capacity(1, 1), 400.0);
 
   const auto p = plot();
   ASSERT_EQ(p.size(), 1u + 1u + 148u);
@@ -141,11 +141,11 @@ TEST_F(Input_Curves, SiCurveWithLeadingPointIsRefinedWithoutScaling) {
 }
 
 TEST_F(Input_Curves, UsPlotRecordsShowKipsAndOnlySectionOneCounts) {
-  M.i_Number_of_Sections = 2;
+  M.sections.i_Number_of_Sections = 2;
   Use_Thrusts({0.0});
   for (int s = 1; s <= 2; ++s) {
     Add_Curve(
-        M.Pile_Section(s), 1, 0.0, 2, false, [](int p) { return 1e6 * p; },
+        M.sections.Pile_Section(s), 1, 0.0, 2, false, [](int p) { return 1e6 * p; },
         [](int) { return 1e10; });
   }
   for (int s = 1; s <= 2; ++s) {
@@ -199,8 +199,8 @@ TEST_P(Reconcile, ThrustsOfInputCurves) {
   }
   int s = 1;
   if (c.earlier_type >= 0) {
-    M.i_Number_of_Sections = 2;
-    Pile_Section& E = M.Pile_Section(1);
+    M.sections.i_Number_of_Sections = 2;
+    Pile_Section& E = M.sections.Pile_Section(1);
     E.i_Section_Type = c.earlier_type;
     if (c.earlier_type == 11) {  // its curves, for the run's list
       E.Elastic_Modulus = 29e6;
@@ -211,7 +211,7 @@ TEST_P(Reconcile, ThrustsOfInputCurves) {
     s = 2;
   }
   M.run.i_Current_Section = s;
-  Pile_Section& S = M.Pile_Section(s);
+  Pile_Section& S = M.sections.Pile_Section(s);
   int t = 0;
   for (double thrust : c.curve_thrusts) {
     ++t;
@@ -225,7 +225,7 @@ TEST_P(Reconcile, ThrustsOfInputCurves) {
   if (c.status == 135) {
     EXPECT_NE(find_line(rep, "**** Input Data Error No. 35 ****"), -1);
     EXPECT_NE(find_line(rep, "Kavro ended prematurely due to input error number INP00035"), -1);
-    EXPECT_EQ(M.i_MC_Points(s, 1), 0);  // no table written
+    EXPECT_EQ(M.mc_tables.i_MC_Points(s, 1), 0);  // no table written
     return;
   }
   if (c.analysis_type == Analysis_Type_EI_Only) {
@@ -236,13 +236,15 @@ TEST_P(Reconcile, ThrustsOfInputCurves) {
   } else {
     ASSERT_EQ(M.i_Number_of_Thrusts, t);
   }
-  for (int k = 1; k <= t; ++k) EXPECT_EQ(M.i_MC_Points(s, k), c.points == 40 ? 79 : 150);
+  for (int k = 1; k <= t; ++k) EXPECT_EQ(M.mc_tables.i_MC_Points(s, k), c.points == 40 ? 79 : 150);
   if (c.earlier_type == 11) {
     // The earlier elastic section has a curve at every index of the new list.
     for (int k = 1; k <= t; ++k) {
-      EXPECT_EQ(M.i_MC_Points(1, k), 150) << k;
-      EXPECT_DOUBLE_EQ(M.MC_Moment(1, k, 150), M.MC_Moment(1, 1, 150)) << k;
-      EXPECT_DOUBLE_EQ(M.Nominal_Moment_Capacity(1, k), M.Nominal_Moment_Capacity(1, 1)) << k;
+      EXPECT_EQ(M.mc_tables.i_MC_Points(1, k), 150) << k;
+      EXPECT_DOUBLE_EQ(M.mc_tables.MC_Moment(1, k, 150), M.mc_tables.MC_Moment(1, 1, 150)) << k;
+      EXPECT_DOUBLE_EQ(M.mc_tables.Nominal_Moment_Capacity(1, k),
+                       M.mc_tables.Nominal_Moment_Capacity(1, 1))
+          << k;
     }
   }
 }

@@ -287,7 +287,7 @@ TEST_P(Strand_Law, StressAtAStrain) {
     SCOPED_TRACE(units);
     M.options.IUNITS = units;
     M.i_Material_Code = c.material;
-    M.Pile_Section(1).i_Strand_Size = c.size;
+    M.sections.Pile_Section(1).i_Strand_Size = c.size;
     M.NumBars = 8;
     M.b_Steel_Yielded = false;
     M.Prestress_Steel_Strain = -0.004;

@@ -371,7 +371,7 @@ TEST_F(Outputs, ConcreteSummaryWithFactoredCapacities) {
   M.Section_Thrust(1) = 100.0;
   M.rd_Mcap(1) = 1000.0;
   M.rd_Mcap_Strain(1) = 0.003;
-  M.i_MC_Points(1, 1) = 3;
+  M.mc_tables.i_MC_Points(1, 1) = 3;
   const double moment[3] = {500.0, 1000.0, 1500.0}, ei[3] = {4e5, 3e5, 2e5};
   for (long i = 1; i <= 3; ++i) {
     M.rd_Moment(1, i) = moment[i - 1];
@@ -458,14 +458,14 @@ class Curve_Files : public Outputs {
     M.i_Section_Thrusts = 2;
     for (long j = 1; j <= 2; ++j) {
       M.Axial_Thrust(j) = j == 1 ? -100.0 : 250.0;
-      M.i_MC_Points(s, j) = 2;
-      M.Nominal_Moment_Capacity(s, j) = 2500.0;
-      M.MC_Moment(s, j, 1) = 1.5;
-      M.MC_EI(s, j, 1) = 2.0;
-      M.MC_Curvature(s, j, 1) = 0.75;
-      M.MC_Moment(s, j, 2) = std::numeric_limits<double>::quiet_NaN();
-      M.MC_EI(s, j, 2) = 3.0;
-      M.MC_Curvature(s, j, 2) = 0.5;
+      M.mc_tables.i_MC_Points(s, j) = 2;
+      M.mc_tables.Nominal_Moment_Capacity(s, j) = 2500.0;
+      M.mc_tables.MC_Moment(s, j, 1) = 1.5;
+      M.mc_tables.MC_EI(s, j, 1) = 2.0;
+      M.mc_tables.MC_Curvature(s, j, 1) = 0.75;
+      M.mc_tables.MC_Moment(s, j, 2) = std::numeric_limits<double>::quiet_NaN();
+      M.mc_tables.MC_EI(s, j, 2) = 3.0;
+      M.mc_tables.MC_Curvature(s, j, 2) = 0.5;
     }
   }
   void Name(long k, const std::string& name) {
@@ -508,7 +508,7 @@ TEST_F(Curve_Files, RecordsOfSiCurvesReplaceTheFile) {
   Labels(SI);
   Two_Curves();
   M.i_Section_Thrusts = 1;
-  M.MC_Moment(2, 1, 2) = 4.0;
+  M.mc_tables.MC_Moment(2, 1, 2) = 4.0;
   Name(2, dir() + "/second.txt");
   {
     FILE* f = std::fopen((dir() + "/second.txt").c_str(), "w");

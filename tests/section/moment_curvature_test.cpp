@@ -114,7 +114,7 @@ double Strain_Compatibility_Moment(double P) {
 constexpr double kRect_Bar_X[8] = {-6.0, 0.0, 6.0, -6.0, 6.0, -6.0, 0.0, 6.0};
 constexpr double kRect_Bar_Y[8] = {9.0, 9.0, 9.0, 0.0, 0.0, -9.0, -9.0, -9.0};
 void Rectangle_With_Eight_Bars() {
-  Pile_Section& S = M.Pile_Section(1);
+  Pile_Section& S = M.sections.Pile_Section(1);
   S.i_Section_Type = 0;
   S.Section_Length = 480.0;
   S.Rect_Depth = 24.0;
@@ -223,10 +223,10 @@ TEST_F(Curves, SteelPipeUnderNoThrust) {
   Expect_Consistent_Curve(24.0, false);
 
   // Stored for the solver: kip units, the capacity in inch-pounds.
-  EXPECT_EQ(M.i_MC_Points(1, 1), m);
-  EXPECT_EQ(M.MC_EI(1, 1, 2), M.rd_EI(1, 2));
-  EXPECT_EQ(M.MC_Moment(1, 1, m), M.rd_Moment(1, m));
-  EXPECT_EQ(M.Nominal_Moment_Capacity(1, 1), 1000.0 * M.rd_Mcap(1));
+  EXPECT_EQ(M.mc_tables.i_MC_Points(1, 1), m);
+  EXPECT_EQ(M.mc_tables.MC_EI(1, 1, 2), M.rd_EI(1, 2));
+  EXPECT_EQ(M.mc_tables.MC_Moment(1, 1, m), M.rd_Moment(1, m));
+  EXPECT_EQ(M.mc_tables.Nominal_Moment_Capacity(1, 1), 1000.0 * M.rd_Mcap(1));
   EXPECT_EQ(find_line(report(), "Concrete Properties:"), -1);
 }
 
@@ -280,7 +280,7 @@ TEST_F(Curves, CasedShaftShowsNoTensionControl) {
   Shaft();
   Compute();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  Pile_Section& S = M.Pile_Section(1);
+  Pile_Section& S = M.sections.Pile_Section(1);
   S.i_Section_Type = 2;
   S.Casing_Wall_Thickness = 0.5;
   S.Casing_Yield_Stress = 36000.0;
@@ -401,7 +401,7 @@ TEST_F(Curves, TensionNearTheCapacityEndsTheCurveAtItsLastBalancedPoint) {
   Compute();
   EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.i_Curve_Points(1), 79);
-  EXPECT_EQ(M.i_MC_Points(1, 1), 79);
+  EXPECT_EQ(M.mc_tables.i_MC_Points(1, 1), 79);
   Expect_Consistent_Curve(36.0, true);
   const auto rep = report();
   EXPECT_EQ(find_line(rep, "**** Runtime Error No. 16 ****"), -1);
@@ -435,8 +435,8 @@ TEST_F(Curves, CompressionCurveThatCannotBalanceEndsAtItsLastBalancedPoint) {
   EXPECT_NEAR(M.rd_Mcap(1), expected, 0.001 * expected);
   Expect_Consistent_Curve(24.0, true);
 
-  EXPECT_EQ(M.i_MC_Points(1, 1), 80);
-  EXPECT_GT(M.i_MC_Points(1, 2), 1);
+  EXPECT_EQ(M.mc_tables.i_MC_Points(1, 1), 80);
+  EXPECT_GT(M.mc_tables.i_MC_Points(1, 2), 1);
   const double at_zero = Rectangle_Moment_At_0003(0.0);
   EXPECT_NEAR(M.rd_Mcap(2), at_zero, 0.005 * at_zero);
   EXPECT_NE(find_line(report(),
@@ -449,11 +449,11 @@ TEST_F(Curves, CompressionCurveThatCannotBalanceEndsAtItsLastBalancedPoint) {
 // bending properties only its section stops the run with Input Data Error 44.
 TEST_F(Curves, MicropileSectionStopsTheRun) {
   M.options.i_Analysis_Type = Analysis_Type_EI_Only;
-  M.i_Number_of_Sections = 2;
+  M.sections.i_Number_of_Sections = 2;
   Shaft(1);
   Compute(1);
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  M.Pile_Section(2).i_Section_Type = 14;
+  M.sections.Pile_Section(2).i_Section_Type = 14;
   Compute(2);
   EXPECT_EQ(M.run.i_Error_Status, 144);
   const std::vector<std::string> block = {
@@ -490,7 +490,7 @@ class First_Curvature : public Curve_Test,
 TEST_P(First_Curvature, FollowsTheWidth) {
   const First_Curvature_Case& c = GetParam();
   Shaft();
-  Pile_Section& S = M.Pile_Section(1);
+  Pile_Section& S = M.sections.Pile_Section(1);
   S.Section_Diameter = c.diameter;
   if (c.si) {
     Use_Units(SI);
@@ -548,7 +548,7 @@ TEST_F(Curves, BendingPropertiesOnlyKeepThrustsInsideTheCapacities) {
             -1);
   EXPECT_EQ(plot()[0],
             record("    2", "Line 3d : Number of axial thrusts for EI-only computations"));
-  EXPECT_EQ(M.i_MC_Points(1, 2), M.i_Curve_Points(2));
+  EXPECT_EQ(M.mc_tables.i_MC_Points(1, 2), M.i_Curve_Points(2));
 }
 
 // A list of which nothing stays computes no curve and leaves the run no thrust.

@@ -230,7 +230,7 @@ TEST_P(Moment_Estimate, ByKindAndType) {
   const Estimate_Case& c = GetParam();
   Round_Pile(USCS, 0.2);
   M.i_Section_Kind = c.kind;
-  M.Pile_Section(1).i_Section_Type = c.type;
+  M.sections.Pile_Section(1).i_Section_Type = c.type;
   Initialize_EI_Vars(0.0, 0.0);
   const double Mn = c.k * 24.0 * 1.224 * 270.0;
   char value[32];

@@ -25,7 +25,7 @@ class Section_Test : public ::testing::Test {
     ASSERT_TRUE(Plot_File.open((dir_ + "/plot.txt").c_str()));
     Use_Units(USCS);
     M.options.i_Analysis_Type = Analysis_Type_Pile;
-    M.i_Number_of_Sections = 1;
+    M.sections.i_Number_of_Sections = 1;
     M.run.i_Current_Section = 1;
   }
   void TearDown() override {

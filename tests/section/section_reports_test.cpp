@@ -33,7 +33,7 @@ using Section_Reports = Section_Test;
 // A 24 in x 0.5 in steel pipe of 36 ksi and 29000 ksi (given in psi): I = pi/64 (24^4 -
 // 23^4) = 2549.35 in^4, Z = (24^3 - 23^3)/6 = 276.17 in^3, Fy Z = 9942 in-kip.
 TEST_F(Section_Reports, SteelPipeBlockShowsInertiaPlasticModulusAndMoment) {
-  Pile_Section& S = M.Pile_Section(1);
+  Pile_Section& S = M.sections.Pile_Section(1);
   S.i_Section_Type = 4;
   S.Section_Length = 480.0;
   S.Section_Diameter = 24.0;
@@ -78,7 +78,7 @@ TEST_F(Section_Reports, SteelPipeBlockShowsInertiaPlasticModulusAndMoment) {
 
 TEST_F(Section_Reports, SiSteelPipeShowsKilopascalsAndCubicMeters) {
   Use_Units(SI);
-  Pile_Section& S = M.Pile_Section(1);
+  Pile_Section& S = M.sections.Pile_Section(1);
   S.i_Section_Type = 4;
   S.Section_Length = 12.0;
   S.Section_Diameter = 0.6096;
@@ -98,7 +98,7 @@ TEST_F(Section_Reports, SiSteelPipeShowsKilopascalsAndCubicMeters) {
 // 4 ksi, fy = 60 ksi: Ag = pi/4 36^2 = 1017.88 sq. in., As = 12 sq. in.,
 // Pn = 0.85 x 4 x (Ag - As) + 60 x 12 = 4139.98 kips, tension -60 x 12 = -720 kips.
 TEST_F(Section_Reports, RoundReinforcedShaftCapacitiesAndBarTable) {
-  Pile_Section& S = M.Pile_Section(1);
+  Pile_Section& S = M.sections.Pile_Section(1);
   S.i_Section_Type = 1;
   S.Section_Length = 600.0;
   S.Section_Diameter = 36.0;
@@ -177,7 +177,7 @@ TEST_F(Section_Reports, RoundReinforcedShaftCapacitiesAndBarTable) {
 // Bars on a circle inside a casing lie on the casing's inside diameter, shifted by the
 // offset of the cage; bars given one by one keep their input positions.
 TEST_F(Section_Reports, CasedShaftBarsLieInsideTheCasingAndFollowTheCage) {
-  Pile_Section& S = M.Pile_Section(1);
+  Pile_Section& S = M.sections.Pile_Section(1);
   S.i_Section_Type = 2;
   S.Section_Length = 240.0;
   S.Section_Diameter = 40.0;
@@ -222,7 +222,7 @@ TEST_F(Section_Reports, CasedShaftBarsLieInsideTheCasingAndFollowTheCage) {
 // aggregate size of 0 leaves out the ratio.
 TEST_F(Section_Reports, SiShaftWithBarsGivenOneByOne) {
   Use_Units(SI);
-  Pile_Section& S = M.Pile_Section(1);
+  Pile_Section& S = M.sections.Pile_Section(1);
   S.i_Section_Type = 1;
   S.Section_Length = 10.0;
   S.Section_Diameter = 0.9;
@@ -268,7 +268,7 @@ TEST_F(Section_Reports, SiShaftWithBarsGivenOneByOne) {
 // A hollow core: concrete neither in the core nor in its steel ring; no bars (its circle
 // flag left over from elsewhere places none).
 TEST_F(Section_Reports, CasingWithHollowCoreAndNoBars) {
-  Pile_Section& S = M.Pile_Section(1);
+  Pile_Section& S = M.sections.Pile_Section(1);
   S.i_Section_Type = 3;
   S.Section_Length = 360.0;
   S.Section_Diameter = 48.0;
@@ -317,7 +317,7 @@ TEST_F(Section_Reports, CasingWithHollowCoreAndNoBars) {
 // fr = -7.5 sqrt(5000) psi, Ag = 432 sq. in., As = 3.16 sq. in., Pn = 0.85 x 5 x (432 -
 // 3.16) + 60 x 3.16 kips.
 TEST_F(Section_Reports, RectangularPileWithBarDetails) {
-  Pile_Section& S = M.Pile_Section(1);
+  Pile_Section& S = M.sections.Pile_Section(1);
   S.i_Section_Type = 0;
   S.Section_Length = 240.0;
   S.Rect_Depth = 24.0;
@@ -381,7 +381,7 @@ TEST_F(Section_Reports, RectangularPileWithBarDetails) {
 // An octagon 24 in wide with eight smooth 160 ksi bars: no stress-strain note lines,
 // material code 4 + 4, the octagon's outline with the half side 0.2071 D.
 TEST_F(Section_Reports, OctagonalPrestressedPileWithStrandDetails) {
-  Pile_Section& S = M.Pile_Section(1);
+  Pile_Section& S = M.sections.Pile_Section(1);
   S.i_Section_Type = 9;
   S.Section_Length = 480.0;
   S.Section_Diameter = 24.0;
@@ -443,7 +443,7 @@ TEST_F(Section_Reports, OctagonalPrestressedPileWithStrandDetails) {
 
 TEST_F(Section_Reports, PciStrandsWriteTheirNoteLinesAndSiStrengthInKilopascals) {
   Use_Units(SI);
-  Pile_Section& S = M.Pile_Section(1);
+  Pile_Section& S = M.sections.Pile_Section(1);
   S.i_Section_Type = 8;  // square with a void and a chamfer
   S.Section_Length = 12.0;
   S.Section_Diameter = 0.6;
@@ -469,7 +469,7 @@ TEST_F(Section_Reports, PciStrandsWriteTheirNoteLinesAndSiStrengthInKilopascals)
 }
 
 TEST_F(Section_Reports, BarCircleThatCannotHoldTheBarsStopsBeforeTheBlock) {
-  Pile_Section& S = M.Pile_Section(1);
+  Pile_Section& S = M.sections.Pile_Section(1);
   S.i_Section_Type = 1;
   S.Section_Diameter = 36.0;
   S.b_Rebar_In_Circle = true;
@@ -515,7 +515,7 @@ TEST_P(Prestressed_Blocks, DimensionLinesThenStrandDetails) {
   const Prestressed_Case& c = GetParam();
   M.run.i_Error_Status = 0;
   Use_Units(c.iunits);
-  Pile_Section& S = M.Pile_Section(1);
+  Pile_Section& S = M.sections.Pile_Section(1);
   S.i_Section_Type = c.type;
   S.Section_Length = c.length;
   S.Section_Diameter = c.width;

@@ -82,8 +82,8 @@ class Slice_Test : public Section_Test {
     M.rd_Curvature(1, 1) = 0.0;
     M.rd_Tens_Strain(1, 1) = 0.0;
     M.rd_NA_Trial = 0.0;
-    M.Pile_Section(1).i_Section_Type = 0;
-    M.Pile_Section(1).i_Strand_Size = 0;
+    M.sections.Pile_Section(1).i_Section_Type = 0;
+    M.sections.Pile_Section(1).i_Strand_Size = 0;
   }
 
   // Type 1, a round reinforced shaft of diameter D.
@@ -91,7 +91,7 @@ class Slice_Test : public Section_Test {
     M.i_Section_Kind = 2;
     M.i_Geometry_Code = 3;
     M.Section_Depth = D;
-    M.Pile_Section(1).i_Section_Type = 1;
+    M.sections.Pile_Section(1).i_Section_Type = 1;
   }
   // Type 4, a steel pipe (ksi).
   static void Steel_Pipe(double D, double t, double Fy, double E) {
@@ -103,7 +103,7 @@ class Slice_Test : public Section_Test {
     M.Casing_Wall_Thickness = t;
     M.rd_Casing_Fy = Fy;
     M.rd_Casing_E = E;
-    M.Pile_Section(1).i_Section_Type = 4;
+    M.sections.Pile_Section(1).i_Section_Type = 4;
   }
   // Type 0, a rectangle d deep and w wide.
   static void Rectangle(double d, double w) {
@@ -130,7 +130,7 @@ class Slice_Test : public Section_Test {
       M.rd_Core_Fy = 50.0;
       M.rd_Core_E = 29000.0;
     }
-    M.Pile_Section(1).i_Section_Type = Do > 0.0 ? 3 : 2;
+    M.sections.Pile_Section(1).i_Section_Type = Do > 0.0 ? 3 : 2;
   }
   // The 8-vertex outline counter-clockwise from the lower right, as the driver builds it.
   static void Outline(double h, double r) {
@@ -152,7 +152,7 @@ class Slice_Test : public Section_Test {
     Outline(0.2071 * b, 0.5 * b);
     M.i_Num_Cores = Dv > 0.0 ? 1 : 0;
     M.Core_Diameter(1) = Dv;
-    M.Pile_Section(1).i_Section_Type = Dv > 0.0 ? 10 : 9;
+    M.sections.Pile_Section(1).i_Section_Type = Dv > 0.0 ? 10 : 9;
   }
   // Type 7 with a corner chamfer c.
   static void Chamfered_Square(double b, double c) {
@@ -162,7 +162,7 @@ class Slice_Test : public Section_Test {
     M.Section_Depth = b;
     M.Section_Width = b;
     Outline(0.5 * b - c, 0.5 * b);
-    M.Pile_Section(1).i_Section_Type = 7;
+    M.sections.Pile_Section(1).i_Section_Type = 7;
   }
   // Types 5 and 6: a round prestressed pile, hollow with a void of diameter Dv.
   static void Round_Prestressed(double D, double Dv) {
@@ -172,7 +172,7 @@ class Slice_Test : public Section_Test {
     M.Section_Depth = D;
     M.i_Num_Cores = Dv > 0.0 ? 1 : 0;
     M.Core_Diameter(1) = Dv;
-    M.Pile_Section(1).i_Section_Type = Dv > 0.0 ? 6 : 5;
+    M.sections.Pile_Section(1).i_Section_Type = Dv > 0.0 ? 6 : 5;
   }
 
   // n equal bars of diameter d and area A evenly on the circle of a section of diameter D

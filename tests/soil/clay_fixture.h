@@ -57,8 +57,8 @@ class Clay_Test : public Soil_Test {
     M.Epsilon_50.fill(0.0);
     M.J_Factor.fill(0.0);
     M.i_Number_of_Layers = 0;
-    M.i_Number_of_Sections = 1;
-    M.Pile_Section(1).i_Section_Type = 0;
+    M.sections.i_Number_of_Sections = 1;
+    M.sections.Pile_Section(1).i_Section_Type = 0;
     M.PY_J_Input = 0.0;
     M.PY_Avg_Cohesion = 0.0;
     Set_Uniform_Pile(480.0, 24.0, 48);

@@ -102,14 +102,14 @@ TEST_F(Massive_Rock, BendingStiffnessOfEachPoint) {
   // Printed curves take the stiffness of the first node of the first section that reaches
   // the depth; below every section (here the property points end above the layer's
   // bottom), the last one's.
-  M.i_Number_of_Sections = 2;
-  M.i_Number_of_Property_Points = 4;
-  M.Prop_Depth(2) = M.Prop_Depth(3) = 100.0;
-  M.Prop_Depth(4) = 470.0;
+  M.sections.i_Number_of_Sections = 2;
+  M.property_profile.i_Number_of_Property_Points = 4;
+  M.property_profile.Prop_Depth(2) = M.property_profile.Prop_Depth(3) = 100.0;
+  M.property_profile.Prop_Depth(4) = 470.0;
   for (int k = 3; k <= 4; ++k) {
-    M.Prop_Diameter(k) = M.Prop_Stress_Diameter(k) = kDiameter;
-    M.Prop_Inertia(k) = kInertia;
-    M.Prop_Modulus(k) = kModulus;
+    M.property_profile.Prop_Diameter(k) = M.property_profile.Prop_Stress_Diameter(k) = kDiameter;
+    M.property_profile.Prop_Inertia(k) = kInertia;
+    M.property_profile.Prop_Modulus(k) = kModulus;
   }
   M.nodes.i_First_Node_Of_Section(2) = 12;
   M.nodes.Node_EI0(1) = 3.0 * kEI;

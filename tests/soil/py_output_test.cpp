@@ -24,7 +24,7 @@ class Printed_Curves : public Soil_Test {
   void SetUp() override {
     Soil_Test::SetUp();
     Set_Uniform_Pile(240.0, 24.0, 24);
-    M.i_Number_of_Sections = 1;
+    M.sections.i_Number_of_Sections = 1;
     Set_Layer(1, "Elast SG", 0.0, 120.0);
     Set_Layer(2, "Frz Soil", 120.0, 180.0);
     Set_Layer(3, "Elast SG", 180.0, 240.0);
@@ -155,7 +155,7 @@ class Printed_User_Curves : public Soil_Test {
     Soil_Test::SetUp();
     Use_SI_Units();
     Set_Uniform_Pile(10.0, 0.6, 40);
-    M.i_Number_of_Sections = 1;
+    M.sections.i_Number_of_Sections = 1;
     Set_Layer(1, "User p-y", 0.0, 10.0);
     const double y[3] = {0.0, 0.01, 0.1}, top[3] = {0.0, 100.0, 200.0},
                  bottom[3] = {0.0, 300.0, 600.0};

@@ -264,9 +264,12 @@ INSTANTIATE_TEST_SUITE_P(
         Check_Case{"EirNegative", [] { M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = -50000.0; }, 140, 0,
                    "(2 yrm^0.25) / Kni =  -3.1609E-03 is zero, negative or not finite."},
         // No diameter: yrm = 0.
-        Check_Case{"NoDiameter", [] { M.Prop_Diameter(1) = M.Prop_Diameter(2) = 0.0; }, 222, 0,
-                   "Problem:  The input value for k_rm is less than or equal to zero. \n"
-                   "Solution: Check the input values for weak rock properties in soil layer 1\n\n"},
+        Check_Case{
+            "NoDiameter",
+            [] { M.property_profile.Prop_Diameter(1) = M.property_profile.Prop_Diameter(2) = 0.0; },
+            222, 0,
+            "Problem:  The input value for k_rm is less than or equal to zero. \n"
+            "Solution: Check the input values for weak rock properties in soil layer 1\n\n"},
         Check_Case{"RQDAbove100", [] { Rock_Test::Both(M.RQD, 1, 100.0001); }, 149, 0, ""}),
     [](const ::testing::TestParamInfo<Check_Case>& i) { return std::string(i.param.name); });
 

@@ -71,11 +71,11 @@ class Rock_Test : public Soil_Test {
     Use_Units(1);
     Set_Uniform_Pile(kLength, kDiameter, 48);
     for (int k = 1; k <= 2; ++k) {
-      M.Prop_Inertia(k) = kInertia;
-      M.Prop_Modulus(k) = kModulus;
+      M.property_profile.Prop_Inertia(k) = kInertia;
+      M.property_profile.Prop_Modulus(k) = kModulus;
     }
-    M.i_Number_of_Sections = 1;
-    M.Pile_Section(1).i_Section_Type = 0;
+    M.sections.i_Number_of_Sections = 1;
+    M.sections.Pile_Section(1).i_Section_Type = 0;
     M.nodes.i_First_Node_Of_Section(1) = 1;
     M.nodes.i_Last_Node_Of_Section(1) = 49;
     for (int j = 1; j <= 49; ++j) M.nodes.Node_EI0(j) = kEI;

@@ -82,7 +82,7 @@ class Sand_Criteria : public Soil_Test {
     M.PY_Depth.fill(0.0);
     M.PY_Print_Depth.fill(0.0);
     // The pile is given by its property points alone: no section keeps a shape of its own.
-    for (long k = 1; k <= Max_Sections; ++k) M.Pile_Section(k).i_Section_Type = 0;
+    for (long k = 1; k <= Max_Sections; ++k) M.sections.Pile_Section(k).i_Section_Type = 0;
   }
 
   // Layer L with the same effective unit weight (internal units) at both points.

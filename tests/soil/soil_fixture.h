@@ -93,15 +93,15 @@ class Soil_Test : public ::testing::Test {
   // A pile of one diameter over its whole length, divided into n increments.
   static void Set_Uniform_Pile(double length, double diameter, int increments) {
     M.geometry.Pile_Length = length;
-    M.i_Number_of_Property_Points = 2;
-    M.Prop_Depth(1) = 0.0;
-    M.Prop_Depth(2) = length;
+    M.property_profile.i_Number_of_Property_Points = 2;
+    M.property_profile.Prop_Depth(1) = 0.0;
+    M.property_profile.Prop_Depth(2) = length;
     for (int k = 1; k <= 2; ++k) {
-      M.Prop_Diameter(k) = diameter;
-      M.Prop_Stress_Diameter(k) = diameter;
-      M.Prop_Inertia(k) = 1000.0;
-      M.Prop_Modulus(k) = 29e6;
-      M.Prop_Area(k) = 10.0;
+      M.property_profile.Prop_Diameter(k) = diameter;
+      M.property_profile.Prop_Stress_Diameter(k) = diameter;
+      M.property_profile.Prop_Inertia(k) = 1000.0;
+      M.property_profile.Prop_Modulus(k) = 29e6;
+      M.property_profile.Prop_Area(k) = 10.0;
     }
     M.options.NumberPileIncrements = increments;
     M.nodes.i_Number_of_Nodes = increments + 1;
