@@ -956,11 +956,7 @@ struct Held_Input_Records {
 // ---------------------------------------------------------------------------------------
 // All records; each is a plain struct, and the model is their aggregate.
 // ---------------------------------------------------------------------------------------
-struct Model : Section_Slice_Model,
-               Section_Curve_Tables,
-               Section_Unit_Labels,
-               Section_Thrust_List,
-               Soil_Layer_Table,
+struct Model : Soil_Layer_Table,
                Soil_Property_Profile,
                User_PY_Curves,
                PY_Point_State,
@@ -997,6 +993,10 @@ struct Model : Section_Slice_Model,
   Pile_Section_Table sections;
   Pile_Property_Profile property_profile;
   Moment_Curvature_Tables mc_tables;
+  Section_Slice_Model section_model;
+  Section_Curve_Tables section_curves;
+  Section_Unit_Labels section_labels;
+  Section_Thrust_List section_thrusts;
 };
 
 extern Model M;

@@ -20,15 +20,17 @@ bool US_Section() { return M.options.IUNITS == USCS; }
 
 // Strain at the edge opposite the compression edge, for the trial depth of the search.
 double Edge_Strain() {
-  const double phi = M.rd_Curvature(M.i_Current_Thrust, M.i_curve);
-  const double prestrain = M.i_Material_Code >= 3 ? M.Prestress_Concrete_Strain : 0.0;
-  return (M.rd_NA_Trial - M.rd_Depth) * phi + prestrain;
+  const double phi =
+      M.section_curves.rd_Curvature(M.section_curves.i_Current_Thrust, M.section_curves.i_curve);
+  const double prestrain =
+      M.section_model.i_Material_Code >= 3 ? M.section_model.Prestress_Concrete_Strain : 0.0;
+  return (M.section_model.rd_NA_Trial - M.section_model.rd_Depth) * phi + prestrain;
 }
 
 // The parabola of the tension side, before the rupture test.
 double Tension_Parabola(double e) {
-  const double x = std::fabs(e) / M.rd_Eps0;
-  return -M.rd_Fc * (2.0 * x - x * x);
+  const double x = std::fabs(e) / M.section_model.rd_Eps0;
+  return -M.section_model.rd_Fc * (2.0 * x - x * x);
 }
 
 // The compression side: parabola to fc at the peak strain, straight to 0.85 fc at 0.0038,
@@ -36,18 +38,20 @@ double Tension_Parabola(double e) {
 constexpr double kCrushing_Strain = 0.0038;
 constexpr double kResidual_Stress = 0.001;
 // The ratio x = e / eps0 of the parabola, which holds below x = 1.
-double Strain_Ratio(double e) { return e / M.rd_Eps0; }
-double Parabola_Stress(double x) { return M.rd_Fc * (2.0 * x - x * x); }
+double Strain_Ratio(double e) { return e / M.section_model.rd_Eps0; }
+double Parabola_Stress(double x) { return M.section_model.rd_Fc * (2.0 * x - x * x); }
 double Line_Stress(double e) {
-  return M.rd_Fc - 0.15 * M.rd_Fc * (e - M.rd_Eps0) / (kCrushing_Strain - M.rd_Eps0);
+  return M.section_model.rd_Fc - 0.15 * M.section_model.rd_Fc * (e - M.section_model.rd_Eps0) /
+                                     (kCrushing_Strain - M.section_model.rd_Eps0);
 }
 // An input compression law: straight lines from zero strain through the input points,
 // the residual stress beyond its last strain, as beyond the internal law's crushing strain.
 double Input_Law_Stress(double e) {
   if (e > fn_Crushing_Strain()) return kResidual_Stress;
   double e0 = 0.0, s0 = 0.0;
-  for (std::int32_t k = 1; k <= M.i_Input_Law_Points; ++k) {
-    const double e1 = M.rd_Input_Law_Strain(k), s1 = M.rd_Input_Law_Stress(k);
+  for (std::int32_t k = 1; k <= M.section_model.i_Input_Law_Points; ++k) {
+    const double e1 = M.section_model.rd_Input_Law_Strain(k),
+                 s1 = M.section_model.rd_Input_Law_Stress(k);
     if (e <= e1) return e1 > e0 ? s0 + (s1 - s0) * (e - e0) / (e1 - e0) : s1;
     e0 = e1;
     s0 = s1;
@@ -55,7 +59,7 @@ double Input_Law_Stress(double e) {
   return s0;
 }
 double Compression_Stress(double e) {
-  if (M.i_Input_Law_Points > 0) return Input_Law_Stress(e);
+  if (M.section_model.i_Input_Law_Points > 0) return Input_Law_Stress(e);
   if (e > kCrushing_Strain) return kResidual_Stress;
   const double x = Strain_Ratio(e);
   if (x < 1.0) return Parabola_Stress(x);
@@ -69,12 +73,12 @@ double Compression_Stress(double e) {
 bool Concrete_Slice_Stresses(bool cracked, bool fully_cracked,
                              FArray<double, 1, Max_Slices>& stress) {
   for (long i = 1; i <= kN; ++i) {
-    const double e = M.SliceStrain(i);
+    const double e = M.section_model.SliceStrain(i);
     double s = 0.0;
     if (e <= 0.0) {
       if (!cracked) {
         s = Tension_Parabola(e);
-        if (s < M.rd_Fr || fully_cracked) {
+        if (s < M.section_model.rd_Fr || fully_cracked) {
           cracked = true;
           s = 0.0;
         }
@@ -92,10 +96,10 @@ double Elastic_Plastic(double E, double fy, double e, bool flag) {
   double s = E * e;
   if (s > fy) {
     s = fy;
-    if (flag) M.b_Steel_Yielded = true;
+    if (flag) M.section_model.b_Steel_Yielded = true;
   } else if (s < -fy) {
     s = -fy;
-    if (flag) M.b_Steel_Yielded = true;
+    if (flag) M.section_model.b_Steel_Yielded = true;
   }
   return s;
 }
@@ -155,79 +159,88 @@ double Strand_Stress_Ksi(std::int32_t material, double e) {
 
 void Compute_Confined_Concrete_Parameters(std::int32_t law) {
   if (law == 1) {
-    M.rd_Ec = 0.0;
+    M.section_model.rd_Ec = 0.0;
     return;
   }
   if (law != 2) return;
   const bool us = US_Section();
-  const double fc = us ? M.rd_Fc : M.rd_Fc / kKPa_Per_Ksi;  // ksi
-  const double r = std::sqrt(1000.0 * fc);                  // sqrt of fc in psi
+  const double fc = us ? M.section_model.rd_Fc : M.section_model.rd_Fc / kKPa_Per_Ksi;  // ksi
+  const double r = std::sqrt(1000.0 * fc);  // sqrt of fc in psi
   double Ec = 57.0 * r;
-  double Fr = M.i_Material_Code == 2 ? -0.0075 * r : -0.004 * r;
-  if (M.b_Fr_Override) Fr = us ? M.rd_Fr_Override : M.rd_Fr_Override / kKPa_Per_Ksi;
-  M.rd_Eps0 = 1.7 * fc / Ec;
-  M.rd_Eps_Crack = -M.rd_Eps0 * (1.0 - std::sqrt(1.0 + Fr / fc));
+  double Fr = M.section_model.i_Material_Code == 2 ? -0.0075 * r : -0.004 * r;
+  if (M.section_model.b_Fr_Override)
+    Fr = us ? M.section_model.rd_Fr_Override : M.section_model.rd_Fr_Override / kKPa_Per_Ksi;
+  M.section_model.rd_Eps0 = 1.7 * fc / Ec;
+  M.section_model.rd_Eps_Crack = -M.section_model.rd_Eps0 * (1.0 - std::sqrt(1.0 + Fr / fc));
   if (!us) {  // back to kPa, fc included
-    M.rd_Fc = fc * kKPa_Per_Ksi;
+    M.section_model.rd_Fc = fc * kKPa_Per_Ksi;
     Ec = Ec * kKPa_Per_Ksi;
     Fr = Fr * kKPa_Per_Ksi;
   }
-  M.rd_Ec = Ec;
-  M.rd_Fr = Fr;
+  M.section_model.rd_Ec = Ec;
+  M.section_model.rd_Fr = Fr;
 }
 
 double fn_Crushing_Strain() {
-  return M.i_Input_Law_Points > 0 ? M.rd_Input_Law_Strain(M.i_Input_Law_Points) : kCrushing_Strain;
+  return M.section_model.i_Input_Law_Points > 0
+             ? M.section_model.rd_Input_Law_Strain(M.section_model.i_Input_Law_Points)
+             : kCrushing_Strain;
 }
 
 void Compute_Slice_Strains(double phi, double dn) {
-  for (long i = 1; i <= kN; ++i) M.SliceStrain(i) = (dn - M.SliceCentroidDepth(i)) * phi;
+  for (long i = 1; i <= kN; ++i)
+    M.section_model.SliceStrain(i) = (dn - M.section_model.SliceCentroidDepth(i)) * phi;
 }
 
 void Compute_Concrete_Stresses() {
-  if (M.i_Concrete_Law == 1) {
-    M.Concrete_Slice_Stress.fill(0.0);
+  if (M.section_model.i_Concrete_Law == 1) {
+    M.section_model.Concrete_Slice_Stress.fill(0.0);
     return;
   }
-  if (M.i_Concrete_Law != 2) return;
+  if (M.section_model.i_Concrete_Law != 2) return;
   const double et = Edge_Strain();
-  M.rd_Tens_Strain(M.i_Current_Thrust, M.i_curve) = et;
-  M.b_Section_Cracked =
-      Concrete_Slice_Stresses(et < M.rd_Eps_Crack, M.b_Fully_Cracked, M.Concrete_Slice_Stress);
+  M.section_curves.rd_Tens_Strain(M.section_curves.i_Current_Thrust, M.section_curves.i_curve) = et;
+  M.section_model.b_Section_Cracked =
+      Concrete_Slice_Stresses(et < M.section_model.rd_Eps_Crack, M.section_model.b_Fully_Cracked,
+                              M.section_model.Concrete_Slice_Stress);
 }
 
 void Compute_Concrete_Stresses_Inside_Core() {
-  if (M.i_Core_Concrete_Law != 2) return;
-  if (Edge_Strain() < M.rd_Eps_Crack) M.b_Section_Cracked = true;
+  if (M.section_model.i_Core_Concrete_Law != 2) return;
+  if (Edge_Strain() < M.section_model.rd_Eps_Crack) M.section_model.b_Section_Cracked = true;
   // Starts from what the section's concrete left; b_Fully_Cracked acts only through it.
-  M.b_Section_Cracked =
-      Concrete_Slice_Stresses(M.b_Section_Cracked, false, M.Inner_Concrete_Slice_Stress);
+  M.section_model.b_Section_Cracked = Concrete_Slice_Stresses(
+      M.section_model.b_Section_Cracked, false, M.section_model.Inner_Concrete_Slice_Stress);
 }
 
 void Compute_Rebar_Stresses() {
-  const std::int32_t material = M.i_Material_Code;
+  const std::int32_t material = M.section_model.i_Material_Code;
   if (material == 2) {
     // Every slice is limited. Whether the bars yield is judged at their centres in the
     // balanced state of the point (fn_Bar_Stress), not here at the search's trial depths.
     for (long i = 1; i <= kN; ++i) {
-      M.Rebar_Slice_Stress(i) = Elastic_Plastic(M.rd_Bar_E, M.rd_Bar_Fy, M.SliceStrain(i), false);
+      M.section_model.Rebar_Slice_Stress(i) =
+          Elastic_Plastic(M.section_model.rd_Bar_E, M.section_model.rd_Bar_Fy,
+                          M.section_model.SliceStrain(i), false);
     }
   } else if (material >= 4 && material <= 9) {
     const bool us = US_Section();
     for (long i = 1; i <= kN; ++i) {
-      const double s = Strand_Stress_Ksi(material, M.SliceStrain(i) + M.Prestress_Steel_Strain);
-      M.Rebar_Slice_Stress(i) = us ? s : s * kKPa_Per_Ksi;
+      const double s = Strand_Stress_Ksi(
+          material, M.section_model.SliceStrain(i) + M.section_model.Prestress_Steel_Strain);
+      M.section_model.Rebar_Slice_Stress(i) = us ? s : s * kKPa_Per_Ksi;
     }
   } else {
-    M.Rebar_Slice_Stress.fill(0.0);  // a steel pipe has no bars
+    M.section_model.Rebar_Slice_Stress.fill(0.0);  // a steel pipe has no bars
   }
 }
 
 double fn_Bar_Stress(double e) {
-  const std::int32_t material = M.i_Material_Code;
-  if (material == 2) return Elastic_Plastic(M.rd_Bar_E, M.rd_Bar_Fy, e, false);
+  const std::int32_t material = M.section_model.i_Material_Code;
+  if (material == 2)
+    return Elastic_Plastic(M.section_model.rd_Bar_E, M.section_model.rd_Bar_Fy, e, false);
   if (material >= 4 && material <= 9) {
-    const double s = Strand_Stress_Ksi(material, e + M.Prestress_Steel_Strain);
+    const double s = Strand_Stress_Ksi(material, e + M.section_model.Prestress_Steel_Strain);
     return US_Section() ? s : s * kKPa_Per_Ksi;
   }
   return 0.0;
@@ -236,42 +249,49 @@ double fn_Bar_Stress(double e) {
 void Compute_Core_Stresses() {
   // Stresses outside the core's slices are 0 too: readers of all slices must not see a
   // stress an earlier section left there.
-  M.Core_Slice_Stress.fill(0.0);
-  if (M.Core_Wall_Thickness <= 0.0) return;  // no core steel (the void of a hollow section)
-  for (long i = M.Core_Top_Slice; i <= M.Core_Bottom_Slice; ++i) {
-    M.Core_Slice_Stress(i) = Elastic_Plastic(M.rd_Core_E, M.rd_Core_Fy, M.SliceStrain(i), true);
+  M.section_model.Core_Slice_Stress.fill(0.0);
+  if (M.section_model.Core_Wall_Thickness <= 0.0)
+    return;  // no core steel (the void of a hollow section)
+  for (long i = M.section_model.Core_Top_Slice; i <= M.section_model.Core_Bottom_Slice; ++i) {
+    M.section_model.Core_Slice_Stress(i) =
+        Elastic_Plastic(M.section_model.rd_Core_E, M.section_model.rd_Core_Fy,
+                        M.section_model.SliceStrain(i), true);
   }
 }
 
 bool Prepare_Quick_Axial_Force(Quick_Axial_Force& q) {
   q.usable = false;
   q.phi = 0.0;
-  const std::int32_t g = M.i_Geometry_Code;
-  if (!(g == 1 || g == 3 || g == 10 || g == 11) || M.i_Concrete_Law != 2) return false;
+  const std::int32_t g = M.section_model.i_Geometry_Code;
+  if (!(g == 1 || g == 3 || g == 10 || g == 11) || M.section_model.i_Concrete_Law != 2)
+    return false;
   // The quick sums know the parts of the internal law only.
-  if (M.i_Input_Law_Points > 0) return false;
+  if (M.section_model.i_Input_Law_Points > 0) return false;
   // Slices in order of depth and finite areas: at a positive curvature the strains are
   // finite (or an overflow to an infinity, never a NaN) and fall from slice to slice, so
   // that the slices of each part of the concrete law follow one another, and every
   // stress the quick sums leave out is 0 and adds nothing.
   for (long i = 1; i <= kN; ++i) {
-    if (!std::isfinite(M.SliceCentroidDepth(i)) || !std::isfinite(M.Concrete_Slice_Area(i)) ||
-        !std::isfinite(M.Rebar_Slice_Area(i))) {
+    if (!std::isfinite(M.section_model.SliceCentroidDepth(i)) ||
+        !std::isfinite(M.section_model.Concrete_Slice_Area(i)) ||
+        !std::isfinite(M.section_model.Rebar_Slice_Area(i))) {
       return false;
     }
-    if (i > 1 && M.SliceCentroidDepth(i) < M.SliceCentroidDepth(i - 1)) return false;
+    if (i > 1 && M.section_model.SliceCentroidDepth(i) < M.section_model.SliceCentroidDepth(i - 1))
+      return false;
   }
-  const std::int32_t material = M.i_Material_Code;
+  const std::int32_t material = M.section_model.i_Material_Code;
   q.steel = material == 2 ? 2 : (material >= 4 && material <= 9 ? material : 0);
-  if (q.steel == 2 &&
-      !(M.rd_Bar_E > 0.0 && std::isfinite(M.rd_Bar_E) && std::isfinite(M.rd_Bar_Fy))) {
+  if (q.steel == 2 && !(M.section_model.rd_Bar_E > 0.0 && std::isfinite(M.section_model.rd_Bar_E) &&
+                        std::isfinite(M.section_model.rd_Bar_Fy))) {
     return false;
   }
-  if (q.steel >= 4 && !std::isfinite(M.Prestress_Steel_Strain)) return false;
+  if (q.steel >= 4 && !std::isfinite(M.section_model.Prestress_Steel_Strain)) return false;
   std::int32_t n = 0;
   if (q.steel != 0) {
     for (long i = 1; i <= kN; ++i) {
-      if (M.Rebar_Slice_Area(i) != 0.0) q.bar_slice(++n) = static_cast<std::int32_t>(i);
+      if (M.section_model.Rebar_Slice_Area(i) != 0.0)
+        q.bar_slice(++n) = static_cast<std::int32_t>(i);
     }
   }
   q.bar_slices = n;
@@ -280,7 +300,8 @@ bool Prepare_Quick_Axial_Force(Quick_Axial_Force& q) {
 }
 
 bool Set_Quick_Axial_Force_Point(Quick_Axial_Force& q) {
-  const double phi = M.rd_Curvature(M.i_Current_Thrust, M.i_curve);
+  const double phi =
+      M.section_curves.rd_Curvature(M.section_curves.i_Current_Thrust, M.section_curves.i_curve);
   q.phi = q.usable && phi > 0.0 && std::isfinite(phi) ? phi : 0.0;
   return q.phi > 0.0;
 }
@@ -293,14 +314,16 @@ namespace {
 template <int N>
 void Quick_Sums(const Quick_Axial_Force& q, const double (&dn)[N], double (&total)[N]) {
   const double phi = q.phi;
-  auto strain = [phi](double d, long i) { return (d - M.SliceCentroidDepth(i)) * phi; };
+  auto strain = [phi](double d, long i) {
+    return (d - M.section_model.SliceCentroidDepth(i)) * phi;
+  };
 
   // The concrete law as Concrete_Slice_Stresses applies it, to falling strains: the slices
   // beyond the crushing strain, on the straight line, on the parabola and in tension follow
   // one another from the top. The compressed slices' forces are formed part by part, then
   // summed in slice order.
   const double et = Edge_Strain();
-  M.rd_Tens_Strain(M.i_Current_Thrust, M.i_curve) = et;
+  M.section_curves.rd_Tens_Strain(M.section_curves.i_Current_Thrust, M.section_curves.i_curve) = et;
   long tension[N];
   double force[N][Max_Slices + 1];
   for (int v = 0; v < N; ++v) {
@@ -317,11 +340,12 @@ void Quick_Sums(const Quick_Axial_Force& q, const double (&dn)[N], double (&tota
     long parabola = line;
     while (parabola < t && !(Strain_Ratio(strain(d, parabola)) < 1.0)) ++parabola;
     double* f = force[v];
-    for (long i = 1; i < line; ++i) f[i] = M.Concrete_Slice_Area(i) * kResidual_Stress;
+    for (long i = 1; i < line; ++i)
+      f[i] = M.section_model.Concrete_Slice_Area(i) * kResidual_Stress;
     for (long i = line; i < parabola; ++i)
-      f[i] = M.Concrete_Slice_Area(i) * Line_Stress(strain(d, i));
+      f[i] = M.section_model.Concrete_Slice_Area(i) * Line_Stress(strain(d, i));
     for (long i = parabola; i < t; ++i) {
-      f[i] = M.Concrete_Slice_Area(i) * Parabola_Stress(Strain_Ratio(strain(d, i)));
+      f[i] = M.section_model.Concrete_Slice_Area(i) * Parabola_Stress(Strain_Ratio(strain(d, i)));
     }
     tension[v] = t;
   }
@@ -335,30 +359,30 @@ void Quick_Sums(const Quick_Axial_Force& q, const double (&dn)[N], double (&tota
     for (int v = 0; v < N; ++v) concrete[v] = concrete[v] + force[v][i];
   }
   // Tension: the parabola until a slice cracks; that slice and all below it carry nothing.
-  const bool fully_cracked = M.b_Fully_Cracked;
+  const bool fully_cracked = M.section_model.b_Fully_Cracked;
   bool cracked = false;
   for (int v = 0; v < N; ++v) {
     for (long i = common; i < tension[v]; ++i) concrete[v] = concrete[v] + force[v][i];
-    cracked = et < M.rd_Eps_Crack;
+    cracked = et < M.section_model.rd_Eps_Crack;
     for (long i = tension[v]; i <= kN && !cracked; ++i) {
       const double s = Tension_Parabola(strain(dn[v], i));
-      if (s < M.rd_Fr || fully_cracked) {
+      if (s < M.section_model.rd_Fr || fully_cracked) {
         cracked = true;
       } else {
-        concrete[v] = concrete[v] + M.Concrete_Slice_Area(i) * s;
+        concrete[v] = concrete[v] + M.section_model.Concrete_Slice_Area(i) * s;
       }
     }
   }
-  M.b_Section_Cracked = cracked;
+  M.section_model.b_Section_Cracked = cracked;
 
   // The steel of the slices that hold some; a slice without steel adds a zero force.
   double steel[N];
   for (int v = 0; v < N; ++v) steel[v] = 0.0;
   if (q.steel == 2) {
-    const double E = M.rd_Bar_E, fy = M.rd_Bar_Fy;
+    const double E = M.section_model.rd_Bar_E, fy = M.section_model.rd_Bar_Fy;
     for (std::int32_t k = 1; k <= q.bar_slices; ++k) {
       const long i = q.bar_slice(k);
-      const double A = M.Rebar_Slice_Area(i);
+      const double A = M.section_model.Rebar_Slice_Area(i);
       for (int v = 0; v < N; ++v)
         steel[v] = steel[v] + A * Elastic_Plastic(E, fy, strain(dn[v], i), false);
     }
@@ -367,15 +391,16 @@ void Quick_Sums(const Quick_Axial_Force& q, const double (&dn)[N], double (&tota
     for (std::int32_t k = 1; k <= q.bar_slices; ++k) {
       const long i = q.bar_slice(k);
       for (int v = 0; v < N; ++v) {
-        const double s = Strand_Stress_Ksi(q.steel, strain(dn[v], i) + M.Prestress_Steel_Strain);
-        steel[v] = steel[v] + M.Rebar_Slice_Area(i) * (us ? s : s * kKPa_Per_Ksi);
+        const double s =
+            Strand_Stress_Ksi(q.steel, strain(dn[v], i) + M.section_model.Prestress_Steel_Strain);
+        steel[v] = steel[v] + M.section_model.Rebar_Slice_Area(i) * (us ? s : s * kKPa_Per_Ksi);
       }
     }
   }
   for (int v = 0; v < N; ++v) total[v] = concrete[v] + steel[v];
-  M.Concrete_Force = concrete[N - 1];
-  M.Rebar_Force = steel[N - 1];
-  M.Total_Axial_Force = total[N - 1];
+  M.section_model.Concrete_Force = concrete[N - 1];
+  M.section_model.Rebar_Force = steel[N - 1];
+  M.section_model.Total_Axial_Force = total[N - 1];
 }
 
 }  // namespace
@@ -383,7 +408,7 @@ void Quick_Sums(const Quick_Axial_Force& q, const double (&dn)[N], double (&tota
 double fn_Quick_Axial_Force(const Quick_Axial_Force& q, double dn) {
   if (!(q.phi > 0.0) || !std::isfinite(dn)) {
     Compute_Axial_Thrust_Force(dn);
-    return M.Total_Axial_Force;
+    return M.section_model.Total_Axial_Force;
   }
   const double at[1] = {dn};
   double total[1];
@@ -409,8 +434,9 @@ void Quick_Axial_Forces(const Quick_Axial_Force& q, double x, double below, doub
 
 void Compute_Casing_Stresses() {
   for (long i = 1; i <= kN; ++i) {
-    M.Casing_Slice_Stress(i) =
-        Elastic_Plastic(M.rd_Casing_E, M.rd_Casing_Fy, M.SliceStrain(i), true);
+    M.section_model.Casing_Slice_Stress(i) =
+        Elastic_Plastic(M.section_model.rd_Casing_E, M.section_model.rd_Casing_Fy,
+                        M.section_model.SliceStrain(i), true);
   }
 }
 

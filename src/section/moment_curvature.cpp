@@ -55,18 +55,18 @@ double Largest_Magnitude(const Slice_Row& s) {
 // (of equal magnitudes the first bar's). The slices a bar spans would not do: its outer
 // slice yields before its centre, and slices without bars are no steel at all.
 double Bars_At_Balance(std::int32_t j, std::int32_t i) {
-  const double dn = M.rd_NA_Depth(j, i), phi = M.rd_Curvature(j, i);
-  const double top = M.SliceY(0);
-  const bool bars = M.i_Material_Code == 2;
-  const double yield_strain = bars ? M.rd_Bar_Fy / M.rd_Bar_E : 0.0;
-  std::int32_t n = M.NumBars;
+  const double dn = M.section_curves.rd_NA_Depth(j, i), phi = M.section_curves.rd_Curvature(j, i);
+  const double top = M.section_model.SliceY(0);
+  const bool bars = M.section_model.i_Material_Code == 2;
+  const double yield_strain = bars ? M.section_model.rd_Bar_Fy / M.section_model.rd_Bar_E : 0.0;
+  std::int32_t n = M.section_model.NumBars;
   if (n > Max_Bars) n = static_cast<std::int32_t>(Max_Bars);
   double largest = 0.0;
   for (long k = 1; k <= n; ++k) {
-    const double e = (dn - (top - M.Bar_Positions.y(k))) * phi;
+    const double e = (dn - (top - M.section_model.Bar_Positions.y(k))) * phi;
     const double s = fn_Bar_Stress(e);
     if (k == 1 || std::fabs(s) > std::fabs(largest)) largest = s;
-    if (bars && std::fabs(e) >= yield_strain) M.b_Steel_Yielded = true;
+    if (bars && std::fabs(e) >= yield_strain) M.section_model.b_Steel_Yielded = true;
   }
   return largest;
 }
@@ -76,61 +76,65 @@ double Bars_At_Balance(std::int32_t j, std::int32_t i) {
 // tensile bar strain of a round reinforced-concrete section, formed afresh for the point
 // (no other section shows a "T").
 void Store_Peak_Values(std::int32_t j, std::int32_t i) {
-  const std::int32_t g = M.i_Geometry_Code;
-  const std::int32_t material = M.i_Material_Code;
+  const std::int32_t g = M.section_model.i_Geometry_Code;
+  const std::int32_t material = M.section_model.i_Material_Code;
   const bool reinforced = material == 2 && (g == 1 || g == 3 || g == 6);
   const bool steel_column = reinforced || g == 7 || material >= 3;
   const double steel = steel_column || material == 2 ? Bars_At_Balance(j, i) : 0.0;
   if (steel_column) {
-    M.rd_Max_Concrete_Stress(j, i) = Largest(M.Concrete_Slice_Stress);
-    M.rd_Max_Steel_Stress(j, i) = steel;
+    M.section_curves.rd_Max_Concrete_Stress(j, i) = Largest(M.section_model.Concrete_Slice_Stress);
+    M.section_curves.rd_Max_Steel_Stress(j, i) = steel;
   }
   if ((g == 6 && material == 2) || g == 7 || g == 9)
-    M.rd_Max_Casing_Stress(j, i) = Largest_Magnitude(M.Casing_Slice_Stress);
-  if (g == 7) M.rd_Max_Core_Stress(j, i) = Largest_Magnitude(M.Core_Slice_Stress);
+    M.section_curves.rd_Max_Casing_Stress(j, i) =
+        Largest_Magnitude(M.section_model.Casing_Slice_Stress);
+  if (g == 7)
+    M.section_curves.rd_Max_Core_Stress(j, i) =
+        Largest_Magnitude(M.section_model.Core_Slice_Stress);
 
   double strain = 0.0;
-  if (g == 3 && material == 2 && M.NumBars >= 2) {
+  if (g == 3 && material == 2 && M.section_model.NumBars >= 2) {
     // Strain of bar k at its depth D/2 - y_k below the compression edge.
-    const double dn = M.rd_NA_Depth(j, i);
-    const double phi = M.rd_Curvature(j, i);
-    const double half = M.rd_Depth / 2.0;
-    std::int32_t n = M.NumBars;
+    const double dn = M.section_curves.rd_NA_Depth(j, i);
+    const double phi = M.section_curves.rd_Curvature(j, i);
+    const double half = M.section_model.rd_Depth / 2.0;
+    std::int32_t n = M.section_model.NumBars;
     if (n > Max_Bars) n = static_cast<std::int32_t>(Max_Bars);
     for (long k = 1; k <= n; ++k) {
-      const double e = (dn - (half - M.Bar_Positions.y(k))) * phi;
+      const double e = (dn - (half - M.section_model.Bar_Positions.y(k))) * phi;
       if (k == 1 || e < strain) strain = e;
     }
   }
-  M.rd_Rebar_Strain(j, i) = strain;
+  M.section_curves.rd_Rebar_Strain(j, i) = strain;
 }
 
 // Run message and stop rule of point (j, i); pipe_limit is the pipe's strain limit.
 bool Message_And_Stop(std::int32_t j, std::int32_t i, double pipe_limit) {
-  const std::int32_t g = M.i_Geometry_Code;
-  const double comp = M.rd_Comp_Strain(j, i);
+  const std::int32_t g = M.section_model.i_Geometry_Code;
+  const double comp = M.section_curves.rd_Comp_Strain(j, i);
   char msg[3] = {' ', ' ', ' '};
-  if (M.b_Section_Cracked) msg[0] = 'C';
-  if (M.b_Steel_Yielded) msg[1] = 'Y';
-  if (g < 9 && M.rd_Rebar_Strain(j, i) < -0.005 && comp >= 0.003) msg[2] = 'T';
+  if (M.section_model.b_Section_Cracked) msg[0] = 'C';
+  if (M.section_model.b_Steel_Yielded) msg[1] = 'Y';
+  if (g < 9 && M.section_curves.rd_Rebar_Strain(j, i) < -0.005 && comp >= 0.003) msg[2] = 'T';
   bool stop = false;
   if (g != 9) {
     if (comp >= fn_Crushing_Strain()) stop = true;
     // A prestressed curve ends where its compression zone shrinks through 0.1 D; under
     // tension the neutral axis lies near or above the top from the start, or once the
     // concrete cracks, and such a curve runs on to its strain stop.
-    const double limit = 0.1 * M.rd_Depth, dn = M.rd_NA_Depth(j, i);
-    if (M.i_Material_Code >= 3 && i >= 2 && dn >= 0.0 && dn < limit &&
-        M.rd_NA_Depth(j, i - 1) >= limit) {
+    const double limit = 0.1 * M.section_model.rd_Depth, dn = M.section_curves.rd_NA_Depth(j, i);
+    if (M.section_model.i_Material_Code >= 3 && i >= 2 && dn >= 0.0 && dn < limit &&
+        M.section_curves.rd_NA_Depth(j, i - 1) >= limit) {
       stop = true;
       msg[1] = 'Z';
     }
   } else {
-    const double edge = std::fmax(std::fabs(comp), std::fabs(M.rd_Tens_Strain(j, i)));
+    const double edge =
+        std::fmax(std::fabs(comp), std::fabs(M.section_curves.rd_Tens_Strain(j, i)));
     if (pipe_limit <= edge) stop = true;
   }
-  if (M.rd_Moment(j, i) <= 0.0) stop = true;
-  M.Run_Message(j, i) = std::string_view(msg, 3);
+  if (M.section_curves.rd_Moment(j, i) <= 0.0) stop = true;
+  M.section_curves.Run_Message(j, i) = std::string_view(msg, 3);
   return stop;
 }
 
@@ -148,34 +152,37 @@ void Report_One_Point_Curve(std::int32_t s, std::int32_t j) {
 
 // Points of thrust j until a stop rule holds or 150 are computed. Returns false on error.
 bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
-  const bool pipe = M.i_Geometry_Code == 9;
-  const double P = M.Section_Thrust(j);
-  M.i_Current_Thrust = j;
+  const bool pipe = M.section_model.i_Geometry_Code == 9;
+  const double P = M.section_thrusts.Section_Thrust(j);
+  M.section_curves.i_Current_Thrust = j;
 
   double first = phi1, pipe_limit = 0.0;
   if (pipe) {
     const double f = US_Run() ? 1000.0 : 1.0;  // psi to ksi
-    const double Fy = M.Pipe_Fy / f, E = M.Pipe_E / f;
-    const double axial = P / (E * M.Pipe_Steel_Area);
-    first = (1.7 * Fy / E - axial) / M.Pipe_Radius / 80.0;
+    const double Fy = M.section_model.Pipe_Fy / f, E = M.section_model.Pipe_E / f;
+    const double axial = P / (E * M.section_model.Pipe_Steel_Area);
+    first = (1.7 * Fy / E - axial) / M.section_model.Pipe_Radius / 80.0;
     pipe_limit = 5.0 * Fy / E - axial;
   }
 
-  M.b_Steel_Yielded = false;
-  if (!pipe && P < 0.0 && P < M.Cracking_Tension_Load) {
+  M.section_model.b_Steel_Yielded = false;
+  if (!pipe && P < 0.0 && P < M.section_model.Cracking_Tension_Load) {
     // Tension beyond the cracking load: the concrete carries no tension, and the strands
     // take the thrust from the start.
-    M.b_Section_Cracked = true;
-    M.b_Fully_Cracked = true;
-    if (M.Bar_Area_Sum > 0.0) M.Prestress_Steel_Strain = P / (M.Bar_Area_Sum * M.rd_Bar_E);
-    if (M.Prestress_Steel_Area > 0.0)
-      M.Prestress_Steel_Strain = P / (M.Prestress_Steel_Area * M.rd_Bar_E);
+    M.section_model.b_Section_Cracked = true;
+    M.section_model.b_Fully_Cracked = true;
+    if (M.section_model.Bar_Area_Sum > 0.0)
+      M.section_model.Prestress_Steel_Strain =
+          P / (M.section_model.Bar_Area_Sum * M.section_model.rd_Bar_E);
+    if (M.section_model.Prestress_Steel_Area > 0.0)
+      M.section_model.Prestress_Steel_Strain =
+          P / (M.section_model.Prestress_Steel_Area * M.section_model.rd_Bar_E);
   } else {
-    M.b_Section_Cracked = false;
-    M.b_Fully_Cracked = false;
+    M.section_model.b_Section_Cracked = false;
+    M.section_model.b_Fully_Cracked = false;
   }
-  M.rd_NA_Start = M.rd_Depth / 2.0;
-  M.rd_NA_Depth(j, 1) = 0.0;
+  M.section_model.rd_NA_Start = M.section_model.rd_Depth / 2.0;
+  M.section_curves.rd_NA_Depth(j, 1) = 0.0;
   Write_Moment_Curvature_Heading(mode);
 
   // The slice layout and materials stay as they are for all points of the curve.
@@ -188,22 +195,22 @@ bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
   double unbalanced_phi = 0.0;  // the curvature no depth balances
   do {
     ++i;
-    M.i_curve = i;
+    M.section_curves.i_curve = i;
     if (i == 1) {
-      M.rd_Curvature(j, 1) = first;
+      M.section_curves.rd_Curvature(j, 1) = first;
       step = first;
     } else {
       if (i == 40) step = step * 2.0;
       if (i == 80) step = step * 4.0;
       if (i == 120) step = step * 6.0;
-      M.rd_Curvature(j, i) = M.rd_Curvature(j, i - 1) + step;
+      M.section_curves.rd_Curvature(j, i) = M.section_curves.rd_Curvature(j, i - 1) + step;
     }
     if (!Find_Neutral_Axis(j, quick)) {
       if (Failed()) return false;
       // The section no longer carries the thrust at this curvature: the curve ends at
       // its last balanced point, as the crushing stop would end it, and the run goes on.
       unbalanced = true;
-      unbalanced_phi = M.rd_Curvature(j, i);
+      unbalanced_phi = M.section_curves.rd_Curvature(j, i);
       --i;
       break;
     }
@@ -211,7 +218,7 @@ bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
     Compute_Section_Moment(j);
     stop = Message_And_Stop(j, i, pipe_limit);
   } while (!stop && i < kPoints);
-  M.i_Curve_Points(j) = i;
+  M.section_curves.i_Curve_Points(j) = i;
 
   Compute_Nominal_Moment_Capacity(j, P);
   Write_Curve_Rows(j);
@@ -231,28 +238,28 @@ bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
 // (and the run's list shrinks with the section's); in a pile analysis the first thrust
 // beyond a capacity stops the run. Returns false on error.
 bool Settle_Thrust_List() {
-  std::int32_t n = M.i_Section_Thrusts;
+  std::int32_t n = M.section_thrusts.i_Section_Thrusts;
   if (n < 0) n = 0;
   if (n > Max_Thrusts) n = static_cast<std::int32_t>(Max_Thrusts);
-  const double Pn = M.Nominal_Compression_Capacity;
-  const double Pt = M.Nominal_Tension_Capacity;
+  const double Pn = M.section_model.Nominal_Compression_Capacity;
+  const double Pt = M.section_model.Nominal_Tension_Capacity;
   if (M.options.i_Analysis_Type == Analysis_Type_EI_Only) {
     // A section without tensile capacity (no bars) still bends without a thrust.
     const bool keep_zero = Pt == 0.0;
     std::int32_t m = 0;
     for (std::int32_t k = 1; k <= n; ++k) {
-      const double W = M.Section_Thrust(k);
+      const double W = M.section_thrusts.Section_Thrust(k);
       const bool inside = (Pt < W || (keep_zero && W == 0.0)) && W < Pn;
-      if (inside) M.Section_Thrust(++m) = W;  // in place: m <= k
+      if (inside) M.section_thrusts.Section_Thrust(++m) = W;  // in place: m <= k
     }
-    for (long k = m + 1; k <= Max_Thrusts; ++k) M.Section_Thrust(k) = 0.0;
-    M.i_Section_Thrusts = m;
+    for (long k = m + 1; k <= Max_Thrusts; ++k) M.section_thrusts.Section_Thrust(k) = 0.0;
+    M.section_thrusts.i_Section_Thrusts = m;
     M.i_Number_of_Thrusts = m;
     Write_Thrust_List_Block(n, m);
     return true;
   }
   for (std::int32_t k = 1; k <= n; ++k) {
-    const double W = M.Section_Thrust(k);
+    const double W = M.section_thrusts.Section_Thrust(k);
     if (W > Pn) {
       Report_Thrust_Beyond_Capacity(M.options.UseLRFD ? msg::LRFD_Thrust_Above_Compression_Capacity
                                                       : msg::Thrust_Above_Compression_Capacity,
@@ -266,7 +273,7 @@ bool Settle_Thrust_List() {
       return false;
     }
   }
-  M.i_Section_Thrusts = n;
+  M.section_thrusts.i_Section_Thrusts = n;
   Write_Thrust_List_Block(n, n);
   return true;
 }
@@ -274,40 +281,41 @@ bool Settle_Thrust_List() {
 // The curves, capacities and thrusts of section s for the solver and the LRFD table.
 void Store_Curves(std::int32_t s) {
   const double f = US_Run() ? 1000.0 : 1.0;  // capacities in inch-pounds
-  for (std::int32_t j = 1; j <= M.i_Section_Thrusts; ++j) {
-    const std::int32_t m = M.i_Curve_Points(j);
+  for (std::int32_t j = 1; j <= M.section_thrusts.i_Section_Thrusts; ++j) {
+    const std::int32_t m = M.section_curves.i_Curve_Points(j);
     M.mc_tables.i_MC_Points(s, j) = m;
     for (std::int32_t i = 1; i <= m; ++i) {
-      M.mc_tables.MC_Moment(s, j, i) = M.rd_Moment(j, i);
-      M.mc_tables.MC_EI(s, j, i) = M.rd_EI(j, i);
-      M.mc_tables.MC_Curvature(s, j, i) = M.rd_Curvature(j, i);
+      M.mc_tables.MC_Moment(s, j, i) = M.section_curves.rd_Moment(j, i);
+      M.mc_tables.MC_EI(s, j, i) = M.section_curves.rd_EI(j, i);
+      M.mc_tables.MC_Curvature(s, j, i) = M.section_curves.rd_Curvature(j, i);
     }
-    M.mc_tables.Nominal_Moment_Capacity(s, j) = M.rd_Mcap(j) * f;
-    M.Axial_Thrust(j) = M.Section_Thrust(j);
+    M.mc_tables.Nominal_Moment_Capacity(s, j) = M.section_curves.rd_Mcap(j) * f;
+    M.Axial_Thrust(j) = M.section_thrusts.Section_Thrust(j);
   }
 }
 
 }  // namespace
 
 void Compute_Nominal_Moment_Capacity(std::int32_t j, double P) {
-  const std::int32_t m = M.i_Curve_Points(j);
-  if (M.i_Geometry_Code == 9) {
-    M.rd_Mcap(j) = M.rd_Moment(j, m);
+  const std::int32_t m = M.section_curves.i_Curve_Points(j);
+  if (M.section_model.i_Geometry_Code == 9) {
+    M.section_curves.rd_Mcap(j) = M.section_curves.rd_Moment(j, m);
     return;
   }
   std::int32_t k = 1;
   if (m >= 2) {
-    while (k < m - 1 && !(M.rd_Comp_Strain(j, k + 1) >= 0.003)) ++k;
-    const double e1 = M.rd_Comp_Strain(j, k), e2 = M.rd_Comp_Strain(j, k + 1);
-    const double M1 = M.rd_Moment(j, k), M2 = M.rd_Moment(j, k + 1);
+    while (k < m - 1 && !(M.section_curves.rd_Comp_Strain(j, k + 1) >= 0.003)) ++k;
+    const double e1 = M.section_curves.rd_Comp_Strain(j, k),
+                 e2 = M.section_curves.rd_Comp_Strain(j, k + 1);
+    const double M1 = M.section_curves.rd_Moment(j, k), M2 = M.section_curves.rd_Moment(j, k + 1);
     if (e2 > 0.003 && M2 > 0.0) {
-      M.rd_Mcap(j) = M1 + (M2 - M1) * (0.003 - e1) / (e2 - e1);
-      M.rd_Mcap_Strain(j) = 0.003;
+      M.section_curves.rd_Mcap(j) = M1 + (M2 - M1) * (0.003 - e1) / (e2 - e1);
+      M.section_curves.rd_Mcap_Strain(j) = 0.003;
       return;
     }
   }
-  M.rd_Mcap(j) = M.rd_Moment(j, k);
-  M.rd_Mcap_Strain(j) = M.rd_Comp_Strain(j, k);
+  M.section_curves.rd_Mcap(j) = M.section_curves.rd_Moment(j, k);
+  M.section_curves.rd_Mcap_Strain(j) = M.section_curves.rd_Comp_Strain(j, k);
   if (P > 0.0) Add_Warning(msg::Under_Reinforced_Section);
 }
 
@@ -339,21 +347,21 @@ void Compute_Moment_Curvature(std::int32_t& mode) {
 
   Initialize_EI_Vars(0.0, 0.0);
   if (Failed()) return;
-  if (M.i_Material_Code >= 3) {
+  if (M.section_model.i_Material_Code >= 3) {
     const double f = US_Run() ? 1000.0 : 1.0;  // pounds
-    S.Axial_Compression_Capacity = M.Nominal_Compression_Capacity * f;
-    S.Axial_Tension_Capacity = M.Nominal_Tension_Capacity * f;
+    S.Axial_Compression_Capacity = M.section_model.Nominal_Compression_Capacity * f;
+    S.Axial_Tension_Capacity = M.section_model.Nominal_Tension_Capacity * f;
   }
   Write_Concrete_Properties();
 
   if (!Settle_Thrust_List()) return;
   Write_Thrust_Table();
   Write_Run_Message_Definitions(mode);
-  M.rd_Max_Steel_Stress.fill(0.0);
+  M.section_curves.rd_Max_Steel_Stress.fill(0.0);
 
-  const std::int32_t n = M.i_Section_Thrusts;
+  const std::int32_t n = M.section_thrusts.i_Section_Thrusts;
   for (std::int32_t j = 1; j <= n; ++j) {
-    if (j > 1 && M.Section_Thrust(j) != M.Section_Thrust(j - 1)) {
+    if (j > 1 && M.section_thrusts.Section_Thrust(j) != M.section_thrusts.Section_Thrust(j - 1)) {
       Initialize_EI_Vars(0.0, 0.0);  // the prestress state of the new thrust too
       if (Failed()) return;
     }

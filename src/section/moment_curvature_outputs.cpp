@@ -18,7 +18,7 @@ namespace kavro {
 namespace {
 
 bool US_Run() { return M.options.IUNITS == USCS; }
-bool Steel_Pipe() { return M.i_Geometry_Code == 9; }
+bool Steel_Pipe() { return M.section_model.i_Geometry_Code == 9; }
 
 constexpr std::string_view kDashes80 =
     "--------------------------------------------------------------------------------";
@@ -56,43 +56,43 @@ constexpr Column_Layout kNarrow{{1, 2, 3, 4, 9}};
 
 const Column_Layout& Section_Columns() {
   if (M.options.PrintNarrowReport) return kNarrow;
-  const std::int32_t g = M.i_Geometry_Code;
+  const std::int32_t g = M.section_model.i_Geometry_Code;
   if (g == 9) return kPipe;
   if (g == 7) return kCased_With_Core;
-  if (g == 6 && M.i_Material_Code == 2) return kCased;
+  if (g == 6 && M.section_model.i_Material_Code == 2) return kCased;
   return kConcrete;  // the reinforced and prestressed sections without casing
 }
 
 void Set_Column_Layout() {
   const Column_Layout& c = Section_Columns();
-  for (long p = 1; p <= MC_Table_Columns; ++p) M.MC_Column_List(p) = c.ids[p - 1];
+  for (long p = 1; p <= MC_Table_Columns; ++p) M.section_curves.MC_Column_List(p) = c.ids[p - 1];
   const bool narrow = M.options.PrintNarrowReport;
-  M.i_MC_Cell_Width = narrow ? 16 : 13;
-  M.i_MC_Gap = narrow ? 3 : 1;
+  M.section_curves.i_MC_Cell_Width = narrow ? 16 : 13;
+  M.section_curves.i_MC_Gap = narrow ? 3 : 1;
 }
 
 double Column_Value(std::int32_t id, std::int32_t j, std::int32_t i) {
   switch (id) {
     case 1:
-      return M.rd_Curvature(j, i);
+      return M.section_curves.rd_Curvature(j, i);
     case 2:
-      return M.rd_Moment(j, i);
+      return M.section_curves.rd_Moment(j, i);
     case 3:
-      return M.rd_EI(j, i);
+      return M.section_curves.rd_EI(j, i);
     case 4:
-      return M.rd_NA_Depth(j, i);
+      return M.section_curves.rd_NA_Depth(j, i);
     case 5:
-      return M.rd_Comp_Strain(j, i);
+      return M.section_curves.rd_Comp_Strain(j, i);
     case 6:
-      return M.rd_Tens_Strain(j, i);
+      return M.section_curves.rd_Tens_Strain(j, i);
     case 7:
-      return M.rd_Max_Concrete_Stress(j, i);
+      return M.section_curves.rd_Max_Concrete_Stress(j, i);
     case 8:
-      return M.rd_Max_Steel_Stress(j, i);
+      return M.section_curves.rd_Max_Steel_Stress(j, i);
     case 11:
-      return M.rd_Max_Core_Stress(j, i);
+      return M.section_curves.rd_Max_Core_Stress(j, i);
     default:
-      return M.rd_Max_Casing_Stress(j, i);  // 10 casing, 12 the pipe wall
+      return M.section_curves.rd_Max_Casing_Stress(j, i);  // 10 casing, 12 the pipe wall
   }
 }
 
@@ -147,7 +147,7 @@ bool Open_MEI_File(std::int32_t s, std::int32_t j, std::int32_t entry) {
 // ---------------------------------------------------------------------------------------
 
 void Write_Pipe_Summary() {
-  const std::int32_t n = M.i_Section_Thrusts;
+  const std::int32_t n = M.section_thrusts.i_Section_Thrusts;
   Report_File.line("                                            Nominal    ");
   Report_File.line("Load               Axial                    Moment     ");
   Report_File.line(" No.              Thrust                   Capacity    ");
@@ -157,9 +157,9 @@ void Write_Pipe_Summary() {
   for (std::int32_t j = 1; j <= n; ++j) {
     Report_File.write("(I3)", {j}, false);
     Write_Blanks(10);
-    Write_Real_Value(M.Section_Thrust(j), 16);
+    Write_Real_Value(M.section_thrusts.Section_Thrust(j), 16);
     Write_Blanks(10);
-    Write_Real_Value(M.rd_Mcap(j), 16);
+    Write_Real_Value(M.section_curves.rd_Mcap(j), 16);
     End_Report_Line();
   }
   Report_File.end_line();
@@ -179,17 +179,18 @@ void Write_Pipe_Summary() {
 }
 
 void Write_Concrete_Summary(std::int32_t s) {
-  const std::int32_t n = M.i_Section_Thrusts;
+  const std::int32_t n = M.section_thrusts.i_Section_Thrusts;
   Report_File.line("Moment values interpolated at maximum compressive strain = 0.003");
   Report_File.line("or maximum developed moment if pile fails at smaller strains.");
   Report_File.end_line();
   Report_File.line(" Load           Axial Thrust        Nominal Mom. Cap.      Max. Comp.");
-  Report_File.write("(A,T20,A,T41,A,T62,A)", {"  No.", M.Lbl_Force.trimmed(),
+  Report_File.write("(A,T20,A,T41,A,T62,A)", {"  No.", M.section_labels.Lbl_Force.trimmed(),
                                               M.labels.Label_Moment_Wide.trimmed(), "Strain"});
   Report_File.line(" ----         ----------------     ------------------     ------------");
   for (std::int32_t j = 1; j <= n; ++j) {
     Report_File.write("(I4,F22.3,F22.3,F21.8)",
-                      {j, M.Section_Thrust(j), M.rd_Mcap(j), M.rd_Mcap_Strain(j)});
+                      {j, M.section_thrusts.Section_Thrust(j), M.section_curves.rd_Mcap(j),
+                       M.section_curves.rd_Mcap_Strain(j)});
   }
   for (std::string_view l : {
            "",
@@ -219,16 +220,17 @@ void Write_Concrete_Summary(std::int32_t s) {
   for (int b = 0; b < 3; ++b) {
     const double phi = factors[b];
     for (std::int32_t j = 1; j <= n; ++j) {
-      double capacity = phi * M.rd_Mcap(j);
+      double capacity = phi * M.section_curves.rd_Mcap(j);
       double ei = 0.0;
       std::int32_t points = M.mc_tables.i_MC_Points(s, j);
       std::int32_t row = j;
-      Interpolate_Curve_Table(row, capacity, ei, M.rd_Moment, M.rd_EI, points);
+      Interpolate_Curve_Table(row, capacity, ei, M.section_curves.rd_Moment, M.section_curves.rd_EI,
+                              points);
       Report_File.write("(I4,T11,F5.2)", {j, phi}, false);
       Write_Blanks(6);
-      Write_Real_Value(M.rd_Mcap(j), 12);
+      Write_Real_Value(M.section_curves.rd_Mcap(j), 12);
       Write_Blanks(2);
-      Write_Real_Value(phi * M.Section_Thrust(j), 12);
+      Write_Real_Value(phi * M.section_thrusts.Section_Thrust(j), 12);
       Write_Blanks(2);
       Write_Real_Value(capacity, 12);
       Write_Blanks(2);
@@ -245,7 +247,8 @@ void Write_Concrete_Properties() {
   if (Steel_Pipe()) return;
   const bool us = US_Run();
   const double f = us ? 1000.0 : 1.0;  // ksi to psi
-  const std::string_view stress = us ? M.labels.Label_Stress.trimmed() : M.Lbl_Stress.trimmed();
+  const std::string_view stress =
+      us ? M.labels.Label_Stress.trimmed() : M.section_labels.Lbl_Stress.trimmed();
   Report_File.end_line();
   Report_File.line("Concrete Properties:");
   Report_File.line("--------------------");
@@ -258,14 +261,15 @@ void Write_Concrete_Properties() {
       Write_Trimmed_Line(unit);
     }
   };
-  value("Compressive Strength of Concrete", f * M.rd_Fc, stress);
-  value("Modulus of Elasticity of Concrete", f * M.rd_Ec, stress);
-  value(M.i_Material_Code == 2 ? "Modulus of Rupture of Concrete"
-                               : "Modulus of Rupture of Prestressed Concrete",
-        f * M.rd_Fr, stress);
-  value("Compression Strain at Peak Stress", M.rd_Eps0, "");
-  value("Tensile Strain at Fracture of Concrete", M.rd_Eps_Crack, "");
-  value("Maximum Coarse Aggregate Size", M.rd_Aggregate_Size, M.Lbl_Length.trimmed());
+  value("Compressive Strength of Concrete", f * M.section_model.rd_Fc, stress);
+  value("Modulus of Elasticity of Concrete", f * M.section_model.rd_Ec, stress);
+  value(M.section_model.i_Material_Code == 2 ? "Modulus of Rupture of Concrete"
+                                             : "Modulus of Rupture of Prestressed Concrete",
+        f * M.section_model.rd_Fr, stress);
+  value("Compression Strain at Peak Stress", M.section_model.rd_Eps0, "");
+  value("Tensile Strain at Fracture of Concrete", M.section_model.rd_Eps_Crack, "");
+  value("Maximum Coarse Aggregate Size", M.section_model.rd_Aggregate_Size,
+        M.section_labels.Lbl_Length.trimmed());
 }
 
 void Write_Run_Message_Definitions(std::int32_t& mode) {
@@ -301,21 +305,23 @@ void Write_Run_Message_Definitions(std::int32_t& mode) {
 void Write_Moment_Curvature_Heading(std::int32_t& /*mode*/) {
   if (M.options.PrintSummaryOnly) return;
   Report_File.blank_lines(2);
-  Report_File.write("(A,F10.3,1X,A)",
-                    {"Axial Thrust Force = ", M.Section_Thrust(M.i_Current_Thrust), M.Lbl_Force});
+  Report_File.write(
+      "(A,F10.3,1X,A)",
+      {"Axial Thrust Force = ", M.section_thrusts.Section_Thrust(M.section_curves.i_Current_Thrust),
+       M.section_labels.Lbl_Force});
   Report_File.end_line();
   Set_Column_Layout();
   Write_Moment_Curvature_Heading_Rows();
 }
 
 void Write_Moment_Curvature_Heading_Rows() {
-  const std::int32_t W = M.i_MC_Cell_Width, G = M.i_MC_Gap;
+  const std::int32_t W = M.section_curves.i_MC_Cell_Width, G = M.section_curves.i_MC_Gap;
   const int unit_row = US_Run() ? 2 : 3;
   constexpr std::string_view kRun_Cells[3] = {"Run", "Msg", "   "};
   for (int row = 0; row < 3; ++row) {
     const int cell = row < 2 ? row : unit_row;
     for (long p = 1; p <= MC_Table_Columns; ++p) {
-      const std::int32_t id = M.MC_Column_List(p);
+      const std::int32_t id = M.section_curves.MC_Column_List(p);
       if (id < 1 || id > 12) continue;
       if (id == kRun_Message) {
         Report_File.put(kRun_Cells[row]);
@@ -327,7 +333,7 @@ void Write_Moment_Curvature_Heading_Rows() {
     End_Report_Line();
   }
   for (long p = 1; p <= MC_Table_Columns; ++p) {
-    const std::int32_t id = M.MC_Column_List(p);
+    const std::int32_t id = M.section_curves.MC_Column_List(p);
     if (id < 1 || id > 12) continue;
     if (id == kRun_Message) {
       Report_File.put("---");
@@ -388,10 +394,10 @@ void Write_Thrust_List_Block(std::int32_t listed, std::int32_t kept) {
 
 void Write_Thrust_Table() {
   Report_File.line("   Number     Axial Thrust Force");
-  Report_File.write("(T20,A)", {M.Lbl_Force.trimmed()});
+  Report_File.write("(T20,A)", {M.section_labels.Lbl_Force.trimmed()});
   Report_File.line("   ------     ------------------");
-  for (std::int32_t j = 1; j <= M.i_Section_Thrusts; ++j)
-    Report_File.write("(I7,TR9,F12.3)", {j, M.Section_Thrust(j)});
+  for (std::int32_t j = 1; j <= M.section_thrusts.i_Section_Thrusts; ++j)
+    Report_File.write("(I7,TR9,F12.3)", {j, M.section_thrusts.Section_Thrust(j)});
 }
 
 namespace {
@@ -415,7 +421,7 @@ std::int32_t Case_Of_Thrust(std::int32_t k) {
     // As the list was built from the load cases: kips in US customary runs.
     double thrust = M.Axial_Thrust_Load(i);
     if (M.options.IUNITS == USCS) thrust /= 1000.0;
-    if (thrust == M.Section_Thrust(k)) return i;
+    if (thrust == M.section_thrusts.Section_Thrust(k)) return i;
   }
   return 0;
 }
@@ -454,8 +460,8 @@ void Report_Thrust_Beyond_Capacity(const Message& error, std::int32_t k) {
   for (const Block& c : kBlocks)
     if (c.error == &error) found = &c;
   const Block& b = *found;
-  const double capacity =
-      b.compression ? M.Nominal_Compression_Capacity : M.Nominal_Tension_Capacity;
+  const double capacity = b.compression ? M.section_model.Nominal_Compression_Capacity
+                                        : M.section_model.Nominal_Tension_Capacity;
   Report_File.blank_lines(2);
   Report_File.line(b.error->heading);
   Report_File.end_line();
@@ -465,8 +471,9 @@ void Report_Thrust_Beyond_Capacity(const Message& error, std::int32_t k) {
   } else {
     Report_File.write("(A,I0,A)", {"Problem:  The axial thrust no. ", k, b.problem_tail});
   }
-  Report_File.write("(A,F15.3,1X,A)", {b.thrust_label, M.Section_Thrust(k), M.Lbl_Force});
-  Report_File.write("(A,F15.3,1X,A)", {b.capacity_label, capacity, M.Lbl_Force});
+  Report_File.write("(A,F15.3,1X,A)", {b.thrust_label, M.section_thrusts.Section_Thrust(k),
+                                       M.section_labels.Lbl_Force});
+  Report_File.write("(A,F15.3,1X,A)", {b.capacity_label, capacity, M.section_labels.Lbl_Force});
   Report_File.end_line();
   Report_File.line(
       "Solution: Change the properties of the section to increase the axial structural capacity.");
@@ -476,13 +483,13 @@ void Report_Thrust_Beyond_Capacity(const Message& error, std::int32_t k) {
 
 void Write_Curve_Rows(std::int32_t j) {
   if (M.options.PrintSummaryOnly) return;
-  const std::int32_t W = M.i_MC_Cell_Width, G = M.i_MC_Gap;
-  for (std::int32_t i = 1; i <= M.i_Curve_Points(j); ++i) {
+  const std::int32_t W = M.section_curves.i_MC_Cell_Width, G = M.section_curves.i_MC_Gap;
+  for (std::int32_t i = 1; i <= M.section_curves.i_Curve_Points(j); ++i) {
     for (long p = 1; p <= MC_Table_Columns; ++p) {
-      const std::int32_t id = M.MC_Column_List(p);
+      const std::int32_t id = M.section_curves.MC_Column_List(p);
       if (id < 1 || id > 12) continue;
       if (id == kRun_Message) {
-        Report_File.put(M.Run_Message(j, i).view());
+        Report_File.put(M.section_curves.Run_Message(j, i).view());
         continue;
       }
       Write_Real_Value(Column_Value(id, j, i), W);
@@ -496,9 +503,10 @@ void Write_Unbalanced_Curve_End(std::int32_t j, double phi) {
   Report_File.end_line();
   Report_File.write(
       "(A,F0.3,1X,A,A,I0,A,ES0.5,1X,A,A)",
-      {"The curve for axial thrust ", M.Section_Thrust(j), M.Lbl_Force.trimmed(), " ends at point ",
-       M.i_Curve_Points(j), ": no neutral axis balances the thrust at curvature ", phi,
-       M.Lbl_Curvature.trimmed(), "."});
+      {"The curve for axial thrust ", M.section_thrusts.Section_Thrust(j),
+       M.section_labels.Lbl_Force.trimmed(), " ends at point ", M.section_curves.i_Curve_Points(j),
+       ": no neutral axis balances the thrust at curvature ", phi,
+       M.section_labels.Lbl_Curvature.trimmed(), "."});
 }
 
 void Write_Warning_305_Block(std::int32_t j) {
@@ -525,7 +533,7 @@ void Write_Curve_Records(std::int32_t s) {
   const std::string_view point =
       us ? "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
          : "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=";
-  const std::int32_t n = M.i_Section_Thrusts;
+  const std::int32_t n = M.section_thrusts.i_Section_Thrusts;
   for (std::int32_t j = 1; j <= n; ++j) {
     const std::int32_t entry = (s - 1) * n + j;
     const bool file = Open_MEI_File(s, j, entry);

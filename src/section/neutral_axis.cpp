@@ -28,7 +28,7 @@ void Report_No_Neutral_Axis() {
 
 double fn_Axial_Force_Residual(double& x, double& P) {
   Compute_Axial_Thrust_Force(x);
-  return M.Total_Axial_Force - P;
+  return M.section_model.Total_Axial_Force - P;
 }
 
 bool Find_Neutral_Axis(std::int32_t& j) {
@@ -44,14 +44,15 @@ bool Find_Neutral_Axis(std::int32_t& j, Quick_Axial_Force& quick) {
   // A depth whose step is small is a balance only when its force meets the thrust: where
   // the force does not change with the depth (every bar yielded, the concrete cracked) the
   // steps stay small while the residual does not shrink.
-  const double balance = 1e-5 * (M.Nominal_Compression_Capacity - M.Nominal_Tension_Capacity);
-  double P = M.Section_Thrust(j);
-  const double D = M.rd_Depth;
+  const double balance = 1e-5 * (M.section_model.Nominal_Compression_Capacity -
+                                 M.section_model.Nominal_Tension_Capacity);
+  double P = M.section_thrusts.Section_Thrust(j);
+  const double D = M.section_model.rd_Depth;
 
-  double x = M.rd_NA_Start;
+  double x = M.section_model.rd_NA_Start;
   if (std::fabs(x) > D) {
     x = D / 2.0;
-    M.rd_NA_Start = x;
+    M.section_model.rd_NA_Start = x;
   }
   // The trials need the force alone; the slice state is formed once, for the last one.
   const bool fast = Set_Quick_Axial_Force_Point(quick);
@@ -59,16 +60,16 @@ bool Find_Neutral_Axis(std::int32_t& j, Quick_Axial_Force& quick) {
   double last_trial = x, last_above = x;
   auto leave_slice_state = [&] {
     if (!fast) return;
-    const double trial = M.rd_NA_Trial;
-    M.rd_NA_Trial = last_trial;
+    const double trial = M.section_model.rd_NA_Trial;
+    M.section_model.rd_NA_Trial = last_trial;
     Compute_Axial_Thrust_Force(last_above);
-    M.rd_NA_Trial = trial;
+    M.section_model.rd_NA_Trial = trial;
   };
 
   double best_x = x, best_f = 0.0;
   for (std::int32_t k = 1;; ++k) {
     // The concrete laws take the edge strain of all three evaluations from x.
-    M.rd_NA_Trial = x;
+    M.section_model.rd_NA_Trial = x;
     const double below = x - h, above = x + h;
     double F0 = 0.0, F_minus = 0.0, F_plus = 0.0;
     Quick_Axial_Forces(quick, x, below, above, F0, F_minus, F_plus);
@@ -82,13 +83,13 @@ bool Find_Neutral_Axis(std::int32_t& j, Quick_Axial_Force& quick) {
     const double d = (f_plus - f_minus) / (2.0 * h);
     const double s = d == 0.0 ? 1e-8 : -f0 / d;
     x = x + s;
-    M.rd_NA_Start = x;
-    M.rd_NA_Trial = x;
+    M.section_model.rd_NA_Start = x;
+    M.section_model.rd_NA_Trial = x;
     if (k >= kMax_Iterations) {
       leave_slice_state();
       // Past the first point the section has carried the thrust at a smaller curvature:
       // the curve ends there, and the driver says so.
-      if (M.i_curve <= 1) Report_No_Neutral_Axis();
+      if (M.section_curves.i_curve <= 1) Report_No_Neutral_Axis();
       return false;
     }
     if (std::fabs(s) > tolerance) continue;
@@ -100,18 +101,18 @@ bool Find_Neutral_Axis(std::int32_t& j, Quick_Axial_Force& quick) {
     break;
   }
   leave_slice_state();
-  M.rd_NA_Depth(j, M.i_curve) = x;
+  M.section_curves.rd_NA_Depth(j, M.section_curves.i_curve) = x;
   return true;
 }
 
 void Compute_Section_Moment(std::int32_t& j) {
-  const std::int32_t i = M.i_curve;
-  const std::int32_t g = M.i_Geometry_Code;
-  M.Concrete_Moment = 0.0;
-  M.Inner_Concrete_Moment = 0.0;
-  M.Rebar_Moment = 0.0;
-  M.Core_Moment = 0.0;
-  M.Casing_Moment = 0.0;
+  const std::int32_t i = M.section_curves.i_curve;
+  const std::int32_t g = M.section_model.i_Geometry_Code;
+  M.section_model.Concrete_Moment = 0.0;
+  M.section_model.Inner_Concrete_Moment = 0.0;
+  M.section_model.Rebar_Moment = 0.0;
+  M.section_model.Core_Moment = 0.0;
+  M.section_model.Casing_Moment = 0.0;
 
   // Every concrete geometry sums concrete and bars, then the parts it has, in this order.
   bool casing = false, core = false, inner = false;
@@ -138,39 +139,43 @@ void Compute_Section_Moment(std::int32_t& j) {
       concrete = false;
       break;  // the pipe, or a code no section type has
   }
-  double moment = M.rd_Moment(j, i);  // a geometry without parts keeps what is stored
+  double moment =
+      M.section_curves.rd_Moment(j, i);  // a geometry without parts keeps what is stored
   if (g == 9) {
     Compute_Steel_Pipe_Moment();
-    moment = M.Casing_Moment;
+    moment = M.section_model.Casing_Moment;
   } else if (concrete) {
     Compute_Concrete_Moment();
     Compute_Rebar_Moment();
-    moment = M.Concrete_Moment + M.Rebar_Moment;
+    moment = M.section_model.Concrete_Moment + M.section_model.Rebar_Moment;
     if (casing) {
       Compute_Casing_Moment();
-      moment = moment + M.Casing_Moment;
+      moment = moment + M.section_model.Casing_Moment;
     }
     if (core) {
       Compute_Core_Moment();
-      moment = moment + M.Core_Moment;
+      moment = moment + M.section_model.Core_Moment;
     }
     if (inner) {
       Compute_Concrete_Moment_Inside_Core();
-      moment = moment + M.Inner_Concrete_Moment;
+      moment = moment + M.section_model.Inner_Concrete_Moment;
     }
   }
 
   const bool pipe = g == 9;
   // A concrete curve keeps its largest moment: past the peak the section softens, and the
   // curve's stiffness is read as a secant.
-  if (!pipe && i >= 2 && M.rd_Moment(j, i - 1) > moment) moment = M.rd_Moment(j, i - 1);
-  M.rd_Moment(j, i) = moment;
-  const double phi = M.rd_Curvature(j, i);
-  M.rd_EI(j, i) = moment / phi;
-  const double yn = M.rd_NA_Depth(j, i);
-  const double prestrain = !pipe && M.i_Material_Code >= 3 ? M.Prestress_Concrete_Strain : 0.0;
-  M.rd_Comp_Strain(j, i) = prestrain + yn * phi;
-  M.rd_Tens_Strain(j, i) = (yn - M.rd_Depth) * phi;
+  if (!pipe && i >= 2 && M.section_curves.rd_Moment(j, i - 1) > moment)
+    moment = M.section_curves.rd_Moment(j, i - 1);
+  M.section_curves.rd_Moment(j, i) = moment;
+  const double phi = M.section_curves.rd_Curvature(j, i);
+  M.section_curves.rd_EI(j, i) = moment / phi;
+  const double yn = M.section_curves.rd_NA_Depth(j, i);
+  const double prestrain = !pipe && M.section_model.i_Material_Code >= 3
+                               ? M.section_model.Prestress_Concrete_Strain
+                               : 0.0;
+  M.section_curves.rd_Comp_Strain(j, i) = prestrain + yn * phi;
+  M.section_curves.rd_Tens_Strain(j, i) = (yn - M.section_model.rd_Depth) * phi;
 }
 
 }  // namespace kavro

@@ -33,7 +33,7 @@ struct Moment_Estimate {
 };
 Moment_Estimate Moment_Coefficient() {
   const std::int32_t type = M.sections.Pile_Section(M.run.i_Current_Section).i_Section_Type;
-  switch (M.i_Section_Kind) {
+  switch (M.section_model.i_Section_Kind) {
     case 7:  // circular with void
       return {0.34, "Mn = 0.34 D As fpu"};
     case 8:  // octagonal, or square
@@ -53,8 +53,8 @@ struct Prestress_Values {
 };
 
 void Write_Prestress_Block(const Prestress_Values& v, bool us) {
-  const std::string_view F = M.Lbl_Force.view();
-  const std::string_view L = M.Lbl_Length.view();
+  const std::string_view F = M.section_labels.Lbl_Force.view();
+  const std::string_view L = M.section_labels.Lbl_Length.view();
   Report_File.end_line();
   Report_File.line("Computation of Loss of Prestress:");
   Report_File.line("---------------------------------");
@@ -68,7 +68,7 @@ void Write_Prestress_Block(const Prestress_Values& v, bool us) {
                     {"Effective Prestressing Force After Losses", "= ", effective, F});
   Report_File.write(area_format, {"Area of Concrete, Ac      ", "= ", v.Ac, " sq.", L});
   Report_File.write(area_format, {"Area of Steel, As         ", "= ", v.As, " sq.", L});
-  const std::string_view S = M.Lbl_Stress.trimmed();
+  const std::string_view S = M.section_labels.Lbl_Stress.trimmed();
   Report_File.write("(A,T56,A,F12.3,1X,A)",
                     {"Stress in Concrete After Losses, f_pc", "= ", v.f_pc, S});
   Report_File.write("(A,T56,A,F12.3,1X,A)",
@@ -77,7 +77,7 @@ void Write_Prestress_Block(const Prestress_Values& v, bool us) {
                     {"Compressive Strain in Concrete After Losses", "= ", v.eps_c});
   Report_File.write("(A,T56,A,F12.7)", {"Tensile Strain in Steel After Losses", "= ", v.eps_s});
   Report_File.write("(A,T56,A,F12.3,1X,A)", {"Axial Tension Load for Cracking of Concrete", "= ",
-                                             v.crack, M.Lbl_Force.trimmed()});
+                                             v.crack, M.section_labels.Lbl_Force.trimmed()});
   Report_File.end_line();
   Report_File.line("Estimated Structural Capacities Computed Using PCI Equations:");
   Report_File.line("-------------------------------------------------------------");
@@ -105,10 +105,10 @@ void Write_Prestress_Block(const Prestress_Values& v, bool us) {
 void Calc_Bending_Strains_Due_To_Prestressing() {
   double Ac = 0.0, As = 0.0;
   for (long i = 1; i <= kN; ++i) {
-    Ac = Ac + M.Concrete_Slice_Area(i);
-    As = As + M.Rebar_Slice_Area(i);
+    Ac = Ac + M.section_model.Concrete_Slice_Area(i);
+    As = As + M.section_model.Rebar_Slice_Area(i);
   }
-  M.Prestress_Steel_Area = As;
+  M.section_model.Prestress_Steel_Area = As;
   if (Ac <= 0.0) {
     Area_Error(msg::Prestress_Concrete_Area, "concrete", Ac);
     return;
@@ -117,17 +117,17 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
     Area_Error(msg::Prestress_Strand_Area, "steel", As);
     return;
   }
-  M.SliceStrain.fill(0.0);
-  M.i_curve = 1;
+  M.section_model.SliceStrain.fill(0.0);
+  M.section_curves.i_curve = 1;
 
   const bool us = M.options.IUNITS == USCS;
   Prestress_Values v{};
-  v.Pi = M.rd_Initial_Prestress;
-  v.loss = M.rd_Prestress_Loss;
+  v.Pi = M.section_model.rd_Initial_Prestress;
+  v.loss = M.section_model.rd_Prestress_Loss;
   v.Ac = Ac;
   v.As = As;
-  v.Es = M.rd_Bar_E;
-  const double Ec = M.rd_Ec;
+  v.Es = M.section_model.rd_Bar_E;
+  const double Ec = M.section_model.rd_Ec;
   const double Pe = (1.0 - v.loss) * v.Pi;
   // US customary: the force is in pounds, the stresses in ksi.
   if (us) {
@@ -137,27 +137,27 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
     v.eps_s = -Pe / (As * v.Es);
     v.eps_c = Pe / (Ac * Ec);
   }
-  M.Prestress_Steel_Strain = v.eps_s;
-  M.Prestress_Concrete_Strain = v.eps_c;
+  M.section_model.Prestress_Steel_Strain = v.eps_s;
+  M.section_model.Prestress_Concrete_Strain = v.eps_c;
   v.f_pc = v.eps_c * Ec;
   const double Ag = As + Ac;
-  const double fc = M.rd_Fc;
-  const double fpu = M.rd_Bar_Fy;
-  const double eps_r = M.rd_Eps_Crack;
+  const double fc = M.section_model.rd_Fc;
+  const double fpu = M.section_model.rd_Bar_Fy;
+  const double eps_r = M.section_model.rd_Eps_Crack;
   v.Pn = (0.85 * fc - 0.6 * v.f_pc) * Ag;
   v.N = (0.33 * fc - 0.27 * v.f_pc) * Ag;
   v.Nt = -(As * fpu);
   v.crack = Ac * Ec * eps_r + (eps_r + v.eps_s) * As * v.Es;
   const Moment_Estimate estimate = Moment_Coefficient();
-  v.Mn = estimate.k * M.rd_Depth * As * fpu;
+  v.Mn = estimate.k * M.section_model.rd_Depth * As * fpu;
   v.label = estimate.label;
-  M.Nominal_Compression_Capacity = v.Pn;
-  M.Nominal_Tension_Capacity = v.Nt;
-  M.Cracking_Tension_Load = v.crack;
+  M.section_model.Nominal_Compression_Capacity = v.Pn;
+  M.section_model.Nominal_Tension_Capacity = v.Nt;
+  M.section_model.Cracking_Tension_Load = v.crack;
 
-  if (!M.b_Prestress_Reported) {
+  if (!M.section_model.b_Prestress_Reported) {
     Write_Prestress_Block(v, us);
-    M.b_Prestress_Reported = true;
+    M.section_model.b_Prestress_Reported = true;
   }
 }
 

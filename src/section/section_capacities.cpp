@@ -21,8 +21,9 @@ Pile_Section& Current_Section() { return M.sections.Pile_Section(M.run.i_Current
 
 // The total area of the bars or strands of the section.
 void Sum_Bar_Areas() {
-  M.Bar_Area_Sum = 0.0;
-  for (long k = 1; k <= M.NumBars; ++k) M.Bar_Area_Sum = M.Bar_Area_Sum + M.Bar_Area(k);
+  M.section_model.Bar_Area_Sum = 0.0;
+  for (long k = 1; k <= M.section_model.NumBars; ++k)
+    M.section_model.Bar_Area_Sum = M.section_model.Bar_Area_Sum + M.section_model.Bar_Area(k);
 }
 
 // Steel ring of outside diameter D and wall t.
@@ -57,12 +58,12 @@ void Write_Prestressing_Strand_Details() {
   const bool known_type = type >= 0 && type <= 5;
 
   // fpu is kept in psi in both unit systems.
-  M.rd_Bar_Fy = US_Run() ? S.Strand_fpu / 1000.0 : S.Strand_fpu * 6894.75729 / 1000.0;
-  M.rd_Bar_E = S.Steel_Modulus;
-  M.rd_Bar_Cover = S.Strand_Cover;
-  if (known_type) M.i_Material_Code = 4 + type;
-  M.rd_Initial_Prestress = S.Prestress_Force;
-  M.rd_Prestress_Loss = S.Prestress_Loss_Fraction;
+  M.section_model.rd_Bar_Fy = US_Run() ? S.Strand_fpu / 1000.0 : S.Strand_fpu * 6894.75729 / 1000.0;
+  M.section_model.rd_Bar_E = S.Steel_Modulus;
+  M.section_model.rd_Bar_Cover = S.Strand_Cover;
+  if (known_type) M.section_model.i_Material_Code = 4 + type;
+  M.section_model.rd_Initial_Prestress = S.Prestress_Force;
+  M.section_model.rd_Prestress_Loss = S.Prestress_Loss_Fraction;
 
   Report_File.end_line();
   Report_File.line("Prestressing Strand Details:");
@@ -71,8 +72,8 @@ void Write_Prestressing_Strand_Details() {
   if (known_type) {
     const Strand_Type_Text& t = kStrand_Types[type];
     Report_File.write("(A,T56,A)", {"Strand Type", t.type});
-    Report_File.write("(A,T56,A,F10.0,1X,A)",
-                      {"Yield Stress, fpu", "= ", M.rd_Bar_Fy, M.Lbl_Stress.trimmed()});
+    Report_File.write("(A,T56,A,F10.0,1X,A)", {"Yield Stress, fpu", "= ", M.section_model.rd_Bar_Fy,
+                                               M.section_labels.Lbl_Stress.trimmed()});
     if (!t.note_1.empty()) {
       Report_File.line(t.note_1);
       Report_File.line(t.note_2);
@@ -80,7 +81,7 @@ void Write_Prestressing_Strand_Details() {
   }
   Report_File.write("(A,T56,A,I10)",
                     {"Number of Reinforcing Strands", "= ", S.i_Number_of_Strands});
-  M.NumBars = S.i_Number_of_Strands;
+  M.section_model.NumBars = S.i_Number_of_Strands;
   const std::string_view area_format = US_Run() ? "(A,T56,A,F10.3,1X,A)" : "(A,T56,A,F10.7,1X,A)";
   const std::string_view cover_format = US_Run() ? "(A,T56,A,F10.3,1X,A)" : "(A,T56,A,F10.5,1X,A)";
   // Strands placed by hand have no cover in the input, and a single-strand area only
@@ -96,11 +97,11 @@ void Write_Prestressing_Strand_Details() {
   }
   if (one_size) {
     Report_File.write(area_format, {"Cross-sectional Area of Single Strand", "= ", single_area,
-                                    M.Lbl_Area.trimmed()});
+                                    M.section_labels.Lbl_Area.trimmed()});
   }
   if (S.b_Strands_Autopositioned) {
     Report_File.write(cover_format, {"Concrete Cover Thickness Over Strands", "= ", S.Strand_Cover,
-                                     M.Lbl_Length.trimmed()});
+                                     M.section_labels.Lbl_Length.trimmed()});
   }
 
   Report_File.end_line();
@@ -114,46 +115,49 @@ void Write_Prestressing_Strand_Details() {
                     {"  No.", length, "sq. ", length, length, length});
   Report_File.line("------    ---------    ----------    ----------    ----------");
   const std::string_view row_format = US_Run() ? "(I4,4F14.3)" : "(I4,4F14.6)";
-  for (long k = 1; k <= M.NumBars; ++k) {
-    M.Bar_Diameter(k) = S.Bar_Diameter(k);
-    M.Bar_Positions.x(k) = S.Bar_X(k);
-    M.Bar_Positions.y(k) = S.Bar_Y(k);
-    M.Bar_Area(k) = S.b_Strands_Autopositioned ? S.Strand_Area : S.Bar_Area(k);
-    Report_File.write(row_format, {k, M.Bar_Diameter(k), M.Bar_Area(k), M.Bar_Positions.x(k),
-                                   M.Bar_Positions.y(k)});
+  for (long k = 1; k <= M.section_model.NumBars; ++k) {
+    M.section_model.Bar_Diameter(k) = S.Bar_Diameter(k);
+    M.section_model.Bar_Positions.x(k) = S.Bar_X(k);
+    M.section_model.Bar_Positions.y(k) = S.Bar_Y(k);
+    M.section_model.Bar_Area(k) = S.b_Strands_Autopositioned ? S.Strand_Area : S.Bar_Area(k);
+    Report_File.write(row_format,
+                      {k, M.section_model.Bar_Diameter(k), M.section_model.Bar_Area(k),
+                       M.section_model.Bar_Positions.x(k), M.section_model.Bar_Positions.y(k)});
   }
 }
 
 void Compute_Axial_Structural_Capacities() {
   Sum_Bar_Areas();
-  const std::int32_t code = M.i_Geometry_Code;
-  const double D = M.Section_Depth;
-  const double b = M.Section_Width;
-  const double fc = M.rd_Fc;
-  const double As = M.Bar_Area_Sum;
-  const double fy = M.rd_Bar_Fy;
-  const double t = M.Casing_Wall_Thickness;
+  const std::int32_t code = M.section_model.i_Geometry_Code;
+  const double D = M.section_model.Section_Depth;
+  const double b = M.section_model.Section_Width;
+  const double fc = M.section_model.rd_Fc;
+  const double As = M.section_model.Bar_Area_Sum;
+  const double fy = M.section_model.rd_Bar_Fy;
+  const double t = M.section_model.Casing_Wall_Thickness;
   const double Ain = Pi / 4.0 * (D - 2.0 * t) * (D - 2.0 * t);
   const double Acas = Ring_Area(D, t);
-  const double Dc = M.Core_Diameter(1);
-  const double Acore = Ring_Area(Dc, M.Core_Wall_Thickness);
+  const double Dc = M.section_model.Core_Diameter(1);
+  const double Acore = Ring_Area(Dc, M.section_model.Core_Wall_Thickness);
 
   bool computed = true;
   std::string_view label = "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
   if (code == 1) {
-    M.Nominal_Compression_Capacity = 0.85 * fc * (D * b - As) + fy * As;
-  } else if (code == 3 && M.i_Material_Code == 2) {
-    M.Nominal_Compression_Capacity = 0.85 * fc * (Pi / 4.0 * D * D - As) + fy * As;
+    M.section_model.Nominal_Compression_Capacity = 0.85 * fc * (D * b - As) + fy * As;
+  } else if (code == 3 && M.section_model.i_Material_Code == 2) {
+    M.section_model.Nominal_Compression_Capacity = 0.85 * fc * (Pi / 4.0 * D * D - As) + fy * As;
   } else if (code == 6) {
-    M.Nominal_Compression_Capacity = M.rd_Casing_Fy * Acas + 0.85 * fc * (Ain - As) + fy * As;
+    M.section_model.Nominal_Compression_Capacity =
+        M.section_model.rd_Casing_Fy * Acas + 0.85 * fc * (Ain - As) + fy * As;
   } else if (code == 7) {
     const double inside =
-        M.b_FillCoreWithConcrete ? Ain - Acore - As : Ain - Pi / 4.0 * Dc * Dc - As;
-    M.Nominal_Compression_Capacity =
-        M.rd_Casing_Fy * Acas + M.rd_Core_Fy * Acore + fy * As + 0.85 * fc * inside;
+        M.section_model.b_FillCoreWithConcrete ? Ain - Acore - As : Ain - Pi / 4.0 * Dc * Dc - As;
+    M.section_model.Nominal_Compression_Capacity = M.section_model.rd_Casing_Fy * Acas +
+                                                   M.section_model.rd_Core_Fy * Acore + fy * As +
+                                                   0.85 * fc * inside;
   } else if (code == 9) {
-    M.Nominal_Compression_Capacity =
-        Pi / 4.0 * M.rd_Casing_Fy * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
+    M.section_model.Nominal_Compression_Capacity =
+        Pi / 4.0 * M.section_model.rd_Casing_Fy * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
     label = "Nom. Axial Structural Capacity = Fy As";
   } else {
     computed = false;
@@ -164,80 +168,88 @@ void Compute_Axial_Structural_Capacities() {
   Report_File.line("----------------------------");
   Report_File.end_line();
   if (computed) {
-    Report_File.write("(A,T56,A,F12.3,1X,A)",
-                      {label, "= ", M.Nominal_Compression_Capacity, M.Lbl_Force});
+    Report_File.write(
+        "(A,T56,A,F12.3,1X,A)",
+        {label, "= ", M.section_model.Nominal_Compression_Capacity, M.section_labels.Lbl_Force});
   }
 }
 
 void Compute_Tensile_Capacities() {
   Sum_Bar_Areas();
-  const double fc = M.rd_Fc;
+  const double fc = M.section_model.rd_Fc;
   if (US_Run()) {
-    M.rd_Fr = -0.0075 * std::sqrt(1000.0 * fc);  // -7.5 sqrt(psi) psi, in ksi
-    M.rd_Ec = 57.0 * std::sqrt(1000.0 * fc);     // 57000 sqrt(psi) psi, in ksi
+    M.section_model.rd_Fr = -0.0075 * std::sqrt(1000.0 * fc);  // -7.5 sqrt(psi) psi, in ksi
+    M.section_model.rd_Ec = 57.0 * std::sqrt(1000.0 * fc);     // 57000 sqrt(psi) psi, in ksi
   } else {
-    M.rd_Fr = -51.71067969876 * std::sqrt(0.145037738 * fc);
-    M.rd_Ec = 393001.165710576 * std::sqrt(0.145037738 * fc);
+    M.section_model.rd_Fr = -51.71067969876 * std::sqrt(0.145037738 * fc);
+    M.section_model.rd_Ec = 393001.165710576 * std::sqrt(0.145037738 * fc);
   }
-  if (M.b_Fr_Override) M.rd_Fr = M.rd_Fr_Override;
-  M.rd_Eps0 = 1.7 * fc / M.rd_Ec;
-  M.rd_Eps_Crack = -(1.0 - std::sqrt(M.rd_Fr / fc + 1.0)) * M.rd_Eps0;
+  if (M.section_model.b_Fr_Override) M.section_model.rd_Fr = M.section_model.rd_Fr_Override;
+  M.section_model.rd_Eps0 = 1.7 * fc / M.section_model.rd_Ec;
+  M.section_model.rd_Eps_Crack =
+      -(1.0 - std::sqrt(M.section_model.rd_Fr / fc + 1.0)) * M.section_model.rd_Eps0;
 
-  const std::int32_t code = M.i_Geometry_Code;
-  const double D = M.Section_Depth;
-  const double b = M.Section_Width;
-  const double As = M.Bar_Area_Sum;
-  const double fy = M.rd_Bar_Fy;
-  const double Es = M.rd_Bar_E;
-  const double Ec = M.rd_Ec;
-  const double t = M.Casing_Wall_Thickness;
+  const std::int32_t code = M.section_model.i_Geometry_Code;
+  const double D = M.section_model.Section_Depth;
+  const double b = M.section_model.Section_Width;
+  const double As = M.section_model.Bar_Area_Sum;
+  const double fy = M.section_model.rd_Bar_Fy;
+  const double Es = M.section_model.rd_Bar_E;
+  const double Ec = M.section_model.rd_Ec;
+  const double t = M.section_model.Casing_Wall_Thickness;
   const double Acas = Ring_Area(D, t);
-  const double Dc = M.Core_Diameter(1);
-  const double tc = M.Core_Wall_Thickness;
+  const double Dc = M.section_model.Core_Diameter(1);
+  const double tc = M.section_model.Core_Wall_Thickness;
   const double Acore = Ring_Area(Dc, tc);
   const double gross = Pi / 4.0 * D * D;
 
-  if (code != 1) M.Cracking_Tension_Load = 0.0;
+  if (code != 1) M.section_model.Cracking_Tension_Load = 0.0;
   bool cracking_line = true;
   bool computed = true;
   std::string_view label = "Nominal Axial Tensile Capacity  ";
   if (code == 1) {
     const double Ac = D * b - As;
-    M.Cracking_Tension_Load = (Es * As + Ec * Ac) * M.rd_Eps_Crack;
-    M.Nominal_Tension_Capacity = -fy * As;
-  } else if (code == 3 && M.i_Material_Code == 2) {
+    M.section_model.Cracking_Tension_Load = (Es * As + Ec * Ac) * M.section_model.rd_Eps_Crack;
+    M.section_model.Nominal_Tension_Capacity = -fy * As;
+  } else if (code == 3 && M.section_model.i_Material_Code == 2) {
     const double Ac = gross - As;
-    M.Cracking_Tension_Load = (Es * As + Ec * Ac) * M.rd_Eps_Crack;
-    M.Nominal_Tension_Capacity = -fy * As;
+    M.section_model.Cracking_Tension_Load = (Es * As + Ec * Ac) * M.section_model.rd_Eps_Crack;
+    M.section_model.Nominal_Tension_Capacity = -fy * As;
     label = "Nominal Axial Tensile Capacity       ";
   } else if (code == 6) {
     const double Ac = gross - Acas - As;
-    M.Cracking_Tension_Load = (M.rd_Casing_E * Acas + Es * As + Ec * Ac) * M.rd_Eps_Crack;
-    M.Nominal_Tension_Capacity = -(M.rd_Casing_Fy * Acas + fy * As);
+    M.section_model.Cracking_Tension_Load =
+        (M.section_model.rd_Casing_E * Acas + Es * As + Ec * Ac) * M.section_model.rd_Eps_Crack;
+    M.section_model.Nominal_Tension_Capacity = -(M.section_model.rd_Casing_Fy * Acas + fy * As);
     label = "Nominal Axial Tensile Capacity       ";
   } else if (code == 7) {
     // A hollow core holds no concrete inside its steel ring.
     const double Ac =
-        M.b_FillCoreWithConcrete
+        M.section_model.b_FillCoreWithConcrete
             ? gross - Acas - Acore - As
             : Pi / 4.0 * (D * D - (Dc - 2.0 * tc) * (Dc - 2.0 * tc)) - Acas - Acore - As;
-    M.Cracking_Tension_Load =
-        (M.rd_Casing_E * Acas + M.rd_Core_E * Acore + Es * As + Ec * Ac) * M.rd_Eps_Crack;
-    M.Nominal_Tension_Capacity = -(M.rd_Casing_Fy * Acas + M.rd_Core_Fy * Acore + fy * As);
+    M.section_model.Cracking_Tension_Load =
+        (M.section_model.rd_Casing_E * Acas + M.section_model.rd_Core_E * Acore + Es * As +
+         Ec * Ac) *
+        M.section_model.rd_Eps_Crack;
+    M.section_model.Nominal_Tension_Capacity =
+        -(M.section_model.rd_Casing_Fy * Acas + M.section_model.rd_Core_Fy * Acore + fy * As);
   } else if (code == 9) {
-    M.Cracking_Tension_Load = 0.0;
-    M.Nominal_Tension_Capacity =
-        -Pi / 4.0 * M.rd_Casing_Fy * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
+    M.section_model.Cracking_Tension_Load = 0.0;
+    M.section_model.Nominal_Tension_Capacity =
+        -Pi / 4.0 * M.section_model.rd_Casing_Fy * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
     cracking_line = false;
   } else {
     computed = false;
   }
   if (!computed) return;
   if (cracking_line) {
-    Report_File.write("(A,T56,A,F12.3,1X,A)", {"Tensile Load for Cracking of Concrete", "= ",
-                                               M.Cracking_Tension_Load, M.Lbl_Force});
+    Report_File.write("(A,T56,A,F12.3,1X,A)",
+                      {"Tensile Load for Cracking of Concrete", "= ",
+                       M.section_model.Cracking_Tension_Load, M.section_labels.Lbl_Force});
   }
-  Report_File.write("(A,T56,A,F12.3,1X,A)", {label, "= ", M.Nominal_Tension_Capacity, M.Lbl_Force});
+  Report_File.write("(A,T56,A,F12.3,1X,A)", {label, "= ", M.section_model.Nominal_Tension_Capacity,
+                                             M.section_labels.Lbl_Force});
   Report_File.end_line();
 }
 

@@ -31,30 +31,30 @@ constexpr Section_Codes kCodes[11] = {
 };
 
 void Set_Constants() {
-  M.rd_NumSlices = 100.0;
-  M.b_Prestress_Reported = false;
+  M.section_model.rd_NumSlices = 100.0;
+  M.section_model.b_Prestress_Reported = false;
 }
 
 void Set_Section_Unit_Labels() {
   if (M.options.IUNITS == USCS) {
-    M.Lbl_Length = "in";
-    M.Lbl_Stress = "ksi";
-    M.Lbl_Force = "kips";
-    M.Lbl_Curvature = "rad/in";
-    M.Lbl_Area = "sq. in.";
-    M.Lbl_Inertia = "in^4";
-    M.Lbl_Stiffness = "kip-in^2";
+    M.section_labels.Lbl_Length = "in";
+    M.section_labels.Lbl_Stress = "ksi";
+    M.section_labels.Lbl_Force = "kips";
+    M.section_labels.Lbl_Curvature = "rad/in";
+    M.section_labels.Lbl_Area = "sq. in.";
+    M.section_labels.Lbl_Inertia = "in^4";
+    M.section_labels.Lbl_Stiffness = "kip-in^2";
     M.labels.Label_Force = "lbs";
     M.labels.Label_Stress = "psi ";
     M.labels.Label_Moment_Wide = "in-kip";
   } else if (M.options.IUNITS == SI) {
-    M.Lbl_Length = "m";
-    M.Lbl_Stress = "kPa";
-    M.Lbl_Force = "kN";
-    M.Lbl_Curvature = "rad/m";
-    M.Lbl_Area = "sq. m";
-    M.Lbl_Inertia = "m^4";
-    M.Lbl_Stiffness = "kN-m^2";
+    M.section_labels.Lbl_Length = "m";
+    M.section_labels.Lbl_Stress = "kPa";
+    M.section_labels.Lbl_Force = "kN";
+    M.section_labels.Lbl_Curvature = "rad/m";
+    M.section_labels.Lbl_Area = "sq. m";
+    M.section_labels.Lbl_Inertia = "m^4";
+    M.section_labels.Lbl_Stiffness = "kN-m^2";
     M.labels.Label_Force = "kN";
     M.labels.Label_Stress = "kPa ";
     M.labels.Label_Moment_Wide = "kN-m";
@@ -65,20 +65,20 @@ void Set_Section_Unit_Labels() {
 void Set_Outline(double h, double r) {
   const double x[8] = {h, r, r, h, -h, -r, -r, -h};
   const double y[8] = {-r, -h, h, r, r, h, -h, -r};
-  M.i_Outline_Vertices = 8;
+  M.section_model.i_Outline_Vertices = 8;
   for (long k = 1; k <= 8; ++k) {
-    M.Outline_Polygon.x(k) = x[k - 1];
-    M.Outline_Polygon.y(k) = y[k - 1];
+    M.section_model.Outline_Polygon.x(k) = x[k - 1];
+    M.section_model.Outline_Polygon.y(k) = y[k - 1];
   }
 }
 
 // One core or void at the centre of the section, or none.
 void Set_Core(std::int32_t cores, double diameter, double wall) {
-  M.i_Num_Cores = cores;
-  M.Core_Centres.x(1) = 0.0;
-  M.Core_Centres.y(1) = 0.0;
-  M.Core_Diameter(1) = diameter;
-  M.Core_Wall_Thickness = wall;
+  M.section_model.i_Num_Cores = cores;
+  M.section_model.Core_Centres.x(1) = 0.0;
+  M.section_model.Core_Centres.y(1) = 0.0;
+  M.section_model.Core_Diameter(1) = diameter;
+  M.section_model.Core_Wall_Thickness = wall;
 }
 
 double Ring_Area(double D, double t) {
@@ -92,42 +92,42 @@ void Load_Section_Values(const Pile_Section& S, std::int32_t type) {
   const double f = US_Run() ? 1000.0 : 1.0;
   const double D = S.Section_Diameter;
   if (type <= 4) {
-    M.Casing_Wall_Thickness = 0.0;
-    M.rd_Casing_Fy = 0.0;
-    M.rd_Casing_E = 0.0;
+    M.section_model.Casing_Wall_Thickness = 0.0;
+    M.section_model.rd_Casing_Fy = 0.0;
+    M.section_model.rd_Casing_E = 0.0;
   }
-  if (type != 4) M.rd_Aggregate_Size = S.Aggregate_Size;
+  if (type != 4) M.section_model.rd_Aggregate_Size = S.Aggregate_Size;
   switch (type) {
     case 0:
-      M.Section_Depth = S.Rect_Depth;
-      M.Section_Width = S.Rect_Width;
+      M.section_model.Section_Depth = S.Rect_Depth;
+      M.section_model.Section_Width = S.Rect_Width;
       break;
     case 1:
-      M.Section_Depth = D;
+      M.section_model.Section_Depth = D;
       break;
     case 2:
     case 3:
     case 4:
-      M.Section_Depth = D;
-      M.Casing_Wall_Thickness = S.Casing_Wall_Thickness;
-      M.rd_Casing_Fy = S.Casing_Yield_Stress / f;
-      M.rd_Casing_E = S.Casing_Modulus / f;
+      M.section_model.Section_Depth = D;
+      M.section_model.Casing_Wall_Thickness = S.Casing_Wall_Thickness;
+      M.section_model.rd_Casing_Fy = S.Casing_Yield_Stress / f;
+      M.section_model.rd_Casing_E = S.Casing_Modulus / f;
       if (type == 3) {
         Set_Core(1, S.Core_Diameter, S.Core_Wall_Thickness);
-        M.rd_Core_Fy = S.Core_Yield_Stress / f;
-        M.rd_Core_E = S.Core_Modulus / f;
-        M.b_FillCoreWithConcrete = S.b_FillCoreWithConcrete;
-        M.rd_Fc_Core = S.b_FillCoreWithConcrete ? M.rd_Fc : 0.0;
+        M.section_model.rd_Core_Fy = S.Core_Yield_Stress / f;
+        M.section_model.rd_Core_E = S.Core_Modulus / f;
+        M.section_model.b_FillCoreWithConcrete = S.b_FillCoreWithConcrete;
+        M.section_model.rd_Fc_Core = S.b_FillCoreWithConcrete ? M.section_model.rd_Fc : 0.0;
       }
       break;
     default: {  // prestressed, 5 to 10
-      M.Section_Depth = D;
-      if (type >= 7) M.Section_Width = D;
+      M.section_model.Section_Depth = D;
+      if (type >= 7) M.section_model.Section_Width = D;
       const bool hollow = type == 6 || type == 8 || type == 10;
       Set_Core(hollow ? 1 : 0, hollow ? S.Void_Diameter : 0.0, 0.0);
       const bool chamfered = (type == 7 || type == 8) && S.Corner_Chamfer > 0.0;
       if (chamfered) {
-        M.i_Geometry_Code = type == 7 ? 10 : 11;
+        M.section_model.i_Geometry_Code = type == 7 ? 10 : 11;
         Set_Outline(0.5 * D - S.Corner_Chamfer, 0.5 * D);
       } else if (type == 9 || type == 10) {
         // 0.2071 D stands for the half side of the octagon.
@@ -141,37 +141,38 @@ void Load_Section_Values(const Pile_Section& S, std::int32_t type) {
 // Bars of types 0 to 3. Returns false when their placement on a circle failed.
 bool Load_Bars(Pile_Section& S, std::int32_t type) {
   const double f = US_Run() ? 1000.0 : 1.0;
-  M.NumBars = S.NumBars;
-  M.rd_Bar_Area = S.Circle_Bar_Area;
-  M.rd_Bar_Fy = S.Rebar_Yield_Stress / f;
-  M.rd_Bar_E = S.Steel_Modulus / f;
-  M.rd_Bar_Cover = S.Rebar_Cover;
-  M.rd_Bar_Spacing = 0.0;
-  const std::int32_t n = M.NumBars;
+  M.section_model.NumBars = S.NumBars;
+  M.section_model.rd_Bar_Area = S.Circle_Bar_Area;
+  M.section_model.rd_Bar_Fy = S.Rebar_Yield_Stress / f;
+  M.section_model.rd_Bar_E = S.Steel_Modulus / f;
+  M.section_model.rd_Bar_Cover = S.Rebar_Cover;
+  M.section_model.rd_Bar_Spacing = 0.0;
+  const std::int32_t n = M.section_model.NumBars;
 
-  if (!M.b_Rebar_In_Circle) {
-    M.rd_Total_Bar_Area = 0.0;
+  if (!M.section_model.b_Rebar_In_Circle) {
+    M.section_model.rd_Total_Bar_Area = 0.0;
     for (long k = 1; k <= n; ++k) {
-      M.Bar_Diameter(k) = S.Bar_Diameter(k);
-      M.Bar_Area(k) = S.Bar_Area(k);
-      M.Bar_Positions.x(k) = S.Bar_X(k);
-      M.Bar_Positions.y(k) = S.Bar_Y(k);
-      M.rd_Total_Bar_Area = M.rd_Total_Bar_Area + M.Bar_Area(k);
+      M.section_model.Bar_Diameter(k) = S.Bar_Diameter(k);
+      M.section_model.Bar_Area(k) = S.Bar_Area(k);
+      M.section_model.Bar_Positions.x(k) = S.Bar_X(k);
+      M.section_model.Bar_Positions.y(k) = S.Bar_Y(k);
+      M.section_model.rd_Total_Bar_Area =
+          M.section_model.rd_Total_Bar_Area + M.section_model.Bar_Area(k);
     }
     return true;
   }
 
   for (long k = 1; k <= n; ++k) {
-    M.Bar_Diameter(k) = S.Circle_Bar_Diameter;
-    M.Bar_Area(k) = S.Circle_Bar_Area;
+    M.section_model.Bar_Diameter(k) = S.Circle_Bar_Diameter;
+    M.section_model.Bar_Area(k) = S.Circle_Bar_Area;
   }
-  M.rd_Total_Bar_Area = n * S.Circle_Bar_Area;
+  M.section_model.rd_Total_Bar_Area = n * S.Circle_Bar_Area;
   if (type == 0) {
     // A rectangle is not placed here: it keeps the circle the reader placed on its depth,
     // offset included.
     for (long k = 1; k <= n; ++k) {
-      M.Bar_Positions.x(k) = S.Bar_X(k);
-      M.Bar_Positions.y(k) = S.Bar_Y(k);
+      M.section_model.Bar_Positions.x(k) = S.Bar_X(k);
+      M.section_model.Bar_Positions.y(k) = S.Bar_Y(k);
     }
     return true;
   }
@@ -189,8 +190,8 @@ bool Load_Bars(Pile_Section& S, std::int32_t type) {
                                   bar, bundles, per_bundle, placed);
   if (!placed || Failed()) return false;
   for (long k = 1; k <= n; ++k) {
-    M.Bar_Positions.x(k) = S.Bar_X(k);
-    M.Bar_Positions.y(k) = S.Bar_Y(k) + S.Cage_Offset;
+    M.section_model.Bar_Positions.x(k) = S.Bar_X(k);
+    M.section_model.Bar_Positions.y(k) = S.Bar_Y(k) + S.Cage_Offset;
   }
   // Edge to edge between neighbouring bundles.
   long a = 1, b = 2;
@@ -202,9 +203,9 @@ bool Load_Bars(Pile_Section& S, std::int32_t type) {
     b = 4;
   }
   if (b <= n) {
-    const double dx = M.Bar_Positions.x(a) - M.Bar_Positions.x(b);
-    const double dy = M.Bar_Positions.y(a) - M.Bar_Positions.y(b);
-    M.rd_Bar_Spacing = std::sqrt(dx * dx + dy * dy) - S.Circle_Bar_Diameter;
+    const double dx = M.section_model.Bar_Positions.x(a) - M.section_model.Bar_Positions.x(b);
+    const double dy = M.section_model.Bar_Positions.y(a) - M.section_model.Bar_Positions.y(b);
+    M.section_model.rd_Bar_Spacing = std::sqrt(dx * dx + dy * dy) - S.Circle_Bar_Diameter;
   }
   return true;
 }
@@ -215,14 +216,15 @@ bool Load_Bars(Pile_Section& S, std::int32_t type) {
 void Load_Concrete_Input(const Pile_Section& S, std::int32_t type) {
   const bool concrete = (type >= 0 && type <= 3) || (type >= 5 && type <= 10);
   const double f = US_Run() ? 1000.0 : 1.0;  // psi to ksi
-  M.b_Fr_Override = concrete && !S.b_Default_Tensile_Strength;
+  M.section_model.b_Fr_Override = concrete && !S.b_Default_Tensile_Strength;
   // A strength in tension: its sign in the input does not matter.
-  M.rd_Fr_Override = M.b_Fr_Override ? -std::fabs(S.Concrete_Tensile_Strength) / f : 0.0;
+  M.section_model.rd_Fr_Override =
+      M.section_model.b_Fr_Override ? -std::fabs(S.Concrete_Tensile_Strength) / f : 0.0;
   const std::int32_t n = concrete && S.b_Input_Concrete_Curve ? S.i_Concrete_Curve_Points : 0;
-  M.i_Input_Law_Points = n;
+  M.section_model.i_Input_Law_Points = n;
   for (std::int32_t i = 1; i <= n; ++i) {
-    M.rd_Input_Law_Strain(i) = S.Concrete_Strain(i);
-    M.rd_Input_Law_Stress(i) = S.Concrete_Stress(i) / f;
+    M.section_model.rd_Input_Law_Strain(i) = S.Concrete_Strain(i);
+    M.section_model.rd_Input_Law_Stress(i) = S.Concrete_Stress(i) / f;
   }
 }
 
@@ -231,11 +233,11 @@ void Load_Concrete_Input(const Pile_Section& S, std::int32_t type) {
 // distinct unfactored axial loads).
 void Copy_Section_Thrust_List() {
   if (M.options.UseLRFD && M.options.i_Analysis_Type != Analysis_Type_EI_Only) {
-    for (long k = 1; k <= Max_Thrusts; ++k) M.Section_Thrust(k) = M.LRFD_Thrust(k);
-    M.i_Section_Thrusts = M.i_Number_of_LRFD_Thrusts;
+    for (long k = 1; k <= Max_Thrusts; ++k) M.section_thrusts.Section_Thrust(k) = M.LRFD_Thrust(k);
+    M.section_thrusts.i_Section_Thrusts = M.i_Number_of_LRFD_Thrusts;
   } else {
-    for (long k = 1; k <= Max_Thrusts; ++k) M.Section_Thrust(k) = M.Axial_Thrust(k);
-    M.i_Section_Thrusts = M.i_Number_of_Thrusts;
+    for (long k = 1; k <= Max_Thrusts; ++k) M.section_thrusts.Section_Thrust(k) = M.Axial_Thrust(k);
+    M.section_thrusts.i_Section_Thrusts = M.i_Number_of_Thrusts;
   }
 }
 
@@ -470,30 +472,30 @@ void Compute_Nonlinear_Bending_Properties() {
 
   if (type >= 0 && type <= 10) {
     const Section_Codes& c = kCodes[type];
-    M.i_Section_Kind = c.kind;
-    M.i_Geometry_Code = c.geometry;
-    M.i_Core_Concrete_Law = c.core_concrete_law;
+    M.section_model.i_Section_Kind = c.kind;
+    M.section_model.i_Geometry_Code = c.geometry;
+    M.section_model.i_Core_Concrete_Law = c.core_concrete_law;
   } else if (type >= 11 && type <= 13) {
-    M.i_Section_Kind = type + 1;
+    M.section_model.i_Section_Kind = type + 1;
   }
   if (type == 4) {
     const double D = S.Section_Diameter;
-    M.Pipe_Steel_Area = Ring_Area(D, S.Casing_Wall_Thickness);
-    M.Pipe_Radius = D / 2.0;
-    M.Pipe_Fy = S.Casing_Yield_Stress;
-    M.Pipe_E = S.Casing_Modulus;
+    M.section_model.Pipe_Steel_Area = Ring_Area(D, S.Casing_Wall_Thickness);
+    M.section_model.Pipe_Radius = D / 2.0;
+    M.section_model.Pipe_Fy = S.Casing_Yield_Stress;
+    M.section_model.Pipe_E = S.Casing_Modulus;
   }
-  M.b_Rebar_In_Circle = S.b_Rebar_In_Circle;
+  M.section_model.b_Rebar_In_Circle = S.b_Rebar_In_Circle;
   Set_Section_Unit_Labels();
 
-  M.rd_Fc = US_Run() ? S.Concrete_fc / 1000.0 : S.Concrete_fc;
+  M.section_model.rd_Fc = US_Run() ? S.Concrete_fc / 1000.0 : S.Concrete_fc;
   Load_Concrete_Input(S, type);
-  M.i_Concrete_Law = 2;
+  M.section_model.i_Concrete_Law = 2;
   S.Axial_Compression_Capacity = 0.0;
   S.Axial_Tension_Capacity = 0.0;
   if (type >= 0 && type <= 10) {
-    if (kCodes[type].material != 0) M.i_Material_Code = kCodes[type].material;
-    if (type == 4) M.i_Concrete_Law = 1;
+    if (kCodes[type].material != 0) M.section_model.i_Material_Code = kCodes[type].material;
+    if (type == 4) M.section_model.i_Concrete_Law = 1;
     Load_Section_Values(S, type);
   }
   if (type >= 0 && type <= 3 && !Load_Bars(S, type)) return;
@@ -503,9 +505,9 @@ void Compute_Nonlinear_Bending_Properties() {
     Compute_Axial_Structural_Capacities();
     Compute_Tensile_Capacities();
     const double f = US_Run() ? 1000.0 : 1.0;  // pounds
-    S.Axial_Compression_Capacity = M.Nominal_Compression_Capacity * f;
-    S.Axial_Tension_Capacity = M.Nominal_Tension_Capacity * f;
-    if (type == 0 && !M.b_Rebar_In_Circle) Write_Rectangular_Bar_Details();
+    S.Axial_Compression_Capacity = M.section_model.Nominal_Compression_Capacity * f;
+    S.Axial_Tension_Capacity = M.section_model.Nominal_Tension_Capacity * f;
+    if (type == 0 && !M.section_model.b_Rebar_In_Circle) Write_Rectangular_Bar_Details();
     if (type >= 1 && type <= 3) Write_Rebar_Dimensions_And_Positions();
   }
 

@@ -14,7 +14,9 @@ constexpr long kN = Max_Slices;
 
 using Slice_Row = FArray<double, 1, Max_Slices>;
 
-double Lever_Arm(long i) { return M.rd_Depth / 2.0 - M.SliceCentroidDepth(i); }
+double Lever_Arm(long i) {
+  return M.section_model.rd_Depth / 2.0 - M.section_model.SliceCentroidDepth(i);
+}
 
 // Sum of area x stress over all slices.
 double Force_Of(const Slice_Row& area, const Slice_Row& stress) {
@@ -47,15 +49,19 @@ double Moment_Of_Forces(const Slice_Row& force, long first, long last) {
 }
 
 void Sum_Concrete_Force() {
-  M.Concrete_Force = Force_Of(M.Concrete_Slice_Area, M.Concrete_Slice_Stress);
+  M.section_model.Concrete_Force =
+      Force_Of(M.section_model.Concrete_Slice_Area, M.section_model.Concrete_Slice_Stress);
 }
 void Sum_Inner_Concrete_Force() {
-  M.Inner_Concrete_Force = Force_Of(M.Inner_Concrete_Slice_Area, M.Inner_Concrete_Slice_Stress);
+  M.section_model.Inner_Concrete_Force = Force_Of(M.section_model.Inner_Concrete_Slice_Area,
+                                                  M.section_model.Inner_Concrete_Slice_Stress);
 }
 // Over the core's own slices only.
 void Sum_Core_Force() {
-  M.Core_Force = Slice_Forces(M.Core_Slice_Area, M.Core_Slice_Stress, M.Core_Slice_Force,
-                              M.Core_Top_Slice, M.Core_Bottom_Slice);
+  M.section_model.Core_Force =
+      Slice_Forces(M.section_model.Core_Slice_Area, M.section_model.Core_Slice_Stress,
+                   M.section_model.Core_Slice_Force, M.section_model.Core_Top_Slice,
+                   M.section_model.Core_Bottom_Slice);
 }
 
 // A part's stresses, then its force.
@@ -83,18 +89,22 @@ void Inner_Concrete_Part() {
 }  // namespace
 
 void Compute_Rebar_Force() {
-  M.Rebar_Force =
-      Slice_Forces(M.Rebar_Slice_Area, M.Rebar_Slice_Stress, M.Rebar_Slice_Force, 1, kN);
+  M.section_model.Rebar_Force =
+      Slice_Forces(M.section_model.Rebar_Slice_Area, M.section_model.Rebar_Slice_Stress,
+                   M.section_model.Rebar_Slice_Force, 1, kN);
 }
 
 void Compute_Casing_Force() {
-  M.Casing_Force =
-      Slice_Forces(M.Casing_Slice_Area, M.Casing_Slice_Stress, M.Casing_Slice_Force, 1, kN);
+  M.section_model.Casing_Force =
+      Slice_Forces(M.section_model.Casing_Slice_Area, M.section_model.Casing_Slice_Stress,
+                   M.section_model.Casing_Slice_Force, 1, kN);
 }
 
 void Compute_Axial_Thrust_Force(double dn) {
-  Compute_Slice_Strains(M.rd_Curvature(M.i_Current_Thrust, M.i_curve), dn);
-  switch (M.i_Geometry_Code) {
+  Compute_Slice_Strains(
+      M.section_curves.rd_Curvature(M.section_curves.i_Current_Thrust, M.section_curves.i_curve),
+      dn);
+  switch (M.section_model.i_Geometry_Code) {
     case 1:
     case 3:
     case 10:
@@ -102,7 +112,8 @@ void Compute_Axial_Thrust_Force(double dn) {
       Compute_Rebar_Stresses();
       Sum_Concrete_Force();
       Compute_Rebar_Force();
-      M.Total_Axial_Force = M.Concrete_Force + M.Rebar_Force;
+      M.section_model.Total_Axial_Force =
+          M.section_model.Concrete_Force + M.section_model.Rebar_Force;
       break;
     case 2:
       Compute_Concrete_Stresses();
@@ -111,21 +122,25 @@ void Compute_Axial_Thrust_Force(double dn) {
       Sum_Concrete_Force();
       Compute_Rebar_Force();
       Sum_Core_Force();
-      M.Total_Axial_Force = M.Concrete_Force + M.Rebar_Force + M.Core_Force;
+      M.section_model.Total_Axial_Force =
+          M.section_model.Concrete_Force + M.section_model.Rebar_Force + M.section_model.Core_Force;
       break;
     case 5:
       Concrete_Part();
       Rebar_Part();
       Core_Part();
       Inner_Concrete_Part();
-      M.Total_Axial_Force =
-          M.Concrete_Force + M.Rebar_Force + M.Core_Force + M.Inner_Concrete_Force;
+      M.section_model.Total_Axial_Force = M.section_model.Concrete_Force +
+                                          M.section_model.Rebar_Force + M.section_model.Core_Force +
+                                          M.section_model.Inner_Concrete_Force;
       break;
     case 6:
       Concrete_Part();
       Casing_Part();
       Rebar_Part();
-      M.Total_Axial_Force = M.Concrete_Force + M.Casing_Force + M.Rebar_Force;
+      M.section_model.Total_Axial_Force = M.section_model.Concrete_Force +
+                                          M.section_model.Casing_Force +
+                                          M.section_model.Rebar_Force;
       break;
     case 7:
       Concrete_Part();
@@ -133,17 +148,20 @@ void Compute_Axial_Thrust_Force(double dn) {
       Rebar_Part();
       Core_Part();
       Inner_Concrete_Part();
-      M.Total_Axial_Force =
-          M.Rebar_Force + M.Core_Force + M.Inner_Concrete_Force + M.Concrete_Force + M.Casing_Force;
+      M.section_model.Total_Axial_Force = M.section_model.Rebar_Force + M.section_model.Core_Force +
+                                          M.section_model.Inner_Concrete_Force +
+                                          M.section_model.Concrete_Force +
+                                          M.section_model.Casing_Force;
       break;
     case 9:
       Casing_Part();
-      M.Total_Axial_Force = M.Casing_Force;
+      M.section_model.Total_Axial_Force = M.section_model.Casing_Force;
       break;
     case 11:
       Concrete_Part();
       Rebar_Part();
-      M.Total_Axial_Force = M.Concrete_Force + M.Rebar_Force;
+      M.section_model.Total_Axial_Force =
+          M.section_model.Concrete_Force + M.section_model.Rebar_Force;
       break;
     default:
       break;  // no section type has another geometry code
@@ -151,20 +169,28 @@ void Compute_Axial_Thrust_Force(double dn) {
 }
 
 void Compute_Concrete_Moment() {
-  M.Concrete_Moment = Moment_Of(M.Concrete_Slice_Stress, M.Concrete_Slice_Area);
+  M.section_model.Concrete_Moment =
+      Moment_Of(M.section_model.Concrete_Slice_Stress, M.section_model.Concrete_Slice_Area);
 }
 
 void Compute_Concrete_Moment_Inside_Core() {
-  M.Inner_Concrete_Moment = Moment_Of(M.Inner_Concrete_Slice_Stress, M.Inner_Concrete_Slice_Area);
+  M.section_model.Inner_Concrete_Moment = Moment_Of(M.section_model.Inner_Concrete_Slice_Stress,
+                                                    M.section_model.Inner_Concrete_Slice_Area);
 }
 
-void Compute_Rebar_Moment() { M.Rebar_Moment = Moment_Of_Forces(M.Rebar_Slice_Force, 1, kN); }
+void Compute_Rebar_Moment() {
+  M.section_model.Rebar_Moment = Moment_Of_Forces(M.section_model.Rebar_Slice_Force, 1, kN);
+}
 
 void Compute_Core_Moment() {
-  M.Core_Moment = Moment_Of_Forces(M.Core_Slice_Force, M.Core_Top_Slice, M.Core_Bottom_Slice);
+  M.section_model.Core_Moment =
+      Moment_Of_Forces(M.section_model.Core_Slice_Force, M.section_model.Core_Top_Slice,
+                       M.section_model.Core_Bottom_Slice);
 }
 
-void Compute_Casing_Moment() { M.Casing_Moment = Moment_Of_Forces(M.Casing_Slice_Force, 1, kN); }
+void Compute_Casing_Moment() {
+  M.section_model.Casing_Moment = Moment_Of_Forces(M.section_model.Casing_Slice_Force, 1, kN);
+}
 
 // The wall of a steel pipe is its casing.
 void Compute_Steel_Pipe_Moment() { Compute_Casing_Moment(); }

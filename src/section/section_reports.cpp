@@ -42,10 +42,14 @@ void Stress_Line(std::string_view label, double x) {
   Value_Line(label, US_Run() ? 1000.0 * x : x, M.labels.Label_Stress.trimmed());
 }
 
-void Length_Line(std::string_view label, double x) { Value_Line(label, x, M.Lbl_Length.trimmed()); }
-void Area_Line(std::string_view label, double x) { Value_Line(label, x, M.Lbl_Area.trimmed()); }
+void Length_Line(std::string_view label, double x) {
+  Value_Line(label, x, M.section_labels.Lbl_Length.trimmed());
+}
+void Area_Line(std::string_view label, double x) {
+  Value_Line(label, x, M.section_labels.Lbl_Area.trimmed());
+}
 void Inertia_Line(std::string_view label, double x) {
-  Value_Line(label, x, M.Lbl_Inertia.trimmed());
+  Value_Line(label, x, M.section_labels.Lbl_Inertia.trimmed());
 }
 
 void Title(std::string_view title) {
@@ -71,22 +75,23 @@ void Section_Length_Line(std::int32_t width) {
 
 void Number_Of_Bars_Line() {
   Label("Number of Reinforcing Bars");
-  Write_Integer_Value(M.NumBars, 12);
-  Report_File.line(M.NumBars == 1 ? " bar" : " bars");
+  Write_Integer_Value(M.section_model.NumBars, 12);
+  Report_File.line(M.section_model.NumBars == 1 ? " bar" : " bars");
 }
 
 void Bar_Material_Lines() {
-  Stress_Line("Yield Stress of Reinforcing Bars", M.rd_Bar_Fy);
-  Stress_Line("Modulus of Elasticity of Reinforcing Bars", M.rd_Bar_E);
+  Stress_Line("Yield Stress of Reinforcing Bars", M.section_model.rd_Bar_Fy);
+  Stress_Line("Modulus of Elasticity of Reinforcing Bars", M.section_model.rd_Bar_E);
 }
 
 // Spacing, aggregate size and their ratio; only bars placed on a circle have a spacing.
 void Spacing_Lines() {
-  Length_Line("Edge-to-Edge Bar Spacing", M.rd_Bar_Spacing);
-  Length_Line("Maximum Concrete Aggregate Size", M.rd_Aggregate_Size);
-  if (M.rd_Aggregate_Size > 0.0) {
-    Report_File.write("(A,T56,A,F12.2)", {"Ratio of Bar Spacing to Aggregate Size", "= ",
-                                          M.rd_Bar_Spacing / M.rd_Aggregate_Size});
+  Length_Line("Edge-to-Edge Bar Spacing", M.section_model.rd_Bar_Spacing);
+  Length_Line("Maximum Concrete Aggregate Size", M.section_model.rd_Aggregate_Size);
+  if (M.section_model.rd_Aggregate_Size > 0.0) {
+    Report_File.write("(A,T56,A,F12.2)",
+                      {"Ratio of Bar Spacing to Aggregate Size", "= ",
+                       M.section_model.rd_Bar_Spacing / M.section_model.rd_Aggregate_Size});
   }
 }
 
@@ -108,54 +113,60 @@ double Ring_Inertia(double D, double t) {
 void Rectangular_Block() {
   Title("Dimensions and Properties of Rectangular Concrete Pile:");
   Section_Length_Line(12);
-  Length_Line("Depth of Section", M.Section_Depth);
-  Length_Line("Width of Section", M.Section_Width);
+  Length_Line("Depth of Section", M.section_model.Section_Depth);
+  Length_Line("Width of Section", M.section_model.Section_Width);
   Number_Of_Bars_Line();
   Bar_Material_Lines();
-  Stress_Line("Compressive Strength of Concrete", M.rd_Fc);
+  Stress_Line("Compressive Strength of Concrete", M.section_model.rd_Fc);
   // -7.5 sqrt(f'c) with f'c in psi; the SI form is the same rule with f'c taken to psi. A
   // tensile strength given in the input replaces it.
-  const double rupture = M.b_Fr_Override ? (US_Run() ? 1000.0 * M.rd_Fr_Override : M.rd_Fr_Override)
-                         : US_Run()      ? -7.5 * std::sqrt(1000.0 * M.rd_Fc)
-                                    : -51.7106796825 * std::sqrt(1000.0 * M.rd_Fc / 6894.757291);
+  const double rupture =
+      M.section_model.b_Fr_Override
+          ? (US_Run() ? 1000.0 * M.section_model.rd_Fr_Override : M.section_model.rd_Fr_Override)
+      : US_Run() ? -7.5 * std::sqrt(1000.0 * M.section_model.rd_Fc)
+                 : -51.7106796825 * std::sqrt(1000.0 * M.section_model.rd_Fc / 6894.757291);
   Value_Line("Modulus of Rupture of Concrete", rupture, M.labels.Label_Stress.trimmed());
-  const double gross = M.Section_Depth * M.Section_Width;
+  const double gross = M.section_model.Section_Depth * M.section_model.Section_Width;
   Area_Line("Gross Area of Pile", gross);
-  Area_Line("Total Area of Reinforcing Steel", M.rd_Total_Bar_Area);
-  Value_Line("Area Ratio of Steel Reinforcement", M.rd_Total_Bar_Area / (gross * 0.01), "percent");
+  Area_Line("Total Area of Reinforcing Steel", M.section_model.rd_Total_Bar_Area);
+  Value_Line("Area Ratio of Steel Reinforcement",
+             M.section_model.rd_Total_Bar_Area / (gross * 0.01), "percent");
 }
 
 void Drilled_Shaft_Block() {
-  const double D = M.Section_Depth;
+  const double D = M.section_model.Section_Depth;
   Title("Dimensions and Properties of Drilled Shaft (Bored Pile):");
   Section_Length_Line(12);
   Length_Line("Shaft Diameter ", D);
-  if (M.b_Rebar_In_Circle) Length_Line("Concrete Cover Thickness", M.rd_Bar_Cover);
+  if (M.section_model.b_Rebar_In_Circle)
+    Length_Line("Concrete Cover Thickness", M.section_model.rd_Bar_Cover);
   Number_Of_Bars_Line();
   Bar_Material_Lines();
   Area_Line("Gross Area of Shaft", Circle_Area(D));
-  Area_Line("Total Area of Reinforcing Steel", M.rd_Total_Bar_Area);
-  Percent_Line("Area Ratio of Steel Reinforcement ", 100.0 * M.rd_Total_Bar_Area / Circle_Area(D));
-  if (M.b_Rebar_In_Circle) Spacing_Lines();
+  Area_Line("Total Area of Reinforcing Steel", M.section_model.rd_Total_Bar_Area);
+  Percent_Line("Area Ratio of Steel Reinforcement ",
+               100.0 * M.section_model.rd_Total_Bar_Area / Circle_Area(D));
+  if (M.section_model.b_Rebar_In_Circle) Spacing_Lines();
   Offset_Line();
 }
 
 void Cased_Shaft_Block() {
-  const double D = M.Section_Depth;
-  const double t = M.Casing_Wall_Thickness;
+  const double D = M.section_model.Section_Depth;
+  const double t = M.section_model.Casing_Wall_Thickness;
   const double casing = Ring_Area(D, t);
-  const double As = M.rd_Total_Bar_Area;
+  const double As = M.section_model.rd_Total_Bar_Area;
   Title("Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent Casing:");
   Section_Length_Line(12);
   Length_Line("Outer Diameter of Casing", D);
-  if (M.b_Rebar_In_Circle) Length_Line("Concrete Cover Thickness Inside Casing", M.rd_Bar_Cover);
+  if (M.section_model.b_Rebar_In_Circle)
+    Length_Line("Concrete Cover Thickness Inside Casing", M.section_model.rd_Bar_Cover);
   Length_Line("Casing Wall Thickness", t);
   Inertia_Line("Moment of Inertia of Steel Casing", Ring_Inertia(D, t));
-  Stress_Line("Yield Stress of Casing", M.rd_Casing_Fy);
-  Stress_Line("Elastic Modulus of Casing", M.rd_Casing_E);
+  Stress_Line("Yield Stress of Casing", M.section_model.rd_Casing_Fy);
+  Stress_Line("Elastic Modulus of Casing", M.section_model.rd_Casing_E);
   Number_Of_Bars_Line();
-  Area_Line("Area of Single Reinforcing Bar", M.rd_Bar_Area);
-  if (M.b_Rebar_In_Circle) Spacing_Lines();
+  Area_Line("Area of Single Reinforcing Bar", M.section_model.rd_Bar_Area);
+  if (M.section_model.b_Rebar_In_Circle) Spacing_Lines();
   Offset_Line();
   Bar_Material_Lines();
   Area_Line("Gross Area of Pile", Circle_Area(D));
@@ -167,35 +178,36 @@ void Cased_Shaft_Block() {
 }
 
 void Cased_Shaft_With_Core_Block() {
-  const double D = M.Section_Depth;
-  const double t = M.Casing_Wall_Thickness;
-  const double Dc = M.Core_Diameter(1);
-  const double tc = M.Core_Wall_Thickness;
+  const double D = M.section_model.Section_Depth;
+  const double t = M.section_model.Casing_Wall_Thickness;
+  const double Dc = M.section_model.Core_Diameter(1);
+  const double tc = M.section_model.Core_Wall_Thickness;
   const double casing = Ring_Area(D, t);
   const double core = Ring_Area(Dc, tc);
-  const double As = M.rd_Total_Bar_Area;
-  const bool filled = M.b_FillCoreWithConcrete;
+  const double As = M.section_model.rd_Total_Bar_Area;
+  const bool filled = M.section_model.b_FillCoreWithConcrete;
   Title(
       filled
           ? "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Filled Core:"
           : "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Hollow Core:");
   Section_Length_Line(12);
   Length_Line("Outside Diameter of Casing", D);
-  if (M.b_Rebar_In_Circle) Length_Line("Concrete Cover Thickness Inside Casing", M.rd_Bar_Cover);
+  if (M.section_model.b_Rebar_In_Circle)
+    Length_Line("Concrete Cover Thickness Inside Casing", M.section_model.rd_Bar_Cover);
   Length_Line("Casing Wall Thickness", t);
   Inertia_Line("Moment of Inertia of Steel Casing", Ring_Inertia(D, t));
   Length_Line("Outside Diameter of Core", Dc);
   Length_Line("Core Wall Thickness", tc);
   Inertia_Line("Moment of Inertia of Steel Core", Ring_Inertia(Dc, tc));
-  Stress_Line("Yield Stress of Casing", M.rd_Casing_Fy);
-  Stress_Line("Elastic Modulus of Casing", M.rd_Casing_E);
-  Stress_Line("Yield Stress of Core", M.rd_Core_Fy);
-  Stress_Line("Elastic Modulus of Core", M.rd_Core_E);
+  Stress_Line("Yield Stress of Casing", M.section_model.rd_Casing_Fy);
+  Stress_Line("Elastic Modulus of Casing", M.section_model.rd_Casing_E);
+  Stress_Line("Yield Stress of Core", M.section_model.rd_Core_Fy);
+  Stress_Line("Elastic Modulus of Core", M.section_model.rd_Core_E);
   Number_Of_Bars_Line();
-  if (M.NumBars > 0) {
-    Area_Line("Area of Single Reinforcing Bar", M.rd_Bar_Area);
+  if (M.section_model.NumBars > 0) {
+    Area_Line("Area of Single Reinforcing Bar", M.section_model.rd_Bar_Area);
     Area_Line("Area of All Reinforcing Bars", As);
-    if (M.b_Rebar_In_Circle) Spacing_Lines();
+    if (M.section_model.b_Rebar_In_Circle) Spacing_Lines();
     Offset_Line();
     Bar_Material_Lines();
   }
@@ -214,8 +226,8 @@ void Cased_Shaft_With_Core_Block() {
 }
 
 void Steel_Pipe_Block() {
-  const double D = M.Section_Depth;
-  const double t = M.Casing_Wall_Thickness;
+  const double D = M.section_model.Section_Depth;
+  const double t = M.section_model.Casing_Wall_Thickness;
   const double d = D - 2.0 * t;
   const double I = Ring_Inertia(D, t);
   const double Z = D * D * D / 6.0 - d * d * d / 6.0;
@@ -223,18 +235,20 @@ void Steel_Pipe_Block() {
   Section_Length_Line(12);
   Length_Line("Outer Diameter of Pipe", D);
   Length_Line("Pipe Wall Thickness", t);
-  Value_Line("Yield Stress of Pipe", M.rd_Casing_Fy, M.Lbl_Stress.trimmed());
-  Value_Line("Elastic Modulus", M.rd_Casing_E, M.Lbl_Stress.trimmed());
+  Value_Line("Yield Stress of Pipe", M.section_model.rd_Casing_Fy,
+             M.section_labels.Lbl_Stress.trimmed());
+  Value_Line("Elastic Modulus", M.section_model.rd_Casing_E, M.section_labels.Lbl_Stress.trimmed());
   Area_Line("Cross-sectional Area", Ring_Area(D, t));
   Inertia_Line("Moment of Inertia", I);
-  Value_Line("Elastic Bending Stiffness", M.rd_Casing_E * I, M.Lbl_Stiffness.trimmed());
+  Value_Line("Elastic Bending Stiffness", M.section_model.rd_Casing_E * I,
+             M.section_labels.Lbl_Stiffness.trimmed());
   // The units follow the value without a blank.
   Label("Plastic Modulus, Z");
   Write_Real_Value(Z, 12);
-  Report_File.put(M.Lbl_Length.trimmed());
+  Report_File.put(M.section_labels.Lbl_Length.trimmed());
   Report_File.line("^3");
   Label("Plastic Moment Capacity = Fy Z");
-  Write_Real_Value(M.rd_Casing_Fy * Z, 12);
+  Write_Real_Value(M.section_model.rd_Casing_Fy * Z, 12);
   Report_File.line(M.labels.Label_Moment_Wide.trimmed());
 }
 
@@ -323,21 +337,24 @@ void Write_Rectangular_Bar_Details() {
   Report_File.line(
       "   Bar              Bar           Bar Diam.        Bar Area          Bar X            Bar "
       "Y");
-  Report_File.write("(A,T38,A,T53,A,T73,A,T89,A)", {"  Number           Index", M.Lbl_Length,
-                                                    M.Lbl_Area, M.Lbl_Length, M.Lbl_Length});
+  Report_File.write(
+      "(A,T38,A,T53,A,T73,A,T89,A)",
+      {"  Number           Index", M.section_labels.Lbl_Length, M.section_labels.Lbl_Area,
+       M.section_labels.Lbl_Length, M.section_labels.Lbl_Length});
   Report_File.line(
       "----------     ------------     ------------     ------------     ------------     "
       "------------");
   const Pile_Section& S = M.sections.Pile_Section(M.run.i_Current_Section);
-  for (long k = 1; k <= M.NumBars; ++k) {
-    Report_File.write("(I5,I17,5X,4(5X,F12.6))",
-                      {k, S.Bar_Index(k), M.Bar_Diameter(k), M.Bar_Area(k), M.Bar_Positions.x(k),
-                       M.Bar_Positions.y(k)});
+  for (long k = 1; k <= M.section_model.NumBars; ++k) {
+    Report_File.write(
+        "(I5,I17,5X,4(5X,F12.6))",
+        {k, S.Bar_Index(k), M.section_model.Bar_Diameter(k), M.section_model.Bar_Area(k),
+         M.section_model.Bar_Positions.x(k), M.section_model.Bar_Positions.y(k)});
   }
 }
 
 void Find_Minimum_Bar_Spacing(double& spacing, std::int32_t& first, std::int32_t& second) {
-  const std::int32_t n = M.NumBars;
+  const std::int32_t n = M.section_model.NumBars;
   if (n < 2) {
     spacing = 0.0;
     first = n;
@@ -345,9 +362,10 @@ void Find_Minimum_Bar_Spacing(double& spacing, std::int32_t& first, std::int32_t
     return;
   }
   auto clear = [](long i, long j) {
-    const double dx = M.Bar_Positions.x(i) - M.Bar_Positions.x(j);
-    const double dy = M.Bar_Positions.y(i) - M.Bar_Positions.y(j);
-    return std::sqrt(dx * dx + dy * dy) - (M.Bar_Diameter(i) + M.Bar_Diameter(j)) / 2.0;
+    const double dx = M.section_model.Bar_Positions.x(i) - M.section_model.Bar_Positions.x(j);
+    const double dy = M.section_model.Bar_Positions.y(i) - M.section_model.Bar_Positions.y(j);
+    return std::sqrt(dx * dx + dy * dy) -
+           (M.section_model.Bar_Diameter(i) + M.section_model.Bar_Diameter(j)) / 2.0;
   };
   bool found = false;
   double best = 0.0;
@@ -377,7 +395,7 @@ void Find_Minimum_Bar_Spacing(double& spacing, std::int32_t& first, std::int32_t
 }
 
 void Write_Rebar_Dimensions_And_Positions() {
-  if (M.NumBars == 0) return;
+  if (M.section_model.NumBars == 0) return;
   if (M.options.IUNITS == USCS || M.options.IUNITS == SI) {
     Report_File.line("Reinforcing Bar Dimensions and Positions Used in Computations:");
     Report_File.end_line();
@@ -395,26 +413,28 @@ void Write_Rebar_Dimensions_And_Positions() {
       Report_File.write("(F12.5)", {0.0}, false);
     }
   };
-  for (std::int32_t k = 1; k <= M.NumBars; ++k) {
+  for (std::int32_t k = 1; k <= M.section_model.NumBars; ++k) {
     Write_Integer_Value(k, 7);
     Write_Blanks(8);
-    Write_Real_Value(M.Bar_Diameter(k), 12);
+    Write_Real_Value(M.section_model.Bar_Diameter(k), 12);
     Write_Blanks(3);
-    Write_Real_Value(M.b_Rebar_In_Circle ? M.rd_Bar_Area : M.Bar_Area(k), 12);
+    Write_Real_Value(M.section_model.b_Rebar_In_Circle ? M.section_model.rd_Bar_Area
+                                                       : M.section_model.Bar_Area(k),
+                     12);
     Write_Blanks(3);
-    coordinate(M.Bar_Positions.x(k));
+    coordinate(M.section_model.Bar_Positions.x(k));
     Write_Blanks(3);
-    coordinate(M.Bar_Positions.y(k));
+    coordinate(M.section_model.Bar_Positions.y(k));
     End_Report_Line();
   }
   Report_File.end_line();
   Report_File.end_line();
-  Report_File.line(M.b_Rebar_In_Circle
+  Report_File.line(M.section_model.b_Rebar_In_Circle
                        ? "NOTE: The positions of the above rebars were computed by Kavro"
                        : "NOTE: The positions of the above rebars were input by the user");
   Report_File.end_line();
 
-  if (M.NumBars > 1) {
+  if (M.section_model.NumBars > 1) {
     double spacing = 0.0;
     std::int32_t i = 0, j = 0;
     Find_Minimum_Bar_Spacing(spacing, i, j);
@@ -428,9 +448,9 @@ void Write_Rebar_Dimensions_And_Positions() {
     }
     Report_File.write("(A,I0,A,I0,A)", {"between bars ", i, " and ", j, "."});
     Report_File.end_line();
-    if (M.rd_Aggregate_Size != 0.0) {
+    if (M.section_model.rd_Aggregate_Size != 0.0) {
       Report_File.write("(A,F0.2)", {"Ratio of bar spacing to maximum aggregate size = ",
-                                     spacing / M.rd_Aggregate_Size});
+                                     spacing / M.section_model.rd_Aggregate_Size});
       Report_File.end_line();
     }
   }

@@ -82,8 +82,8 @@ class Curve_Test : public Section_Test {
   // First point of curve j whose run message has character c at position pos (0-based),
   // or 0.
   static std::int32_t First_With(std::int32_t j, std::size_t pos, char c) {
-    for (std::int32_t i = 1; i <= M.i_Curve_Points(j); ++i)
-      if (M.Run_Message(j, i).view()[pos] == c) return i;
+    for (std::int32_t i = 1; i <= M.section_curves.i_Curve_Points(j); ++i)
+      if (M.section_curves.Run_Message(j, i).view()[pos] == c) return i;
     return 0;
   }
 };

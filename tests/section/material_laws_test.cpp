@@ -32,18 +32,19 @@ class Concrete_Parameters : public Slice_Test,
 TEST_P(Concrete_Parameters, OfFourKsiConcrete) {
   const Parameter_Case& c = GetParam();
   M.options.IUNITS = c.units;
-  M.i_Material_Code = c.material;
+  M.section_model.i_Material_Code = c.material;
   const double unit = c.units == USCS ? 1.0 / 1000.0 : kKPa / 1000.0;  // per psi
-  M.rd_Fc = 4000.0 * unit;
+  M.section_model.rd_Fc = 4000.0 * unit;
   Compute_Confined_Concrete_Parameters(2);
-  EXPECT_NEAR(M.rd_Ec, kEc_psi * unit, 1e-12 * kEc_psi * unit);
-  EXPECT_NEAR(M.rd_Fr, c.Fr_psi * unit, 1e-12 * 500.0 * unit);
-  EXPECT_NEAR(M.rd_Eps0, kEps0, 1e-16);
-  EXPECT_NEAR(M.rd_Eps_Crack, Crack_Strain(c.Fr_psi), 1e-16);
-  EXPECT_NEAR(M.rd_Fc, 4000.0 * unit, 1e-12 * 4000.0 * unit);
+  EXPECT_NEAR(M.section_model.rd_Ec, kEc_psi * unit, 1e-12 * kEc_psi * unit);
+  EXPECT_NEAR(M.section_model.rd_Fr, c.Fr_psi * unit, 1e-12 * 500.0 * unit);
+  EXPECT_NEAR(M.section_model.rd_Eps0, kEps0, 1e-16);
+  EXPECT_NEAR(M.section_model.rd_Eps_Crack, Crack_Strain(c.Fr_psi), 1e-16);
+  EXPECT_NEAR(M.section_model.rd_Fc, 4000.0 * unit, 1e-12 * 4000.0 * unit);
   // The figures as an engineer reads them.
-  EXPECT_NEAR(M.rd_Eps0, 0.0018863, 5e-8);
-  EXPECT_NEAR(M.rd_Ec, c.units == USCS ? 3605.0 : 24.856e6, c.units == USCS ? 0.5 : 1e3);
+  EXPECT_NEAR(M.section_model.rd_Eps0, 0.0018863, 5e-8);
+  EXPECT_NEAR(M.section_model.rd_Ec, c.units == USCS ? 3605.0 : 24.856e6,
+              c.units == USCS ? 0.5 : 1e3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,17 +56,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Slice_Test, ConcreteParametersOfTheOtherLaws) {
-  M.rd_Fc = 4.0;
-  M.rd_Ec = 123.0;
-  M.rd_Fr = -1.0;
-  M.rd_Eps0 = 0.002;
+  M.section_model.rd_Fc = 4.0;
+  M.section_model.rd_Ec = 123.0;
+  M.section_model.rd_Fr = -1.0;
+  M.section_model.rd_Eps0 = 0.002;
   Compute_Confined_Concrete_Parameters(1);  // no concrete: only the modulus goes
-  EXPECT_EQ(M.rd_Ec, 0.0);
-  EXPECT_EQ(M.rd_Fr, -1.0);
-  EXPECT_EQ(M.rd_Eps0, 0.002);
-  M.rd_Ec = 123.0;
+  EXPECT_EQ(M.section_model.rd_Ec, 0.0);
+  EXPECT_EQ(M.section_model.rd_Fr, -1.0);
+  EXPECT_EQ(M.section_model.rd_Eps0, 0.002);
+  M.section_model.rd_Ec = 123.0;
   Compute_Confined_Concrete_Parameters(3);  // no such law: nothing
-  EXPECT_EQ(M.rd_Ec, 123.0);
+  EXPECT_EQ(M.section_model.rd_Ec, 123.0);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -84,13 +85,13 @@ class Concrete_Law : public Slice_Test, public ::testing::WithParamInterface<Str
  protected:
   void Evaluate(std::int32_t units) {
     M.options.IUNITS = units;
-    M.rd_Fc = units == USCS ? 4.0 : 4.0 * kKPa;
+    M.section_model.rd_Fc = units == USCS ? 4.0 : 4.0 * kKPa;
     Compute_Confined_Concrete_Parameters(2);
     Round_Shaft(36.0);
-    M.rd_Depth = 36.0;
+    M.section_model.rd_Depth = 36.0;
     At_Point(0.0, 18.0);
-    M.SliceStrain.fill(GetParam().strain);
-    M.b_Section_Cracked = !GetParam().cracked;  // the law sets it afresh
+    M.section_model.SliceStrain.fill(GetParam().strain);
+    M.section_model.b_Section_Cracked = !GetParam().cracked;  // the law sets it afresh
     Compute_Concrete_Stresses();
   }
 };
@@ -103,9 +104,9 @@ TEST_P(Concrete_Law, StressAtAStrain) {
     // The residual 0.001 is the same number in either unit.
     const double expected = c.ksi == 0.001 || units == USCS ? c.ksi : c.ksi * kKPa;
     const double tolerance = 1e-11 * (units == USCS ? 1.0 : kKPa);
-    EXPECT_NEAR(M.Concrete_Slice_Stress(1), expected, tolerance);
-    EXPECT_NEAR(M.Concrete_Slice_Stress(100), c.cracked ? 0.0 : expected, tolerance);
-    EXPECT_EQ(M.b_Section_Cracked, c.cracked);
+    EXPECT_NEAR(M.section_model.Concrete_Slice_Stress(1), expected, tolerance);
+    EXPECT_NEAR(M.section_model.Concrete_Slice_Stress(100), c.cracked ? 0.0 : expected, tolerance);
+    EXPECT_EQ(M.section_model.b_Section_Cracked, c.cracked);
   }
 }
 
@@ -134,10 +135,10 @@ class Concrete_Cracking : public Slice_Test {
  protected:
   void SetUp() override {
     Slice_Test::SetUp();
-    M.rd_Fc = 4.0;
+    M.section_model.rd_Fc = 4.0;
     Compute_Confined_Concrete_Parameters(2);
     Round_Shaft(36.0);
-    M.rd_Depth = 36.0;
+    M.section_model.rd_Depth = 36.0;
   }
 };
 
@@ -145,97 +146,100 @@ class Concrete_Cracking : public Slice_Test {
 // on the tension side carries nothing, even one whose strain alone would not crack it.
 TEST_F(Concrete_Cracking, SpreadsDownwardsFromTheFirstCrackedSlice) {
   At_Point(0.0, 18.0);
-  for (long i = 1; i <= 100; ++i) M.SliceStrain(i) = i <= 40 ? 0.001 : (i == 41 ? -0.001 : -1e-5);
-  M.SliceStrain(30) = -1e-5;  // above the crack: carries its tension
+  for (long i = 1; i <= 100; ++i)
+    M.section_model.SliceStrain(i) = i <= 40 ? 0.001 : (i == 41 ? -0.001 : -1e-5);
+  M.section_model.SliceStrain(30) = -1e-5;  // above the crack: carries its tension
   Compute_Concrete_Stresses();
-  EXPECT_TRUE(M.b_Section_Cracked);
-  EXPECT_LT(M.Concrete_Slice_Stress(30), 0.0);
-  EXPECT_NEAR(M.Concrete_Slice_Stress(40), 3.116950937997453, 1e-12);
-  for (long i = 41; i <= 100; ++i) EXPECT_EQ(M.Concrete_Slice_Stress(i), 0.0) << i;
+  EXPECT_TRUE(M.section_model.b_Section_Cracked);
+  EXPECT_LT(M.section_model.Concrete_Slice_Stress(30), 0.0);
+  EXPECT_NEAR(M.section_model.Concrete_Slice_Stress(40), 3.116950937997453, 1e-12);
+  for (long i = 41; i <= 100; ++i) EXPECT_EQ(M.section_model.Concrete_Slice_Stress(i), 0.0) << i;
 }
 
 // An edge strain beyond the cracking strain cracks the whole tension side at once; the
 // edge strain of the point is kept, with the precompression of a prestressed section only.
 TEST_F(Concrete_Cracking, EdgeStrainPastTheCrackingStrain) {
   At_Point(1e-5, 0.0);  // edge strain (0 - 36) 1e-5 = -3.6e-4
-  M.SliceStrain.fill(-1e-5);
-  M.Prestress_Concrete_Strain = 2e-4;  // an earlier prestressed section's, ignored here
+  M.section_model.SliceStrain.fill(-1e-5);
+  M.section_model.Prestress_Concrete_Strain =
+      2e-4;  // an earlier prestressed section's, ignored here
   Compute_Concrete_Stresses();
-  EXPECT_TRUE(M.b_Section_Cracked);
-  for (long i = 1; i <= 100; ++i) EXPECT_EQ(M.Concrete_Slice_Stress(i), 0.0) << i;
-  EXPECT_NEAR(M.rd_Tens_Strain(1, 1), -3.6e-4, 1e-18);
+  EXPECT_TRUE(M.section_model.b_Section_Cracked);
+  for (long i = 1; i <= 100; ++i) EXPECT_EQ(M.section_model.Concrete_Slice_Stress(i), 0.0) << i;
+  EXPECT_NEAR(M.section_curves.rd_Tens_Strain(1, 1), -3.6e-4, 1e-18);
 
   // With strands the precompression lifts the edge above the cracking strain.
-  M.i_Material_Code = 5;
+  M.section_model.i_Material_Code = 5;
   Compute_Concrete_Stresses();
-  EXPECT_NEAR(M.rd_Tens_Strain(1, 1), -3.6e-4 + 2e-4, 1e-18);
-  M.Prestress_Concrete_Strain = 3e-4;
+  EXPECT_NEAR(M.section_curves.rd_Tens_Strain(1, 1), -3.6e-4 + 2e-4, 1e-18);
+  M.section_model.Prestress_Concrete_Strain = 3e-4;
   Compute_Concrete_Stresses();
-  EXPECT_FALSE(M.b_Section_Cracked);
-  EXPECT_NEAR(M.Concrete_Slice_Stress(1), -0.04229930176751778, 1e-12);
+  EXPECT_FALSE(M.section_model.b_Section_Cracked);
+  EXPECT_NEAR(M.section_model.Concrete_Slice_Stress(1), -0.04229930176751778, 1e-12);
 }
 
 // A tensile thrust beyond the cracking load: every tension slice, zero strain included,
 // carries nothing; without it a zero strain cracks nothing.
 TEST_F(Concrete_Cracking, FullyCrackedSectionCarriesNoTension) {
   At_Point(0.0, 18.0);
-  for (long i = 1; i <= 100; ++i) M.SliceStrain(i) = i <= 50 ? 0.001 : (i <= 60 ? 0.0 : -1e-6);
-  M.b_Fully_Cracked = false;
+  for (long i = 1; i <= 100; ++i)
+    M.section_model.SliceStrain(i) = i <= 50 ? 0.001 : (i <= 60 ? 0.0 : -1e-6);
+  M.section_model.b_Fully_Cracked = false;
   Compute_Concrete_Stresses();
-  EXPECT_FALSE(M.b_Section_Cracked);
-  EXPECT_EQ(M.Concrete_Slice_Stress(55), 0.0);
-  EXPECT_LT(M.Concrete_Slice_Stress(70), 0.0);
+  EXPECT_FALSE(M.section_model.b_Section_Cracked);
+  EXPECT_EQ(M.section_model.Concrete_Slice_Stress(55), 0.0);
+  EXPECT_LT(M.section_model.Concrete_Slice_Stress(70), 0.0);
 
-  M.b_Fully_Cracked = true;
+  M.section_model.b_Fully_Cracked = true;
   Compute_Concrete_Stresses();
-  EXPECT_TRUE(M.b_Section_Cracked);
-  EXPECT_NEAR(M.Concrete_Slice_Stress(50), 3.116950937997453, 1e-12);
-  for (long i = 51; i <= 100; ++i) EXPECT_EQ(M.Concrete_Slice_Stress(i), 0.0) << i;
+  EXPECT_TRUE(M.section_model.b_Section_Cracked);
+  EXPECT_NEAR(M.section_model.Concrete_Slice_Stress(50), 3.116950937997453, 1e-12);
+  for (long i = 51; i <= 100; ++i) EXPECT_EQ(M.section_model.Concrete_Slice_Stress(i), 0.0) << i;
 }
 
 TEST_F(Concrete_Cracking, WithoutConcreteEveryStressIsZero) {
   At_Point(0.0, 18.0);
-  M.SliceStrain.fill(0.001);
-  M.Concrete_Slice_Stress.fill(9.0);
-  M.i_Concrete_Law = 1;
+  M.section_model.SliceStrain.fill(0.001);
+  M.section_model.Concrete_Slice_Stress.fill(9.0);
+  M.section_model.i_Concrete_Law = 1;
   Compute_Concrete_Stresses();
-  EXPECT_EQ(Sum(M.Concrete_Slice_Stress), 0.0);
+  EXPECT_EQ(Sum(M.section_model.Concrete_Slice_Stress), 0.0);
 }
 
 // The concrete inside a core starts from the section concrete's cracked flag, adds its own
 // cracks to it, and does not read the fully-cracked flag.
 TEST_F(Concrete_Cracking, ConcreteInsideTheCore) {
-  M.i_Core_Concrete_Law = 2;
+  M.section_model.i_Core_Concrete_Law = 2;
   At_Point(0.0, 18.0);
-  M.SliceStrain.fill(-5e-5);
-  M.b_Fully_Cracked = true;
-  M.b_Section_Cracked = false;
+  M.section_model.SliceStrain.fill(-5e-5);
+  M.section_model.b_Fully_Cracked = true;
+  M.section_model.b_Section_Cracked = false;
   Compute_Concrete_Stresses_Inside_Core();
-  EXPECT_FALSE(M.b_Section_Cracked);
-  EXPECT_NEAR(M.Inner_Concrete_Slice_Stress(100), -0.20924806593101453, 1e-12);
+  EXPECT_FALSE(M.section_model.b_Section_Cracked);
+  EXPECT_NEAR(M.section_model.Inner_Concrete_Slice_Stress(100), -0.20924806593101453, 1e-12);
 
-  M.b_Section_Cracked = true;
+  M.section_model.b_Section_Cracked = true;
   Compute_Concrete_Stresses_Inside_Core();
-  EXPECT_EQ(Sum(M.Inner_Concrete_Slice_Stress), 0.0);
+  EXPECT_EQ(Sum(M.section_model.Inner_Concrete_Slice_Stress), 0.0);
 
-  M.b_Section_Cracked = false;
-  M.SliceStrain(60) = -0.001;  // ruptures: it and all after it carry nothing
+  M.section_model.b_Section_Cracked = false;
+  M.section_model.SliceStrain(60) = -0.001;  // ruptures: it and all after it carry nothing
   Compute_Concrete_Stresses_Inside_Core();
-  EXPECT_TRUE(M.b_Section_Cracked);
-  EXPECT_LT(M.Inner_Concrete_Slice_Stress(59), 0.0);
-  EXPECT_EQ(M.Inner_Concrete_Slice_Stress(61), 0.0);
+  EXPECT_TRUE(M.section_model.b_Section_Cracked);
+  EXPECT_LT(M.section_model.Inner_Concrete_Slice_Stress(59), 0.0);
+  EXPECT_EQ(M.section_model.Inner_Concrete_Slice_Stress(61), 0.0);
 
-  M.b_Section_Cracked = false;
-  M.SliceStrain.fill(0.001);
+  M.section_model.b_Section_Cracked = false;
+  M.section_model.SliceStrain.fill(0.001);
   At_Point(1e-5, 0.0);  // the edge strain alone sets the flag
   Compute_Concrete_Stresses_Inside_Core();
-  EXPECT_TRUE(M.b_Section_Cracked);
-  EXPECT_NEAR(M.Inner_Concrete_Slice_Stress(1), 3.116950937997453, 1e-12);
+  EXPECT_TRUE(M.section_model.b_Section_Cracked);
+  EXPECT_NEAR(M.section_model.Inner_Concrete_Slice_Stress(1), 3.116950937997453, 1e-12);
 
-  M.Inner_Concrete_Slice_Stress.fill(7.0);
-  M.i_Core_Concrete_Law = 1;  // no concrete inside the core: nothing computed
+  M.section_model.Inner_Concrete_Slice_Stress.fill(7.0);
+  M.section_model.i_Core_Concrete_Law = 1;  // no concrete inside the core: nothing computed
   Compute_Concrete_Stresses_Inside_Core();
-  EXPECT_EQ(M.Inner_Concrete_Slice_Stress(1), 7.0);
+  EXPECT_EQ(M.section_model.Inner_Concrete_Slice_Stress(1), 7.0);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -253,20 +257,20 @@ TEST_F(Slice_Test, ReinforcingBarsYieldAtTheirYieldStress) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.strain);
     for (std::int32_t bars : {0, 4}) {
-      M.NumBars = bars;
-      M.b_Steel_Yielded = false;
-      M.SliceStrain.fill(c.strain);
+      M.section_model.NumBars = bars;
+      M.section_model.b_Steel_Yielded = false;
+      M.section_model.SliceStrain.fill(c.strain);
       Compute_Rebar_Stresses();
-      EXPECT_NEAR(M.Rebar_Slice_Stress(1), c.stress, 1e-12);
-      EXPECT_NEAR(M.Rebar_Slice_Stress(100), c.stress, 1e-12);
+      EXPECT_NEAR(M.section_model.Rebar_Slice_Stress(1), c.stress, 1e-12);
+      EXPECT_NEAR(M.section_model.Rebar_Slice_Stress(100), c.stress, 1e-12);
       EXPECT_NEAR(fn_Bar_Stress(c.strain), c.stress, 1e-12);
       EXPECT_EQ(std::fabs(c.stress) == 60.0, c.yielded);
-      EXPECT_FALSE(M.b_Steel_Yielded);
+      EXPECT_FALSE(M.section_model.b_Steel_Yielded);
     }
   }
-  M.i_Material_Code = 1;  // a steel pipe has no bars
+  M.section_model.i_Material_Code = 1;  // a steel pipe has no bars
   Compute_Rebar_Stresses();
-  EXPECT_EQ(Sum(M.Rebar_Slice_Stress), 0.0);
+  EXPECT_EQ(Sum(M.section_model.Rebar_Slice_Stress), 0.0);
   EXPECT_EQ(fn_Bar_Stress(0.003), 0.0);
 }
 
@@ -286,17 +290,17 @@ TEST_P(Strand_Law, StressAtAStrain) {
   for (std::int32_t units : {USCS, SI}) {
     SCOPED_TRACE(units);
     M.options.IUNITS = units;
-    M.i_Material_Code = c.material;
+    M.section_model.i_Material_Code = c.material;
     M.sections.Pile_Section(1).i_Strand_Size = c.size;
-    M.NumBars = 8;
-    M.b_Steel_Yielded = false;
-    M.Prestress_Steel_Strain = -0.004;
-    M.SliceStrain.fill(c.strain + 0.004);
+    M.section_model.NumBars = 8;
+    M.section_model.b_Steel_Yielded = false;
+    M.section_model.Prestress_Steel_Strain = -0.004;
+    M.section_model.SliceStrain.fill(c.strain + 0.004);
     Compute_Rebar_Stresses();
     const double unit = units == USCS ? 1.0 : kKPa;
-    EXPECT_NEAR(M.Rebar_Slice_Stress(1), c.ksi * unit, 2e-10 * unit);
+    EXPECT_NEAR(M.section_model.Rebar_Slice_Stress(1), c.ksi * unit, 2e-10 * unit);
     EXPECT_NEAR(fn_Bar_Stress(c.strain + 0.004), c.ksi * unit, 2e-10 * unit);  // at a strand
-    EXPECT_FALSE(M.b_Steel_Yielded);  // strands raise no flag
+    EXPECT_FALSE(M.section_model.b_Steel_Yielded);  // strands raise no flag
   }
 }
 
@@ -339,50 +343,50 @@ INSTANTIATE_TEST_SUITE_P(
 // Core steel only for a positive wall and only in the core's slices; casing steel in every
 // slice; every cut raises the yield flag.
 TEST_F(Slice_Test, CoreAndCasingSteel) {
-  M.rd_Core_E = 29000.0;
-  M.rd_Core_Fy = 50.0;
-  M.rd_Casing_E = 29000.0;
-  M.rd_Casing_Fy = 36.0;
-  M.Core_Top_Slice = 30;
-  M.Core_Bottom_Slice = 70;
-  M.SliceStrain.fill(0.001);
-  M.Core_Slice_Stress.fill(5.0);
+  M.section_model.rd_Core_E = 29000.0;
+  M.section_model.rd_Core_Fy = 50.0;
+  M.section_model.rd_Casing_E = 29000.0;
+  M.section_model.rd_Casing_Fy = 36.0;
+  M.section_model.Core_Top_Slice = 30;
+  M.section_model.Core_Bottom_Slice = 70;
+  M.section_model.SliceStrain.fill(0.001);
+  M.section_model.Core_Slice_Stress.fill(5.0);
 
-  M.Core_Wall_Thickness = 0.0;  // a void
+  M.section_model.Core_Wall_Thickness = 0.0;  // a void
   Compute_Core_Stresses();
-  EXPECT_EQ(Sum(M.Core_Slice_Stress), 0.0);
+  EXPECT_EQ(Sum(M.section_model.Core_Slice_Stress), 0.0);
 
-  M.Core_Wall_Thickness = 0.5;
+  M.section_model.Core_Wall_Thickness = 0.5;
   Compute_Core_Stresses();
-  EXPECT_EQ(M.Core_Slice_Stress(30), 29.0);
-  EXPECT_EQ(M.Core_Slice_Stress(70), 29.0);
-  EXPECT_EQ(M.Core_Slice_Stress(29), 0.0);
-  EXPECT_EQ(M.Core_Slice_Stress(71), 0.0);
-  EXPECT_FALSE(M.b_Steel_Yielded);
-  M.SliceStrain(50) = -0.002;
+  EXPECT_EQ(M.section_model.Core_Slice_Stress(30), 29.0);
+  EXPECT_EQ(M.section_model.Core_Slice_Stress(70), 29.0);
+  EXPECT_EQ(M.section_model.Core_Slice_Stress(29), 0.0);
+  EXPECT_EQ(M.section_model.Core_Slice_Stress(71), 0.0);
+  EXPECT_FALSE(M.section_model.b_Steel_Yielded);
+  M.section_model.SliceStrain(50) = -0.002;
   Compute_Core_Stresses();
-  EXPECT_EQ(M.Core_Slice_Stress(50), -50.0);
-  EXPECT_TRUE(M.b_Steel_Yielded);
+  EXPECT_EQ(M.section_model.Core_Slice_Stress(50), -50.0);
+  EXPECT_TRUE(M.section_model.b_Steel_Yielded);
 
-  M.b_Steel_Yielded = false;
-  M.SliceStrain.fill(0.001);
+  M.section_model.b_Steel_Yielded = false;
+  M.section_model.SliceStrain.fill(0.001);
   Compute_Casing_Stresses();
-  EXPECT_EQ(M.Casing_Slice_Stress(1), 29.0);
-  EXPECT_EQ(M.Casing_Slice_Stress(100), 29.0);
-  EXPECT_FALSE(M.b_Steel_Yielded);
-  M.SliceStrain(100) = 0.0013;
+  EXPECT_EQ(M.section_model.Casing_Slice_Stress(1), 29.0);
+  EXPECT_EQ(M.section_model.Casing_Slice_Stress(100), 29.0);
+  EXPECT_FALSE(M.section_model.b_Steel_Yielded);
+  M.section_model.SliceStrain(100) = 0.0013;
   Compute_Casing_Stresses();
-  EXPECT_EQ(M.Casing_Slice_Stress(100), 36.0);
-  EXPECT_TRUE(M.b_Steel_Yielded);
+  EXPECT_EQ(M.section_model.Casing_Slice_Stress(100), 36.0);
+  EXPECT_TRUE(M.section_model.b_Steel_Yielded);
 }
 
 TEST_F(Slice_Test, SliceStrainsFollowTheNeutralAxis) {
   Round_Shaft(36.0);
   Initialize_EI_Vars(0.0, 0.0);
   Compute_Slice_Strains(1e-4, 9.0);
-  EXPECT_NEAR(M.SliceStrain(1), (9.0 - 0.18) * 1e-4, 1e-18);
-  EXPECT_NEAR(M.SliceStrain(25), (9.0 - 8.82) * 1e-4, 1e-17);
-  EXPECT_NEAR(M.SliceStrain(100), (9.0 - 35.82) * 1e-4, 1e-17);
+  EXPECT_NEAR(M.section_model.SliceStrain(1), (9.0 - 0.18) * 1e-4, 1e-18);
+  EXPECT_NEAR(M.section_model.SliceStrain(25), (9.0 - 8.82) * 1e-4, 1e-17);
+  EXPECT_NEAR(M.section_model.SliceStrain(100), (9.0 - 35.82) * 1e-4, 1e-17);
 }
 
 }  // namespace

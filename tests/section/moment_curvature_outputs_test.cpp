@@ -40,9 +40,9 @@ class Outputs : public Curve_Test {
     Use_Units(units);
     M.options.IUNITS = units;
     const bool us = units == USCS;
-    M.Lbl_Force = us ? "kips" : "kN";
-    M.Lbl_Stress = us ? "ksi" : "kPa";
-    M.Lbl_Length = us ? "in" : "m";
+    M.section_labels.Lbl_Force = us ? "kips" : "kN";
+    M.section_labels.Lbl_Stress = us ? "ksi" : "kPa";
+    M.section_labels.Lbl_Length = us ? "in" : "m";
     M.labels.Label_Stress = us ? "psi " : "kPa ";
     M.labels.Label_Moment_Wide = us ? "in-kip" : "kN-m";
   }
@@ -61,14 +61,14 @@ class Outputs : public Curve_Test {
 // ---------------------------------------------------------------------------------------
 
 TEST_F(Outputs, ConcreteBlockInPsiOrKilopascals) {
-  M.i_Geometry_Code = 3;
-  M.i_Material_Code = 2;
-  M.rd_Fc = 4.0;
-  M.rd_Ec = 57.0 * std::sqrt(4000.0);
-  M.rd_Fr = -0.0075 * std::sqrt(4000.0);
-  M.rd_Eps0 = 1.7 * 4.0 / M.rd_Ec;
-  M.rd_Eps_Crack = -0.000115370;
-  M.rd_Aggregate_Size = 0.75;
+  M.section_model.i_Geometry_Code = 3;
+  M.section_model.i_Material_Code = 2;
+  M.section_model.rd_Fc = 4.0;
+  M.section_model.rd_Ec = 57.0 * std::sqrt(4000.0);
+  M.section_model.rd_Fr = -0.0075 * std::sqrt(4000.0);
+  M.section_model.rd_Eps0 = 1.7 * 4.0 / M.section_model.rd_Ec;
+  M.section_model.rd_Eps_Crack = -0.000115370;
+  M.section_model.rd_Aggregate_Size = 0.75;
   Write_Concrete_Properties();
   EXPECT_EQ(From("Concrete Properties:", 8),
             (Lines{"Concrete Properties:", "--------------------", "",
@@ -81,9 +81,9 @@ TEST_F(Outputs, ConcreteBlockInPsiOrKilopascals) {
 
   // Strands, SI: kilopascals as they are, the rupture of prestressed concrete.
   Labels(SI);
-  M.i_Material_Code = 5;
-  M.rd_Fc = 41368.6;
-  M.rd_Aggregate_Size = 0.019;
+  M.section_model.i_Material_Code = 5;
+  M.section_model.rd_Fc = 41368.6;
+  M.section_model.rd_Aggregate_Size = 0.019;
   Write_Concrete_Properties();
   const Lines rep = report();
   EXPECT_EQ(rep[rep.size() - 6], key("Compressive Strength of Concrete", "=       41369. kPa"));
@@ -92,7 +92,7 @@ TEST_F(Outputs, ConcreteBlockInPsiOrKilopascals) {
 
   // Nothing for a steel pipe.
   const std::size_t lines = rep.size();
-  M.i_Geometry_Code = 9;
+  M.section_model.i_Geometry_Code = 9;
   Write_Concrete_Properties();
   EXPECT_EQ(report().size(), lines);
 }
@@ -118,9 +118,9 @@ TEST_P(Thrust_List, BlockAndRecordOfTheMode) {
   Use_Thrusts({-100.5, 0.0, 250.0, 300.0});  // the run's list
   M.i_Number_of_LRFD_Thrusts = 3;
   Write_Thrust_List_Block(c.listed, c.kept);
-  M.i_Section_Thrusts = 2;
-  M.Section_Thrust(1) = -100.5;
-  M.Section_Thrust(2) = 1234.5678;
+  M.section_thrusts.i_Section_Thrusts = 2;
+  M.section_thrusts.Section_Thrust(1) = -100.5;
+  M.section_thrusts.Section_Thrust(2) = 1234.5678;
   Write_Thrust_Table();
   Lines expected = c.block;
   for (const char* l : {"   Number     Axial Thrust Force", "                   kips",
@@ -206,11 +206,11 @@ class Heading : public Outputs, public ::testing::WithParamInterface<Heading_Cas
 TEST_P(Heading, ColumnsOfTheSection) {
   const Heading_Case& c = GetParam();
   Labels(c.units);
-  M.i_Geometry_Code = c.geometry;
-  M.i_Material_Code = c.material;
+  M.section_model.i_Geometry_Code = c.geometry;
+  M.section_model.i_Material_Code = c.material;
   M.options.PrintNarrowReport = c.narrow;
-  M.i_Current_Thrust = 2;
-  M.Section_Thrust(2) = -100.25;
+  M.section_curves.i_Current_Thrust = 2;
+  M.section_thrusts.Section_Thrust(2) = -100.25;
   std::int32_t mode = 1;
   Write_Moment_Curvature_Heading(mode);
   Lines expected = {"", "",
@@ -291,22 +291,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Point rows follow the heading's columns; the run message closes them without a gap.
 TEST_F(Outputs, PointRowsAndTheWarningBlock) {
-  M.i_Geometry_Code = 9;
-  M.i_Material_Code = 1;
+  M.section_model.i_Geometry_Code = 9;
+  M.section_model.i_Material_Code = 1;
   std::int32_t mode = 1;
-  M.i_Current_Thrust = 1;
-  M.Section_Thrust(1) = 0.0;
+  M.section_curves.i_Current_Thrust = 1;
+  M.section_thrusts.Section_Thrust(1) = 0.0;
   Write_Moment_Curvature_Heading(mode);
-  M.i_Curve_Points(1) = 2;
+  M.section_curves.i_Curve_Points(1) = 2;
   for (long i = 1; i <= 2; ++i) {
-    M.rd_Curvature(1, i) = 1.0 * i;
-    M.rd_Moment(1, i) = 2.0;
-    M.rd_EI(1, i) = 3.0;
-    M.rd_NA_Depth(1, i) = 4.0;
-    M.rd_Max_Casing_Stress(1, i) = -5.0;
+    M.section_curves.rd_Curvature(1, i) = 1.0 * i;
+    M.section_curves.rd_Moment(1, i) = 2.0;
+    M.section_curves.rd_EI(1, i) = 3.0;
+    M.section_curves.rd_NA_Depth(1, i) = 4.0;
+    M.section_curves.rd_Max_Casing_Stress(1, i) = -5.0;
   }
-  M.Run_Message(1, 1) = "   ";
-  M.Run_Message(1, 2) = " Y ";
+  M.section_curves.Run_Message(1, 1) = "   ";
+  M.section_curves.Run_Message(1, 2) = " Y ";
   Write_Curve_Rows(1);
   Write_Warning_305_Block(3);
   const Lines rep = report();
@@ -328,12 +328,12 @@ TEST_F(Outputs, PointRowsAndTheWarningBlock) {
 
 TEST_F(Outputs, LegendsOfPipeAndConcrete) {
   std::int32_t mode = 1;
-  M.i_Geometry_Code = 9;
+  M.section_model.i_Geometry_Code = 9;
   Write_Run_Message_Definitions(mode);
   EXPECT_EQ(report(), (Lines{"", "Definition of Run Messages:", "",
                              "   Y = part of pipe section has yielded."}));
 
-  M.i_Geometry_Code = 3;
+  M.section_model.i_Geometry_Code = 3;
   Write_Run_Message_Definitions(mode);
   const Lines rep = report();
   EXPECT_EQ(Lines(rep.begin() + 4, rep.end()),
@@ -366,16 +366,16 @@ TEST_F(Outputs, LegendsOfPipeAndConcrete) {
 // One thrust of 100 kips, capacity 1000 in-kip at 0.003; the bending stiffness at phi x
 // 1000 on the curve (500, 4e5), (1000, 3e5), (1500, 2e5) is 4e5 - 200 (phi x 1000 - 500).
 TEST_F(Outputs, ConcreteSummaryWithFactoredCapacities) {
-  M.i_Geometry_Code = 3;
-  M.i_Section_Thrusts = 1;
-  M.Section_Thrust(1) = 100.0;
-  M.rd_Mcap(1) = 1000.0;
-  M.rd_Mcap_Strain(1) = 0.003;
+  M.section_model.i_Geometry_Code = 3;
+  M.section_thrusts.i_Section_Thrusts = 1;
+  M.section_thrusts.Section_Thrust(1) = 100.0;
+  M.section_curves.rd_Mcap(1) = 1000.0;
+  M.section_curves.rd_Mcap_Strain(1) = 0.003;
   M.mc_tables.i_MC_Points(1, 1) = 3;
   const double moment[3] = {500.0, 1000.0, 1500.0}, ei[3] = {4e5, 3e5, 2e5};
   for (long i = 1; i <= 3; ++i) {
-    M.rd_Moment(1, i) = moment[i - 1];
-    M.rd_EI(1, i) = ei[i - 1];
+    M.section_curves.rd_Moment(1, i) = moment[i - 1];
+    M.section_curves.rd_EI(1, i) = ei[i - 1];
   }
   Write_Capacity_Summary(1);
   const std::string dashes(80, '-');
@@ -424,12 +424,12 @@ TEST_F(Outputs, ConcreteSummaryWithFactoredCapacities) {
 
 TEST_F(Outputs, PipeSummaryWithItsNotes) {
   Labels(SI);
-  M.i_Geometry_Code = 9;
-  M.i_Section_Thrusts = 2;
-  M.Section_Thrust(1) = 0.0;
-  M.Section_Thrust(2) = 100.0;
-  M.rd_Mcap(1) = 9874.25;
-  M.rd_Mcap(2) = 3461.0;
+  M.section_model.i_Geometry_Code = 9;
+  M.section_thrusts.i_Section_Thrusts = 2;
+  M.section_thrusts.Section_Thrust(1) = 0.0;
+  M.section_thrusts.Section_Thrust(2) = 100.0;
+  M.section_curves.rd_Mcap(1) = 9874.25;
+  M.section_curves.rd_Mcap(2) = 3461.0;
   Write_Capacity_Summary(3);
   const Lines rep = report();
   ASSERT_EQ(rep.size(), 6u + 5u + 2u + 10u + 4u);
@@ -455,7 +455,7 @@ class Curve_Files : public Outputs {
  protected:
   // Two curves of section s: (1.5 kip-in, 2.0, 0.75), then a point that is not a number.
   static void Two_Curves(long s = 2) {
-    M.i_Section_Thrusts = 2;
+    M.section_thrusts.i_Section_Thrusts = 2;
     for (long j = 1; j <= 2; ++j) {
       M.Axial_Thrust(j) = j == 1 ? -100.0 : 250.0;
       M.mc_tables.i_MC_Points(s, j) = 2;
@@ -507,7 +507,7 @@ TEST_F(Curve_Files, RecordsAndFilesOfUsCustomaryCurves) {
 TEST_F(Curve_Files, RecordsOfSiCurvesReplaceTheFile) {
   Labels(SI);
   Two_Curves();
-  M.i_Section_Thrusts = 1;
+  M.section_thrusts.i_Section_Thrusts = 1;
   M.mc_tables.MC_Moment(2, 1, 2) = 4.0;
   Name(2, dir() + "/second.txt");
   {

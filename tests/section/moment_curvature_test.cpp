@@ -176,20 +176,20 @@ double Rectangle_Moment_At_0003(double P) {
 // Every point of curve 1 balances its thrust, and its stored moment, stiffness and edge
 // strains are those of its depth and curvature; a concrete moment never falls.
 void Expect_Consistent_Curve(double D, bool concrete) {
-  double P = M.Section_Thrust(1);
-  for (std::int32_t i = 1; i <= M.i_Curve_Points(1); ++i) {
+  double P = M.section_thrusts.Section_Thrust(1);
+  for (std::int32_t i = 1; i <= M.section_curves.i_Curve_Points(1); ++i) {
     SCOPED_TRACE(i);
-    M.i_Current_Thrust = 1;
-    M.i_curve = i;
-    double x = M.rd_NA_Depth(1, i);
-    M.rd_NA_Trial = x;
+    M.section_curves.i_Current_Thrust = 1;
+    M.section_curves.i_curve = i;
+    double x = M.section_curves.rd_NA_Depth(1, i);
+    M.section_model.rd_NA_Trial = x;
     EXPECT_LT(std::fabs(fn_Axial_Force_Residual(x, P)), 2e-4);
-    const double phi = M.rd_Curvature(1, i);
-    EXPECT_DOUBLE_EQ(M.rd_EI(1, i), M.rd_Moment(1, i) / phi);
-    EXPECT_DOUBLE_EQ(M.rd_Comp_Strain(1, i), x * phi);
-    EXPECT_DOUBLE_EQ(M.rd_Tens_Strain(1, i), (x - D) * phi);
+    const double phi = M.section_curves.rd_Curvature(1, i);
+    EXPECT_DOUBLE_EQ(M.section_curves.rd_EI(1, i), M.section_curves.rd_Moment(1, i) / phi);
+    EXPECT_DOUBLE_EQ(M.section_curves.rd_Comp_Strain(1, i), x * phi);
+    EXPECT_DOUBLE_EQ(M.section_curves.rd_Tens_Strain(1, i), (x - D) * phi);
     if (concrete && i > 1) {
-      EXPECT_GE(M.rd_Moment(1, i), M.rd_Moment(1, i - 1));
+      EXPECT_GE(M.section_curves.rd_Moment(1, i), M.section_curves.rd_Moment(1, i - 1));
     }
   }
 }
@@ -204,29 +204,31 @@ TEST_F(Curves, SteelPipeUnderNoThrust) {
   Compute();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   const double phi1 = 1.7 * kPipe_Fy / kPipe_E / 12.0 / 80.0;
-  EXPECT_NEAR(M.rd_Curvature(1, 1), 2.198e-6, 5e-10);
-  const std::int32_t m = M.i_Curve_Points(1);
+  EXPECT_NEAR(M.section_curves.rd_Curvature(1, 1), 2.198e-6, 5e-10);
+  const std::int32_t m = M.section_curves.i_Curve_Points(1);
   for (std::int32_t i = 1; i <= m; ++i)
-    EXPECT_NEAR(M.rd_Curvature(1, i), Schedule(i) * phi1, 1e-12 * Schedule(i) * phi1) << i;
-  for (std::int32_t i : {1, 2}) EXPECT_NEAR(M.rd_EI(1, i), Pipe_EI(), 2e-5 * Pipe_EI()) << i;
+    EXPECT_NEAR(M.section_curves.rd_Curvature(1, i), Schedule(i) * phi1, 1e-12 * Schedule(i) * phi1)
+        << i;
+  for (std::int32_t i : {1, 2})
+    EXPECT_NEAR(M.section_curves.rd_EI(1, i), Pipe_EI(), 2e-5 * Pipe_EI()) << i;
 
   const double ey = kPipe_Fy / kPipe_E;
   ASSERT_EQ(First_With(1, 1, 'Y'), 44);
-  EXPECT_LT(M.rd_Curvature(1, 43) * 11.88, ey);
-  EXPECT_GE(M.rd_Curvature(1, 44) * 11.88, ey);
+  EXPECT_LT(M.section_curves.rd_Curvature(1, 43) * 11.88, ey);
+  EXPECT_GE(M.section_curves.rd_Curvature(1, 44) * 11.88, ey);
   ASSERT_EQ(m, 94);
-  EXPECT_LT(M.rd_Curvature(1, 93) * 12.0, 5.0 * ey);
-  EXPECT_GE(M.rd_Curvature(1, 94) * 12.0, 5.0 * ey);
-  EXPECT_GE(M.rd_Mcap(1), 0.98 * Pipe_Fy_Z());
-  EXPECT_LE(M.rd_Mcap(1), Pipe_Fy_Z());
-  EXPECT_EQ(M.rd_Mcap(1), M.rd_Moment(1, m));
+  EXPECT_LT(M.section_curves.rd_Curvature(1, 93) * 12.0, 5.0 * ey);
+  EXPECT_GE(M.section_curves.rd_Curvature(1, 94) * 12.0, 5.0 * ey);
+  EXPECT_GE(M.section_curves.rd_Mcap(1), 0.98 * Pipe_Fy_Z());
+  EXPECT_LE(M.section_curves.rd_Mcap(1), Pipe_Fy_Z());
+  EXPECT_EQ(M.section_curves.rd_Mcap(1), M.section_curves.rd_Moment(1, m));
   Expect_Consistent_Curve(24.0, false);
 
   // Stored for the solver: kip units, the capacity in inch-pounds.
   EXPECT_EQ(M.mc_tables.i_MC_Points(1, 1), m);
-  EXPECT_EQ(M.mc_tables.MC_EI(1, 1, 2), M.rd_EI(1, 2));
-  EXPECT_EQ(M.mc_tables.MC_Moment(1, 1, m), M.rd_Moment(1, m));
-  EXPECT_EQ(M.mc_tables.Nominal_Moment_Capacity(1, 1), 1000.0 * M.rd_Mcap(1));
+  EXPECT_EQ(M.mc_tables.MC_EI(1, 1, 2), M.section_curves.rd_EI(1, 2));
+  EXPECT_EQ(M.mc_tables.MC_Moment(1, 1, m), M.section_curves.rd_Moment(1, m));
+  EXPECT_EQ(M.mc_tables.Nominal_Moment_Capacity(1, 1), 1000.0 * M.section_curves.rd_Mcap(1));
   EXPECT_EQ(find_line(report(), "Concrete Properties:"), -1);
 }
 
@@ -238,16 +240,17 @@ TEST_F(Curves, ShaftUnderNoThrust) {
   Compute();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   const double phi1 = 6.25e-7;
-  const std::int32_t m = M.i_Curve_Points(1);
+  const std::int32_t m = M.section_curves.i_Curve_Points(1);
   for (std::int32_t i = 1; i <= m; ++i)
-    EXPECT_NEAR(M.rd_Curvature(1, i), Schedule(i) * phi1, 1e-12 * Schedule(i) * phi1) << i;
+    EXPECT_NEAR(M.section_curves.rd_Curvature(1, i), Schedule(i) * phi1, 1e-12 * Schedule(i) * phi1)
+        << i;
 
   double bars = 0.0;  // sum of A y^2
   for (int k = 1; k <= 12; ++k) bars += Bar_Y(k) * Bar_Y(k);
   const double Ig = Pi * std::pow(36.0, 4) / 64.0;
   const double EI = (2.0 * 4.0 / kEps0) * (Ig - bars) + 29000.0 * bars;
   EXPECT_NEAR(EI, 3.806e8, 0.0005e8);
-  EXPECT_NEAR(M.rd_EI(1, 1), EI, 0.005 * EI);
+  EXPECT_NEAR(M.section_curves.rd_EI(1, 1), EI, 0.005 * EI);
 
   const double crack = 1.154e-4;
   EXPECT_EQ(First_With(1, 0, 'C'), 11);
@@ -256,19 +259,20 @@ TEST_F(Curves, ShaftUnderNoThrust) {
 
   const double hand = Stress_Block_Moment();
   EXPECT_NEAR(hand, 9677.0, 1.0);
-  EXPECT_GE(M.rd_Mcap(1), hand);
-  EXPECT_LE(M.rd_Mcap(1), 1.03 * hand);
-  EXPECT_EQ(M.rd_Mcap_Strain(1), 0.003);
+  EXPECT_GE(M.section_curves.rd_Mcap(1), hand);
+  EXPECT_LE(M.section_curves.rd_Mcap(1), 1.03 * hand);
+  EXPECT_EQ(M.section_curves.rd_Mcap_Strain(1), 0.003);
   Expect_Consistent_Curve(36.0, true);
 
   // "T": the lowest bar (y = -14.436 in) strained beyond -0.005 while the compression edge
   // is at 0.003 or more.
   bool tension_controlled = false;
   for (std::int32_t i = 1; i <= m; ++i) {
-    const double bar = (M.rd_NA_Depth(1, i) - (18.0 + kBar_Circle)) * M.rd_Curvature(1, i);
-    EXPECT_NEAR(M.rd_Rebar_Strain(1, i), bar, 1e-12) << i;
-    const bool T = bar < -0.005 && M.rd_Comp_Strain(1, i) >= 0.003;
-    EXPECT_EQ(M.Run_Message(1, i).view()[2], T ? 'T' : ' ') << i;
+    const double bar = (M.section_curves.rd_NA_Depth(1, i) - (18.0 + kBar_Circle)) *
+                       M.section_curves.rd_Curvature(1, i);
+    EXPECT_NEAR(M.section_curves.rd_Rebar_Strain(1, i), bar, 1e-12) << i;
+    const bool T = bar < -0.005 && M.section_curves.rd_Comp_Strain(1, i) >= 0.003;
+    EXPECT_EQ(M.section_curves.Run_Message(1, i).view()[2], T ? 'T' : ' ') << i;
     tension_controlled = tension_controlled || T;
   }
   EXPECT_TRUE(tension_controlled);
@@ -287,10 +291,10 @@ TEST_F(Curves, CasedShaftShowsNoTensionControl) {
   S.Casing_Modulus = 29e6;
   Compute();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  ASSERT_GT(M.rd_Comp_Strain(1, M.i_Curve_Points(1)), 0.003);
-  for (std::int32_t i = 1; i <= M.i_Curve_Points(1); ++i) {
-    EXPECT_EQ(M.rd_Rebar_Strain(1, i), 0.0) << i;
-    EXPECT_EQ(M.Run_Message(1, i).view()[2], ' ') << i;
+  ASSERT_GT(M.section_curves.rd_Comp_Strain(1, M.section_curves.i_Curve_Points(1)), 0.003);
+  for (std::int32_t i = 1; i <= M.section_curves.i_Curve_Points(1); ++i) {
+    EXPECT_EQ(M.section_curves.rd_Rebar_Strain(1, i), 0.0) << i;
+    EXPECT_EQ(M.section_curves.Run_Message(1, i).view()[2], ' ') << i;
   }
 }
 
@@ -302,8 +306,8 @@ TEST_F(Curves, ShaftUnderCompressionMatchesAStrainCompatibilityIntegration) {
   Compute();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   const double expected = Strain_Compatibility_Moment(1000.0);
-  EXPECT_NEAR(M.rd_Mcap(1), expected, 0.005 * expected);
-  EXPECT_EQ(M.rd_Mcap_Strain(1), 0.003);
+  EXPECT_NEAR(M.section_curves.rd_Mcap(1), expected, 0.005 * expected);
+  EXPECT_EQ(M.section_curves.rd_Mcap_Strain(1), 0.003);
   EXPECT_EQ(M.warnings.Warning_Count(355), 0);
   Expect_Consistent_Curve(36.0, true);
 }
@@ -319,11 +323,11 @@ TEST_F(Curves, UnderReinforcedShaftRunsToItsLastPoint) {
     Use_Thrusts({P});
     Compute();
     ASSERT_EQ(M.run.i_Error_Status, 0);
-    ASSERT_EQ(M.i_Curve_Points(1), 150);
-    EXPECT_NEAR(M.rd_Curvature(1, 150), 1927.0 * 6.25e-7, 1e-15);
-    EXPECT_LT(M.rd_Comp_Strain(1, 150), 0.003);
-    EXPECT_EQ(M.rd_Mcap(1), M.rd_Moment(1, 149));
-    EXPECT_EQ(M.rd_Mcap_Strain(1), M.rd_Comp_Strain(1, 149));
+    ASSERT_EQ(M.section_curves.i_Curve_Points(1), 150);
+    EXPECT_NEAR(M.section_curves.rd_Curvature(1, 150), 1927.0 * 6.25e-7, 1e-15);
+    EXPECT_LT(M.section_curves.rd_Comp_Strain(1, 150), 0.003);
+    EXPECT_EQ(M.section_curves.rd_Mcap(1), M.section_curves.rd_Moment(1, 149));
+    EXPECT_EQ(M.section_curves.rd_Mcap_Strain(1), M.section_curves.rd_Comp_Strain(1, 149));
     EXPECT_EQ(M.warnings.Warning_Count(305), 1);
     EXPECT_EQ(M.warnings.Warning_Count(355), P > 0.0 ? 1 : 0);
   }
@@ -356,9 +360,9 @@ TEST_P(Bar_Yield, FirstYieldAndSteelStressAtTheBarCentres) {
   const double ey = 60.0 / 29000.0;
   bool yielded = false;
   std::int32_t first = 0;
-  for (std::int32_t i = 1; i <= M.i_Curve_Points(1); ++i) {
+  for (std::int32_t i = 1; i <= M.section_curves.i_Curve_Points(1); ++i) {
     SCOPED_TRACE(i);
-    const double dn = M.rd_NA_Depth(1, i), phi = M.rd_Curvature(1, i);
+    const double dn = M.section_curves.rd_NA_Depth(1, i), phi = M.section_curves.rd_Curvature(1, i);
     double largest = 0.0;
     for (int k = 1; k <= 12; ++k) {
       const double e = (dn - (18.0 - Bar_Y(k))) * phi;
@@ -366,8 +370,8 @@ TEST_P(Bar_Yield, FirstYieldAndSteelStressAtTheBarCentres) {
       if (std::fabs(e) >= ey) yielded = true;
     }
     if (yielded && first == 0) first = i;
-    EXPECT_NEAR(M.rd_Max_Steel_Stress(1, i), largest, 1e-9);
-    EXPECT_EQ(M.Run_Message(1, i).view()[1], yielded ? 'Y' : ' ');
+    EXPECT_NEAR(M.section_curves.rd_Max_Steel_Stress(1, i), largest, 1e-9);
+    EXPECT_EQ(M.section_curves.Run_Message(1, i).view()[1], yielded ? 'Y' : ' ');
   }
   EXPECT_EQ(first, c.first_yield);
   EXPECT_EQ(First_With(1, 1, 'Y'), c.first_yield);
@@ -387,8 +391,8 @@ TEST_F(Curves, TensionBeyondTheCrackingLoadStartsCracked) {
     Use_Thrusts({P});
     Compute();
     ASSERT_EQ(M.run.i_Error_Status, 0);
-    EXPECT_NEAR(M.Cracking_Tension_Load, -458.5, 0.01);
-    EXPECT_EQ(M.Run_Message(1, 1).view()[0], P < -458.5 ? 'C' : ' ');
+    EXPECT_NEAR(M.section_model.Cracking_Tension_Load, -458.5, 0.01);
+    EXPECT_EQ(M.section_curves.Run_Message(1, 1).view()[0], P < -458.5 ? 'C' : ' ');
   }
 }
 
@@ -400,7 +404,7 @@ TEST_F(Curves, TensionNearTheCapacityEndsTheCurveAtItsLastBalancedPoint) {
   Use_Thrusts({-719.0});
   Compute();
   EXPECT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_EQ(M.i_Curve_Points(1), 79);
+  EXPECT_EQ(M.section_curves.i_Curve_Points(1), 79);
   EXPECT_EQ(M.mc_tables.i_MC_Points(1, 1), 79);
   Expect_Consistent_Curve(36.0, true);
   const auto rep = report();
@@ -426,19 +430,19 @@ TEST_F(Curves, CompressionCurveThatCannotBalanceEndsAtItsLastBalancedPoint) {
   Use_Thrusts({P, 0.0});
   Compute();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_NEAR(M.Nominal_Compression_Capacity, kRect_Pn, 1e-9);
-  ASSERT_EQ(M.i_Curve_Points(1), 80);
-  EXPECT_GE(M.rd_Comp_Strain(1, 80), 0.0036);
-  EXPECT_LT(M.rd_Comp_Strain(1, 80), 0.0038);
-  EXPECT_EQ(M.rd_Mcap_Strain(1), 0.003);
+  EXPECT_NEAR(M.section_model.Nominal_Compression_Capacity, kRect_Pn, 1e-9);
+  ASSERT_EQ(M.section_curves.i_Curve_Points(1), 80);
+  EXPECT_GE(M.section_curves.rd_Comp_Strain(1, 80), 0.0036);
+  EXPECT_LT(M.section_curves.rd_Comp_Strain(1, 80), 0.0038);
+  EXPECT_EQ(M.section_curves.rd_Mcap_Strain(1), 0.003);
   const double expected = Rectangle_Moment_At_0003(P);
-  EXPECT_NEAR(M.rd_Mcap(1), expected, 0.001 * expected);
+  EXPECT_NEAR(M.section_curves.rd_Mcap(1), expected, 0.001 * expected);
   Expect_Consistent_Curve(24.0, true);
 
   EXPECT_EQ(M.mc_tables.i_MC_Points(1, 1), 80);
   EXPECT_GT(M.mc_tables.i_MC_Points(1, 2), 1);
   const double at_zero = Rectangle_Moment_At_0003(0.0);
-  EXPECT_NEAR(M.rd_Mcap(2), at_zero, 0.005 * at_zero);
+  EXPECT_NEAR(M.section_curves.rd_Mcap(2), at_zero, 0.005 * at_zero);
   EXPECT_NE(find_line(report(),
                       "The curve for axial thrust 1860.089 kips ends at point 80: no "
                       "neutral axis balances the thrust at curvature 1.68750E-04 rad/in."),
@@ -505,7 +509,7 @@ TEST_P(First_Curvature, FollowsTheWidth) {
   }
   Compute();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_NEAR(M.rd_Curvature(1, 1), c.phi1, 1e-12 * c.phi1);
+  EXPECT_NEAR(M.section_curves.rd_Curvature(1, 1), c.phi1, 1e-12 * c.phi1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -531,12 +535,12 @@ TEST_F(Curves, BendingPropertiesOnlyKeepThrustsInsideTheCapacities) {
   Use_Thrusts({-2000.0, 0.0, 500.0, 2000.0});
   Compute();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_EQ(M.i_Section_Thrusts, 2);
+  EXPECT_EQ(M.section_thrusts.i_Section_Thrusts, 2);
   EXPECT_EQ(M.i_Number_of_Thrusts, 2);
   EXPECT_EQ(M.Axial_Thrust(1), 0.0);
   EXPECT_EQ(M.Axial_Thrust(2), 500.0);
-  EXPECT_EQ(M.Section_Thrust(3), 0.0);
-  EXPECT_EQ(M.Section_Thrust(4), 0.0);
+  EXPECT_EQ(M.section_thrusts.Section_Thrust(3), 0.0);
+  EXPECT_EQ(M.section_thrusts.Section_Thrust(4), 0.0);
   const auto rep = report();
   const long dropped =
       find_line(rep,
@@ -548,7 +552,7 @@ TEST_F(Curves, BendingPropertiesOnlyKeepThrustsInsideTheCapacities) {
             -1);
   EXPECT_EQ(plot()[0],
             record("    2", "Line 3d : Number of axial thrusts for EI-only computations"));
-  EXPECT_EQ(M.mc_tables.i_MC_Points(1, 2), M.i_Curve_Points(2));
+  EXPECT_EQ(M.mc_tables.i_MC_Points(1, 2), M.section_curves.i_Curve_Points(2));
 }
 
 // A list of which nothing stays computes no curve and leaves the run no thrust.
@@ -700,18 +704,18 @@ class Capacity_Rule : public Curve_Test, public ::testing::WithParamInterface<Ca
 
 TEST_P(Capacity_Rule, TakesTheMomentAtTheStrainOf0003) {
   const Capacity_Case& c = GetParam();
-  M.i_Geometry_Code = c.geometry;
-  M.rd_Mcap_Strain(1) = -1.0;  // what an earlier curve left
-  M.i_Curve_Points(1) = static_cast<std::int32_t>(c.strain.size());
+  M.section_model.i_Geometry_Code = c.geometry;
+  M.section_curves.rd_Mcap_Strain(1) = -1.0;  // what an earlier curve left
+  M.section_curves.i_Curve_Points(1) = static_cast<std::int32_t>(c.strain.size());
   for (std::size_t i = 0; i < c.strain.size(); ++i) {
-    M.rd_Comp_Strain(1, static_cast<long>(i + 1)) = c.strain[i];
-    M.rd_Moment(1, static_cast<long>(i + 1)) = c.moment[i];
+    M.section_curves.rd_Comp_Strain(1, static_cast<long>(i + 1)) = c.strain[i];
+    M.section_curves.rd_Moment(1, static_cast<long>(i + 1)) = c.moment[i];
   }
-  M.rd_Comp_Strain(1, static_cast<long>(c.strain.size() + 1)) = 0.01;  // never read
-  M.rd_Moment(1, static_cast<long>(c.strain.size() + 1)) = 1e9;
+  M.section_curves.rd_Comp_Strain(1, static_cast<long>(c.strain.size() + 1)) = 0.01;  // never read
+  M.section_curves.rd_Moment(1, static_cast<long>(c.strain.size() + 1)) = 1e9;
   Compute_Nominal_Moment_Capacity(1, c.P);
-  EXPECT_DOUBLE_EQ(M.rd_Mcap(1), c.capacity);
-  EXPECT_EQ(M.rd_Mcap_Strain(1), c.capacity_strain);
+  EXPECT_DOUBLE_EQ(M.section_curves.rd_Mcap(1), c.capacity);
+  EXPECT_EQ(M.section_curves.rd_Mcap_Strain(1), c.capacity_strain);
   EXPECT_EQ(M.warnings.Warning_Count(355), c.warning ? 1 : 0);
 }
 

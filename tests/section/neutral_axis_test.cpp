@@ -19,7 +19,7 @@ class Search : public Slice_Test {
  protected:
   void SetUp() override {
     Slice_Test::SetUp();
-    M.rd_NA_Depth.fill(-7.0);  // what an earlier curve left
+    M.section_curves.rd_NA_Depth.fill(-7.0);  // what an earlier curve left
   }
   // The shaft of 12 bars of 1.0 sq. in. (capacities 4139.978 and -720 kips).
   static void Shaft() {
@@ -33,22 +33,22 @@ class Search : public Slice_Test {
   }
   static void Set_Up(double compression, double tension) {
     Initialize_EI_Vars(0.0, 0.0);
-    M.Nominal_Compression_Capacity = compression;
-    M.Nominal_Tension_Capacity = tension;
+    M.section_model.Nominal_Compression_Capacity = compression;
+    M.section_model.Nominal_Tension_Capacity = tension;
   }
   // Point 1 of thrust 1 at curvature phi and thrust P, searched from `start`.
   static double Search_From(double start, double phi, double P) {
-    M.Section_Thrust(1) = P;
-    M.i_Current_Thrust = 1;
-    M.i_curve = 1;
-    M.rd_Curvature(1, 1) = phi;
-    M.rd_NA_Start = start;
+    M.section_thrusts.Section_Thrust(1) = P;
+    M.section_curves.i_Current_Thrust = 1;
+    M.section_curves.i_curve = 1;
+    M.section_curves.rd_Curvature(1, 1) = phi;
+    M.section_model.rd_NA_Start = start;
     std::int32_t j = 1;
     Find_Neutral_Axis(j);
-    return M.rd_NA_Depth(1, 1);
+    return M.section_curves.rd_NA_Depth(1, 1);
   }
   static double Residual(double x, double P) {
-    M.rd_NA_Trial = x;
+    M.section_model.rd_NA_Trial = x;
     return fn_Axial_Force_Residual(x, P);
   }
 };
@@ -59,7 +59,7 @@ TEST_F(Search, StartBeyondTheDepthRestartsAtHalfDepth) {
   const double from_middle = Search_From(18.0, 1e-5, 100.0);
   for (double start : {40.0, -37.0}) {
     EXPECT_EQ(Search_From(start, 1e-5, 100.0), from_middle) << start;
-    EXPECT_EQ(M.rd_NA_Start, from_middle);
+    EXPECT_EQ(M.section_model.rd_NA_Start, from_middle);
   }
   EXPECT_LT(std::fabs(Residual(from_middle, 100.0)), 2e-4);
 }
@@ -71,7 +71,7 @@ TEST_F(Search, BalancedStartTakesOneNewtonStep) {
   const double x = Search_From(18.0, 2e-5, 0.0);
   const double h = 1e-7;
   const double f0 = Residual(x, 0.0);
-  M.rd_NA_Trial = x;  // the edge strain of all three evaluations
+  M.section_model.rd_NA_Trial = x;  // the edge strain of all three evaluations
   double below = x - h, above = x + h, P = 0.0;
   const double d =
       (fn_Axial_Force_Residual(above, P) - fn_Axial_Force_Residual(below, P)) / (2.0 * h);
@@ -86,11 +86,11 @@ TEST_F(Search, ZeroDerivativeStepsOnceOrCannotBalance) {
   EXPECT_EQ(Search_From(5.0, 0.0, 0.0), 5.0 + 1e-8);
   EXPECT_EQ(M.run.i_Error_Status, 0);
 
-  M.rd_NA_Depth(1, 1) = -7.0;
+  M.section_curves.rd_NA_Depth(1, 1) = -7.0;
   Search_From(5.0, 0.0, 100.0);
   EXPECT_EQ(M.run.i_Error_Status, 216);
-  EXPECT_EQ(M.rd_NA_Depth(1, 1), -7.0);
-  EXPECT_NEAR(M.rd_NA_Start, 5.0 + 1000 * 1e-8, 1e-12);
+  EXPECT_EQ(M.section_curves.rd_NA_Depth(1, 1), -7.0);
+  EXPECT_NEAR(M.section_model.rd_NA_Start, 5.0 + 1000 * 1e-8, 1e-12);
   const auto rep = report();
   const long at = find_line(rep, "**** Runtime Error No. 16 ****");
   ASSERT_NE(at, -1);
@@ -108,15 +108,15 @@ TEST_F(Search, ZeroDerivativeStepsOnceOrCannotBalance) {
 // its small step but ends in Runtime Error 16.
 TEST_F(Search, TensionNearTheCapacityCannotBalance) {
   Shaft();
-  M.b_Fully_Cracked = true;
-  M.b_Section_Cracked = true;
+  M.section_model.b_Fully_Cracked = true;
+  M.section_model.b_Section_Cracked = true;
   const double phi = 119.0 * 6.25e-7;
-  M.rd_Curvature(1, 1) = phi;
+  M.section_curves.rd_Curvature(1, 1) = phi;
   EXPECT_EQ(Residual(-30.0 - 1e-7, -719.0), Residual(-30.0 + 1e-7, -719.0));
   EXPECT_NEAR(Residual(-30.0, -719.0), -1.0, 1e-9);
   Search_From(-30.0, phi, -719.0);
   EXPECT_EQ(M.run.i_Error_Status, 216);
-  EXPECT_EQ(M.rd_NA_Depth(1, 1), -7.0);
+  EXPECT_EQ(M.section_curves.rd_NA_Depth(1, 1), -7.0);
 }
 
 // The stored moment of a concrete point is never below the point before; a pipe's may
@@ -141,23 +141,25 @@ TEST_F(Search, SectionMomentKeepsTheLargestMomentOfConcreteCurves) {
       Shaft();
     }
     const double D = c.pipe ? 24.0 : 36.0;
-    M.i_Material_Code = c.material;
-    M.Prestress_Concrete_Strain = 0.0004;
-    M.i_Current_Thrust = 1;
-    M.i_curve = 2;
-    M.rd_Moment(1, 1) = c.previous;
-    M.rd_Curvature(1, 2) = 1e-5;
-    M.rd_NA_Depth(1, 2) = 10.0;
-    M.rd_NA_Trial = 10.0;
+    M.section_model.i_Material_Code = c.material;
+    M.section_model.Prestress_Concrete_Strain = 0.0004;
+    M.section_curves.i_Current_Thrust = 1;
+    M.section_curves.i_curve = 2;
+    M.section_curves.rd_Moment(1, 1) = c.previous;
+    M.section_curves.rd_Curvature(1, 2) = 1e-5;
+    M.section_curves.rd_NA_Depth(1, 2) = 10.0;
+    M.section_model.rd_NA_Trial = 10.0;
     Compute_Axial_Thrust_Force(10.0);
     std::int32_t j = 1;
     Compute_Section_Moment(j);
-    const double own = c.pipe ? M.Casing_Moment : M.Concrete_Moment + M.Rebar_Moment;
+    const double own = c.pipe ? M.section_model.Casing_Moment
+                              : M.section_model.Concrete_Moment + M.section_model.Rebar_Moment;
     EXPECT_GT(own, 0.0);
-    EXPECT_EQ(M.rd_Moment(1, 2), !c.pipe && c.previous > own ? c.previous : own);
-    EXPECT_EQ(M.rd_EI(1, 2), M.rd_Moment(1, 2) / 1e-5);
-    EXPECT_DOUBLE_EQ(M.rd_Comp_Strain(1, 2), (c.material >= 3 ? 0.0004 : 0.0) + 10.0 * 1e-5);
-    EXPECT_DOUBLE_EQ(M.rd_Tens_Strain(1, 2), (10.0 - D) * 1e-5);
+    EXPECT_EQ(M.section_curves.rd_Moment(1, 2), !c.pipe && c.previous > own ? c.previous : own);
+    EXPECT_EQ(M.section_curves.rd_EI(1, 2), M.section_curves.rd_Moment(1, 2) / 1e-5);
+    EXPECT_DOUBLE_EQ(M.section_curves.rd_Comp_Strain(1, 2),
+                     (c.material >= 3 ? 0.0004 : 0.0) + 10.0 * 1e-5);
+    EXPECT_DOUBLE_EQ(M.section_curves.rd_Tens_Strain(1, 2), (10.0 - D) * 1e-5);
   }
 }
 

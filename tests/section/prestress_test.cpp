@@ -35,9 +35,9 @@ class Prestress : public Slice_Test {
   static void Labels(std::int32_t units) {
     const bool us = units == USCS;
     M.options.IUNITS = units;
-    M.Lbl_Force = us ? "kips" : "kN";
-    M.Lbl_Length = us ? "in" : "m";
-    M.Lbl_Stress = us ? "ksi" : "kPa";
+    M.section_labels.Lbl_Force = us ? "kips" : "kN";
+    M.section_labels.Lbl_Length = us ? "in" : "m";
+    M.section_labels.Lbl_Stress = us ? "ksi" : "kPa";
     M.labels.Label_Moment_Wide = us ? "in-kip" : "kN-m";
   }
   // The pile in the units of the run (SI: every value converted exactly from US).
@@ -46,11 +46,11 @@ class Prestress : public Slice_Test {
     const double in = us ? 1.0 : kM_Per_In;
     const double ksi = us ? 1.0 : kKPa;
     Round_Prestressed(24.0 * in, 0.0);
-    M.rd_Fc = 6.0 * ksi;
-    M.rd_Bar_E = 28000.0 * ksi;
-    M.rd_Bar_Fy = 270.0 * ksi;
-    M.rd_Initial_Prestress = us ? 180000.0 : 180.0 * kKN_Per_Kip;
-    M.rd_Prestress_Loss = loss;
+    M.section_model.rd_Fc = 6.0 * ksi;
+    M.section_model.rd_Bar_E = 28000.0 * ksi;
+    M.section_model.rd_Bar_Fy = 270.0 * ksi;
+    M.section_model.rd_Initial_Prestress = us ? 180000.0 : 180.0 * kKN_Per_Kip;
+    M.section_model.rd_Prestress_Loss = loss;
     if (strands > 0) Bars_On_Circle(strands, 0.5 * in, 0.153 * in * in, 24.0 * in, 3.0 * in);
   }
   static std::vector<std::string> Block_US() {
@@ -99,21 +99,21 @@ void Expect_Block_At(const std::vector<std::string>& report,
 
 TEST_F(Prestress, RoundPileByHand) {
   Round_Pile(USCS, 0.2);
-  M.SliceStrain.fill(1e-3);
-  M.i_curve = 7;
+  M.section_model.SliceStrain.fill(1e-3);
+  M.section_curves.i_curve = 7;
   Initialize_EI_Vars(0.0, 0.0);
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_NEAR(M.Prestress_Steel_Area, 1.224, 1e-12);
-  EXPECT_NEAR(M.Prestress_Steel_Strain, -144.0 / (1.224 * 28000.0), 1e-15);
+  EXPECT_NEAR(M.section_model.Prestress_Steel_Area, 1.224, 1e-12);
+  EXPECT_NEAR(M.section_model.Prestress_Steel_Strain, -144.0 / (1.224 * 28000.0), 1e-15);
   const double Ac = Circle(24.0) - 1.224;
   const double Ec = 57.0 * std::sqrt(6000.0);
-  EXPECT_NEAR(M.Prestress_Concrete_Strain, 144.0 / Ac / Ec, 1e-15);
-  EXPECT_NEAR(M.Nominal_Compression_Capacity, 2220.5512438126516, 1e-9);
-  EXPECT_NEAR(M.Nominal_Tension_Capacity, -330.48, 1e-10);
-  EXPECT_NEAR(M.Cracking_Tension_Load, -266.4664842267453, 1e-9);
-  EXPECT_EQ(Sum(M.SliceStrain), 0.0);  // cleared for the curve
-  EXPECT_EQ(M.i_curve, 1);
-  EXPECT_TRUE(M.b_Prestress_Reported);
+  EXPECT_NEAR(M.section_model.Prestress_Concrete_Strain, 144.0 / Ac / Ec, 1e-15);
+  EXPECT_NEAR(M.section_model.Nominal_Compression_Capacity, 2220.5512438126516, 1e-9);
+  EXPECT_NEAR(M.section_model.Nominal_Tension_Capacity, -330.48, 1e-10);
+  EXPECT_NEAR(M.section_model.Cracking_Tension_Load, -266.4664842267453, 1e-9);
+  EXPECT_EQ(Sum(M.section_model.SliceStrain), 0.0);  // cleared for the curve
+  EXPECT_EQ(M.section_curves.i_curve, 1);
+  EXPECT_TRUE(M.section_model.b_Prestress_Reported);
   Expect_Block_At(report(), Block_US());
 }
 
@@ -125,10 +125,10 @@ TEST_F(Prestress, RoundPileInSI) {
   Initialize_EI_Vars(0.0, 0.0);
   ASSERT_EQ(M.run.i_Error_Status, 0);
   const double force = kKN_Per_Kip;
-  EXPECT_NEAR(M.Prestress_Steel_Strain, -144.0 / (1.224 * 28000.0), 1e-12);
-  EXPECT_NEAR(M.Nominal_Compression_Capacity, 2220.5512438126516 * force, 1e-6);
-  EXPECT_NEAR(M.Nominal_Tension_Capacity, -330.48 * force, 1e-6);
-  EXPECT_NEAR(M.Cracking_Tension_Load, -266.4664842267453 * force, 1e-6);
+  EXPECT_NEAR(M.section_model.Prestress_Steel_Strain, -144.0 / (1.224 * 28000.0), 1e-12);
+  EXPECT_NEAR(M.section_model.Nominal_Compression_Capacity, 2220.5512438126516 * force, 1e-6);
+  EXPECT_NEAR(M.section_model.Nominal_Tension_Capacity, -330.48 * force, 1e-6);
+  EXPECT_NEAR(M.section_model.Cracking_Tension_Load, -266.4664842267453 * force, 1e-6);
   const auto rep = report();
   for (const std::string& line :
        {key("Initial Prestressing Force", "=      800.680 kN      "),
@@ -147,22 +147,22 @@ TEST_F(Prestress, RoundPileInSI) {
 TEST_F(Prestress, LossFractionsAtTheirEnds) {
   Round_Pile(USCS, 0.0);
   Initialize_EI_Vars(0.0, 0.0);
-  EXPECT_NEAR(M.Prestress_Steel_Strain, -180.0 / (1.224 * 28000.0), 1e-15);
+  EXPECT_NEAR(M.section_model.Prestress_Steel_Strain, -180.0 / (1.224 * 28000.0), 1e-15);
 
   Round_Pile(USCS, 1.0);
   Initialize_EI_Vars(0.0, 0.0);
-  EXPECT_EQ(M.Prestress_Steel_Strain, -0.0);
-  EXPECT_EQ(M.Prestress_Concrete_Strain, 0.0);
-  EXPECT_NEAR(M.Nominal_Compression_Capacity, 0.85 * 6.0 * Circle(24.0), 1e-9);
+  EXPECT_EQ(M.section_model.Prestress_Steel_Strain, -0.0);
+  EXPECT_EQ(M.section_model.Prestress_Concrete_Strain, 0.0);
+  EXPECT_NEAR(M.section_model.Nominal_Compression_Capacity, 0.85 * 6.0 * Circle(24.0), 1e-9);
 }
 
 // The block is written once per section, however often the section is set up again.
 TEST_F(Prestress, OneBlockForRepeatedSetUps) {
   Round_Pile(USCS, 0.2);
   Initialize_EI_Vars(0.0, 0.0);
-  M.i_curve = 5;
+  M.section_curves.i_curve = 5;
   Initialize_EI_Vars(0.0, 0.0);
-  EXPECT_EQ(M.i_curve, 1);
+  EXPECT_EQ(M.section_curves.i_curve, 1);
   long blocks = 0;
   for (const std::string& l : report()) blocks += l == "Computation of Loss of Prestress:";
   EXPECT_EQ(blocks, 1);
@@ -206,7 +206,7 @@ TEST_F(Prestress, AreaErrors) {
     Round_Prestressed(24.0, c.void_diameter);
     Initialize_EI_Vars(0.0, 0.0);
     EXPECT_EQ(M.run.i_Error_Status, c.status);
-    EXPECT_FALSE(M.b_Prestress_Reported);
+    EXPECT_FALSE(M.section_model.b_Prestress_Reported);
     const auto rep = report();
     const long start = find_line(rep, c.lines[0]);
     ASSERT_NE(start, -1) << ::testing::PrintToString(rep);
@@ -229,7 +229,7 @@ class Moment_Estimate : public Prestress, public ::testing::WithParamInterface<E
 TEST_P(Moment_Estimate, ByKindAndType) {
   const Estimate_Case& c = GetParam();
   Round_Pile(USCS, 0.2);
-  M.i_Section_Kind = c.kind;
+  M.section_model.i_Section_Kind = c.kind;
   M.sections.Pile_Section(1).i_Section_Type = c.type;
   Initialize_EI_Vars(0.0, 0.0);
   const double Mn = c.k * 24.0 * 1.224 * 270.0;
@@ -254,17 +254,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Prestress, ReinforcedSectionAfterAPrestressedOne) {
   Round_Pile(USCS, 0.2);
   Initialize_EI_Vars(0.0, 0.0);
-  ASSERT_GT(M.Prestress_Concrete_Strain, 0.0);
-  M.i_Material_Code = 2;
-  M.i_Section_Kind = 2;
-  M.rd_Fc = 4.0;
+  ASSERT_GT(M.section_model.Prestress_Concrete_Strain, 0.0);
+  M.section_model.i_Material_Code = 2;
+  M.section_model.i_Section_Kind = 2;
+  M.section_model.rd_Fc = 4.0;
   Initialize_EI_Vars(0.0, 0.0);
-  EXPECT_EQ(M.Prestress_Concrete_Strain, 0.0);
-  EXPECT_EQ(M.Prestress_Steel_Strain, 0.0);
-  EXPECT_EQ(M.Prestress_Steel_Area, 0.0);
+  EXPECT_EQ(M.section_model.Prestress_Concrete_Strain, 0.0);
+  EXPECT_EQ(M.section_model.Prestress_Steel_Strain, 0.0);
+  EXPECT_EQ(M.section_model.Prestress_Steel_Area, 0.0);
   At_Point(1e-6, 12.0);
   Compute_Concrete_Stresses();
-  EXPECT_NEAR(M.rd_Tens_Strain(1, 1), -12e-6, 1e-18);
+  EXPECT_NEAR(M.section_curves.rd_Tens_Strain(1, 1), -12e-6, 1e-18);
 }
 
 }  // namespace

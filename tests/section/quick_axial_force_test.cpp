@@ -54,9 +54,9 @@ class Quick_Sections : public Slice_Test {
         break;
       case Kind::Shaft_Bars_SI:
         M.options.IUNITS = SI;
-        M.rd_Fc = 4.0 * kKPa;
-        M.rd_Bar_Fy = 60.0 * kKPa;
-        M.rd_Bar_E = 29000.0 * kKPa;
+        M.section_model.rd_Fc = 4.0 * kKPa;
+        M.section_model.rd_Bar_Fy = 60.0 * kKPa;
+        M.section_model.rd_Bar_E = 29000.0 * kKPa;
         Round_Shaft(36.0 * kM_Per_In);
         Bars_On_Circle(12, 1.128 * kM_Per_In, kM_Per_In * kM_Per_In, 36.0 * kM_Per_In,
                        3.0 * kM_Per_In);
@@ -80,12 +80,12 @@ class Quick_Sections : public Slice_Test {
     }
   }
   static void Strands(std::int32_t material, double D) {
-    M.i_Material_Code = material;
-    M.rd_Fc = 6.0;
-    M.rd_Bar_E = 28000.0;
-    M.rd_Bar_Fy = 270.0;
-    M.rd_Initial_Prestress = 180000.0;
-    M.rd_Prestress_Loss = 0.2;
+    M.section_model.i_Material_Code = material;
+    M.section_model.rd_Fc = 6.0;
+    M.section_model.rd_Bar_E = 28000.0;
+    M.section_model.rd_Bar_Fy = 270.0;
+    M.section_model.rd_Initial_Prestress = 180000.0;
+    M.section_model.rd_Prestress_Loss = 0.2;
     Bars_On_Circle(8, 0.5, 0.153, D, 3.0);
   }
 };
@@ -104,9 +104,13 @@ class Quick_Force : public Quick_Sections, public ::testing::WithParamInterface<
     bool cracked, yielded;
   };
   static State Now() {
-    return {M.Total_Axial_Force, M.Concrete_Force,
-            M.Rebar_Force,       M.rd_Tens_Strain(M.i_Current_Thrust, M.i_curve),
-            M.b_Section_Cracked, M.b_Steel_Yielded};
+    return {M.section_model.Total_Axial_Force,
+            M.section_model.Concrete_Force,
+            M.section_model.Rebar_Force,
+            M.section_curves.rd_Tens_Strain(M.section_curves.i_Current_Thrust,
+                                            M.section_curves.i_curve),
+            M.section_model.b_Section_Cracked,
+            M.section_model.b_Steel_Yielded};
   }
   static void Expect_Same_Bits(double a, double b, const char* what) {
     EXPECT_EQ(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b))
@@ -121,9 +125,9 @@ class Quick_Force : public Quick_Sections, public ::testing::WithParamInterface<
     EXPECT_EQ(quick.yielded, full.yielded);
   }
   static void Clear_Flags(bool fully_cracked) {
-    M.b_Fully_Cracked = fully_cracked;
-    M.b_Section_Cracked = fully_cracked;
-    M.b_Steel_Yielded = false;
+    M.section_model.b_Fully_Cracked = fully_cracked;
+    M.section_model.b_Section_Cracked = fully_cracked;
+    M.section_model.b_Steel_Yielded = false;
   }
 };
 
@@ -161,16 +165,18 @@ TEST_P(Quick_Force, SameForceAndFlagsAsTheFullEvaluation) {
 // trial as the full evaluation leaves it.
 TEST_P(Quick_Force, SearchEndsAsWithoutIt) {
   const double D = GetParam().depth;
-  M.Nominal_Compression_Capacity = 0.85 * M.rd_Fc * M.Total_Concrete_Area;
-  M.Nominal_Tension_Capacity = -M.rd_Bar_Fy * M.Total_Rebar_Area;
+  M.section_model.Nominal_Compression_Capacity =
+      0.85 * M.section_model.rd_Fc * M.section_model.Total_Concrete_Area;
+  M.section_model.Nominal_Tension_Capacity =
+      -M.section_model.rd_Bar_Fy * M.section_model.Total_Rebar_Area;
   struct Point {
     double phi, thrust;
     bool fully_cracked;
   } points[] = {{2e-6, 0.0, false},
-                {4e-5, 0.3 * M.Nominal_Compression_Capacity, false},
-                {1e-4, 0.05 * M.Nominal_Compression_Capacity, false},
-                {3e-5, 0.5 * M.Nominal_Tension_Capacity, true},
-                {5e-4, 0.99 * M.Nominal_Tension_Capacity, true}};
+                {4e-5, 0.3 * M.section_model.Nominal_Compression_Capacity, false},
+                {1e-4, 0.05 * M.section_model.Nominal_Compression_Capacity, false},
+                {3e-5, 0.5 * M.section_model.Nominal_Tension_Capacity, true},
+                {5e-4, 0.99 * M.section_model.Nominal_Tension_Capacity, true}};
   for (const Point& p : points) {
     SCOPED_TRACE("phi " + std::to_string(p.phi) + ", thrust " + std::to_string(p.thrust));
     struct Outcome {
@@ -181,12 +187,12 @@ TEST_P(Quick_Force, SearchEndsAsWithoutIt) {
     };
     auto search = [&](bool with_quick) {
       M.run.i_Error_Status = 0;
-      M.Section_Thrust(1) = p.thrust;
-      M.i_Current_Thrust = 1;
-      M.i_curve = 1;
-      M.rd_Curvature(1, 1) = p.phi * 36.0 / D;
-      M.rd_NA_Start = 0.5 * D;
-      M.rd_NA_Depth(1, 1) = -7.0;
+      M.section_thrusts.Section_Thrust(1) = p.thrust;
+      M.section_curves.i_Current_Thrust = 1;
+      M.section_curves.i_curve = 1;
+      M.section_curves.rd_Curvature(1, 1) = p.phi * 36.0 / D;
+      M.section_model.rd_NA_Start = 0.5 * D;
+      M.section_curves.rd_NA_Depth(1, 1) = -7.0;
       Clear_Flags(p.fully_cracked);
       Quick_Axial_Force quick;
       if (with_quick) {
@@ -194,10 +200,11 @@ TEST_P(Quick_Force, SearchEndsAsWithoutIt) {
       }
       std::int32_t j = 1;
       Find_Neutral_Axis(j, quick);
-      return Outcome{M.rd_NA_Depth(1, 1), M.rd_NA_Start,           M.Total_Axial_Force,
-                     M.b_Section_Cracked, M.b_Steel_Yielded,       M.run.i_Error_Status,
-                     M.SliceStrain,       M.Concrete_Slice_Stress, M.Rebar_Slice_Stress,
-                     M.Rebar_Slice_Force};
+      return Outcome{M.section_curves.rd_NA_Depth(1, 1), M.section_model.rd_NA_Start,
+                     M.section_model.Total_Axial_Force,  M.section_model.b_Section_Cracked,
+                     M.section_model.b_Steel_Yielded,    M.run.i_Error_Status,
+                     M.section_model.SliceStrain,        M.section_model.Concrete_Slice_Stress,
+                     M.section_model.Rebar_Slice_Stress, M.section_model.Rebar_Slice_Force};
     };
     const Outcome quick = search(true);
     const Outcome full = search(false);
@@ -235,25 +242,25 @@ TEST_F(Quick_Sections, OtherSectionsTakeTheFullEvaluation) {
   Initialize_EI_Vars(0.0, 0.0);
   EXPECT_FALSE(Prepare_Quick_Axial_Force(quick));
   Cased_Shaft(36.0, 0.5, 0.0, 0.0, false);
-  M.i_Concrete_Law = 2;
-  M.i_Material_Code = 2;
+  M.section_model.i_Concrete_Law = 2;
+  M.section_model.i_Material_Code = 2;
   Initialize_EI_Vars(0.0, 0.0);
   EXPECT_FALSE(Prepare_Quick_Axial_Force(quick));
 
   Reset_Slice_Model();
   Set_Up_Section(Kind::Shaft_Bars);
-  M.i_Concrete_Law = 1;
+  M.section_model.i_Concrete_Law = 1;
   Initialize_EI_Vars(0.0, 0.0);
   EXPECT_FALSE(Prepare_Quick_Axial_Force(quick));
-  M.i_Concrete_Law = 2;
+  M.section_model.i_Concrete_Law = 2;
   Initialize_EI_Vars(0.0, 0.0);
   ASSERT_TRUE(Prepare_Quick_Axial_Force(quick));
   for (double phi : {0.0, -1e-5}) {
     At_Point(phi, 10.0);
     EXPECT_FALSE(Set_Quick_Axial_Force_Point(quick));
     Compute_Axial_Thrust_Force(10.0);
-    const double full = M.Total_Axial_Force;
-    M.Total_Axial_Force = 0.0;
+    const double full = M.section_model.Total_Axial_Force;
+    M.section_model.Total_Axial_Force = 0.0;
     EXPECT_EQ(fn_Quick_Axial_Force(quick, 10.0), full);
   }
 }

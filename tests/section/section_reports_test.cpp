@@ -65,14 +65,14 @@ TEST_F(Section_Reports, SteelPipeBlockShowsInertiaPlasticModulusAndMoment) {
   const double area = Pi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0);
   EXPECT_NEAR(S.Axial_Compression_Capacity, 36000.0 * area, 1e-6);
   EXPECT_NEAR(S.Axial_Tension_Capacity, -36000.0 * area, 1e-6);
-  EXPECT_EQ(M.Cracking_Tension_Load, 0.0);
-  EXPECT_NEAR(M.Pipe_Steel_Area, area, 1e-12);
-  EXPECT_EQ(M.Pipe_Radius, 12.0);
-  EXPECT_EQ(M.Pipe_Fy, 36000.0);
-  EXPECT_EQ(M.Pipe_E, 29e6);
-  EXPECT_EQ(M.i_Geometry_Code, 9);
-  EXPECT_EQ(M.i_Material_Code, 1);
-  EXPECT_EQ(M.i_Concrete_Law, 1);
+  EXPECT_EQ(M.section_model.Cracking_Tension_Load, 0.0);
+  EXPECT_NEAR(M.section_model.Pipe_Steel_Area, area, 1e-12);
+  EXPECT_EQ(M.section_model.Pipe_Radius, 12.0);
+  EXPECT_EQ(M.section_model.Pipe_Fy, 36000.0);
+  EXPECT_EQ(M.section_model.Pipe_E, 29e6);
+  EXPECT_EQ(M.section_model.i_Geometry_Code, 9);
+  EXPECT_EQ(M.section_model.i_Material_Code, 1);
+  EXPECT_EQ(M.section_model.i_Concrete_Law, 1);
   EXPECT_EQ(M.labels.Label_Moment_Wide.trimmed(), "in-kip");
 }
 
@@ -91,7 +91,8 @@ TEST_F(Section_Reports, SiSteelPipeShowsKilopascalsAndCubicMeters) {
   EXPECT_NE(find_line(rep, key("Yield Stress of Pipe", "=      248211. kPa")), -1);
   EXPECT_NE(find_line(rep, key("Plastic Modulus, Z", "=     0.004526m^3")), -1);
   EXPECT_NE(find_line(rep, key("Plastic Moment Capacity = Fy Z", "=        1123.kN-m")), -1);
-  EXPECT_EQ(S.Axial_Compression_Capacity, M.Nominal_Compression_Capacity);  // kN, unscaled
+  EXPECT_EQ(S.Axial_Compression_Capacity,
+            M.section_model.Nominal_Compression_Capacity);  // kN, unscaled
 }
 
 // A round shaft of 36 in with 12 bars of 1.0 sq. in. on a circle (cover 3 in), f'c =
@@ -162,16 +163,17 @@ TEST_F(Section_Reports, RoundReinforcedShaftCapacitiesAndBarTable) {
   EXPECT_EQ(rep[note + 5], "Ratio of bar spacing to maximum aggregate size = 8.46");
 
   const double Ag = Pi / 4.0 * 36.0 * 36.0;
-  EXPECT_NEAR(M.Nominal_Compression_Capacity, 0.85 * 4.0 * (Ag - 12.0) + 60.0 * 12.0, 1e-9);
-  EXPECT_NEAR(M.Nominal_Tension_Capacity, -720.0, 1e-12);
+  EXPECT_NEAR(M.section_model.Nominal_Compression_Capacity, 0.85 * 4.0 * (Ag - 12.0) + 60.0 * 12.0,
+              1e-9);
+  EXPECT_NEAR(M.section_model.Nominal_Tension_Capacity, -720.0, 1e-12);
   EXPECT_NEAR(S.Axial_Compression_Capacity, 1000.0 * (0.85 * 4.0 * (Ag - 12.0) + 720.0), 1e-6);
   EXPECT_NEAR(S.Axial_Tension_Capacity, -720000.0, 1e-6);
-  EXPECT_NEAR(M.Bar_Area_Sum, 12.0, 1e-12);
-  EXPECT_DOUBLE_EQ(M.rd_Fc, 4.0);  // ksi
-  EXPECT_DOUBLE_EQ(M.rd_Bar_Fy, 60.0);
-  EXPECT_DOUBLE_EQ(M.rd_Ec, 57.0 * std::sqrt(4000.0));
-  EXPECT_EQ(M.i_Geometry_Code, 3);
-  EXPECT_EQ(M.i_Material_Code, 2);
+  EXPECT_NEAR(M.section_model.Bar_Area_Sum, 12.0, 1e-12);
+  EXPECT_DOUBLE_EQ(M.section_model.rd_Fc, 4.0);  // ksi
+  EXPECT_DOUBLE_EQ(M.section_model.rd_Bar_Fy, 60.0);
+  EXPECT_DOUBLE_EQ(M.section_model.rd_Ec, 57.0 * std::sqrt(4000.0));
+  EXPECT_EQ(M.section_model.i_Geometry_Code, 3);
+  EXPECT_EQ(M.section_model.i_Material_Code, 2);
 }
 
 // Bars on a circle inside a casing lie on the casing's inside diameter, shifted by the
@@ -198,15 +200,15 @@ TEST_F(Section_Reports, CasedShaftBarsLieInsideTheCasingAndFollowTheCage) {
   S.Steel_Modulus = 29e6;
   Compute_Nonlinear_Bending_Properties();
   const double r = (38.0 - 1.0) / 2.0 - 2.5;  // 16 in
-  EXPECT_NEAR(M.Bar_Positions.x(1), r, 1e-12);
-  EXPECT_NEAR(M.Bar_Positions.y(1), 0.5, 1e-12);
-  EXPECT_NEAR(M.Bar_Positions.y(2), r + 0.5, 1e-12);
-  EXPECT_NEAR(M.rd_Bar_Spacing, r * std::sqrt(2.0) - 1.0, 1e-12);
+  EXPECT_NEAR(M.section_model.Bar_Positions.x(1), r, 1e-12);
+  EXPECT_NEAR(M.section_model.Bar_Positions.y(1), 0.5, 1e-12);
+  EXPECT_NEAR(M.section_model.Bar_Positions.y(2), r + 0.5, 1e-12);
+  EXPECT_NEAR(M.section_model.rd_Bar_Spacing, r * std::sqrt(2.0) - 1.0, 1e-12);
   const double casing = Pi / 4.0 * (40.0 * 40.0 - 38.0 * 38.0);
-  EXPECT_NEAR(M.Nominal_Compression_Capacity,
+  EXPECT_NEAR(M.section_model.Nominal_Compression_Capacity,
               36.0 * casing + 0.85 * 4.0 * (Pi / 4.0 * 38.0 * 38.0 - 4 * 0.79) + 60.0 * 4 * 0.79,
               1e-9);
-  EXPECT_NEAR(M.Nominal_Tension_Capacity, -(36.0 * casing + 60.0 * 4 * 0.79), 1e-9);
+  EXPECT_NEAR(M.section_model.Nominal_Tension_Capacity, -(36.0 * casing + 60.0 * 4 * 0.79), 1e-9);
   const auto rep = report();
   EXPECT_NE(find_line(rep,
                       "Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent "
@@ -262,7 +264,7 @@ TEST_F(Section_Reports, SiShaftWithBarsGivenOneByOne) {
             "Minimum spacing between any two bars not equal to zero = 435.98 millimeters");
   EXPECT_EQ(rep[note + 3], "between bars 1 and 2.");
   EXPECT_EQ(rep[note + 4], "");
-  EXPECT_EQ(M.Bar_Positions.y(1), 0.35);
+  EXPECT_EQ(M.section_model.Bar_Positions.y(1), 0.35);
 }
 
 // A hollow core: concrete neither in the core nor in its steel ring; no bars (its circle
@@ -307,10 +309,10 @@ TEST_F(Section_Reports, CasingWithHollowCoreAndNoBars) {
             -1);
   EXPECT_NE(find_line(rep, key("Nominal Axial Tensile Capacity  ", "=    -5853.573 kips    ")), -1);
   EXPECT_EQ(find_line(rep, "Reinforcing Bar Dimensions and Positions Used in Computations:"), -1);
-  EXPECT_EQ(M.i_Geometry_Code, 7);
-  EXPECT_EQ(M.i_Core_Concrete_Law, 2);
-  EXPECT_EQ(M.rd_Fc_Core, 0.0);
-  EXPECT_EQ(M.i_Num_Cores, 1);
+  EXPECT_EQ(M.section_model.i_Geometry_Code, 7);
+  EXPECT_EQ(M.section_model.i_Core_Concrete_Law, 2);
+  EXPECT_EQ(M.section_model.rd_Fc_Core, 0.0);
+  EXPECT_EQ(M.section_model.i_Num_Cores, 1);
 }
 
 // A rectangle 24 in deep and 18 in wide with four bars given one by one (f'c = 5 ksi):
@@ -373,9 +375,9 @@ TEST_F(Section_Reports, RectangularPileWithBarDetails) {
                           "-6.000000         9.000000",
                           "    2                8              1.000000         0.790000         "
                           "6.000000         9.000000"});
-  EXPECT_EQ(M.Bar_Positions.y(3), -9.0);  // no cage offset
-  EXPECT_EQ(M.Section_Depth, 24.0);
-  EXPECT_EQ(M.Section_Width, 18.0);
+  EXPECT_EQ(M.section_model.Bar_Positions.y(3), -9.0);  // no cage offset
+  EXPECT_EQ(M.section_model.Section_Depth, 24.0);
+  EXPECT_EQ(M.section_model.Section_Width, 18.0);
 }
 
 // An octagon 24 in wide with eight smooth 160 ksi bars: no stress-strain note lines,
@@ -425,20 +427,20 @@ TEST_F(Section_Reports, OctagonalPrestressedPileWithStrandDetails) {
                           "  No.      in               sq. in        in            in",
                           "------    ---------    ----------    ----------    ----------",
                           "   1         0.750         0.442         8.625         0.000"});
-  EXPECT_EQ(M.i_Material_Code, 8);
-  EXPECT_EQ(M.i_Geometry_Code, 10);
-  EXPECT_EQ(M.i_Section_Kind, 8);
-  EXPECT_EQ(M.NumBars, 8);
-  EXPECT_DOUBLE_EQ(M.rd_Bar_Fy, 160.0);
-  EXPECT_DOUBLE_EQ(M.rd_Bar_E, 29000.0);
-  EXPECT_DOUBLE_EQ(M.rd_Fc, 6.0);
-  EXPECT_EQ(M.rd_Initial_Prestress, 500000.0);
-  EXPECT_EQ(M.i_Outline_Vertices, 8);
-  EXPECT_DOUBLE_EQ(M.Outline_Polygon.x(1), 0.2071 * 24.0);
-  EXPECT_DOUBLE_EQ(M.Outline_Polygon.y(1), -12.0);
-  EXPECT_DOUBLE_EQ(M.Outline_Polygon.x(3), 12.0);
-  EXPECT_DOUBLE_EQ(M.Outline_Polygon.y(3), 0.2071 * 24.0);
-  EXPECT_EQ(M.i_Num_Cores, 0);
+  EXPECT_EQ(M.section_model.i_Material_Code, 8);
+  EXPECT_EQ(M.section_model.i_Geometry_Code, 10);
+  EXPECT_EQ(M.section_model.i_Section_Kind, 8);
+  EXPECT_EQ(M.section_model.NumBars, 8);
+  EXPECT_DOUBLE_EQ(M.section_model.rd_Bar_Fy, 160.0);
+  EXPECT_DOUBLE_EQ(M.section_model.rd_Bar_E, 29000.0);
+  EXPECT_DOUBLE_EQ(M.section_model.rd_Fc, 6.0);
+  EXPECT_EQ(M.section_model.rd_Initial_Prestress, 500000.0);
+  EXPECT_EQ(M.section_model.i_Outline_Vertices, 8);
+  EXPECT_DOUBLE_EQ(M.section_model.Outline_Polygon.x(1), 0.2071 * 24.0);
+  EXPECT_DOUBLE_EQ(M.section_model.Outline_Polygon.y(1), -12.0);
+  EXPECT_DOUBLE_EQ(M.section_model.Outline_Polygon.x(3), 12.0);
+  EXPECT_DOUBLE_EQ(M.section_model.Outline_Polygon.y(3), 0.2071 * 24.0);
+  EXPECT_EQ(M.section_model.i_Num_Cores, 0);
 }
 
 TEST_F(Section_Reports, PciStrandsWriteTheirNoteLinesAndSiStrengthInKilopascals) {
@@ -460,12 +462,12 @@ TEST_F(Section_Reports, PciStrandsWriteTheirNoteLinesAndSiStrengthInKilopascals)
                {key("Strand Type", "=    PCI 270"), key("Yield Stress, fpu", "=   1861584. kPa"),
                 "Stress-strain curve defined using PCI 270 7-wire Lo-lax equation",
                 "If eps > 0.0086 fpu (ksi) = 270 - 0.04/(eps-0.007)"});
-  EXPECT_DOUBLE_EQ(M.rd_Bar_Fy, 270000.0 * 6894.75729 / 1000.0);
-  EXPECT_EQ(M.i_Geometry_Code, 11);
-  EXPECT_NEAR(M.Outline_Polygon.x(1), 0.25, 1e-15);  // 0.5 D - chamfer
-  EXPECT_EQ(M.i_Num_Cores, 1);
-  EXPECT_EQ(M.Core_Diameter(1), 0.3);
-  EXPECT_DOUBLE_EQ(M.Section_Width, 0.6);
+  EXPECT_DOUBLE_EQ(M.section_model.rd_Bar_Fy, 270000.0 * 6894.75729 / 1000.0);
+  EXPECT_EQ(M.section_model.i_Geometry_Code, 11);
+  EXPECT_NEAR(M.section_model.Outline_Polygon.x(1), 0.25, 1e-15);  // 0.5 D - chamfer
+  EXPECT_EQ(M.section_model.i_Num_Cores, 1);
+  EXPECT_EQ(M.section_model.Core_Diameter(1), 0.3);
+  EXPECT_DOUBLE_EQ(M.section_model.Section_Width, 0.6);
 }
 
 TEST_F(Section_Reports, BarCircleThatCannotHoldTheBarsStopsBeforeTheBlock) {
@@ -480,12 +482,12 @@ TEST_F(Section_Reports, BarCircleThatCannotHoldTheBarsStopsBeforeTheBlock) {
   S.Circle_Bar_Area = 1.0;
   S.Rebar_Cover = 20.0;  // no circle of bar centres remains
   Use_Thrusts({0.0});
-  M.i_Section_Thrusts = 0;
+  M.section_thrusts.i_Section_Thrusts = 0;
   Compute_Nonlinear_Bending_Properties();
   EXPECT_EQ(M.run.i_Error_Status, 244);
   const auto rep = report();
   EXPECT_EQ(find_line(rep, "Dimensions and Properties of Drilled Shaft (Bored Pile):"), -1);
-  EXPECT_EQ(M.i_Section_Thrusts, 0);  // no step after the placement
+  EXPECT_EQ(M.section_thrusts.i_Section_Thrusts, 0);  // no step after the placement
 }
 
 // A key and value line, as the fixture's key() writes it.
@@ -607,11 +609,11 @@ class Minimum_Spacing : public Section_Test, public ::testing::WithParamInterfac
 
 TEST_P(Minimum_Spacing, SmallestClearGapAboveATenThousandth) {
   const Spacing_Case& c = GetParam();
-  M.NumBars = static_cast<std::int32_t>(c.x.size());
+  M.section_model.NumBars = static_cast<std::int32_t>(c.x.size());
   for (std::size_t k = 0; k < c.x.size(); ++k) {
-    M.Bar_Positions.x(k + 1) = c.x[k];
-    M.Bar_Positions.y(k + 1) = c.y[k];
-    M.Bar_Diameter(k + 1) = c.d[k];
+    M.section_model.Bar_Positions.x(k + 1) = c.x[k];
+    M.section_model.Bar_Positions.y(k + 1) = c.y[k];
+    M.section_model.Bar_Diameter(k + 1) = c.d[k];
   }
   double spacing = -1.0;
   std::int32_t i = -1, j = -1;

@@ -16,7 +16,9 @@ namespace {
 
 using Slices = Slice_Test;
 
-double Lever_Arm(long i) { return M.rd_Depth / 2.0 - M.SliceCentroidDepth(i); }
+double Lever_Arm(long i) {
+  return M.section_model.rd_Depth / 2.0 - M.section_model.SliceCentroidDepth(i);
+}
 
 // A round shaft: slice boundaries from the top by multiples of D/100, segment
 // differences, symmetric about the middle, the whole circle in all.
@@ -24,27 +26,31 @@ TEST_F(Slices, RoundShaftIsCutIntoSegmentDifferences) {
   const double D = 36.0, h = D / 100.0;
   Round_Shaft(D);
   Initialize_EI_Vars(0.0, 0.0);
-  EXPECT_EQ(M.rd_Depth, D);
-  EXPECT_EQ(M.rd_Width, D);
-  EXPECT_EQ(M.SliceThickness, h);
-  for (long i = 0; i <= 100; ++i) EXPECT_EQ(M.SliceY(i), D / 2.0 - static_cast<double>(i) * h) << i;
-  EXPECT_NEAR(M.SliceY(100), -D / 2.0, 1e-12);
+  EXPECT_EQ(M.section_model.rd_Depth, D);
+  EXPECT_EQ(M.section_model.rd_Width, D);
+  EXPECT_EQ(M.section_model.SliceThickness, h);
+  for (long i = 0; i <= 100; ++i)
+    EXPECT_EQ(M.section_model.SliceY(i), D / 2.0 - static_cast<double>(i) * h) << i;
+  EXPECT_NEAR(M.section_model.SliceY(100), -D / 2.0, 1e-12);
 
-  EXPECT_NEAR(M.Concrete_Slice_Area(1), Segment(D, h), 1e-12);
+  EXPECT_NEAR(M.section_model.Concrete_Slice_Area(1), Segment(D, h), 1e-12);
   double largest = 0.0;
   for (long i = 1; i <= 100; ++i) {
     const double expected = Segment(D, i * h) - Segment(D, (i - 1) * h);
-    EXPECT_NEAR(M.Concrete_Slice_Area(i), expected, 1e-9) << i;
-    EXPECT_NEAR(M.Concrete_Slice_Area(i), M.Concrete_Slice_Area(101 - i), 1e-10) << i;
-    largest = std::fmax(largest, M.Concrete_Slice_Area(i));
+    EXPECT_NEAR(M.section_model.Concrete_Slice_Area(i), expected, 1e-9) << i;
+    EXPECT_NEAR(M.section_model.Concrete_Slice_Area(i),
+                M.section_model.Concrete_Slice_Area(101 - i), 1e-10)
+        << i;
+    largest = std::fmax(largest, M.section_model.Concrete_Slice_Area(i));
   }
-  EXPECT_EQ(largest, std::fmax(M.Concrete_Slice_Area(50), M.Concrete_Slice_Area(51)));
-  EXPECT_NEAR(Sum(M.Concrete_Slice_Area), Circle(D), 1e-9);
-  EXPECT_EQ(M.Total_Concrete_Area, Sum(M.Concrete_Slice_Area));
-  EXPECT_EQ(M.Total_Rebar_Area, 0.0);
+  EXPECT_EQ(largest, std::fmax(M.section_model.Concrete_Slice_Area(50),
+                               M.section_model.Concrete_Slice_Area(51)));
+  EXPECT_NEAR(Sum(M.section_model.Concrete_Slice_Area), Circle(D), 1e-9);
+  EXPECT_EQ(M.section_model.Total_Concrete_Area, Sum(M.section_model.Concrete_Slice_Area));
+  EXPECT_EQ(M.section_model.Total_Rebar_Area, 0.0);
 
-  EXPECT_NEAR(M.SliceCentroidDepth(1), D / 200.0, 1e-15);
-  EXPECT_NEAR(M.SliceCentroidDepth(100), D - D / 200.0, 1e-12);
+  EXPECT_NEAR(M.section_model.SliceCentroidDepth(1), D / 200.0, 1e-15);
+  EXPECT_NEAR(M.section_model.SliceCentroidDepth(100), D - D / 200.0, 1e-12);
 }
 
 // The 24 in x 0.5 in pipe: ring area, and its slices carry the moment of inertia of the
@@ -55,16 +61,17 @@ TEST_F(Slices, SteelPipeWallIsTheRing) {
   Reset_Slice_Model();
   Steel_Pipe(24.0, 0.5, 36.0, 29000.0);
   Initialize_EI_Vars(0.0, 0.0);
-  EXPECT_NEAR(M.SliceY(0), 12.0, 0.0);
-  EXPECT_NEAR(Sum(M.Casing_Slice_Area), Ring(24.0, 0.5), 1e-10);
+  EXPECT_NEAR(M.section_model.SliceY(0), 12.0, 0.0);
+  EXPECT_NEAR(Sum(M.section_model.Casing_Slice_Area), Ring(24.0, 0.5), 1e-10);
   double inertia = 0.0;
-  for (long i = 1; i <= 100; ++i) inertia += M.Casing_Slice_Area(i) * Lever_Arm(i) * Lever_Arm(i);
+  for (long i = 1; i <= 100; ++i)
+    inertia += M.section_model.Casing_Slice_Area(i) * Lever_Arm(i) * Lever_Arm(i);
   EXPECT_NEAR(inertia, Ring_Inertia(24.0, 0.5), 2e-5 * Ring_Inertia(24.0, 0.5));
   EXPECT_NEAR(Ring_Inertia(24.0, 0.5), 2549.35, 0.005);
-  EXPECT_EQ(Sum(M.Concrete_Slice_Area), 0.0);
-  EXPECT_EQ(Sum(M.Rebar_Slice_Area), 0.0);
-  EXPECT_EQ(M.Total_Concrete_Area, 0.0);
-  EXPECT_EQ(M.rd_Ec, 0.0);  // no concrete law
+  EXPECT_EQ(Sum(M.section_model.Concrete_Slice_Area), 0.0);
+  EXPECT_EQ(Sum(M.section_model.Rebar_Slice_Area), 0.0);
+  EXPECT_EQ(M.section_model.Total_Concrete_Area, 0.0);
+  EXPECT_EQ(M.section_model.rd_Ec, 0.0);  // no concrete law
 }
 
 // The bottom slice of the wall holds the whole circle, pi (D^2) / 4, less the segment above
@@ -75,8 +82,8 @@ TEST_F(Slices, BottomSliceOfTheWallIsTheCircleLessTheSegmentAbove) {
   Initialize_EI_Vars(0.0, 0.0);
   ASSERT_LT(fn_FindSliceY(0.5 - D / 2.0), 100);  // the inner circle ends above slice 100
   ASSERT_NE(Pi * (D * D) / 4.0, Pi * D * D / 4.0);
-  EXPECT_EQ(M.Casing_Slice_Area(100),
-            Pi * (D * D) / 4.0 - fn_Circular_Segment_Area(D, D / 2.0 - M.SliceY(99)));
+  EXPECT_EQ(M.section_model.Casing_Slice_Area(100),
+            Pi * (D * D) / 4.0 - fn_Circular_Segment_Area(D, D / 2.0 - M.section_model.SliceY(99)));
 }
 
 // A casing of zero wall leaves the concrete the full circle; a real one takes its ring.
@@ -86,10 +93,10 @@ TEST_F(Slices, CasingTakesItsRingFromTheConcrete) {
     Reset_Slice_Model();
     Cased_Shaft(36.0, t, 0.0, 0.0, false);
     Initialize_EI_Vars(0.0, 0.0);
-    EXPECT_NEAR(Sum(M.Casing_Slice_Area), t > 0.0 ? Ring(36.0, t) : 0.0, 1e-10);
-    EXPECT_NEAR(Sum(M.Concrete_Slice_Area), Circle(36.0 - 2.0 * t), 1e-9);
+    EXPECT_NEAR(Sum(M.section_model.Casing_Slice_Area), t > 0.0 ? Ring(36.0, t) : 0.0, 1e-10);
+    EXPECT_NEAR(Sum(M.section_model.Concrete_Slice_Area), Circle(36.0 - 2.0 * t), 1e-9);
     for (long i = 1; i <= 100; ++i) {
-      EXPECT_NEAR(M.Casing_Slice_Area(i) + M.Concrete_Slice_Area(i),
+      EXPECT_NEAR(M.section_model.Casing_Slice_Area(i) + M.section_model.Concrete_Slice_Area(i),
                   Segment(36.0, i * 0.36) - Segment(36.0, (i - 1) * 0.36), 1e-9);
     }
   }
@@ -99,28 +106,29 @@ TEST_F(Slices, CasingTakesItsRingFromTheConcrete) {
 TEST_F(Slices, RectangleHasEqualStrips) {
   Rectangle(24.0, 18.0);
   Initialize_EI_Vars(0.0, 0.0);
-  EXPECT_EQ(M.i_Outline_Vertices, 4);
-  EXPECT_EQ(M.rd_Ymax, 12.0);
-  EXPECT_EQ(M.rd_Ymin, -12.0);
-  EXPECT_EQ(M.rd_Depth, 24.0);
-  EXPECT_EQ(M.rd_Width, 18.0);
-  EXPECT_EQ(M.SliceY(0), 12.0);
-  EXPECT_NEAR(M.SliceY(100), -12.0, 1e-12);
-  for (long i = 1; i <= 100; ++i) EXPECT_DOUBLE_EQ(M.Concrete_Slice_Area(i), 4.32) << i;
+  EXPECT_EQ(M.section_model.i_Outline_Vertices, 4);
+  EXPECT_EQ(M.section_model.rd_Ymax, 12.0);
+  EXPECT_EQ(M.section_model.rd_Ymin, -12.0);
+  EXPECT_EQ(M.section_model.rd_Depth, 24.0);
+  EXPECT_EQ(M.section_model.rd_Width, 18.0);
+  EXPECT_EQ(M.section_model.SliceY(0), 12.0);
+  EXPECT_NEAR(M.section_model.SliceY(100), -12.0, 1e-12);
+  for (long i = 1; i <= 100; ++i)
+    EXPECT_DOUBLE_EQ(M.section_model.Concrete_Slice_Area(i), 4.32) << i;
 
   // Two bars, each inside one strip, come out of their strips.
-  M.NumBars = 2;
-  M.Bar_Diameter(1) = M.Bar_Diameter(2) = 0.2;
-  M.Bar_Area(1) = 0.03;
-  M.Bar_Area(2) = 0.05;
-  M.Bar_Positions.y(1) = 12.0 - 4.5 * 0.24;   // middle of strip 5
-  M.Bar_Positions.y(2) = 12.0 - 95.5 * 0.24;  // middle of strip 96
+  M.section_model.NumBars = 2;
+  M.section_model.Bar_Diameter(1) = M.section_model.Bar_Diameter(2) = 0.2;
+  M.section_model.Bar_Area(1) = 0.03;
+  M.section_model.Bar_Area(2) = 0.05;
+  M.section_model.Bar_Positions.y(1) = 12.0 - 4.5 * 0.24;   // middle of strip 5
+  M.section_model.Bar_Positions.y(2) = 12.0 - 95.5 * 0.24;  // middle of strip 96
   Initialize_EI_Vars(0.0, 0.0);
-  EXPECT_EQ(M.Rebar_Slice_Area(5), 0.03);
-  EXPECT_EQ(M.Rebar_Slice_Area(96), 0.05);
-  EXPECT_DOUBLE_EQ(M.Concrete_Slice_Area(5), 4.32 - 0.03);
-  EXPECT_NEAR(M.Total_Concrete_Area, 432.0 - 0.08, 1e-10);
-  EXPECT_NEAR(M.Total_Rebar_Area, 0.08, 1e-15);
+  EXPECT_EQ(M.section_model.Rebar_Slice_Area(5), 0.03);
+  EXPECT_EQ(M.section_model.Rebar_Slice_Area(96), 0.05);
+  EXPECT_DOUBLE_EQ(M.section_model.Concrete_Slice_Area(5), 4.32 - 0.03);
+  EXPECT_NEAR(M.section_model.Total_Concrete_Area, 432.0 - 0.08, 1e-10);
+  EXPECT_NEAR(M.section_model.Total_Rebar_Area, 0.08, 1e-15);
 }
 
 // Octagon (width 24, half side 0.2071 x 24) and chamfered square (chamfer 3): the outline
@@ -143,22 +151,23 @@ TEST_F(Slices, PolygonOutlinesAreCutBetweenLevels) {
     } else {
       Octagon(b, c.Dv);
     }
-    M.rd_Bar_E = 28000.0;
-    M.rd_Bar_Fy = 270.0;
+    M.section_model.rd_Bar_E = 28000.0;
+    M.section_model.rd_Bar_Fy = 270.0;
     One_Bar(0.5, 0.153, 0.0);  // a strand, so that the prestress step has steel
-    M.rd_Initial_Prestress = 0.0;
+    M.section_model.rd_Initial_Prestress = 0.0;
     Initialize_EI_Vars(0.0, 0.0);
     ASSERT_EQ(M.run.i_Error_Status, 0);
     const double outline = 4.0 * r * r - 2.0 * (r - c.half_top) * (r - c.half_top);
-    EXPECT_EQ(M.rd_Ymax, r);
-    EXPECT_EQ(M.rd_Depth, b);
-    EXPECT_EQ(M.rd_Width, b);
-    EXPECT_NEAR(M.SliceThickness, s, 1e-15);
-    EXPECT_NEAR(M.Concrete_Slice_Area(1), s * (2.0 * c.half_top + s), 1e-10);
-    EXPECT_NEAR(Sum(M.Concrete_Slice_Area), outline - Circle(c.Dv) - 0.153, 1e-9);
-    EXPECT_NEAR(Sum(M.Core_Slice_Area), Circle(c.Dv), 1e-10);
-    EXPECT_EQ(Sum(M.Inner_Concrete_Slice_Area), 0.0);
-    EXPECT_NEAR(M.Concrete_Slice_Area(40), M.Concrete_Slice_Area(61), 1e-10);
+    EXPECT_EQ(M.section_model.rd_Ymax, r);
+    EXPECT_EQ(M.section_model.rd_Depth, b);
+    EXPECT_EQ(M.section_model.rd_Width, b);
+    EXPECT_NEAR(M.section_model.SliceThickness, s, 1e-15);
+    EXPECT_NEAR(M.section_model.Concrete_Slice_Area(1), s * (2.0 * c.half_top + s), 1e-10);
+    EXPECT_NEAR(Sum(M.section_model.Concrete_Slice_Area), outline - Circle(c.Dv) - 0.153, 1e-9);
+    EXPECT_NEAR(Sum(M.section_model.Core_Slice_Area), Circle(c.Dv), 1e-10);
+    EXPECT_EQ(Sum(M.section_model.Inner_Concrete_Slice_Area), 0.0);
+    EXPECT_NEAR(M.section_model.Concrete_Slice_Area(40), M.section_model.Concrete_Slice_Area(61),
+                1e-10);
   }
 }
 
@@ -182,27 +191,28 @@ TEST_F(Slices, CoresAndVoids) {
     Reset_Slice_Model();
     if (c.void_only) {
       Round_Prestressed(48.0, 24.0);
-      M.rd_Bar_E = 28000.0;
+      M.section_model.rd_Bar_E = 28000.0;
       One_Bar(0.5, 0.153, 20.0);
     } else {
       Cased_Shaft(48.0, 0.5, 24.0, 0.5, c.filled);
-      M.i_Core_Concrete_Law = c.core_law;
+      M.section_model.i_Core_Concrete_Law = c.core_law;
     }
     Initialize_EI_Vars(0.0, 0.0);
     ASSERT_EQ(M.run.i_Error_Status, 0);
-    EXPECT_NEAR(Sum(M.Core_Slice_Area), c.core, 1e-10);
-    EXPECT_NEAR(Sum(M.Inner_Concrete_Slice_Area), c.inner, 1e-10);
+    EXPECT_NEAR(Sum(M.section_model.Core_Slice_Area), c.core, 1e-10);
+    EXPECT_NEAR(Sum(M.section_model.Inner_Concrete_Slice_Area), c.inner, 1e-10);
     const double casing = c.void_only ? 0.0 : Ring(48.0, 0.5);
     const double bars = c.void_only ? 0.153 : 0.0;
-    EXPECT_NEAR(Sum(M.Casing_Slice_Area), casing, 1e-10);
-    EXPECT_NEAR(Sum(M.Concrete_Slice_Area), Circle(48.0) - casing - Circle(24.0) - bars, 1e-9);
+    EXPECT_NEAR(Sum(M.section_model.Casing_Slice_Area), casing, 1e-10);
+    EXPECT_NEAR(Sum(M.section_model.Concrete_Slice_Area),
+                Circle(48.0) - casing - Circle(24.0) - bars, 1e-9);
     // The core's slices: those of the circle's top (12 in, a boundary: the slice below
     // it) and bottom (-12 in, the slice below it too), nothing outside them.
-    EXPECT_EQ(M.Core_Top_Slice, 26);
-    EXPECT_EQ(M.Core_Bottom_Slice, 76);
+    EXPECT_EQ(M.section_model.Core_Top_Slice, 26);
+    EXPECT_EQ(M.section_model.Core_Bottom_Slice, 76);
     for (long i = 1; i <= 100; ++i) {
-      if (i < M.Core_Top_Slice || i > M.Core_Bottom_Slice) {
-        EXPECT_EQ(M.Core_Slice_Area(i), 0.0) << i;
+      if (i < M.section_model.Core_Top_Slice || i > M.section_model.Core_Bottom_Slice) {
+        EXPECT_EQ(M.section_model.Core_Slice_Area(i), 0.0) << i;
       }
     }
   }
@@ -233,18 +243,20 @@ TEST_F(Slices, BarsAreSplitByTheCircleOfTheirArea) {
     for (long i = 1; i <= 100; ++i) {
       double expected = 0.0;
       if (i >= c.first && i <= c.last) {
-        const double upper = i == c.first ? 0.0 : Segment(De, c.top - M.SliceY(i - 1));
-        const double lower = i == c.last ? c.A : Segment(De, c.top - M.SliceY(i));
+        const double upper =
+            i == c.first ? 0.0 : Segment(De, c.top - M.section_model.SliceY(i - 1));
+        const double lower = i == c.last ? c.A : Segment(De, c.top - M.section_model.SliceY(i));
         expected = lower - upper;
       }
-      EXPECT_NEAR(M.Rebar_Slice_Area(i), expected, 1e-12) << i;
-      EXPECT_NEAR(M.Concrete_Slice_Area(i) + M.Rebar_Slice_Area(i),
+      EXPECT_NEAR(M.section_model.Rebar_Slice_Area(i), expected, 1e-12) << i;
+      EXPECT_NEAR(M.section_model.Concrete_Slice_Area(i) + M.section_model.Rebar_Slice_Area(i),
                   Segment(D, i * h) - Segment(D, (i - 1) * h), 1e-9);
-      parts += M.Rebar_Slice_Area(i);
+      parts += M.section_model.Rebar_Slice_Area(i);
     }
     EXPECT_NEAR(parts, c.A, 1e-14);
     if (c.last == 16) {
-      for (long i = 14; i <= 16; ++i) EXPECT_NEAR(M.Rebar_Slice_Area(i), 0.0, 1e-14) << i;
+      for (long i = 14; i <= 16; ++i)
+        EXPECT_NEAR(M.section_model.Rebar_Slice_Area(i), 0.0, 1e-14) << i;
     }
   }
 }
@@ -254,14 +266,16 @@ TEST_F(Slices, BarsAreSplitByTheCircleOfTheirArea) {
 TEST_F(Slices, BarReachingAboveTheTopKeepsItsArea) {
   Round_Shaft(36.0);
   Bars_On_Circle(12, 1.128, 1.0, 36.0, 3.0, 3.5);
-  ASSERT_NEAR(M.Bar_Positions.y(4) + 1.128 / 2.0, 18.5, 1e-12);
+  ASSERT_NEAR(M.section_model.Bar_Positions.y(4) + 1.128 / 2.0, 18.5, 1e-12);
   Initialize_EI_Vars(0.0, 0.0);
-  EXPECT_NEAR(Sum(M.Rebar_Slice_Area), 12.0, 1e-12);
-  EXPECT_NEAR(M.Total_Rebar_Area, 12.0, 1e-12);
+  EXPECT_NEAR(Sum(M.section_model.Rebar_Slice_Area), 12.0, 1e-12);
+  EXPECT_NEAR(M.section_model.Total_Rebar_Area, 12.0, 1e-12);
   const double De = std::sqrt(4.0 / Pi);
-  EXPECT_NEAR(M.Rebar_Slice_Area(1), Segment(De, 18.5 - M.SliceY(1)), 1e-12);
-  EXPECT_NEAR(M.Rebar_Slice_Area(1) + M.Rebar_Slice_Area(2), 1.0, 1e-12);
-  EXPECT_NEAR(Sum(M.Concrete_Slice_Area), Circle(36.0) - 12.0, 1e-9);
+  EXPECT_NEAR(M.section_model.Rebar_Slice_Area(1), Segment(De, 18.5 - M.section_model.SliceY(1)),
+              1e-12);
+  EXPECT_NEAR(M.section_model.Rebar_Slice_Area(1) + M.section_model.Rebar_Slice_Area(2), 1.0,
+              1e-12);
+  EXPECT_NEAR(Sum(M.section_model.Concrete_Slice_Area), Circle(36.0) - 12.0, 1e-9);
 }
 
 struct Find_Case {
@@ -276,7 +290,7 @@ TEST_P(Find_Slice, OfAnOrdinate) {
   Round_Shaft(36.0);
   Initialize_EI_Vars(0.0, 0.0);
   const Find_Case& c = GetParam();
-  const double y = c.y >= 1000.0 ? M.SliceY(static_cast<long>(c.y - 1000.0)) : c.y;
+  const double y = c.y >= 1000.0 ? M.section_model.SliceY(static_cast<long>(c.y - 1000.0)) : c.y;
   EXPECT_EQ(fn_FindSliceY(y), c.slice);
 }
 
@@ -294,13 +308,13 @@ INSTANTIATE_TEST_SUITE_P(Ordinates, Find_Slice,
 TEST_F(Slices, MoreThan300BarsAreReported) {
   Round_Shaft(36.0);
   for (long k = 1; k <= 300; ++k) {
-    M.Bar_Diameter(k) = 0.1;
-    M.Bar_Area(k) = 0.01;
-    M.Bar_Positions.y(k) = 0.1;
+    M.section_model.Bar_Diameter(k) = 0.1;
+    M.section_model.Bar_Area(k) = 0.01;
+    M.section_model.Bar_Positions.y(k) = 0.1;
   }
-  M.NumBars = 301;
+  M.section_model.NumBars = 301;
   Initialize_EI_Vars(0.0, 0.0);
-  EXPECT_NEAR(Sum(M.Rebar_Slice_Area), 3.0, 1e-12);
+  EXPECT_NEAR(Sum(M.section_model.Rebar_Slice_Area), 3.0, 1e-12);
   EXPECT_NE(find_line(report(),
                       "  Error in Compute_Rebar_Slice_Areas - NumBars out of valid range "
                       "= 301 (more than 300 bars)"),
@@ -313,25 +327,25 @@ TEST_F(Slices, EachSetUpRebuildsEverything) {
   Cased_Shaft(48.0, 0.5, 24.0, 0.5, true);
   Bars_On_Circle(8, 1.0, 0.79, 47.0, 3.0);
   Initialize_EI_Vars(0.0, 0.0);
-  const auto concrete = M.Concrete_Slice_Area;
-  const auto core = M.Core_Slice_Area;
-  const auto rebar = M.Rebar_Slice_Area;
+  const auto concrete = M.section_model.Concrete_Slice_Area;
+  const auto core = M.section_model.Core_Slice_Area;
+  const auto rebar = M.section_model.Rebar_Slice_Area;
   Initialize_EI_Vars(0.0, 0.0);
   for (long i = 1; i <= 100; ++i) {
-    EXPECT_EQ(M.Concrete_Slice_Area(i), concrete(i));
-    EXPECT_EQ(M.Core_Slice_Area(i), core(i));
-    EXPECT_EQ(M.Rebar_Slice_Area(i), rebar(i));
+    EXPECT_EQ(M.section_model.Concrete_Slice_Area(i), concrete(i));
+    EXPECT_EQ(M.section_model.Core_Slice_Area(i), core(i));
+    EXPECT_EQ(M.section_model.Rebar_Slice_Area(i), rebar(i));
   }
 
   Reset_Slice_Model();
   Round_Shaft(48.0);
   Initialize_EI_Vars(0.0, 0.0);
-  EXPECT_EQ(Sum(M.Casing_Slice_Area), 0.0);
-  EXPECT_EQ(Sum(M.Core_Slice_Area), 0.0);
-  EXPECT_EQ(Sum(M.Inner_Concrete_Slice_Area), 0.0);
-  EXPECT_EQ(Sum(M.Rebar_Slice_Area), 0.0);
-  EXPECT_GT(M.Core_Top_Slice, M.Core_Bottom_Slice);  // no core slices
-  EXPECT_NEAR(Sum(M.Concrete_Slice_Area), Circle(48.0), 1e-9);
+  EXPECT_EQ(Sum(M.section_model.Casing_Slice_Area), 0.0);
+  EXPECT_EQ(Sum(M.section_model.Core_Slice_Area), 0.0);
+  EXPECT_EQ(Sum(M.section_model.Inner_Concrete_Slice_Area), 0.0);
+  EXPECT_EQ(Sum(M.section_model.Rebar_Slice_Area), 0.0);
+  EXPECT_GT(M.section_model.Core_Top_Slice, M.section_model.Core_Bottom_Slice);  // no core slices
+  EXPECT_NEAR(Sum(M.section_model.Concrete_Slice_Area), Circle(48.0), 1e-9);
 }
 
 }  // namespace

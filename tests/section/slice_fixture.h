@@ -47,88 +47,89 @@ class Slice_Test : public Section_Test {
   // Everything these tests read, as a section driver leaves it for a fresh section.
   static void Reset_Slice_Model() {
     M.run.i_Error_Status = 0;
-    M.rd_NumSlices = 100.0;
+    M.section_model.rd_NumSlices = 100.0;
     M.options.IUNITS = USCS;
-    M.b_Prestress_Reported = false;
-    M.i_Section_Kind = 0;
-    M.i_Geometry_Code = 0;
-    M.i_Material_Code = 2;
-    M.i_Concrete_Law = 2;
-    M.i_Core_Concrete_Law = 1;
-    M.Section_Depth = 0.0;
-    M.Section_Width = 0.0;
-    M.i_Outline_Vertices = 0;
-    M.i_Num_Cores = 0;
-    M.Core_Centres.x(1) = 0.0;
-    M.Core_Centres.y(1) = 0.0;
-    M.Core_Diameter(1) = 0.0;
-    M.Core_Wall_Thickness = 0.0;
-    M.b_FillCoreWithConcrete = false;
-    M.Casing_Wall_Thickness = 0.0;
-    M.rd_Casing_Fy = M.rd_Casing_E = 0.0;
-    M.rd_Core_Fy = M.rd_Core_E = 0.0;
-    M.rd_Fc = 4.0;
-    M.rd_Bar_Fy = 60.0;
-    M.rd_Bar_E = 29000.0;
-    M.NumBars = 0;
-    M.rd_Initial_Prestress = 0.0;
-    M.rd_Prestress_Loss = 0.0;
-    M.Prestress_Steel_Area = 0.0;
-    M.Prestress_Concrete_Strain = 0.0;
-    M.Prestress_Steel_Strain = 0.0;
-    M.b_Section_Cracked = M.b_Fully_Cracked = M.b_Steel_Yielded = false;
-    M.i_Current_Thrust = 1;
-    M.i_curve = 1;
-    M.rd_Curvature(1, 1) = 0.0;
-    M.rd_Tens_Strain(1, 1) = 0.0;
-    M.rd_NA_Trial = 0.0;
+    M.section_model.b_Prestress_Reported = false;
+    M.section_model.i_Section_Kind = 0;
+    M.section_model.i_Geometry_Code = 0;
+    M.section_model.i_Material_Code = 2;
+    M.section_model.i_Concrete_Law = 2;
+    M.section_model.i_Core_Concrete_Law = 1;
+    M.section_model.Section_Depth = 0.0;
+    M.section_model.Section_Width = 0.0;
+    M.section_model.i_Outline_Vertices = 0;
+    M.section_model.i_Num_Cores = 0;
+    M.section_model.Core_Centres.x(1) = 0.0;
+    M.section_model.Core_Centres.y(1) = 0.0;
+    M.section_model.Core_Diameter(1) = 0.0;
+    M.section_model.Core_Wall_Thickness = 0.0;
+    M.section_model.b_FillCoreWithConcrete = false;
+    M.section_model.Casing_Wall_Thickness = 0.0;
+    M.section_model.rd_Casing_Fy = M.section_model.rd_Casing_E = 0.0;
+    M.section_model.rd_Core_Fy = M.section_model.rd_Core_E = 0.0;
+    M.section_model.rd_Fc = 4.0;
+    M.section_model.rd_Bar_Fy = 60.0;
+    M.section_model.rd_Bar_E = 29000.0;
+    M.section_model.NumBars = 0;
+    M.section_model.rd_Initial_Prestress = 0.0;
+    M.section_model.rd_Prestress_Loss = 0.0;
+    M.section_model.Prestress_Steel_Area = 0.0;
+    M.section_model.Prestress_Concrete_Strain = 0.0;
+    M.section_model.Prestress_Steel_Strain = 0.0;
+    M.section_model.b_Section_Cracked = M.section_model.b_Fully_Cracked =
+        M.section_model.b_Steel_Yielded = false;
+    M.section_curves.i_Current_Thrust = 1;
+    M.section_curves.i_curve = 1;
+    M.section_curves.rd_Curvature(1, 1) = 0.0;
+    M.section_curves.rd_Tens_Strain(1, 1) = 0.0;
+    M.section_model.rd_NA_Trial = 0.0;
     M.sections.Pile_Section(1).i_Section_Type = 0;
     M.sections.Pile_Section(1).i_Strand_Size = 0;
   }
 
   // Type 1, a round reinforced shaft of diameter D.
   static void Round_Shaft(double D) {
-    M.i_Section_Kind = 2;
-    M.i_Geometry_Code = 3;
-    M.Section_Depth = D;
+    M.section_model.i_Section_Kind = 2;
+    M.section_model.i_Geometry_Code = 3;
+    M.section_model.Section_Depth = D;
     M.sections.Pile_Section(1).i_Section_Type = 1;
   }
   // Type 4, a steel pipe (ksi).
   static void Steel_Pipe(double D, double t, double Fy, double E) {
-    M.i_Section_Kind = 5;
-    M.i_Geometry_Code = 9;
-    M.i_Material_Code = 1;
-    M.i_Concrete_Law = 1;
-    M.Section_Depth = D;
-    M.Casing_Wall_Thickness = t;
-    M.rd_Casing_Fy = Fy;
-    M.rd_Casing_E = E;
+    M.section_model.i_Section_Kind = 5;
+    M.section_model.i_Geometry_Code = 9;
+    M.section_model.i_Material_Code = 1;
+    M.section_model.i_Concrete_Law = 1;
+    M.section_model.Section_Depth = D;
+    M.section_model.Casing_Wall_Thickness = t;
+    M.section_model.rd_Casing_Fy = Fy;
+    M.section_model.rd_Casing_E = E;
     M.sections.Pile_Section(1).i_Section_Type = 4;
   }
   // Type 0, a rectangle d deep and w wide.
   static void Rectangle(double d, double w) {
-    M.i_Section_Kind = 1;
-    M.i_Geometry_Code = 1;
-    M.Section_Depth = d;
-    M.Section_Width = w;
+    M.section_model.i_Section_Kind = 1;
+    M.section_model.i_Geometry_Code = 1;
+    M.section_model.Section_Depth = d;
+    M.section_model.Section_Width = w;
   }
   // Types 2 and 3: a shaft in a casing, with a core of diameter Do and wall tw (none for
   // Do = 0), filled with concrete or hollow.
   static void Cased_Shaft(double D, double t, double Do, double tw, bool filled) {
-    M.i_Section_Kind = Do > 0.0 ? 4 : 3;
-    M.i_Geometry_Code = Do > 0.0 ? 7 : 6;
-    M.i_Core_Concrete_Law = Do > 0.0 ? 2 : 1;
-    M.Section_Depth = D;
-    M.Casing_Wall_Thickness = t;
-    M.rd_Casing_Fy = 36.0;
-    M.rd_Casing_E = 29000.0;
+    M.section_model.i_Section_Kind = Do > 0.0 ? 4 : 3;
+    M.section_model.i_Geometry_Code = Do > 0.0 ? 7 : 6;
+    M.section_model.i_Core_Concrete_Law = Do > 0.0 ? 2 : 1;
+    M.section_model.Section_Depth = D;
+    M.section_model.Casing_Wall_Thickness = t;
+    M.section_model.rd_Casing_Fy = 36.0;
+    M.section_model.rd_Casing_E = 29000.0;
     if (Do > 0.0) {
-      M.i_Num_Cores = 1;
-      M.Core_Diameter(1) = Do;
-      M.Core_Wall_Thickness = tw;
-      M.b_FillCoreWithConcrete = filled;
-      M.rd_Core_Fy = 50.0;
-      M.rd_Core_E = 29000.0;
+      M.section_model.i_Num_Cores = 1;
+      M.section_model.Core_Diameter(1) = Do;
+      M.section_model.Core_Wall_Thickness = tw;
+      M.section_model.b_FillCoreWithConcrete = filled;
+      M.section_model.rd_Core_Fy = 50.0;
+      M.section_model.rd_Core_E = 29000.0;
     }
     M.sections.Pile_Section(1).i_Section_Type = Do > 0.0 ? 3 : 2;
   }
@@ -136,42 +137,42 @@ class Slice_Test : public Section_Test {
   static void Outline(double h, double r) {
     const double x[8] = {h, r, r, h, -h, -r, -r, -h};
     const double y[8] = {-r, -h, h, r, r, h, -h, -r};
-    M.i_Outline_Vertices = 8;
+    M.section_model.i_Outline_Vertices = 8;
     for (long k = 1; k <= 8; ++k) {
-      M.Outline_Polygon.x(k) = x[k - 1];
-      M.Outline_Polygon.y(k) = y[k - 1];
+      M.section_model.Outline_Polygon.x(k) = x[k - 1];
+      M.section_model.Outline_Polygon.y(k) = y[k - 1];
     }
   }
   // Types 9 and 10: an octagonal prestressed pile of width b, with a void of diameter Dv.
   static void Octagon(double b, double Dv) {
-    M.i_Section_Kind = Dv > 0.0 ? 9 : 8;
-    M.i_Geometry_Code = Dv > 0.0 ? 11 : 10;
-    M.i_Material_Code = 5;
-    M.Section_Depth = b;
-    M.Section_Width = b;
+    M.section_model.i_Section_Kind = Dv > 0.0 ? 9 : 8;
+    M.section_model.i_Geometry_Code = Dv > 0.0 ? 11 : 10;
+    M.section_model.i_Material_Code = 5;
+    M.section_model.Section_Depth = b;
+    M.section_model.Section_Width = b;
     Outline(0.2071 * b, 0.5 * b);
-    M.i_Num_Cores = Dv > 0.0 ? 1 : 0;
-    M.Core_Diameter(1) = Dv;
+    M.section_model.i_Num_Cores = Dv > 0.0 ? 1 : 0;
+    M.section_model.Core_Diameter(1) = Dv;
     M.sections.Pile_Section(1).i_Section_Type = Dv > 0.0 ? 10 : 9;
   }
   // Type 7 with a corner chamfer c.
   static void Chamfered_Square(double b, double c) {
-    M.i_Section_Kind = 8;
-    M.i_Geometry_Code = 10;
-    M.i_Material_Code = 5;
-    M.Section_Depth = b;
-    M.Section_Width = b;
+    M.section_model.i_Section_Kind = 8;
+    M.section_model.i_Geometry_Code = 10;
+    M.section_model.i_Material_Code = 5;
+    M.section_model.Section_Depth = b;
+    M.section_model.Section_Width = b;
     Outline(0.5 * b - c, 0.5 * b);
     M.sections.Pile_Section(1).i_Section_Type = 7;
   }
   // Types 5 and 6: a round prestressed pile, hollow with a void of diameter Dv.
   static void Round_Prestressed(double D, double Dv) {
-    M.i_Section_Kind = Dv > 0.0 ? 7 : 6;
-    M.i_Geometry_Code = Dv > 0.0 ? 5 : 3;
-    M.i_Material_Code = 5;
-    M.Section_Depth = D;
-    M.i_Num_Cores = Dv > 0.0 ? 1 : 0;
-    M.Core_Diameter(1) = Dv;
+    M.section_model.i_Section_Kind = Dv > 0.0 ? 7 : 6;
+    M.section_model.i_Geometry_Code = Dv > 0.0 ? 5 : 3;
+    M.section_model.i_Material_Code = 5;
+    M.section_model.Section_Depth = D;
+    M.section_model.i_Num_Cores = Dv > 0.0 ? 1 : 0;
+    M.section_model.Core_Diameter(1) = Dv;
     M.sections.Pile_Section(1).i_Section_Type = Dv > 0.0 ? 6 : 5;
   }
 
@@ -185,26 +186,27 @@ class Slice_Test : public Section_Test {
     Compute_Bar_Positions_On_Circle(Bar_Position_Row(x), Bar_Position_Row(y), D, e, d, n, one,
                                     placed);
     ASSERT_TRUE(placed);
-    M.NumBars = n;
+    M.section_model.NumBars = n;
     for (long k = 1; k <= n; ++k) {
-      M.Bar_Diameter(k) = d;
-      M.Bar_Area(k) = A;
-      M.Bar_Positions.x(k) = x(k);
-      M.Bar_Positions.y(k) = y(k) + offset;
+      M.section_model.Bar_Diameter(k) = d;
+      M.section_model.Bar_Area(k) = A;
+      M.section_model.Bar_Positions.x(k) = x(k);
+      M.section_model.Bar_Positions.y(k) = y(k) + offset;
     }
   }
   static void One_Bar(double d, double A, double y) {
-    M.NumBars = 1;
-    M.Bar_Diameter(1) = d;
-    M.Bar_Area(1) = A;
-    M.Bar_Positions.x(1) = 0.0;
-    M.Bar_Positions.y(1) = y;
+    M.section_model.NumBars = 1;
+    M.section_model.Bar_Diameter(1) = d;
+    M.section_model.Bar_Area(1) = A;
+    M.section_model.Bar_Positions.x(1) = 0.0;
+    M.section_model.Bar_Positions.y(1) = y;
   }
 
   // The point under computation: curvature phi, trial depth dn.
   static void At_Point(double phi, double dn) {
-    M.rd_Curvature(M.i_Current_Thrust, M.i_curve) = phi;
-    M.rd_NA_Trial = dn;
+    M.section_curves.rd_Curvature(M.section_curves.i_Current_Thrust, M.section_curves.i_curve) =
+        phi;
+    M.section_model.rd_NA_Trial = dn;
   }
 };
 
