@@ -279,8 +279,9 @@ void Write_Section_Title(int k) {
 
 // Makes every layer begin where the one above it ends, the first at the ground.
 void Rebuild_Layer_Boundaries() {
-  for (int L = 1; L <= M.i_Number_of_Layers; ++L) M.Layer_Top(L + 1) = M.Layer_Bottom(L);
-  M.Layer_Top(1) = M.geometry.Ground_Surface_Depth;
+  for (int L = 1; L <= M.soil_layers.i_Number_of_Layers; ++L)
+    M.soil_layers.Layer_Top(L + 1) = M.soil_layers.Layer_Bottom(L);
+  M.soil_layers.Layer_Top(1) = M.geometry.Ground_Surface_Depth;
 }
 
 }  // namespace

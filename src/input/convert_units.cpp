@@ -33,27 +33,27 @@ void Convert_Input_Units_USCS() {
     Save_Unconverted_Input();
     M.geometry.Pile_Length *= 12.0;
     M.geometry.Ground_Surface_Depth *= 12.0;
-    scale_all(M.Layer_Top, 12.0);
-    scale_all(M.Layer_Bottom, 12.0);
-    scale_all(M.Profile_Depth, 12.0);
-    scale_all(M.Unit_Weight_Depth, 12.0);
-    divide_all(M.Soil_Strength, Square_Inches_Per_Square_Foot);
+    scale_all(M.soil_layers.Layer_Top, 12.0);
+    scale_all(M.soil_layers.Layer_Bottom, 12.0);
+    scale_all(M.soil_profile.Profile_Depth, 12.0);
+    scale_all(M.soil_profile.Unit_Weight_Depth, 12.0);
+    divide_all(M.soil_profile.Soil_Strength, Square_Inches_Per_Square_Foot);
     // Rock strengths are read in psi already: the division is undone at both points of
     // every such layer.
-    for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
-      const std::int32_t type = M.i_SoilLayer_py_Type(L);
+    for (std::int32_t L = 1; L <= M.soil_layers.i_Number_of_Layers; ++L) {
+      const std::int32_t type = M.soil_layers.i_SoilLayer_py_Type(L);
       if (type == kWeakRock || type == kVuggyLimestone) {
-        M.Soil_Strength(2 * L - 1) *= Square_Inches_Per_Square_Foot;
-        M.Soil_Strength(2 * L) *= Square_Inches_Per_Square_Foot;
+        M.soil_profile.Soil_Strength(2 * L - 1) *= Square_Inches_Per_Square_Foot;
+        M.soil_profile.Soil_Strength(2 * L) *= Square_Inches_Per_Square_Foot;
       }
     }
-    divide_all(M.Residual_Strength, Square_Inches_Per_Square_Foot);
-    divide_all(M.Unit_Weight, Cubic_Inches_Per_Cubic_Foot);
+    divide_all(M.soil_profile.Residual_Strength, Square_Inches_Per_Square_Foot);
+    divide_all(M.soil_profile.Unit_Weight, Cubic_Inches_Per_Cubic_Foot);
     scale_all(M.Movement_Depth, 12.0);
     scale_all(M.property_profile.Prop_Depth, 12.0);
     for (std::int32_t r = 1; r <= M.i_Number_of_PY_Depths; ++r) M.PY_Depth(r) *= 12.0;
     scale_all(M.Modifier_Depth, 12.0);
-    scale_all(M.UserPY_Depth, 12.0);
+    scale_all(M.user_py.UserPY_Depth, 12.0);
     for (std::int32_t k = 1; k <= Max_Sections; ++k) {
       Pile_Section& s = M.sections.Pile_Section(k);
       s.Section_Length *= 12.0;

@@ -83,13 +83,14 @@ void Write_Error_61(Text_File& f) {
 // The input p-y curve of profile point j at depth z: its first line holds the unit weight
 // and the number of pairs, then one line per (y, p) pair.
 bool Read_User_Curve(long j, double z) {
-  M.UserPY_Depth(j) = z;
+  M.user_py.UserPY_Depth(j) = z;
   std::int32_t pairs = 0;
-  if (!Read_Values({M.Unit_Weight(j), pairs}, kSection_Name)) return false;
+  if (!Read_Values({M.soil_profile.Unit_Weight(j), pairs}, kSection_Name)) return false;
   if (!Check_Count(Input_Count::UserPY_Pairs, pairs, kSection_Name)) return false;
-  M.i_UserPY_Points(j) = pairs;
+  M.user_py.i_UserPY_Points(j) = pairs;
   for (std::int32_t i = 1; i <= pairs; ++i) {
-    if (!Read_Values({M.UserPY_y(i, j), M.UserPY_p(i, j)}, kSection_Name)) return false;
+    if (!Read_Values({M.user_py.UserPY_y(i, j), M.user_py.UserPY_p(i, j)}, kSection_Name))
+      return false;
   }
   return true;
 }
@@ -97,53 +98,64 @@ bool Read_User_Curve(long j, double z) {
 // One parameter line of layer L at profile point j; k is the layer's subgrade modulus
 // (or, for weak rock, the initial modulus of rock) at the same end.
 bool Read_Parameter_Line(Soil_Kind kind, long L, long j, double& k, bool top) {
-  Set_Read_Item(kSection_Name,
-                format("(A,A,A,I0,A,A)", {"the parameters at the ", top ? "top" : "bottom",
-                                          " of soil layer ", static_cast<std::int32_t>(L), ", ",
-                                          Soil_Type_Name_Text(M.i_SoilLayer_py_Type(L))}));
+  Set_Read_Item(kSection_Name, format("(A,A,A,I0,A,A)",
+                                      {"the parameters at the ", top ? "top" : "bottom",
+                                       " of soil layer ", static_cast<std::int32_t>(L), ", ",
+                                       Soil_Type_Name_Text(M.soil_layers.i_SoilLayer_py_Type(L))}));
   switch (kind) {
     case Soft_Clay:
     case Stiff_Clay_AW:
-      return Read_Values({M.Unit_Weight(j), M.Soil_Strength(j), M.Epsilon_50(j)}, kSection_Name);
+      return Read_Values({M.soil_profile.Unit_Weight(j), M.soil_profile.Soil_Strength(j),
+                          M.soil_profile.Epsilon_50(j)},
+                         kSection_Name);
     case Soft_Clay_J:
-      return Read_Values({M.Unit_Weight(j), M.Soil_Strength(j), M.Epsilon_50(j), M.J_Factor(j)},
+      return Read_Values({M.soil_profile.Unit_Weight(j), M.soil_profile.Soil_Strength(j),
+                          M.soil_profile.Epsilon_50(j), M.soil_profile.J_Factor(j)},
                          kSection_Name);
     case Stiff_Clay_BW:
     case Stiff_Clay_AK:
-      return Read_Values({M.Unit_Weight(j), M.Soil_Strength(j), M.Epsilon_50(j), k}, kSection_Name);
+      return Read_Values({M.soil_profile.Unit_Weight(j), M.soil_profile.Soil_Strength(j),
+                          M.soil_profile.Epsilon_50(j), k},
+                         kSection_Name);
     case Sand_Reese:
     case API_Sand:
-      return Read_Values({M.Unit_Weight(j), M.Friction_Angle(j), k}, kSection_Name);
+      return Read_Values({M.soil_profile.Unit_Weight(j), M.soil_profile.Friction_Angle(j), k},
+                         kSection_Name);
     case Liq_Sand:
-      return Read_Values({M.Unit_Weight(j)}, kSection_Name);
+      return Read_Values({M.soil_profile.Unit_Weight(j)}, kSection_Name);
     case Hybrid_Liq_Sand:
-      return Read_Values(
-          {M.Unit_Weight(j), M.SPT_Blowcount(j), M.Residual_Strength(j), M.Epsilon_50(j)},
-          kSection_Name);
+      return Read_Values({M.soil_profile.Unit_Weight(j), M.soil_profile.SPT_Blowcount(j),
+                          M.soil_profile.Residual_Strength(j), M.soil_profile.Epsilon_50(j)},
+                         kSection_Name);
     case Weak_Rock:
-      return Read_Values({M.Unit_Weight(j), M.Soil_Strength(j), k, M.RQD(j), M.k_rm(j)},
+      return Read_Values({M.soil_profile.Unit_Weight(j), M.soil_profile.Soil_Strength(j), k,
+                          M.soil_profile.RQD(j), M.soil_profile.k_rm(j)},
                          kSection_Name);
     case Vuggy_Limestone:
-      return Read_Values({M.Unit_Weight(j), M.Soil_Strength(j)}, kSection_Name);
+      return Read_Values({M.soil_profile.Unit_Weight(j), M.soil_profile.Soil_Strength(j)},
+                         kSection_Name);
     case Piedmont: {
       // Every line gives all four field-test values, whatever the test.
       std::int32_t test = 0;
-      if (!Read_Values({M.Unit_Weight(j), test, M.SPT_Blowcount(j), M.Cone_Tip_Resistance(j),
-                        M.Dilatometer_Modulus(j), M.Pressuremeter_Modulus(j)},
-                       kSection_Name))
+      if (!Read_Values(
+              {M.soil_profile.Unit_Weight(j), test, M.soil_profile.SPT_Blowcount(j),
+               M.soil_profile.Cone_Tip_Resistance(j), M.soil_profile.Dilatometer_Modulus(j),
+               M.soil_profile.Pressuremeter_Modulus(j)},
+              kSection_Name))
         return false;
       if (test < 1 || test > 4) {
         Reject_Line(format("(A,I0,A,I0,A)", {"Field test type ", test, " of soil layer ", L,
                                              " is not a known test type (1 to 4)."}));
         return false;
       }
-      M.Field_Test_Type(j) = test;
+      M.soil_profile.Field_Test_Type(j) = test;
       return true;
     }
     case Massive_Rock: {
       std::int32_t rock = 0;
-      if (!Read_Values({M.Unit_Weight(j), M.Intact_Rock_Strength(j), rock, M.Poisson_Ratio(j),
-                        M.GSI(j), M.Intact_Rock_Modulus(j), M.Rock_Mass_Modulus(j)},
+      if (!Read_Values({M.soil_profile.Unit_Weight(j), M.soil_profile.Intact_Rock_Strength(j), rock,
+                        M.soil_profile.Poisson_Ratio(j), M.soil_profile.GSI(j),
+                        M.soil_profile.Intact_Rock_Modulus(j), M.soil_profile.Rock_Mass_Modulus(j)},
                        kSection_Name))
         return false;
       // The bottom point takes the rock type of the top point, so only the top one must
@@ -153,19 +165,22 @@ bool Read_Parameter_Line(Soil_Kind kind, long L, long j, double& k, bool top) {
                                              " is not a known rock type (1 to 71)."}));
         return false;
       }
-      M.Rock_Type(j) = rock;
+      M.soil_profile.Rock_Type(j) = rock;
       return true;
     }
     case KS_Loess:
-      return Read_Values({M.Unit_Weight(j), M.Cone_Tip_Resistance(j)}, kSection_Name);
+      return Read_Values({M.soil_profile.Unit_Weight(j), M.soil_profile.Cone_Tip_Resistance(j)},
+                         kSection_Name);
     case Cemented_Silt:
-      return Read_Values(
-          {M.Unit_Weight(j), M.Soil_Strength(j), M.Friction_Angle(j), M.Epsilon_50(j), k},
-          kSection_Name);
+      return Read_Values({M.soil_profile.Unit_Weight(j), M.soil_profile.Soil_Strength(j),
+                          M.soil_profile.Friction_Angle(j), M.soil_profile.Epsilon_50(j), k},
+                         kSection_Name);
     case Elastic_Subgrade:
-      return Read_Values({M.Unit_Weight(j), M.Elastic_Subgrade_Modulus(j)}, kSection_Name);
+      return Read_Values(
+          {M.soil_profile.Unit_Weight(j), M.soil_profile.Elastic_Subgrade_Modulus(j)},
+          kSection_Name);
     case User_PY:
-      return Read_User_Curve(j, top ? M.Layer_Top(L) : M.Layer_Bottom(L));
+      return Read_User_Curve(j, top ? M.soil_layers.Layer_Top(L) : M.soil_layers.Layer_Bottom(L));
     case Frozen_Soil:
     case Unknown_Kind:
       return true;
@@ -177,36 +192,36 @@ bool Read_Parameter_Line(Soil_Kind kind, long L, long j, double& k, bool top) {
 // reads: a value another type left there (an earlier input's, where the look-ups average
 // the two points at a shared depth) is not this input's. Zero is what a fresh process has.
 void Clear_Layer_Parameters(long L, long j) {
-  for (auto* a : {&M.Soil_Strength,
-                  &M.Friction_Angle,
-                  &M.Epsilon_50,
-                  &M.J_Factor,
-                  &M.RQD,
-                  &M.SPT_Blowcount,
-                  &M.Cone_Tip_Resistance,
-                  &M.Dilatometer_Modulus,
-                  &M.Pressuremeter_Modulus,
-                  &M.Elastic_Subgrade_Modulus,
-                  &M.Intact_Rock_Strength,
-                  &M.HB_mi,
-                  &M.GSI,
-                  &M.Poisson_Ratio,
-                  &M.Rock_Mass_Modulus,
-                  &M.Intact_Rock_Modulus,
-                  &M.k_rm,
-                  &M.Unit_Weight,
-                  &M.Residual_Strength,
-                  &M.UserPY_Depth})
+  for (auto* a : {&M.soil_profile.Soil_Strength,
+                  &M.soil_profile.Friction_Angle,
+                  &M.soil_profile.Epsilon_50,
+                  &M.soil_profile.J_Factor,
+                  &M.soil_profile.RQD,
+                  &M.soil_profile.SPT_Blowcount,
+                  &M.soil_profile.Cone_Tip_Resistance,
+                  &M.soil_profile.Dilatometer_Modulus,
+                  &M.soil_profile.Pressuremeter_Modulus,
+                  &M.soil_profile.Elastic_Subgrade_Modulus,
+                  &M.soil_profile.Intact_Rock_Strength,
+                  &M.soil_profile.HB_mi,
+                  &M.soil_profile.GSI,
+                  &M.soil_profile.Poisson_Ratio,
+                  &M.soil_profile.Rock_Mass_Modulus,
+                  &M.soil_profile.Intact_Rock_Modulus,
+                  &M.soil_profile.k_rm,
+                  &M.soil_profile.Unit_Weight,
+                  &M.soil_profile.Residual_Strength,
+                  &M.user_py.UserPY_Depth})
     (*a)(j) = 0.0;
-  M.Rock_Type(j) = 0;
-  M.Field_Test_Type(j) = 0;
-  M.i_UserPY_Points(j) = 0;
+  M.soil_profile.Rock_Type(j) = 0;
+  M.soil_profile.Field_Test_Type(j) = 0;
+  M.user_py.i_UserPY_Points(j) = 0;
   for (long i = 1; i <= Max_UserPY_Pairs; ++i) {
-    M.UserPY_y(i, j) = 0.0;
-    M.UserPY_p(i, j) = 0.0;
+    M.user_py.UserPY_y(i, j) = 0.0;
+    M.user_py.UserPY_p(i, j) = 0.0;
   }
-  M.Layer_k_Top(L) = 0.0;
-  M.Layer_k_Bottom(L) = 0.0;
+  M.soil_layers.Layer_k_Top(L) = 0.0;
+  M.soil_layers.Layer_k_Bottom(L) = 0.0;
 }
 
 }  // namespace
@@ -218,7 +233,7 @@ void Read_Soil_Layers() {
   Set_Read_Item(kSection_Name, format("(A)", {"the number of soil layers"}));
   if (!Read_Values({n}, kSection_Name)) return;
   if (!Check_Count(Input_Count::Soil_Layers, n, kSection_Name)) return;
-  M.i_Number_of_Layers = n;
+  M.soil_layers.i_Number_of_Layers = n;
   long m = 0;  // profile points so far
 
   for (long L = 1; L <= n; ++L) {
@@ -227,8 +242,8 @@ void Read_Soil_Layers() {
     Set_Read_Item(kSection_Name, format("(A,I0)", {"the soil type, top and bottom of soil layer ",
                                                    static_cast<std::int32_t>(L)}));
     if (!Read_Values({type, top, bottom}, kSection_Name)) return;
-    M.Layer_Top(L) = top;
-    M.Layer_Bottom(L) = bottom;
+    M.soil_layers.Layer_Top(L) = top;
+    M.soil_layers.Layer_Bottom(L) = bottom;
 
     if (L == 1 && top < 0.0 && bottom <= 0.0) {
       Write_Error_61(Report_File);
@@ -247,28 +262,28 @@ void Read_Soil_Layers() {
                                            " is not a known soil type (1 to 18)."}));
       return;
     }
-    M.i_SoilLayer_py_Type(L) = type;
+    M.soil_layers.i_SoilLayer_py_Type(L) = type;
 
     Clear_Layer_Parameters(L, 2 * L - 1);
     Clear_Layer_Parameters(L, 2 * L);
-    if (!Read_Parameter_Line(kind, L, 2 * L - 1, M.Layer_k_Top(L), true)) return;
-    if (!Read_Parameter_Line(kind, L, 2 * L, M.Layer_k_Bottom(L), false)) return;
+    if (!Read_Parameter_Line(kind, L, 2 * L - 1, M.soil_layers.Layer_k_Top(L), true)) return;
+    if (!Read_Parameter_Line(kind, L, 2 * L, M.soil_layers.Layer_k_Bottom(L), false)) return;
     if (kind == Massive_Rock) {
-      M.Rock_Type(2 * L) = M.Rock_Type(2 * L - 1);
-      M.GSI(2 * L) = M.GSI(2 * L - 1);
+      M.soil_profile.Rock_Type(2 * L) = M.soil_profile.Rock_Type(2 * L - 1);
+      M.soil_profile.GSI(2 * L) = M.soil_profile.GSI(2 * L - 1);
     }
     m = m + 2;
 
-    M.Profile_Depth(m - 1) = M.Layer_Top(L);
-    M.Unit_Weight_Depth(m - 1) = M.Layer_Top(L);
-    M.Profile_Depth(m) = M.Layer_Bottom(L);
-    M.Unit_Weight_Depth(m) = M.Layer_Bottom(L);
+    M.soil_profile.Profile_Depth(m - 1) = M.soil_layers.Layer_Top(L);
+    M.soil_profile.Unit_Weight_Depth(m - 1) = M.soil_layers.Layer_Top(L);
+    M.soil_profile.Profile_Depth(m) = M.soil_layers.Layer_Bottom(L);
+    M.soil_profile.Unit_Weight_Depth(m) = M.soil_layers.Layer_Bottom(L);
   }
 
-  M.i_Number_of_Profile_Points = static_cast<std::int32_t>(m);
-  M.i_Number_of_Unit_Weight_Points = static_cast<std::int32_t>(m);
-  M.i_Number_of_Layers = static_cast<std::int32_t>(m / 2);
-  M.geometry.Ground_Surface_Depth = M.Layer_Top(1);
+  M.soil_profile.i_Number_of_Profile_Points = static_cast<std::int32_t>(m);
+  M.soil_profile.i_Number_of_Unit_Weight_Points = static_cast<std::int32_t>(m);
+  M.soil_layers.i_Number_of_Layers = static_cast<std::int32_t>(m / 2);
+  M.geometry.Ground_Surface_Depth = M.soil_layers.Layer_Top(1);
 }
 
 }  // namespace kavro

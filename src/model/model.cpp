@@ -14,17 +14,17 @@ template <typename F>
 void For_Each_Converted_Quantity(F f) {
   f(M.geometry.Pile_Length, M.Unconverted_Pile_Length);
   f(M.geometry.Ground_Surface_Depth, M.Unconverted_Ground_Surface_Depth);
-  f(M.Layer_Top, M.Unconverted_Layer_Top);
-  f(M.Layer_Bottom, M.Unconverted_Layer_Bottom);
-  f(M.Profile_Depth, M.Unconverted_Profile_Depth);
-  f(M.Unit_Weight_Depth, M.Unconverted_Unit_Weight_Depth);
-  f(M.Soil_Strength, M.Unconverted_Soil_Strength);
-  f(M.Residual_Strength, M.Unconverted_Residual_Strength);
-  f(M.Unit_Weight, M.Unconverted_Unit_Weight);
+  f(M.soil_layers.Layer_Top, M.Unconverted_Layer_Top);
+  f(M.soil_layers.Layer_Bottom, M.Unconverted_Layer_Bottom);
+  f(M.soil_profile.Profile_Depth, M.Unconverted_Profile_Depth);
+  f(M.soil_profile.Unit_Weight_Depth, M.Unconverted_Unit_Weight_Depth);
+  f(M.soil_profile.Soil_Strength, M.Unconverted_Soil_Strength);
+  f(M.soil_profile.Residual_Strength, M.Unconverted_Residual_Strength);
+  f(M.soil_profile.Unit_Weight, M.Unconverted_Unit_Weight);
   f(M.Movement_Depth, M.Unconverted_Movement_Depth);
   f(M.property_profile.Prop_Depth, M.Unconverted_Prop_Depth);
   f(M.Modifier_Depth, M.Unconverted_Modifier_Depth);
-  f(M.UserPY_Depth, M.Unconverted_UserPY_Depth);
+  f(M.user_py.UserPY_Depth, M.Unconverted_UserPY_Depth);
   f(M.LRFD_Dist_Depth, M.Unconverted_LRFD_Dist_Depth);
   for (long k = 1; k <= Max_Sections; ++k) {
     Pile_Section& s = M.sections.Pile_Section(k);
@@ -47,8 +47,8 @@ void Save_Input_Load_Cases() {
 }
 
 void Save_Input_Subgrade_Moduli() {
-  M.Held_Layer_k_Top = M.Layer_k_Top;
-  M.Held_Layer_k_Bottom = M.Layer_k_Bottom;
+  M.Held_Layer_k_Top = M.soil_layers.Layer_k_Top;
+  M.Held_Layer_k_Bottom = M.soil_layers.Layer_k_Bottom;
   M.b_Subgrade_k_Held = true;
 }
 
@@ -72,8 +72,8 @@ void Reset_Run_Model() {
     M.b_Buckling_Max_Load_Held = false;
   }
   if (M.b_Subgrade_k_Held) {
-    M.Layer_k_Top = M.Held_Layer_k_Top;
-    M.Layer_k_Bottom = M.Held_Layer_k_Bottom;
+    M.soil_layers.Layer_k_Top = M.Held_Layer_k_Top;
+    M.soil_layers.Layer_k_Bottom = M.Held_Layer_k_Bottom;
     M.b_Subgrade_k_Held = false;
   }
 
@@ -108,14 +108,14 @@ void Reset_Run_Model() {
   M.run.b_Head_Loads_Only = false;
   M.run.i_Options_Passed_Over = 0;
 
-  M.PY_J_Soft_Clay = 0.5;
+  M.py_point.PY_J_Soft_Clay = 0.5;
 
   M.nodes.Node_Y.clear();  // all slots, the node below the tip included
   // Read before the first solution of a case (the head row of the first bending-stiffness
   // update): a run must not start from the shape or moments of the run before it.
   M.iteration.Y_Above_Head.clear();
   M.nodes.Node_Moment.clear();
-  M.i_Rock_Layer_Count = 0;
+  M.soil_layers.i_Rock_Layer_Count = 0;
 
   M.case_results.Section_Max_Moment.clear();
   M.case_results.Section_Max_Shear.clear();
@@ -129,13 +129,13 @@ void Reset_Run_Model() {
 
   // The layering correction gives every layer of the run its own value before the first
   // load case; -10000 marks a layer it has not reached.
-  M.Layer_Equivalent_Depth(1) = 0.0;
-  for (long L = 2; L <= Max_Layers; ++L) M.Layer_Equivalent_Depth(L) = -10000.0;
+  M.soil_layers.Layer_Equivalent_Depth(1) = 0.0;
+  for (long L = 2; L <= Max_Layers; ++L) M.soil_layers.Layer_Equivalent_Depth(L) = -10000.0;
 
   // The below-rock flag of every layer, the first included: a flag left by an earlier run
   // must not change this run's notes.
-  M.b_Below_Rock_Layer.clear();
-  M.b_Layer_Moves_With_Soil.clear();
+  M.soil_layers.b_Below_Rock_Layer.clear();
+  M.soil_layers.b_Layer_Moves_With_Soil.clear();
 
   // File names never carry over: a NAMES.DAT of fewer than four lines gives a blank name
   // (and its error), never the previous run's files; likewise a report name list shorter

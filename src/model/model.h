@@ -956,12 +956,7 @@ struct Held_Input_Records {
 // ---------------------------------------------------------------------------------------
 // All records; each is a plain struct, and the model is their aggregate.
 // ---------------------------------------------------------------------------------------
-struct Model : Soil_Layer_Table,
-               Soil_Property_Profile,
-               User_PY_Curves,
-               PY_Point_State,
-               Soil_Lookup_State,
-               Load_Cases,
+struct Model : Load_Cases,
                Distributed_Load_Profiles,
                Soil_Movement_Profiles,
                Tip_Shear_Curve,
@@ -997,6 +992,11 @@ struct Model : Soil_Layer_Table,
   Section_Curve_Tables section_curves;
   Section_Unit_Labels section_labels;
   Section_Thrust_List section_thrusts;
+  Soil_Layer_Table soil_layers;
+  Soil_Property_Profile soil_profile;
+  User_PY_Curves user_py;
+  PY_Point_State py_point;
+  Soil_Lookup_State soil_lookup;
 };
 
 extern Model M;

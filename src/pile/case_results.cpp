@@ -291,7 +291,7 @@ void Track_Node_Maxima(std::int32_t i, std::int32_t lc) {
   double p = -M.nodes.Node_Es(i) * y;
   const std::int32_t L = fn_PY_Layer_Of_Node(i);
   if ((M.options.UseSoilMovement_ONE || M.options.UseSoilMovement_ALL) && L > 0 &&
-      M.b_Layer_Moves_With_Soil(L)) {
+      M.soil_layers.b_Layer_Moves_With_Soil(L)) {
     p = -(y - M.nodes.Node_Soil_Movement(i)) * M.nodes.Node_Es(i);
   }
   if (std::isnan(p) && y == 0.0) p = 0.0;

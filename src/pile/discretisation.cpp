@@ -16,49 +16,51 @@ namespace {
 // that layer's soil does not act.
 void Report_Layer_Range_Fault(const char* error_text, std::int32_t L) {
   Message_File.line(error_text);
-  Message_File.write("(A,I0,A,I0,A,I0)",
-                     {"Layer = ", static_cast<int>(L),
-                      ", i_TopNodeInLayer = ", static_cast<int>(M.i_TopNodeInLayer(L)),
-                      ", i_BottomNodeInLayer = ", static_cast<int>(M.i_BottomNodeInLayer(L))});
+  Message_File.write(
+      "(A,I0,A,I0,A,I0)",
+      {"Layer = ", static_cast<int>(L),
+       ", i_TopNodeInLayer = ", static_cast<int>(M.soil_layers.i_TopNodeInLayer(L)),
+       ", i_BottomNodeInLayer = ", static_cast<int>(M.soil_layers.i_BottomNodeInLayer(L))});
 }
 
 // Steps shared by the node and the output-depth assignment; `depth` gives the depth of
 // point j that is compared with the layer boundaries.
 template <typename Depth>
 void Assign_Points_To_Layers(std::int32_t n, Depth depth, const char* error_text) {
-  constexpr long kSlots = decltype(M.i_TopNodeInLayer)::hi();
+  constexpr long kSlots = decltype(M.soil_layers.i_TopNodeInLayer)::hi();
   for (long L = 1; L <= kSlots; ++L) {
-    M.i_TopNodeInLayer(L) = 0;
-    M.i_BottomNodeInLayer(L) = 0;
+    M.soil_layers.i_TopNodeInLayer(L) = 0;
+    M.soil_layers.i_BottomNodeInLayer(L) = 0;
   }
   if (n < 1) return;
 
   std::int32_t last_assigned = 0;
-  for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
+  for (std::int32_t L = 1; L <= M.soil_layers.i_Number_of_Layers; ++L) {
     std::int32_t j = n;
     for (std::int32_t k = 1; k <= n; ++k) {
-      if (M.Layer_Top(L) <= depth(k)) {
+      if (M.soil_layers.Layer_Top(L) <= depth(k)) {
         j = k;
         break;
       }
     }
-    if (M.Layer_Bottom(L) < depth(j)) continue;  // the layer lies between two points
-    M.i_TopNodeInLayer(L) = j;
+    if (M.soil_layers.Layer_Bottom(L) < depth(j)) continue;  // the layer lies between two points
+    M.soil_layers.i_TopNodeInLayer(L) = j;
     last_assigned = L;
-    if (M.Layer_Bottom(L) >= depth(n)) break;  // the layer reaches the last point
+    if (M.soil_layers.Layer_Bottom(L) >= depth(n)) break;  // the layer reaches the last point
   }
   if (last_assigned == 0) return;
 
-  M.i_BottomNodeInLayer(last_assigned) = n;
+  M.soil_layers.i_BottomNodeInLayer(last_assigned) = n;
   for (std::int32_t L = 1; L < last_assigned; ++L) {
-    if (M.i_TopNodeInLayer(L) == 0) continue;
+    if (M.soil_layers.i_TopNodeInLayer(L) == 0) continue;
     for (std::int32_t next = L + 1; next <= last_assigned; ++next) {
-      if (M.i_TopNodeInLayer(next) != 0) {
-        M.i_BottomNodeInLayer(L) = M.i_TopNodeInLayer(next) - 1;
+      if (M.soil_layers.i_TopNodeInLayer(next) != 0) {
+        M.soil_layers.i_BottomNodeInLayer(L) = M.soil_layers.i_TopNodeInLayer(next) - 1;
         break;
       }
     }
-    if (M.i_BottomNodeInLayer(L) < M.i_TopNodeInLayer(L)) Report_Layer_Range_Fault(error_text, L);
+    if (M.soil_layers.i_BottomNodeInLayer(L) < M.soil_layers.i_TopNodeInLayer(L))
+      Report_Layer_Range_Fault(error_text, L);
   }
 }
 
@@ -128,9 +130,10 @@ void Assign_PY_Output_Depths_To_Layers(std::int32_t n) {
 }
 
 std::int32_t fn_PY_Layer_Of_Node(std::int32_t i) {
-  for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
-    if (M.i_TopNodeInLayer(L) == 0) continue;
-    if (M.i_TopNodeInLayer(L) <= i && i <= M.i_BottomNodeInLayer(L)) return L;
+  for (std::int32_t L = 1; L <= M.soil_layers.i_Number_of_Layers; ++L) {
+    if (M.soil_layers.i_TopNodeInLayer(L) == 0) continue;
+    if (M.soil_layers.i_TopNodeInLayer(L) <= i && i <= M.soil_layers.i_BottomNodeInLayer(L))
+      return L;
   }
   return 0;
 }

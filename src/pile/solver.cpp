@@ -321,8 +321,8 @@ void Write_Error_Node_Table(std::int32_t load_condition, std::int32_t error_stat
   out.write("(A10,5(4X,A10))", {"Node", "Depth", "Layer", "y", "EI", "Es"});
   for (std::int32_t i = 1; i <= M.nodes.i_Number_of_Nodes; ++i) {
     std::int32_t layer = 0;
-    for (std::int32_t L = 1; L <= decltype(M.i_TopNodeInLayer)::hi(); ++L) {
-      if (M.i_TopNodeInLayer(L) <= i && i <= M.i_BottomNodeInLayer(L)) {
+    for (std::int32_t L = 1; L <= decltype(M.soil_layers.i_TopNodeInLayer)::hi(); ++L) {
+      if (M.soil_layers.i_TopNodeInLayer(L) <= i && i <= M.soil_layers.i_BottomNodeInLayer(L)) {
         layer = L;
         break;
       }

@@ -42,7 +42,7 @@ enum Criterion {
 // The criterion of layer L: its code compared over eight characters, trailing blanks
 // ignored. Frozen soil and the undefined codes name none.
 Criterion criterion_of(std::int32_t L) {
-  const std::int32_t t = M.i_SoilLayer_py_Type(L);
+  const std::int32_t t = M.soil_layers.i_SoilLayer_py_Type(L);
   if (t < 1 || t > Soil_Type_Codes) return None;
   std::string_view code = M.soil_types.Soil_Type_Code(t).view().substr(0, 8);
   code = trim_right(code);
@@ -58,7 +58,9 @@ bool is_one_of(Criterion c, std::initializer_list<Criterion> set) {
 }
 
 // The top of layer L as printed: below the first layer, the bottom of the layer above.
-double printed_top(std::int32_t L) { return L > 1 ? M.Layer_Bottom(L - 1) : M.Layer_Top(1); }
+double printed_top(std::int32_t L) {
+  return L > 1 ? M.soil_layers.Layer_Bottom(L - 1) : M.soil_layers.Layer_Top(1);
+}
 
 // A number formatted into text (always a decimal point), left-adjusted and trimmed.
 struct Number_Text {
@@ -137,18 +139,19 @@ Suffix blows_suffix() {
 }
 
 void cohesion_lines(std::int32_t L) {
-  profile_pair("   Undrained cohesion at top of layer", M.Soil_Strength, L,
+  profile_pair("   Undrained cohesion at top of layer", M.soil_profile.Soil_Strength, L,
                unit_suffix(M.labels.Label_Pressure));
 }
 void epsilon_lines(std::int32_t L) {
-  profile_pair("   Epsilon-50 at top of layer", M.Epsilon_50, L, text_suffix(" "));
+  profile_pair("   Epsilon-50 at top of layer", M.soil_profile.Epsilon_50, L, text_suffix(" "));
 }
 void subgrade_lines(std::int32_t L) {
-  parameter_pair("   Subgrade k at top of layer", M.Layer_k_Top(L), M.Layer_k_Bottom(L),
-                 unit_suffix(M.labels.Label_Unit_Weight_In));
+  parameter_pair("   Subgrade k at top of layer", M.soil_layers.Layer_k_Top(L),
+                 M.soil_layers.Layer_k_Bottom(L), unit_suffix(M.labels.Label_Unit_Weight_In));
 }
 void friction_lines(std::int32_t L) {
-  profile_pair("   Friction angle at top of layer", M.Friction_Angle, L, text_suffix(" deg."));
+  profile_pair("   Friction angle at top of layer", M.soil_profile.Friction_Angle, L,
+               text_suffix(" deg."));
 }
 void strength_lines(std::int32_t L, const FArray<double, 1, Max_Profile_Points>& qu) {
   profile_pair("   Uniaxial compressive strength at top of layer", qu, L,
@@ -156,25 +159,25 @@ void strength_lines(std::int32_t L, const FArray<double, 1, Max_Profile_Points>&
 }
 
 void piedmont_lines(std::int32_t L) {
-  switch (M.Field_Test_Type(2 * L - 1)) {
+  switch (M.soil_profile.Field_Test_Type(2 * L - 1)) {
     case 1:
       Report_File.line("   The type of field test is the Standard Penetration Test (SPT)");
-      profile_pair("   SPT N60 at top of layer", M.SPT_Blowcount, L, blows_suffix());
+      profile_pair("   SPT N60 at top of layer", M.soil_profile.SPT_Blowcount, L, blows_suffix());
       break;
     case 2:
       Report_File.line("   The type of field test is the Cone Penetration Test (CPT)");
-      profile_pair("   Cone tip resistance at top of layer", M.Cone_Tip_Resistance, L,
+      profile_pair("   Cone tip resistance at top of layer", M.soil_profile.Cone_Tip_Resistance, L,
                    unit_suffix(M.labels.Label_Stress));
       break;
     case 3:
       Report_File.line("   The type of field test is the Dilatometer Test (DMT)");
-      profile_pair("   Dilatometer modulus at top of layer", M.Dilatometer_Modulus, L,
+      profile_pair("   Dilatometer modulus at top of layer", M.soil_profile.Dilatometer_Modulus, L,
                    unit_suffix(M.labels.Label_Stress));
       break;
     case 4:
       Report_File.line("   The type of field test is the Pressuremeter Test (PMT)");
-      profile_pair("   Pressuremeter modulus at top of layer", M.Pressuremeter_Modulus, L,
-                   unit_suffix(M.labels.Label_Stress));
+      profile_pair("   Pressuremeter modulus at top of layer", M.soil_profile.Pressuremeter_Modulus,
+                   L, unit_suffix(M.labels.Label_Stress));
       break;
     default:
       break;
@@ -183,16 +186,18 @@ void piedmont_lines(std::int32_t L) {
 
 void mass_rock_lines(std::int32_t L) {
   const std::int32_t top = 2 * L - 1;
-  strength_lines(L, M.Intact_Rock_Strength);
-  profile_pair("   Poisson's ratio at top of layer", M.Poisson_Ratio, L, text_suffix(""));
-  profile_pair("   Option 1: Intact rock modulus at top of layer", M.Intact_Rock_Modulus, L,
-               unit_suffix(M.labels.Label_Stress),
+  strength_lines(L, M.soil_profile.Intact_Rock_Strength);
+  profile_pair("   Poisson's ratio at top of layer", M.soil_profile.Poisson_Ratio, L,
+               text_suffix(""));
+  profile_pair("   Option 1: Intact rock modulus at top of layer",
+               M.soil_profile.Intact_Rock_Modulus, L, unit_suffix(M.labels.Label_Stress),
                "             Intact rock modulus at bottom of layer");
-  parameter_line("   Option 1: Geologic Strength Index for layer ", M.GSI(top), text_suffix(""));
-  profile_pair("   Option 2: Rock mass modulus at top of layer", M.Rock_Mass_Modulus, L,
-               unit_suffix(M.labels.Label_Stress),
+  parameter_line("   Option 1: Geologic Strength Index for layer ", M.soil_profile.GSI(top),
+                 text_suffix(""));
+  profile_pair("   Option 2: Rock mass modulus at top of layer", M.soil_profile.Rock_Mass_Modulus,
+               L, unit_suffix(M.labels.Label_Stress),
                "             Rock mass modulus at bottom of layer");
-  if (M.Rock_Mass_Modulus(top) > 0.0) {
+  if (M.soil_profile.Rock_Mass_Modulus(top) > 0.0) {
     Report_File.line(
         "   Option 2 will use the input value of rock mass modulus to compute the p-y curve ");
   } else {
@@ -211,12 +216,12 @@ void user_curve_rows(std::int32_t j) {
   else if (M.options.IUNITS == SI)
     Report_File.line(" No.              meters                  kN/m   ");
   Report_File.line("-----          ------------          ------------");
-  const std::int32_t n = Count_Within(M.i_UserPY_Points(j), Max_UserPY_Pairs);
+  const std::int32_t n = Count_Within(M.user_py.i_UserPY_Points(j), Max_UserPY_Pairs);
   for (std::int32_t i = 1; i <= n; ++i) {
     Report_File.write("(I3,12X)", {i}, false);
-    Write_Real_Value(M.UserPY_y(i, j), 12);
+    Write_Real_Value(M.user_py.UserPY_y(i, j), 12);
     Write_Blanks(10);
-    Write_Real_Value(M.UserPY_p(i, j), 12);
+    Write_Real_Value(M.user_py.UserPY_p(i, j), 12);
     End_Report_Line();
   }
 }
@@ -224,7 +229,7 @@ void user_curve_rows(std::int32_t j) {
 void user_curve_tables(std::int32_t L) {
   const std::int32_t top = 2 * L - 1, bottom = 2 * L;
   Report_File.blank_lines(2);
-  const Number_Text depth = number_text(M.UserPY_Depth(top), 4);
+  const Number_Text depth = number_text(M.user_py.UserPY_Depth(top), 4);
   Report_File.write("(A,I0,A,A,1X,A)", {"User-specified p-y curve at top of layer ", L,
                                         " at depth = ", depth.view(), M.labels.Label_Depth.view()});
   Report_File.end_line();
@@ -232,14 +237,14 @@ void user_curve_tables(std::int32_t L) {
   Report_File.end_line();
   Report_File.write("(A,I0,A,F0.4,1X,A)",
                     {"User-specified p-y curve at bottom of layer ", L,
-                     " at depth = ", M.UserPY_Depth(bottom), M.labels.Label_Depth.view()});
+                     " at depth = ", M.user_py.UserPY_Depth(bottom), M.labels.Label_Depth.view()});
   Report_File.end_line();
   user_curve_rows(bottom);
   Report_File.end_line();
 }
 
 void liquefied_sand_warning(std::int32_t L, Criterion c) {
-  const double depth = M.Layer_Bottom(L) - M.geometry.Ground_Surface_Depth;
+  const double depth = M.soil_layers.Layer_Bottom(L) - M.geometry.Ground_Surface_Depth;
   const bool deep = (M.options.IUNITS == USCS && depth > 19.68503937007874) ||
                     (M.options.IUNITS == SI && depth > 6.0);
   if (!deep) return;
@@ -272,14 +277,15 @@ void liquefied_sand_warning(std::int32_t L, Criterion c) {
 
 void hybrid_sand_notes(std::int32_t L) {
   const std::int32_t top = 2 * L - 1, bottom = 2 * L;
-  if (M.SPT_Blowcount(top) <= 0.0 && M.SPT_Blowcount(bottom) <= 0.0) {
+  if (M.soil_profile.SPT_Blowcount(top) <= 0.0 && M.soil_profile.SPT_Blowcount(bottom) <= 0.0) {
     Report_File.line("   Note:  Values of zero were input for SPT (N1)60-cs for this sand layer.");
     Report_File.line("          so values of residual strength and epsilon-50 will be computed ");
     Report_File.line("          from the correlations documented in the Kavro Technical Manual. ");
     Report_File.end_line();
   }
-  if (M.SPT_Blowcount(top) > 0.0 && M.SPT_Blowcount(bottom) > 0.0 &&
-      M.Residual_Strength(top) > 0.0 && M.Residual_Strength(bottom) > 0.0) {
+  if (M.soil_profile.SPT_Blowcount(top) > 0.0 && M.soil_profile.SPT_Blowcount(bottom) > 0.0 &&
+      M.soil_profile.Residual_Strength(top) > 0.0 &&
+      M.soil_profile.Residual_Strength(bottom) > 0.0) {
     Report_File.line("   Note:  Non-zero values were input for both SPT blowcount and residual ");
     Report_File.line(
         "          shear strength. In this case, the input values for residual shear ");
@@ -288,7 +294,7 @@ void hybrid_sand_notes(std::int32_t L) {
     Report_File.line("          of the hybrid p-y curves for the liquefied sand. ");
     Report_File.end_line();
   }
-  if (M.Epsilon_50(top) > 0.0) {
+  if (M.soil_profile.Epsilon_50(top) > 0.0) {
     Report_File.line(
         "   Note:  Non-zero values were input for epsilon-50. In this case, the input ");
     Report_File.line("          values of epsilon-50 will be used in lieu of SPT blowcount when ");
@@ -322,9 +328,9 @@ void write_layer_block(std::int32_t L, Criterion c) {
   const std::int32_t top = 2 * L - 1;
   Report_File.write("(A,I0,A)", {"Layer ", L, kTitleText[c]});
   Report_File.end_line();
-  parameter_pair("   Distance from top of pile to top of layer", printed_top(L), M.Layer_Bottom(L),
-                 unit_suffix(M.labels.Label_Depth));
-  profile_pair("   Effective unit weight at top of layer", M.Unit_Weight, L,
+  parameter_pair("   Distance from top of pile to top of layer", printed_top(L),
+                 M.soil_layers.Layer_Bottom(L), unit_suffix(M.labels.Label_Depth));
+  profile_pair("   Effective unit weight at top of layer", M.soil_profile.Unit_Weight, L,
                unit_suffix(M.labels.Label_Unit_Weight));
 
   switch (c) {
@@ -336,7 +342,7 @@ void write_layer_block(std::int32_t L, Criterion c) {
     case SoftClyJ:
       cohesion_lines(L);
       epsilon_lines(L);
-      profile_pair("   p-y J factor at top of layer", M.J_Factor, L, text_suffix(" "));
+      profile_pair("   p-y J factor at top of layer", M.soil_profile.J_Factor, L, text_suffix(" "));
       break;
     case StfClyBW:
     case StfClyAK:
@@ -351,22 +357,24 @@ void write_layer_block(std::int32_t L, Criterion c) {
       break;
     case HyLiqSnd:
       // A residual strength that is not a number counts as given.
-      if (M.Residual_Strength(top) != 0.0 || M.Residual_Strength(2 * L) != 0.0)
-        profile_pair("   Residual Strength at top of layer", M.Residual_Strength, L,
+      if (M.soil_profile.Residual_Strength(top) != 0.0 ||
+          M.soil_profile.Residual_Strength(2 * L) != 0.0)
+        profile_pair("   Residual Strength at top of layer", M.soil_profile.Residual_Strength, L,
                      unit_suffix(M.labels.Label_Pressure));
       else
-        profile_pair("   SPT (N1)60-cs at top of layer", M.SPT_Blowcount, L, blows_suffix());
+        profile_pair("   SPT (N1)60-cs at top of layer", M.soil_profile.SPT_Blowcount, L,
+                     blows_suffix());
       epsilon_lines(L);
       break;
     case WeakRock:
-      strength_lines(L, M.Soil_Strength);
-      parameter_pair("   Initial modulus of rock at top of layer", M.Layer_k_Top(L),
-                     M.Layer_k_Bottom(L), unit_suffix(M.labels.Label_Stress));
-      profile_pair("   RQD of rock at top of layer", M.RQD, L, text_suffix(" %"));
-      profile_pair("   k rm of rock at top of layer", M.k_rm, L, text_suffix(""));
+      strength_lines(L, M.soil_profile.Soil_Strength);
+      parameter_pair("   Initial modulus of rock at top of layer", M.soil_layers.Layer_k_Top(L),
+                     M.soil_layers.Layer_k_Bottom(L), unit_suffix(M.labels.Label_Stress));
+      profile_pair("   RQD of rock at top of layer", M.soil_profile.RQD, L, text_suffix(" %"));
+      profile_pair("   k rm of rock at top of layer", M.soil_profile.k_rm, L, text_suffix(""));
       break;
     case VuggyLS:
-      strength_lines(L, M.Soil_Strength);
+      strength_lines(L, M.soil_profile.Soil_Strength);
       break;
     case CemSilt:
       cohesion_lines(L);
@@ -375,15 +383,15 @@ void write_layer_block(std::int32_t L, Criterion c) {
       subgrade_lines(L);
       break;
     case KSLoess:
-      profile_pair("   Cone tip resistance at top of layer", M.Cone_Tip_Resistance, L,
+      profile_pair("   Cone tip resistance at top of layer", M.soil_profile.Cone_Tip_Resistance, L,
                    unit_suffix(M.labels.Label_Stress));
       break;
     case Piedmont:
       piedmont_lines(L);
       break;
     case ElastSG:
-      profile_pair("   Elastic subgrade at top of layer", M.Elastic_Subgrade_Modulus, L,
-                   unit_suffix(M.labels.Label_Unit_Weight_In));
+      profile_pair("   Elastic subgrade at top of layer", M.soil_profile.Elastic_Subgrade_Modulus,
+                   L, unit_suffix(M.labels.Label_Unit_Weight_In));
       break;
     case MassRock:
       mass_rock_lines(L);
@@ -394,13 +402,13 @@ void write_layer_block(std::int32_t L, Criterion c) {
   Report_File.end_line();
 
   // Notes and warnings, in this order.
-  const double eps = M.Epsilon_50(top);
+  const double eps = M.soil_profile.Epsilon_50(top);
   if (is_one_of(c, {SoftClay, SoftClyJ, StfClyBW, StfClyAW, StfClyAK, CemSilt}) &&
       (eps <= 1e-10 && eps >= -1e-10)) {
     Report_File.line("   NOTE: Default values for Epsilon-50 will be computed for this layer.");
     if (is_one_of(c, {SoftClay, SoftClyJ, StfClyBW})) Report_File.end_line();
   }
-  const double k1 = M.Layer_k_Top(L), k2 = M.Layer_k_Bottom(L);
+  const double k1 = M.soil_layers.Layer_k_Top(L), k2 = M.soil_layers.Layer_k_Bottom(L);
   if (is_one_of(c, {StfClyBW, StfClyAK, Sand, APISand, CemSilt}) && (k1 <= 1e-10 && k1 >= -1e-10) &&
       (k2 <= 1e-10 && k2 >= -1e-10))
     Report_File.line("   NOTE: Default values for subgrade k will be computed for this layer.");
@@ -411,21 +419,21 @@ void write_layer_block(std::int32_t L, Criterion c) {
 }
 
 void unit_weight_check() {
-  std::int32_t n = Count_Within(M.i_Number_of_Unit_Weight_Points, Max_Profile_Points);
+  std::int32_t n = Count_Within(M.soil_profile.i_Number_of_Unit_Weight_Points, Max_Profile_Points);
   if (n < 1) n = 1;
   // Only the points of layers whose type has unit weights (every type with a criterion;
   // frozen soil has none): a weight no input gave is no advice. Layers none of which has
   // them give none; a run without layers keeps the first point's value.
   bool any = false;
-  double lo = M.Unit_Weight(1), hi = M.Unit_Weight(1);
+  double lo = M.soil_profile.Unit_Weight(1), hi = M.soil_profile.Unit_Weight(1);
   for (std::int32_t i = 1; i <= n; ++i) {
     if (criterion_of((i + 1) / 2) == None) continue;
-    const double w = M.Unit_Weight(i);
+    const double w = M.soil_profile.Unit_Weight(i);
     if (!any || w < lo) lo = w;
     if (!any || w > hi) hi = w;
     any = true;
   }
-  if (!any && M.i_Number_of_Layers >= 1 && M.options.IUNITS != Generic_Units) return;
+  if (!any && M.soil_layers.i_Number_of_Layers >= 1 && M.options.IUNITS != Generic_Units) return;
   auto extremes = [&](bool low, bool high, std::string_view unit) {
     if (low) {
       Report_File.write("(A,F0.2,A)",
@@ -524,33 +532,33 @@ constexpr Rock_Type_Row kRockTypeTable[42] = {
 
 void Set_Hoek_Brown_Constant(std::int32_t layer) {
   const std::int32_t top = 2 * layer - 1;
-  const std::int32_t k = M.Rock_Type(top);
+  const std::int32_t k = M.soil_profile.Rock_Type(top);
   if (k >= 1 && k <= 42) {
     const Rock_Type_Row& r = kRockTypeTable[k - 1];
     Report_File.write("(5A,I0)", {"   The rock type is (", r.rock_class, ") ", r.name,
                                   ", Hoek-Brown Material Constant mi = ", r.mi});
-    M.HB_mi(top) = r.mi;
+    M.soil_profile.HB_mi(top) = r.mi;
   } else if (k >= 43 && k <= 71) {
     Report_File.write(
         "(A,I0)",
         {"   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = ",
          k - 39});
-    M.HB_mi(top) = k - 39;
+    M.soil_profile.HB_mi(top) = k - 39;
   }
   // A code outside the table chooses nothing: the top point keeps its value.
-  M.HB_mi(2 * layer) = M.HB_mi(top);
+  M.soil_profile.HB_mi(2 * layer) = M.soil_profile.HB_mi(top);
 }
 
 void Write_Soil_Layering() {
-  const std::int32_t n = Count_Within(M.i_Number_of_Layers, Max_Layers);
+  const std::int32_t n = Count_Within(M.soil_layers.i_Number_of_Layers, Max_Layers);
   Report_File.line(
       "--------------------------------------------------------------------------------");
   Report_File.line("                       Soil and Rock Layering Information");
   Report_File.line(
       "--------------------------------------------------------------------------------");
   Report_File.end_line();
-  Report_File.write("(A,I0,A)",
-                    {"The soil profile is modelled using ", M.i_Number_of_Layers, " layers"});
+  Report_File.write("(A,I0,A)", {"The soil profile is modelled using ",
+                                 M.soil_layers.i_Number_of_Layers, " layers"});
   Report_File.end_line();
 
   for (std::int32_t L = 1; L <= n; ++L) {
@@ -560,7 +568,8 @@ void Write_Soil_Layering() {
 
   // Without layers there is no lowest layer to measure, so the line is left out.
   if (n >= 1) {
-    const Number_Text extent = number_text(M.Layer_Bottom(n) - M.geometry.Pile_Length, 3);
+    const Number_Text extent =
+        number_text(M.soil_layers.Layer_Bottom(n) - M.geometry.Pile_Length, 3);
     Report_File.write("(5A)", {" (Depth of the lowest soil layer extends ", extent.view(), " ",
                                M.labels.Label_Depth.trimmed(), " below the pile tip)"});
     Report_File.end_line();
@@ -623,8 +632,8 @@ void value_or_default(double x) {
 void summary_line(std::int32_t L, Criterion c, int line, const bool (&used)[Columns]) {
   const std::int32_t p = line == 1 ? 2 * L - 1 : 2 * L;
   const std::int32_t top = 2 * L - 1;
-  const double k = line == 1 ? M.Layer_k_Top(L) : M.Layer_k_Bottom(L);
-  const std::int32_t type = M.i_SoilLayer_py_Type(L);
+  const double k = line == 1 ? M.soil_layers.Layer_k_Top(L) : M.soil_layers.Layer_k_Bottom(L);
+  const std::int32_t type = M.soil_layers.i_SoilLayer_py_Type(L);
   if (line == 1) {
     Write_Integer_Value(L, 3);
     Write_Blanks(5);
@@ -635,49 +644,49 @@ void summary_line(std::int32_t L, Criterion c, int line, const bool (&used)[Colu
     Write_Blanks(8);
     Write_Soil_Type_Title_Line2(type);
     Write_Blanks(3);
-    value_cell(M.Layer_Bottom(L));
+    value_cell(M.soil_layers.Layer_Bottom(L));
   }
-  value_cell(M.Unit_Weight(p));
+  value_cell(M.soil_profile.Unit_Weight(p));
 
   if (used[C1]) {
     if (is_one_of(c, {SoftClay, StfClyBW, StfClyAW, StfClyAK, CemSilt, SoftClyJ}))
-      value_cell(M.Soil_Strength(p));
+      value_cell(M.soil_profile.Soil_Strength(p));
     else if (c == HyLiqSnd)
-      value_cell(M.Residual_Strength(p));
+      value_cell(M.soil_profile.Residual_Strength(p));
     else
       text_cell(kDash);
   }
   if (used[C2]) {
     if (is_one_of(c, {Sand, APISand, CemSilt}))
-      value_cell(M.Friction_Angle(p));
+      value_cell(M.soil_profile.Friction_Angle(p));
     else
       text_cell(kDash);
   }
   if (used[C3]) {
     if (c == VuggyLS || c == WeakRock)
-      value_cell(M.Soil_Strength(p));
+      value_cell(M.soil_profile.Soil_Strength(p));
     else if (c == MassRock)
-      value_cell(M.Intact_Rock_Strength(p));
+      value_cell(M.soil_profile.Intact_Rock_Strength(p));
     else
       text_cell(kDash);
   }
   if (used[C4]) {
     if (c == WeakRock)
-      value_cell(M.RQD(p));
+      value_cell(M.soil_profile.RQD(p));
     else
       text_cell(kDash);
   }
   if (used[C5]) {
     if (is_one_of(c, {SoftClay, StfClyBW, StfClyAW, StfClyAK, CemSilt, HyLiqSnd}))
-      value_or_default(M.Epsilon_50(p));
+      value_or_default(M.soil_profile.Epsilon_50(p));
     else if (c == WeakRock)
-      value_cell(M.k_rm(p));
+      value_cell(M.soil_profile.k_rm(p));
     else
       text_cell(kDash);
   }
   if (used[C6]) {
     if (c == SoftClyJ)
-      value_cell(M.J_Factor(p));
+      value_cell(M.soil_profile.J_Factor(p));
     else
       text_cell(kDash);
   }
@@ -692,10 +701,10 @@ void summary_line(std::int32_t L, Criterion c, int line, const bool (&used)[Colu
       value_or_default(k);
     } else if (c == MassRock) {
       // Only the top value is shown; without it the modulus is computed internally.
-      const bool given = M.Rock_Mass_Modulus(top) > 0.0;
+      const bool given = M.soil_profile.Rock_Mass_Modulus(top) > 0.0;
       if (line == 1) {
         if (given)
-          value_cell(M.Rock_Mass_Modulus(top));
+          value_cell(M.soil_profile.Rock_Mass_Modulus(top));
         else
           text_cell("Internally");
       } else {
@@ -707,7 +716,7 @@ void summary_line(std::int32_t L, Criterion c, int line, const bool (&used)[Colu
   }
   if (used[C9]) {
     if (c == MassRock)
-      value_cell(M.GSI(p));
+      value_cell(M.soil_profile.GSI(p));
     else
       text_cell(kDash);
   }
@@ -715,32 +724,32 @@ void summary_line(std::int32_t L, Criterion c, int line, const bool (&used)[Colu
     std::string_view test;
     double value = 0.0;
     if (c == Piedmont) {
-      switch (M.Field_Test_Type(p)) {
+      switch (M.soil_profile.Field_Test_Type(p)) {
         case 1:
           test = "    SPT   ";
-          value = M.SPT_Blowcount(p);
+          value = M.soil_profile.SPT_Blowcount(p);
           break;
         case 2:
           test = "    CPT   ";
-          value = M.Cone_Tip_Resistance(p);
+          value = M.soil_profile.Cone_Tip_Resistance(p);
           break;
         case 3:
           test = "    DMT   ";
-          value = M.Dilatometer_Modulus(p);
+          value = M.soil_profile.Dilatometer_Modulus(p);
           break;
         case 4:
           test = "    PMT   ";
-          value = M.Pressuremeter_Modulus(p);
+          value = M.soil_profile.Pressuremeter_Modulus(p);
           break;
         default:
           break;
       }
     } else if (c == KSLoess) {
       test = "    CPT   ";
-      value = M.Cone_Tip_Resistance(p);
+      value = M.soil_profile.Cone_Tip_Resistance(p);
     } else if (c == HyLiqSnd) {
       test = " (N1)60-cs";
-      value = M.SPT_Blowcount(p);
+      value = M.soil_profile.SPT_Blowcount(p);
     } else {
       text_cell(kDash);
       text_cell(kDash);
@@ -756,16 +765,16 @@ void summary_line(std::int32_t L, Criterion c, int line, const bool (&used)[Colu
   }
   if (used[C12]) {
     if (c == ElastSG)
-      value_cell(M.Elastic_Subgrade_Modulus(p));
+      value_cell(M.soil_profile.Elastic_Subgrade_Modulus(p));
     else
       text_cell(kDash);
   }
   if (used[C13]) {
-    Write_Real_Value(M.Intact_Rock_Modulus(p), 10);
+    Write_Real_Value(M.soil_profile.Intact_Rock_Modulus(p), 10);
     Write_Blanks(3);
-    Write_Real_Value(M.HB_mi(p), 10);
+    Write_Real_Value(M.soil_profile.HB_mi(p), 10);
     Write_Blanks(3);
-    Write_Real_Value(M.Poisson_Ratio(p), 10);
+    Write_Real_Value(M.soil_profile.Poisson_Ratio(p), 10);
   }
   End_Report_Line();
 }
@@ -773,7 +782,7 @@ void summary_line(std::int32_t L, Criterion c, int line, const bool (&used)[Colu
 }  // namespace
 
 void Write_Soil_Property_Summary() {
-  const std::int32_t n = Count_Within(M.i_Number_of_Layers, Max_Layers);
+  const std::int32_t n = Count_Within(M.soil_layers.i_Number_of_Layers, Max_Layers);
   bool used[Columns] = {};
   for (std::int32_t L = 1; L <= n; ++L) {
     const Criterion c = criterion_of(L);

@@ -297,7 +297,7 @@ bool check_property_points() {
 
 // A pile analysis needs a soil profile; the checks below read the last layer.
 bool check_soil_layers_given() {
-  if (M.i_Number_of_Layers >= 1) return true;
+  if (M.soil_layers.i_Number_of_Layers >= 1) return true;
   for (Text_File* f : {&Message_File, &Report_File}) {
     f->blank_lines(2);
     f->line(msg::No_Soil_Layers.heading);
@@ -311,8 +311,8 @@ bool check_soil_layers_given() {
 }
 
 bool check_soil_below_tip() {
-  const std::int32_t last = Count_Within(M.i_Number_of_Layers, Max_Layers);
-  const double bottom = M.Layer_Bottom(last);
+  const std::int32_t last = Count_Within(M.soil_layers.i_Number_of_Layers, Max_Layers);
+  const double bottom = M.soil_layers.Layer_Bottom(last);
   if (!(bottom < M.geometry.Pile_Length)) return true;
   for (Text_File* f : {&Message_File, &Report_File}) {
     f->line(msg::Soil_Above_Pile_Tip.heading);
@@ -329,7 +329,7 @@ bool check_soil_below_tip() {
 }
 
 bool check_unit_weight_start() {
-  const double first = M.Unit_Weight_Depth(1);
+  const double first = M.soil_profile.Unit_Weight_Depth(1);
   if (first > M.geometry.Ground_Surface_Depth) {
     for (Text_File* f : {&Message_File, &Report_File}) {
       f->line(msg::Unit_Weight_Start.heading);

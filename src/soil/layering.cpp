@@ -99,14 +99,15 @@ void Search_Equivalent_Depth(std::int32_t L, Shallow&& p) {
     Report_Search_Bound(L);  // no step length outside the two unit systems
     return;
   }
-  double S_prev = -M.Layer_F0(L);
+  double S_prev = -M.soil_layers.Layer_F0(L);
   double p_prev = p(0.0);
   for (long k = 1; k <= kMax_Search_Steps; ++k) {
     const double zk = k * dz;
     const double pk = p(zk);
     const double S = S_prev + (p_prev + pk) * dz / 2.0;
     if (S >= 0.0) {
-      M.Layer_Equivalent_Depth(L) = k == 1 ? 0.0 : (k - 1) * dz - dz * S_prev / (S - S_prev);
+      M.soil_layers.Layer_Equivalent_Depth(L) =
+          k == 1 ? 0.0 : (k - 1) * dz - dz * S_prev / (S - S_prev);
       return;
     }
     S_prev = S;
@@ -123,9 +124,9 @@ struct Top_Values {
 
 Top_Values Layer_Top_Values(std::int32_t L) {
   Top_Values v;
-  v.top = M.Layer_Top(L);
+  v.top = M.soil_layers.Layer_Top(L);
   v.zg = v.top - M.geometry.Ground_Surface_Depth;
-  M.Layer_Equivalent_Depth(L) = v.zg;
+  M.soil_layers.Layer_Equivalent_Depth(L) = v.zg;
   v.gamma = fn_Avg_Gamma_to_Depth_X(v.top);
   Compute_Pile_Properties_At_Depth(v.top);
   v.b = M.at_depth.Diameter_at_X;
@@ -136,8 +137,8 @@ Top_Values Layer_Top_Values(std::int32_t L) {
 
 void Compute_Equivalent_Depth_Soft_Clay(std::int32_t L) {
   const Top_Values v = Layer_Top_Values(L);
-  const double cu = M.Soil_Strength(2 * L - 1);
-  double J = M.PY_J_Soft_Clay;
+  const double cu = M.soil_profile.Soil_Strength(2 * L - 1);
+  double J = M.py_point.PY_J_Soft_Clay;
   if (fn_Layer_Code(L) == "SoftClyJ") {
     J = fn_J_at_Depth_X(v.top);
     if (!(J > 0.0)) J = 0.5;
@@ -145,7 +146,7 @@ void Compute_Equivalent_Depth_Soft_Clay(std::int32_t L) {
   const double g = v.gamma, b = v.b;
   const double xr = 6.0 * cu * b / (g * b + cu * J);
   if (!(v.zg <= xr)) {
-    M.Layer_Equivalent_Depth(L) = v.zg;
+    M.soil_layers.Layer_Equivalent_Depth(L) = v.zg;
     return;
   }
   const bool cyclic = M.options.Loading_CYCLIC;
@@ -157,10 +158,10 @@ void Compute_Equivalent_Depth_Soft_Clay(std::int32_t L) {
 
 void Compute_Equivalent_Depth_Stiff_Clay_Without_Free_Water(std::int32_t L) {
   const Top_Values v = Layer_Top_Values(L);
-  const double cu = M.Soil_Strength(2 * L - 1);
+  const double cu = M.soil_profile.Soil_Strength(2 * L - 1);
   const double g = v.gamma, b = v.b, t = v.zg;
   if (!((g * t / cu + 3.0 + 0.5 * t / b) * cu * b <= 9.0 * cu * b)) {
-    M.Layer_Equivalent_Depth(L) = t;
+    M.soil_layers.Layer_Equivalent_Depth(L) = t;
     return;
   }
   Search_Equivalent_Depth(
@@ -169,11 +170,11 @@ void Compute_Equivalent_Depth_Stiff_Clay_Without_Free_Water(std::int32_t L) {
 
 void Compute_Equivalent_Depth_Stiff_Clay_With_Free_Water(std::int32_t L) {
   const Top_Values v = Layer_Top_Values(L);
-  const double cu = M.Soil_Strength(2 * L - 1);
+  const double cu = M.soil_profile.Soil_Strength(2 * L - 1);
   const double g = v.gamma, b = v.b, t = v.zg;
   const double ca = fn_Avg_Cu_to_Depth_X(v.top);
   if (!((g * t + 2.0 * ca) * b + 2.83 * ca * t <= 11.0 * cu * b)) {
-    M.Layer_Equivalent_Depth(L) = t;
+    M.soil_layers.Layer_Equivalent_Depth(L) = t;
     return;
   }
   Search_Equivalent_Depth(L, [&](double z) {
@@ -184,10 +185,10 @@ void Compute_Equivalent_Depth_Stiff_Clay_With_Free_Water(std::int32_t L) {
 
 void Compute_Equivalent_Depth_Sand_Reese(std::int32_t L) {
   const Top_Values v = Layer_Top_Values(L);
-  const Wedge w = Wedge_Terms(M.Friction_Angle(2 * L - 1));
+  const Wedge w = Wedge_Terms(M.soil_profile.Friction_Angle(2 * L - 1));
   const double g = v.gamma, b = v.b, t = v.zg;
   if (!(Sand_Pst(w, g, b, t, t) <= Sand_Psd(w, g, b, t))) {
-    M.Layer_Equivalent_Depth(L) = t;
+    M.soil_layers.Layer_Equivalent_Depth(L) = t;
     return;
   }
   const bool cyclic = M.options.Loading_CYCLIC;
@@ -200,10 +201,10 @@ void Compute_Equivalent_Depth_Sand_Reese(std::int32_t L) {
 
 void Compute_Equivalent_Depth_API_Sand(std::int32_t L) {
   const Top_Values v = Layer_Top_Values(L);
-  const Wedge w = Wedge_Terms(M.Friction_Angle(2 * L - 1));
+  const Wedge w = Wedge_Terms(M.soil_profile.Friction_Angle(2 * L - 1));
   const double g = v.gamma, b = v.b, t = v.zg;
   if (!((w.C1 * t + w.C2 * b) * g * t <= w.C3 * b * g * t)) {
-    M.Layer_Equivalent_Depth(L) = t;
+    M.soil_layers.Layer_Equivalent_Depth(L) = t;
     return;
   }
   // The static coefficient serves in cyclic runs too.
@@ -214,10 +215,10 @@ void Compute_Equivalent_Depth_API_Sand(std::int32_t L) {
 
 void Compute_Equivalent_Depth_Cemented_C_Phi_Soil(std::int32_t L) {
   const Top_Values v = Layer_Top_Values(L);
-  const Wedge w = Wedge_Terms(M.Friction_Angle(2 * L - 1));
+  const Wedge w = Wedge_Terms(M.soil_profile.Friction_Angle(2 * L - 1));
   const double g = v.gamma, b = v.b, t = v.zg;
   if (!((w.C2 * b + w.C1 * t) * g * t <= w.C3 * b * g * t)) {
-    M.Layer_Equivalent_Depth(L) = t;
+    M.soil_layers.Layer_Equivalent_Depth(L) = t;
     return;
   }
   const Reese_Sand_AB_Columns& ab = Reese_Sand_AB_Table;
@@ -251,31 +252,31 @@ double Liquefied_Sand_Resistance(std::int32_t L, double bm, double zm, double ga
 void Compute_F1(std::int32_t L) {
   const double ground = M.geometry.Ground_Surface_Depth;
   const double PL = M.geometry.Pile_Length;
-  const double EqD = M.Layer_Equivalent_Depth(L);
+  const double EqD = M.soil_layers.Layer_Equivalent_Depth(L);
   // X below the pile head, Xg below the ground surface, Xq the equivalent depth below it.
   double X0, Xg0, Xq0, X_end;
   if (ground >= 0.0) {
     if (L == 1) {
-      X0 = M.Layer_Top(1);
+      X0 = M.soil_layers.Layer_Top(1);
       Xg0 = 0.0;
       Xq0 = 0.0;
     } else {
-      X0 = M.Layer_Top(L);
-      Xg0 = M.Layer_Top(L) - ground;
+      X0 = M.soil_layers.Layer_Top(L);
+      Xg0 = M.soil_layers.Layer_Top(L) - ground;
       Xq0 = EqD;
     }
   } else {
     if (L == 1) {
       X0 = 0.0;
-      Xg0 = -M.Layer_Top(1);
+      Xg0 = -M.soil_layers.Layer_Top(1);
       Xq0 = -ground;
     } else {
-      X0 = M.Layer_Top(L);
-      Xg0 = M.Layer_Top(L) - ground;
+      X0 = M.soil_layers.Layer_Top(L);
+      Xg0 = M.soil_layers.Layer_Top(L) - ground;
       Xq0 = EqD;
     }
   }
-  X_end = fn_Min(M.Layer_Bottom(L), PL);
+  X_end = fn_Min(M.soil_layers.Layer_Bottom(L), PL);
   const double h = (X_end - X0) / 100.0;
   if (ground < 0.0 && h < 0.0) {
     Message_File.line(
@@ -335,7 +336,7 @@ void Compute_F1(std::int32_t L) {
       if (us) p *= 5.710146660845636;
     } else if (code == "HyLiqSnd") {
       const double bm = us ? b * 0.0254 : b, zm = us ? Xg * 0.0254 : Xg;
-      const double top = M.Layer_Top(L), bottom = M.Layer_Bottom(L);
+      const double top = M.soil_layers.Layer_Top(L), bottom = M.soil_layers.Layer_Bottom(L);
       if (bottom == top) {
         Report_Zero_Thickness_Layer(L, X);
         return;
@@ -344,9 +345,11 @@ void Compute_F1(std::int32_t L) {
       // depths below the pile head.
       const std::int32_t t = 2 * L - 1, bt = 2 * L;
       const double f = (X - top) / (bottom - top);
-      const double N = M.SPT_Blowcount(t) + f * (M.SPT_Blowcount(bt) - M.SPT_Blowcount(t));
+      const double N = M.soil_profile.SPT_Blowcount(t) +
+                       f * (M.soil_profile.SPT_Blowcount(bt) - M.soil_profile.SPT_Blowcount(t));
       double Sr1, Sr2;
-      if (!(M.Residual_Strength(t) > 0.0) && !(M.Residual_Strength(bt) > 0.0)) {
+      if (!(M.soil_profile.Residual_Strength(t) > 0.0) &&
+          !(M.soil_profile.Residual_Strength(bt) > 0.0)) {
         if (N > 16.0) {
           Sr1 = 5.15614817361111;
           Sr2 = 35.55038871304321;
@@ -361,7 +364,8 @@ void Compute_F1(std::int32_t L) {
         }
       } else {
         const double R =
-            M.Residual_Strength(t) + f * (M.Residual_Strength(bt) - M.Residual_Strength(t));
+            M.soil_profile.Residual_Strength(t) +
+            f * (M.soil_profile.Residual_Strength(bt) - M.soil_profile.Residual_Strength(t));
         // The reader has converted an entered strength to the run's stress unit already
         // (psi or kPa), as the criterion takes it.
         Sr1 = us ? R : R * Psf_Per_KPa / Square_Inches_Per_Square_Foot;
@@ -385,10 +389,10 @@ void Compute_F1(std::int32_t L) {
       p = A * fn_Min(gamma * Xq * (w.C1 * Xq + w.C2 * b), w.C3 * b * gamma * Xg);
     } else if (code == "User p-y") {
       const std::int32_t j1 = 2 * L - 1, j2 = 2 * L;
-      const double d1 = M.UserPY_Depth(j1), d2 = M.UserPY_Depth(j2);
-      const std::int32_t n1 = M.i_UserPY_Points(j1), n2 = M.i_UserPY_Points(j2);
-      const double p1 = n1 >= 1 ? M.UserPY_p(n1, j1) : 0.0;
-      const double p2 = n2 >= 1 ? M.UserPY_p(n2, j2) : 0.0;
+      const double d1 = M.user_py.UserPY_Depth(j1), d2 = M.user_py.UserPY_Depth(j2);
+      const std::int32_t n1 = M.user_py.i_UserPY_Points(j1), n2 = M.user_py.i_UserPY_Points(j2);
+      const double p1 = n1 >= 1 ? M.user_py.UserPY_p(n1, j1) : 0.0;
+      const double p2 = n2 >= 1 ? M.user_py.UserPY_p(n2, j2) : 0.0;
       if (d2 == d1) {
         Report_Zero_Thickness_Layer(L, X);
         return;
@@ -400,7 +404,7 @@ void Compute_F1(std::int32_t L) {
       const double Nc = std::fabs(M.options.Number_of_Cycles) >= 1.0
                             ? std::fabs(M.options.Number_of_Cycles)
                             : 1.0;
-      M.PY_Diameter = b;
+      M.py_point.PY_Diameter = b;
       p = 0.409 * b * qc / (1.0 + 0.24 * std::log(Nc));
     }
     pu[i] = p;
@@ -408,7 +412,7 @@ void Compute_F1(std::int32_t L) {
   double odd = 0.0, even = 0.0;
   for (int i = 1; i <= 99; i += 2) odd += pu[i];
   for (int i = 2; i <= 98; i += 2) even += pu[i];
-  M.Layer_F1(L) = h / 3.0 * (pu[0] + pu[100] + 4.0 * odd + 2.0 * even);
+  M.soil_layers.Layer_F1(L) = h / 3.0 * (pu[0] + pu[100] + 4.0 * odd + 2.0 * even);
 }
 
 namespace {
@@ -419,7 +423,7 @@ bool Is_Rock_Code(std::string_view c) {
 }
 
 void Write_Layering_Report(const bool* rock, const bool* same) {
-  const std::int32_t n = M.i_Number_of_Layers;
+  const std::int32_t n = M.soil_layers.i_Number_of_Layers;
   const bool us = M.options.IUNITS == USCS;
   Write_Section_Heading("Layering Correction Equivalent Depths of Soil & Rock Layers");
   Text_File& r = Report_File;
@@ -437,9 +441,9 @@ void Write_Layering_Report(const bool* rock, const bool* same) {
   for (std::int32_t L = 1; L <= n; ++L) {
     Write_Integer_Value(L, 3);
     Write_Blanks(4);
-    Write_Real_Value(M.Layer_Top(L) / scale, 10);
+    Write_Real_Value(M.soil_layers.Layer_Top(L) / scale, 10);
     Write_Blanks(2);
-    Write_Real_Value(M.Layer_Equivalent_Depth(L) / scale, 10);
+    Write_Real_Value(M.soil_layers.Layer_Equivalent_Depth(L) / scale, 10);
     Write_Blanks(2);
     r.put(L == 1 ? "    N.A.  " : (same[L] ? "    Yes   " : "    No    "));
     Write_Blanks(2);
@@ -453,12 +457,12 @@ void Write_Layering_Report(const bool* rock, const bool* same) {
       continue;
     }
     r.put("    No      ");
-    Write_Real_Value(M.Layer_F0(L), 10);
+    Write_Real_Value(M.soil_layers.Layer_F0(L), 10);
     Write_Blanks(2);
     if (L == n) {
       r.put("    N.A.  ");
     } else {
-      Write_Real_Value(M.Layer_F1(L), 10);
+      Write_Real_Value(M.soil_layers.Layer_F1(L), 10);
     }
     End_Report_Line();
   }
@@ -476,39 +480,41 @@ void Write_Layering_Report(const bool* rock, const bool* same) {
 void Compute_Layering_Correction() {
   Message_File.line("Starting computations of layering depth corrections");
   Message_File.end_line();
-  const std::int32_t n = M.i_Number_of_Layers;
+  const std::int32_t n = M.soil_layers.i_Number_of_Layers;
   if (n <= 1) {
-    M.Layer_Equivalent_Depth(1) = 0.0;
+    M.soil_layers.Layer_Equivalent_Depth(1) = 0.0;
     return;
   }
   bool rock[81] = {};
   bool same[81] = {};
   for (std::int32_t L = 1; L <= 80; ++L) {
-    M.Layer_F0(L) = 0.0;
-    M.Layer_F1(L) = 0.0;
+    M.soil_layers.Layer_F0(L) = 0.0;
+    M.soil_layers.Layer_F1(L) = 0.0;
   }
   for (std::int32_t L = 2; L <= n; ++L)
-    M.Layer_Equivalent_Depth(L) = M.Layer_Top(L) - M.geometry.Ground_Surface_Depth;
+    M.soil_layers.Layer_Equivalent_Depth(L) =
+        M.soil_layers.Layer_Top(L) - M.geometry.Ground_Surface_Depth;
   bool below = false;
   for (std::int32_t L = 1; L <= n; ++L) {
     if (Is_Rock_Code(fn_Layer_Code(L))) below = true;
     rock[L] = below;
   }
-  M.Layer_F0(1) = 0.0;
-  M.Layer_Equivalent_Depth(1) = 0.0;
+  M.soil_layers.Layer_F0(1) = 0.0;
+  M.soil_layers.Layer_Equivalent_Depth(1) = 0.0;
   Compute_F1(1);
-  M.Layer_F0(2) = M.Layer_F1(1);
+  M.soil_layers.Layer_F0(2) = M.soil_layers.Layer_F1(1);
 
   for (std::int32_t L = 2; L <= n; ++L) {
     const double ground = M.geometry.Ground_Surface_Depth;
-    if (rock[L] || M.Layer_Top(L) >= M.geometry.Pile_Length) {
-      M.Layer_Equivalent_Depth(L) = M.Layer_Top(L) - ground;
+    if (rock[L] || M.soil_layers.Layer_Top(L) >= M.geometry.Pile_Length) {
+      M.soil_layers.Layer_Equivalent_Depth(L) = M.soil_layers.Layer_Top(L) - ground;
       continue;
     }
-    if (M.i_SoilLayer_py_Type(L) == M.i_SoilLayer_py_Type(L - 1)) {
+    if (M.soil_layers.i_SoilLayer_py_Type(L) == M.soil_layers.i_SoilLayer_py_Type(L - 1)) {
       same[L] = true;
-      M.Layer_Equivalent_Depth(L) =
-          M.Layer_Equivalent_Depth(L - 1) + M.Layer_Bottom(L - 1) - M.Layer_Top(L - 1);
+      M.soil_layers.Layer_Equivalent_Depth(L) = M.soil_layers.Layer_Equivalent_Depth(L - 1) +
+                                                M.soil_layers.Layer_Bottom(L - 1) -
+                                                M.soil_layers.Layer_Top(L - 1);
     } else {
       const std::string_view c = fn_Layer_Code(L);
       if (c == "SoftClay" || c == "SoftClyJ") {
@@ -527,7 +533,7 @@ void Compute_Layering_Correction() {
     }
     if (L < n) {
       Compute_F1(L);
-      M.Layer_F0(L + 1) = M.Layer_F0(L) + M.Layer_F1(L);
+      M.soil_layers.Layer_F0(L + 1) = M.soil_layers.Layer_F0(L) + M.soil_layers.Layer_F1(L);
     }
   }
   Write_Layering_Report(rock, same);

@@ -65,8 +65,8 @@ void Report_Interface_Class_Error(Strength_Array which, double X, int A, int B, 
   Free_Line(format("(A,A,A,A)",
                    {p, "At tip condition       = ", at_tip ? "T" : "F", ", T = true, F = false"}));
   const std::int32_t l1 = k / 2, l2 = k / 2 + 1;
-  const long long t1 = (l1 >= 1 && l1 <= 80) ? M.i_SoilLayer_py_Type(l1) : 0;
-  const long long t2 = (l2 >= 1 && l2 <= 80) ? M.i_SoilLayer_py_Type(l2) : 0;
+  const long long t1 = (l1 >= 1 && l1 <= 80) ? M.soil_layers.i_SoilLayer_py_Type(l1) : 0;
+  const long long t2 = (l2 >= 1 && l2 <= 80) ? M.soil_layers.i_SoilLayer_py_Type(l2) : 0;
   Free_Line(format(
       "(A,A,I0)",
       {p,
@@ -89,16 +89,17 @@ void Report_Interface_Not_Found(Strength_Array which, double X, bool at_tip, std
   Report_File.end_line();
   Free_Line(format("(A,ES15.7)", {"Elevation             = ", X}));
   Free_Line(format("(A,A)", {cu ? "b_AtInterface         = " : "b_XElevAtLayerInterface         = ",
-                             M.b_AtNode ? "T" : "F"}));
+                             M.soil_lookup.b_AtNode ? "T" : "F"}));
   Free_Line(format("(A,A)", {cu ? "b_InMiddle            = " : "b_XElevInPileMiddle            = ",
-                             M.b_AtNode ? "F" : "T"}));
+                             M.soil_lookup.b_AtNode ? "F" : "T"}));
   Free_Line(format("(A,A)", {cu ? "b_AtTip               = " : "b_XElevAtPileTip               = ",
                              at_tip ? "T" : "F"}));
-  Free_Line(format("(A,A)", {"b_AtNode              = ", M.b_AtNode ? "T" : "F"}));
+  Free_Line(format("(A,A)", {"b_AtNode              = ", M.soil_lookup.b_AtNode ? "T" : "F"}));
   Free_Line(format("(A,I0)", {"Layer index above     = ", static_cast<long long>(ktop)}));
   Free_Line(format("(A,I0)", {"Layer index below     = ", static_cast<long long>(kbot)}));
-  const double d1 = (ktop >= 1 && ktop <= 80) ? std::fabs(X - M.Layer_Bottom(ktop)) : 0.0;
-  const double d2 = (kbot >= 1 && kbot <= 80) ? std::fabs(X - M.Layer_Top(kbot)) : 0.0;
+  const double d1 =
+      (ktop >= 1 && ktop <= 80) ? std::fabs(X - M.soil_layers.Layer_Bottom(ktop)) : 0.0;
+  const double d2 = (kbot >= 1 && kbot <= 80) ? std::fabs(X - M.soil_layers.Layer_Top(kbot)) : 0.0;
   Free_Line(format("(A,ES15.7)", {"DABS(X-XLayerBottom(KTOP))    = ", d1}));
   Free_Line(format("(A,ES15.7)", {"DABS(X-XLayerTop(KBOT))    = ", d2}));
   Record_Error(msg::Layer_Interface_Not_Found);
@@ -264,20 +265,22 @@ bool Combine_At_Interface(int A, int B, double Su, double Sl, double& r) {
 // weak rock and vuggy limestone in Soil_Strength. A rock-under-rock interface averages the
 // two rocks' own strengths, not one of them with the other's unused array.
 double Rock_Strength_Of_Layer(std::int32_t L, std::int32_t k) {
-  return fn_Layer_Code(L) == "MassRock" ? M.Intact_Rock_Strength(k) : M.Soil_Strength(k);
+  return fn_Layer_Code(L) == "MassRock" ? M.soil_profile.Intact_Rock_Strength(k)
+                                        : M.soil_profile.Soil_Strength(k);
 }
 
 // The strength look-up shared by fn_Cu_at_Depth_X and fn_HB_qu_at_Depth_X.
 double Strength_At_Depth(Strength_Array which, double X) {
-  const std::int32_t n = M.i_Number_of_Profile_Points;
+  const std::int32_t n = M.soil_profile.i_Number_of_Profile_Points;
   auto S = [&](std::int32_t k) {
-    return which == Strength_Array::Cu ? M.Soil_Strength(k) : M.Intact_Rock_Strength(k);
+    return which == Strength_Array::Cu ? M.soil_profile.Soil_Strength(k)
+                                       : M.soil_profile.Intact_Rock_Strength(k);
   };
-  auto D = [&](std::int32_t k) { return M.Profile_Depth(k); };
+  auto D = [&](std::int32_t k) { return M.soil_profile.Profile_Depth(k); };
 
-  M.b_AtNode = false;
+  M.soil_lookup.b_AtNode = false;
   for (std::int32_t k = 2; k <= n - 1; ++k) {
-    if (std::fabs(X - D(k)) <= 1e-6) M.b_AtNode = true;
+    if (std::fabs(X - D(k)) <= 1e-6) M.soil_lookup.b_AtNode = true;
   }
   std::int32_t k = 0;
   for (std::int32_t j = 2; j <= n; ++j) {
@@ -297,13 +300,14 @@ double Strength_At_Depth(Strength_Array which, double X) {
   }
   if (std::fabs(X - D(n)) <= 1e-6) return S(n);
 
-  if (M.b_AtNode) {
+  if (M.soil_lookup.b_AtNode) {
     const bool at_tip = X == M.geometry.Pile_Length;
     std::int32_t La = 0;
     std::int32_t tried = 0;
-    for (std::int32_t l = 1; l < M.i_Number_of_Layers; ++l) {
+    for (std::int32_t l = 1; l < M.soil_layers.i_Number_of_Layers; ++l) {
       tried = l;
-      if (std::fabs(X - M.Layer_Bottom(l)) < 1e-6 && std::fabs(X - M.Layer_Top(l + 1)) < 1e-6) {
+      if (std::fabs(X - M.soil_layers.Layer_Bottom(l)) < 1e-6 &&
+          std::fabs(X - M.soil_layers.Layer_Top(l + 1)) < 1e-6) {
         La = l;
         break;
       }
@@ -329,17 +333,18 @@ double Strength_At_Depth(Strength_Array which, double X) {
       return r;
     }
     // Massive rock: a cohesive side enters with its shear strength.
-    const int A = fn_Soil_Class_Of_Layer(La, M.Soil_Strength(k));
-    const int B = fn_Soil_Class_Of_Layer(La + 1, M.Soil_Strength(k + 1));
-    const double qu = M.Intact_Rock_Strength(k), ql = M.Intact_Rock_Strength(k + 1);
+    const int A = fn_Soil_Class_Of_Layer(La, M.soil_profile.Soil_Strength(k));
+    const int B = fn_Soil_Class_Of_Layer(La + 1, M.soil_profile.Soil_Strength(k + 1));
+    const double qu = M.soil_profile.Intact_Rock_Strength(k),
+                 ql = M.soil_profile.Intact_Rock_Strength(k + 1);
     if (at_tip) return qu;
     if (A == 3 || B == 3) {
       if (A == 0 || B == 0) {
         Report_Interface_Class_Error(which, X, A, B, La, k, at_tip);
         return 0.0;
       }
-      if (A == 1) return (2.0 * M.Soil_Strength(k) + ql) * 0.5;
-      if (B == 1) return (2.0 * M.Soil_Strength(k + 1) + qu) * 0.5;
+      if (A == 1) return (2.0 * M.soil_profile.Soil_Strength(k) + ql) * 0.5;
+      if (B == 1) return (2.0 * M.soil_profile.Soil_Strength(k + 1) + qu) * 0.5;
       if (A == 3 && B == 3) {
         return (Rock_Strength_Of_Layer(La, k) + Rock_Strength_Of_Layer(La + 1, k + 1)) * 0.5;
       }
@@ -366,7 +371,7 @@ double Strength_At_Depth(Strength_Array which, double X) {
 // length is a layer of zero thickness (Input Data Error 60 naming the layer).
 template <class Value>
 double Interpolate_Profile(Value&& S, std::int32_t k, double X) {
-  const double D0 = M.Profile_Depth(k - 1), D1 = M.Profile_Depth(k);
+  const double D0 = M.soil_profile.Profile_Depth(k - 1), D1 = M.soil_profile.Profile_Depth(k);
   if (D1 - D0 == 0.0) {
     Report_Zero_Thickness_Layer(k / 2, X);
     return 0.0;
@@ -404,9 +409,9 @@ double fn_Cu_at_Depth_X(double X) { return Strength_At_Depth(Strength_Array::Cu,
 double fn_HB_qu_at_Depth_X(double X) { return Strength_At_Depth(Strength_Array::HB, X); }
 
 double fn_Phi_at_Depth_X(double X) {
-  const std::int32_t n = M.i_Number_of_Profile_Points;
-  auto S = [](std::int32_t k) { return M.Friction_Angle(k); };
-  auto D = [](std::int32_t k) { return M.Profile_Depth(k); };
+  const std::int32_t n = M.soil_profile.i_Number_of_Profile_Points;
+  auto S = [](std::int32_t k) { return M.soil_profile.Friction_Angle(k); };
+  auto D = [](std::int32_t k) { return M.soil_profile.Profile_Depth(k); };
   std::int32_t k = 0;
   for (std::int32_t j = 2; j <= n; ++j) {
     if (D(j) >= X) {
@@ -466,9 +471,9 @@ double fn_Phi_at_Depth_X(double X) {
 }
 
 double fn_E50_at_Depth_X(double X) {
-  const std::int32_t n = M.i_Number_of_Profile_Points;
-  auto S = [](std::int32_t k) { return M.Epsilon_50(k); };
-  auto D = [](std::int32_t k) { return M.Profile_Depth(k); };
+  const std::int32_t n = M.soil_profile.i_Number_of_Profile_Points;
+  auto S = [](std::int32_t k) { return M.soil_profile.Epsilon_50(k); };
+  auto D = [](std::int32_t k) { return M.soil_profile.Profile_Depth(k); };
   if (n < 1) return 0.0;
   if (X == D(n)) return S(n);
   std::int32_t k = 0;
@@ -496,9 +501,9 @@ double fn_Avg_Cu_to_Depth_X(double X) {
   const double x = X - g;
   if (g > X) return 0.0;
   if (x < 1e-6) return fn_Cu_at_Depth_X(X);
-  const std::int32_t n = M.i_Number_of_Profile_Points;
-  auto S = [](std::int32_t k) { return M.Soil_Strength(k); };
-  auto D = [](std::int32_t k) { return M.Profile_Depth(k); };
+  const std::int32_t n = M.soil_profile.i_Number_of_Profile_Points;
+  auto S = [](std::int32_t k) { return M.soil_profile.Soil_Strength(k); };
+  auto D = [](std::int32_t k) { return M.soil_profile.Profile_Depth(k); };
   double sum = 0.0;
   for (std::int32_t k = 2; k <= n; ++k) {
     if (D(k) <= X) {
@@ -537,19 +542,21 @@ double fn_Avg_Cu_to_Depth_X(double X) {
 
 double fn_Intact_Rock_Modulus_at_Depth_X(std::int32_t L, double X) {
   const std::int32_t t = 2 * L - 1, b = 2 * L;
-  const double Dt = M.Profile_Depth(t), Db = M.Profile_Depth(b);
+  const double Dt = M.soil_profile.Profile_Depth(t), Db = M.soil_profile.Profile_Depth(b);
   if (X > Db || Db - Dt <= 0.0) {
     Set_Error_Status(msg::Rock_Modulus_Not_Interpolated);
     return 0.0;
   }
-  return M.Intact_Rock_Modulus(t) +
-         (X - Dt) * (M.Intact_Rock_Modulus(b) - M.Intact_Rock_Modulus(t)) / (Db - Dt);
+  return M.soil_profile.Intact_Rock_Modulus(t) +
+         (X - Dt) *
+             (M.soil_profile.Intact_Rock_Modulus(b) - M.soil_profile.Intact_Rock_Modulus(t)) /
+             (Db - Dt);
 }
 
 double fn_k_rm_at_Depth_X(double X, std::int32_t L) {
-  const std::int32_t n = M.i_Number_of_Profile_Points;
-  auto K = [](std::int32_t k) { return M.k_rm(k); };
-  auto D = [](std::int32_t k) { return M.Profile_Depth(k); };
+  const std::int32_t n = M.soil_profile.i_Number_of_Profile_Points;
+  auto K = [](std::int32_t k) { return M.soil_profile.k_rm(k); };
+  auto D = [](std::int32_t k) { return M.soil_profile.Profile_Depth(k); };
   if (n < 1) return 0.0;
   std::int32_t j = n;
   for (std::int32_t k = 2; k <= n; ++k) {
@@ -575,9 +582,9 @@ double fn_k_rm_at_Depth_X(double X, std::int32_t L) {
 double fn_Avg_Gamma_to_Depth_X(double X) {
   const double d = X - M.geometry.Ground_Surface_Depth;
   if (X < M.geometry.Ground_Surface_Depth) return 0.0;
-  const std::int32_t n = M.i_Number_of_Unit_Weight_Points;
-  auto D = [](std::int32_t k) { return M.Unit_Weight_Depth(k); };
-  auto G = [](std::int32_t k) { return M.Unit_Weight(k); };
+  const std::int32_t n = M.soil_profile.i_Number_of_Unit_Weight_Points;
+  auto D = [](std::int32_t k) { return M.soil_profile.Unit_Weight_Depth(k); };
+  auto G = [](std::int32_t k) { return M.soil_profile.Unit_Weight(k); };
   if (n >= 2 && d < 1e-6) {
     for (std::int32_t k = 1; k <= n; ++k) {
       if (G(k) > 0.0) return G(k);
@@ -596,8 +603,8 @@ double fn_Avg_Gamma_to_Depth_X(double X) {
     }
   }
   // At or below the deepest point. Without any point the data end above every depth.
-  const bool below =
-      n < 1 || (X > D(n) && std::fabs(X - M.Profile_Depth(n)) >= 1e-6 * M.nodes.Increment_Length);
+  const bool below = n < 1 || (X > D(n) && std::fabs(X - M.soil_profile.Profile_Depth(n)) >=
+                                               1e-6 * M.nodes.Increment_Length);
   if (!below) return sum;
   const bool us = M.options.IUNITS == USCS;
   Text_File& m = Message_File;
@@ -647,10 +654,10 @@ namespace {
 // The search of the J and RQD look-ups: the first point from 2 on at or below X, 0 when
 // there is none (fewer than two points, or X below the deepest one).
 std::int32_t Find_Point_At_Or_Below(double X) {
-  const std::int32_t n = M.i_Number_of_Profile_Points;
-  if (n < 2 || X > M.Profile_Depth(n)) return 0;
+  const std::int32_t n = M.soil_profile.i_Number_of_Profile_Points;
+  if (n < 2 || X > M.soil_profile.Profile_Depth(n)) return 0;
   for (std::int32_t i = 2; i <= n; ++i) {
-    if (X <= M.Profile_Depth(i)) return i;
+    if (X <= M.soil_profile.Profile_Depth(i)) return i;
   }
   return 0;
 }
@@ -658,9 +665,9 @@ std::int32_t Find_Point_At_Or_Below(double X) {
 }  // namespace
 
 double fn_J_at_Depth_X(double X) {
-  const std::int32_t n = M.i_Number_of_Profile_Points;
-  auto J = [](std::int32_t k) { return M.J_Factor(k); };
-  auto P = [](std::int32_t k) { return M.Profile_Depth(k); };
+  const std::int32_t n = M.soil_profile.i_Number_of_Profile_Points;
+  auto J = [](std::int32_t k) { return M.soil_profile.J_Factor(k); };
+  auto P = [](std::int32_t k) { return M.soil_profile.Profile_Depth(k); };
   const std::int32_t i = Find_Point_At_Or_Below(X);
   if (i == 0) return 0.0;
   if (X == P(n)) return J(i);
@@ -677,9 +684,9 @@ double fn_J_at_Depth_X(double X) {
 }
 
 double fn_RQD_at_Depth_X(double X) {
-  const std::int32_t n = M.i_Number_of_Profile_Points;
-  auto R = [](std::int32_t k) { return M.RQD(k); };
-  auto P = [](std::int32_t k) { return M.Profile_Depth(k); };
+  const std::int32_t n = M.soil_profile.i_Number_of_Profile_Points;
+  auto R = [](std::int32_t k) { return M.soil_profile.RQD(k); };
+  auto P = [](std::int32_t k) { return M.soil_profile.Profile_Depth(k); };
   const std::int32_t i = Find_Point_At_Or_Below(X);
   if (i == 0) {
     for (Text_File* f : {&Report_File, &Message_File}) {
@@ -739,9 +746,10 @@ double fn_RQD_at_Depth_X(double X) {
 }
 
 double fn_Eir_at_Depth_X(std::int32_t L, double X) {
-  const double T = M.Layer_Top(L), B = M.Layer_Bottom(L);
+  const double T = M.soil_layers.Layer_Top(L), B = M.soil_layers.Layer_Bottom(L);
   if (T != B)
-    return M.Layer_k_Top(L) + (X - T) * (M.Layer_k_Bottom(L) - M.Layer_k_Top(L)) / (B - T);
+    return M.soil_layers.Layer_k_Top(L) +
+           (X - T) * (M.soil_layers.Layer_k_Bottom(L) - M.soil_layers.Layer_k_Top(L)) / (B - T);
   Record_Error(msg::Weak_Rock_Layer_Thickness);
   for (Text_File* f : {&Report_File, &Message_File}) {
     f->line(msg::Weak_Rock_Layer_Thickness.heading);
@@ -755,18 +763,20 @@ double fn_Eir_at_Depth_X(std::int32_t L, double X) {
 
 double fn_Cone_Tip_Resistance_at_Depth_X(std::int32_t L, std::int32_t /*unit_code*/, double X) {
   const std::int32_t t = 2 * L - 1, b = 2 * L;
-  M.i_Layer_Top_Point = t;
-  M.i_Layer_Bottom_Point = b;
-  const double Pt = M.Profile_Depth(t), Pb = M.Profile_Depth(b);
+  M.soil_lookup.i_Layer_Top_Point = t;
+  M.soil_lookup.i_Layer_Bottom_Point = b;
+  const double Pt = M.soil_profile.Profile_Depth(t), Pb = M.soil_profile.Profile_Depth(b);
   if (Pb - Pt == 0.0) {
     // A layer of zero thickness has no gradient to follow.
     Report_Zero_Thickness_Layer(L, X);
-    M.PY_Cone_Tip_Resistance = 0.0;
+    M.py_point.PY_Cone_Tip_Resistance = 0.0;
     return 0.0;
   }
-  const double Q = M.Cone_Tip_Resistance(t) +
-                   (X - Pt) / (Pb - Pt) * (M.Cone_Tip_Resistance(b) - M.Cone_Tip_Resistance(t));
-  M.PY_Cone_Tip_Resistance = Q;
+  const double Q =
+      M.soil_profile.Cone_Tip_Resistance(t) +
+      (X - Pt) / (Pb - Pt) *
+          (M.soil_profile.Cone_Tip_Resistance(b) - M.soil_profile.Cone_Tip_Resistance(t));
+  M.py_point.PY_Cone_Tip_Resistance = Q;
   return Q;
 }
 

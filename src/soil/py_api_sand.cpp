@@ -76,25 +76,25 @@ void Compute_PY_API_Sand(std::int32_t L) {
     if (!PY_Look_Up_Multipliers(pt, pmult, ymult)) return false;
 
     if (phi_degrees < 20.0 || phi_degrees > 48.0) Add_Warning(msg::API_Sand_Friction_Angle);
-    if (pt.i != M.i_First_Node_py && phi < 1e-10) {
+    if (pt.i != M.soil_layers.i_First_Node_py && phi < 1e-10) {
       Report_Zero_Friction_Angle(L);
       return false;
     }
 
     // A layer without input k uses the default for the rest of the run, and its printed
     // curves say so; a point where an input k comes out 0 takes the default silently.
-    double kt = M.Layer_k_Top(L), kb = 0.0;
+    double kt = M.soil_layers.Layer_k_Top(L), kb = 0.0;
     const bool default_k = !(kt > 0.0);
     if (!default_k) {
-      kb = M.Layer_k_Bottom(L);
+      kb = M.soil_layers.Layer_k_Bottom(L);
     } else {
       kt = 0.0;
-      M.Layer_k_Top(L) = 0.0;
-      M.Layer_k_Bottom(L) = 0.0;
+      M.soil_layers.Layer_k_Top(L) = 0.0;
+      M.soil_layers.Layer_k_Bottom(L) = 0.0;
     }
-    double k =
-        kt == kb ? kt
-                 : kt + (pt.z - M.Layer_Top(L)) * (kb - kt) / (M.Layer_Bottom(L) - M.Layer_Top(L));
+    double k = kt == kb ? kt
+                        : kt + (pt.z - M.soil_layers.Layer_Top(L)) * (kb - kt) /
+                                   (M.soil_layers.Layer_Bottom(L) - M.soil_layers.Layer_Top(L));
 
     const double alpha = phi / 2.0;
     const double beta = alpha + kQuarter_Pi;
@@ -184,7 +184,7 @@ void Compute_PY_API_Sand(std::int32_t L) {
     Write_PY_Block_Integer("Soil Layer Number", "I12", L);
     Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L),
                                             " below pile head"}),
-                        "F12.3", M.Layer_Top(L) / ft, M.labels.Label_Depth.view());
+                        "F12.3", M.soil_layers.Layer_Top(L) / ft, M.labels.Label_Depth.view());
     Write_PY_Block_Real("Depth of p-y curve below pile head", "F12.3", pt.z / ft, depth_unit);
     Write_PY_Block_Real("Depth of p-y curve below ground surface", "F12.3", zg / ft, depth_unit);
     Write_PY_Block_Real(us ? "Equiv. depth of p-y curve below ground surface"
@@ -217,7 +217,7 @@ void Compute_PY_API_Sand(std::int32_t L) {
     Write_PY_Block_Real("p-multiplier", "F12.5", pmult);
     Write_PY_Block_Real("y-multiplier", "F12.5", ymult);
     Report_File.end_line();
-    if (M.i_Rock_Layer_Count == 0) {
+    if (M.soil_layers.i_Rock_Layer_Count == 0) {
       Report_File.line("This p-y curve is computed using the equivalent depth.");
     } else {
       Report_File.line("This layer is below one or more layers of rock. In this case, the ");

@@ -146,16 +146,17 @@ void Write_Cem_Parameter_Lines(const Cem_Point& c, bool with_equivalent_top) {
   const long long L = c.L;
   Write_PY_Block_Integer("Soil Layer Number       ", "I12", c.L);
   Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", L, " below pile head  "}),
-                      "F12.3", M.Layer_Top(c.L) / ft, depth_unit);
+                      "F12.3", M.soil_layers.Layer_Top(c.L) / ft, depth_unit);
   Write_PY_Block_Real("Depth of p-y curve below pile head     ", "F12.3", c.z / ft, depth_unit);
   Write_PY_Block_Real("Depth of p-y curve below ground surface", "F12.3", c.zg / ft, depth_unit);
   if (with_equivalent_top) {
     Write_PY_Block_Real(
         format("(A,I0,A)", {"Equiv. depth of top of Layer ", L, " below pile head"}), "F12.3",
-        (M.geometry.Ground_Surface_Depth + M.Layer_Equivalent_Depth(c.L)) / ft, depth_unit);
+        (M.geometry.Ground_Surface_Depth + M.soil_layers.Layer_Equivalent_Depth(c.L)) / ft,
+        depth_unit);
     Write_PY_Block_Real(
         format("(A,I0,A)", {"Equiv. depth of top of Layer ", L, " below ground surface"}), "F12.3",
-        M.Layer_Equivalent_Depth(c.L) / ft, depth_unit);
+        M.soil_layers.Layer_Equivalent_Depth(c.L) / ft, depth_unit);
   }
   Write_PY_Block_Real("Equiv. depth of p-y curve below ground surface", "F12.3", c.H / ft,
                       depth_unit);
@@ -281,10 +282,10 @@ void Compute_PY_Cemented_C_Phi_Soil(std::int32_t L) {
     }
     c.cu = fn_Cu_at_Depth_X(pt.z);
     if (Failed()) return false;
-    M.PY_Cohesion = c.cu;
+    M.py_point.PY_Cohesion = c.cu;
 
     // A layer may begin without cohesion at its very top; below it a cohesion is needed.
-    if (c.cu < 1e-10 && pt.z > M.Layer_Top(L)) {
+    if (c.cu < 1e-10 && pt.z > M.soil_layers.Layer_Top(L)) {
       Report_Zero_Cohesion(L, pt.z, c.cu);
       return false;
     }
@@ -296,15 +297,16 @@ void Compute_PY_Cemented_C_Phi_Soil(std::int32_t L) {
       return false;
     }
 
-    if (M.Layer_k_Top(L) <= 0.0) {
+    if (M.soil_layers.Layer_k_Top(L) <= 0.0) {
       c.k = Cem_Silt_Default_k(c.cu, c.phi_degrees, c.gamma);
     } else {
       // A bottom value of exactly 0 means "as at the top": the layer table keeps the copy.
-      if (M.Layer_k_Bottom(L) == 0.0) M.Layer_k_Bottom(L) = M.Layer_k_Top(L);
-      c.k = M.Layer_k_Top(L);
-      if (M.Layer_k_Bottom(L) != c.k) {
-        c.k = c.k + (pt.z - M.Layer_Top(L)) * (M.Layer_k_Bottom(L) - c.k) /
-                        (M.Layer_Bottom(L) - M.Layer_Top(L));
+      if (M.soil_layers.Layer_k_Bottom(L) == 0.0)
+        M.soil_layers.Layer_k_Bottom(L) = M.soil_layers.Layer_k_Top(L);
+      c.k = M.soil_layers.Layer_k_Top(L);
+      if (M.soil_layers.Layer_k_Bottom(L) != c.k) {
+        c.k = c.k + (pt.z - M.soil_layers.Layer_Top(L)) * (M.soil_layers.Layer_k_Bottom(L) - c.k) /
+                        (M.soil_layers.Layer_Bottom(L) - M.soil_layers.Layer_Top(L));
       }
     }
 
@@ -348,7 +350,7 @@ void Compute_PY_Cemented_C_Phi_Soil(std::int32_t L) {
 
     // The cohesive part. Without cohesion its first operand is not a number and the limit
     // 9 cu b = 0 is taken.
-    double N = 3.0 + c.gamma * c.zg / c.cu + M.PY_J_Soft_Clay * c.H / c.b;
+    double N = 3.0 + c.gamma * c.zg / c.cu + M.py_point.PY_J_Soft_Clay * c.H / c.b;
     if (theta > 1e-20) {
       const int side = fn_Slope_Side(yd, theta_eff, 1e-20);
       const double tt = std::tan(theta);

@@ -62,18 +62,18 @@ bool fn_Soft_Clay_Point(const PY_Point& pt, bool input_J, Soft_Clay_Point& v) {
   Pile_Properties_At_Node(pt.i, pt.x);
   if (Failed()) return false;
   v.b = M.at_depth.Diameter_at_X;
-  M.PY_Diameter = v.b;
+  M.py_point.PY_Diameter = v.b;
   v.cu = fn_Cu_at_Depth_X(pt.z);
   if (Failed()) return false;
-  const bool at_interface = M.b_AtNode;
-  M.PY_Cohesion = v.cu;
+  const bool at_interface = M.soil_lookup.b_AtNode;
+  M.py_point.PY_Cohesion = v.cu;
   v.gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
   if (Failed()) return false;
   if (input_J) {
-    M.PY_J_Input = fn_J_at_Depth_X(pt.z);
+    M.py_point.PY_J_Input = fn_J_at_Depth_X(pt.z);
     if (Failed()) return false;
   }
-  v.J = M.PY_J_Input;
+  v.J = M.py_point.PY_J_Input;
   v.pmult = fn_pMult_at_Depth_X(pt.z);
   if (Failed()) return false;
   v.ymult = fn_yMult_at_Depth_X(pt.z);
@@ -102,7 +102,8 @@ double fn_Block_Depth(double depth) { return M.options.IUNITS == USCS ? depth / 
 
 void Write_Layer_Top_Line(std::string_view lead, std::int32_t L) {
   Write_PY_Block_Real(format("(A,I0,A)", {lead, static_cast<long long>(L), " below pile head"}),
-                      "F12.3", fn_Block_Depth(M.Layer_Top(L)), M.labels.Label_Depth.view());
+                      "F12.3", fn_Block_Depth(M.soil_layers.Layer_Top(L)),
+                      M.labels.Label_Depth.view());
 }
 
 void Write_Block_Depth_Line(std::string_view label, double depth) {

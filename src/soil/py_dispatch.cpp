@@ -34,10 +34,10 @@ int fn_PY_Criterion_Of_Layer(std::int32_t L) {
 bool Check_Soil_Layer_Criteria() {
   // The tip's vertical depth as the node layout forms it.
   const double tip = M.geometry.Pile_Length * std::cos(M.geometry.Pile_Batter_Angle);
-  for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
-    M.b_Layer_Moves_With_Soil(L) = fn_PY_Criterion_Applies_Soil_Movement(L);
-    if (fn_PY_Criterion_Of_Layer(L) != 0 || !(M.Layer_Top(L) < tip)) continue;
-    const long long type = M.i_SoilLayer_py_Type(L);
+  for (std::int32_t L = 1; L <= M.soil_layers.i_Number_of_Layers; ++L) {
+    M.soil_layers.b_Layer_Moves_With_Soil(L) = fn_PY_Criterion_Applies_Soil_Movement(L);
+    if (fn_PY_Criterion_Of_Layer(L) != 0 || !(M.soil_layers.Layer_Top(L) < tip)) continue;
+    const long long type = M.soil_layers.i_SoilLayer_py_Type(L);
     for (Text_File* f : {&Message_File, &Report_File}) {
       f->blank_lines(2);
       f->line(msg::Soil_Type_Without_Criterion.heading);
@@ -129,15 +129,15 @@ bool Call_PY_Criterion(std::int32_t L) {
 void Update_Rock_Layer_Bookkeeping(std::int32_t L) {
   switch (fn_PY_Criterion_Of_Layer(L)) {
     case 12:  // weak rock marks itself
-      M.i_Rock_Layer_Count += 1;
-      M.b_Below_Rock_Layer(L) = true;
+      M.soil_layers.i_Rock_Layer_Count += 1;
+      M.soil_layers.b_Below_Rock_Layer(L) = true;
       break;
     case 13:
     case 14:
     case 16:
     case 17:  // other rock-like layers
-      if (M.i_Rock_Layer_Count > 0) M.b_Below_Rock_Layer(L) = true;
-      M.i_Rock_Layer_Count += 1;
+      if (M.soil_layers.i_Rock_Layer_Count > 0) M.soil_layers.b_Below_Rock_Layer(L) = true;
+      M.soil_layers.i_Rock_Layer_Count += 1;
       break;
     case 1:
     case 2:
@@ -150,7 +150,7 @@ void Update_Rock_Layer_Bookkeeping(std::int32_t L) {
     case 9:
     case 10:
     case 15:
-      if (M.i_Rock_Layer_Count > 0) M.b_Below_Rock_Layer(L) = true;
+      if (M.soil_layers.i_Rock_Layer_Count > 0) M.soil_layers.b_Below_Rock_Layer(L) = true;
       break;
     default:  // user p-y curves and codes without criterion
       break;
@@ -158,12 +158,12 @@ void Update_Rock_Layer_Bookkeeping(std::int32_t L) {
 }
 
 bool Compute_PY_Layer_Pass() {
-  M.i_Rock_Layer_Count = 0;
-  for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
+  M.soil_layers.i_Rock_Layer_Count = 0;
+  for (std::int32_t L = 1; L <= M.soil_layers.i_Number_of_Layers; ++L) {
     // A layer that holds no node is passed over without a message.
-    if (M.i_TopNodeInLayer(L) == 0) continue;
-    M.i_First_Node_py = M.i_TopNodeInLayer(L);
-    M.i_Last_Node_py = M.i_BottomNodeInLayer(L);
+    if (M.soil_layers.i_TopNodeInLayer(L) == 0) continue;
+    M.soil_layers.i_First_Node_py = M.soil_layers.i_TopNodeInLayer(L);
+    M.soil_layers.i_Last_Node_py = M.soil_layers.i_BottomNodeInLayer(L);
     const int criterion = fn_PY_Criterion_Of_Layer(L);
     Call_PY_Criterion(L);
     if (criterion == kUser_PY) continue;

@@ -20,8 +20,9 @@ void Compute_PY_Elastic_Subgrade(std::int32_t L) {
     Pile_Properties_At_Node(pt.i, pt.x);
     if (Failed()) return false;
 
-    const double D1 = M.Profile_Depth(t), D2 = M.Profile_Depth(bt);
-    const double k1 = M.Elastic_Subgrade_Modulus(t), k2 = M.Elastic_Subgrade_Modulus(bt);
+    const double D1 = M.soil_profile.Profile_Depth(t), D2 = M.soil_profile.Profile_Depth(bt);
+    const double k1 = M.soil_profile.Elastic_Subgrade_Modulus(t),
+                 k2 = M.soil_profile.Elastic_Subgrade_Modulus(bt);
     if (D2 == D1) {
       // No gradient over a layer of zero thickness.
       Report_Zero_Thickness_Layer(L, pt.z);
@@ -29,7 +30,7 @@ void Compute_PY_Elastic_Subgrade(std::int32_t L) {
     }
     const double k = k1 + (pt.z - D1) * (k2 - k1) / (D2 - D1);
     const double b = M.at_depth.Diameter_at_X;
-    M.PY_Diameter = b;
+    M.py_point.PY_Diameter = b;
 
     if (!print) {
       // The modulus does not depend on the deflection.
@@ -43,7 +44,7 @@ void Compute_PY_Elastic_Subgrade(std::int32_t L) {
     Write_PY_Block_Integer("Soil Layer Number", "I10", L);
     Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L),
                                             " below pile head"}),
-                        "F12.3", M.Layer_Top(L) / ft, M.labels.Label_Depth.view());
+                        "F12.3", M.soil_layers.Layer_Top(L) / ft, M.labels.Label_Depth.view());
     const std::string_view depth_unit =
         us ? M.labels.Label_Depth.view() : M.labels.Label_Length.view();
     Write_PY_Block_Real("Depth of p-y curve below pile head", "F12.3", pt.z / ft, depth_unit);

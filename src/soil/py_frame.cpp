@@ -23,7 +23,7 @@ double fn_Max(double a, double b) {
 }
 
 std::string_view fn_Layer_Code(std::int32_t L) {
-  const std::int32_t t = M.i_SoilLayer_py_Type(L);
+  const std::int32_t t = M.soil_layers.i_SoilLayer_py_Type(L);
   if (t < 1 || t > Soil_Type_Codes) return {};
   return M.soil_types.Soil_Type_Code(t).trimmed();
 }
@@ -45,7 +45,7 @@ bool PY_Multipliers_And_Diameter(const PY_Point& pt, double& pmult, double& ymul
   Pile_Properties_At_Node(pt.i, pt.x);
   if (Failed()) return false;
   b = M.at_depth.Diameter_at_X;
-  M.PY_Diameter = b;
+  M.py_point.PY_Diameter = b;
   return true;
 }
 
@@ -72,16 +72,18 @@ double fn_PY_Signed_Deflection(const PY_Point& pt) {
 
 double fn_PY_Equivalent_Depth(std::int32_t L, const PY_Point& pt, double tolerance) {
   if (L == 1) return pt.zg;
-  if (M.Layer_Bottom(1) < -tolerance || M.Layer_Bottom(2) < -tolerance) return pt.zg;
-  if (M.i_Rock_Layer_Count != 0) return pt.zg;
-  return pt.z + M.Layer_Equivalent_Depth(L) - M.Layer_Top(L);
+  if (M.soil_layers.Layer_Bottom(1) < -tolerance || M.soil_layers.Layer_Bottom(2) < -tolerance)
+    return pt.zg;
+  if (M.soil_layers.i_Rock_Layer_Count != 0) return pt.zg;
+  return pt.z + M.soil_layers.Layer_Equivalent_Depth(L) - M.soil_layers.Layer_Top(L);
 }
 
 double fn_PY_Equivalent_Depth_From_Top(std::int32_t L, const PY_Point& pt, double tolerance) {
   if (L == 1) return pt.zg;
-  if (M.Layer_Bottom(1) < -tolerance || M.Layer_Bottom(2) < -tolerance) return pt.zg;
-  if (M.i_Rock_Layer_Count != 0) return pt.zg;
-  return pt.z - M.Layer_Top(L) + M.Layer_Equivalent_Depth(L);
+  if (M.soil_layers.Layer_Bottom(1) < -tolerance || M.soil_layers.Layer_Bottom(2) < -tolerance)
+    return pt.zg;
+  if (M.soil_layers.i_Rock_Layer_Count != 0) return pt.zg;
+  return pt.z - M.soil_layers.Layer_Top(L) + M.soil_layers.Layer_Equivalent_Depth(L);
 }
 
 void Set_PY_Soil_Movement_Load(const PY_Point& pt) {
@@ -144,7 +146,7 @@ void Write_PY_Block_Location(std::int32_t L, const PY_Point& pt, double b) {
   const double ft = us ? 12.0 : 1.0;
   Write_PY_Block_Real(
       format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L), " below pile head"}),
-      "F12.3", M.Layer_Top(L) / ft, M.labels.Label_Depth.view());
+      "F12.3", M.soil_layers.Layer_Top(L) / ft, M.labels.Label_Depth.view());
   const std::string_view depth_unit =
       us ? M.labels.Label_Depth.view() : M.labels.Label_Length.view();
   Write_PY_Block_Real("Depth of p-y curve below pile head", "F12.3", pt.z / ft, depth_unit);

@@ -43,7 +43,7 @@ PY_Point fn_PY_Point(std::int32_t i);
 // i_Last_Node_py, ascending). The body returns false to stop the loop (after an error).
 template <class Body>
 void PY_Point_Loop(Body&& body) {
-  for (std::int32_t i = M.i_First_Node_py; i <= M.i_Last_Node_py; ++i) {
+  for (std::int32_t i = M.soil_layers.i_First_Node_py; i <= M.soil_layers.i_Last_Node_py; ++i) {
     if (!body(fn_PY_Point(i))) return;
   }
 }

@@ -149,11 +149,11 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
     }
     // The point record keeps the diameter in meters.
     const double bm = us ? b * kMeter_Per_Inch : b;
-    M.PY_Diameter = bm;
+    M.py_point.PY_Diameter = bm;
     const double gamma_kN = us ? gamma * KN_M3_Per_Pci : gamma;
 
     // Blow count and residual strength are linear over the layer.
-    const double top = M.Layer_Top(L), bottom = M.Layer_Bottom(L);
+    const double top = M.soil_layers.Layer_Top(L), bottom = M.soil_layers.Layer_Bottom(L);
     if (bottom == top) {
       Report_Zero_Thickness_Layer(L, pt.z);
       return false;
@@ -161,11 +161,13 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
     auto across_layer = [&](double vt, double vb) {
       return vt + (pt.z - top) * (vb - vt) / (bottom - top);
     };
-    const double N = across_layer(M.SPT_Blowcount(jt), M.SPT_Blowcount(jb));
-    const bool Sr_input = M.Residual_Strength(jt) > 0.0 || M.Residual_Strength(jb) > 0.0;
+    const double N =
+        across_layer(M.soil_profile.SPT_Blowcount(jt), M.soil_profile.SPT_Blowcount(jb));
+    const bool Sr_input =
+        M.soil_profile.Residual_Strength(jt) > 0.0 || M.soil_profile.Residual_Strength(jb) > 0.0;
     double Sr;  // psi or kPa
     if (Sr_input) {
-      Sr = across_layer(M.Residual_Strength(jt), M.Residual_Strength(jb));
+      Sr = across_layer(M.soil_profile.Residual_Strength(jt), M.soil_profile.Residual_Strength(jb));
     } else if (N > 16.0) {
       Sr = us ? 5.15614817361111 : 35.55038871304321;
     } else {
@@ -345,7 +347,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
                          us ? "): y(in), p(lb/in), hybrid model for liquefied sand"
                             : "): y(m), p(kN/m), hybrid model for liquefied sand");
     End_Report_Line();
-    if (pt.i == M.i_Last_Node_py) Write_Type_Note(type, us);
+    if (pt.i == M.soil_layers.i_Last_Node_py) Write_Type_Note(type, us);
     return true;
   });
 }

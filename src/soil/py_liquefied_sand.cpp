@@ -99,7 +99,7 @@ void Compute_PY_Liquefied_Sand(std::int32_t L) {
     Report_File.blank_lines(2);
     Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L),
                                             " below pile head"}),
-                        "F12.3", M.Layer_Top(L) / ft, M.labels.Label_Depth.view());
+                        "F12.3", M.soil_layers.Layer_Top(L) / ft, M.labels.Label_Depth.view());
     Write_PY_Block_Real("Depth of p-y curve below pile head", "F12.3", pt.z / ft, depth_unit);
     Write_PY_Block_Real("Depth of p-y curve below ground surface", "F12.3", pt.zg / ft, depth_unit);
     if (L != 1) {

@@ -52,7 +52,7 @@ void Compute_PY_Loess(std::int32_t L) {
     Pile_Properties_At_Node(pt.i, pt.x);
     if (Failed()) return false;
     const double b = M.at_depth.Diameter_at_X;
-    M.PY_Diameter = b;
+    M.py_point.PY_Diameter = b;
     const double pmult = fn_pMult_at_Depth_X(pt.z);
     if (Failed()) return false;
     const double ymult = fn_yMult_at_Depth_X(pt.z);

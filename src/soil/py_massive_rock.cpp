@@ -150,7 +150,7 @@ bool Interpolate_In_Layer(const FArray<double, 1, Max_Profile_Points>& V, std::i
                           const Message& outside, const Message& range, std::string_view what,
                           double& v) {
   const std::int32_t t = 2 * L - 1, b = 2 * L;
-  const double D1 = M.Profile_Depth(t), D2 = M.Profile_Depth(b);
+  const double D1 = M.soil_profile.Profile_Depth(t), D2 = M.soil_profile.Profile_Depth(b);
   if (X < D1 || X > D2) {
     Report_Depth_Out_Of_Range(outside, what, L, D1, D2, X);
     return false;
@@ -167,7 +167,7 @@ bool Interpolate_In_Layer(const FArray<double, 1, Max_Profile_Points>& V, std::i
 
 double fn_Poisson_Ratio_at_Depth_X(double X, std::int32_t L) {
   double nu = 0.0;
-  if (!Interpolate_In_Layer(M.Poisson_Ratio, L, X, msg::Poisson_Depth_Out_Of_Range,
+  if (!Interpolate_In_Layer(M.soil_profile.Poisson_Ratio, L, X, msg::Poisson_Depth_Out_Of_Range,
                             msg::Poisson_Depth_Range, "Poisson's ratio", nu))
     return 0.0;
   if (nu <= 0.0) {
@@ -187,13 +187,14 @@ double fn_Poisson_Ratio_at_Depth_X(double X, std::int32_t L) {
   return nu;
 }
 
-double fn_HB_mi_of_Layer(std::int32_t L) { return M.HB_mi(2 * L - 1); }
+double fn_HB_mi_of_Layer(std::int32_t L) { return M.soil_profile.HB_mi(2 * L - 1); }
 
-double fn_GSI_of_Layer(std::int32_t L) { return M.GSI(2 * L - 1); }
+double fn_GSI_of_Layer(std::int32_t L) { return M.soil_profile.GSI(2 * L - 1); }
 
 double fn_Rock_Mass_Modulus_at_Depth_X(double X, std::int32_t L) {
   double Em = 0.0;
-  if (!Interpolate_In_Layer(M.Rock_Mass_Modulus, L, X, msg::Rock_Mass_Modulus_Depth_Out_Of_Range,
+  if (!Interpolate_In_Layer(M.soil_profile.Rock_Mass_Modulus, L, X,
+                            msg::Rock_Mass_Modulus_Depth_Out_Of_Range,
                             msg::Rock_Mass_Modulus_Depth_Range, "rock mass modulus", Em))
     return 0.0;
   if (Em < 0.0) {
@@ -261,9 +262,9 @@ void Compute_PY_Massive_Rock(std::int32_t L) {
     const double a = fn_Max(0.5, 0.65 - GSI / 200.0);
 
     // Socket depth along the pile from the top of the rock layer.
-    const double H = pt.x - M.Layer_Top(L);
+    const double H = pt.x - M.soil_layers.Layer_Top(L);
     const double H3 = H / 3.0;
-    const double g3 = fn_Avg_Gamma_to_Depth_X(M.Layer_Top(L) + H3);
+    const double g3 = fn_Avg_Gamma_to_Depth_X(M.soil_layers.Layer_Top(L) + H3);
     if (Failed()) return false;
     const double s3s = fn_Max(0.0, g3 * H3);
     const double s3d = fn_Max(0.0, pt.zg * gz);

@@ -63,12 +63,12 @@ void Compute_PY_At_Output_Depths() {
   }
 
   Assign_PY_Output_Depths_To_Layers(n);
-  for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
+  for (std::int32_t L = 1; L <= M.soil_layers.i_Number_of_Layers; ++L) {
     // The criteria use the equivalent depth only where the solution did.
-    M.i_Rock_Layer_Count = M.b_Below_Rock_Layer(L) ? 1 : 0;
-    if (M.i_TopNodeInLayer(L) == 0) continue;
-    M.i_First_Node_py = M.i_TopNodeInLayer(L);
-    M.i_Last_Node_py = M.i_BottomNodeInLayer(L);
+    M.soil_layers.i_Rock_Layer_Count = M.soil_layers.b_Below_Rock_Layer(L) ? 1 : 0;
+    if (M.soil_layers.i_TopNodeInLayer(L) == 0) continue;
+    M.soil_layers.i_First_Node_py = M.soil_layers.i_TopNodeInLayer(L);
+    M.soil_layers.i_Last_Node_py = M.soil_layers.i_BottomNodeInLayer(L);
     Call_PY_Criterion(L);
     if (Failed()) return;
     Report_File.blank_lines(3);

@@ -26,11 +26,11 @@ struct Field_Test {
 
 const Field_Test* fn_Field_Test(std::int32_t code) {
   static const Field_Test kTests[4] = {
-      {&M.SPT_Blowcount, "Standard Penetration Test", "SPT  N60-value", " blows/ft",
+      {&M.soil_profile.SPT_Blowcount, "Standard Penetration Test", "SPT  N60-value", " blows/ft",
        " blows/0.3 m"},
-      {&M.Cone_Tip_Resistance, "Cone Penetration Test", "CPT qc", " psi", " kPa"},
-      {&M.Dilatometer_Modulus, "Dilatometer Test", "DMT Edmt", " psi", " kPa"},
-      {&M.Pressuremeter_Modulus, "Pressuremeter Test", "DMT Epmt    ", " psi", " kPa"},
+      {&M.soil_profile.Cone_Tip_Resistance, "Cone Penetration Test", "CPT qc", " psi", " kPa"},
+      {&M.soil_profile.Dilatometer_Modulus, "Dilatometer Test", "DMT Edmt", " psi", " kPa"},
+      {&M.soil_profile.Pressuremeter_Modulus, "Pressuremeter Test", "DMT Epmt    ", " psi", " kPa"},
   };
   if (code < 1 || code > 4) return nullptr;
   return &kTests[code - 1];
@@ -40,10 +40,11 @@ const Field_Test* fn_Field_Test(std::int32_t code) {
 
 double fn_Initial_PY_Modulus_at_Depth_X(std::int32_t L, std::int32_t unit_system, double z) {
   const std::int32_t t = 2 * L - 1, b = 2 * L;
-  const std::int32_t code = M.Field_Test_Type(t);  // the top point's test holds for the layer
+  const std::int32_t code =
+      M.soil_profile.Field_Test_Type(t);  // the top point's test holds for the layer
   const Field_Test* test = fn_Field_Test(code);
   if (test == nullptr || (unit_system != USCS && unit_system != SI)) return 0.0;
-  const double D1 = M.Profile_Depth(t), D2 = M.Profile_Depth(b);
+  const double D1 = M.soil_profile.Profile_Depth(t), D2 = M.soil_profile.Profile_Depth(b);
   if (D2 == D1) {
     // A layer of zero thickness has no gradient to follow.
     Report_Zero_Thickness_Layer(L, z);
@@ -51,7 +52,7 @@ double fn_Initial_PY_Modulus_at_Depth_X(std::int32_t L, std::int32_t unit_system
   }
   const auto& V = *test->values;
   const double v = V(t) + (z - D1) * (V(b) - V(t)) / (D2 - D1);
-  M.PY_Cone_Tip_Resistance = v;
+  M.py_point.PY_Cone_Tip_Resistance = v;
   if (unit_system == USCS) {
     switch (code) {
       case 1:
@@ -104,10 +105,10 @@ void Compute_PY_Piedmont_Residual(std::int32_t L) {
     Write_PY_Block_Title("p-y Curve Computed Using the Piedmont Residual Soil Criteria");
     Write_PY_Block_Integer("Soil Layer Number", "I10", L);
     Write_PY_Block_Location(L, pt, b);
-    if (const Field_Test* test = fn_Field_Test(M.Field_Test_Type(2 * L - 1))) {
+    if (const Field_Test* test = fn_Field_Test(M.soil_profile.Field_Test_Type(2 * L - 1))) {
       Write_Value_Label("Type of Field Test");
       Report_File.line(test->name);
-      Write_PY_Block_Real(test->value_label, "F12.3", M.PY_Cone_Tip_Resistance,
+      Write_PY_Block_Real(test->value_label, "F12.3", M.py_point.PY_Cone_Tip_Resistance,
                           us ? test->us_unit : test->si_unit);
     }
     Write_Value_Label("Initial p-y Modulus from Field Tests");

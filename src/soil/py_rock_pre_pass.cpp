@@ -24,7 +24,7 @@ namespace {
 constexpr double kInitial_Soil_Modulus = 50000.0;
 
 bool Takes_Part(std::int32_t L, Rock_Pre_Pass_Codes codes) {
-  if (M.i_TopNodeInLayer(L) == 0) return false;
+  if (M.soil_layers.i_TopNodeInLayer(L) == 0) return false;
   const std::string_view c = fn_Layer_Code(L);
   if (c == "Vuggy LS") return true;
   return c == "MassRock" && codes == Rock_Pre_Pass_Codes::Vuggy_Limestone_And_Massive_Rock;
@@ -61,7 +61,8 @@ bool Set_Initial_Soil_Moduli(Rock_Pre_Pass_Codes codes) {
   if (n < 1) return true;
 
   std::int64_t layers = 0;
-  for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) layers += Takes_Part(L, codes);
+  for (std::int32_t L = 1; L <= M.soil_layers.i_Number_of_Layers; ++L)
+    layers += Takes_Part(L, codes);
   if (layers == 0) return true;
 
   std::copy(M.warnings.Warning_Count.data(),
@@ -71,24 +72,24 @@ bool Set_Initial_Soil_Moduli(Rock_Pre_Pass_Codes codes) {
 
   // The first node step. The count of rock-like layers is not reset: it runs on from the
   // last pass.
-  for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
+  for (std::int32_t L = 1; L <= M.soil_layers.i_Number_of_Layers; ++L) {
     if (!Takes_Part(L, codes)) continue;
-    M.i_First_Node_py = M.i_TopNodeInLayer(L);
-    M.i_Last_Node_py = M.i_BottomNodeInLayer(L);
+    M.soil_layers.i_First_Node_py = M.soil_layers.i_TopNodeInLayer(L);
+    M.soil_layers.i_Last_Node_py = M.soil_layers.i_BottomNodeInLayer(L);
     Call_PY_Criterion(L);
-    if (M.i_Rock_Layer_Count > 0) M.b_Below_Rock_Layer(L) = true;
+    if (M.soil_layers.i_Rock_Layer_Count > 0) M.soil_layers.b_Below_Rock_Layer(L) = true;
     if (Failed()) return false;
-    M.i_Rock_Layer_Count += 1;
+    M.soil_layers.i_Rock_Layer_Count += 1;
   }
 
   // The other n - 1 node steps: the count is positive from the first layer on, so every
   // such layer is flagged.
   const std::int64_t repeats = n - 1;
   if (repeats == 0) return true;
-  for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
-    if (Takes_Part(L, codes)) M.b_Below_Rock_Layer(L) = true;
+  for (std::int32_t L = 1; L <= M.soil_layers.i_Number_of_Layers; ++L) {
+    if (Takes_Part(L, codes)) M.soil_layers.b_Below_Rock_Layer(L) = true;
   }
-  M.i_Rock_Layer_Count += static_cast<std::int32_t>(repeats * layers);
+  M.soil_layers.i_Rock_Layer_Count += static_cast<std::int32_t>(repeats * layers);
   Repeat_Registered_Warnings(repeats);
   return true;
 }

@@ -11,7 +11,7 @@ namespace kavro {
 bool PY_Look_Up_Diameter(const PY_Point& pt, double& b) {
   Pile_Properties_At_Node(pt.i, pt.x);
   b = M.at_depth.Diameter_at_X;
-  M.PY_Diameter = b;
+  M.py_point.PY_Diameter = b;
   return !Failed();
 }
 

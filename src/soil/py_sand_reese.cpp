@@ -187,7 +187,7 @@ void Write_Sand_Block(std::int32_t L, const PY_Point& pt, double H, double b, do
   Write_PY_Block_Integer("Soil Layer Number          ", "I12", L);
   Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L),
                                           " below pile head  "}),
-                      "F12.3", M.Layer_Top(L) / ft, depth_unit);
+                      "F12.3", M.soil_layers.Layer_Top(L) / ft, depth_unit);
   Write_PY_Block_Real("Depth of p-y curve below pile head     ", "F12.3", pt.z / ft, depth_unit);
   Write_PY_Block_Real("Depth of p-y curve below ground surface", "F12.3", pt.zg / ft, depth_unit);
   Write_PY_Block_Real("Equiv. depth of p-y curve below ground surface", "F12.3", H / ft,
@@ -231,7 +231,7 @@ void Write_Sand_Block(std::int32_t L, const PY_Point& pt, double H, double b, do
   Write_PY_Block_Real("y-multiplier           ", "F12.5", ymult);
   Report_File.end_line();
 
-  if (M.i_Rock_Layer_Count != 0) {
+  if (M.soil_layers.i_Rock_Layer_Count != 0) {
     Report_File.line("This layer is below one or more layers of rock. In this case, the layering ");
     Report_File.line("correction is not used and the true depth below the ground surface is used ");
     Report_File.write("(A,/)", {"when computing the p-y curve. "});
@@ -272,16 +272,16 @@ void Compute_PY_Sand_Reese(std::int32_t L) {
     // generic units the default records its runtime error and gives 0: the point is still
     // evaluated, and the next status test ends the criterion.
     double k;
-    const bool default_k = M.Layer_k_Top(L) <= 0.0;
+    const bool default_k = M.soil_layers.Layer_k_Top(L) <= 0.0;
     if (default_k) {
-      M.Layer_k_Top(L) = 0.0;
-      M.Layer_k_Bottom(L) = 0.0;
+      M.soil_layers.Layer_k_Top(L) = 0.0;
+      M.soil_layers.Layer_k_Bottom(L) = 0.0;
       k = fn_Default_k_Sand(phi, gamma, M.options.IUNITS);
     } else {
-      k = M.Layer_k_Top(L);
-      if (M.Layer_k_Bottom(L) != k) {
-        k = k + (pt.z - M.Layer_Top(L)) * (M.Layer_k_Bottom(L) - k) /
-                    (M.Layer_Bottom(L) - M.Layer_Top(L));
+      k = M.soil_layers.Layer_k_Top(L);
+      if (M.soil_layers.Layer_k_Bottom(L) != k) {
+        k = k + (pt.z - M.soil_layers.Layer_Top(L)) * (M.soil_layers.Layer_k_Bottom(L) - k) /
+                    (M.soil_layers.Layer_Bottom(L) - M.soil_layers.Layer_Top(L));
       }
     }
 

@@ -44,12 +44,12 @@ void Report_Zero_Cohesion() {
 }  // namespace
 
 void Compute_PY_Soft_Clay(std::int32_t L) {
-  if (M.i_Last_Node_py < M.i_First_Node_py) return;
+  if (M.soil_layers.i_Last_Node_py < M.soil_layers.i_First_Node_py) return;
   if (!fn_Clay_Slope_Angle_Usable(L)) return;
   const bool print = fn_PY_Print_Mode();
   const bool us = M.options.IUNITS == USCS;
-  M.PY_J_Input = M.PY_J_Soft_Clay;
-  const double J = M.PY_J_Input;
+  M.py_point.PY_J_Input = M.py_point.PY_J_Soft_Clay;
+  const double J = M.py_point.PY_J_Input;
   const double theta = M.geometry.Effective_Slope_Angle;
   const double t = std::fabs(theta);
   const Slope_Factors f = fn_Slope_Factors(0.70710678119);
@@ -72,7 +72,7 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
       }
       e50 = kE50_Default[c - 1];
     }
-    if (pt.i > M.i_First_Node_py && cu < 1e-10) {
+    if (pt.i > M.soil_layers.i_First_Node_py && cu < 1e-10) {
       Report_Zero_Cohesion();
       return false;
     }

@@ -41,7 +41,7 @@ void Report_Zero_Cohesion() {
 }  // namespace
 
 void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
-  if (M.i_Last_Node_py < M.i_First_Node_py) return;
+  if (M.soil_layers.i_Last_Node_py < M.soil_layers.i_First_Node_py) return;
   if (!fn_Clay_Slope_Angle_Usable(L)) return;
   const bool print = fn_PY_Print_Mode();
   const bool us = M.options.IUNITS == USCS;
@@ -54,7 +54,7 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
     if (!fn_Soft_Clay_Point(pt, true, v)) return false;
     const double b = v.b, cu = v.cu, gamma = v.gamma, J = v.J, pmult = v.pmult, ymult = v.ymult;
     double e50 = v.e50;
-    if (pt.i > M.i_First_Node_py && cu < 1e-10) {
+    if (pt.i > M.soil_layers.i_First_Node_py && cu < 1e-10) {
       Report_Zero_Cohesion();
       return false;
     }

@@ -84,7 +84,7 @@ void Dry_Stiff_Clay_Deflections(double y50, double (&y)[17]) {
 }
 
 bool fn_Start_Dry_Stiff_Clay(std::int32_t L, Dry_Stiff_Clay variant) {
-  if (M.i_Last_Node_py < M.i_First_Node_py) return false;
+  if (M.soil_layers.i_Last_Node_py < M.soil_layers.i_First_Node_py) return false;
   if (variant == Dry_Stiff_Clay::Plain) {
     M.options.Number_of_Cycles = fn_Max(1.0, M.options.Number_of_Cycles);
   } else if (M.options.Number_of_Cycles == 0.0) {
@@ -103,11 +103,11 @@ bool fn_Dry_Stiff_Clay_Point(std::int32_t L, const PY_Point& pt, Dry_Stiff_Clay 
   // The variant with k makes no test here; the routine sets no status anyway.
   if (variant == Dry_Stiff_Clay::Plain && Failed()) return false;
   v.b = M.at_depth.Diameter_at_X;
-  M.PY_Diameter = v.b;
+  M.py_point.PY_Diameter = v.b;
   v.cu = fn_Cu_at_Depth_X(pt.z);
   if (Failed()) return false;
-  const bool at_interface = M.b_AtNode;
-  M.PY_Cohesion = v.cu;
+  const bool at_interface = M.soil_lookup.b_AtNode;
+  M.py_point.PY_Cohesion = v.cu;
   if (L == 1) {
     fn_Avg_Cu_to_Depth_X(pt.z);  // only for its check of the depth
     if (Failed()) return false;
@@ -117,14 +117,14 @@ bool fn_Dry_Stiff_Clay_Point(std::int32_t L, const PY_Point& pt, Dry_Stiff_Clay 
   v.e50 = fn_E50_at_Depth_X(pt.z);
   if (Failed()) return false;
 
-  const bool first = pt.i == M.i_First_Node_py;
+  const bool first = pt.i == M.soil_layers.i_First_Node_py;
   if (!first && v.cu < 1e-10) {
     Report_Zero_Cohesion(variant);
     return false;
   }
   if (!at_interface) Warn_Strength(v.cu, variant);
   // Stored for the record only; neither criterion reads it.
-  M.PY_Avg_Cohesion = first ? v.cu : (cu_previous + v.cu) / 2.0;
+  M.py_point.PY_Avg_Cohesion = first ? v.cu : (cu_previous + v.cu) / 2.0;
   cu_previous = v.cu;
 
   v.strength_class = 0;

@@ -26,11 +26,12 @@ constexpr double kK_Cyclic_SI[4] = {27144.71, 54289.4, 108578.9, 217157.7};
 // value, in the layer table for the rest of the run; only a top value of exactly 0 asks
 // for the default.
 double Subgrade_Modulus(std::int32_t L, double z, int strength_class, bool cyclic) {
-  const double kt = M.Layer_k_Top(L);
-  if (M.Layer_k_Bottom(L) <= 0.0) M.Layer_k_Bottom(L) = kt;
-  const double kb = M.Layer_k_Bottom(L);
-  double k =
-      kt == kb ? kt : kt + (z - M.Layer_Top(L)) * (kb - kt) / (M.Layer_Bottom(L) - M.Layer_Top(L));
+  const double kt = M.soil_layers.Layer_k_Top(L);
+  if (M.soil_layers.Layer_k_Bottom(L) <= 0.0) M.soil_layers.Layer_k_Bottom(L) = kt;
+  const double kb = M.soil_layers.Layer_k_Bottom(L);
+  double k = kt == kb ? kt
+                      : kt + (z - M.soil_layers.Layer_Top(L)) * (kb - kt) /
+                                 (M.soil_layers.Layer_Bottom(L) - M.soil_layers.Layer_Top(L));
   if (kt == 0.0 && strength_class > 0) {
     if (M.options.IUNITS == USCS) k = (cyclic ? kK_Cyclic_US : kK_Static_US)[strength_class - 1];
     if (M.options.IUNITS == SI) k = (cyclic ? kK_Cyclic_SI : kK_Static_SI)[strength_class - 1];

@@ -55,7 +55,7 @@ void Report_Zero_Cohesion() {
 }  // namespace
 
 void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
-  if (M.i_Last_Node_py < M.i_First_Node_py) return;
+  if (M.soil_layers.i_Last_Node_py < M.soil_layers.i_First_Node_py) return;
   if (!fn_Clay_Slope_Angle_Usable(L)) return;
   const bool print = fn_PY_Print_Mode();
   const bool us = M.options.IUNITS == USCS;
@@ -73,16 +73,16 @@ void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
     Pile_Properties_At_Node(pt.i, pt.x);
     if (Failed()) return false;
     const double b = M.at_depth.Diameter_at_X;
-    M.PY_Diameter = b;
+    M.py_point.PY_Diameter = b;
     const double cu = fn_Cu_at_Depth_X(pt.z);
     if (Failed()) return false;
-    M.PY_Cohesion = cu;
-    const bool first = pt.i == M.i_First_Node_py;
+    M.py_point.PY_Cohesion = cu;
+    const bool first = pt.i == M.soil_layers.i_First_Node_py;
     if (!first && cu < 1e-10) {
       Report_Zero_Cohesion();
       return false;
     }
-    if (!M.b_AtNode) {
+    if (!M.soil_lookup.b_AtNode) {
       if (us) {
         if (cu < Psi_500_Psf) Add_Warning(msg::Stiff_Clay_Water_Strength_Low_US);
         if (cu > Psi_8000_Psf) Add_Warning(msg::Stiff_Clay_Water_Strength_High_US);
@@ -103,13 +103,15 @@ void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
       ca = (cu_previous + cu) / 2.0;
     }
     cu_previous = cu;
-    M.PY_Avg_Cohesion = ca;
+    M.py_point.PY_Avg_Cohesion = ca;
 
-    if (M.Layer_k_Bottom(L) <= 0.0) M.Layer_k_Bottom(L) = M.Layer_k_Top(L);
-    const double kt = M.Layer_k_Top(L), kb = M.Layer_k_Bottom(L);
+    if (M.soil_layers.Layer_k_Bottom(L) <= 0.0)
+      M.soil_layers.Layer_k_Bottom(L) = M.soil_layers.Layer_k_Top(L);
+    const double kt = M.soil_layers.Layer_k_Top(L), kb = M.soil_layers.Layer_k_Bottom(L);
     double k = kt;
     if (kb != kt) {
-      k = kt + (kb - kt) * (pt.z - M.Layer_Top(L)) / (M.Layer_Bottom(L) - M.Layer_Top(L));
+      k = kt + (kb - kt) * (pt.z - M.soil_layers.Layer_Top(L)) /
+                   (M.soil_layers.Layer_Bottom(L) - M.soil_layers.Layer_Top(L));
     }
     const int c = Strength_Class(cu);
     if (kt <= 0.0 && c > 0) {

@@ -12,10 +12,10 @@
 namespace kavro {
 
 double fn_User_PY_p_at_y(double y, std::int32_t j) {
-  const std::int32_t n = M.i_UserPY_Points(j);
+  const std::int32_t n = M.user_py.i_UserPY_Points(j);
   if (n < 1) return 0.0;
-  auto Y = [j](std::int32_t k) { return M.UserPY_y(k, j); };
-  auto P = [j](std::int32_t k) { return M.UserPY_p(k, j); };
+  auto Y = [j](std::int32_t k) { return M.user_py.UserPY_y(k, j); };
+  auto P = [j](std::int32_t k) { return M.user_py.UserPY_p(k, j); };
   if (y == Y(1)) return P(1);
   if (y > Y(n)) return P(n);  // flat beyond the last pair
   for (std::int32_t k = 2; k <= n; ++k) {
@@ -32,7 +32,7 @@ namespace {
 
 // A curve needs two pairs and a non-zero second deflection to give an initial modulus.
 bool User_Curve_Is_Usable(std::int32_t L, std::int32_t j) {
-  if (M.i_UserPY_Points(j) >= 2 && M.UserPY_y(2, j) != 0.0) return true;
+  if (M.user_py.i_UserPY_Points(j) >= 2 && M.user_py.UserPY_y(2, j) != 0.0) return true;
   for (Text_File* f : {&Report_File, &Message_File}) {
     f->line(msg::Short_User_PY_Curve.heading);
     f->end_line();
@@ -58,14 +58,14 @@ void Compute_PY_User_Input_Curves(std::int32_t L) {
   PY_Point_Loop([&](const PY_Point& pt) {
     Pile_Properties_At_Node(pt.i, pt.x);
     const double b = M.at_depth.Diameter_at_X;
-    M.PY_Diameter = b;
+    M.py_point.PY_Diameter = b;
     const double pmult = fn_pMult_at_Depth_X(pt.z);
     if (Failed()) return false;
     const double ymult = fn_yMult_at_Depth_X(pt.z);
     if (Failed()) return false;
     if (!User_Curve_Is_Usable(L, jt) || !User_Curve_Is_Usable(L, jb)) return false;
 
-    const double Dt = M.UserPY_Depth(jt), Db = M.UserPY_Depth(jb);
+    const double Dt = M.user_py.UserPY_Depth(jt), Db = M.user_py.UserPY_Depth(jb);
     if (Db == Dt) {
       Report_Zero_Thickness_Layer(L, pt.x);
       return false;
@@ -86,8 +86,8 @@ void Compute_PY_User_Input_Curves(std::int32_t L) {
     if (!print) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
       if (std::fabs(y) < 1e-14) {
-        const double s_top = M.UserPY_p(2, jt) / M.UserPY_y(2, jt);
-        const double s_bot = M.UserPY_p(2, jb) / M.UserPY_y(2, jb);
+        const double s_top = M.user_py.UserPY_p(2, jt) / M.user_py.UserPY_y(2, jt);
+        const double s_bot = M.user_py.UserPY_p(2, jb) / M.user_py.UserPY_y(2, jb);
         M.nodes.Node_Es(pt.i) = inside ? between(s_top, s_bot) : 0.0;
       } else {
         M.nodes.Node_Es(pt.i) = pmult * p_of_y(y) / (ymult * y);
@@ -101,7 +101,7 @@ void Compute_PY_User_Input_Curves(std::int32_t L) {
     Write_PY_Block_Integer("Soil Layer Number           ", "I12", L);
     Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L),
                                             " below pile head  "}),
-                        "F12.3", M.Layer_Top(L) / ft, M.labels.Label_Depth.view());
+                        "F12.3", M.soil_layers.Layer_Top(L) / ft, M.labels.Label_Depth.view());
     const std::string_view depth_unit =
         us ? M.labels.Label_Depth.view() : M.labels.Label_Length.view();
     Write_PY_Block_Real("Depth of p-y curve below pile head       ", "F12.3", pt.z / ft,

@@ -26,10 +26,10 @@ void Compute_PY_Vuggy_Limestone(std::int32_t L) {
     const double gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
     if (Failed()) return false;
     const double su = qu / 2.0;
-    M.PY_Cohesion = su;
+    M.py_point.PY_Cohesion = su;
 
     // The top of the layer may take a blend of two layers' strengths: not checked there.
-    if (pt.z > M.Layer_Top(L)) {
+    if (pt.z > M.soil_layers.Layer_Top(L)) {
       if ((M.options.IUNITS == USCS && (qu < 1000.0 || qu > 2500.0)) ||
           (M.options.IUNITS == SI && (qu < 6894.76 || qu > 17236.89)))
         Add_Warning(msg::Vuggy_Limestone_Strength_Range);

@@ -56,10 +56,10 @@ void Report_k_rm_Out_Of_Range(std::int32_t L, double z) {
   Report_File.line("   Depth        k_rm   ");
   Report_File.write("(T4,A)", {M.labels.Label_Length.view()});
   Report_File.line("----------   ----------");
-  for (std::int32_t k = 1; k <= M.i_Number_of_Profile_Points; ++k) {
-    Write_Real_Value(M.Profile_Depth(k), 10);
+  for (std::int32_t k = 1; k <= M.soil_profile.i_Number_of_Profile_Points; ++k) {
+    Write_Real_Value(M.soil_profile.Profile_Depth(k), 10);
     Write_Blanks(3);
-    Write_Real_Value(M.k_rm(k), 10);
+    Write_Real_Value(M.soil_profile.k_rm(k), 10);
     End_Report_Line();
   }
   End_Report_Line();
@@ -101,11 +101,11 @@ void Report_Curve_Quotient(std::int32_t L, double z, double q) {
 // Depth below the top of the rock: from the top of layer L, through every layer of weak
 // rock, vuggy limestone or massive rock directly above it.
 double fn_Depth_Below_Rock_Top(std::int32_t L, double z) {
-  double xr = z + 1e-8 - M.Layer_Top(L);
+  double xr = z + 1e-8 - M.soil_layers.Layer_Top(L);
   for (std::int32_t j = L - 1; j >= 1; --j) {
     const std::string_view c = fn_Layer_Code(j);
     if (c != "WeakRock" && c != "Vuggy LS" && c != "MassRock") break;
-    xr += M.Layer_Bottom(j) - M.Layer_Top(j);
+    xr += M.soil_layers.Layer_Bottom(j) - M.soil_layers.Layer_Top(j);
   }
   return xr;
 }
@@ -125,7 +125,7 @@ void Compute_PY_Weak_Rock(std::int32_t L) {
     if (Failed()) return false;
 
     // The strength at an interface is a blend of two layers: it is not checked.
-    if (!M.b_AtNode) {
+    if (!M.soil_lookup.b_AtNode) {
       if (M.options.IUNITS == USCS) {
         if (qu < 100.0) Add_Warning(msg::Weak_Rock_Strength_Low_US);
         if (qu > 1000.0) Add_Warning(msg::Weak_Rock_Strength_High_US);
@@ -146,7 +146,7 @@ void Compute_PY_Weak_Rock(std::int32_t L) {
     if (Failed()) return false;
     const double alpha_r = 1.0 - 0.006666666667 * RQD;
 
-    if (qu < 1e-10 && pt.i > M.i_First_Node_py) {
+    if (qu < 1e-10 && pt.i > M.soil_layers.i_First_Node_py) {
       Report_Zero_Strength_16();
       return false;
     }

@@ -244,34 +244,34 @@ TEST_F(Analyses_Run, LRFDRunsFormTheDistributedLoadsInEverySolution) {
 // limestone placeholder stops the set-up at its first call.
 TEST_F(Analyses_Run, VuggyLimestoneAloneJoinsThePassAtZeroDeflection) {
   M.options.IterationsLimit = 0;  // the set-up alone
-  M.i_Number_of_Unit_Weight_Points = 2;
-  M.Unit_Weight_Depth(1) = 0.0;
-  M.Unit_Weight_Depth(2) = 2.0 * M.geometry.Pile_Length;
-  M.Unit_Weight(1) = M.Unit_Weight(2) = 0.04;
-  M.Soil_Strength(1) = M.Soil_Strength(2) = 1500.0;
+  M.soil_profile.i_Number_of_Unit_Weight_Points = 2;
+  M.soil_profile.Unit_Weight_Depth(1) = 0.0;
+  M.soil_profile.Unit_Weight_Depth(2) = 2.0 * M.geometry.Pile_Length;
+  M.soil_profile.Unit_Weight(1) = M.soil_profile.Unit_Weight(2) = 0.04;
+  M.soil_profile.Soil_Strength(1) = M.soil_profile.Soil_Strength(2) = 1500.0;
   Open();
   for (const char* code : {"MassRock", "Vuggy LS"}) {
     SCOPED_TRACE(code);
     for (std::int32_t t = 1; t <= Soil_Type_Codes; ++t) {
-      if (M.soil_types.Soil_Type_Code(t) == code) M.i_SoilLayer_py_Type(1) = t;
+      if (M.soil_types.Soil_Type_Code(t) == code) M.soil_layers.i_SoilLayer_py_Type(1) = t;
     }
-    M.i_Rock_Layer_Count = 5;
-    M.b_Below_Rock_Layer(1) = false;
+    M.soil_layers.i_Rock_Layer_Count = 5;
+    M.soil_layers.b_Below_Rock_Layer(1) = false;
     const Driven_Result r = Run_Driven_Solution(Pushover_Solution, kFree_Head_Shear, 1);
     if (std::string(code) == "MassRock") {
       EXPECT_EQ(r.outcome, Driven_Outcome::Iteration_Limit);
-      EXPECT_EQ(M.i_Rock_Layer_Count, 5);
-      EXPECT_FALSE(M.b_Below_Rock_Layer(1));
+      EXPECT_EQ(M.soil_layers.i_Rock_Layer_Count, 5);
+      EXPECT_FALSE(M.soil_layers.b_Below_Rock_Layer(1));
       continue;
     }
-    EXPECT_TRUE(M.b_Below_Rock_Layer(1));
+    EXPECT_TRUE(M.soil_layers.b_Below_Rock_Layer(1));
     if (M.run.i_Error_Status == 999) {
       EXPECT_EQ(r.outcome, Driven_Outcome::Failed);
       EXPECT_EQ(r.iteration, 0);
-      EXPECT_EQ(M.i_Rock_Layer_Count, 5);
+      EXPECT_EQ(M.soil_layers.i_Rock_Layer_Count, 5);
     } else {
       EXPECT_EQ(r.outcome, Driven_Outcome::Iteration_Limit);
-      EXPECT_EQ(M.i_Rock_Layer_Count, 5 + M.nodes.i_Number_of_Nodes);
+      EXPECT_EQ(M.soil_layers.i_Rock_Layer_Count, 5 + M.nodes.i_Number_of_Nodes);
     }
   }
   Finish();

@@ -133,33 +133,33 @@ class Load_Case_Run : public ::testing::Test {
   // One elastic-subgrade layer from the ground surface (at the pile head) to well below
   // the tip.
   void Set_Elastic_Subgrade(double k) {
-    M.i_Number_of_Layers = 1;
+    M.soil_layers.i_Number_of_Layers = 1;
     for (std::int32_t t = 1; t <= Soil_Type_Codes; ++t) {
-      if (M.soil_types.Soil_Type_Code(t) == "Elast SG") M.i_SoilLayer_py_Type(1) = t;
+      if (M.soil_types.Soil_Type_Code(t) == "Elast SG") M.soil_layers.i_SoilLayer_py_Type(1) = t;
     }
-    M.Layer_Top(1) = M.geometry.Ground_Surface_Depth;
-    M.Layer_Bottom(1) = 2.0 * M.geometry.Pile_Length;
-    M.i_Number_of_Profile_Points = 2;
-    M.Profile_Depth(1) = M.Layer_Top(1);
-    M.Profile_Depth(2) = M.Layer_Bottom(1);
-    M.Elastic_Subgrade_Modulus(1) = k;
-    M.Elastic_Subgrade_Modulus(2) = k;
+    M.soil_layers.Layer_Top(1) = M.geometry.Ground_Surface_Depth;
+    M.soil_layers.Layer_Bottom(1) = 2.0 * M.geometry.Pile_Length;
+    M.soil_profile.i_Number_of_Profile_Points = 2;
+    M.soil_profile.Profile_Depth(1) = M.soil_layers.Layer_Top(1);
+    M.soil_profile.Profile_Depth(2) = M.soil_layers.Layer_Bottom(1);
+    M.soil_profile.Elastic_Subgrade_Modulus(1) = k;
+    M.soil_profile.Elastic_Subgrade_Modulus(2) = k;
   }
 
   // One layer of input p-y curves, the same curve at its top and its bottom.
   void Set_User_PY_Soil(std::initializer_list<std::pair<double, double>> curve) {
     Set_Elastic_Subgrade(0.0);
     for (std::int32_t t = 1; t <= Soil_Type_Codes; ++t) {
-      if (M.soil_types.Soil_Type_Code(t) == "User p-y") M.i_SoilLayer_py_Type(1) = t;
+      if (M.soil_types.Soil_Type_Code(t) == "User p-y") M.soil_layers.i_SoilLayer_py_Type(1) = t;
     }
     for (std::int32_t j = 1; j <= 2; ++j) {
-      M.UserPY_Depth(j) = M.Profile_Depth(j);
-      M.i_UserPY_Points(j) = static_cast<std::int32_t>(curve.size());
+      M.user_py.UserPY_Depth(j) = M.soil_profile.Profile_Depth(j);
+      M.user_py.i_UserPY_Points(j) = static_cast<std::int32_t>(curve.size());
       std::int32_t k = 0;
       for (const auto& [y, p] : curve) {
         ++k;
-        M.UserPY_y(k, j) = y;
-        M.UserPY_p(k, j) = p;
+        M.user_py.UserPY_y(k, j) = y;
+        M.user_py.UserPY_p(k, j) = p;
       }
     }
   }

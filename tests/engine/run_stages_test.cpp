@@ -79,20 +79,20 @@ TEST_F(Run_Stages, SetUpOfAPileAnalysisBeforeItsLoadCases) {
   M.options.i_Analysis_Type = 0;  // an input that never set it: no section pass
   M.options.NumberPileIncrements = 70;
   M.geometry.Pile_Length = 27.3;  // 27.3 / 70 does not come back to 27.3 in 70 steps
-  M.i_Number_of_Layers = 2;
-  M.i_SoilLayer_py_Type(1) = 16;  // elastic subgrade: no layering correction
-  M.i_SoilLayer_py_Type(2) = 16;
-  M.i_Number_of_Unit_Weight_Points = 4;  // the soil the layering correction looks up
+  M.soil_layers.i_Number_of_Layers = 2;
+  M.soil_layers.i_SoilLayer_py_Type(1) = 16;  // elastic subgrade: no layering correction
+  M.soil_layers.i_SoilLayer_py_Type(2) = 16;
+  M.soil_profile.i_Number_of_Unit_Weight_Points = 4;  // the soil the layering correction looks up
   const double depths[4] = {2.0, 10.0, 10.0, 30.0};
   for (int j = 1; j <= 4; ++j) {
-    M.Unit_Weight_Depth(j) = depths[j - 1];
-    M.Unit_Weight(j) = 0.06;
+    M.soil_profile.Unit_Weight_Depth(j) = depths[j - 1];
+    M.soil_profile.Unit_Weight(j) = 0.06;
   }
   M.geometry.Ground_Surface_Depth = 2.0;
-  M.Layer_Top(1) = -5.0;
-  M.Layer_Bottom(1) = 10.0;
-  M.Layer_Top(2) = 12.0;
-  M.Layer_Bottom(2) = 30.0;
+  M.soil_layers.Layer_Top(1) = -5.0;
+  M.soil_layers.Layer_Bottom(1) = 10.0;
+  M.soil_layers.Layer_Top(2) = 12.0;
+  M.soil_layers.Layer_Bottom(2) = 30.0;
   M.options.PrintPYCurves = 1;
   M.options.UseLRFD = true;
   M.i_Number_of_Combinations = 4;
@@ -103,9 +103,9 @@ TEST_F(Run_Stages, SetUpOfAPileAnalysisBeforeItsLoadCases) {
   close_files();
 
   EXPECT_EQ(M.run.i_Error_Status, 181);
-  EXPECT_EQ(M.Layer_Top(1), 2.0);
-  EXPECT_EQ(M.Layer_Top(2), 10.0);
-  EXPECT_EQ(M.Layer_Top(3), 30.0);
+  EXPECT_EQ(M.soil_layers.Layer_Top(1), 2.0);
+  EXPECT_EQ(M.soil_layers.Layer_Top(2), 10.0);
+  EXPECT_EQ(M.soil_layers.Layer_Top(3), 30.0);
   EXPECT_EQ(M.nodes.i_Number_of_Nodes, 71);
   EXPECT_EQ(M.nodes.Increment_Length, 27.3 / 70);
   for (int i = 1; i < 71; ++i) EXPECT_EQ(M.nodes.Node_X(i), (i - 1) * (27.3 / 70)) << i;

@@ -15,20 +15,20 @@ void set_up_uscs_input() {
   M.run.b_Input_Converted = false;
   M.geometry.Pile_Length = 50.0;
   M.geometry.Ground_Surface_Depth = 2.0;
-  M.i_Number_of_Layers = 3;
-  M.i_SoilLayer_py_Type(1) = 6;   // Sand
-  M.i_SoilLayer_py_Type(2) = 1;   // SoftClay
-  M.i_SoilLayer_py_Type(3) = 10;  // WeakRock
-  M.Layer_Top(1) = 0.0;
-  M.Layer_Bottom(1) = 10.0;
-  M.Profile_Depth(2) = 10.0;
-  M.Unit_Weight_Depth(2) = 10.0;
-  M.Unit_Weight(1) = 120.0;
-  M.Friction_Angle(1) = 30.0;
-  M.Soil_Strength(3) = 1440.0;
-  M.Soil_Strength(5) = 1000.0;  // psi already
-  M.Soil_Strength(6) = 1200.0;
-  M.Residual_Strength(4) = 288.0;
+  M.soil_layers.i_Number_of_Layers = 3;
+  M.soil_layers.i_SoilLayer_py_Type(1) = 6;   // Sand
+  M.soil_layers.i_SoilLayer_py_Type(2) = 1;   // SoftClay
+  M.soil_layers.i_SoilLayer_py_Type(3) = 10;  // WeakRock
+  M.soil_layers.Layer_Top(1) = 0.0;
+  M.soil_layers.Layer_Bottom(1) = 10.0;
+  M.soil_profile.Profile_Depth(2) = 10.0;
+  M.soil_profile.Unit_Weight_Depth(2) = 10.0;
+  M.soil_profile.Unit_Weight(1) = 120.0;
+  M.soil_profile.Friction_Angle(1) = 30.0;
+  M.soil_profile.Soil_Strength(3) = 1440.0;
+  M.soil_profile.Soil_Strength(5) = 1000.0;  // psi already
+  M.soil_profile.Soil_Strength(6) = 1200.0;
+  M.soil_profile.Residual_Strength(4) = 288.0;
   M.Movement_Depth(2, 0) = 5.0;
   M.Soil_Movement(2, 0) = 0.5;
   M.Movement_Depth(100, 100) = 1.0;
@@ -38,7 +38,7 @@ void set_up_uscs_input() {
   M.PY_Depth(2) = 4.0;
   M.PY_Depth(3) = 5.0;  // beyond the count: not converted
   M.Modifier_Depth(80) = 2.0;
-  M.UserPY_Depth(7) = 15.0;
+  M.user_py.UserPY_Depth(7) = 15.0;
   M.sections.Pile_Section(1).Section_Length = 50.0;
   M.sections.Pile_Section(20).Section_Bottom = 1.5;
   M.LRFD_Dist_Depth(100, 100) = 10.0;
@@ -52,15 +52,15 @@ TEST(ConvertUnits, USCustomaryInputBecomesInchesAndPounds) {
   EXPECT_TRUE(M.run.b_Input_Converted);
   EXPECT_EQ(M.geometry.Pile_Length, 600.0);
   EXPECT_EQ(M.geometry.Ground_Surface_Depth, 24.0);
-  EXPECT_EQ(M.Layer_Bottom(1), 120.0);
-  EXPECT_EQ(M.Profile_Depth(2), 120.0);
-  EXPECT_EQ(M.Unit_Weight_Depth(2), 120.0);
-  EXPECT_EQ(M.Unit_Weight(1), 0.06944444444444445);
-  EXPECT_EQ(M.Friction_Angle(1), 30.0);
-  EXPECT_EQ(M.Soil_Strength(3), 10.0);
-  EXPECT_EQ(M.Soil_Strength(5), 1000.0);
-  EXPECT_EQ(M.Soil_Strength(6), 1200.0);
-  EXPECT_EQ(M.Residual_Strength(4), 2.0);
+  EXPECT_EQ(M.soil_layers.Layer_Bottom(1), 120.0);
+  EXPECT_EQ(M.soil_profile.Profile_Depth(2), 120.0);
+  EXPECT_EQ(M.soil_profile.Unit_Weight_Depth(2), 120.0);
+  EXPECT_EQ(M.soil_profile.Unit_Weight(1), 0.06944444444444445);
+  EXPECT_EQ(M.soil_profile.Friction_Angle(1), 30.0);
+  EXPECT_EQ(M.soil_profile.Soil_Strength(3), 10.0);
+  EXPECT_EQ(M.soil_profile.Soil_Strength(5), 1000.0);
+  EXPECT_EQ(M.soil_profile.Soil_Strength(6), 1200.0);
+  EXPECT_EQ(M.soil_profile.Residual_Strength(4), 2.0);
   EXPECT_EQ(M.Movement_Depth(2, 0), 60.0);
   EXPECT_EQ(M.Soil_Movement(2, 0), 0.5);
   EXPECT_EQ(M.Movement_Depth(100, 100), 12.0);
@@ -68,7 +68,7 @@ TEST(ConvertUnits, USCustomaryInputBecomesInchesAndPounds) {
   EXPECT_EQ(M.PY_Depth(2), 48.0);
   EXPECT_EQ(M.PY_Depth(3), 5.0);
   EXPECT_EQ(M.Modifier_Depth(80), 24.0);
-  EXPECT_EQ(M.UserPY_Depth(7), 180.0);
+  EXPECT_EQ(M.user_py.UserPY_Depth(7), 180.0);
   EXPECT_EQ(M.sections.Pile_Section(1).Section_Length, 600.0);
   EXPECT_EQ(M.sections.Pile_Section(20).Section_Bottom, 18.0);
   EXPECT_EQ(M.LRFD_Dist_Depth(100, 100), 120.0);
@@ -78,7 +78,7 @@ TEST(ConvertUnits, USCustomaryInputBecomesInchesAndPounds) {
   // A second call in the same run changes nothing.
   Convert_Input_Units_USCS();
   EXPECT_EQ(M.geometry.Pile_Length, 600.0);
-  EXPECT_EQ(M.Soil_Strength(3), 10.0);
+  EXPECT_EQ(M.soil_profile.Soil_Strength(3), 10.0);
 }
 
 TEST(ConvertUnits, SIRunsAreLeftAsRead) {
@@ -90,8 +90,8 @@ TEST(ConvertUnits, SIRunsAreLeftAsRead) {
     Convert_Input_Units_USCS();
     EXPECT_TRUE(M.run.b_Input_Converted);
     EXPECT_EQ(M.geometry.Pile_Length, 50.0);
-    EXPECT_EQ(M.Soil_Strength(3), 1440.0);
-    EXPECT_EQ(M.Unit_Weight(1), 120.0);
+    EXPECT_EQ(M.soil_profile.Soil_Strength(3), 1440.0);
+    EXPECT_EQ(M.soil_profile.Unit_Weight(1), 120.0);
     EXPECT_EQ(M.LRFD_Dist_Depth(100, 100), 10.0);
   }
 }
@@ -106,16 +106,16 @@ TEST(ConvertUnits, TheNextRunStartsFromTheUnconvertedInput) {
   Reset_Run_Model();
   EXPECT_EQ(M.geometry.Pile_Length, 50.0);
   EXPECT_EQ(M.geometry.Ground_Surface_Depth, 2.0);
-  EXPECT_EQ(M.Layer_Bottom(1), 10.0);
-  EXPECT_EQ(M.Unit_Weight(1), 120.0);
-  EXPECT_EQ(M.Soil_Strength(3), 1440.0);
-  EXPECT_EQ(M.Soil_Strength(5), 1000.0);
-  EXPECT_EQ(M.Residual_Strength(4), 288.0);
+  EXPECT_EQ(M.soil_layers.Layer_Bottom(1), 10.0);
+  EXPECT_EQ(M.soil_profile.Unit_Weight(1), 120.0);
+  EXPECT_EQ(M.soil_profile.Soil_Strength(3), 1440.0);
+  EXPECT_EQ(M.soil_profile.Soil_Strength(5), 1000.0);
+  EXPECT_EQ(M.soil_profile.Residual_Strength(4), 288.0);
   EXPECT_EQ(M.Movement_Depth(2, 0), 5.0);
   EXPECT_EQ(M.Movement_Depth(100, 100), 1.0);
   EXPECT_EQ(M.property_profile.Prop_Depth(2), 50.0);
   EXPECT_EQ(M.Modifier_Depth(80), 2.0);
-  EXPECT_EQ(M.UserPY_Depth(7), 15.0);
+  EXPECT_EQ(M.user_py.UserPY_Depth(7), 15.0);
   EXPECT_EQ(M.sections.Pile_Section(1).Section_Length, 50.0);
   EXPECT_EQ(M.sections.Pile_Section(20).Section_Bottom, 1.5);
   EXPECT_EQ(M.LRFD_Dist_Depth(100, 100), 10.0);
@@ -124,8 +124,8 @@ TEST(ConvertUnits, TheNextRunStartsFromTheUnconvertedInput) {
   M.options.IUNITS = 1;
   M.run.b_Input_Converted = false;
   Convert_Input_Units_USCS();
-  EXPECT_EQ(M.Layer_Bottom(1), 120.0);
-  EXPECT_EQ(M.Unit_Weight(1), 0.06944444444444445);
+  EXPECT_EQ(M.soil_layers.Layer_Bottom(1), 120.0);
+  EXPECT_EQ(M.soil_profile.Unit_Weight(1), 0.06944444444444445);
 
   // An SI run, or one that stopped before its conversion, is put back by nothing.
   Reset_Run_Model();

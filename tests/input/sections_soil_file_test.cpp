@@ -36,10 +36,10 @@ TEST(SectionsAndSoilInAFile, TheKeywordLoopReadsOnAfterThem) {
   EXPECT_DOUBLE_EQ(M.property_profile.Prop_Diameter(4), 0.58);
   EXPECT_DOUBLE_EQ(M.property_profile.Prop_Inertia(4), 0.0055e-12);  // mm^4 stored as m^4
   EXPECT_EQ(M.geometry.Pile_Length, 25.0);
-  EXPECT_EQ(M.i_Number_of_Layers, 2);
-  EXPECT_EQ(M.i_UserPY_Points(4), 1);
-  EXPECT_EQ(M.UserPY_p(1, 4), 80.0);
-  EXPECT_EQ(M.UserPY_Depth(4), 30.0);
+  EXPECT_EQ(M.soil_layers.i_Number_of_Layers, 2);
+  EXPECT_EQ(M.user_py.i_UserPY_Points(4), 1);
+  EXPECT_EQ(M.user_py.UserPY_p(1, 4), 80.0);
+  EXPECT_EQ(M.user_py.UserPY_Depth(4), 30.0);
   EXPECT_EQ(M.i_Number_of_Load_Cases, 1);
   const std::vector<std::string> m = run.messages();
   const char* progress[] = {"Reading section properties for Section 1",
@@ -67,17 +67,17 @@ TEST(SectionsAndSoilInAFile, ARepeatedSectionStartsAgain) {
   EXPECT_EQ(M.property_profile.i_Number_of_Property_Points, 2);
   EXPECT_EQ(M.property_profile.Prop_Depth(2), 7.0);
   EXPECT_EQ(M.sections.Pile_Section(2).i_Section_Type, 12);  // beyond the new count: kept
-  EXPECT_EQ(M.i_Number_of_Layers, 1);
-  EXPECT_EQ(M.i_Number_of_Profile_Points, 2);
+  EXPECT_EQ(M.soil_layers.i_Number_of_Layers, 1);
+  EXPECT_EQ(M.soil_profile.i_Number_of_Profile_Points, 2);
   EXPECT_EQ(M.geometry.Ground_Surface_Depth, -1.0);
-  EXPECT_EQ(M.Unit_Weight(2), 17.5);
-  EXPECT_EQ(M.Unit_Weight(4), 19.5);  // points beyond the new count keep their values
+  EXPECT_EQ(M.soil_profile.Unit_Weight(2), 17.5);
+  EXPECT_EQ(M.soil_profile.Unit_Weight(4), 19.5);  // points beyond the new count keep their values
 }
 
 TEST(SectionsAndSoilInAFile, AnErrorInsideStopsTheReading) {
   Input_Run run(kOptions + "SECTIONS\n1\n1\n16\nSOIL LAYERS\n1\n8 0 10\n17\n18\nEND\n", 0, 0);
   EXPECT_EQ(run.read(), 199);
-  EXPECT_EQ(M.i_Number_of_Layers, 0);  // never reached
+  EXPECT_EQ(M.soil_layers.i_Number_of_Layers, 0);  // never reached
   EXPECT_TRUE(has_line(run.messages(), "Reading section properties for Section 1"));
   EXPECT_FALSE(has_line(run.messages(), "Reading soil layering data"));
 }

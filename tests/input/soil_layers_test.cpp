@@ -24,14 +24,15 @@ struct Field {
   std::function<double(long j)> get;
   std::function<void(long j, double v)> set;
 };
-#define REAL_FIELD(F)                                                       \
-  Field {                                                                   \
-#F, [](long j) { return M.F(j); }, [](long j, double v) { M.F(j) = v; } \
+#define REAL_FIELD(F)                                                                              \
+  Field {                                                                                          \
+#F, [](long j) { return M.soil_profile.F(j); },                                                \
+                                                 [](long j, double v) { M.soil_profile.F(j) = v; } \
   }
-#define INT_FIELD(F)                                             \
-  Field {                                                        \
-#F, [](long j) { return static_cast<double>(M.F(j)); },        \
-        [](long j, double v) { M.F(j) = static_cast<std::int32_t>(v); } \
+#define INT_FIELD(F)                                                          \
+  Field {                                                                     \
+#F, [](long j) { return static_cast<double>(M.soil_profile.F(j)); },        \
+        [](long j, double v) { M.soil_profile.F(j) = static_cast<std::int32_t>(v); } \
   }
 const std::vector<Field>& Fields() {
   static const std::vector<Field> fields = {
@@ -56,8 +57,13 @@ const std::vector<Field>& Fields() {
       INT_FIELD(Rock_Type),
       INT_FIELD(Field_Test_Type),
       // the layer's k at its top (point 3) and bottom (point 4)
-      Field{"k", [](long j) { return j == 3 ? M.Layer_k_Top(2) : M.Layer_k_Bottom(2); },
-            [](long j, double v) { (j == 3 ? M.Layer_k_Top(2) : M.Layer_k_Bottom(2)) = v; }},
+      Field{"k",
+            [](long j) {
+              return j == 3 ? M.soil_layers.Layer_k_Top(2) : M.soil_layers.Layer_k_Bottom(2);
+            },
+            [](long j, double v) {
+              (j == 3 ? M.soil_layers.Layer_k_Top(2) : M.soil_layers.Layer_k_Bottom(2)) = v;
+            }},
   };
   return fields;
 }
@@ -163,16 +169,16 @@ TEST(ReadSoilLayers, EachSoilTypeStoresItsParametersAtBothPoints) {
     Read_Soil_Layers();
     ASSERT_EQ(M.run.i_Error_Status, 0);
     EXPECT_TRUE(io.consumed_exactly());
-    EXPECT_EQ(M.i_SoilLayer_py_Type(2), c.type);
-    EXPECT_EQ(M.i_Number_of_Layers, 2);
-    EXPECT_EQ(M.i_Number_of_Profile_Points, 4);
-    EXPECT_EQ(M.i_Number_of_Unit_Weight_Points, 4);
-    EXPECT_EQ(M.Layer_Top(2), 5.0);
-    EXPECT_EQ(M.Layer_Bottom(2), 20.0);
-    EXPECT_EQ(M.Profile_Depth(3), 5.0);
-    EXPECT_EQ(M.Profile_Depth(4), 20.0);
-    EXPECT_EQ(M.Unit_Weight_Depth(3), 5.0);
-    EXPECT_EQ(M.Unit_Weight_Depth(4), 20.0);
+    EXPECT_EQ(M.soil_layers.i_SoilLayer_py_Type(2), c.type);
+    EXPECT_EQ(M.soil_layers.i_Number_of_Layers, 2);
+    EXPECT_EQ(M.soil_profile.i_Number_of_Profile_Points, 4);
+    EXPECT_EQ(M.soil_profile.i_Number_of_Unit_Weight_Points, 4);
+    EXPECT_EQ(M.soil_layers.Layer_Top(2), 5.0);
+    EXPECT_EQ(M.soil_layers.Layer_Bottom(2), 20.0);
+    EXPECT_EQ(M.soil_profile.Profile_Depth(3), 5.0);
+    EXPECT_EQ(M.soil_profile.Profile_Depth(4), 20.0);
+    EXPECT_EQ(M.soil_profile.Unit_Weight_Depth(3), 5.0);
+    EXPECT_EQ(M.soil_profile.Unit_Weight_Depth(4), 20.0);
     EXPECT_EQ(M.geometry.Ground_Surface_Depth, 0.0);
     for (const Field& f : Fields()) {
       const auto it = c.want.find(f.name);
@@ -193,35 +199,36 @@ TEST(ReadSoilLayers, UserCurvesAtTheLayerTopAndBottom) {
   Read_Soil_Layers();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_TRUE(io.consumed_exactly());
-  EXPECT_EQ(M.UserPY_Depth(1), 0.0);
-  EXPECT_EQ(M.UserPY_Depth(2), 12.0);
-  EXPECT_EQ(M.Unit_Weight(1), 110.0);
-  EXPECT_EQ(M.Unit_Weight(2), 115.0);
-  EXPECT_EQ(M.i_UserPY_Points(1), 3);
-  EXPECT_EQ(M.i_UserPY_Points(2), 4);
-  EXPECT_EQ(M.UserPY_y(3, 1), 1.0);
-  EXPECT_EQ(M.UserPY_p(3, 1), 150.0);
-  EXPECT_EQ(M.UserPY_y(4, 2), 2.0);
-  EXPECT_EQ(M.UserPY_p(2, 2), 120.0);
-  EXPECT_EQ(M.i_Number_of_Profile_Points, 2);
+  EXPECT_EQ(M.user_py.UserPY_Depth(1), 0.0);
+  EXPECT_EQ(M.user_py.UserPY_Depth(2), 12.0);
+  EXPECT_EQ(M.soil_profile.Unit_Weight(1), 110.0);
+  EXPECT_EQ(M.soil_profile.Unit_Weight(2), 115.0);
+  EXPECT_EQ(M.user_py.i_UserPY_Points(1), 3);
+  EXPECT_EQ(M.user_py.i_UserPY_Points(2), 4);
+  EXPECT_EQ(M.user_py.UserPY_y(3, 1), 1.0);
+  EXPECT_EQ(M.user_py.UserPY_p(3, 1), 150.0);
+  EXPECT_EQ(M.user_py.UserPY_y(4, 2), 2.0);
+  EXPECT_EQ(M.user_py.UserPY_p(2, 2), 120.0);
+  EXPECT_EQ(M.soil_profile.i_Number_of_Profile_Points, 2);
 }
 
 TEST(ReadSoilLayers, ThreeLayersAndTheGroundSurface) {
   Reader_Fixture io(
       "3\n1 -2 5\n110 500 0.02\n115 800 0.01\n6 5 20\n115 30 90\n120 35 125\n"
       "18 20 40\n");
-  M.Unit_Weight(5) = kUntouched;
+  M.soil_profile.Unit_Weight(5) = kUntouched;
   Read_Soil_Layers();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_TRUE(io.consumed_exactly());
-  EXPECT_EQ(M.i_Number_of_Layers, 3);
-  EXPECT_EQ(M.i_Number_of_Profile_Points, 6);
+  EXPECT_EQ(M.soil_layers.i_Number_of_Layers, 3);
+  EXPECT_EQ(M.soil_profile.i_Number_of_Profile_Points, 6);
   EXPECT_EQ(M.geometry.Ground_Surface_Depth, -2.0);
-  EXPECT_EQ(M.Profile_Depth(1), -2.0);
-  EXPECT_EQ(M.Profile_Depth(5), 20.0);
-  EXPECT_EQ(M.Profile_Depth(6), 40.0);
-  EXPECT_EQ(M.Unit_Weight(5), 0.0);  // frozen soil has no unit weight, nor an earlier one
-  EXPECT_EQ(M.Friction_Angle(4), 35.0);
+  EXPECT_EQ(M.soil_profile.Profile_Depth(1), -2.0);
+  EXPECT_EQ(M.soil_profile.Profile_Depth(5), 20.0);
+  EXPECT_EQ(M.soil_profile.Profile_Depth(6), 40.0);
+  EXPECT_EQ(M.soil_profile.Unit_Weight(5),
+            0.0);  // frozen soil has no unit weight, nor an earlier one
+  EXPECT_EQ(M.soil_profile.Friction_Angle(4), 35.0);
   EXPECT_EQ(io.messages(), std::vector<std::string>{"Reading soil layering data"});
 }
 
@@ -307,7 +314,7 @@ TEST(ReadSoilLayersErrors, CountsAndCodes) {
   Reader_Fixture io("1\n13 0 10\n150 5000 12 0.25 40 2e6 1e6\n155 6000 0 0.3 50 3e6 1.5e6\n");
   Read_Soil_Layers();
   EXPECT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_EQ(M.Rock_Type(2), 12);
+  EXPECT_EQ(M.soil_profile.Rock_Type(2), 12);
 }
 
 }  // namespace

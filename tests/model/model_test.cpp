@@ -51,7 +51,7 @@ void leave_state_of_a_run() {
   M.warnings.b_Warning_Text_Printed(302) = true;
   M.run.i_Error_Status = 205;
   M.run.b_Stiffness_Run = true;
-  M.PY_J_Soft_Clay = 0.25;
+  M.py_point.PY_J_Soft_Clay = 0.25;
   M.nodes.Node_Y(1) = 0.3;
   M.nodes.Node_Y(502) = -0.01;
   M.nodes.Node_Y(Max_Node_Slots) = 9.0;
@@ -64,15 +64,15 @@ void leave_state_of_a_run() {
   M.case_results.Section_Max_Moment(20, 100) = 7.0;
   M.case_results.Section_Max_Shear(1, 1) = 8.0;
   M.case_results.Case_Top_Y(1) = 0.3;
-  M.Layer_Equivalent_Depth(1) = 3.0;
-  M.Layer_Equivalent_Depth(2) = 120.0;
-  M.Layer_Equivalent_Depth(40) = 960.0;
-  M.Layer_F0(2) = 5.0;
-  M.b_Below_Rock_Layer(1) = true;
-  M.b_Below_Rock_Layer(2) = true;
-  M.b_Below_Rock_Layer(40) = true;
-  M.i_Number_of_Layers = 3;
-  M.Soil_Strength(6) = 10.0;
+  M.soil_layers.Layer_Equivalent_Depth(1) = 3.0;
+  M.soil_layers.Layer_Equivalent_Depth(2) = 120.0;
+  M.soil_layers.Layer_Equivalent_Depth(40) = 960.0;
+  M.soil_layers.Layer_F0(2) = 5.0;
+  M.soil_layers.b_Below_Rock_Layer(1) = true;
+  M.soil_layers.b_Below_Rock_Layer(2) = true;
+  M.soil_layers.b_Below_Rock_Layer(40) = true;
+  M.soil_layers.i_Number_of_Layers = 3;
+  M.soil_profile.Soil_Strength(6) = 10.0;
   M.files.Input_File_Name = "/data/run1/pile.kvi";
   M.files.Report_File_Name = "/data/run1/pile.report.txt";
   M.files.Plot_File_Name = "/data/run1/pile.plot.txt";
@@ -109,7 +109,7 @@ TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
   EXPECT_EQ(M.options.Number_of_Cycles, 1.0);  // static loading, one cycle
   EXPECT_EQ(M.options.Printing_Increment, 1);
   EXPECT_FALSE(M.run.b_Stiffness_Run);
-  EXPECT_EQ(M.PY_J_Soft_Clay, 0.5);
+  EXPECT_EQ(M.py_point.PY_J_Soft_Clay, 0.5);
   EXPECT_EQ(M.nodes.Node_Y(1), 0.0);
   EXPECT_EQ(M.nodes.Node_Y(502), 0.0);
   EXPECT_EQ(M.nodes.Node_Y(Max_Node_Slots), 0.0);
@@ -120,12 +120,12 @@ TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
   EXPECT_EQ(M.case_results.Case_Node_EI(5, 5), 0.0);
   EXPECT_EQ(M.case_results.Section_Max_Moment(20, 100), 0.0);
   EXPECT_EQ(M.case_results.Section_Max_Shear(1, 1), 0.0);
-  EXPECT_EQ(M.Layer_Equivalent_Depth(1), 0.0);
-  EXPECT_EQ(M.Layer_Equivalent_Depth(2), -10000.0);
-  EXPECT_EQ(M.Layer_Equivalent_Depth(40), -10000.0);
-  EXPECT_FALSE(M.b_Below_Rock_Layer(1));  // the first layer too
-  EXPECT_FALSE(M.b_Below_Rock_Layer(2));
-  EXPECT_FALSE(M.b_Below_Rock_Layer(40));
+  EXPECT_EQ(M.soil_layers.Layer_Equivalent_Depth(1), 0.0);
+  EXPECT_EQ(M.soil_layers.Layer_Equivalent_Depth(2), -10000.0);
+  EXPECT_EQ(M.soil_layers.Layer_Equivalent_Depth(40), -10000.0);
+  EXPECT_FALSE(M.soil_layers.b_Below_Rock_Layer(1));  // the first layer too
+  EXPECT_FALSE(M.soil_layers.b_Below_Rock_Layer(2));
+  EXPECT_FALSE(M.soil_layers.b_Below_Rock_Layer(40));
   EXPECT_TRUE(M.files.Input_File_Name.is_blank());
   EXPECT_TRUE(M.files.Report_File_Name.is_blank());
   EXPECT_TRUE(M.files.Plot_File_Name.is_blank());
@@ -146,9 +146,9 @@ TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
   EXPECT_EQ(M.property_profile.Prop_Depth(6), 480.0);
   EXPECT_EQ(M.nodes.Node_Es(10), 55.0);
   EXPECT_EQ(M.case_results.Case_Top_Y(1), 0.3);
-  EXPECT_EQ(M.Layer_F0(2), 5.0);
-  EXPECT_EQ(M.i_Number_of_Layers, 3);
-  EXPECT_EQ(M.Soil_Strength(6), 10.0);
+  EXPECT_EQ(M.soil_layers.Layer_F0(2), 5.0);
+  EXPECT_EQ(M.soil_layers.i_Number_of_Layers, 3);
+  EXPECT_EQ(M.soil_profile.Soil_Strength(6), 10.0);
   EXPECT_EQ(M.Axial_Thrust(1), 100.0);
   EXPECT_EQ(M.i_Number_of_Thrusts, 1);
   EXPECT_EQ(M.i_Number_of_Load_Cases, 2);
@@ -187,10 +187,10 @@ TEST(Model, IndexRangesHoldWhatTheAlgorithmsReach) {
   M.Soil_Movement(100, 100) = 1.0;
   M.i_Movement_Points(0) = 2;
   const long L = Max_Layers;
-  M.Profile_Depth(2 * L - 1) = 1.0;
-  M.Profile_Depth(2 * L) = 2.0;
-  M.UserPY_y(Max_UserPY_Pairs, 2 * L) = 1.0;
-  M.UserPY_p(1, 2 * L) = 1.0;
+  M.soil_profile.Profile_Depth(2 * L - 1) = 1.0;
+  M.soil_profile.Profile_Depth(2 * L) = 2.0;
+  M.user_py.UserPY_y(Max_UserPY_Pairs, 2 * L) = 1.0;
+  M.user_py.UserPY_p(1, 2 * L) = 1.0;
   const long k = Max_Sections;
   M.property_profile.Prop_Depth(2 * k) = 1.0;
   M.sections.Pile_Section(k).Bar_X(Max_Bars) = 1.0;
@@ -205,8 +205,8 @@ TEST(Model, IndexRangesHoldWhatTheAlgorithmsReach) {
   EXPECT_DEATH(M.Dist_Load_Depth(Max_Dist_Points + 1, 0) = 1.0, "out of range 1..50");
   EXPECT_DEATH(M.Soil_Movement(1, 101) = 1.0, "out of range 0..100");
   // Pair first, point second: the transposed order runs out of the pair range.
-  EXPECT_DEATH(M.UserPY_y(2 * L, 1) = 1.0, "index 80 out of range 1..49");
-  EXPECT_DEATH(M.Profile_Depth(2 * L + 1) = 1.0, "index 81 out of range 1..80");
+  EXPECT_DEATH(M.user_py.UserPY_y(2 * L, 1) = 1.0, "index 80 out of range 1..49");
+  EXPECT_DEATH(M.soil_profile.Profile_Depth(2 * L + 1) = 1.0, "index 81 out of range 1..80");
 #endif
 }
 

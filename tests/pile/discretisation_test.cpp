@@ -91,35 +91,35 @@ void Set_Layers(std::initializer_list<double> boundaries) {
   const double* b = boundaries.begin();
   for (; b + 1 != boundaries.end(); ++b) {
     ++L;
-    M.Layer_Top(L) = b[0];
-    M.Layer_Bottom(L) = b[1];
+    M.soil_layers.Layer_Top(L) = b[0];
+    M.soil_layers.Layer_Bottom(L) = b[1];
   }
-  M.i_Number_of_Layers = L;
+  M.soil_layers.i_Number_of_Layers = L;
 }
 
 TEST(Assign_Nodes_To_Layers, NodesFollowTheVerticalDepthAcrossBoundariesAndThinLayers) {
   Set_Nodes(11, 10.0);
   for (std::int32_t j = 1; j <= 11; ++j) M.nodes.Node_X(j) = -1.0;  // layers use Node_Z only
-  M.i_TopNodeInLayer(40) = 9;  // stale entries of unused slots are cleared
-  M.i_BottomNodeInLayer(40) = 9;
+  M.soil_layers.i_TopNodeInLayer(40) = 9;  // stale entries of unused slots are cleared
+  M.soil_layers.i_BottomNodeInLayer(40) = 9;
   Set_Layers({15.0, 40.0, 42.0, 45.0, 200.0, 300.0});
   Assign_Nodes_To_Layers(11);
   const std::int32_t top[] = {3, 5, 0, 6, 0}, bottom[] = {4, 5, 0, 11, 0};
   for (std::int32_t L = 1; L <= 5; ++L) {
-    EXPECT_EQ(M.i_TopNodeInLayer(L), top[L - 1]) << "layer " << L;
-    EXPECT_EQ(M.i_BottomNodeInLayer(L), bottom[L - 1]) << "layer " << L;
+    EXPECT_EQ(M.soil_layers.i_TopNodeInLayer(L), top[L - 1]) << "layer " << L;
+    EXPECT_EQ(M.soil_layers.i_BottomNodeInLayer(L), bottom[L - 1]) << "layer " << L;
   }
-  EXPECT_EQ(M.i_TopNodeInLayer(40), 0);
-  EXPECT_EQ(M.i_BottomNodeInLayer(40), 0);
+  EXPECT_EQ(M.soil_layers.i_TopNodeInLayer(40), 0);
+  EXPECT_EQ(M.soil_layers.i_BottomNodeInLayer(40), 0);
 
   // A battered pile: Node_Z = Node_X cos(0.2). The node at 50 along the pile lies at
   // 49.0, above a layer boundary at 49.5.
   Set_Nodes(11, 10.0, std::cos(0.2));
   Set_Layers({0.0, 49.5, 100.0});
   Assign_Nodes_To_Layers(11);
-  EXPECT_EQ(M.i_BottomNodeInLayer(1), 6);
-  EXPECT_EQ(M.i_TopNodeInLayer(2), 7);
-  EXPECT_EQ(M.i_BottomNodeInLayer(2), 11);
+  EXPECT_EQ(M.soil_layers.i_BottomNodeInLayer(1), 6);
+  EXPECT_EQ(M.soil_layers.i_TopNodeInLayer(2), 7);
+  EXPECT_EQ(M.soil_layers.i_BottomNodeInLayer(2), 11);
 }
 
 TEST(Assign_Nodes_To_Layers, LayerWhoseOnlyNodeStartsTheNextIsReported) {
@@ -127,9 +127,9 @@ TEST(Assign_Nodes_To_Layers, LayerWhoseOnlyNodeStartsTheNextIsReported) {
   Set_Nodes(11, 10.0);
   Set_Layers({0.0, 38.0, 40.0, 100.0});
   Assign_Nodes_To_Layers(11);
-  EXPECT_EQ(M.i_TopNodeInLayer(2), 5);
-  EXPECT_EQ(M.i_BottomNodeInLayer(2), 4);
-  EXPECT_EQ(M.i_TopNodeInLayer(3), 5);
+  EXPECT_EQ(M.soil_layers.i_TopNodeInLayer(2), 5);
+  EXPECT_EQ(M.soil_layers.i_BottomNodeInLayer(2), 4);
+  EXPECT_EQ(M.soil_layers.i_TopNodeInLayer(3), 5);
   EXPECT_EQ(files.messages(),
             "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers\n"
             "Layer = 2, i_TopNodeInLayer = 5, i_BottomNodeInLayer = 4\n");
@@ -146,8 +146,8 @@ TEST(Assign_PY_Output_Depths_To_Layers, UsesTheDepthsPlacedInNodeX) {
   Assign_PY_Output_Depths_To_Layers(4);
   const std::int32_t top[] = {1, 2, 0, 4}, bottom[] = {1, 3, 0, 4};
   for (std::int32_t L = 1; L <= 4; ++L) {
-    EXPECT_EQ(M.i_TopNodeInLayer(L), top[L - 1]) << "layer " << L;
-    EXPECT_EQ(M.i_BottomNodeInLayer(L), bottom[L - 1]) << "layer " << L;
+    EXPECT_EQ(M.soil_layers.i_TopNodeInLayer(L), top[L - 1]) << "layer " << L;
+    EXPECT_EQ(M.soil_layers.i_BottomNodeInLayer(L), bottom[L - 1]) << "layer " << L;
   }
 }
 

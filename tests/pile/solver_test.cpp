@@ -652,10 +652,10 @@ TEST(Error_Node_Table, ListsEveryNodeWithItsLayer) {
     M.nodes.Node_EI(j) = 2.0e10;
     M.nodes.Node_Es(j) = 1500.0 * (j - 1);
   }
-  M.i_TopNodeInLayer.fill(0);
-  M.i_BottomNodeInLayer.fill(0);
-  M.i_TopNodeInLayer(2) = 2;  // node 1 above the ground, nodes 2 and 3 in layer 2
-  M.i_BottomNodeInLayer(2) = 3;
+  M.soil_layers.i_TopNodeInLayer.fill(0);
+  M.soil_layers.i_BottomNodeInLayer.fill(0);
+  M.soil_layers.i_TopNodeInLayer(2) = 2;  // node 1 above the ground, nodes 2 and 3 in layer 2
+  M.soil_layers.i_BottomNodeInLayer(2) = 3;
   Write_Error_Node_Table(4, 211);
   Write_Error_Node_Table(1, 123);
   const std::string table =

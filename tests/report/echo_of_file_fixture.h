@@ -39,13 +39,13 @@ class Echo_Of_File : public Echo_Test {
     M.property_profile.Prop_Diameter(1) = 24.0;
     M.property_profile.Prop_Diameter(2) = 24.0;
     M.geometry.Pile_Length = 50.0;
-    M.i_Number_of_Layers = 1;
-    M.i_SoilLayer_py_Type(1) = 1;
-    M.Layer_Bottom(1) = 60.0;
-    M.i_Number_of_Unit_Weight_Points = 2;
-    M.Unit_Weight_Depth(2) = 60.0;
-    M.Unit_Weight(1) = 50.0;
-    M.Unit_Weight(2) = 60.0;
+    M.soil_layers.i_Number_of_Layers = 1;
+    M.soil_layers.i_SoilLayer_py_Type(1) = 1;
+    M.soil_layers.Layer_Bottom(1) = 60.0;
+    M.soil_profile.i_Number_of_Unit_Weight_Points = 2;
+    M.soil_profile.Unit_Weight_Depth(2) = 60.0;
+    M.soil_profile.Unit_Weight(1) = 50.0;
+    M.soil_profile.Unit_Weight(2) = 60.0;
   }
   // The report of input data of what was read; returns the error status.
   std::int32_t echo() {

@@ -57,22 +57,22 @@ void consistent_pile() {
   M.geometry.Pile_Length = 50.0;
   M.geometry.Ground_Surface_Depth = 0.0;
   // Soft clay down to 60 ft.
-  M.i_Number_of_Layers = 1;
-  M.i_SoilLayer_py_Type(1) = 1;
-  M.Layer_Top(1) = 0.0;
-  M.Layer_Bottom(1) = 60.0;
-  M.i_Number_of_Profile_Points = 2;
-  M.Profile_Depth(1) = 0.0;
-  M.Profile_Depth(2) = 60.0;
-  M.Soil_Strength(1) = 500.0;
-  M.Soil_Strength(2) = 1000.0;
-  M.Epsilon_50(1) = 0.01;
-  M.Epsilon_50(2) = 0.01;
-  M.i_Number_of_Unit_Weight_Points = 2;
-  M.Unit_Weight_Depth(1) = 0.0;
-  M.Unit_Weight_Depth(2) = 60.0;
-  M.Unit_Weight(1) = 50.0;
-  M.Unit_Weight(2) = 60.0;
+  M.soil_layers.i_Number_of_Layers = 1;
+  M.soil_layers.i_SoilLayer_py_Type(1) = 1;
+  M.soil_layers.Layer_Top(1) = 0.0;
+  M.soil_layers.Layer_Bottom(1) = 60.0;
+  M.soil_profile.i_Number_of_Profile_Points = 2;
+  M.soil_profile.Profile_Depth(1) = 0.0;
+  M.soil_profile.Profile_Depth(2) = 60.0;
+  M.soil_profile.Soil_Strength(1) = 500.0;
+  M.soil_profile.Soil_Strength(2) = 1000.0;
+  M.soil_profile.Epsilon_50(1) = 0.01;
+  M.soil_profile.Epsilon_50(2) = 0.01;
+  M.soil_profile.i_Number_of_Unit_Weight_Points = 2;
+  M.soil_profile.Unit_Weight_Depth(1) = 0.0;
+  M.soil_profile.Unit_Weight_Depth(2) = 60.0;
+  M.soil_profile.Unit_Weight(1) = 50.0;
+  M.soil_profile.Unit_Weight(2) = 60.0;
   M.options.ConvergenceTolerance = 1e-5;
   M.i_Number_of_Load_Cases = 1;
   M.i_Load_Type(1) = 1;
@@ -173,7 +173,7 @@ TEST_F(Echo_Test, TitleLinesAreWrittenWholeAfterTheDate) {
 TEST_F(Echo_Test, BendingPropertiesOnlyEchoesOptionsAndPileAndChecksOnlyThePropertyPoints) {
   consistent_pile();
   M.options.i_Analysis_Type = Analysis_Type_EI_Only;
-  M.i_Number_of_Layers = 0;  // no soil: not looked at
+  M.soil_layers.i_Number_of_Layers = 0;  // no soil: not looked at
   M.options.ComputeKmatrix = true;
   M.options.UseTipShear = true;
   Write_Input_Data();
@@ -502,20 +502,20 @@ TEST_F(Echo_Test, EachCheckStopsTheEchoWithItsError) {
         "The number of points to define the pile properties is 2 to 40, not the input value of 41",
         "", "", "Kavro"}},
       {"no soil layer",
-       [] { M.i_Number_of_Layers = 0; },
+       [] { M.soil_layers.i_Number_of_Layers = 0; },
        132,
        {"", "", "**** Input Data Error No. 32 ****", "",
         "Problem:  No soil layers were specified for the analysis of the pile.",
         "Solution: Specify the soil layers of the soil profile in the input data.", ""}},
       {"soil ends above the tip",
-       [] { M.Layer_Bottom(1) = 40.0; },
+       [] { M.soil_layers.Layer_Bottom(1) = 40.0; },
        118,
        {"**** Input Data Error No. 18 ****", "",
         "Problem: The depth at the bottom of the lowermost soil layer is   4.0000E+01",
         "         This depth is higher than the tip of the pile at   5.0000E+01.",
         "Solution: Increase the depth of the soil profile or shorten the pile length.", ""}},
       {"unit weight starts below the ground",
-       [] { M.Unit_Weight_Depth(1) = 2.0; },
+       [] { M.soil_profile.Unit_Weight_Depth(1) = 2.0; },
        119,
        {"**** Input Data Error No. 19 ****", "",
         "The depth of the first point of the data for effective unit",
@@ -524,7 +524,7 @@ TEST_F(Echo_Test, EachCheckStopsTheEchoWithItsError) {
         "The first point for the effective unit weight should be located",
         "at the same elevation as the ground surface.", ""}},
       {"unit weight starts above the ground",
-       [] { M.Unit_Weight_Depth(1) = -0.0001; },
+       [] { M.soil_profile.Unit_Weight_Depth(1) = -0.0001; },
        120,
        {"**** Input Data Error No. 20 ****", "",
         "Problem:  The first depth of the soil profile is located at -0.0001",
@@ -649,7 +649,7 @@ TEST_F(Echo_Test, WriterErrorsDoNotStopTheEchoAndALaterCheckReplacesThem) {
   M.options.PrintPYCurves = 1;
   M.i_Number_of_PY_Depths = 1;
   M.PY_Depth(1) = 70.0;
-  M.Layer_Bottom(1) = 45.0;  // and the soil ends above the tip
+  M.soil_layers.Layer_Bottom(1) = 45.0;  // and the soil ends above the tip
   Write_Input_Data();
   EXPECT_EQ(M.run.i_Error_Status, 118);
   l = report();
@@ -675,9 +675,9 @@ TEST_F(Echo_Test, EveryTableOfTheEchoStaysWithinItsRoom) {
   for (long i = 1; i <= Max_Tip_Points; ++i) M.Tip_Displacement(i) = static_cast<double>(i - 1);
   M.options.PrintPYCurves = 1;
   M.i_Number_of_PY_Depths = 100000;
-  M.i_Number_of_Layers = 100000;
-  M.Layer_Bottom(Max_Layers) = 60.0;  // the last layer there is room for
-  M.i_SoilLayer_py_Type.fill(16);     // every layer elastic subgrade
+  M.soil_layers.i_Number_of_Layers = 100000;
+  M.soil_layers.Layer_Bottom(Max_Layers) = 60.0;  // the last layer there is room for
+  M.soil_layers.i_SoilLayer_py_Type.fill(16);     // every layer elastic subgrade
   M.i_Load_Type.fill(1);
   Write_Input_Data();
   const std::vector<std::string> l = report();

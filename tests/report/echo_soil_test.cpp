@@ -58,13 +58,13 @@ class SoilEcho : public kavro::testing::Echo_Files {
  protected:
   // Layer L from top to bottom, with effective unit weights at its two points.
   void layer(int L, int type, double top, double bottom, double gamma_top, double gamma_bottom) {
-    if (M.i_Number_of_Layers < L) M.i_Number_of_Layers = L;
-    M.i_SoilLayer_py_Type(L) = type;
-    M.Layer_Top(L) = top;
-    M.Layer_Bottom(L) = bottom;
-    M.Unit_Weight(2 * L - 1) = gamma_top;
-    M.Unit_Weight(2 * L) = gamma_bottom;
-    M.i_Number_of_Unit_Weight_Points = 2 * M.i_Number_of_Layers;
+    if (M.soil_layers.i_Number_of_Layers < L) M.soil_layers.i_Number_of_Layers = L;
+    M.soil_layers.i_SoilLayer_py_Type(L) = type;
+    M.soil_layers.Layer_Top(L) = top;
+    M.soil_layers.Layer_Bottom(L) = bottom;
+    M.soil_profile.Unit_Weight(2 * L - 1) = gamma_top;
+    M.soil_profile.Unit_Weight(2 * L) = gamma_bottom;
+    M.soil_profile.i_Number_of_Unit_Weight_Points = 2 * M.soil_layers.i_Number_of_Layers;
     M.geometry.Pile_Length = bottom;
   }
   // The block of layer 1: from its title line to the extent line.
@@ -91,10 +91,10 @@ TEST_F(SoilEcho, WholeSectionOfASoftClayProfileInUsUnits) {
   units(USCS);
   layer(1, SoftClay, 0.0, 30.0, 50.0, 60.0);
   M.geometry.Pile_Length = 25.0;
-  M.Soil_Strength(1) = 500.0;
-  M.Soil_Strength(2) = 800.0;
-  M.Epsilon_50(1) = 0.0;
-  M.Epsilon_50(2) = 0.005;
+  M.soil_profile.Soil_Strength(1) = 500.0;
+  M.soil_profile.Soil_Strength(2) = 800.0;
+  M.soil_profile.Epsilon_50(1) = 0.0;
+  M.soil_profile.Epsilon_50(2) = 0.005;
   Write_Soil_Layering();
   EXPECT_EQ(M.run.i_Error_Status, 0);
   expect_lines(
@@ -161,9 +161,9 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
   const std::vector<Block_Case> cases = {
       {"soft clay with J", USCS, SoftClyJ,
        [] {
-         both(M.Soil_Strength, 500, 800);
-         both(M.Epsilon_50, 0.01, 0.01);
-         both(M.J_Factor, 0.5, 0.25);
+         both(M.soil_profile.Soil_Strength, 500, 800);
+         both(M.soil_profile.Epsilon_50, 0.01, 0.01);
+         both(M.soil_profile.J_Factor, 0.5, 0.25);
        },
        join({pair_lines("   Undrained cohesion at top of layer", "  500.000000 psf",
                         "  800.000000 psf"),
@@ -172,8 +172,8 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
              {"", ""}})},
       {"stiff clay with free water, SI, default eps and k", SI, StfClyBW,
        [] {
-         both(M.Soil_Strength, 100, 150);
-         both(M.Epsilon_50, 0, 0.005);
+         both(M.soil_profile.Soil_Strength, 100, 150);
+         both(M.soil_profile.Epsilon_50, 0, 0.005);
        },
        join(
            {pair_lines("   Undrained cohesion at top of layer", "  100.000000 kPa",
@@ -183,9 +183,9 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
             {"", eps_note, "", k_note, ""}})},
       {"stiff clay with k: k only at the bottom gives no k note", USCS, StfClyAK,
        [] {
-         both(M.Soil_Strength, 1000, 1000);
-         both(M.Epsilon_50, 0, 0);
-         M.Layer_k_Bottom(1) = 100;
+         both(M.soil_profile.Soil_Strength, 1000, 1000);
+         both(M.soil_profile.Epsilon_50, 0, 0);
+         M.soil_layers.Layer_k_Bottom(1) = 100;
        },
        join({pair_lines("   Undrained cohesion at top of layer", " 1000.000000 psf",
                         " 1000.000000 psf"),
@@ -194,8 +194,8 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
              {"", eps_note, ""}})},
       {"stiff clay without free water keeps its eps note without an empty line", SI, StfClyAW,
        [] {
-         both(M.Soil_Strength, 100, 100);
-         both(M.Epsilon_50, 1e-11, 0);
+         both(M.soil_profile.Soil_Strength, 100, 100);
+         both(M.soil_profile.Epsilon_50, 1e-11, 0);
        },
        join({pair_lines("   Undrained cohesion at top of layer", "  100.000000 kPa",
                         "  100.000000 kPa"),
@@ -203,16 +203,17 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
              {"", eps_note, ""}})},
       {"sand in SI", SI, Sand,
        [] {
-         both(M.Friction_Angle, 35, 38);
-         M.Layer_k_Top(1) = 20000;
-         M.Layer_k_Bottom(1) = 20000;
+         both(M.soil_profile.Friction_Angle, 35, 38);
+         M.soil_layers.Layer_k_Top(1) = 20000;
+         M.soil_layers.Layer_k_Bottom(1) = 20000;
        },
        join(
            {pair_lines("   Friction angle at top of layer", "   35.000000 deg.",
                        "   38.000000 deg."),
             pair_lines("   Subgrade k at top of layer", "      20000. kN/m3", "      20000. kN/m3"),
             {"", ""}})},
-      {"API sand with default k", USCS, APISand, [] { both(M.Friction_Angle, 30, 30); },
+      {"API sand with default k", USCS, APISand,
+       [] { both(M.soil_profile.Friction_Angle, 30, 30); },
        join({pair_lines("   Friction angle at top of layer", "   30.000000 deg.",
                         "   30.000000 deg."),
              pair_lines("   Subgrade k at top of layer", "      0.0000 pci", "      0.0000 pci"),
@@ -228,9 +229,9 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
               ""}})},
       {"hybrid liquefied sand, residual strength at the top only, input eps", USCS, HyLiqSnd,
        [] {
-         both(M.Residual_Strength, 200, 0);
-         both(M.SPT_Blowcount, 10, 12);
-         both(M.Epsilon_50, 0.01, 0.02);
+         both(M.soil_profile.Residual_Strength, 200, 0);
+         both(M.soil_profile.SPT_Blowcount, 10, 12);
+         both(M.soil_profile.Epsilon_50, 0.01, 0.02);
        },
        join({pair_lines("   Residual Strength at top of layer", "  200.000000 psf",
                         "      0.0000 psf"),
@@ -240,8 +241,8 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
               "          computing the hybrid p-y curves for liquefied sand. ", "", ""}})},
       {"hybrid liquefied sand with both SPT and residual strength", USCS, HyLiqSnd,
        [] {
-         both(M.Residual_Strength, 200, 300);
-         both(M.SPT_Blowcount, 10, 12);
+         both(M.soil_profile.Residual_Strength, 200, 300);
+         both(M.soil_profile.SPT_Blowcount, 10, 12);
        },
        join({pair_lines("   Residual Strength at top of layer", "  200.000000 psf",
                         "  300.000000 psf"),
@@ -252,11 +253,11 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
               "          of the hybrid p-y curves for the liquefied sand. ", "", ""}})},
       {"weak rock", USCS, WeakRock,
        [] {
-         both(M.Soil_Strength, 1000, 1200);
-         M.Layer_k_Top(1) = 50000;
-         M.Layer_k_Bottom(1) = 60000;
-         both(M.RQD, 50, 60);
-         both(M.k_rm, 0.0005, 0.0005);
+         both(M.soil_profile.Soil_Strength, 1000, 1200);
+         M.soil_layers.Layer_k_Top(1) = 50000;
+         M.soil_layers.Layer_k_Bottom(1) = 60000;
+         both(M.soil_profile.RQD, 50, 60);
+         both(M.soil_profile.k_rm, 0.0005, 0.0005);
        },
        join({pair_lines("   Uniaxial compressive strength at top of layer", " 1000.000000 psi",
                         "       1200. psi"),
@@ -265,14 +266,15 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
              pair_lines("   RQD of rock at top of layer", "   50.000000 %", "   60.000000 %"),
              pair_lines("   k rm of rock at top of layer", "   0.0005000", "   0.0005000"),
              {"", ""}})},
-      {"vuggy limestone in SI", SI, VuggyLS, [] { both(M.Soil_Strength, 20000, 20000); },
+      {"vuggy limestone in SI", SI, VuggyLS,
+       [] { both(M.soil_profile.Soil_Strength, 20000, 20000); },
        join({pair_lines("   Uniaxial compressive strength at top of layer", "      20000. kPa",
                         "      20000. kPa"),
              {"", ""}})},
       {"cemented silt", USCS, CemSilt,
        [] {
-         both(M.Soil_Strength, 500, 500);
-         both(M.Friction_Angle, 30, 30);
+         both(M.soil_profile.Soil_Strength, 500, 500);
+         both(M.soil_profile.Friction_Angle, 30, 30);
        },
        join({pair_lines("   Undrained cohesion at top of layer", "  500.000000 psf",
                         "  500.000000 psf"),
@@ -281,14 +283,14 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
              pair_lines("   Epsilon-50 at top of layer", "      0.0000 ", "      0.0000 "),
              pair_lines("   Subgrade k at top of layer", "      0.0000 pci", "      0.0000 pci"),
              {"", eps_note, k_note, ""}})},
-      {"loess in SI", SI, KSLoess, [] { both(M.Cone_Tip_Resistance, 3000, 3500); },
+      {"loess in SI", SI, KSLoess, [] { both(M.soil_profile.Cone_Tip_Resistance, 3000, 3500); },
        join({pair_lines("   Cone tip resistance at top of layer", "       3000. kPa",
                         "       3500. kPa"),
              {"", ""}})},
       {"Piedmont with SPT", USCS, Piedmont,
        [] {
-         M.Field_Test_Type(1) = 1;
-         both(M.SPT_Blowcount, 20, 25);
+         M.soil_profile.Field_Test_Type(1) = 1;
+         both(M.soil_profile.SPT_Blowcount, 20, 25);
        },
        join({{"   The type of field test is the Standard Penetration Test (SPT)"},
              pair_lines("   SPT N60 at top of layer", "   20.000000 blows/ft",
@@ -296,8 +298,8 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
              {"", ""}})},
       {"Piedmont with SPT in SI", SI, Piedmont,
        [] {
-         M.Field_Test_Type(1) = 1;
-         both(M.SPT_Blowcount, 20, 25);
+         M.soil_profile.Field_Test_Type(1) = 1;
+         both(M.soil_profile.SPT_Blowcount, 20, 25);
        },
        join({{"   The type of field test is the Standard Penetration Test (SPT)"},
              pair_lines("   SPT N60 at top of layer", "   20.000000 blows/0.3 m",
@@ -305,8 +307,8 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
              {"", ""}})},
       {"Piedmont with PMT", SI, Piedmont,
        [] {
-         M.Field_Test_Type(1) = 4;
-         both(M.Pressuremeter_Modulus, 5000, 6000);
+         M.soil_profile.Field_Test_Type(1) = 4;
+         both(M.soil_profile.Pressuremeter_Modulus, 5000, 6000);
        },
        join({{"   The type of field test is the Pressuremeter Test (PMT)"},
              pair_lines("   Pressuremeter modulus at top of layer", "       5000. kPa",
@@ -315,19 +317,20 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
       {"Piedmont with a test type outside the table",
        USCS,
        Piedmont,
-       [] { M.Field_Test_Type(1) = 5; },
+       [] { M.soil_profile.Field_Test_Type(1) = 5; },
        {"", ""}},
-      {"elastic subgrade", USCS, ElastSG, [] { both(M.Elastic_Subgrade_Modulus, 500, 600); },
+      {"elastic subgrade", USCS, ElastSG,
+       [] { both(M.soil_profile.Elastic_Subgrade_Modulus, 500, 600); },
        join({pair_lines("   Elastic subgrade at top of layer", "  500.000000 pci",
                         "  600.000000 pci"),
              {"", ""}})},
       {"massive rock, modulus computed, granite", USCS, MassRock,
        [] {
-         both(M.Intact_Rock_Strength, 5000, 6000);
-         both(M.Poisson_Ratio, 0.25, 0.25);
-         both(M.Intact_Rock_Modulus, 1e6, 1.2e6);
-         both(M.GSI, 50, 50);
-         M.Rock_Type(1) = 35;
+         both(M.soil_profile.Intact_Rock_Strength, 5000, 6000);
+         both(M.soil_profile.Poisson_Ratio, 0.25, 0.25);
+         both(M.soil_profile.Intact_Rock_Modulus, 1e6, 1.2e6);
+         both(M.soil_profile.GSI, 50, 50);
+         M.soil_profile.Rock_Type(1) = 35;
        },
        join({pair_lines("   Uniaxial compressive strength at top of layer", "       5000. psi",
                         "       6000. psi"),
@@ -343,8 +346,8 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
               ""}})},
       {"massive rock with an input rock mass modulus in SI", SI, MassRock,
        [] {
-         both(M.Rock_Mass_Modulus, 250000, 300000);
-         M.Rock_Type(1) = 43;
+         both(M.soil_profile.Rock_Mass_Modulus, 250000, 300000);
+         M.soil_profile.Rock_Type(1) = 43;
        },
        join({pair_lines("   Uniaxial compressive strength at top of layer", "      0.0000 kPa",
                         "      0.0000 kPa"),
@@ -362,14 +365,14 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
        SI,
        UserPY,
        [] {
-         M.UserPY_Depth(1) = 0.5;  // the depths as read, not the layer's
-         M.UserPY_Depth(2) = 3.0;
-         M.i_UserPY_Points(1) = 2;
-         M.UserPY_y(1, 1) = 0.0;
-         M.UserPY_p(1, 1) = 0.0;
-         M.UserPY_y(2, 1) = 0.025;
-         M.UserPY_p(2, 1) = 100.0;
-         M.i_UserPY_Points(2) = 0;
+         M.user_py.UserPY_Depth(1) = 0.5;  // the depths as read, not the layer's
+         M.user_py.UserPY_Depth(2) = 3.0;
+         M.user_py.i_UserPY_Points(1) = 2;
+         M.user_py.UserPY_y(1, 1) = 0.0;
+         M.user_py.UserPY_p(1, 1) = 0.0;
+         M.user_py.UserPY_y(2, 1) = 0.025;
+         M.user_py.UserPY_p(2, 1) = 100.0;
+         M.user_py.i_UserPY_Points(2) = 0;
        },
        {"", "", "", "User-specified p-y curve at top of layer 1 at depth = 0.5000 m ", "",
         "Point                y                     p     ",
@@ -404,31 +407,31 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
     SCOPED_TRACE(c.what);
     SetUp();
     // A clean layer: every parameter zero.
-    M.Soil_Strength.fill(0);
-    M.Friction_Angle.fill(0);
-    M.Epsilon_50.fill(0);
-    M.J_Factor.fill(0);
-    M.RQD.fill(0);
-    M.k_rm.fill(0);
-    M.SPT_Blowcount.fill(0);
-    M.Residual_Strength.fill(0);
-    M.Cone_Tip_Resistance.fill(0);
-    M.Dilatometer_Modulus.fill(0);
-    M.Pressuremeter_Modulus.fill(0);
-    M.Field_Test_Type.fill(0);
-    M.Elastic_Subgrade_Modulus.fill(0);
-    M.Intact_Rock_Strength.fill(0);
-    M.Poisson_Ratio.fill(0);
-    M.Intact_Rock_Modulus.fill(0);
-    M.GSI.fill(0);
-    M.Rock_Mass_Modulus.fill(0);
-    M.Rock_Type.fill(0);
-    M.Layer_k_Top.fill(0);
-    M.Layer_k_Bottom.fill(0);
-    M.i_UserPY_Points.fill(0);
+    M.soil_profile.Soil_Strength.fill(0);
+    M.soil_profile.Friction_Angle.fill(0);
+    M.soil_profile.Epsilon_50.fill(0);
+    M.soil_profile.J_Factor.fill(0);
+    M.soil_profile.RQD.fill(0);
+    M.soil_profile.k_rm.fill(0);
+    M.soil_profile.SPT_Blowcount.fill(0);
+    M.soil_profile.Residual_Strength.fill(0);
+    M.soil_profile.Cone_Tip_Resistance.fill(0);
+    M.soil_profile.Dilatometer_Modulus.fill(0);
+    M.soil_profile.Pressuremeter_Modulus.fill(0);
+    M.soil_profile.Field_Test_Type.fill(0);
+    M.soil_profile.Elastic_Subgrade_Modulus.fill(0);
+    M.soil_profile.Intact_Rock_Strength.fill(0);
+    M.soil_profile.Poisson_Ratio.fill(0);
+    M.soil_profile.Intact_Rock_Modulus.fill(0);
+    M.soil_profile.GSI.fill(0);
+    M.soil_profile.Rock_Mass_Modulus.fill(0);
+    M.soil_profile.Rock_Type.fill(0);
+    M.soil_layers.Layer_k_Top.fill(0);
+    M.soil_layers.Layer_k_Bottom.fill(0);
+    M.user_py.i_UserPY_Points.fill(0);
     units(c.iunits);
     M.options.PrintNarrowReport = true;
-    M.i_Number_of_Layers = 0;
+    M.soil_layers.i_Number_of_Layers = 0;
     if (c.iunits == USCS)
       layer(1, c.type, 0.0, 10.0, 50.0, 60.0);
     else
@@ -486,12 +489,12 @@ TEST_F(SoilEcho, LiquefiedSandBelowTheDepthLimitIsWarned) {
     SetUp();
     units(c.iunits);
     M.options.PrintNarrowReport = true;
-    M.i_Number_of_Layers = 0;
+    M.soil_layers.i_Number_of_Layers = 0;
     layer(1, c.type, 0.0, c.bottom, c.iunits == USCS ? 50.0 : 8.0, c.iunits == USCS ? 60.0 : 9.0);
     M.geometry.Ground_Surface_Depth = c.ground;
-    M.SPT_Blowcount.fill(1.0);  // keeps the hybrid model's notes out
-    M.Residual_Strength.fill(0.0);
-    M.Epsilon_50.fill(0.0);
+    M.soil_profile.SPT_Blowcount.fill(1.0);  // keeps the hybrid model's notes out
+    M.soil_profile.Residual_Strength.fill(0.0);
+    M.soil_profile.Epsilon_50.fill(0.0);
     Write_Soil_Layering();
     std::vector<std::string> b = layer_block(report());
     // The common lines, the empty line, then the hybrid model's two strength lines.
@@ -540,7 +543,7 @@ TEST_F(SoilEcho, LayerTopIsTheBottomOfTheLayerAboveInTheBlockAndTheSummary) {
                                            0) == 0;
                           }),
             1);
-  EXPECT_EQ(M.Layer_Top(2), 12.0);  // the model keeps what the input gave
+  EXPECT_EQ(M.soil_layers.Layer_Top(2), 12.0);  // the model keeps what the input gave
 }
 
 struct Hoek_Brown_Case {
@@ -572,9 +575,9 @@ TEST_F(SoilEcho, HoekBrownConstantFromTheRockType) {
   for (const Hoek_Brown_Case& c : cases) {
     SCOPED_TRACE(c.code);
     SetUp();
-    M.Rock_Type(3) = c.code;  // layer 2
-    M.HB_mi(3) = 7.5;
-    M.HB_mi(4) = -1.0;
+    M.soil_profile.Rock_Type(3) = c.code;  // layer 2
+    M.soil_profile.HB_mi(3) = 7.5;
+    M.soil_profile.HB_mi(4) = -1.0;
     Set_Hoek_Brown_Constant(2);
     const std::vector<std::string> r = report();
     if (c.line) {
@@ -582,8 +585,8 @@ TEST_F(SoilEcho, HoekBrownConstantFromTheRockType) {
     } else {
       EXPECT_TRUE(r.empty());
     }
-    EXPECT_EQ(M.HB_mi(3), c.mi);
-    EXPECT_EQ(M.HB_mi(4), c.mi);
+    EXPECT_EQ(M.soil_profile.HB_mi(3), c.mi);
+    EXPECT_EQ(M.soil_profile.HB_mi(4), c.mi);
     Message_File.close();
   }
 }
@@ -606,50 +609,50 @@ TEST_F(SoilEcho, SummaryRowOfEverySoilFamily) {
   for (int L = 1; L <= 19; ++L) {
     layer(L, types[L - 1], L - 1.0, L, 50.0, 60.0);
     const int t = 2 * L - 1, b = 2 * L;
-    M.Soil_Strength(t) = 5;
-    M.Soil_Strength(b) = 6;
-    M.Residual_Strength(t) = 7;
-    M.Residual_Strength(b) = 0;
-    M.Friction_Angle(t) = 30;
-    M.Friction_Angle(b) = 32;
-    M.Intact_Rock_Strength(t) = 500;
-    M.Intact_Rock_Strength(b) = 600;
-    M.RQD(t) = 40;
-    M.RQD(b) = 50;
-    M.Epsilon_50(t) = 0;
-    M.Epsilon_50(b) = 0.005;
-    M.k_rm(t) = 0.0005;
-    M.k_rm(b) = 0.0005;
-    M.J_Factor(t) = 0.5;
-    M.J_Factor(b) = 0.25;
-    M.Layer_k_Top(L) = 0;
-    M.Layer_k_Bottom(L) = 100;
-    M.Rock_Mass_Modulus(t) = 0;
-    M.Rock_Mass_Modulus(b) = 300;
-    M.GSI(t) = 50;
-    M.GSI(b) = 50;
-    M.SPT_Blowcount(t) = 10;
-    M.SPT_Blowcount(b) = 12;
-    M.Cone_Tip_Resistance(t) = 20;
-    M.Cone_Tip_Resistance(b) = 22;
-    M.Pressuremeter_Modulus(t) = 40;
-    M.Pressuremeter_Modulus(b) = 44;
-    M.Elastic_Subgrade_Modulus(t) = 200;
-    M.Elastic_Subgrade_Modulus(b) = 250;
-    M.Intact_Rock_Modulus(t) = 900;
-    M.Intact_Rock_Modulus(b) = 950;
-    M.Poisson_Ratio(t) = 0.25;
-    M.Poisson_Ratio(b) = 0.3;
-    M.HB_mi(t) = 0;
-    M.HB_mi(b) = 0;
-    M.Rock_Type(t) = 35;
-    M.Field_Test_Type(t) = 1;
-    M.Field_Test_Type(b) = 4;
-    M.i_UserPY_Points(t) = 0;
-    M.i_UserPY_Points(b) = 0;
+    M.soil_profile.Soil_Strength(t) = 5;
+    M.soil_profile.Soil_Strength(b) = 6;
+    M.soil_profile.Residual_Strength(t) = 7;
+    M.soil_profile.Residual_Strength(b) = 0;
+    M.soil_profile.Friction_Angle(t) = 30;
+    M.soil_profile.Friction_Angle(b) = 32;
+    M.soil_profile.Intact_Rock_Strength(t) = 500;
+    M.soil_profile.Intact_Rock_Strength(b) = 600;
+    M.soil_profile.RQD(t) = 40;
+    M.soil_profile.RQD(b) = 50;
+    M.soil_profile.Epsilon_50(t) = 0;
+    M.soil_profile.Epsilon_50(b) = 0.005;
+    M.soil_profile.k_rm(t) = 0.0005;
+    M.soil_profile.k_rm(b) = 0.0005;
+    M.soil_profile.J_Factor(t) = 0.5;
+    M.soil_profile.J_Factor(b) = 0.25;
+    M.soil_layers.Layer_k_Top(L) = 0;
+    M.soil_layers.Layer_k_Bottom(L) = 100;
+    M.soil_profile.Rock_Mass_Modulus(t) = 0;
+    M.soil_profile.Rock_Mass_Modulus(b) = 300;
+    M.soil_profile.GSI(t) = 50;
+    M.soil_profile.GSI(b) = 50;
+    M.soil_profile.SPT_Blowcount(t) = 10;
+    M.soil_profile.SPT_Blowcount(b) = 12;
+    M.soil_profile.Cone_Tip_Resistance(t) = 20;
+    M.soil_profile.Cone_Tip_Resistance(b) = 22;
+    M.soil_profile.Pressuremeter_Modulus(t) = 40;
+    M.soil_profile.Pressuremeter_Modulus(b) = 44;
+    M.soil_profile.Elastic_Subgrade_Modulus(t) = 200;
+    M.soil_profile.Elastic_Subgrade_Modulus(b) = 250;
+    M.soil_profile.Intact_Rock_Modulus(t) = 900;
+    M.soil_profile.Intact_Rock_Modulus(b) = 950;
+    M.soil_profile.Poisson_Ratio(t) = 0.25;
+    M.soil_profile.Poisson_Ratio(b) = 0.3;
+    M.soil_profile.HB_mi(t) = 0;
+    M.soil_profile.HB_mi(b) = 0;
+    M.soil_profile.Rock_Type(t) = 35;
+    M.soil_profile.Field_Test_Type(t) = 1;
+    M.soil_profile.Field_Test_Type(b) = 4;
+    M.user_py.i_UserPY_Points(t) = 0;
+    M.user_py.i_UserPY_Points(b) = 0;
   }
-  M.Field_Test_Type(37) = 5;
-  M.Field_Test_Type(38) = 5;
+  M.soil_profile.Field_Test_Type(37) = 5;
+  M.soil_profile.Field_Test_Type(38) = 5;
   Write_Soil_Layering();
   const std::vector<std::string> r = report();
   const auto head =
@@ -851,7 +854,7 @@ TEST_F(SoilEcho, UnitWeightAdvice) {
     SetUp();
     units(c.iunits);
     M.options.PrintNarrowReport = true;
-    M.i_Number_of_Layers = 0;
+    M.soil_layers.i_Number_of_Layers = 0;
     layer(1, ElastSG, 0.0, 10.0, c.lo, c.hi);
     layer(2, ElastSG, 10.0, 20.0, c.hi, c.lo);
     // A layer without unit weights between them gives none to the check: its zeros would
@@ -873,7 +876,7 @@ TEST_F(SoilEcho, UnitWeightAdvice) {
   SetUp();
   units(USCS);
   M.options.PrintNarrowReport = true;
-  M.i_Number_of_Layers = 0;
+  M.soil_layers.i_Number_of_Layers = 0;
   layer(1, FrzSoil, 0.0, 10.0, 0.0, 0.0);
   Write_Soil_Layering();
   EXPECT_TRUE(messages().empty());
@@ -943,8 +946,8 @@ TEST_F(EchoOfReadInput, UserCurveSectionAndMassiveRockProfileInSi) {
   // The first point (0, 0) takes the stiffness of the second, 100 / 0.002.
   EXPECT_DOUBLE_EQ(M.sections.Pile_Section(1).MC_Input_EI(1, 1), 50000.0);
   EXPECT_DOUBLE_EQ(M.sections.Pile_Section(1).MC_Input_EI(2, 1), 50000.0);
-  EXPECT_EQ(M.HB_mi(3), 32.0);
-  EXPECT_EQ(M.HB_mi(4), 32.0);
+  EXPECT_EQ(M.soil_profile.HB_mi(3), 32.0);
+  EXPECT_EQ(M.soil_profile.HB_mi(4), 32.0);
 
   const std::vector<std::string> r = report();
   const std::string zero20 = "      0.000000000000";

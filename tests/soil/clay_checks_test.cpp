@@ -140,8 +140,8 @@ TEST_P(Zero_Strength, IsAnInputErrorBelowTheFirstPointOnly) {
   const Zero_Case& c = GetParam();
   Clay_Layer(1, c.code, 0.0, 480.0, {50.0, 0.0, 0.01, 0.5, 0.0});
   M.nodes.Node_Es(14) = -1.0;
-  M.i_First_Node_py = 13;
-  M.i_Last_Node_py = 14;
+  M.soil_layers.i_First_Node_py = 13;
+  M.soil_layers.i_Last_Node_py = 14;
   ASSERT_TRUE(Call_PY_Criterion(1));
   EXPECT_EQ(M.run.i_Error_Status, c.status);
   EXPECT_EQ(M.nodes.Node_Es(13), c.Es_first);
@@ -254,7 +254,7 @@ TEST_F(Clay_Checks, SmallDeflectionModulusNotANumber) {
     SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.cu_top));
     M.run.i_Error_Status = 0;
     Clay_Layer(1, c.code, 0.0, 480.0, {50.0, 800.0, 0.02, 0.5, 0.0});
-    M.Soil_Strength(1) = c.cu_top / 144.0;
+    M.soil_profile.Soil_Strength(1) = c.cu_top / 144.0;
     const double Es = Es_At(1, 1, 0.0);
     EXPECT_EQ(M.run.i_Error_Status, c.status);
     if (c.status == 0) {
@@ -314,7 +314,7 @@ TEST_F(Clay_Checks, EffectiveSlopeOf45DegreesOrMoreIsAnInputError) {
       M.run.i_Error_Status = 0;
       Clay_Layer(1, "Elast SG", 0.0, 60.0, {});
       Clay_Layer(2, code, 60.0, 480.0, kStiff_Dry);
-      M.Layer_Equivalent_Depth(2) = 60.0;
+      M.soil_layers.Layer_Equivalent_Depth(2) = 60.0;
       Slope(c.slope, c.batter);
       M.nodes.Node_Es(13) = -1.0;
       const double Es = Es_At(2, 13, 0.1);
@@ -396,15 +396,15 @@ class Strength_Warning : public Clay_Checks, public ::testing::WithParamInterfac
     const double psf = c.units == 1 ? c.cu : c.cu * 144.0;
     Clay_Layer(1, c.code, 0.0, 120.0, {50.0, psf, 0.01, 0.5, 100.0});
     Clay_Layer(2, c.code, 120.0, 480.0, {50.0, psf, 0.01, 0.5, 100.0});
-    M.Layer_Equivalent_Depth(2) = 120.0;
+    M.soil_layers.Layer_Equivalent_Depth(2) = 120.0;
   }
 };
 
 TEST_P(Strength_Warning, CountedAtEveryEvaluationInsideALayer) {
   const Warning_Case& c = GetParam();
   Layers(c);
-  M.i_First_Node_py = 14;
-  M.i_Last_Node_py = 16;
+  M.soil_layers.i_First_Node_py = 14;
+  M.soil_layers.i_Last_Node_py = 16;
   for (int pass = 1; pass <= 2; ++pass) ASSERT_TRUE(Call_PY_Criterion(2));
   EXPECT_EQ(M.run.i_Error_Status, 0);
   if (c.warning == 0) {
@@ -420,9 +420,9 @@ TEST_P(Strength_Warning, CountedAtEveryEvaluationInsideALayer) {
 TEST_P(Strength_Warning, NoneAtALayerInterface) {
   const Warning_Case& c = GetParam();
   Layers(c);
-  M.i_First_Node_py = M.i_Last_Node_py = 13;  // 120 in, the interface
+  M.soil_layers.i_First_Node_py = M.soil_layers.i_Last_Node_py = 13;  // 120 in, the interface
   ASSERT_TRUE(Call_PY_Criterion(2));
-  M.i_First_Node_py = M.i_Last_Node_py = 13;
+  M.soil_layers.i_First_Node_py = M.soil_layers.i_Last_Node_py = 13;
   ASSERT_TRUE(Call_PY_Criterion(1));
   EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(Total_Warnings(), 0);
@@ -491,8 +491,8 @@ TEST_P(Default_Value, PrintedInTheBlock) {
   Use_Units(c.units);
   const double psf = c.units == 1 ? c.cu : c.cu * 144.0;
   Clay_Layer(1, c.code, 0.0, 480.0, {50.0, psf, 0.0, 0.5, 0.0});
-  M.Layer_k_Top(1) = c.k_top;
-  M.Layer_k_Bottom(1) = c.k_bottom;
+  M.soil_layers.Layer_k_Top(1) = c.k_top;
+  M.soil_layers.Layer_k_Bottom(1) = c.k_bottom;
   if (c.cycles > 0) Cyclic(c.cycles);
   const Printed p = Print_Curve(1, 120.0);
   EXPECT_EQ(M.run.i_Error_Status, 0);
@@ -568,11 +568,11 @@ TEST_F(Clay_Checks, BottomSubgradeModulusTakesTheTopValue) {
     for (double bottom : {0.0, -5.0}) {
       SCOPED_TRACE(std::string(code) + " " + std::to_string(bottom));
       Clay_Layer(1, code, 0.0, 480.0, kStiff_Dry);
-      M.Layer_k_Top(1) = 300.0;
-      M.Layer_k_Bottom(1) = bottom;
+      M.soil_layers.Layer_k_Top(1) = 300.0;
+      M.soil_layers.Layer_k_Bottom(1) = bottom;
       EXPECT_DOUBLE_EQ(Es_At(1, 13, 0.0), 300.0 * 120.0);
       EXPECT_DOUBLE_EQ(Es_At(1, 40, 0.0), 300.0 * 390.0);
-      EXPECT_EQ(M.Layer_k_Bottom(1), 300.0);
+      EXPECT_EQ(M.soil_layers.Layer_k_Bottom(1), 300.0);
     }
   }
 }
@@ -580,12 +580,12 @@ TEST_F(Clay_Checks, BottomSubgradeModulusTakesTheTopValue) {
 // Soft clay uses the default J; the criterion with input J stores the J of its point.
 TEST_F(Clay_Checks, SoftClaysStoreTheirJ) {
   Clay_Layer(1, "SoftClay", 0.0, 480.0, kSoft);
-  M.PY_J_Input = 0.9;
+  M.py_point.PY_J_Input = 0.9;
   Es_At(1, 13, 0.1);
-  EXPECT_EQ(M.PY_J_Input, 0.5);
+  EXPECT_EQ(M.py_point.PY_J_Input, 0.5);
   Clay_Layer(1, "SoftClyJ", 0.0, 480.0, kSoft);
   Es_At(1, 13, 0.1);
-  EXPECT_EQ(M.PY_J_Input, 0.25);
+  EXPECT_EQ(M.py_point.PY_J_Input, 0.25);
 }
 
 // The average strength of a stiff clay: from the ground surface in layer 1 (the mean of a
@@ -610,18 +610,18 @@ TEST_F(Clay_Checks, StiffClaysAverageStrength) {
     SCOPED_TRACE(std::string(c.code) + " layer " + std::to_string(c.L));
     if (c.L == 1) {
       Clay_Layer(1, c.code, 0.0, 480.0, s);
-      M.Soil_Strength(2) = 1720.0 / 144.0;
+      M.soil_profile.Soil_Strength(2) = 1720.0 / 144.0;
     } else {
       Clay_Layer(1, "Elast SG", 0.0, 120.0, {});
       Clay_Layer(2, c.code, 120.0, 480.0, s);
-      M.Soil_Strength(4) = 1720.0 / 144.0;  // 1000 + 2 psf per inch below 120 in
-      M.Layer_Equivalent_Depth(2) = 120.0;
+      M.soil_profile.Soil_Strength(4) = 1720.0 / 144.0;  // 1000 + 2 psf per inch below 120 in
+      M.soil_layers.Layer_Equivalent_Depth(2) = 120.0;
     }
-    M.i_First_Node_py = c.first;
-    M.i_Last_Node_py = c.last;
+    M.soil_layers.i_First_Node_py = c.first;
+    M.soil_layers.i_Last_Node_py = c.last;
     ASSERT_TRUE(Call_PY_Criterion(c.L));
     EXPECT_EQ(M.run.i_Error_Status, 0);
-    EXPECT_TRUE(Close(M.PY_Avg_Cohesion * 144.0, c.psf));
+    EXPECT_TRUE(Close(M.py_point.PY_Avg_Cohesion * 144.0, c.psf));
   }
 }
 

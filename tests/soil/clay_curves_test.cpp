@@ -81,7 +81,7 @@ TEST_P(Clay_Curve, SecantTimesDeflectionIsTheScaledCurve) {
   const double Es = Es_At(1, 13, c.Y);
   EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_TRUE(Close(Es * std::fabs(c.Y), c.P));
-  EXPECT_DOUBLE_EQ(M.PY_Diameter, 24.0);
+  EXPECT_DOUBLE_EQ(M.py_point.PY_Diameter, 24.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, Clay_Curve, ::testing::ValuesIn(kCurves),
@@ -209,9 +209,9 @@ TEST_P(Clay_Equivalent_Depth, BelowTheFirstLayer) {
   Use_Units(c.units);
   Clay_Layer(1, c.code, 0.0, 120.0, c.soil);
   Clay_Layer(2, c.code, 120.0, 480.0, c.soil);
-  M.Layer_Equivalent_Depth(2) = c.equivalent_top;
-  M.i_Rock_Layer_Count = c.rock_layers_above;
-  M.Layer_Bottom(1) = c.layer_1_bottom;
+  M.soil_layers.Layer_Equivalent_Depth(2) = c.equivalent_top;
+  M.soil_layers.i_Rock_Layer_Count = c.rock_layers_above;
+  M.soil_layers.Layer_Bottom(1) = c.layer_1_bottom;
   const double Es = Es_At(2, c.node, c.Y);
   EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_TRUE(Close(Es * c.Y, c.P));

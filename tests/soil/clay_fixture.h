@@ -46,21 +46,21 @@ class Clay_Test : public Soil_Test {
     M.options.Number_of_Cycles = 0.0;
     Slope(0.0, 0.0);
     M.options.PrintPYCurves = 0;
-    M.i_Rock_Layer_Count = 0;
+    M.soil_layers.i_Rock_Layer_Count = 0;
     M.nodes.Node_Soil_Movement.fill(0.0);
     M.nodes.Node_Q.fill(0.0);
     M.nodes.Node_Es.fill(0.0);
-    M.Layer_k_Top.fill(0.0);
-    M.Layer_k_Bottom.fill(0.0);
-    M.Soil_Strength.fill(0.0);
-    M.Unit_Weight.fill(0.0);
-    M.Epsilon_50.fill(0.0);
-    M.J_Factor.fill(0.0);
-    M.i_Number_of_Layers = 0;
+    M.soil_layers.Layer_k_Top.fill(0.0);
+    M.soil_layers.Layer_k_Bottom.fill(0.0);
+    M.soil_profile.Soil_Strength.fill(0.0);
+    M.soil_profile.Unit_Weight.fill(0.0);
+    M.soil_profile.Epsilon_50.fill(0.0);
+    M.soil_profile.J_Factor.fill(0.0);
+    M.soil_layers.i_Number_of_Layers = 0;
     M.sections.i_Number_of_Sections = 1;
     M.sections.Pile_Section(1).i_Section_Type = 0;
-    M.PY_J_Input = 0.0;
-    M.PY_Avg_Cohesion = 0.0;
+    M.py_point.PY_J_Input = 0.0;
+    M.py_point.PY_Avg_Cohesion = 0.0;
     Set_Uniform_Pile(480.0, 24.0, 48);
   }
   void TearDown() override {
@@ -94,17 +94,17 @@ class Clay_Test : public Soil_Test {
   static void Clay_Layer(int L, const char* code, double top, double bottom, const Clay_Soil& s) {
     Set_Layer(L, code, top, bottom);
     for (int k = 2 * L - 1; k <= 2 * L; ++k) {
-      M.Unit_Weight(k) = s.gamma_pcf / 1728.0;
-      M.Soil_Strength(k) = s.cu_psf / 144.0;
-      M.Epsilon_50(k) = s.e50;
-      M.J_Factor(k) = s.J;
+      M.soil_profile.Unit_Weight(k) = s.gamma_pcf / 1728.0;
+      M.soil_profile.Soil_Strength(k) = s.cu_psf / 144.0;
+      M.soil_profile.Epsilon_50(k) = s.e50;
+      M.soil_profile.J_Factor(k) = s.J;
     }
-    M.Layer_k_Top(L) = M.Layer_k_Bottom(L) = s.k;
+    M.soil_layers.Layer_k_Top(L) = M.soil_layers.Layer_k_Bottom(L) = s.k;
   }
 
   // The secant modulus of node i of layer L at deflection Y (solution mode).
   static double Es_At(int L, int i, double Y) {
-    M.i_First_Node_py = M.i_Last_Node_py = i;
+    M.soil_layers.i_First_Node_py = M.soil_layers.i_Last_Node_py = i;
     M.nodes.Node_Y(i) = Y;
     EXPECT_TRUE(Call_PY_Criterion(L));
     return M.nodes.Node_Es(i);
@@ -120,7 +120,7 @@ class Clay_Test : public Soil_Test {
     M.PY_Print_Depth(1) = depth;
     const double x1 = M.nodes.Node_X(1);
     M.nodes.Node_X(1) = depth;
-    M.i_First_Node_py = M.i_Last_Node_py = 1;
+    M.soil_layers.i_First_Node_py = M.soil_layers.i_Last_Node_py = 1;
     M.options.PrintPYCurves = 1;
     Call_PY_Criterion(L);
     M.options.PrintPYCurves = 0;

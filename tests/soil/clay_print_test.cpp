@@ -1365,8 +1365,8 @@ TEST_F(Clay_Test, ZeroStrengthPrintsFiniteResistances) {
     } else {
       Clay_Layer(1, c.code, 0.0, 480.0, soil);
     }
-    M.Soil_Strength(2 * L - 1) = 0.0;
-    M.Soil_Strength(2 * L) = 800.0 / 144.0;
+    M.soil_profile.Soil_Strength(2 * L - 1) = 0.0;
+    M.soil_profile.Soil_Strength(2 * L) = 800.0 / 144.0;
     const Printed p = Print_Curve(L, c.under_sand ? 120.0 : 0.0);
     EXPECT_EQ(M.run.i_Error_Status, 0);
     EXPECT_EQ(Value_Of(p.report, "Undrained cohesion").substr(0, 6), "0.000 ");
@@ -1379,7 +1379,7 @@ TEST_F(Clay_Test, ZeroStrengthPrintsFiniteResistances) {
       EXPECT_EQ(line.find("NaN"), std::string::npos) << line;
       EXPECT_EQ(line.find("Not-a-N"), std::string::npos) << line;
     }
-    M.i_Number_of_Layers = 0;
+    M.soil_layers.i_Number_of_Layers = 0;
   }
 }
 

@@ -25,9 +25,9 @@ class Layering : public Soil_Test {
   void Profile(std::string_view second, double cu2) {
     Set_Layer(1, "SoftClay", 0.0, 60.0);
     Set_Layer(2, second, 60.0, 240.0);
-    for (int k = 1; k <= 4; ++k) M.Unit_Weight(k) = 0.036;
-    M.Soil_Strength(1) = M.Soil_Strength(2) = 5.0;
-    M.Soil_Strength(3) = M.Soil_Strength(4) = cu2;
+    for (int k = 1; k <= 4; ++k) M.soil_profile.Unit_Weight(k) = 0.036;
+    M.soil_profile.Soil_Strength(1) = M.soil_profile.Soil_Strength(2) = 5.0;
+    M.soil_profile.Soil_Strength(3) = M.soil_profile.Soil_Strength(4) = cu2;
   }
 };
 
@@ -40,13 +40,13 @@ TEST_F(Layering, TwoLayerProfileComputedByHand) {
   // line). The last Simpson point lies on the interface, where the strength is the mean
   // 7.5 of the two clays: its pu is higher by 2.5 x (3 x 24 + 0.5 x 60), weighted h / 3.
   const double F0 = 360.0 * 60.0 + 3.364 * 1800.0 + 0.6 / 3.0 * 2.5 * (3.0 * 24.0 + 0.5 * 60.0);
-  EXPECT_NEAR(M.Layer_F1(1), F0, 1e-8 * F0);
-  EXPECT_NEAR(M.Layer_F0(2), F0, 1e-8 * F0);
+  EXPECT_NEAR(M.soil_layers.Layer_F1(1), F0, 1e-8 * F0);
+  EXPECT_NEAR(M.soil_layers.Layer_F0(2), F0, 1e-8 * F0);
   // The stiff clay's own shallow resistance from the ground, 720 + 5.864 z, carries F0 at
   // the root of 720 z + 2.932 z^2 = F0.
   const double zeq = (-720.0 + std::sqrt(720.0 * 720.0 + 4.0 * 2.932 * F0)) / (2.0 * 2.932);
-  EXPECT_NEAR(M.Layer_Equivalent_Depth(2), zeq, 1e-3);
-  EXPECT_EQ(M.Layer_Equivalent_Depth(1), 0.0);
+  EXPECT_NEAR(M.soil_layers.Layer_Equivalent_Depth(2), zeq, 1e-3);
+  EXPECT_EQ(M.soil_layers.Layer_Equivalent_Depth(1), 0.0);
 
   const std::string report = Read("report.txt");
   EXPECT_NE(
@@ -67,7 +67,7 @@ TEST_F(Layering, SameTypeRockAndPastTheCrossover) {
   // Two soft clay layers: the second continues the first.
   Profile("SoftClay", 7.0);
   Compute_Layering_Correction();
-  EXPECT_DOUBLE_EQ(M.Layer_Equivalent_Depth(2), 60.0);
+  EXPECT_DOUBLE_EQ(M.soil_layers.Layer_Equivalent_Depth(2), 60.0);
   EXPECT_NE(Read("report.txt").find("  2        5.0000      5.0000      Yes         No      "),
             std::string::npos);
 
@@ -75,22 +75,22 @@ TEST_F(Layering, SameTypeRockAndPastTheCrossover) {
   // its depth below the ground surface: 60 - 12 in (at 48 in, 0.036 x 48 / 0.2 + 3 + 1 > 9).
   Reopen_Files();
   Profile("StfClyAW", 0.2);
-  M.geometry.Ground_Surface_Depth = M.Layer_Top(1) = M.Profile_Depth(1) = M.Unit_Weight_Depth(1) =
-      12.0;
+  M.geometry.Ground_Surface_Depth = M.soil_layers.Layer_Top(1) = M.soil_profile.Profile_Depth(1) =
+      M.soil_profile.Unit_Weight_Depth(1) = 12.0;
   Compute_Layering_Correction();
-  EXPECT_DOUBLE_EQ(M.Layer_Equivalent_Depth(2), 48.0);
+  EXPECT_DOUBLE_EQ(M.soil_layers.Layer_Equivalent_Depth(2), 48.0);
 
   // Weak rock as layer 2 of 3: it and every layer below keep their depths below ground.
   Reopen_Files();
   Profile("WeakRock", 500.0);
-  M.Layer_Bottom(2) = 120.0;
-  M.Profile_Depth(4) = 120.0;
-  M.geometry.Ground_Surface_Depth = M.Layer_Top(1) = M.Profile_Depth(1) = M.Unit_Weight_Depth(1) =
-      0.0;
+  M.soil_layers.Layer_Bottom(2) = 120.0;
+  M.soil_profile.Profile_Depth(4) = 120.0;
+  M.geometry.Ground_Surface_Depth = M.soil_layers.Layer_Top(1) = M.soil_profile.Profile_Depth(1) =
+      M.soil_profile.Unit_Weight_Depth(1) = 0.0;
   Set_Layer(3, "Sand", 120.0, 240.0);
   Compute_Layering_Correction();
-  EXPECT_DOUBLE_EQ(M.Layer_Equivalent_Depth(2), 60.0);
-  EXPECT_DOUBLE_EQ(M.Layer_Equivalent_Depth(3), 120.0);
+  EXPECT_DOUBLE_EQ(M.soil_layers.Layer_Equivalent_Depth(2), 60.0);
+  EXPECT_DOUBLE_EQ(M.soil_layers.Layer_Equivalent_Depth(3), 120.0);
   const std::string report = Read("report.txt");
   EXPECT_NE(
       report.find(
@@ -102,9 +102,9 @@ TEST_F(Layering, SameTypeRockAndPastTheCrossover) {
 
 TEST_F(Layering, OneLayerHasNoReport) {
   Set_Layer(1, "SoftClay", 0.0, 240.0);
-  M.Layer_Equivalent_Depth(1) = -10000.0;
+  M.soil_layers.Layer_Equivalent_Depth(1) = -10000.0;
   Compute_Layering_Correction();
-  EXPECT_EQ(M.Layer_Equivalent_Depth(1), 0.0);
+  EXPECT_EQ(M.soil_layers.Layer_Equivalent_Depth(1), 0.0);
   EXPECT_EQ(Read("report.txt"), "");
 }
 
@@ -112,12 +112,12 @@ TEST_F(Layering, SearchThatNeverReachesF0StopsWithAnError) {
   // Without unit weight an API sand has no shallow resistance at all, while the clay
   // above still resists.
   Profile("API Sand", 0.0);
-  for (int k = 1; k <= 4; ++k) M.Unit_Weight(k) = 0.0;
-  M.Friction_Angle(3) = M.Friction_Angle(4) = 30.0;
+  for (int k = 1; k <= 4; ++k) M.soil_profile.Unit_Weight(k) = 0.0;
+  M.soil_profile.Friction_Angle(3) = M.soil_profile.Friction_Angle(4) = 30.0;
   Compute_Layering_Correction();
-  EXPECT_GT(M.Layer_F0(2), 0.0);
+  EXPECT_GT(M.soil_layers.Layer_F0(2), 0.0);
   EXPECT_EQ(M.run.i_Error_Status, 250);
-  EXPECT_DOUBLE_EQ(M.Layer_Equivalent_Depth(2), 60.0);
+  EXPECT_DOUBLE_EQ(M.soil_layers.Layer_Equivalent_Depth(2), 60.0);
   EXPECT_NE(
       Read("messages.txt").find("Problem:  The equivalent depth of soil layer 2 for the layering"),
       std::string::npos);
@@ -128,12 +128,12 @@ TEST_F(Layering, ZeroCohesionAboveGivesNoResistanceAndDepthZero) {
   // interface takes the clay's value), so F0 of the sand is 0 and so is its equivalent
   // depth.
   Profile("API Sand", 0.0);
-  M.Soil_Strength(1) = M.Soil_Strength(2) = 0.0;
-  M.Friction_Angle(3) = M.Friction_Angle(4) = 30.0;
+  M.soil_profile.Soil_Strength(1) = M.soil_profile.Soil_Strength(2) = 0.0;
+  M.soil_profile.Friction_Angle(3) = M.soil_profile.Friction_Angle(4) = 30.0;
   Compute_Layering_Correction();
   EXPECT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_EQ(M.Layer_F1(1), 0.0);
-  EXPECT_EQ(M.Layer_Equivalent_Depth(2), 0.0);
+  EXPECT_EQ(M.soil_layers.Layer_F1(1), 0.0);
+  EXPECT_EQ(M.soil_layers.Layer_Equivalent_Depth(2), 0.0);
 }
 
 // A hybrid liquefied sand from the ground to one diameter down, (N1)60-cs 5 at both points:
@@ -169,20 +169,20 @@ TEST_F(Layering, HybridLiquefiedSandTakesAnEnteredResidualStrengthAsRead) {
     Set_Layer(1, "HyLiqSnd", 0.0, b);
     Set_Layer(2, "Sand", b, 10.0 * b);
     for (int k = 1; k <= 4; ++k) {
-      M.Unit_Weight(k) = gamma;
-      M.SPT_Blowcount(k) = 5.0;
-      M.Residual_Strength(k) = 0.0;
-      M.Epsilon_50(k) = 0.0;
+      M.soil_profile.Unit_Weight(k) = gamma;
+      M.soil_profile.SPT_Blowcount(k) = 5.0;
+      M.soil_profile.Residual_Strength(k) = 0.0;
+      M.soil_profile.Epsilon_50(k) = 0.0;
     }
-    if (c.entered) M.Residual_Strength(1) = M.Residual_Strength(2) = Sr;
+    if (c.entered) M.soil_profile.Residual_Strength(1) = M.soil_profile.Residual_Strength(2) = Sr;
     Compute_F1(1);
     ASSERT_EQ(M.run.i_Error_Status, 0);
     const double H = b;
     const double expected = 3.0 * Sr * b * H + (0.5 * Sr + gamma * b) * H * H / 2.0;
-    EXPECT_NEAR(M.Layer_F1(1), expected, 1e-9 * expected);
-    if (us && !c.entered) F1_US = M.Layer_F1(1);
+    EXPECT_NEAR(M.soil_layers.Layer_F1(1), expected, 1e-9 * expected);
+    if (us && !c.entered) F1_US = M.soil_layers.Layer_F1(1);
     if (!us) {
-      EXPECT_NEAR(M.Layer_F1(1) * kLb_Per_kN, F1_US, 2e-6 * F1_US);  // 1391.9 lb
+      EXPECT_NEAR(M.soil_layers.Layer_F1(1) * kLb_Per_kN, F1_US, 2e-6 * F1_US);  // 1391.9 lb
     }
   }
 }
@@ -214,17 +214,17 @@ TEST_F(Layering, ResistanceIntegralOfTheFirstLayerBySoilType) {
     Set_Layer(1, c.code, 0.0, c.bottom);
     Set_Layer(2, "Sand", c.bottom, 240.0);
     M.geometry.Pile_Length = 240.0;
-    M.Unit_Weight(1) = M.Unit_Weight(2) = 0.036;
-    M.Soil_Strength(1) = M.Soil_Strength(2) = 5.0;
-    M.Cone_Tip_Resistance(1) = M.Cone_Tip_Resistance(2) = 50.0;
+    M.soil_profile.Unit_Weight(1) = M.soil_profile.Unit_Weight(2) = 0.036;
+    M.soil_profile.Soil_Strength(1) = M.soil_profile.Soil_Strength(2) = 5.0;
+    M.soil_profile.Cone_Tip_Resistance(1) = M.soil_profile.Cone_Tip_Resistance(2) = 50.0;
     M.options.Number_of_Cycles = -10.0;  // its magnitude counts
-    M.UserPY_Depth(1) = 0.0;
-    M.UserPY_Depth(2) = c.bottom;
-    M.i_UserPY_Points(1) = M.i_UserPY_Points(2) = 2;
-    M.UserPY_p(2, 1) = 100.0;
-    M.UserPY_p(2, 2) = 300.0;
+    M.user_py.UserPY_Depth(1) = 0.0;
+    M.user_py.UserPY_Depth(2) = c.bottom;
+    M.user_py.i_UserPY_Points(1) = M.user_py.i_UserPY_Points(2) = 2;
+    M.user_py.UserPY_p(2, 1) = 100.0;
+    M.user_py.UserPY_p(2, 2) = 300.0;
     Compute_F1(1);
-    EXPECT_NEAR(M.Layer_F1(1), c.expected, 1e-9 * c.expected) << c.code;
+    EXPECT_NEAR(M.soil_layers.Layer_F1(1), c.expected, 1e-9 * c.expected) << c.code;
   }
   EXPECT_EQ(M.run.i_Error_Status, 0);
 }
@@ -249,19 +249,19 @@ TEST_F(Layering, StickUpShiftsNothingButTheDepthsBelowTheHead) {
     Set_Layer(1, "Sand", s, s + 48.0);
     Set_Layer(2, "StfClyAW", s + 48.0, s + 168.0);
     Set_Layer(3, "Sand", s + 168.0, s + 300.0);
-    M.i_Number_of_Layers = 3;
-    M.i_Number_of_Profile_Points = M.i_Number_of_Unit_Weight_Points = 6;
+    M.soil_layers.i_Number_of_Layers = 3;
+    M.soil_profile.i_Number_of_Profile_Points = M.soil_profile.i_Number_of_Unit_Weight_Points = 6;
     M.options.Loading_CYCLIC = false;
     for (int k = 1; k <= 6; ++k) {
-      M.Unit_Weight(k) = 120.0 / 1728.0;
-      M.Friction_Angle(k) = 30.0;
-      M.Soil_Strength(k) = 500.0 / 144.0;
+      M.soil_profile.Unit_Weight(k) = 120.0 / 1728.0;
+      M.soil_profile.Friction_Angle(k) = 30.0;
+      M.soil_profile.Soil_Strength(k) = 500.0 / 144.0;
     }
     Compute_Layering_Correction();
     ASSERT_EQ(M.run.i_Error_Status, 0);
     for (int L = 1; L <= 3; ++L) {
-      eqd[run][L] = M.Layer_Equivalent_Depth(L);
-      f1[run][L] = M.Layer_F1(L);
+      eqd[run][L] = M.soil_layers.Layer_Equivalent_Depth(L);
+      f1[run][L] = M.soil_layers.Layer_F1(L);
     }
   }
   // Searched in both: not the clay top, 168 in below the head of the twin with stick-up.
@@ -281,18 +281,18 @@ TEST_F(Layering, GroundAboveTheHeadIntegratesFromTheDepthBelowTheGround) {
   Set_Uniform_Pile(240.0, 24.0, 24);
   Set_Layer(1, "Sand", -60.0, 120.0);
   Set_Layer(2, "StfClyAW", 120.0, 240.0);
-  M.i_Number_of_Layers = 2;
-  M.i_Number_of_Profile_Points = M.i_Number_of_Unit_Weight_Points = 4;
+  M.soil_layers.i_Number_of_Layers = 2;
+  M.soil_profile.i_Number_of_Profile_Points = M.soil_profile.i_Number_of_Unit_Weight_Points = 4;
   for (int k = 1; k <= 4; ++k) {
-    M.Unit_Weight(k) = 0.036;
-    M.Soil_Strength(k) = 10.0;
+    M.soil_profile.Unit_Weight(k) = 0.036;
+    M.soil_profile.Soil_Strength(k) = 10.0;
   }
-  M.Layer_Equivalent_Depth(2) = 60.0;
+  M.soil_layers.Layer_Equivalent_Depth(2) = 60.0;
   Compute_F1(2);
   ASSERT_EQ(M.run.i_Error_Status, 0);
   const double F1 = 0.864 * (300.0 * 300.0 - 180.0 * 180.0) / 2.0 + 720.0 * 120.0 +
                     5.0 * (180.0 * 180.0 - 60.0 * 60.0) / 2.0;
-  EXPECT_NEAR(M.Layer_F1(2), F1, 1e-9 * F1);
+  EXPECT_NEAR(M.soil_layers.Layer_F1(2), F1, 1e-9 * F1);
 }
 
 }  // namespace
@@ -311,15 +311,15 @@ class Layering_Over_Sand : public Layering {
     Set_Uniform_Pile(300.0 + s, 24.0, 60);
     Set_Layer(1, code, s, s + 96.0);
     Set_Layer(2, "Sand", s + 96.0, s + 300.0);
-    M.i_Number_of_Layers = 2;
-    M.i_Number_of_Profile_Points = M.i_Number_of_Unit_Weight_Points = 4;
+    M.soil_layers.i_Number_of_Layers = 2;
+    M.soil_profile.i_Number_of_Profile_Points = M.soil_profile.i_Number_of_Unit_Weight_Points = 4;
     for (int k = 1; k <= 4; ++k) {
-      M.Unit_Weight(k) = 60.0 / 1728.0;
-      M.Friction_Angle(k) = 35.0;
-      M.Soil_Strength(k) = 0.0;
-      M.SPT_Blowcount(k) = 0.0;
-      M.Residual_Strength(k) = 0.0;
-      M.Epsilon_50(k) = 0.0;
+      M.soil_profile.Unit_Weight(k) = 60.0 / 1728.0;
+      M.soil_profile.Friction_Angle(k) = 35.0;
+      M.soil_profile.Soil_Strength(k) = 0.0;
+      M.soil_profile.SPT_Blowcount(k) = 0.0;
+      M.soil_profile.Residual_Strength(k) = 0.0;
+      M.soil_profile.Epsilon_50(k) = 0.0;
     }
     first();
   }
@@ -339,15 +339,15 @@ TEST_F(Layering_Over_Sand, CyclicSoftClayMeasuresItsTransitionDepthBelowTheGroun
     SCOPED_TRACE(run);
     Reopen_Files();
     Stick_Up_Profile(run == 0 ? 0.0 : 120.0, "SoftClay", [] {
-      for (int k = 1; k <= 4; ++k) M.Soil_Strength(k) = 2.5;
+      for (int k = 1; k <= 4; ++k) M.soil_profile.Soil_Strength(k) = 2.5;
     });
     M.options.Loading_CYCLIC = true;
     M.options.Number_of_Cycles = 100.0;
     Compute_Layering_Correction();
     ASSERT_EQ(M.run.i_Error_Status, 0);
-    EXPECT_NEAR(M.Layer_F1(1), F1, 1e-9 * F1);
-    EXPECT_NEAR(M.Layer_F0(2), F1, 1e-9 * F1);
-    eqd[run] = M.Layer_Equivalent_Depth(2);
+    EXPECT_NEAR(M.soil_layers.Layer_F1(1), F1, 1e-9 * F1);
+    EXPECT_NEAR(M.soil_layers.Layer_F0(2), F1, 1e-9 * F1);
+    eqd[run] = M.soil_layers.Layer_Equivalent_Depth(2);
   }
   EXPECT_GT(eqd[0], 0.0);  // searched: the sand's top lies in its shallow zone
   EXPECT_LT(eqd[0], 96.0);
@@ -364,15 +364,15 @@ TEST_F(Layering_Over_Sand, HybridLiquefiedSandTakesItsEnteredStrengthOverTheLaye
     SCOPED_TRACE(run);
     Reopen_Files();
     Stick_Up_Profile(run == 0 ? 0.0 : 120.0, "HyLiqSnd", [] {
-      M.SPT_Blowcount(1) = M.SPT_Blowcount(2) = 10.0;
-      M.Residual_Strength(1) = 200.0 / 144.0;
-      M.Residual_Strength(2) = 600.0 / 144.0;
-      M.Epsilon_50(1) = M.Epsilon_50(2) = 0.01;
+      M.soil_profile.SPT_Blowcount(1) = M.soil_profile.SPT_Blowcount(2) = 10.0;
+      M.soil_profile.Residual_Strength(1) = 200.0 / 144.0;
+      M.soil_profile.Residual_Strength(2) = 600.0 / 144.0;
+      M.soil_profile.Epsilon_50(1) = M.soil_profile.Epsilon_50(2) = 0.01;
     });
     Compute_Layering_Correction();
     ASSERT_EQ(M.run.i_Error_Status, 0);
-    F1[run] = M.Layer_F1(1);
-    eqd[run] = M.Layer_Equivalent_Depth(2);
+    F1[run] = M.soil_layers.Layer_F1(1);
+    eqd[run] = M.soil_layers.Layer_Equivalent_Depth(2);
   }
   EXPECT_GT(F1[0], 0.0);
   EXPECT_NEAR(F1[1], F1[0], 1e-9 * F1[0]);
@@ -391,14 +391,14 @@ TEST_F(Layering_Over_Sand, HybridLiquefiedSandBelowABlowCountOfFiveGivesNoResist
     SCOPED_TRACE(c.name);
     Reopen_Files();
     Stick_Up_Profile(0.0, "HyLiqSnd", [&] {
-      M.SPT_Blowcount(1) = c.N_top;
-      M.SPT_Blowcount(2) = c.N_bottom;
+      M.soil_profile.SPT_Blowcount(1) = c.N_top;
+      M.soil_profile.SPT_Blowcount(2) = c.N_bottom;
     });
     Compute_Layering_Correction();
     ASSERT_EQ(M.run.i_Error_Status, 0);
-    EXPECT_EQ(M.Layer_F1(1), 0.0);
-    EXPECT_EQ(M.Layer_F0(2), 0.0);
-    EXPECT_EQ(M.Layer_Equivalent_Depth(2), 0.0);
+    EXPECT_EQ(M.soil_layers.Layer_F1(1), 0.0);
+    EXPECT_EQ(M.soil_layers.Layer_F0(2), 0.0);
+    EXPECT_EQ(M.soil_layers.Layer_Equivalent_Depth(2), 0.0);
     EXPECT_NE(Read("report.txt")
                   .find("  1          0.00        0.00      N.A.        No            0.00      "
                         "  0.00\n"

@@ -38,10 +38,10 @@ class Strength_Lookup : public Soil_Test {
   void Two_Layers(std::string_view upper, double su, std::string_view lower, double sl) {
     Set_Layer(1, upper, 0.0, 120.0);
     Set_Layer(2, lower, 120.0, 240.0);
-    M.Soil_Strength(1) = su;
-    M.Soil_Strength(2) = su;
-    M.Soil_Strength(3) = sl;
-    M.Soil_Strength(4) = sl;
+    M.soil_profile.Soil_Strength(1) = su;
+    M.soil_profile.Soil_Strength(2) = su;
+    M.soil_profile.Soil_Strength(3) = sl;
+    M.soil_profile.Soil_Strength(4) = sl;
     M.geometry.Pile_Length = 240.0;
     M.nodes.Increment_Length = 2.4;
   }
@@ -49,7 +49,7 @@ class Strength_Lookup : public Soil_Test {
 
 TEST_F(Strength_Lookup, InsideLayersAndAtTheInterface) {
   Two_Layers("SoftClay", 400.0, "StfClyAW", 800.0);
-  M.Soil_Strength(2) = 500.0;  // the upper layer rises from 400 to 500
+  M.soil_profile.Soil_Strength(2) = 500.0;  // the upper layer rises from 400 to 500
   struct Case {
     double X, cu;
     bool at_node;
@@ -61,7 +61,7 @@ TEST_F(Strength_Lookup, InsideLayersAndAtTheInterface) {
   };
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(fn_Cu_at_Depth_X(c.X), c.cu) << c.X;
-    EXPECT_EQ(M.b_AtNode, c.at_node) << c.X;
+    EXPECT_EQ(M.soil_lookup.b_AtNode, c.at_node) << c.X;
   }
   EXPECT_EQ(M.run.i_Error_Status, 0);
 }
@@ -120,23 +120,23 @@ TEST_F(Strength_Lookup, BelowTheDataAndZeroIncrementAreInputErrors) {
 
   M.run.i_Error_Status = 0;
   Set_Layer(1, "SoftClay", 0.0, 120.0);
-  M.Profile_Depth(2) = 0.0;  // a first layer of zero thickness seen from above its top
-  M.Profile_Depth(3) = 0.0;
-  M.Layer_Top(2) = 0.0;
-  M.Layer_Bottom(1) = 0.0;
+  M.soil_profile.Profile_Depth(2) = 0.0;  // a first layer of zero thickness seen from above its top
+  M.soil_profile.Profile_Depth(3) = 0.0;
+  M.soil_layers.Layer_Top(2) = 0.0;
+  M.soil_layers.Layer_Bottom(1) = 0.0;
   EXPECT_EQ(fn_Cu_at_Depth_X(-1.0), 0.0);
   EXPECT_EQ(M.run.i_Error_Status, 160);
 }
 
 TEST_F(Strength_Lookup, RockStrengthTakesTheCohesiveSideFromShearStrength) {
   Two_Layers("SoftClay", 500.0, "MassRock", 0.0);
-  M.Intact_Rock_Strength(3) = 2000.0;
-  M.Intact_Rock_Strength(4) = 2000.0;
+  M.soil_profile.Intact_Rock_Strength(3) = 2000.0;
+  M.soil_profile.Intact_Rock_Strength(4) = 2000.0;
   EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(120.0), 1500.0);
   EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(180.0), 2000.0);
   Two_Layers("MassRock", 0.0, "Sand", 0.0);
-  M.Intact_Rock_Strength(1) = 3000.0;
-  M.Intact_Rock_Strength(2) = 3000.0;
+  M.soil_profile.Intact_Rock_Strength(1) = 3000.0;
+  M.soil_profile.Intact_Rock_Strength(2) = 3000.0;
   EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(120.0), 3000.0);
   Two_Layers("MassRock", 0.0, "Frz Soil", 0.0);
   EXPECT_EQ(fn_HB_qu_at_Depth_X(120.0), 0.0);
@@ -165,11 +165,13 @@ TEST_F(Strength_Lookup, RockUnderRockAveragesTheStrengthsTheTwoRocksHave) {
     const bool upper_massive = std::string_view(c.upper) == "MassRock";
     const bool lower_massive = std::string_view(c.lower) == "MassRock";
     Two_Layers(c.upper, upper_massive ? 0.0 : c.su, c.lower, lower_massive ? 0.0 : c.sl);
-    M.Intact_Rock_Strength(1) = M.Intact_Rock_Strength(2) = upper_massive ? c.su : 0.0;
-    M.Intact_Rock_Strength(3) = M.Intact_Rock_Strength(4) = lower_massive ? c.sl : 0.0;
+    M.soil_profile.Intact_Rock_Strength(1) = M.soil_profile.Intact_Rock_Strength(2) =
+        upper_massive ? c.su : 0.0;
+    M.soil_profile.Intact_Rock_Strength(3) = M.soil_profile.Intact_Rock_Strength(4) =
+        lower_massive ? c.sl : 0.0;
     EXPECT_DOUBLE_EQ(fn_Cu_at_Depth_X(120.0), c.mean);
     EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(120.0), c.mean);
-    EXPECT_TRUE(M.b_AtNode);
+    EXPECT_TRUE(M.soil_lookup.b_AtNode);
     // Inside each layer the look-ups keep their own arrays.
     EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(60.0), upper_massive ? c.su : 0.0);
     EXPECT_DOUBLE_EQ(fn_Cu_at_Depth_X(180.0), lower_massive ? 0.0 : c.sl);
@@ -190,22 +192,22 @@ TEST_F(Lookups, FrictionAngleAndEpsilon50AtInterfaces) {
       {0.0, 0.0, 0.0, 0.0},
   };
   for (const Case& c : cases) {
-    M.Friction_Angle(1) = M.Friction_Angle(2) = c.upper;
-    M.Friction_Angle(3) = M.Friction_Angle(4) = c.lower;
-    M.Epsilon_50(1) = M.Epsilon_50(2) = c.upper;
-    M.Epsilon_50(3) = M.Epsilon_50(4) = c.lower;
+    M.soil_profile.Friction_Angle(1) = M.soil_profile.Friction_Angle(2) = c.upper;
+    M.soil_profile.Friction_Angle(3) = M.soil_profile.Friction_Angle(4) = c.lower;
+    M.soil_profile.Epsilon_50(1) = M.soil_profile.Epsilon_50(2) = c.upper;
+    M.soil_profile.Epsilon_50(3) = M.soil_profile.Epsilon_50(4) = c.lower;
     EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(100.0), c.phi);
     EXPECT_DOUBLE_EQ(fn_E50_at_Depth_X(100.0), c.e50);
   }
-  M.Epsilon_50(1) = M.Epsilon_50(2) = 0.01;
-  M.Epsilon_50(3) = M.Epsilon_50(4) = 0.0;
+  M.soil_profile.Epsilon_50(1) = M.soil_profile.Epsilon_50(2) = 0.01;
+  M.soil_profile.Epsilon_50(3) = M.soil_profile.Epsilon_50(4) = 0.0;
   EXPECT_DOUBLE_EQ(fn_E50_at_Depth_X(100.0), 0.01);
-  M.Friction_Angle(3) = 40.0;
-  M.Friction_Angle(4) = 20.0;
+  M.soil_profile.Friction_Angle(3) = 40.0;
+  M.soil_profile.Friction_Angle(4) = 20.0;
   EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(150.0), 30.0);  // inside the lower layer
   EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(200.0), 20.0);  // deepest point
   M.geometry.Pile_Length = 100.0;
-  M.Friction_Angle(2) = 30.0;
+  M.soil_profile.Friction_Angle(2) = 30.0;
   EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(100.0), 30.0);  // pile tip: the upper value
   EXPECT_EQ(M.run.i_Error_Status, 0);
 
@@ -222,8 +224,8 @@ TEST_F(Lookups, FrictionAngleAndEpsilon50AtInterfaces) {
 
 TEST_F(Lookups, AverageStrengthAndUnitWeightFromTheGround) {
   Set_Layer(1, "SoftClay", 0.0, 100.0);
-  M.Soil_Strength(1) = 0.0;
-  M.Soil_Strength(2) = 1000.0;
+  M.soil_profile.Soil_Strength(1) = 0.0;
+  M.soil_profile.Soil_Strength(2) = 1000.0;
   M.nodes.Increment_Length = 1.0;
   EXPECT_DOUBLE_EQ(fn_Avg_Cu_to_Depth_X(50.0), 250.0);
   EXPECT_DOUBLE_EQ(fn_Avg_Cu_to_Depth_X(100.0), 500.0);
@@ -231,18 +233,18 @@ TEST_F(Lookups, AverageStrengthAndUnitWeightFromTheGround) {
   EXPECT_NEAR(fn_Avg_Cu_to_Depth_X(100.0 + 1e-7), 500.0, 1e-6);  // within the tolerance
   EXPECT_EQ(M.run.i_Error_Status, 0);
 
-  M.Unit_Weight(1) = 0.0;
-  M.Unit_Weight(2) = 0.04;
+  M.soil_profile.Unit_Weight(1) = 0.0;
+  M.soil_profile.Unit_Weight(2) = 0.04;
   EXPECT_DOUBLE_EQ(fn_Avg_Gamma_to_Depth_X(0.0), 0.04);  // the first positive value
   EXPECT_DOUBLE_EQ(fn_Avg_Gamma_to_Depth_X(50.0), 0.01);
   EXPECT_DOUBLE_EQ(fn_Avg_Gamma_to_Depth_X(100.0), 0.02);
   EXPECT_EQ(fn_Avg_Gamma_to_Depth_X(-5.0), 0.0);  // above the ground
   M.geometry.Ground_Surface_Depth = 20.0;
-  M.Unit_Weight_Depth(1) = 20.0;
-  M.Unit_Weight(1) = M.Unit_Weight(2) = 0.03;
+  M.soil_profile.Unit_Weight_Depth(1) = 20.0;
+  M.soil_profile.Unit_Weight(1) = M.soil_profile.Unit_Weight(2) = 0.03;
   EXPECT_DOUBLE_EQ(fn_Avg_Gamma_to_Depth_X(60.0), 0.03);
   M.geometry.Ground_Surface_Depth = 0.0;
-  M.Unit_Weight_Depth(1) = 0.0;
+  M.soil_profile.Unit_Weight_Depth(1) = 0.0;
   EXPECT_EQ(M.run.i_Error_Status, 0);
 
   EXPECT_DOUBLE_EQ(fn_Avg_Gamma_to_Depth_X(101.0), 0.03 * 100.0 / 101.0);  // the sum, and an error
@@ -267,26 +269,26 @@ TEST_F(Lookups, JAndRqdOnLayersAndBoundaries) {
     double upper, lower, at_boundary;
   } cases[] = {{0.5, 0.25, 0.375}, {0.0, 0.25, 0.25}, {0.5, 0.0, 0.5}};
   for (const Case& c : cases) {
-    M.J_Factor(1) = M.J_Factor(2) = c.upper;
-    M.J_Factor(3) = M.J_Factor(4) = c.lower;
+    M.soil_profile.J_Factor(1) = M.soil_profile.J_Factor(2) = c.upper;
+    M.soil_profile.J_Factor(3) = M.soil_profile.J_Factor(4) = c.lower;
     EXPECT_DOUBLE_EQ(fn_J_at_Depth_X(120.0), c.at_boundary);
   }
-  M.J_Factor(1) = M.J_Factor(2) = 0.5;
-  M.J_Factor(3) = 0.25;
-  M.J_Factor(4) = 0.75;
+  M.soil_profile.J_Factor(1) = M.soil_profile.J_Factor(2) = 0.5;
+  M.soil_profile.J_Factor(3) = 0.25;
+  M.soil_profile.J_Factor(4) = 0.75;
   EXPECT_DOUBLE_EQ(fn_J_at_Depth_X(180.0), 0.5);
   EXPECT_DOUBLE_EQ(fn_J_at_Depth_X(240.0), 0.75);
   EXPECT_EQ(fn_J_at_Depth_X(240.0 + 1e-7), 0.0);
   M.geometry.Pile_Length = 120.0;
   EXPECT_DOUBLE_EQ(fn_J_at_Depth_X(120.0), 0.5);  // pile tip: the upper value
 
-  M.RQD(1) = M.RQD(2) = 40.0;
-  M.RQD(3) = 60.0;
-  M.RQD(4) = 100.0;
+  M.soil_profile.RQD(1) = M.soil_profile.RQD(2) = 40.0;
+  M.soil_profile.RQD(3) = 60.0;
+  M.soil_profile.RQD(4) = 100.0;
   EXPECT_DOUBLE_EQ(fn_RQD_at_Depth_X(120.0), 50.0);
   EXPECT_DOUBLE_EQ(fn_RQD_at_Depth_X(240.0), 100.0);
   EXPECT_EQ(M.run.i_Error_Status, 0);
-  M.RQD(4) = 100.0001;
+  M.soil_profile.RQD(4) = 100.0001;
   EXPECT_EQ(fn_RQD_at_Depth_X(240.0), 0.0);
   EXPECT_EQ(M.run.i_Error_Status, 149);
   M.run.i_Error_Status = 0;
@@ -298,17 +300,17 @@ TEST_F(Lookups, RockModuliAndKrm) {
   Set_Layer(1, "WeakRock", 0.0, 100.0);
   Set_Layer(2, "WeakRock", 100.0, 200.0);
   M.geometry.Pile_Length = 150.0;
-  M.Layer_k_Top(2) = 1000.0;
-  M.Layer_k_Bottom(2) = 3000.0;
+  M.soil_layers.Layer_k_Top(2) = 1000.0;
+  M.soil_layers.Layer_k_Bottom(2) = 3000.0;
   EXPECT_DOUBLE_EQ(fn_Eir_at_Depth_X(2, 150.0), 2000.0);
   EXPECT_DOUBLE_EQ(fn_Eir_at_Depth_X(2, 250.0), 4000.0);  // no bound on the depth
-  M.k_rm(1) = M.k_rm(2) = 0.0005;
-  M.k_rm(3) = 0.0;
-  M.k_rm(4) = 0.0001;
+  M.soil_profile.k_rm(1) = M.soil_profile.k_rm(2) = 0.0005;
+  M.soil_profile.k_rm(3) = 0.0;
+  M.soil_profile.k_rm(4) = 0.0001;
   EXPECT_DOUBLE_EQ(fn_k_rm_at_Depth_X(100.0, 1), 0.0005);  // the lower value is 0
   EXPECT_DOUBLE_EQ(fn_k_rm_at_Depth_X(150.0, 2), 0.00005);
-  M.Intact_Rock_Modulus(3) = 1e6;
-  M.Intact_Rock_Modulus(4) = 2e6;
+  M.soil_profile.Intact_Rock_Modulus(3) = 1e6;
+  M.soil_profile.Intact_Rock_Modulus(4) = 2e6;
   EXPECT_DOUBLE_EQ(fn_Intact_Rock_Modulus_at_Depth_X(2, 125.0), 1.25e6);
   EXPECT_EQ(M.run.i_Error_Status, 0);
 
@@ -321,7 +323,7 @@ TEST_F(Lookups, RockModuliAndKrm) {
   EXPECT_EQ(M.run.i_Error_Status, 99);
 
   M.run.i_Error_Status = 0;
-  M.Layer_Bottom(2) = 100.0;
+  M.soil_layers.Layer_Bottom(2) = 100.0;
   EXPECT_EQ(fn_Eir_at_Depth_X(2, 100.0), 0.0);
   EXPECT_EQ(M.run.i_Error_Status, 220);
 }
@@ -441,13 +443,13 @@ TEST_F(Lookups, DefaultSandModulusAndCoefficientCurves) {
 TEST_F(Lookups, ConeTipResistanceAndZeroThicknessLayer) {
   Set_Layer(1, "KS Loess", 0.0, 100.0);
   Set_Layer(2, "KS Loess", 100.0, 200.0);
-  M.Cone_Tip_Resistance(3) = 100.0;
-  M.Cone_Tip_Resistance(4) = 300.0;
+  M.soil_profile.Cone_Tip_Resistance(3) = 100.0;
+  M.soil_profile.Cone_Tip_Resistance(4) = 300.0;
   EXPECT_DOUBLE_EQ(fn_Cone_Tip_Resistance_at_Depth_X(2, 1, 150.0), 200.0);
-  EXPECT_EQ(M.i_Layer_Top_Point, 3);
-  EXPECT_EQ(M.i_Layer_Bottom_Point, 4);
-  EXPECT_DOUBLE_EQ(M.PY_Cone_Tip_Resistance, 200.0);
-  M.Profile_Depth(4) = 100.0;
+  EXPECT_EQ(M.soil_lookup.i_Layer_Top_Point, 3);
+  EXPECT_EQ(M.soil_lookup.i_Layer_Bottom_Point, 4);
+  EXPECT_DOUBLE_EQ(M.py_point.PY_Cone_Tip_Resistance, 200.0);
+  M.soil_profile.Profile_Depth(4) = 100.0;
   EXPECT_EQ(fn_Cone_Tip_Resistance_at_Depth_X(2, 1, 100.0), 0.0);
   EXPECT_EQ(M.run.i_Error_Status, 160);
   const std::string report = Read("report.txt");

@@ -16,8 +16,8 @@ class API_Sand : public Sand_Criteria {
   void SetUp() override {
     Sand_Criteria::SetUp();
     Layer(1, "API Sand", 0.0, 240.0, 110.0 * kPcf);
-    Both(M.Friction_Angle, 1, 35.0);
-    M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = 150.0;
+    Both(M.soil_profile.Friction_Angle, 1, 35.0);
+    M.soil_layers.Layer_k_Top(1) = M.soil_layers.Layer_k_Bottom(1) = 150.0;
   }
 };
 
@@ -30,7 +30,7 @@ TEST_F(API_Sand, WedgeCoefficientsOfLevelGround) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phi);
     Reopen_Files();
-    Both(M.Friction_Angle, 1, c.phi);
+    Both(M.soil_profile.Friction_Angle, 1, c.phi);
     Print(Compute_PY_API_Sand, 1, {120.0});
     const std::string report = Read("report.txt");
     EXPECT_TRUE(Contains(report, Key("C1", c.C1) + Key("C2", c.C2) + Key("C3", c.C3))) << report;
@@ -84,11 +84,11 @@ TEST_F(API_Sand, ShallowPointAndDefaultK) {
   // Without input k: the default 0.4168 f^2 - 8.1254 f - 83.664 = 142.527 above water, the
   // layer's values stored as 0, and the note under the table.
   Reopen_Files();
-  M.Layer_k_Top(1) = 0.0;
-  M.Layer_k_Bottom(1) = 400.0;
+  M.soil_layers.Layer_k_Top(1) = 0.0;
+  M.soil_layers.Layer_k_Bottom(1) = 400.0;
   Print(Compute_PY_API_Sand, 1, {120.0});
-  EXPECT_EQ(M.Layer_k_Top(1), 0.0);
-  EXPECT_EQ(M.Layer_k_Bottom(1), 0.0);
+  EXPECT_EQ(M.soil_layers.Layer_k_Top(1), 0.0);
+  EXPECT_EQ(M.soil_layers.Layer_k_Bottom(1), 0.0);
   const std::string report = Read("report.txt");
   EXPECT_TRUE(Contains(report, Key("k_py", "     142.527", "pci")));
   EXPECT_TRUE(Contains(report,
@@ -101,21 +101,21 @@ TEST_F(API_Sand, SubgradeModulusAlongTheLayer) {
   const double k_default = 0.4168 * 35.0 * 35.0 - 8.1254 * 35.0 - 83.664;
   // 500 at the top, 0 at the bottom: linear, and at the bottom, where it comes out 0, the
   // default without a change of the layer's values.
-  M.Layer_k_Top(1) = 500.0;
-  M.Layer_k_Bottom(1) = 0.0;
+  M.soil_layers.Layer_k_Top(1) = 500.0;
+  M.soil_layers.Layer_k_Bottom(1) = 0.0;
   Range(13, 25);
   Compute_PY_API_Sand(1);
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_DOUBLE_EQ(M.nodes.Node_Es(13), 250.0 * 120.0);  // zero deflection: k zg
   EXPECT_NEAR(M.nodes.Node_Es(25), k_default * 240.0, 1e-9 * k_default * 240.0);
-  EXPECT_EQ(M.Layer_k_Top(1), 500.0);
-  EXPECT_EQ(M.Layer_k_Bottom(1), 0.0);
+  EXPECT_EQ(M.soil_layers.Layer_k_Top(1), 500.0);
+  EXPECT_EQ(M.soil_layers.Layer_k_Bottom(1), 0.0);
   // 0 at the top, 500 at the bottom: the default over the whole layer.
-  M.Layer_k_Top(1) = 0.0;
-  M.Layer_k_Bottom(1) = 500.0;
+  M.soil_layers.Layer_k_Top(1) = 0.0;
+  M.soil_layers.Layer_k_Bottom(1) = 500.0;
   Compute_PY_API_Sand(1);
   EXPECT_NEAR(M.nodes.Node_Es(13), k_default * 120.0, 1e-9 * k_default * 120.0);
-  EXPECT_EQ(M.Layer_k_Bottom(1), 0.0);
+  EXPECT_EQ(M.soil_layers.Layer_k_Bottom(1), 0.0);
 }
 
 TEST_F(API_Sand, SecantModulusAndGroundSurface) {
@@ -176,7 +176,7 @@ TEST_F(API_Sand, SlopeFactorCarriesOverWithinOneCall) {
 
 TEST_F(API_Sand, FrictionAngleChecks) {
   // 0 at the first point passes (and is warned); at the next it stops the run.
-  Both(M.Friction_Angle, 1, 0.0);
+  Both(M.soil_profile.Friction_Angle, 1, 0.0);
   Range(13, 13);
   Compute_PY_API_Sand(1);
   EXPECT_EQ(M.run.i_Error_Status, 0);
@@ -197,7 +197,7 @@ TEST_F(API_Sand, FrictionAngleChecks) {
 }
 
 TEST_F(API_Sand, HighFrictionAngleIsWarnedAtEveryPointAndPass) {
-  Both(M.Friction_Angle, 1, 50.0);
+  Both(M.soil_profile.Friction_Angle, 1, 50.0);
   Range(2, 25);
   Compute_PY_API_Sand(1);
   Compute_PY_API_Sand(1);
@@ -219,7 +219,7 @@ TEST_F(API_Sand, GenericUnitsWithoutKStopAtTheFailedDefault) {
     Reopen_Files();
     M.run.i_Error_Status = 0;
     M.options.IUNITS = 3;
-    M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = 0.0;
+    M.soil_layers.Layer_k_Top(1) = M.soil_layers.Layer_k_Bottom(1) = 0.0;
     Slope(c.ground, 0.0);
     M.nodes.Node_Es(13) = 12345.0;
     Range(13, 13);
@@ -243,7 +243,7 @@ TEST_F(API_Sand, SlopeSteeperThanTheFrictionAngle) {
     SCOPED_TRACE(c.ground);
     Reopen_Files();
     M.run.i_Error_Status = 0;
-    Both(M.Friction_Angle, 1, 34.0);
+    Both(M.soil_profile.Friction_Angle, 1, 34.0);
     Slope(c.ground, c.batter);
     Range(13, 13);
     Compute_PY_API_Sand(1);

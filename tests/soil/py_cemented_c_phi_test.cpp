@@ -19,9 +19,9 @@ class Cemented_Silt : public Sand_Criteria {
   void SetUp() override {
     Sand_Criteria::SetUp();
     Layer(1, "Cem Silt", 0.0, 240.0, 110.0 * kPcf);
-    Both(M.Soil_Strength, 1, 500.0 * kPsf);
-    Both(M.Friction_Angle, 1, 30.0);
-    M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = 200.0;
+    Both(M.soil_profile.Soil_Strength, 1, 500.0 * kPsf);
+    Both(M.soil_profile.Friction_Angle, 1, 30.0);
+    M.soil_layers.Layer_k_Top(1) = M.soil_layers.Layer_k_Bottom(1) = 200.0;
   }
 };
 
@@ -73,7 +73,7 @@ TEST_F(Cemented_Silt, PrintedBlockOfATypeOneCurve) {
 
 TEST_F(Cemented_Silt, TypeThreeAndTheDefaultK) {
   // k 5 pci: the initial line reaches pu only at yur = 1972.331 / 600 = 3.287218 in.
-  M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = 5.0;
+  M.soil_layers.Layer_k_Top(1) = M.soil_layers.Layer_k_Bottom(1) = 5.0;
   Print(Compute_PY_Cemented_C_Phi_Soil, 1, {120.0});
   std::string report = Read("report.txt");
   EXPECT_TRUE(Contains(report, "This is a type 3 (bi-linear) curve with Yu < Yur.\n" +
@@ -93,14 +93,14 @@ TEST_F(Cemented_Silt, TypeThreeAndTheDefaultK) {
     SCOPED_TRACE(c.cyclic);
     Reopen_Files();
     M.options.Loading_CYCLIC = c.cyclic;
-    M.Layer_k_Top(1) = 0.0;
-    M.Layer_k_Bottom(1) = 0.0;
+    M.soil_layers.Layer_k_Top(1) = 0.0;
+    M.soil_layers.Layer_k_Bottom(1) = 0.0;
     Print(Compute_PY_Cemented_C_Phi_Soil, 1, {120.0});
     report = Read("report.txt");
     EXPECT_TRUE(Contains(report, Key("k (interp. from input)", c.k, "pci"))) << report;
     EXPECT_FALSE(Contains(report, "default"));
-    EXPECT_EQ(M.Layer_k_Top(1), 0.0);
-    EXPECT_EQ(M.Layer_k_Bottom(1), 0.0);
+    EXPECT_EQ(M.soil_layers.Layer_k_Top(1), 0.0);
+    EXPECT_EQ(M.soil_layers.Layer_k_Bottom(1), 0.0);
   }
 }
 
@@ -156,8 +156,8 @@ TEST_F(Cemented_Silt, RisingTriLinearCurve) {
   // cu 50 psf at 2 ft (static): pu = 354.213 exceeds pm = 317.644, and the initial line
   // meets the line of slope m = 73.139 through (ym, pm) at ymu = 0.708813: between ymu and
   // yu the curve is that line, which ends at pu.
-  Both(M.Soil_Strength, 1, 50.0 * kPsf);
-  M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = 20.0;
+  Both(M.soil_profile.Soil_Strength, 1, 50.0 * kPsf);
+  M.soil_layers.Layer_k_Top(1) = M.soil_layers.Layer_k_Bottom(1) = 20.0;
   M.nodes.Node_X(4) = M.nodes.Node_Z(4) = 24.0;
   const struct {
     double y, p;
@@ -198,26 +198,26 @@ TEST_F(Cemented_Silt, SlopeSidesOfBothParts) {
 
 TEST_F(Cemented_Silt, LayerValuesAndDepths) {
   // A bottom k of exactly 0 is "as at the top": copied into the layer table.
-  M.Layer_k_Bottom(1) = 0.0;
+  M.soil_layers.Layer_k_Bottom(1) = 0.0;
   Range(13, 13);
   Compute_PY_Cemented_C_Phi_Soil(1);
-  EXPECT_EQ(M.Layer_k_Bottom(1), 200.0);
+  EXPECT_EQ(M.soil_layers.Layer_k_Bottom(1), 200.0);
   EXPECT_DOUBLE_EQ(M.nodes.Node_Es(13), 200.0 * 120.0);
 
   // A lower layer from 60 in with an equivalent top depth of 50 in: the initial modulus
   // takes the equivalent depth H = 110 in; below a rock layer the true depth.
   Layer(1, "Sand", 0.0, 60.0, 110.0 * kPcf);
   Layer(2, "Cem Silt", 60.0, 240.0, 110.0 * kPcf);
-  Both(M.Soil_Strength, 2, 500.0 * kPsf);
-  Both(M.Friction_Angle, 2, 30.0);
-  M.Layer_k_Top(2) = M.Layer_k_Bottom(2) = 200.0;
-  M.Layer_Equivalent_Depth(2) = 50.0;
+  Both(M.soil_profile.Soil_Strength, 2, 500.0 * kPsf);
+  Both(M.soil_profile.Friction_Angle, 2, 30.0);
+  M.soil_layers.Layer_k_Top(2) = M.soil_layers.Layer_k_Bottom(2) = 200.0;
+  M.soil_layers.Layer_Equivalent_Depth(2) = 50.0;
   Compute_PY_Cemented_C_Phi_Soil(2);
   EXPECT_DOUBLE_EQ(M.nodes.Node_Es(13), 200.0 * 110.0);
-  M.i_Rock_Layer_Count = 1;
+  M.soil_layers.i_Rock_Layer_Count = 1;
   Compute_PY_Cemented_C_Phi_Soil(2);
   EXPECT_DOUBLE_EQ(M.nodes.Node_Es(13), 200.0 * 120.0);
-  M.i_Rock_Layer_Count = 0;
+  M.soil_layers.i_Rock_Layer_Count = 0;
   Print(Compute_PY_Cemented_C_Phi_Soil, 2, {120.0});
   const std::string report = Read("report.txt");
   EXPECT_TRUE(Contains(
@@ -230,7 +230,7 @@ TEST_F(Cemented_Silt, LayerValuesAndDepths) {
 TEST_F(Cemented_Silt, NoCohesionAtTheGroundSurface) {
   // Zero cohesion at the top of layer 1, which lies at the ground surface: the point passes
   // the check and has no resistance at all, at any deflection.
-  M.Soil_Strength(1) = 0.0;
+  M.soil_profile.Soil_Strength(1) = 0.0;
   M.nodes.Node_Y(1) = 0.2;
   Range(1, 1);
   Compute_PY_Cemented_C_Phi_Soil(1);
@@ -256,9 +256,9 @@ class Cemented_Silt_Errors : public Cemented_Silt,
 
 TEST_P(Cemented_Silt_Errors, StopTheRun) {
   const Error_Case& c = GetParam();
-  M.Soil_Strength(1) = c.cu_top_psf * kPsf;
-  M.Soil_Strength(2) = c.cu_bottom_psf * kPsf;
-  Both(M.Friction_Angle, 1, c.phi);
+  M.soil_profile.Soil_Strength(1) = c.cu_top_psf * kPsf;
+  M.soil_profile.Soil_Strength(2) = c.cu_bottom_psf * kPsf;
+  Both(M.soil_profile.Friction_Angle, 1, c.phi);
   // Formed as the criterion forms the friction angle, so that equal degrees are equal.
   M.geometry.Ground_Slope_Angle = M.geometry.Effective_Slope_Angle = Pi * c.slope / 180.0;
   Range(c.node, c.node);
@@ -308,7 +308,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Cemented_Silt, UndeterminedCurveTypeInEitherMode) {
   // A modulus that is not a number fits no type.
-  M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = std::numeric_limits<double>::quiet_NaN();
+  M.soil_layers.Layer_k_Top(1) = M.soil_layers.Layer_k_Bottom(1) =
+      std::numeric_limits<double>::quiet_NaN();
   for (bool print : {false, true}) {
     SCOPED_TRACE(print);
     Reopen_Files();

@@ -21,8 +21,8 @@ class Criteria : public Soil_Test {
 
 TEST_F(Criteria, ElasticSubgradeModulusIsKTimesDiameterWithMultipliers) {
   Set_Layer(1, "Elast SG", 0.0, 240.0);
-  M.Elastic_Subgrade_Modulus(1) = 100.0;
-  M.Elastic_Subgrade_Modulus(2) = 340.0;  // k = 100 + z pci
+  M.soil_profile.Elastic_Subgrade_Modulus(1) = 100.0;
+  M.soil_profile.Elastic_Subgrade_Modulus(2) = 340.0;  // k = 100 + z pci
   struct Case {
     double pmult, ymult;
   } cases[] = {{1.0, 1.0}, {0.8, 1.0}, {2.0, 0.5}};
@@ -37,12 +37,12 @@ TEST_F(Criteria, ElasticSubgradeModulusIsKTimesDiameterWithMultipliers) {
     }
   }
   EXPECT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_DOUBLE_EQ(M.PY_Diameter, 24.0);
+  EXPECT_DOUBLE_EQ(M.py_point.PY_Diameter, 24.0);
 }
 
 TEST_F(Criteria, SoilMovementSetsTheLoadTermOnlyWhenUsed) {
   Set_Layer(1, "Elast SG", 0.0, 240.0);
-  M.Elastic_Subgrade_Modulus(1) = M.Elastic_Subgrade_Modulus(2) = 50.0;
+  M.soil_profile.Elastic_Subgrade_Modulus(1) = M.soil_profile.Elastic_Subgrade_Modulus(2) = 50.0;
   for (int j = 1; j <= 25; ++j) {
     M.nodes.Node_Q(j) = -7.0;
     M.nodes.Node_Soil_Movement(j) = 0.1;
@@ -73,14 +73,14 @@ class User_Curves : public Criteria {
     Curve(2, 240.0, {{0.0, 0.0}, {1.0, 300.0}, {3.0, 600.0}});
   }
   static void Curve(int j, double depth, std::initializer_list<std::pair<double, double>> pairs) {
-    M.UserPY_Depth(j) = depth;
+    M.user_py.UserPY_Depth(j) = depth;
     int k = 0;
     for (const auto& [y, p] : pairs) {
       ++k;
-      M.UserPY_y(k, j) = y;
-      M.UserPY_p(k, j) = p;
+      M.user_py.UserPY_y(k, j) = y;
+      M.user_py.UserPY_p(k, j) = p;
     }
-    M.i_UserPY_Points(j) = k;
+    M.user_py.i_UserPY_Points(j) = k;
   }
 };
 
@@ -188,8 +188,8 @@ TEST_F(User_Curves, CurveWithoutInitialModulusIsAnInputError) {
   } cases[] = {{1, 1.0}, {3, 0.0}};
   for (const Case& c : cases) {
     M.run.i_Error_Status = 0;
-    M.i_UserPY_Points(2) = c.points;
-    M.UserPY_y(2, 2) = c.y2;
+    M.user_py.i_UserPY_Points(2) = c.points;
+    M.user_py.UserPY_y(2, 2) = c.y2;
     Range(1, 25);
     Compute_PY_User_Input_Curves(1);
     EXPECT_EQ(M.run.i_Error_Status, 177);
@@ -204,11 +204,12 @@ TEST_F(User_Curves, CurveWithoutInitialModulusIsAnInputError) {
 class Dispatch : public Criteria {
  protected:
   void Layer_Nodes(int L, int top, int bottom) {
-    M.i_TopNodeInLayer(L) = top;
-    M.i_BottomNodeInLayer(L) = bottom;
+    M.soil_layers.i_TopNodeInLayer(L) = top;
+    M.soil_layers.i_BottomNodeInLayer(L) = bottom;
   }
   void Elastic(int L, double k) {
-    M.Elastic_Subgrade_Modulus(2 * L - 1) = M.Elastic_Subgrade_Modulus(2 * L) = k;
+    M.soil_profile.Elastic_Subgrade_Modulus(2 * L - 1) =
+        M.soil_profile.Elastic_Subgrade_Modulus(2 * L) = k;
   }
 };
 
@@ -230,13 +231,13 @@ TEST_F(Dispatch, RockBookkeepingAndLayersWithoutNodes) {
   EXPECT_DOUBLE_EQ(M.nodes.Node_Es(1), 240.0);
   EXPECT_EQ(M.nodes.Node_Es(10), 50000.0);  // no criterion: the modulus stays
   EXPECT_DOUBLE_EQ(M.nodes.Node_Es(20), 960.0);
-  EXPECT_EQ(M.i_Rock_Layer_Count, 2);  // layers 1 and 4
-  EXPECT_FALSE(M.b_Below_Rock_Layer(1));
-  EXPECT_FALSE(M.b_Below_Rock_Layer(2));
-  EXPECT_FALSE(M.b_Below_Rock_Layer(3));
-  EXPECT_TRUE(M.b_Below_Rock_Layer(4));
-  EXPECT_EQ(M.i_First_Node_py, 14);
-  EXPECT_EQ(M.i_Last_Node_py, 25);
+  EXPECT_EQ(M.soil_layers.i_Rock_Layer_Count, 2);  // layers 1 and 4
+  EXPECT_FALSE(M.soil_layers.b_Below_Rock_Layer(1));
+  EXPECT_FALSE(M.soil_layers.b_Below_Rock_Layer(2));
+  EXPECT_FALSE(M.soil_layers.b_Below_Rock_Layer(3));
+  EXPECT_TRUE(M.soil_layers.b_Below_Rock_Layer(4));
+  EXPECT_EQ(M.soil_layers.i_First_Node_py, 14);
+  EXPECT_EQ(M.soil_layers.i_Last_Node_py, 25);
 }
 
 TEST_F(Dispatch, ErrorStopsThePassWithoutTheFinalReset) {
@@ -246,9 +247,9 @@ TEST_F(Dispatch, ErrorStopsThePassWithoutTheFinalReset) {
   Elastic(1, 10.0);
   Elastic(3, 30.0);
   for (int k = 1; k <= 6; ++k) {
-    M.Soil_Strength(k) = 0.0;
-    M.Unit_Weight(k) = 0.03;
-    M.Epsilon_50(k) = 0.01;
+    M.soil_profile.Soil_Strength(k) = 0.0;
+    M.soil_profile.Unit_Weight(k) = 0.03;
+    M.soil_profile.Epsilon_50(k) = 0.01;
   }
   M.geometry.Effective_Slope_Angle = 0.0;
   Layer_Nodes(1, 1, 8);
@@ -264,21 +265,21 @@ TEST_F(Dispatch, ErrorStopsThePassWithoutTheFinalReset) {
   EXPECT_EQ(M.nodes.Node_Es(9), 0.0);  // zero strength at the first node: no resistance, no error
   EXPECT_TRUE(std::isnan(M.nodes.Node_Es(10)));
   EXPECT_TRUE(std::isnan(M.nodes.Node_Es(20)));  // no later layer, no reset
-  EXPECT_EQ(M.i_Last_Node_py, 16);
+  EXPECT_EQ(M.soil_layers.i_Last_Node_py, 16);
   EXPECT_NE(Read("messages.txt").find("**** Input Data Error No. 12 ****"), std::string::npos);
 }
 
 TEST_F(Dispatch, StatusIsNotTestedAfterUserCurves) {
   Set_Layer(1, "User p-y", 0.0, 120.0);
   Set_Layer(2, "Elast SG", 120.0, 240.0);
-  M.i_UserPY_Points(1) = 0;  // unusable curves: the user criterion fails
+  M.user_py.i_UserPY_Points(1) = 0;  // unusable curves: the user criterion fails
   Elastic(2, 20.0);
   Layer_Nodes(1, 1, 12);
   Layer_Nodes(2, 13, 25);
   Compute_PY_All_Layers(1);
   EXPECT_EQ(M.run.i_Error_Status, 177);
-  EXPECT_EQ(M.i_First_Node_py, 13);     // the pass went on to the next layer,
-  EXPECT_EQ(M.nodes.Node_Es(20), 0.0);  // whose criterion stopped at its first status test
+  EXPECT_EQ(M.soil_layers.i_First_Node_py, 13);  // the pass went on to the next layer,
+  EXPECT_EQ(M.nodes.Node_Es(20), 0.0);           // whose criterion stopped at its first status test
 }
 
 TEST_F(Dispatch, NotANumberModulusBecomesZeroOnlyInTheStartingPass) {
@@ -347,14 +348,14 @@ TEST_F(Dispatch, CheckMarksTheLayersThatMoveWithTheSoil) {
     bool moves;
   } cases[] = {{"SoftClay", true},  {"API Sand", true},  {"WeakRock", true},  {"Vuggy LS", false},
                {"MassRock", false}, {"KS Loess", false}, {"Piedmont", false}, {"Elast SG", true}};
-  M.i_Number_of_Layers = 8;
+  M.soil_layers.i_Number_of_Layers = 8;
   for (int L = 1; L <= 8; ++L) {
-    M.i_SoilLayer_py_Type(L) = Code_Number(cases[L - 1].code);
-    M.b_Layer_Moves_With_Soil(L) = !cases[L - 1].moves;
+    M.soil_layers.i_SoilLayer_py_Type(L) = Code_Number(cases[L - 1].code);
+    M.soil_layers.b_Layer_Moves_With_Soil(L) = !cases[L - 1].moves;
   }
   ASSERT_TRUE(Check_Soil_Layer_Criteria());
   for (int L = 1; L <= 8; ++L)
-    EXPECT_EQ(M.b_Layer_Moves_With_Soil(L), cases[L - 1].moves) << cases[L - 1].code;
+    EXPECT_EQ(M.soil_layers.b_Layer_Moves_With_Soil(L), cases[L - 1].moves) << cases[L - 1].code;
 }
 
 TEST_F(Dispatch, CriterionOfEveryCode) {
@@ -362,14 +363,14 @@ TEST_F(Dispatch, CriterionOfEveryCode) {
                          "API Sand", "Liq Sand", "HyLiqSnd", "Cem Silt", "User p-y", "WeakRock",
                          "Vuggy LS", "MassRock", "KS Loess", "Piedmont", "Elast SG"};
   for (int c = 0; c < 17; ++c) {
-    M.i_SoilLayer_py_Type(1) = Code_Number(codes[c]);
+    M.soil_layers.i_SoilLayer_py_Type(1) = Code_Number(codes[c]);
     EXPECT_EQ(fn_PY_Criterion_Of_Layer(1), c + 1) << codes[c];
   }
   for (const char* none : {"Frz Soil", "Undefined"}) {
-    M.i_SoilLayer_py_Type(1) = Code_Number(none);
+    M.soil_layers.i_SoilLayer_py_Type(1) = Code_Number(none);
     EXPECT_EQ(fn_PY_Criterion_Of_Layer(1), 0);
   }
-  M.i_SoilLayer_py_Type(1) = 0;
+  M.soil_layers.i_SoilLayer_py_Type(1) = 0;
   EXPECT_EQ(fn_PY_Criterion_Of_Layer(1), 0);
 }
 

@@ -12,7 +12,7 @@ using Frame = Soil_Test;
 TEST_F(Frame, EquivalentDepthOfAPoint) {
   Set_Layer(1, "SoftClay", 12.0, 60.0);
   Set_Layer(2, "Sand", 60.0, 240.0);
-  M.Layer_Equivalent_Depth(2) = 30.0;
+  M.soil_layers.Layer_Equivalent_Depth(2) = 30.0;
   PY_Point pt;
   pt.z = 100.0;
   pt.zg = 88.0;
@@ -27,15 +27,15 @@ TEST_F(Frame, EquivalentDepthOfAPoint) {
       {2, 0, -1e-9, 70.0},  // within the tolerance
   };
   for (const Case& c : cases) {
-    M.i_Rock_Layer_Count = c.rock_count;
-    M.Layer_Bottom(1) = c.bottom1;
+    M.soil_layers.i_Rock_Layer_Count = c.rock_count;
+    M.soil_layers.Layer_Bottom(1) = c.bottom1;
     EXPECT_DOUBLE_EQ(fn_PY_Equivalent_Depth(c.L, pt, 1e-8), c.expected) << c.L << " " << c.bottom1;
     EXPECT_DOUBLE_EQ(fn_PY_Equivalent_Depth_From_Top(c.L, pt, 1e-8), c.expected) << c.L;
   }
   // The two orders of the shift round differently: (z + E) - T against (z - T) + E.
-  M.i_Rock_Layer_Count = 0;
-  M.Layer_Bottom(1) = 60.0;
-  M.Layer_Equivalent_Depth(2) = 7 * 0.1;
+  M.soil_layers.i_Rock_Layer_Count = 0;
+  M.soil_layers.Layer_Bottom(1) = 60.0;
+  M.soil_layers.Layer_Equivalent_Depth(2) = 7 * 0.1;
   pt.z = 60.0 + 0.1;
   EXPECT_EQ(fn_PY_Equivalent_Depth(2, pt, 1e-8), 0.80000000000000426);
   EXPECT_EQ(fn_PY_Equivalent_Depth_From_Top(2, pt, 1e-8), 0.80000000000000149);

@@ -23,7 +23,7 @@ class Hybrid_Liquefied_Sand : public Sand_Criteria {
     Set_Unit_Labels(2);
     Set_Uniform_Pile(10.0, 0.6, 40);
     Layer(1, "HyLiqSnd", 0.0, 10.0, 9.0);
-    Both(M.SPT_Blowcount, 1, 10.0);
+    Both(M.soil_profile.SPT_Blowcount, 1, 10.0);
   }
   // US customary: a pile of the given diameter (in) and 40 ft in one layer of 110 pcf
   // with N = 10.
@@ -32,7 +32,7 @@ class Hybrid_Liquefied_Sand : public Sand_Criteria {
     Set_Unit_Labels(1);
     Set_Uniform_Pile(480.0, diameter, 48);
     Layer(1, "HyLiqSnd", 0.0, 600.0, 110.0 * kPcf);
-    Both(M.SPT_Blowcount, 1, 10.0);
+    Both(M.soil_profile.SPT_Blowcount, 1, 10.0);
   }
 };
 
@@ -54,8 +54,8 @@ class Hybrid_Types : public Hybrid_Liquefied_Sand,
 
 TEST_P(Hybrid_Types, PrintedCurve) {
   const Type_Case& c = GetParam();
-  Both(M.SPT_Blowcount, 1, c.N);
-  Both(M.Epsilon_50, 1, c.e50);
+  Both(M.soil_profile.SPT_Blowcount, 1, c.N);
+  Both(M.soil_profile.Epsilon_50, 1, c.e50);
   Print(Compute_PY_Hybrid_Liquefied_Sand, 1, {c.z});
   ASSERT_EQ(M.run.i_Error_Status, 0);
   const std::string report = Read("report.txt");
@@ -170,7 +170,7 @@ TEST_F(Hybrid_Liquefied_Sand, StrengthAndStrainFromTheBlowCount) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.N);
     Reopen_Files();
-    Both(M.SPT_Blowcount, 1, c.N);
+    Both(M.soil_profile.SPT_Blowcount, 1, c.N);
     Print(Compute_PY_Hybrid_Liquefied_Sand, 1, {3.0});
     const std::string report = Read("report.txt");
     EXPECT_TRUE(Contains(report, Key("Computed value for residual shear strength", c.Sr, "kPa")))
@@ -182,8 +182,8 @@ TEST_F(Hybrid_Liquefied_Sand, StrengthAndStrainFromTheBlowCount) {
 TEST_F(Hybrid_Liquefied_Sand, InputStrengthAndStrain) {
   // A residual strength of 10 kPa at the top and 0 at the bottom: 7 kPa at 3 m, and pu_res =
   // min(3 Sr b + gamma z b + 0.5 z Sr, 9 Sr b) = min(39.3, 37.8). No blow-count lines.
-  M.Residual_Strength(1) = 10.0;
-  Both(M.Epsilon_50, 1, 0.004);
+  M.soil_profile.Residual_Strength(1) = 10.0;
+  Both(M.soil_profile.Epsilon_50, 1, 0.004);
   Print(Compute_PY_Hybrid_Liquefied_Sand, 1, {3.0});
   const std::string report = Read("report.txt");
   EXPECT_TRUE(Contains(report, Key("Input value for Epsilon_50", "      0.0040") +
@@ -200,8 +200,8 @@ TEST_F(Hybrid_Liquefied_Sand, CurveTypeOfAnUndeterminedCrossing) {
   Set_Uniform_Pile(10.0, 0.3, 40);
   Layer(1, "HyLiqSnd", 0.0, 3.0, 9.0);
   Layer(2, "HyLiqSnd", 3.0, 10.0, 9.0);
-  Both(M.SPT_Blowcount, 1, 5.0);
-  Both(M.Epsilon_50, 1, 0.01);
+  Both(M.soil_profile.SPT_Blowcount, 1, 5.0);
+  Both(M.soil_profile.Epsilon_50, 1, 0.01);
   // A first point without a type: the list of types 1 and 5 (to 1.5 yu_dil = 0.225 m), no
   // note.
   Print(Compute_PY_Hybrid_Liquefied_Sand, 1, {0.5});
@@ -241,7 +241,7 @@ TEST_F(Hybrid_Liquefied_Sand, SolutionModeModuli) {
   const double Es = 0.5 * 48.61873 / (2.0 * 0.1265517);
   EXPECT_NEAR(M.nodes.Node_Es(13), Es, 1e-5 * Es);
   EXPECT_DOUBLE_EQ(M.nodes.Node_Q(13), 0.05 * M.nodes.Node_Es(13));
-  EXPECT_DOUBLE_EQ(M.PY_Diameter, 0.6);
+  EXPECT_DOUBLE_EQ(M.py_point.PY_Diameter, 0.6);
 }
 
 TEST_F(Hybrid_Liquefied_Sand, LoadTermTakesTheDistributedLoadAlongThePile) {
@@ -280,7 +280,7 @@ TEST_F(Hybrid_Liquefied_Sand, USCustomaryUnits) {
   US_Profile(24.0);
   Print(Compute_PY_Hybrid_Liquefied_Sand, 1, {120.0});
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_DOUBLE_EQ(M.PY_Diameter, 24.0 * 0.0254);
+  EXPECT_DOUBLE_EQ(M.py_point.PY_Diameter, 24.0 * 0.0254);
   const std::string report = Read("report.txt");
   EXPECT_TRUE(Contains(
       report, Key("Depth of p-y curve below pile head", "      10.000", "ft") +
@@ -305,7 +305,7 @@ TEST_F(Hybrid_Liquefied_Sand, ReportedDeflectionsInInches) {
   // 0.0254 m per inch, as the table rows are, it prints 0.03035 (gfortran); the product with
   // the reciprocal of 0.0254 lies below the tie.
   US_Profile(12.0);
-  Both(M.Epsilon_50, 1, 0.0010115);
+  Both(M.soil_profile.Epsilon_50, 1, 0.0010115);
   Print(Compute_PY_Hybrid_Liquefied_Sand, 1, {120.0});
   ASSERT_EQ(M.run.i_Error_Status, 0);
   const std::string report = Read("report.txt");
@@ -316,7 +316,7 @@ TEST_F(Hybrid_Liquefied_Sand, LowerLayersNormaliseTheDepth) {
   // Layer 2 from 1 m: zn = zg gamma / 10 = 7.2 m at 8 m, with the note and the warning.
   Layer(1, "HyLiqSnd", 0.0, 1.0, 9.0);
   Layer(2, "HyLiqSnd", 1.0, 10.0, 9.0);
-  Both(M.SPT_Blowcount, 2, 10.0);
+  Both(M.soil_profile.SPT_Blowcount, 2, 10.0);
   Print(Compute_PY_Hybrid_Liquefied_Sand, 2, {8.0});
   ASSERT_EQ(M.run.i_Error_Status, 0);
   const std::string report = Read("report.txt");

@@ -16,7 +16,7 @@ class Loess : public Rock_Test {
   void SetUp() override {
     Rock_Test::SetUp();
     Layer(1, "KS Loess", 0.0, kLength);
-    Both(M.Cone_Tip_Resistance, 1, 1000.0);
+    Both(M.soil_profile.Cone_Tip_Resistance, 1, 1000.0);
   }
   static double Es(int j, double y) { return Modulus_At(Compute_PY_Loess, 1, j, y); }
 };
@@ -135,7 +135,7 @@ TEST_F(Loess, SIUltimateResistance) {
   Use_Units(2);
   Set_Uniform_Pile(12.192, 0.6096, 48);
   Layer(1, "KS Loess", 0.0, 12.192);
-  Both(M.Cone_Tip_Resistance, 1, 1000.0 * 6.894757293168);
+  Both(M.soil_profile.Cone_Tip_Resistance, 1, 1000.0 * 6.894757293168);
   const Printed_Curve c = Print_At(Compute_PY_Loess, 1, 3.048);
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_NEAR(c.values.at("p_u"), 1719.045, 0.0005);  // 9816 lb/in

@@ -15,18 +15,18 @@ class User_Curves_In_Loop : public Load_Case_Run {
   // The same curve at the top and the bottom of the layer.
   void Set_User_Curves(std::initializer_list<std::pair<double, double>> pairs) {
     for (std::int32_t t = 1; t <= Soil_Type_Codes; ++t) {
-      if (M.soil_types.Soil_Type_Code(t) == "User p-y") M.i_SoilLayer_py_Type(1) = t;
+      if (M.soil_types.Soil_Type_Code(t) == "User p-y") M.soil_layers.i_SoilLayer_py_Type(1) = t;
     }
-    M.UserPY_Depth(1) = M.Layer_Top(1);
-    M.UserPY_Depth(2) = M.Layer_Bottom(1);
+    M.user_py.UserPY_Depth(1) = M.soil_layers.Layer_Top(1);
+    M.user_py.UserPY_Depth(2) = M.soil_layers.Layer_Bottom(1);
     for (std::int32_t j = 1; j <= 2; ++j) {
       std::int32_t k = 0;
       for (const auto& [y, p] : pairs) {
         ++k;
-        M.UserPY_y(k, j) = y;
-        M.UserPY_p(k, j) = p;
+        M.user_py.UserPY_y(k, j) = y;
+        M.user_py.UserPY_p(k, j) = p;
       }
-      M.i_UserPY_Points(j) = k;
+      M.user_py.i_UserPY_Points(j) = k;
     }
   }
 };

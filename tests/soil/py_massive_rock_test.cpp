@@ -93,8 +93,8 @@ TEST_F(Massive_Rock, BendingStiffnessOfEachPoint) {
   // before the first point there is none. Ki grows with EI^0.284.
   M.nodes.Node_EI0(12) = 2.0 * kEI;
   M.nodes.Node_EI0(13) = std::nan("");
-  M.i_First_Node_py = 12;
-  M.i_Last_Node_py = 13;
+  M.soil_layers.i_First_Node_py = 12;
+  M.soil_layers.i_Last_Node_py = 13;
   Compute_PY_Massive_Rock(1);
   EXPECT_NEAR(M.nodes.Node_Es(13), kKi * std::pow(2.0, 0.284), 1e-5);
   EXPECT_EQ(Es(13, 0.0), 0.0);
@@ -124,8 +124,8 @@ TEST_F(Massive_Rock, BendingStiffnessOfEachPoint) {
 }
 
 TEST_F(Massive_Rock, InputRockMassModulus) {
-  Both(M.GSI, 1, 75.0);
-  Both(M.Rock_Mass_Modulus, 1, 3e5);
+  Both(M.soil_profile.GSI, 1, 75.0);
+  Both(M.soil_profile.Rock_Mass_Modulus, 1, 3e5);
   const Printed_Curve c = Print_At(Compute_PY_Massive_Rock, 1, 120.0);
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_NEAR(c.values.at("Rock Mass Modulus (from input)"), 3e5, 0.5);
@@ -209,36 +209,42 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, Massive_Rock_Errors,
     ::testing::Values(
         Error_Case{
-            "PointAboveThePoissonRatioData", [] { M.Profile_Depth(1) = 130.0; }, 183,
+            "PointAboveThePoissonRatioData", [] { M.soil_profile.Profile_Depth(1) = 130.0; }, 183,
             "\n\n***** Input Error No. 83 *****\n\nThe nodal point depth is out-of-range "
             "for Poisson's ratio for layer 1.\n\nTop depth of layer         = ,130.000 in\n"
             "Bottom depth of layer      = ,480.000 in\nNodal point depth of layer = ,120.000 "
             "in\nPlease revise the input data for this layer.\n\n",
             false},
-        Error_Case{"NoDepthRange", [] { M.Profile_Depth(1) = M.Profile_Depth(2) = 120.0; }, 184,
-                   "\n\n***** Input Error No. 84 *****\n\nThe depth range for Poisson's ratio is "
-                   "less than or equal to zero for layer 1.\n\nTop depth of layer         = "
-                   ",120.000 in\nBottom depth of layer      = ,120.000 in\n\nPlease revise the "
-                   "input data for this layer.\n\n",
-                   false},
-        Error_Case{"PoissonRatioZero", [] { Rock_Test::Both(M.Poisson_Ratio, 1, 0.0); }, 185,
+        Error_Case{
+            "NoDepthRange",
+            [] { M.soil_profile.Profile_Depth(1) = M.soil_profile.Profile_Depth(2) = 120.0; }, 184,
+            "\n\n***** Input Error No. 84 *****\n\nThe depth range for Poisson's ratio is "
+            "less than or equal to zero for layer 1.\n\nTop depth of layer         = "
+            ",120.000 in\nBottom depth of layer      = ,120.000 in\n\nPlease revise the "
+            "input data for this layer.\n\n",
+            false},
+        Error_Case{"PoissonRatioZero",
+                   [] { Rock_Test::Both(M.soil_profile.Poisson_Ratio, 1, 0.0); }, 185,
                    "\n\n***** Input Error No. 85 *****\n\nThe interpolated value for Poisson's "
                    "ratio is less than or equal to zero for layer 1.\n\nInterpolated value of "
                    "Poisson's ratio =  0.000E+00\nPlease revise the input data for this layer.\n\n",
                    false},
-        Error_Case{"PoissonRatioOneHalf", [] { Rock_Test::Both(M.Poisson_Ratio, 1, 0.5); }, 186,
+        Error_Case{"PoissonRatioOneHalf",
+                   [] { Rock_Test::Both(M.soil_profile.Poisson_Ratio, 1, 0.5); }, 186,
                    "for Poisson's ratio is greater than or equal to 0.5 for layer 1.\n\n"
                    "Interpolated value of Poisson's ratio =  5.000E-01\n",
                    false},
-        Error_Case{"NegativeRockMassModulus", [] { Rock_Test::Both(M.Rock_Mass_Modulus, 1, -1.0); },
-                   189,
+        Error_Case{"NegativeRockMassModulus",
+                   [] { Rock_Test::Both(M.soil_profile.Rock_Mass_Modulus, 1, -1.0); }, 189,
                    "\n\n***** Input Error No. 89 *****\n\nThe interpolated value for rock mass "
                    "modulus is less than zero for layer 1.\n\nInterpolated value of rock mass "
                    "modulus = -1.000E+00\n",
                    false},
-        Error_Case{"NoModulusAtAll", [] { Rock_Test::Both(M.Intact_Rock_Modulus, 1, 0.0); }, 182,
+        Error_Case{"NoModulusAtAll",
+                   [] { Rock_Test::Both(M.soil_profile.Intact_Rock_Modulus, 1, 0.0); }, 182,
                    "**** Input Data Error No. 82 ****\n\n", false},
-        Error_Case{"StrengthZero", [] { Rock_Test::Both(M.Intact_Rock_Strength, 1, 0.0); }, 141,
+        Error_Case{"StrengthZero",
+                   [] { Rock_Test::Both(M.soil_profile.Intact_Rock_Strength, 1, 0.0); }, 141,
                    "**** Input Data Error No. 41 ****\n\nProblem:  The uniaxial compressive "
                    "strength of the massive rock of soil layer 1\n          is   0.0000E+00 psi at "
                    "depth 120.000 in, less than or equal to zero.\n\nSolution: Correct the input "
@@ -248,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Error_Case>& i) { return std::string(i.param.name); });
 
 TEST_F(Massive_Rock, BothModuliZeroAfterItsWarning) {
-  Both(M.Intact_Rock_Modulus, 1, 0.0);
+  Both(M.soil_profile.Intact_Rock_Modulus, 1, 0.0);
   Es(13, 0.01);
   EXPECT_EQ(M.run.i_Error_Status, 182);
   EXPECT_EQ(M.warnings.Warning_Count(331), 1);
@@ -264,7 +270,7 @@ TEST_F(Massive_Rock, BothModuliZeroAfterItsWarning) {
 }
 
 TEST_F(Massive_Rock, PoissonRatioJustBelowOneHalfPasses) {
-  Both(M.Poisson_Ratio, 1, 0.49);
+  Both(M.soil_profile.Poisson_Ratio, 1, 0.49);
   Es(13, 0.01);
   EXPECT_EQ(M.run.i_Error_Status, 0);
 }
@@ -275,7 +281,7 @@ TEST_F(Massive_Rock, RockMassModulusLookUpChecksItsDepths) {
   EXPECT_EQ(fn_Rock_Mass_Modulus_at_Depth_X(481.0, 1), 0.0);
   EXPECT_EQ(M.run.i_Error_Status, 187);
   M.run.i_Error_Status = 0;
-  M.Profile_Depth(1) = M.Profile_Depth(2) = 120.0;
+  M.soil_profile.Profile_Depth(1) = M.soil_profile.Profile_Depth(2) = 120.0;
   EXPECT_EQ(fn_Rock_Mass_Modulus_at_Depth_X(120.0, 1), 0.0);
   EXPECT_EQ(M.run.i_Error_Status, 188);
   Read_Files();
@@ -287,13 +293,13 @@ TEST_F(Massive_Rock, RockMassModulusLookUpChecksItsDepths) {
                   "for layer 1.\n"));
   // Inside the layer: linear between the two points.
   M.run.i_Error_Status = 0;
-  M.Profile_Depth(1) = 0.0;
-  M.Profile_Depth(2) = kLength;
-  M.Rock_Mass_Modulus(1) = 1000.0;
-  M.Rock_Mass_Modulus(2) = 5800.0;
+  M.soil_profile.Profile_Depth(1) = 0.0;
+  M.soil_profile.Profile_Depth(2) = kLength;
+  M.soil_profile.Rock_Mass_Modulus(1) = 1000.0;
+  M.soil_profile.Rock_Mass_Modulus(2) = 5800.0;
   EXPECT_DOUBLE_EQ(fn_Rock_Mass_Modulus_at_Depth_X(120.0, 1), 2200.0);
-  M.Poisson_Ratio(1) = 0.2;
-  M.Poisson_Ratio(2) = 0.4;
+  M.soil_profile.Poisson_Ratio(1) = 0.2;
+  M.soil_profile.Poisson_Ratio(2) = 0.4;
   EXPECT_DOUBLE_EQ(fn_Poisson_Ratio_at_Depth_X(240.0, 1), 0.3);
   EXPECT_EQ(M.run.i_Error_Status, 0);
 }

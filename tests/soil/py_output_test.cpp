@@ -28,8 +28,8 @@ class Printed_Curves : public Soil_Test {
     Set_Layer(1, "Elast SG", 0.0, 120.0);
     Set_Layer(2, "Frz Soil", 120.0, 180.0);
     Set_Layer(3, "Elast SG", 180.0, 240.0);
-    M.Elastic_Subgrade_Modulus(1) = M.Elastic_Subgrade_Modulus(2) = 100.0;
-    M.Elastic_Subgrade_Modulus(5) = M.Elastic_Subgrade_Modulus(6) = 200.0;
+    M.soil_profile.Elastic_Subgrade_Modulus(1) = M.soil_profile.Elastic_Subgrade_Modulus(2) = 100.0;
+    M.soil_profile.Elastic_Subgrade_Modulus(5) = M.soil_profile.Elastic_Subgrade_Modulus(6) = 200.0;
     M.i_Number_of_PY_Depths = 3;
     M.PY_Depth(1) = 60.0;
     M.PY_Depth(2) = 150.0;
@@ -44,8 +44,8 @@ TEST_F(Printed_Curves, ReportBlocksTableRowsAndPlotLines) {
   // The regular nodes are back, the last one exactly at the tip.
   EXPECT_EQ(M.nodes.i_Number_of_Nodes, 25);
   for (int j = 1; j <= 25; ++j) EXPECT_DOUBLE_EQ(M.nodes.Node_X(j), 10.0 * (j - 1));
-  EXPECT_EQ(M.i_TopNodeInLayer(1), 1);
-  EXPECT_EQ(M.i_TopNodeInLayer(3), 19);
+  EXPECT_EQ(M.soil_layers.i_TopNodeInLayer(1), 1);
+  EXPECT_EQ(M.soil_layers.i_TopNodeInLayer(3), 19);
 
   const std::string plot = Read("plot.txt");
   std::string expected = Plot_Record("    3", "Line 6 : number of output p-y curves");
@@ -127,7 +127,7 @@ TEST_F(Printed_Curves, TableFieldsByMagnitude) {
 
 TEST_F(Printed_Curves, DepthAboveTheGroundIsReportedAndTheRunGoesOn) {
   M.geometry.Ground_Surface_Depth = 70.0;
-  M.Layer_Top(1) = 70.0;
+  M.soil_layers.Layer_Top(1) = 70.0;
   Compute_PY_At_Output_Depths();
   EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.nodes.i_Number_of_Nodes, 25);
@@ -159,13 +159,13 @@ class Printed_User_Curves : public Soil_Test {
     Set_Layer(1, "User p-y", 0.0, 10.0);
     const double y[3] = {0.0, 0.01, 0.1}, top[3] = {0.0, 100.0, 200.0},
                  bottom[3] = {0.0, 300.0, 600.0};
-    M.UserPY_Depth(1) = 0.0;
-    M.UserPY_Depth(2) = 10.0;
-    M.i_UserPY_Points(1) = M.i_UserPY_Points(2) = 3;
+    M.user_py.UserPY_Depth(1) = 0.0;
+    M.user_py.UserPY_Depth(2) = 10.0;
+    M.user_py.i_UserPY_Points(1) = M.user_py.i_UserPY_Points(2) = 3;
     for (int k = 1; k <= 3; ++k) {
-      M.UserPY_y(k, 1) = M.UserPY_y(k, 2) = y[k - 1];
-      M.UserPY_p(k, 1) = top[k - 1];
-      M.UserPY_p(k, 2) = bottom[k - 1];
+      M.user_py.UserPY_y(k, 1) = M.user_py.UserPY_y(k, 2) = y[k - 1];
+      M.user_py.UserPY_p(k, 1) = top[k - 1];
+      M.user_py.UserPY_p(k, 2) = bottom[k - 1];
     }
     M.i_Number_of_PY_Depths = 1;
     M.PY_Depth(1) = 5.0;

@@ -18,8 +18,8 @@ class Piedmont : public Rock_Test {
   void SetUp() override {
     Rock_Test::SetUp();
     Layer(1, "Piedmont", 0.0, kLength);
-    Both(M.Field_Test_Type, 1, 1);
-    Both(M.SPT_Blowcount, 1, 20.0);
+    Both(M.soil_profile.Field_Test_Type, 1, 1);
+    Both(M.soil_profile.SPT_Blowcount, 1, 20.0);
   }
   static double Es(int j, double y) { return Modulus_At(Compute_PY_Piedmont_Residual, 1, j, y); }
 };
@@ -63,13 +63,13 @@ TEST_F(Piedmont, SecantOnEachBranch) {
 TEST_F(Piedmont, FieldValueFollowsTheDepthBelowThePileHead) {
   // The ground 5 ft below the head: the value is interpolated in z, not in zg.
   Layer(1, "Piedmont", 60.0, kLength);
-  M.SPT_Blowcount(1) = 10.0;
-  M.SPT_Blowcount(2) = 30.0;
-  M.Field_Test_Type(2) = 3;  // the bottom point's code has no effect
+  M.soil_profile.SPT_Blowcount(1) = 10.0;
+  M.soil_profile.SPT_Blowcount(2) = 30.0;
+  M.soil_profile.Field_Test_Type(2) = 3;  // the bottom point's code has no effect
   const struct { double z, v; } cases[] = {{60.0, 10.0}, {270.0, 20.0}, {480.0, 30.0}};
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(fn_Initial_PY_Modulus_at_Depth_X(1, 1, c.z), 22.0 * c.v) << c.z;
-    EXPECT_DOUBLE_EQ(M.PY_Cone_Tip_Resistance, c.v) << c.z;
+    EXPECT_DOUBLE_EQ(M.py_point.PY_Cone_Tip_Resistance, c.v) << c.z;
   }
 }
 
@@ -80,12 +80,12 @@ TEST_F(Piedmont, InitialModulusOfEveryTestIsTheSameInBothUnitSystems) {
     int code;
     FArray<double, 1, Max_Profile_Points>* values;
     double us_factor, si_value_factor;
-  } tests[] = {{1, &M.SPT_Blowcount, 22.0, 1.0},
-               {2, &M.Cone_Tip_Resistance, 0.813581360593824, 6.894757293168},
-               {3, &M.Dilatometer_Modulus, 0.076, 6.894757293168},
-               {4, &M.Pressuremeter_Modulus, 0.235, 6.894757293168}};
+  } tests[] = {{1, &M.soil_profile.SPT_Blowcount, 22.0, 1.0},
+               {2, &M.soil_profile.Cone_Tip_Resistance, 0.813581360593824, 6.894757293168},
+               {3, &M.soil_profile.Dilatometer_Modulus, 0.076, 6.894757293168},
+               {4, &M.soil_profile.Pressuremeter_Modulus, 0.235, 6.894757293168}};
   for (const auto& t : tests) {
-    Both(M.Field_Test_Type, 1, t.code);
+    Both(M.soil_profile.Field_Test_Type, 1, t.code);
     auto& V = *t.values;
     Both(V, 1, 10.0);
     const double us = fn_Initial_PY_Modulus_at_Depth_X(1, 1, 120.0);
@@ -98,10 +98,10 @@ TEST_F(Piedmont, InitialModulusOfEveryTestIsTheSameInBothUnitSystems) {
 
 TEST_F(Piedmont, UnknownTestOffersNoResistanceAndPrintsNoTestLines) {
   for (int code : {0, 5}) {
-    Both(M.Field_Test_Type, 1, code);
-    M.PY_Cone_Tip_Resistance = -1.0;
+    Both(M.soil_profile.Field_Test_Type, 1, code);
+    M.py_point.PY_Cone_Tip_Resistance = -1.0;
     EXPECT_EQ(fn_Initial_PY_Modulus_at_Depth_X(1, 1, 120.0), 0.0);
-    EXPECT_EQ(M.PY_Cone_Tip_Resistance, -1.0);
+    EXPECT_EQ(M.py_point.PY_Cone_Tip_Resistance, -1.0);
     EXPECT_EQ(Es(13, 0.0), 0.0);
     EXPECT_EQ(Es(13, 0.3), 0.0);
     const Printed_Curve c = Print_At(Compute_PY_Piedmont_Residual, 1, 120.0);
@@ -109,7 +109,7 @@ TEST_F(Piedmont, UnknownTestOffersNoResistanceAndPrintsNoTestLines) {
     EXPECT_EQ(c.texts.at("Initial p-y Modulus from Field Tests"), "       0.000 psi/in");
   }
   // An unknown unit system likewise.
-  Both(M.Field_Test_Type, 1, 1);
+  Both(M.soil_profile.Field_Test_Type, 1, 1);
   EXPECT_EQ(fn_Initial_PY_Modulus_at_Depth_X(1, 3, 120.0), 0.0);
   EXPECT_EQ(M.run.i_Error_Status, 0);
 }

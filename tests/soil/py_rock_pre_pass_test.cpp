@@ -19,15 +19,15 @@ class Pre_Pass : public Rock_Test {
   void SetUp() override {
     Rock_Test::SetUp();
     Layer(1, "Elast SG", 12.0, 60.0);
-    Both(M.Elastic_Subgrade_Modulus, 1, 100.0);
+    Both(M.soil_profile.Elastic_Subgrade_Modulus, 1, 100.0);
     Layer(2, "Vuggy LS", 60.0, 120.0);
-    Both(M.Soil_Strength, 2, 800.0);
+    Both(M.soil_profile.Soil_Strength, 2, 800.0);
     Layer(3, "MassRock", 120.0, 240.0);
     Massive_Rock_Values(3, 2000.0, 20000.0, 0.0);
     Layer(4, "Elast SG", 240.0, 300.0);
-    Both(M.Elastic_Subgrade_Modulus, 4, 100.0);
+    Both(M.soil_profile.Elastic_Subgrade_Modulus, 4, 100.0);
     Layer(5, "Vuggy LS", 300.0, kLength);
-    Both(M.Soil_Strength, 5, 2000.0);
+    Both(M.soil_profile.Soil_Strength, 5, 2000.0);
   }
 
   // What the comparison looks at.
@@ -41,10 +41,10 @@ class Pre_Pass : public Rock_Test {
   static State Capture(bool ok) {
     State s{};
     for (int j = 1; j <= 49; ++j) s.Es[j] = M.nodes.Node_Es(j);
-    for (int L = 1; L <= 5; ++L) s.flag[L] = M.b_Below_Rock_Layer(L);
-    s.count = M.i_Rock_Layer_Count;
-    s.first = M.i_First_Node_py;
-    s.last = M.i_Last_Node_py;
+    for (int L = 1; L <= 5; ++L) s.flag[L] = M.soil_layers.b_Below_Rock_Layer(L);
+    s.count = M.soil_layers.i_Rock_Layer_Count;
+    s.first = M.soil_layers.i_First_Node_py;
+    s.last = M.soil_layers.i_Last_Node_py;
     s.w308 = M.warnings.Warning_Count(308);
     s.w331 = M.warnings.Warning_Count(331);
     s.counted = M.warnings.i_Warnings_Counted;
@@ -57,11 +57,11 @@ class Pre_Pass : public Rock_Test {
   static bool Nested_Loop(bool massive_rock) {
     for (std::int32_t j = 1; j <= M.nodes.i_Number_of_Nodes; ++j) {
       M.nodes.Node_Es(j) = M.geometry.Ground_Surface_Depth <= M.nodes.Node_Z(j) ? 50000.0 : 0.0;
-      for (std::int32_t L = 1; L <= M.i_Number_of_Layers; ++L) {
-        if (M.i_TopNodeInLayer(L) == 0) continue;
-        M.i_First_Node_py = M.i_TopNodeInLayer(L);
-        M.i_Last_Node_py = M.i_BottomNodeInLayer(L);
-        const int code = M.i_SoilLayer_py_Type(L);
+      for (std::int32_t L = 1; L <= M.soil_layers.i_Number_of_Layers; ++L) {
+        if (M.soil_layers.i_TopNodeInLayer(L) == 0) continue;
+        M.soil_layers.i_First_Node_py = M.soil_layers.i_TopNodeInLayer(L);
+        M.soil_layers.i_Last_Node_py = M.soil_layers.i_BottomNodeInLayer(L);
+        const int code = M.soil_layers.i_SoilLayer_py_Type(L);
         if (code == Code_Number("Vuggy LS")) {
           Compute_PY_Vuggy_Limestone(L);
         } else if (massive_rock && code == Code_Number("MassRock")) {
@@ -69,9 +69,9 @@ class Pre_Pass : public Rock_Test {
         } else {
           continue;
         }
-        if (M.i_Rock_Layer_Count > 0) M.b_Below_Rock_Layer(L) = true;
+        if (M.soil_layers.i_Rock_Layer_Count > 0) M.soil_layers.b_Below_Rock_Layer(L) = true;
         if (M.run.i_Error_Status > 0) return false;
-        M.i_Rock_Layer_Count += 1;
+        M.soil_layers.i_Rock_Layer_Count += 1;
       }
     }
     return true;
@@ -79,8 +79,8 @@ class Pre_Pass : public Rock_Test {
 
   // The same start for both: flags, count, warning counts, moduli.
   static void Start(std::int32_t count, std::int32_t w308) {
-    M.b_Below_Rock_Layer.fill(false);
-    M.i_Rock_Layer_Count = count;
+    M.soil_layers.b_Below_Rock_Layer.fill(false);
+    M.soil_layers.i_Rock_Layer_Count = count;
     M.warnings.Warning_Count.fill(0);
     M.warnings.Warning_Count(308) = w308;
     M.warnings.i_Warnings_Counted = 0;
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Start_Case>& i) { return std::string(i.param.name); });
 
 TEST_F(Pre_Pass, ErrorOfACriterionStopsItAsTheNestedLoopDoes) {
-  Both(M.Intact_Rock_Strength, 3, 0.0);  // Input Data Error 41 in the massive rock
+  Both(M.soil_profile.Intact_Rock_Strength, 3, 0.0);  // Input Data Error 41 in the massive rock
   for (std::int32_t count : {0, 1}) {
     Start(count, 0);
     const State nested = Capture(Nested_Loop(true));
@@ -171,15 +171,15 @@ TEST_F(Pre_Pass, ErrorOfACriterionStopsItAsTheNestedLoopDoes) {
 
 TEST_F(Pre_Pass, WithoutRockLayersOnlyTheInitialModuli) {
   for (int L : {2, 3, 5}) {
-    M.i_SoilLayer_py_Type(L) = Code_Number("Elast SG");
-    Both(M.Elastic_Subgrade_Modulus, L, 100.0);
+    M.soil_layers.i_SoilLayer_py_Type(L) = Code_Number("Elast SG");
+    Both(M.soil_profile.Elastic_Subgrade_Modulus, L, 100.0);
   }
   Start(0, 0);
   EXPECT_TRUE(Set_Initial_Soil_Moduli(Rock_Pre_Pass_Codes::Vuggy_Limestone_And_Massive_Rock));
   EXPECT_EQ(M.nodes.Node_Es(2), 0.0);  // 10 in, above the ground surface
   EXPECT_EQ(M.nodes.Node_Es(3), 50000.0);
   EXPECT_EQ(M.nodes.Node_Es(49), 50000.0);
-  EXPECT_EQ(M.i_Rock_Layer_Count, 0);
+  EXPECT_EQ(M.soil_layers.i_Rock_Layer_Count, 0);
   M.nodes.Node_Es.fill(-1.0);
   M.nodes.i_Number_of_Nodes = 0;
   EXPECT_TRUE(Set_Initial_Soil_Moduli(Rock_Pre_Pass_Codes::Vuggy_Limestone_And_Massive_Rock));
@@ -191,14 +191,14 @@ TEST_F(Pre_Pass, WithoutRockLayersOnlyTheInitialModuli) {
 TEST_F(Rock_Test, OnlyWeakRockSetsTheLoadTermOfAMovingSoil) {
   Weak_Rock_Layer(1, 0.0, 96.0);
   Layer(2, "Vuggy LS", 96.0, 192.0);
-  Both(M.Soil_Strength, 2, 1500.0);
+  Both(M.soil_profile.Soil_Strength, 2, 1500.0);
   Layer(3, "Piedmont", 192.0, 288.0);
-  Both(M.Field_Test_Type, 3, 1);
-  Both(M.SPT_Blowcount, 3, 20.0);
+  Both(M.soil_profile.Field_Test_Type, 3, 1);
+  Both(M.soil_profile.SPT_Blowcount, 3, 20.0);
   Layer(4, "MassRock", 288.0, 384.0);
   Massive_Rock_Values(4, 2000.0, 5e5, 0.0);
   Layer(5, "KS Loess", 384.0, kLength);
-  Both(M.Cone_Tip_Resistance, 5, 1000.0);
+  Both(M.soil_profile.Cone_Tip_Resistance, 5, 1000.0);
   M.options.UseSoilMovement_ALL = true;
   for (int j = 1; j <= 49; ++j) {
     M.nodes.Node_Soil_Movement(j) = M.nodes.Node_Y(j) = 0.05;
@@ -216,7 +216,7 @@ TEST_F(Rock_Test, OnlyWeakRockSetsTheLoadTermOfAMovingSoil) {
 
 TEST_F(Rock_Test, LoessCountsOneCycleOnceWeakRockHasBeenEvaluated) {
   Layer(1, "KS Loess", 0.0, 240.0);
-  Both(M.Cone_Tip_Resistance, 1, 1000.0);
+  Both(M.soil_profile.Cone_Tip_Resistance, 1, 1000.0);
   Weak_Rock_Layer(2, 240.0, kLength);
   EXPECT_EQ(Print_At(Compute_PY_Loess, 1, 120.0).texts.at("Number of Cycles of Loading"),
             "          0. cycles");

@@ -18,8 +18,8 @@ class Reese_Sand : public Sand_Criteria {
   void SetUp() override {
     Sand_Criteria::SetUp();
     Layer(1, "Sand", 0.0, 240.0, 110.0 * kPcf);
-    Both(M.Friction_Angle, 1, 35.0);
-    M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = 150.0;
+    Both(M.soil_profile.Friction_Angle, 1, 35.0);
+    M.soil_layers.Layer_k_Top(1) = M.soil_layers.Layer_k_Bottom(1) = 150.0;
   }
 };
 
@@ -89,7 +89,7 @@ class Reese_Sand_Shapes : public Reese_Sand, public ::testing::WithParamInterfac
 TEST_P(Reese_Sand_Shapes, PrintedPoints) {
   const Shape_Case& c = GetParam();
   M.options.Loading_CYCLIC = c.cyclic;
-  M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = c.k;
+  M.soil_layers.Layer_k_Top(1) = M.soil_layers.Layer_k_Bottom(1) = c.k;
   Print(Compute_PY_Sand_Reese, 1, {120.0});
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_TRUE(Contains(Read("report.txt"), c.shape_line));
@@ -143,7 +143,7 @@ TEST_F(Reese_Sand, SolutionModeModuli) {
 
   // The initial line caps the curve in solution mode as well: with k = 20 pci the curve at
   // ym (1674.880) lies above k zg ym = 960.
-  M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = 20.0;
+  M.soil_layers.Layer_k_Top(1) = M.soil_layers.Layer_k_Bottom(1) = 20.0;
   M.options.UsePYModifiers = false;
   M.nodes.Node_Y(13) = 0.1 + 0.4;
   Range(13, 13);
@@ -196,13 +196,13 @@ TEST_F(Reese_Sand, DefaultSubgradeModulusForTheRestOfTheRun) {
   for (double top : {0.0, -5.0}) {
     SCOPED_TRACE(top);
     Reopen_Files();
-    M.Layer_k_Top(1) = top;
-    M.Layer_k_Bottom(1) = 300.0;
+    M.soil_layers.Layer_k_Top(1) = top;
+    M.soil_layers.Layer_k_Bottom(1) = 300.0;
     Range(13, 13);
     Compute_PY_Sand_Reese(1);
     EXPECT_NEAR(M.nodes.Node_Es(13), k * 120.0, 1e-9 * k * 120.0);
-    EXPECT_EQ(M.Layer_k_Top(1), 0.0);
-    EXPECT_EQ(M.Layer_k_Bottom(1), 0.0);
+    EXPECT_EQ(M.soil_layers.Layer_k_Top(1), 0.0);
+    EXPECT_EQ(M.soil_layers.Layer_k_Bottom(1), 0.0);
     Print(Compute_PY_Sand_Reese, 1, {120.0});
     const std::string report = Read("report.txt");
     EXPECT_TRUE(Contains(report, Key("k_py", "     142.527", "pci")));
@@ -217,7 +217,7 @@ TEST_F(Reese_Sand, DefaultSubgradeModulusForTheRestOfTheRun) {
 TEST_F(Reese_Sand, WithoutAnInitialLineTheCurveIsZero) {
   // k falls from 150 at the pile head to 0 at the layer bottom: at 240 in k z = 0, the curve
   // is p = 0 and prints with the normal deflections from yk = 0, all finite.
-  M.Layer_k_Bottom(1) = 0.0;
+  M.soil_layers.Layer_k_Bottom(1) = 0.0;
   Print(Compute_PY_Sand_Reese, 1, {240.0});
   ASSERT_EQ(M.run.i_Error_Status, 0);
   const std::string report = Read("report.txt");
@@ -244,11 +244,11 @@ TEST_F(Reese_Sand, DepthsOfALowerLayer) {
   // Layer 2 from 60 in whose equivalent top depth is 50 in: the wedge takes H = 110 in, the
   // initial line the true depth (k zg = 150 x 120). Below a rock layer H is the true depth.
   Layer(1, "Sand", 0.0, 60.0, 110.0 * kPcf);
-  Both(M.Friction_Angle, 1, 35.0);
+  Both(M.soil_profile.Friction_Angle, 1, 35.0);
   Layer(2, "Sand", 60.0, 240.0, 110.0 * kPcf);
-  Both(M.Friction_Angle, 2, 35.0);
-  M.Layer_k_Top(2) = M.Layer_k_Bottom(2) = 150.0;
-  M.Layer_Equivalent_Depth(2) = 50.0;
+  Both(M.soil_profile.Friction_Angle, 2, 35.0);
+  M.soil_layers.Layer_k_Top(2) = M.soil_layers.Layer_k_Bottom(2) = 150.0;
+  M.soil_layers.Layer_Equivalent_Depth(2) = 50.0;
   struct Case {
     int rock_layers;
     const char* H;
@@ -261,7 +261,7 @@ TEST_F(Reese_Sand, DepthsOfALowerLayer) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rock_layers);
     Reopen_Files();
-    M.i_Rock_Layer_Count = c.rock_layers;
+    M.soil_layers.i_Rock_Layer_Count = c.rock_layers;
     Print(Compute_PY_Sand_Reese, 2, {120.0});
     ASSERT_EQ(M.run.i_Error_Status, 0);
     const std::string report = Read("report.txt");
@@ -291,9 +291,9 @@ class Reese_Sand_Errors : public Reese_Sand, public ::testing::WithParamInterfac
 
 TEST_P(Reese_Sand_Errors, StopOrWarn) {
   const Error_Case& c = GetParam();
-  Both(M.Friction_Angle, 1, c.phi);
+  Both(M.soil_profile.Friction_Angle, 1, c.phi);
   Slope(c.ground, c.batter);
-  M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = c.k;
+  M.soil_layers.Layer_k_Top(1) = M.soil_layers.Layer_k_Bottom(1) = c.k;
   M.nodes.Node_Y(13) = M.nodes.Node_Y(14) = c.y;
   Range(13, 14);
   Compute_PY_Sand_Reese(1);
@@ -372,7 +372,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Reese_Sand, NotANumberBlockComparesTheGroundSlope) {
   // A ground slope above the friction angle adds the comparison to the runtime error block.
   Slope(40.0, -40.0);
-  M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = std::numeric_limits<double>::quiet_NaN();
+  M.soil_layers.Layer_k_Top(1) = M.soil_layers.Layer_k_Bottom(1) =
+      std::numeric_limits<double>::quiet_NaN();
   Range(13, 13);
   Compute_PY_Sand_Reese(1);
   EXPECT_EQ(M.run.i_Error_Status, 232);
@@ -386,7 +387,7 @@ TEST_F(Reese_Sand, NotANumberBlockComparesTheGroundSlope) {
 
 TEST_F(Reese_Sand, GenericUnitsWithoutK) {
   M.options.IUNITS = 3;
-  M.Layer_k_Top(1) = 0.0;
+  M.soil_layers.Layer_k_Top(1) = 0.0;
   M.nodes.Node_Y(13) = 0.1;
   Range(13, 14);
   Compute_PY_Sand_Reese(1);

@@ -15,7 +15,7 @@ class Vuggy_Limestone : public Rock_Test {
   void SetUp() override {
     Rock_Test::SetUp();
     Layer(1, "Vuggy LS", 0.0, kLength);
-    Both(M.Soil_Strength, 1, 1500.0);
+    Both(M.soil_profile.Soil_Strength, 1, 1500.0);
   }
   static double Es(int j, double y) { return Modulus_At(Compute_PY_Vuggy_Limestone, 1, j, y); }
 };
@@ -63,7 +63,7 @@ TEST_F(Vuggy_Limestone, SecantOnEachBranch) {
   EXPECT_EQ(Es(13, 0.0), 3.0e6);
   EXPECT_DOUBLE_EQ(Es(13, 0.015), 2.0 * 15930.0 / (0.5 * 0.03));
   EXPECT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_DOUBLE_EQ(M.PY_Cohesion, 750.0);
+  EXPECT_DOUBLE_EQ(M.py_point.PY_Cohesion, 750.0);
 }
 
 TEST_F(Vuggy_Limestone, TotalDeflectionWhateverTheSoilMovement) {
@@ -84,16 +84,16 @@ TEST_F(Vuggy_Limestone, StrengthWarningBelowTheLayerTopAtEveryEvaluation) {
   for (const Case& c : cases) {
     M.warnings.Warning_Count.fill(0);
     Use_Units(c.units);
-    Both(M.Soil_Strength, 1, c.qu);
+    Both(M.soil_profile.Soil_Strength, 1, c.qu);
     Es(13, 0.01);
     EXPECT_EQ(M.warnings.Warning_Count(308), c.count) << c.units << " " << c.qu;
   }
   // qu 800 psi: once per evaluation in either mode, never at the layer top itself.
   Use_Units(1);
   M.warnings.Warning_Count.fill(0);
-  Both(M.Soil_Strength, 1, 800.0);
-  M.i_First_Node_py = 1;
-  M.i_Last_Node_py = 3;
+  Both(M.soil_profile.Soil_Strength, 1, 800.0);
+  M.soil_layers.i_First_Node_py = 1;
+  M.soil_layers.i_Last_Node_py = 3;
   Compute_PY_Vuggy_Limestone(1);
   EXPECT_EQ(M.warnings.Warning_Count(308), 2);
   Compute_PY_Vuggy_Limestone(1);
@@ -109,7 +109,7 @@ TEST_F(Vuggy_Limestone, StrengthOfZeroIsAnInputErrorAfterTheWarning) {
   for (double qu : {0.0, -10.0}) {
     M.run.i_Error_Status = 0;
     M.warnings.Warning_Count.fill(0);
-    Both(M.Soil_Strength, 1, qu);
+    Both(M.soil_profile.Soil_Strength, 1, qu);
     M.nodes.Node_Es(13) = 5.0;
     Es(13, 0.01);
     EXPECT_EQ(M.run.i_Error_Status, 142);

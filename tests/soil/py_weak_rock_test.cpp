@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         Geometry_Case{"RQDRisingWithDepth",
                       [] {
                         Weak_Rock::Rock(1, 0.0, kLength);
-                        M.RQD(1) = 20.0;
-                        M.RQD(2) = 80.0;
+                        M.soil_profile.RQD(1) = 20.0;
+                        M.soil_profile.RQD(2) = 80.0;
                         return 1;
                       },
                       120.0, 120.0, 47840.0, 2.5e7, 0.00055997, 13979.48296, 0.0, 0.0},
@@ -180,10 +180,10 @@ TEST_F(Weak_Rock, SIValuesAreTheConvertedOnesButForTheExponent) {
   Use_Units(2);
   Set_Uniform_Pile(12.192, 0.6096, 48);
   Layer(1, "WeakRock", 0.0, 12.192, 130.0 * 0.157087463844);  // kN/m3
-  Both(M.Soil_Strength, 1, 500.0 * 6.894757293168);
-  M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = 50000.0 * 6.894757293168;
-  Both(M.RQD, 1, 50.0);
-  Both(M.k_rm, 1, 0.0002);
+  Both(M.soil_profile.Soil_Strength, 1, 500.0 * 6.894757293168);
+  M.soil_layers.Layer_k_Top(1) = M.soil_layers.Layer_k_Bottom(1) = 50000.0 * 6.894757293168;
+  Both(M.soil_profile.RQD, 1, 50.0);
+  Both(M.soil_profile.k_rm, 1, 0.0002);
   const Printed_Curve c = Print_At(Compute_PY_Weak_Rock, 1, 3.048);
   ASSERT_EQ(M.run.i_Error_Status, 0);
   // 41600 lb/in = 7285.2763 kN/m; ya is 4.64784e-4 in = 1.18055e-5 m by 4/3 but 1.18163e-5 m
@@ -224,8 +224,8 @@ TEST_P(Weak_Rock_Checks, RaiseTheirWarningOrError) {
   }
 }
 
-void Strength(double qu) { Rock_Test::Both(M.Soil_Strength, 1, qu); }
-void Set_k_rm(double v) { Rock_Test::Both(M.k_rm, 1, v); }
+void Strength(double qu) { Rock_Test::Both(M.soil_profile.Soil_Strength, 1, qu); }
+void Set_k_rm(double v) { Rock_Test::Both(M.soil_profile.k_rm, 1, v); }
 
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, Weak_Rock_Checks,
@@ -256,13 +256,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "zero \n          or greater than 0.01 at depth = 120.000 in \n"},
         Check_Case{"KrmAboveLimit", [] { Set_k_rm(0.0101); }, 163, 0, ""},
         // Eir 0: Kni = 0 and ya infinite.
-        Check_Case{"EirZero", [] { M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = 0.0; }, 140, 0,
+        Check_Case{"EirZero",
+                   [] { M.soil_layers.Layer_k_Top(1) = M.soil_layers.Layer_k_Bottom(1) = 0.0; },
+                   140, 0,
                    "**** Input Data Error No. 40 ****\n\nProblem:  The p-y curve for weak rock "
                    "of soil layer 1 cannot be formed at depth 120.000 in\n          because pur / "
                    "(2 yrm^0.25) / Kni =     Infinity is zero, negative or not finite.\n"},
         // A negative Eir: the quotient is negative.
-        Check_Case{"EirNegative", [] { M.Layer_k_Top(1) = M.Layer_k_Bottom(1) = -50000.0; }, 140, 0,
-                   "(2 yrm^0.25) / Kni =  -3.1609E-03 is zero, negative or not finite."},
+        Check_Case{
+            "EirNegative",
+            [] { M.soil_layers.Layer_k_Top(1) = M.soil_layers.Layer_k_Bottom(1) = -50000.0; }, 140,
+            0, "(2 yrm^0.25) / Kni =  -3.1609E-03 is zero, negative or not finite."},
         // No diameter: yrm = 0.
         Check_Case{
             "NoDiameter",
@@ -270,7 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
             222, 0,
             "Problem:  The input value for k_rm is less than or equal to zero. \n"
             "Solution: Check the input values for weak rock properties in soil layer 1\n\n"},
-        Check_Case{"RQDAbove100", [] { Rock_Test::Both(M.RQD, 1, 100.0001); }, 149, 0, ""}),
+        Check_Case{"RQDAbove100", [] { Rock_Test::Both(M.soil_profile.RQD, 1, 100.0001); }, 149, 0,
+                   ""}),
     [](const ::testing::TestParamInfo<Check_Case>& i) { return std::string(i.param.name); });
 
 TEST_F(Weak_Rock, KrmErrorListsTheProfileInTheReportOnly) {
@@ -293,9 +298,9 @@ TEST_F(Weak_Rock, NoStrengthChecksAtAnInterface) {
   Layer(1, "Vuggy LS", 0.0, 120.0);
   Rock(2, 120.0, kLength);
   Strength(0.0);
-  Both(M.Soil_Strength, 2, 0.0);
-  M.i_First_Node_py = 13;  // at the interface
-  M.i_Last_Node_py = 14;
+  Both(M.soil_profile.Soil_Strength, 2, 0.0);
+  M.soil_layers.i_First_Node_py = 13;  // at the interface
+  M.soil_layers.i_Last_Node_py = 14;
   Compute_PY_Weak_Rock(2);
   // The first point of the call with zero strength gives no curve quotient: Input Data
   // Error 40 after the free-form line, before the point inside the layer is reached.
@@ -311,8 +316,8 @@ TEST_F(Weak_Rock, ZeroStrengthAfterTheFirstPointIsInputDataError16) {
   // stops the second one, whose curve would have no resistance.
   Rock(1, 0.0, kLength);
   Strength(5e-11);
-  M.i_First_Node_py = 12;
-  M.i_Last_Node_py = 13;
+  M.soil_layers.i_First_Node_py = 12;
+  M.soil_layers.i_Last_Node_py = 13;
   Compute_PY_Weak_Rock(1);
   EXPECT_EQ(M.run.i_Error_Status, 116);
   EXPECT_EQ(M.warnings.Warning_Count(3071), 2);

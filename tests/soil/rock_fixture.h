@@ -89,42 +89,42 @@ class Rock_Test : public Soil_Test {
   // The helpers are public, so that tables of cases can build their profiles.
  public:
   static void Clear_Soil_And_Options() {
-    M.i_Number_of_Layers = 0;
-    M.i_Number_of_Profile_Points = 0;
-    M.i_Number_of_Unit_Weight_Points = 0;
+    M.soil_layers.i_Number_of_Layers = 0;
+    M.soil_profile.i_Number_of_Profile_Points = 0;
+    M.soil_profile.i_Number_of_Unit_Weight_Points = 0;
     M.geometry.Ground_Surface_Depth = 0.0;
-    for (auto* a : {&M.Profile_Depth,
-                    &M.Soil_Strength,
-                    &M.RQD,
-                    &M.k_rm,
-                    &M.SPT_Blowcount,
-                    &M.Cone_Tip_Resistance,
-                    &M.Dilatometer_Modulus,
-                    &M.Pressuremeter_Modulus,
-                    &M.Elastic_Subgrade_Modulus,
-                    &M.Intact_Rock_Strength,
-                    &M.HB_mi,
-                    &M.GSI,
-                    &M.Poisson_Ratio,
-                    &M.Rock_Mass_Modulus,
-                    &M.Intact_Rock_Modulus,
-                    &M.Unit_Weight_Depth,
-                    &M.Unit_Weight,
-                    &M.Friction_Angle,
-                    &M.Epsilon_50,
-                    &M.J_Factor,
-                    &M.Residual_Strength})
+    for (auto* a : {&M.soil_profile.Profile_Depth,
+                    &M.soil_profile.Soil_Strength,
+                    &M.soil_profile.RQD,
+                    &M.soil_profile.k_rm,
+                    &M.soil_profile.SPT_Blowcount,
+                    &M.soil_profile.Cone_Tip_Resistance,
+                    &M.soil_profile.Dilatometer_Modulus,
+                    &M.soil_profile.Pressuremeter_Modulus,
+                    &M.soil_profile.Elastic_Subgrade_Modulus,
+                    &M.soil_profile.Intact_Rock_Strength,
+                    &M.soil_profile.HB_mi,
+                    &M.soil_profile.GSI,
+                    &M.soil_profile.Poisson_Ratio,
+                    &M.soil_profile.Rock_Mass_Modulus,
+                    &M.soil_profile.Intact_Rock_Modulus,
+                    &M.soil_profile.Unit_Weight_Depth,
+                    &M.soil_profile.Unit_Weight,
+                    &M.soil_profile.Friction_Angle,
+                    &M.soil_profile.Epsilon_50,
+                    &M.soil_profile.J_Factor,
+                    &M.soil_profile.Residual_Strength})
       a->fill(0.0);
-    M.Field_Test_Type.fill(0);
-    M.Rock_Type.fill(0);
-    M.i_SoilLayer_py_Type.fill(0);
-    M.Layer_Top.fill(0.0);
-    M.Layer_Bottom.fill(0.0);
-    M.Layer_k_Top.fill(0.0);
-    M.Layer_k_Bottom.fill(0.0);
-    M.i_TopNodeInLayer.fill(0);
-    M.i_BottomNodeInLayer.fill(0);
-    M.i_Rock_Layer_Count = 0;
+    M.soil_profile.Field_Test_Type.fill(0);
+    M.soil_profile.Rock_Type.fill(0);
+    M.soil_layers.i_SoilLayer_py_Type.fill(0);
+    M.soil_layers.Layer_Top.fill(0.0);
+    M.soil_layers.Layer_Bottom.fill(0.0);
+    M.soil_layers.Layer_k_Top.fill(0.0);
+    M.soil_layers.Layer_k_Bottom.fill(0.0);
+    M.soil_layers.i_TopNodeInLayer.fill(0);
+    M.soil_layers.i_BottomNodeInLayer.fill(0);
+    M.soil_layers.i_Rock_Layer_Count = 0;
     M.options.UsePYModifiers = false;
     M.i_Number_of_Modifiers = 0;
     M.options.UseSoilMovement_ONE = M.options.UseSoilMovement_ALL = false;
@@ -149,7 +149,7 @@ class Rock_Test : public Soil_Test {
   static void Layer(int L, std::string_view code, double top, double bottom,
                     double gamma = kGamma) {
     Set_Layer(L, code, top, bottom);
-    M.Unit_Weight(2 * L - 1) = M.Unit_Weight(2 * L) = gamma;
+    M.soil_profile.Unit_Weight(2 * L - 1) = M.soil_profile.Unit_Weight(2 * L) = gamma;
     Assign_Nodes_To_Layers(M.nodes.i_Number_of_Nodes);
   }
 
@@ -162,21 +162,21 @@ class Rock_Test : public Soil_Test {
   // Weak rock of the hand calculations: qu 500 psi, Eir 50000 psi, RQD 50, k_rm 0.0002.
   static void Weak_Rock_Layer(int L, double top, double bottom) {
     Layer(L, "WeakRock", top, bottom);
-    Both(M.Soil_Strength, L, 500.0);
-    M.Layer_k_Top(L) = M.Layer_k_Bottom(L) = 50000.0;
-    Both(M.RQD, L, 50.0);
-    Both(M.k_rm, L, 0.0002);
+    Both(M.soil_profile.Soil_Strength, L, 500.0);
+    M.soil_layers.Layer_k_Top(L) = M.soil_layers.Layer_k_Bottom(L) = 50000.0;
+    Both(M.soil_profile.RQD, L, 50.0);
+    Both(M.soil_profile.k_rm, L, 0.0002);
   }
 
   // Massive rock of strength qu, intact modulus Ei and input rock mass modulus Em, with
   // mi 17, GSI 50 and Poisson's ratio 0.25.
   static void Massive_Rock_Values(int L, double qu, double Ei, double Em) {
-    Both(M.Intact_Rock_Strength, L, qu);
-    Both(M.Intact_Rock_Modulus, L, Ei);
-    Both(M.Rock_Mass_Modulus, L, Em);
-    Both(M.HB_mi, L, 17.0);
-    Both(M.GSI, L, 50.0);
-    Both(M.Poisson_Ratio, L, 0.25);
+    Both(M.soil_profile.Intact_Rock_Strength, L, qu);
+    Both(M.soil_profile.Intact_Rock_Modulus, L, Ei);
+    Both(M.soil_profile.Rock_Mass_Modulus, L, Em);
+    Both(M.soil_profile.HB_mi, L, 17.0);
+    Both(M.soil_profile.GSI, L, 50.0);
+    Both(M.soil_profile.Poisson_Ratio, L, 0.25);
   }
 
   static void Group_Factors(double p, double y) {
@@ -192,7 +192,7 @@ class Rock_Test : public Soil_Test {
   template <class Criterion>
   static double Modulus_At(Criterion criterion, int L, int j, double y) {
     M.nodes.Node_Y(j) = y;
-    M.i_First_Node_py = M.i_Last_Node_py = j;
+    M.soil_layers.i_First_Node_py = M.soil_layers.i_Last_Node_py = j;
     criterion(L);
     return M.nodes.Node_Es(j);
   }
@@ -207,7 +207,7 @@ class Rock_Test : public Soil_Test {
     M.PY_Depth(1) = M.PY_Print_Depth(1) = z;
     const double x1 = M.nodes.Node_X(1);
     M.nodes.Node_X(1) = z;
-    M.i_First_Node_py = M.i_Last_Node_py = 1;
+    M.soil_layers.i_First_Node_py = M.soil_layers.i_Last_Node_py = 1;
     criterion(L);
     M.nodes.Node_X(1) = x1;
     M.options.PrintPYCurves = 0;

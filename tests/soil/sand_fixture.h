@@ -58,23 +58,23 @@ class Sand_Criteria : public Soil_Test {
     M.options.Number_of_Cycles = 0.0;
     M.geometry.Ground_Slope_Angle = M.geometry.Pile_Batter_Angle =
         M.geometry.Effective_Slope_Angle = 0.0;
-    M.i_Number_of_Layers = 0;
-    M.i_SoilLayer_py_Type.fill(0);
-    M.Layer_Top.fill(0.0);
-    M.Layer_Bottom.fill(0.0);
-    M.Layer_k_Top.fill(0.0);
-    M.Layer_k_Bottom.fill(0.0);
-    M.Layer_Equivalent_Depth.fill(0.0);
-    M.b_Below_Rock_Layer.fill(false);
-    M.i_Rock_Layer_Count = 0;
-    M.Profile_Depth.fill(0.0);
-    M.Unit_Weight_Depth.fill(0.0);
-    M.Unit_Weight.fill(0.0);
-    M.Friction_Angle.fill(0.0);
-    M.Soil_Strength.fill(0.0);
-    M.Epsilon_50.fill(0.0);
-    M.SPT_Blowcount.fill(0.0);
-    M.Residual_Strength.fill(0.0);
+    M.soil_layers.i_Number_of_Layers = 0;
+    M.soil_layers.i_SoilLayer_py_Type.fill(0);
+    M.soil_layers.Layer_Top.fill(0.0);
+    M.soil_layers.Layer_Bottom.fill(0.0);
+    M.soil_layers.Layer_k_Top.fill(0.0);
+    M.soil_layers.Layer_k_Bottom.fill(0.0);
+    M.soil_layers.Layer_Equivalent_Depth.fill(0.0);
+    M.soil_layers.b_Below_Rock_Layer.fill(false);
+    M.soil_layers.i_Rock_Layer_Count = 0;
+    M.soil_profile.Profile_Depth.fill(0.0);
+    M.soil_profile.Unit_Weight_Depth.fill(0.0);
+    M.soil_profile.Unit_Weight.fill(0.0);
+    M.soil_profile.Friction_Angle.fill(0.0);
+    M.soil_profile.Soil_Strength.fill(0.0);
+    M.soil_profile.Epsilon_50.fill(0.0);
+    M.soil_profile.SPT_Blowcount.fill(0.0);
+    M.soil_profile.Residual_Strength.fill(0.0);
     M.nodes.Node_Y.fill(0.0);
     M.nodes.Node_Soil_Movement.fill(0.0);
     M.nodes.Node_Es.fill(0.0);
@@ -88,7 +88,7 @@ class Sand_Criteria : public Soil_Test {
   // Layer L with the same effective unit weight (internal units) at both points.
   static void Layer(int L, std::string_view code, double top, double bottom, double gamma) {
     Set_Layer(L, code, top, bottom);
-    M.Unit_Weight(2 * L - 1) = M.Unit_Weight(2 * L) = gamma;
+    M.soil_profile.Unit_Weight(2 * L - 1) = M.soil_profile.Unit_Weight(2 * L) = gamma;
   }
   // The same value at the top and the bottom point of layer L.
   template <class Array>

@@ -42,7 +42,7 @@ class Soil_Test : public ::testing::Test {
     for (int k = 1; k <= 20; ++k) M.soil_types.Soil_Type_Code(k) = kCodes[k - 1];
     Use_US_Units();
     M.run.i_Error_Status = 0;
-    M.PY_J_Soft_Clay = 0.5;
+    M.py_point.PY_J_Soft_Clay = 0.5;
   }
 
   // Starts the three files anew.
@@ -77,16 +77,16 @@ class Soil_Test : public ::testing::Test {
   // Layer L of the given code from top to bottom (depths below the pile head); its two
   // profile points and unit-weight points follow the layer.
   static void Set_Layer(int L, std::string_view code, double top, double bottom) {
-    M.i_SoilLayer_py_Type(L) = Code_Number(code);
-    M.Layer_Top(L) = top;
-    M.Layer_Bottom(L) = bottom;
-    M.Profile_Depth(2 * L - 1) = top;
-    M.Profile_Depth(2 * L) = bottom;
-    M.Unit_Weight_Depth(2 * L - 1) = top;
-    M.Unit_Weight_Depth(2 * L) = bottom;
-    if (L > M.i_Number_of_Layers) M.i_Number_of_Layers = L;
-    M.i_Number_of_Profile_Points = 2 * M.i_Number_of_Layers;
-    M.i_Number_of_Unit_Weight_Points = M.i_Number_of_Profile_Points;
+    M.soil_layers.i_SoilLayer_py_Type(L) = Code_Number(code);
+    M.soil_layers.Layer_Top(L) = top;
+    M.soil_layers.Layer_Bottom(L) = bottom;
+    M.soil_profile.Profile_Depth(2 * L - 1) = top;
+    M.soil_profile.Profile_Depth(2 * L) = bottom;
+    M.soil_profile.Unit_Weight_Depth(2 * L - 1) = top;
+    M.soil_profile.Unit_Weight_Depth(2 * L) = bottom;
+    if (L > M.soil_layers.i_Number_of_Layers) M.soil_layers.i_Number_of_Layers = L;
+    M.soil_profile.i_Number_of_Profile_Points = 2 * M.soil_layers.i_Number_of_Layers;
+    M.soil_profile.i_Number_of_Unit_Weight_Points = M.soil_profile.i_Number_of_Profile_Points;
     if (L == 1) M.geometry.Ground_Surface_Depth = top;
   }
 
@@ -116,8 +116,8 @@ class Soil_Test : public ::testing::Test {
 
   // The points the next criterion call evaluates.
   static void Range(int first, int last) {
-    M.i_First_Node_py = first;
-    M.i_Last_Node_py = last;
+    M.soil_layers.i_First_Node_py = first;
+    M.soil_layers.i_Last_Node_py = last;
   }
   // Group-action multipliers p and y at every depth of the pile.
   static void Group_Factors(double p, double y) {

@@ -357,8 +357,8 @@ TEST_F(Robust_Runs, OmittedSoilLayersAreConvertedOnce) {
   ASSERT_EQ(Run(example_input()).status, 0);
   for (int repeat = 1; repeat <= 2; ++repeat) {
     EXPECT_EQ(Run(no_soil).status, 0);
-    EXPECT_EQ(M.Layer_Bottom(1), 50.0 * 12.0);
-    EXPECT_EQ(M.Unit_Weight(1), 110.0 / 1728.0);
+    EXPECT_EQ(M.soil_layers.Layer_Bottom(1), 50.0 * 12.0);
+    EXPECT_EQ(M.soil_profile.Unit_Weight(1), 110.0 / 1728.0);
     EXPECT_EQ(M.geometry.Pile_Length, 40.0 * 12.0);
   }
 }

@@ -203,8 +203,8 @@ TEST_F(Soil_Twin_Runs, LayeringBelowAStickUpIsTheLayeringOfTheHeadAtTheGround) {
       p.depths = "1\n1 " + Num(12.0 + s) + "\n";
       const Run_Result r = Run(p);
       EXPECT_TRUE(Converged(r)) << run;
-      F0[run] = M.Layer_F0(2);
-      eqd[run] = M.Layer_Equivalent_Depth(2);
+      F0[run] = M.soil_layers.Layer_F0(2);
+      eqd[run] = M.soil_layers.Layer_Equivalent_Depth(2);
       rows[run] = Layering_Rows(r.report);
       ASSERT_EQ(rows[run].size(), 2u) << run;
       curves[run] = Printed_Curves(r.report);
@@ -241,8 +241,8 @@ TEST_F(Soil_Twin_Runs, HybridSandBelowABlowCountOfFiveCarriesNoLayerBelow) {
     p.depths = "1\n1 12\n";
     const Run_Result r = Run(p);
     EXPECT_TRUE(Converged(r)) << run;
-    EXPECT_EQ(M.Layer_F0(2), 0.0) << run;
-    EXPECT_EQ(M.Layer_Equivalent_Depth(2), 0.0) << run;
+    EXPECT_EQ(M.soil_layers.Layer_F0(2), 0.0) << run;
+    EXPECT_EQ(M.soil_layers.Layer_Equivalent_Depth(2), 0.0) << run;
     rows[run] = Layering_Rows(r.report);
     ASSERT_EQ(rows[run].size(), 2u) << run;
     curves[run] = Printed_Curves(r.report);
