@@ -64,8 +64,8 @@ void Write_Head_Block() {
   if (condition < 0 || condition > 2) return;
   Report_File.line(kConditions[condition].title);
   Report_File.end_line();
-  Write_Head_Value_Line(Head_Value::Shear, M.Load_Condition_1(1));
-  Write_Head_Value_Line(kConditions[condition].second, M.Load_Condition_2(1));
+  Write_Head_Value_Line(Head_Value::Shear, M.load_cases.Load_Condition_1(1));
+  Write_Head_Value_Line(kConditions[condition].second, M.load_cases.Load_Condition_2(1));
 }
 
 // Runtime Error 47: no trial was accepted. Its status is set directly; the plot file gets
@@ -196,8 +196,8 @@ void Compute_Buckling_Analysis() {
   M.Buckling_Fit_B = 0.0;
   Cap_Maximum_Load();
 
-  const std::int32_t saved_cases = M.i_Number_of_Load_Cases;
-  M.i_Number_of_Load_Cases = 20;  // the count of load cases while the trials run
+  const std::int32_t saved_cases = M.load_cases.i_Number_of_Load_Cases;
+  M.load_cases.i_Number_of_Load_Cases = 20;  // the count of load cases while the trials run
   M.i_Buckling_Points = 0;
   const std::int32_t n = M.i_Buckling_Loads;
   const double Pmax = M.Buckling_Max_Load;
@@ -205,8 +205,8 @@ void Compute_Buckling_Analysis() {
   const double second = Second_Head_Value();
   for (std::int32_t i = 1; i <= n; ++i) {
     const double P = ((i - 1) * Pmax) / (n - 1);
-    M.Load_Condition_1(i) = V;
-    M.Load_Condition_2(i) = second;
+    M.load_cases.Load_Condition_1(i) = V;
+    M.load_cases.Load_Condition_2(i) = second;
     const Driven_Result r =
         Run_Driven_Solution(Buckling_Solution, {M.Buckling_Head_Condition + 1, V, second, P}, i);
     if (r.outcome == Driven_Outcome::Failed) return;
@@ -223,7 +223,7 @@ void Compute_Buckling_Analysis() {
 
   Write_Buckling_Results();
   if (Failed()) return;
-  M.i_Number_of_Load_Cases = saved_cases;
+  M.load_cases.i_Number_of_Load_Cases = saved_cases;
 }
 
 void Write_Buckling_Results() {

@@ -71,7 +71,7 @@ void Set_Soil_Movements(const Driven_Solution_Variant& v, std::int32_t load_case
   } else if (M.options.UseSoilMovement_ONE || M.options.UseSoilMovement_ALL) {
     profile = 0;
   }
-  if (profile >= 0 && M.i_Movement_Points(profile) > 1) {
+  if (profile >= 0 && M.soil_movements.i_Movement_Points(profile) > 1) {
     Compute_Soil_Movements_At_Nodes(M.nodes.i_Number_of_Nodes, profile);
   }
 }

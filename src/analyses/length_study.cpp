@@ -19,8 +19,8 @@ namespace {
 // The loading of case k by its load type, then its axial load.
 void Write_Case_Loading(std::int32_t k) {
   Text_File& r = Report_File;
-  const double c1 = M.Load_Condition_1(k);
-  const double c2 = M.Load_Condition_2(k);
+  const double c1 = M.load_cases.Load_Condition_1(k);
+  const double c2 = M.load_cases.Load_Condition_2(k);
   struct Type_Lines {
     const char* title;
     Head_Value first, second;
@@ -35,14 +35,14 @@ void Write_Case_Loading(std::int32_t k) {
       {"Boundary Condition Type 5, Deflection and Slope", Head_Value::Deflection,
        Head_Value::Slope},
   };
-  const std::int32_t type = M.i_Load_Type(k);
+  const std::int32_t type = M.load_cases.i_Load_Type(k);
   if (type < 1 || type > 5) return;
   const Type_Lines& t = kTypes[type - 1];
   r.line(t.title);
   r.end_line();
   Write_Head_Value_Line(t.first, c1);
   Write_Head_Value_Line(t.second, c2);
-  Write_Head_Value_Line(Head_Value::Axial_Load, M.Axial_Thrust_Load(k));
+  Write_Head_Value_Line(Head_Value::Axial_Load, M.load_cases.Axial_Thrust_Load(k));
 }
 
 void Write_Length_Study_Results(std::int32_t k) {
@@ -101,17 +101,18 @@ void Write_Length_Study_Results(std::int32_t k) {
 void Compute_Top_Y_Vs_Pile_Length(std::int32_t k) {
   if (Failed()) return;
   const double L0 = M.geometry.Pile_Length;
-  const std::int32_t saved_cases = M.i_Number_of_Load_Cases;
+  const std::int32_t saved_cases = M.load_cases.i_Number_of_Load_Cases;
   // What the trial layouts overwrite and the analyses after the last load case take over
   // from it: its distributed load, its soil movements and its elastic bending stiffness.
   const FArray<double, 1, Max_Node_Slots> saved_q = M.nodes.Node_Q;
   const FArray<double, 1, Max_Node_Slots> saved_movements = M.nodes.Node_Soil_Movement;
   const FArray<double, 1, Max_Node_Slots> saved_EI0 = M.nodes.Node_EI0;
 
-  M.i_Number_of_Load_Cases = Length_Trials;
+  M.load_cases.i_Number_of_Load_Cases = Length_Trials;
   M.i_Length_Points(k) = 0;
-  const Driven_Head_Loading head{M.i_Load_Type(k), M.Load_Condition_1(k), M.Load_Condition_2(k),
-                                 M.Axial_Thrust_Load(k)};
+  const Driven_Head_Loading head{M.load_cases.i_Load_Type(k), M.load_cases.Load_Condition_1(k),
+                                 M.load_cases.Load_Condition_2(k),
+                                 M.load_cases.Axial_Thrust_Load(k)};
   const double shortest_embedment = 0.05 * L0;
 
   for (std::int32_t t = 1; t <= Length_Trials; ++t) {
@@ -142,7 +143,7 @@ void Compute_Top_Y_Vs_Pile_Length(std::int32_t k) {
 
   M.geometry.Pile_Length = L0;
   M.nodes.Increment_Length = L0 / M.options.NumberPileIncrements;
-  M.i_Number_of_Load_Cases = saved_cases;
+  M.load_cases.i_Number_of_Load_Cases = saved_cases;
   M.nodes.Node_Q = saved_q;
   M.nodes.Node_Soil_Movement = saved_movements;
   M.nodes.Node_EI0 = saved_EI0;

@@ -325,7 +325,7 @@ void Find_Governing_Pair(const FArray<double, 1, Max_Sections, 1, Max_Combinatio
 
 void Check_LRFD_Performance() {
   static_assert(Max_Combinations <= Max_Load_Cases, "every combination has its case results");
-  const std::int32_t n = Count_Within(M.i_Number_of_Load_Cases, Max_Combinations);
+  const std::int32_t n = Count_Within(M.load_cases.i_Number_of_Load_Cases, Max_Combinations);
   const std::int32_t sections = Count_Within(M.sections.i_Number_of_Sections, Max_Sections);
   M.i_LRFD_Fail_Count = 0;
 

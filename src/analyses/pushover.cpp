@@ -69,7 +69,7 @@ void Report_Iteration_Limit(std::int32_t iteration) {
 // Step s has converged: its head values and the largest moment and shear over the nodes.
 // On equal magnitudes the later node gives the depth.
 void Store_Step_Result(std::int32_t s) {
-  if (M.i_Load_Type(s) == kFree_Head)
+  if (M.load_cases.i_Load_Type(s) == kFree_Head)
     M.i_Free_Head_Points += 1;
   else
     M.i_Fixed_Head_Points += 1;
@@ -152,7 +152,8 @@ void Write_Table_Row(const Table_Layout& t, std::int32_t P, bool fixed_block) {
     if (c == 1) {
       Report_File.write("(I5,3X)", {P}, false);
     } else if (c == 2) {
-      Report_File.put(fixed_block || M.i_Load_Type(P) == kFixed_Head ? "Fixed-head" : " Free-head");
+      Report_File.put(fixed_block || M.load_cases.i_Load_Type(P) == kFixed_Head ? "Fixed-head"
+                                                                                : " Free-head");
     } else {
       Write_Real_Value(values[c - 3], 10);
     }
@@ -161,7 +162,7 @@ void Write_Table_Row(const Table_Layout& t, std::int32_t P, bool fixed_block) {
   End_Report_Line();
   Plot_File.write(
       "(2I5,6ES15.7,T105,A)",
-      {P, M.i_Load_Type(P), M.PO_Top_Y(P), M.PO_Head_Shear(P), M.PO_Max_Moment(P),
+      {P, M.load_cases.i_Load_Type(P), M.PO_Top_Y(P), M.PO_Head_Shear(P), M.PO_Max_Moment(P),
        M.PO_Max_Shear(P), M.PO_Depth_Max_Moment(P), M.PO_Depth_Max_Shear(P),
        M.options.IUNITS == USCS
            ? "Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), "
@@ -174,7 +175,8 @@ void Write_Table_Row(const Table_Layout& t, std::int32_t P, bool fixed_block) {
 bool Solve_Pushover_Steps(std::int32_t steps) {
   for (std::int32_t s = 1; s <= steps; ++s) {
     const Driven_Result r = Run_Driven_Solution(
-        Pushover_Solution, {M.i_Load_Type(s), M.Load_Condition_1(s), 0.0, M.Pushover_Axial_Load},
+        Pushover_Solution,
+        {M.load_cases.i_Load_Type(s), M.load_cases.Load_Condition_1(s), 0.0, M.Pushover_Axial_Load},
         s);
     switch (r.outcome) {
       case Driven_Outcome::Accepted:
@@ -204,15 +206,15 @@ std::int32_t Set_Pushover_Steps() {
   for (std::int32_t i = 1; i <= N; ++i) {
     const double y = Step_Deflection(i);
     if (fixity == 0 || fixity == 2)
-      M.i_Load_Type(i) = kFree_Head;
+      M.load_cases.i_Load_Type(i) = kFree_Head;
     else if (fixity == 1)
-      M.i_Load_Type(i) = kFixed_Head;
-    M.Load_Condition_1(i) = y;
-    M.Load_Condition_2(i) = 0.0;
+      M.load_cases.i_Load_Type(i) = kFixed_Head;
+    M.load_cases.Load_Condition_1(i) = y;
+    M.load_cases.Load_Condition_2(i) = 0.0;
     if (fixity == 2) {
-      M.i_Load_Type(N + i) = kFixed_Head;
-      M.Load_Condition_1(N + i) = y;
-      M.Load_Condition_2(N + i) = 0.0;
+      M.load_cases.i_Load_Type(N + i) = kFixed_Head;
+      M.load_cases.Load_Condition_1(N + i) = y;
+      M.load_cases.Load_Condition_2(N + i) = 0.0;
     }
   }
   return steps;
@@ -221,8 +223,8 @@ std::int32_t Set_Pushover_Steps() {
 void Compute_Pushover_Analysis() {
   if (!M.options.ComputePushover || Failed()) return;
   const std::int32_t steps = Set_Pushover_Steps();
-  const std::int32_t saved_cases = M.i_Number_of_Load_Cases;
-  M.i_Number_of_Load_Cases = steps;
+  const std::int32_t saved_cases = M.load_cases.i_Number_of_Load_Cases;
+  M.load_cases.i_Number_of_Load_Cases = steps;
   M.i_Free_Head_Points = 0;
   M.i_Fixed_Head_Points = 0;
 
@@ -233,7 +235,7 @@ void Compute_Pushover_Analysis() {
   M.nodes.Node_Soil_Movement = movements;
   if (!solved) return;
   Write_Pushover_Results();
-  M.i_Number_of_Load_Cases = saved_cases;
+  M.load_cases.i_Number_of_Load_Cases = saved_cases;
 }
 
 void Write_Pushover_Results() {

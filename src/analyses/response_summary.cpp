@@ -82,7 +82,7 @@ void Write_Heading_Row(const Summary_Layout& t, int row) {
 
 void Write_Data_Row(const Summary_Layout& t, std::int32_t j) {
   const bool us = M.options.IUNITS == USCS;
-  const std::int32_t type = M.i_Load_Type(j);
+  const std::int32_t type = M.load_cases.i_Load_Type(j);
   const bool known = type >= 1 && type <= 5;
   for (int p = 0; p < kPositions; ++p) {
     const int c = t.column[p];
@@ -96,16 +96,16 @@ void Write_Data_Row(const Summary_Layout& t, std::int32_t j) {
         Report_File.write("(A5)", {known ? (us ? kLoad_1_US : kLoad_1_SI)[type - 1] : ""}, false);
         break;
       case 3:
-        Write_Real_Value(M.Load_Condition_1(j), t.width);
+        Write_Real_Value(M.load_cases.Load_Condition_1(j), t.width);
         break;
       case 4:
         Report_File.write("(A10)", {known ? (us ? kLoad_2_US : kLoad_2_SI)[type - 1] : ""}, false);
         break;
       case 5:
-        Write_Real_Value(M.Load_Condition_2(j), t.width);
+        Write_Real_Value(M.load_cases.Load_Condition_2(j), t.width);
         break;
       case 6:
-        Write_Real_Value(M.Axial_Thrust_Load(j), t.width);
+        Write_Real_Value(M.load_cases.Axial_Thrust_Load(j), t.width);
         break;
       case 7:
         Write_Real_Value(M.case_results.Case_Top_Y(j), t.width);
@@ -249,7 +249,7 @@ void Write_LRFD_Performance() {
 
 void Write_Pile_Response_Summary() {
   const bool us = M.options.IUNITS == USCS;
-  const std::int32_t n = M.i_Number_of_Load_Cases;
+  const std::int32_t n = M.load_cases.i_Number_of_Load_Cases;
   double largest_y = 0.0;
   double largest_rotation = 0.0;
 

@@ -50,16 +50,16 @@ void Report_Not_A_Number(std::int32_t iteration) {
 
 // The prescribed values of step s, each labelled as what its load type makes it.
 void Write_Step_Conditions(std::int32_t s) {
-  const std::int32_t type = M.i_Load_Type(s);
+  const std::int32_t type = M.load_cases.i_Load_Type(s);
   Text_File& r = Report_File;
   if (type == 4 || type == 5)
-    r.write("(A,F15.6)", {"Deflection  = ", M.Load_Condition_1(s)});
+    r.write("(A,F15.6)", {"Deflection  = ", M.load_cases.Load_Condition_1(s)});
   else
-    r.write("(A,F15.2)", {"Shear Force = ", M.Load_Condition_1(s)});
+    r.write("(A,F15.2)", {"Shear Force = ", M.load_cases.Load_Condition_1(s)});
   if (type == 2 || type == 5)
-    r.write("(A,ES15.3)", {"Rotation    = ", M.Load_Condition_2(s)});
+    r.write("(A,ES15.3)", {"Rotation    = ", M.load_cases.Load_Condition_2(s)});
   else
-    r.write("(A,F15.2)", {"Moment      = ", M.Load_Condition_2(s)});
+    r.write("(A,F15.2)", {"Moment      = ", M.load_cases.Load_Condition_2(s)});
 }
 
 // Excess deflection or the iteration limit at step s. True when the run goes on (the
@@ -138,10 +138,11 @@ void Write_Table_Row(std::int32_t s, double K_first, double K_second) {
 // Loading steps 1 to 2n, until one fails.
 void Solve_Stiffness_Steps(std::int32_t n, std::int32_t saved_cases) {
   for (std::int32_t s = 1; s <= 2 * n; ++s) {
-    const Driven_Result r = Run_Driven_Solution(
-        Stiffness_Matrix_Solution,
-        {M.i_Load_Type(s), M.Load_Condition_1(s), M.Load_Condition_2(s), M.Axial_Thrust_Load(s)},
-        s);
+    const Driven_Result r =
+        Run_Driven_Solution(Stiffness_Matrix_Solution,
+                            {M.load_cases.i_Load_Type(s), M.load_cases.Load_Condition_1(s),
+                             M.load_cases.Load_Condition_2(s), M.load_cases.Axial_Thrust_Load(s)},
+                            s);
     switch (r.outcome) {
       case Driven_Outcome::Accepted:
       case Driven_Outcome::Rejected:  // never: every converged step is accepted
@@ -152,13 +153,13 @@ void Solve_Stiffness_Steps(std::int32_t n, std::int32_t saved_cases) {
         return;
       case Driven_Outcome::Excess_Deflection:
       case Driven_Outcome::Iteration_Limit:
-        if (Report_Unsolved_Step(s, r.iteration)) M.i_Number_of_Load_Cases = saved_cases;
+        if (Report_Unsolved_Step(s, r.iteration)) M.load_cases.i_Number_of_Load_Cases = saved_cases;
         return;
       case Driven_Outcome::Failed:
         return;
     }
   }
-  M.i_Number_of_Load_Cases = saved_cases;
+  M.load_cases.i_Number_of_Load_Cases = saved_cases;
 }
 
 }  // namespace
@@ -195,15 +196,15 @@ void Set_Stiffness_Matrix_Steps() {
   if (distribution != 0 && distribution != 1) return;  // refused when the input is echoed
   for (std::int32_t i = 1; i <= n; ++i) {
     // Lateral step: shear (type 2) or deflection (type 5), the head slope held at 0.
-    M.i_Load_Type(i) = lateral_type;
-    M.Load_Condition_1(i) = Step_Value(X, i, n, distribution);
-    M.Load_Condition_2(i) = 0.0;
-    M.Axial_Thrust_Load(i) = M.Stiffness_Ref_Axial;
+    M.load_cases.i_Load_Type(i) = lateral_type;
+    M.load_cases.Load_Condition_1(i) = Step_Value(X, i, n, distribution);
+    M.load_cases.Load_Condition_2(i) = 0.0;
+    M.load_cases.Axial_Thrust_Load(i) = M.Stiffness_Ref_Axial;
     // Rotational step: the head deflection held at 0, moment (type 4) or slope (type 5).
-    M.i_Load_Type(n + i) = rotational_type;
-    M.Load_Condition_1(n + i) = 0.0;
-    M.Load_Condition_2(n + i) = Step_Value(R, i, n, distribution);
-    M.Axial_Thrust_Load(n + i) = M.Stiffness_Ref_Axial;
+    M.load_cases.i_Load_Type(n + i) = rotational_type;
+    M.load_cases.Load_Condition_1(n + i) = 0.0;
+    M.load_cases.Load_Condition_2(n + i) = Step_Value(R, i, n, distribution);
+    M.load_cases.Axial_Thrust_Load(n + i) = M.Stiffness_Ref_Axial;
   }
 }
 
@@ -211,8 +212,8 @@ void Compute_Pile_Head_Stiffness_Matrix() {
   if (!M.options.ComputeKmatrix || Failed()) return;
   const std::int32_t n = M.i_Stiffness_Points;
   Set_Stiffness_Matrix_Steps();
-  const std::int32_t saved_cases = M.i_Number_of_Load_Cases;
-  M.i_Number_of_Load_Cases = 2 * n;
+  const std::int32_t saved_cases = M.load_cases.i_Number_of_Load_Cases;
+  M.load_cases.i_Number_of_Load_Cases = 2 * n;
   M.i_Stiffness_Failed_Step = 0;
   // A step left unsolved keeps no load case's or earlier run's values.
   for (std::int32_t s = 1; s <= 2 * n; ++s) {

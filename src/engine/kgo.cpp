@@ -345,8 +345,9 @@ void Run_Pile_Analysis(Run_Clock& clock) {
   M.options.PrintPYCurves = 0;
   Save_Input_Load_Cases();       // from here on the load-case slots are working storage
   Save_Input_Subgrade_Moduli();  // and the criteria write the moduli they work with
-  M.run.i_Cases_In_Run = M.options.UseLRFD ? M.i_Number_of_Combinations : M.i_Number_of_Load_Cases;
-  M.i_Number_of_Load_Cases = M.run.i_Cases_In_Run;
+  M.run.i_Cases_In_Run =
+      M.options.UseLRFD ? M.i_Number_of_Combinations : M.load_cases.i_Number_of_Load_Cases;
+  M.load_cases.i_Number_of_Load_Cases = M.run.i_Cases_In_Run;
 
   // Its status is tested by the first test of load case 1.
   Compute_Layering_Correction();
@@ -378,14 +379,14 @@ void Set_Stiffness_Reference_Loads() {
     M.Stiffness_Ref_Axial = M.Factored_Axial(1);
     return;
   }
-  const std::int32_t type = M.i_Load_Type(1);
+  const std::int32_t type = M.load_cases.i_Load_Type(1);
   const bool shear_given = type >= 1 && type <= 3;
   const bool moment_given = type == 1 || type == 4;
   M.Stiffness_Ref_Condition_1 =
-      shear_given ? M.Load_Condition_1(1) : M.case_results.Case_Head_Shear(1);
+      shear_given ? M.load_cases.Load_Condition_1(1) : M.case_results.Case_Head_Shear(1);
   M.Stiffness_Ref_Condition_2 =
-      moment_given ? M.Load_Condition_2(1) : M.case_results.Case_Head_Moment(1);
-  M.Stiffness_Ref_Axial = M.Axial_Thrust_Load(1);
+      moment_given ? M.load_cases.Load_Condition_2(1) : M.case_results.Case_Head_Moment(1);
+  M.Stiffness_Ref_Axial = M.load_cases.Axial_Thrust_Load(1);
 }
 
 }  // namespace
@@ -393,11 +394,11 @@ void Set_Stiffness_Reference_Loads() {
 // The additional analyses after the summary of the load cases: the stiffness matrix with load case
 // 1 saved and restored, then the push-over and the buckling analysis, or their zero records.
 void Run_Additional_Analyses() {
-  const std::int32_t load_type_1 = M.i_Load_Type(1);
+  const std::int32_t load_type_1 = M.load_cases.i_Load_Type(1);
   if (M.options.ComputeKmatrix) {
-    const double condition_1 = M.Load_Condition_1(1);
-    const double condition_2 = M.Load_Condition_2(1);
-    const double axial = M.Axial_Thrust_Load(1);
+    const double condition_1 = M.load_cases.Load_Condition_1(1);
+    const double condition_2 = M.load_cases.Load_Condition_2(1);
+    const double axial = M.load_cases.Axial_Thrust_Load(1);
     Set_Stiffness_Reference_Loads();
     Message_File.end_line();
     Message_File.line("Computing pile-head stiffness matrix components");
@@ -406,14 +407,14 @@ void Run_Additional_Analyses() {
     Compute_Pile_Head_Stiffness_Matrix();
     if (!Failed()) Write_Stiffness_Matrix_Values();
     M.run.b_Stiffness_Run = false;
-    M.Load_Condition_1(1) = condition_1;
-    M.Load_Condition_2(1) = condition_2;
-    M.Axial_Thrust_Load(1) = axial;
+    M.load_cases.Load_Condition_1(1) = condition_1;
+    M.load_cases.Load_Condition_2(1) = condition_2;
+    M.load_cases.Axial_Thrust_Load(1) = axial;
     M.Stiffness_Ref_Condition_1 = condition_1;
     M.Stiffness_Ref_Condition_2 = condition_2;
     M.Stiffness_Ref_Axial = axial;
   }
-  M.i_Load_Type(1) = load_type_1;
+  M.load_cases.i_Load_Type(1) = load_type_1;
   if (Failed()) return;
 
   if (M.options.ComputePushover) {

@@ -376,11 +376,11 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
   if (M.options.UseLRFD) Compute_LRFD_Distributed_Loads();
 
   bool moved = false;
-  if (M.options.UseSoilMovement_ONE && M.i_Movement_Points(0) > 1) {
+  if (M.options.UseSoilMovement_ONE && M.soil_movements.i_Movement_Points(0) > 1) {
     Compute_Soil_Movements_At_Nodes(n, 0);
     moved = true;
   }
-  if (M.options.UseSoilMovement_ALL && M.i_Movement_Points(lc) > 1) {
+  if (M.options.UseSoilMovement_ALL && M.soil_movements.i_Movement_Points(lc) > 1) {
     Compute_Soil_Movements_At_Nodes(n, lc);
     moved = true;
   }
@@ -419,11 +419,11 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
     M.head.i_Type_BC = 1;
     M.head.Axial_Load = M.Factored_Axial(lc);
   } else {
-    M.head.Axial_Load = M.Axial_Thrust_Load(lc);
-    M.head.i_Type_BC = M.i_Load_Type(lc);
+    M.head.Axial_Load = M.load_cases.Axial_Thrust_Load(lc);
+    M.head.i_Type_BC = M.load_cases.i_Load_Type(lc);
   }
-  const double c1 = M.Load_Condition_1(lc);
-  const double c2 = M.Load_Condition_2(lc);
+  const double c1 = M.load_cases.Load_Condition_1(lc);
+  const double c2 = M.load_cases.Load_Condition_2(lc);
   switch (M.head.i_Type_BC) {
     case 1:
       M.head.BC_Shear = M.options.UseLRFD ? M.Factored_Shear(lc) : c1;
@@ -482,7 +482,7 @@ bool Finish_Converged_Case(std::int32_t lc, std::int32_t i, std::int32_t saved_p
   Write_Load_Case_Results(lc, i);
 
   if (!M.options.UseLRFD) {
-    if (M.b_Top_Y_vs_Length(lc)) {
+    if (M.load_cases.b_Top_Y_vs_Length(lc)) {
       Message_File.end_line();
       Message_File.write(
           "(A,I0,A)",

@@ -30,18 +30,19 @@ FArray<double, 1, Max_Thrusts> Held_Axial_Thrust_Load;
 // The number of load cases and their thrusts from the section (at least one case; without
 // a thrust the case keeps the one it held).
 void Give_Load_Cases() {
-  Held_Number_of_Load_Cases = M.i_Number_of_Load_Cases;
+  Held_Number_of_Load_Cases = M.load_cases.i_Number_of_Load_Cases;
   for (std::int32_t i = 1; i <= i_Input_Thrusts; ++i)
-    Held_Axial_Thrust_Load(i) = M.Axial_Thrust_Load(i);
-  M.i_Number_of_Load_Cases = i_Input_Thrusts >= 1 ? i_Input_Thrusts : 1;
-  for (std::int32_t i = 1; i <= i_Input_Thrusts; ++i) M.Axial_Thrust_Load(i) = Input_Thrusts(i);
+    Held_Axial_Thrust_Load(i) = M.load_cases.Axial_Thrust_Load(i);
+  M.load_cases.i_Number_of_Load_Cases = i_Input_Thrusts >= 1 ? i_Input_Thrusts : 1;
+  for (std::int32_t i = 1; i <= i_Input_Thrusts; ++i)
+    M.load_cases.Axial_Thrust_Load(i) = Input_Thrusts(i);
   Thrust_Cases_State = Thrust_Cases::Given;
 }
 
 void Take_Back_Load_Cases() {
-  M.i_Number_of_Load_Cases = Held_Number_of_Load_Cases;
+  M.load_cases.i_Number_of_Load_Cases = Held_Number_of_Load_Cases;
   for (std::int32_t i = 1; i <= i_Input_Thrusts; ++i)
-    M.Axial_Thrust_Load(i) = Held_Axial_Thrust_Load(i);
+    M.load_cases.Axial_Thrust_Load(i) = Held_Axial_Thrust_Load(i);
   Thrust_Cases_State = Thrust_Cases::Pending;
 }
 
@@ -147,8 +148,8 @@ void Set_Axial_Thrusts_For_Sections() {
 }
 
 void Set_Axial_Thrusts_From_Loading() {
-  build_thrust_list(M.i_Number_of_Load_Cases,
-                    [](std::int32_t t) { return M.Axial_Thrust_Load(t); });
+  build_thrust_list(M.load_cases.i_Number_of_Load_Cases,
+                    [](std::int32_t t) { return M.load_cases.Axial_Thrust_Load(t); });
 }
 
 void Set_Axial_Thrusts_From_LRFD_Loads() {

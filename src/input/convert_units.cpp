@@ -49,10 +49,10 @@ void Convert_Input_Units_USCS() {
     }
     divide_all(M.soil_profile.Residual_Strength, Square_Inches_Per_Square_Foot);
     divide_all(M.soil_profile.Unit_Weight, Cubic_Inches_Per_Cubic_Foot);
-    scale_all(M.Movement_Depth, 12.0);
+    scale_all(M.soil_movements.Movement_Depth, 12.0);
     scale_all(M.property_profile.Prop_Depth, 12.0);
     for (std::int32_t r = 1; r <= M.i_Number_of_PY_Depths; ++r) M.PY_Depth(r) *= 12.0;
-    scale_all(M.Modifier_Depth, 12.0);
+    scale_all(M.group_action.Modifier_Depth, 12.0);
     scale_all(M.user_py.UserPY_Depth, 12.0);
     for (std::int32_t k = 1; k <= Max_Sections; ++k) {
       Pile_Section& s = M.sections.Pile_Section(k);

@@ -63,10 +63,11 @@ bool Required_Options_Set() {
 // condition; a case without one would "converge" with nothing applied at the head.
 bool Load_Cases_Have_Head_Conditions() {
   if (M.options.i_Analysis_Type != Analysis_Type_Pile || M.options.UseLRFD) return true;
-  const std::int32_t n =
-      M.i_Number_of_Load_Cases < Max_Load_Cases ? M.i_Number_of_Load_Cases : Max_Load_Cases;
+  const std::int32_t n = M.load_cases.i_Number_of_Load_Cases < Max_Load_Cases
+                             ? M.load_cases.i_Number_of_Load_Cases
+                             : Max_Load_Cases;
   for (std::int32_t i = 1; i <= n; ++i) {
-    const std::int32_t type = M.i_Load_Type(i);
+    const std::int32_t type = M.load_cases.i_Load_Type(i);
     if (type >= 1 && type <= 5) continue;
     const Fmt_Text t =
         format("(A,I0,A,I0,A)", {"Load case ", i, " has load type ", type,

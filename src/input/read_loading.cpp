@@ -23,12 +23,12 @@ bool read_distributed_profile(std::int32_t i, std::int32_t m) {
     std::int32_t k = 0;
     double depth = 0.0, w = 0.0;
     if (!Read_Values({k, depth, w}, "LOADING")) return false;
-    M.Dist_Load_Depth(j, i) = depth;
-    M.Dist_Load_Intensity(j, i) = w;
+    M.distributed_loads.Dist_Load_Depth(j, i) = depth;
+    M.distributed_loads.Dist_Load_Intensity(j, i) = w;
   }
   // Depths are given in feet in a US customary run; everything downstream works in inches.
   if (M.options.IUNITS == USCS) {
-    for (std::int32_t j = 1; j <= m; ++j) M.Dist_Load_Depth(j, i) *= 12.0;
+    for (std::int32_t j = 1; j <= m; ++j) M.distributed_loads.Dist_Load_Depth(j, i) *= 12.0;
   }
   return true;
 }
@@ -46,7 +46,7 @@ void Read_Loading() {
   std::int32_t n = 0;
   if (!Read_Values({n}, "LOADING")) return;
   if (!Check_Count(Input_Count::Load_Cases, n, "LOADING")) return;
-  M.i_Number_of_Load_Cases = n;
+  M.load_cases.i_Number_of_Load_Cases = n;
   Note_Load_Cases_Read();
   for (std::int32_t i = 1; i <= n; ++i) {
     std::int32_t k = 0, type = 0, flag = 0;
@@ -60,22 +60,22 @@ void Read_Loading() {
       Reject_Line(note);
       return;
     }
-    M.i_Load_Type(i) = type;
-    M.Load_Condition_1(i) = c1;
-    M.Load_Condition_2(i) = c2;
-    M.Axial_Thrust_Load(i) = axial;
-    M.b_Top_Y_vs_Length(i) = flag != 1;
+    M.load_cases.i_Load_Type(i) = type;
+    M.load_cases.Load_Condition_1(i) = c1;
+    M.load_cases.Load_Condition_2(i) = c2;
+    M.load_cases.Axial_Thrust_Load(i) = axial;
+    M.load_cases.b_Top_Y_vs_Length(i) = flag != 1;
   }
 
   if (M.options.UseDistributedLoading_ONE) {
     std::int32_t m = 0;
     if (!read_profile_count(m)) return;
-    M.i_Distributed_Points(0) = m;
+    M.distributed_loads.i_Distributed_Points(0) = m;
     if (m < 1) {
       for (std::int32_t p = 0; p <= Max_Profiles; ++p) {
         for (std::int32_t j = 1; j <= Max_Dist_Points; ++j) {
-          M.Dist_Load_Depth(j, p) = 0.0;
-          M.Dist_Load_Intensity(j, p) = 0.0;
+          M.distributed_loads.Dist_Load_Depth(j, p) = 0.0;
+          M.distributed_loads.Dist_Load_Intensity(j, p) = 0.0;
         }
       }
     } else if (!read_distributed_profile(0, m)) {
@@ -86,11 +86,11 @@ void Read_Loading() {
     for (std::int32_t i = 1; i <= n; ++i) {
       std::int32_t m = 0;
       if (!read_profile_count(m)) return;
-      M.i_Distributed_Points(i) = m;
+      M.distributed_loads.i_Distributed_Points(i) = m;
       if (m < 1) {
         for (std::int32_t j = 1; j <= 2; ++j) {
-          M.Dist_Load_Depth(j, i) = 0.0;
-          M.Dist_Load_Intensity(j, i) = 0.0;
+          M.distributed_loads.Dist_Load_Depth(j, i) = 0.0;
+          M.distributed_loads.Dist_Load_Intensity(j, i) = 0.0;
         }
       } else if (!read_distributed_profile(i, m)) {
         return;

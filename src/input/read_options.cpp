@@ -227,10 +227,10 @@ void Read_Options() {
       ok = Read_Values({M.options.Number_of_Cycles}, "OPTIONS");
     } else if (l == "UsePYModifiers YES") {
       M.options.UsePYModifiers = true;
-      M.i_Number_of_Modifiers = 1;
+      M.group_action.i_Number_of_Modifiers = 1;
     } else if (l == "UsePYModifiers NO") {
       M.options.UsePYModifiers = false;
-      M.i_Number_of_Modifiers = 0;
+      M.group_action.i_Number_of_Modifiers = 0;
     } else if (l == "UseTipShear YES") {
       M.options.UseTipShear = true;
     } else if (l == "UseTipShear NO") {

@@ -52,17 +52,17 @@ bool read_movement_profile(std::int32_t p) {
     Record_Error(msg::Movement_Point_Count);
     return false;
   }
-  M.i_Movement_Points(p) = m;
+  M.soil_movements.i_Movement_Points(p) = m;
   for (std::int32_t j = 1; j <= m; ++j) {
     std::int32_t k = 0;
     double depth = 0.0, movement = 0.0;
     if (!Read_Values({k, depth, movement}, "SOIL MOVEMENTS")) return false;
-    M.Movement_Depth(j, p) = depth;
-    M.Soil_Movement(j, p) = movement;
+    M.soil_movements.Movement_Depth(j, p) = depth;
+    M.soil_movements.Soil_Movement(j, p) = movement;
   }
   // SI movements are given in millimeters.
   if (M.options.IUNITS == SI) {
-    for (std::int32_t j = 1; j <= m; ++j) M.Soil_Movement(j, p) /= 1000.0;
+    for (std::int32_t j = 1; j <= m; ++j) M.soil_movements.Soil_Movement(j, p) /= 1000.0;
   }
   return true;
 }
@@ -73,15 +73,15 @@ void Read_Tip_Shear() {
   std::int32_t n = 0;
   if (!Read_Values({n}, "TIP SHEAR")) return;
   if (!Check_Count(Input_Count::Tip_Shear_Points, n, "TIP SHEAR")) return;
-  M.i_Tip_Points = n;
+  M.tip_shear.i_Tip_Points = n;
   if (n < 1) return;
   Message_File.line("Reading tip shear data");
   for (std::int32_t j = 1; j <= n; ++j) {
     std::int32_t k = 0;
     double y = 0.0, v = 0.0;
     if (!Read_Values({k, y, v}, "TIP SHEAR")) return;
-    M.Tip_Displacement(j) = y;
-    M.Tip_Shear(j) = v;
+    M.tip_shear.Tip_Displacement(j) = y;
+    M.tip_shear.Tip_Shear(j) = v;
   }
 }
 
@@ -100,16 +100,16 @@ void Read_Group_Effect_Factors() {
   const char* section = "GROUP EFFECT FACTORS";
   if (!Read_Values({n}, section)) return;
   if (!Check_Count(Input_Count::Modifier_Rows, n, section)) return;
-  M.i_Number_of_Modifiers = n;
+  M.group_action.i_Number_of_Modifiers = n;
   if (!M.options.UsePYModifiers) return;  // the row lines are left to the keyword loop
   Message_File.line("Reading p-y multiplier data");
   for (std::int32_t j = 1; j <= n; ++j) {
     std::int32_t k = 0;
     double depth = 0.0, p = 0.0, y = 0.0;
     if (!Read_Values({k, depth, p, y}, section)) return;
-    M.Modifier_Depth(j) = depth;
-    M.P_Multiplier(j) = p;
-    M.Y_Multiplier(j) = y;
+    M.group_action.Modifier_Depth(j) = depth;
+    M.group_action.P_Multiplier(j) = p;
+    M.group_action.Y_Multiplier(j) = y;
   }
 }
 
@@ -120,7 +120,7 @@ void Read_Soil_Movements() {
   }
   if (M.options.UseSoilMovement_ALL) {
     Message_File.line("Reading multiple soil movement profile data");
-    for (std::int32_t i = 1; i <= M.i_Number_of_Load_Cases; ++i) {
+    for (std::int32_t i = 1; i <= M.load_cases.i_Number_of_Load_Cases; ++i) {
       if (!read_movement_profile(i)) return;
     }
   }

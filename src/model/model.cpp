@@ -21,9 +21,9 @@ void For_Each_Converted_Quantity(F f) {
   f(M.soil_profile.Soil_Strength, M.Unconverted_Soil_Strength);
   f(M.soil_profile.Residual_Strength, M.Unconverted_Residual_Strength);
   f(M.soil_profile.Unit_Weight, M.Unconverted_Unit_Weight);
-  f(M.Movement_Depth, M.Unconverted_Movement_Depth);
+  f(M.soil_movements.Movement_Depth, M.Unconverted_Movement_Depth);
   f(M.property_profile.Prop_Depth, M.Unconverted_Prop_Depth);
-  f(M.Modifier_Depth, M.Unconverted_Modifier_Depth);
+  f(M.group_action.Modifier_Depth, M.Unconverted_Modifier_Depth);
   f(M.user_py.UserPY_Depth, M.Unconverted_UserPY_Depth);
   f(M.LRFD_Dist_Depth, M.Unconverted_LRFD_Dist_Depth);
   for (long k = 1; k <= Max_Sections; ++k) {
@@ -42,7 +42,7 @@ void Save_Unconverted_Input() {
 }
 
 void Save_Input_Load_Cases() {
-  M.Held_Load_Cases = static_cast<const Load_Cases&>(M);
+  M.Held_Load_Cases = M.load_cases;
   M.b_Load_Cases_Held = true;
 }
 
@@ -60,7 +60,7 @@ void Reset_Run_Model() {
     M.b_Unconverted_Held = false;
   }
   if (M.b_Load_Cases_Held) {
-    static_cast<Load_Cases&>(M) = M.Held_Load_Cases;
+    M.load_cases = M.Held_Load_Cases;
     M.b_Load_Cases_Held = false;
   }
   if (M.b_Convergence_Tolerance_Held) {

@@ -956,12 +956,7 @@ struct Held_Input_Records {
 // ---------------------------------------------------------------------------------------
 // All records; each is a plain struct, and the model is their aggregate.
 // ---------------------------------------------------------------------------------------
-struct Model : Load_Cases,
-               Distributed_Load_Profiles,
-               Soil_Movement_Profiles,
-               Tip_Shear_Curve,
-               Group_Action_Table,
-               LRFD_Load_Groups,
+struct Model : LRFD_Load_Groups,
                LRFD_Combinations,
                PY_Output_Depths,
                Additional_Analysis_Control,
@@ -997,6 +992,11 @@ struct Model : Load_Cases,
   User_PY_Curves user_py;
   PY_Point_State py_point;
   Soil_Lookup_State soil_lookup;
+  Load_Cases load_cases;
+  Distributed_Load_Profiles distributed_loads;
+  Soil_Movement_Profiles soil_movements;
+  Tip_Shear_Curve tip_shear;
+  Group_Action_Table group_action;
 };
 
 extern Model M;

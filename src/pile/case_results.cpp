@@ -120,10 +120,10 @@ void Write_Pile_Head_Conditions(std::int32_t lc) {
   // An LRFD combination is solved under its own factored head loads (transformed for the
   // batter), whatever a LOADING section gave as the case of the same number.
   const bool lrfd = M.options.UseLRFD;
-  const std::int32_t type = lrfd ? 1 : M.i_Load_Type(lc);
-  const double c1 = lrfd ? M.Factored_Shear(lc) : M.Load_Condition_1(lc);
-  const double c2 = lrfd ? M.Factored_Moment(lc) : M.Load_Condition_2(lc);
-  const double ax = lrfd ? M.Factored_Axial(lc) : M.Axial_Thrust_Load(lc);
+  const std::int32_t type = lrfd ? 1 : M.load_cases.i_Load_Type(lc);
+  const double c1 = lrfd ? M.Factored_Shear(lc) : M.load_cases.Load_Condition_1(lc);
+  const double c2 = lrfd ? M.Factored_Moment(lc) : M.load_cases.Load_Condition_2(lc);
+  const double ax = lrfd ? M.Factored_Axial(lc) : M.load_cases.Axial_Thrust_Load(lc);
   if (!us && !si) {
     // Generic units: no condition lines but the slope note of load type 2.
   } else {
@@ -353,7 +353,7 @@ void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
 
   if (report) Write_Title(lc);
   if (lc == 1) {
-    Plot_File.write("(3I5,T105,A)", {M.i_Number_of_Load_Cases, n, M.options.IUNITS,
+    Plot_File.write("(3I5,T105,A)", {M.load_cases.i_Number_of_Load_Cases, n, M.options.IUNITS,
                                      "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI"});
   }
   if (report) Write_Pile_Head_Conditions(lc);

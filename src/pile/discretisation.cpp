@@ -140,13 +140,13 @@ std::int32_t fn_PY_Layer_Of_Node(std::int32_t i) {
 
 void Compute_Soil_Movements_At_Nodes(std::int32_t n, std::int32_t p) {
   constexpr double kSameDepth = 1e-5;  // two profile points closer than this share a depth
-  const std::int32_t m = M.i_Movement_Points(p);
+  const std::int32_t m = M.soil_movements.i_Movement_Points(p);
   if (m < 2) {  // no profile to interpolate in
     for (std::int32_t i = 1; i <= n; ++i) M.nodes.Node_Soil_Movement(i) = 0.0;
     return;
   }
-  auto D = [p](std::int32_t k) { return M.Movement_Depth(k, p); };
-  auto S = [p](std::int32_t k) { return M.Soil_Movement(k, p); };
+  auto D = [p](std::int32_t k) { return M.soil_movements.Movement_Depth(k, p); };
+  auto S = [p](std::int32_t k) { return M.soil_movements.Soil_Movement(k, p); };
 
   std::int32_t k = 2;
   for (std::int32_t i = 1; i <= n; ++i) {

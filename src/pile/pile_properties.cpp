@@ -169,12 +169,12 @@ double fn_Distributed_Load_at_Depth_X(double x, std::int32_t i) {
   // A profile acts only in a run that asks for distributed loads: one left in the model
   // by an earlier run in the process never does.
   if (!M.options.UseDistributedLoading_ONE && !M.options.UseDistributedLoading_ALL) return 0.0;
-  const std::int32_t n = M.i_Distributed_Points(i);
+  const std::int32_t n = M.distributed_loads.i_Distributed_Points(i);
   if (n <= 0) return 0.0;
   const double h = M.nodes.Increment_Length;
   const double L = M.geometry.Pile_Length;
-  auto Z = [i](std::int32_t j) { return M.Dist_Load_Depth(j, i); };
-  auto w = [i](std::int32_t j) { return M.Dist_Load_Intensity(j, i); };
+  auto Z = [i](std::int32_t j) { return M.distributed_loads.Dist_Load_Depth(j, i); };
+  auto w = [i](std::int32_t j) { return M.distributed_loads.Dist_Load_Intensity(j, i); };
 
   const double lo = x - h / 2.0 > 0.0 ? x - h / 2.0 : 0.0;
   const double hi = x + h / 2.0 < L ? x + h / 2.0 : L;

@@ -33,10 +33,10 @@ Solver_Work W;
 // Tip shear force at the tip deflection of the previous solution.
 double Tip_Shear_From_Curve(double y_tip) {
   const double u = std::fabs(y_tip);
-  const std::int32_t nt = M.i_Tip_Points;
+  const std::int32_t nt = M.tip_shear.i_Tip_Points;
   if (nt < 1) return 0.0;  // no curve: no resistance at the tip
-  auto X = [](std::int32_t j) { return M.Tip_Displacement(j); };
-  auto F = [](std::int32_t j) { return M.Tip_Shear(j); };
+  auto X = [](std::int32_t j) { return M.tip_shear.Tip_Displacement(j); };
+  auto F = [](std::int32_t j) { return M.tip_shear.Tip_Shear(j); };
   double T = 0.0;
   bool found = false;
   if (nt >= 2) {

@@ -153,15 +153,16 @@ void write_group_factors() {
   Text_File& r = Report_File;
   Write_Section_Heading("p-y Modification Factors for Group Action");
   r.write("('Distribution of p-y modifiers with depth defined using ',I0,' points')",
-          {M.i_Number_of_Modifiers});
+          {M.group_action.i_Number_of_Modifiers});
   r.end_line();
   r.line("Point      Depth X         p-mult         y-mult");
   r.write("(' No.          ',A)", {M.labels.Label_Depth.trimmed()});
   r.line("-----     ----------     ----------     ----------");
-  const std::int32_t n = Count_Within(M.i_Number_of_Modifiers, Max_Modifiers);
+  const std::int32_t n = Count_Within(M.group_action.i_Number_of_Modifiers, Max_Modifiers);
   for (std::int32_t j = 1; j <= n; ++j) {
     r.write("(I3,F17.3,F15.4,F15.4)",
-            {j, M.Modifier_Depth(j), M.P_Multiplier(j), M.Y_Multiplier(j)});
+            {j, M.group_action.Modifier_Depth(j), M.group_action.P_Multiplier(j),
+             M.group_action.Y_Multiplier(j)});
   }
   r.blank_lines(3);
 }
@@ -171,9 +172,11 @@ void write_movement_rows(std::int32_t profile) {
   r.line("Point       Depth X     Soil Movement");
   r.write("(' No.',T16,A,T31,A)", {M.labels.Label_Depth.view(), M.labels.Label_Length.view()});
   r.line("-----     ----------    -------------");
-  const std::int32_t n = Count_Within(M.i_Movement_Points(profile), Max_Movement_Points);
+  const std::int32_t n =
+      Count_Within(M.soil_movements.i_Movement_Points(profile), Max_Movement_Points);
   for (std::int32_t j = 1; j <= n; ++j) {
-    r.write("(I3,2X,F15.5,F15.5)", {j, M.Movement_Depth(j, profile), M.Soil_Movement(j, profile)});
+    r.write("(I3,2X,F15.5,F15.5)", {j, M.soil_movements.Movement_Depth(j, profile),
+                                    M.soil_movements.Soil_Movement(j, profile)});
   }
 }
 
@@ -182,19 +185,19 @@ void write_soil_movements() {
   if (M.options.UseSoilMovement_ONE) {
     Write_Section_Heading("Lateral Soil Movements Applied to All Load Cases");
     r.write("('Profile of soil movement with depth defined using ',I0,' points')",
-            {M.i_Movement_Points(0)});
+            {M.soil_movements.i_Movement_Points(0)});
     r.end_line();
     write_movement_rows(0);
     r.blank_lines(3);
   }
   if (M.options.UseSoilMovement_ALL) {
     Write_Section_Heading("Lateral Soil Movements Applied to Individual Load Cases");
-    const std::int32_t cases = Count_Within(M.i_Number_of_Load_Cases, Max_Profiles);
+    const std::int32_t cases = Count_Within(M.load_cases.i_Number_of_Load_Cases, Max_Profiles);
     for (std::int32_t k = 1; k <= cases; ++k) {
       r.write(
           "('Profile of soil movement with depth for load case ',I0,' defined using ',I0,"
           "' points')",
-          {k, M.i_Movement_Points(k)});
+          {k, M.soil_movements.i_Movement_Points(k)});
       r.end_line();
       write_movement_rows(k);
       r.end_line();
@@ -234,10 +237,11 @@ void write_distributed_rows(std::int32_t profile) {
   r.write("(' No.',T20,A,T38,A)",
           {M.labels.Label_Length.trimmed(), M.labels.Label_Line_Load.trimmed()});
   r.line("-----          ----------          ----------");
-  const std::int32_t n = Count_Within(M.i_Distributed_Points(profile), Max_Dist_Points);
+  const std::int32_t n =
+      Count_Within(M.distributed_loads.i_Distributed_Points(profile), Max_Dist_Points);
   for (std::int32_t j = 1; j <= n; ++j) {
-    r.write("(I3,F20.3,F20.3)",
-            {j, M.Dist_Load_Depth(j, profile), M.Dist_Load_Intensity(j, profile)});
+    r.write("(I3,F20.3,F20.3)", {j, M.distributed_loads.Dist_Load_Depth(j, profile),
+                                 M.distributed_loads.Dist_Load_Intensity(j, profile)});
   }
 }
 
@@ -246,21 +250,22 @@ void write_distributed_loads() {
   if (M.options.UseDistributedLoading_ONE) {
     Write_Section_Heading("Distributed Lateral Loading Used For All Load Cases");
     r.write("('Distributed lateral load intensity defined using ',I0,' points')",
-            {M.i_Distributed_Points(0)});
+            {M.distributed_loads.i_Distributed_Points(0)});
     r.end_line();
     write_distributed_rows(0);
     r.blank_lines(3);
   }
   if (M.options.UseDistributedLoading_ALL) {
     Write_Section_Heading("Distributed Lateral Loading for Individual Load Cases");
-    const std::int32_t cases = Count_Within(M.i_Number_of_Load_Cases, Max_Profiles);
+    const std::int32_t cases = Count_Within(M.load_cases.i_Number_of_Load_Cases, Max_Profiles);
     for (std::int32_t k = 1; k <= cases; ++k) {
       r.write(
           "('Distributed lateral load intensity for Load Case ',I0,' defined using ',I0,"
           "' points')",
-          {k, M.i_Distributed_Points(k)});
+          {k, M.distributed_loads.i_Distributed_Points(k)});
       r.end_line();
-      if (M.i_Distributed_Points(k) >= 1) {  // a profile of one or two points acts too
+      if (M.distributed_loads.i_Distributed_Points(k) >=
+          1) {  // a profile of one or two points acts too
         write_distributed_rows(k);
         r.blank_lines(2);
       }
@@ -364,14 +369,15 @@ bool check_unit_weight_start() {
 }
 
 bool check_group_start() {
-  if (!M.options.UsePYModifiers || !(M.Modifier_Depth(1) < M.geometry.Ground_Surface_Depth))
+  if (!M.options.UsePYModifiers ||
+      !(M.group_action.Modifier_Depth(1) < M.geometry.Ground_Surface_Depth))
     return true;
   for (Text_File* f : {&Message_File, &Report_File}) {
     f->line(msg::Group_Factor_Start.heading);
     f->end_line();
     f->line("Problem:  The depth for the first data for p-multipliers is ");
     f->write("('          located at ',ES12.4,' below the top of the pile.')",
-             {M.Modifier_Depth(1)});
+             {M.group_action.Modifier_Depth(1)});
     f->write("('          The ground surface is located at ',ES12.4,'.')",
              {M.geometry.Ground_Surface_Depth});
     f->line("Solution: Correct the input data so that the first depth for ");
@@ -415,7 +421,7 @@ bool check_combinations_given() {
 // A pile analysis without LRFD solves the load cases of the LOADING section: without any
 // there would be nothing to solve, and the run would end "normally" without results.
 bool check_load_cases_given() {
-  if (M.options.UseLRFD || M.i_Number_of_Load_Cases >= 1) return true;
+  if (M.options.UseLRFD || M.load_cases.i_Number_of_Load_Cases >= 1) return true;
   for (Text_File* f : {&Message_File, &Report_File}) {
     f->blank_lines(2);
     f->line(msg::No_Load_Cases.heading);
@@ -462,7 +468,7 @@ void Write_Input_Data() {
       r.line("Static loading criteria were used when computing p-y curves for all analyses.");
       r.blank_lines(2);
     }
-    if ((M.options.UseDistributedLoading_ONE && M.i_Distributed_Points(0) >= 1) ||
+    if ((M.options.UseDistributedLoading_ONE && M.distributed_loads.i_Distributed_Points(0) >= 1) ||
         M.options.UseDistributedLoading_ALL) {
       write_distributed_loads();
     }

@@ -114,20 +114,21 @@ void Write_Tip_Shear_Curve() {
           {M.labels.Label_Length.trimmed(), M.labels.Label_Force.trimmed()});
   r.line("-----     ------------     ---------------");
 
-  const std::int32_t n = Count_Within(M.i_Tip_Points, Max_Tip_Points);
+  const std::int32_t n = Count_Within(M.tip_shear.i_Tip_Points, Max_Tip_Points);
   if (n == 0) r.end_line();
   for (std::int32_t i = 1; i <= n; ++i) {
-    r.write("(I4,5X,F10.3,10X,F10.3)", {i, M.Tip_Displacement(i), M.Tip_Shear(i)});
+    r.write("(I4,5X,F10.3,10X,F10.3)",
+            {i, M.tip_shear.Tip_Displacement(i), M.tip_shear.Tip_Shear(i)});
   }
 
   // The solver reads the tip shear from this curve from zero displacement upwards; a curve
   // with no points has no first point at zero and fails there too.
   std::int32_t bad = 0;
-  if (n == 0 || M.Tip_Displacement(1) != 0.0) {
+  if (n == 0 || M.tip_shear.Tip_Displacement(1) != 0.0) {
     bad = 1;
   } else {
     for (std::int32_t i = 2; i <= n && bad == 0; ++i) {
-      if (!(M.Tip_Displacement(i) > M.Tip_Displacement(i - 1))) bad = i;
+      if (!(M.tip_shear.Tip_Displacement(i) > M.tip_shear.Tip_Displacement(i - 1))) bad = i;
     }
   }
   if (bad != 0) {
@@ -155,7 +156,7 @@ void Write_Pile_Head_Loading() {
   const bool wide = !M.options.PrintNarrowReport;
   const bool us = M.options.IUNITS == USCS;
   Write_Section_Heading("Pile-head Loading and Pile-head Fixity Conditions");
-  r.write("('Number of loads specified = ',I0)", {M.i_Number_of_Load_Cases});
+  r.write("('Number of loads specified = ',I0)", {M.load_cases.i_Number_of_Load_Cases});
   r.end_line();
   if (wide) {
     r.line(
@@ -181,12 +182,12 @@ void Write_Pile_Head_Loading() {
   const std::string_view length = M.labels.Label_Length.trimmed();
   const std::string_view dash = M.labels.Label_Dash.view();
   const std::string_view slash = M.labels.Label_Slash.view();
-  const std::int32_t n = Count_Within(M.i_Number_of_Load_Cases, Max_Load_Slots);
+  const std::int32_t n = Count_Within(M.load_cases.i_Number_of_Load_Cases, Max_Load_Slots);
   for (std::int32_t i = 1; i <= n; ++i) {
-    const std::int32_t type = M.i_Load_Type(i);
+    const std::int32_t type = M.load_cases.i_Load_Type(i);
     if (type < 1 || type > 5) continue;
     r.write("(I4,5X,I1,5X,A)", {i, type, type <= 3 ? "V = " : "y = "}, false);
-    Write_Real_Value(M.Load_Condition_1(i), 12);
+    Write_Real_Value(M.load_cases.Load_Condition_1(i), 12);
     if (type <= 3) {
       put_unit_field<7>(force);
     } else {
@@ -194,18 +195,18 @@ void Write_Pile_Head_Loading() {
     }
     const bool moment = type == 1 || type == 3 || type == 4;
     r.put(type == 3 ? "R = " : (moment ? "M = " : "S = "));
-    Write_Real_Value(M.Load_Condition_2(i), 12);
+    Write_Real_Value(M.load_cases.Load_Condition_2(i), 12);
     if (moment) {
       put_unit_field<9>(length, dash, force);
     } else {
       put_unit_field<9>(length, slash, length);
     }
     r.put(" ");
-    Write_Real_Value(M.Axial_Thrust_Load(i), 15);
+    Write_Real_Value(M.load_cases.Axial_Thrust_Load(i), 15);
     if (wide) {
       Write_Blanks(9);
       if (type <= 3) {
-        r.put(M.b_Top_Y_vs_Length(i) ? " Yes" : " No");
+        r.put(M.load_cases.b_Top_Y_vs_Length(i) ? " Yes" : " No");
       } else {
         r.put(" N.A.");
       }

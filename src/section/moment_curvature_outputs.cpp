@@ -414,12 +414,12 @@ std::int32_t Case_Of_Thrust(std::int32_t k) {
     }
     return 0;
   }
-  const std::int32_t n = M.i_Number_of_Load_Cases < Max_Load_Cases
-                             ? M.i_Number_of_Load_Cases
+  const std::int32_t n = M.load_cases.i_Number_of_Load_Cases < Max_Load_Cases
+                             ? M.load_cases.i_Number_of_Load_Cases
                              : static_cast<std::int32_t>(Max_Load_Cases);
   for (std::int32_t i = 1; i <= n; ++i) {
     // As the list was built from the load cases: kips in US customary runs.
-    double thrust = M.Axial_Thrust_Load(i);
+    double thrust = M.load_cases.Axial_Thrust_Load(i);
     if (M.options.IUNITS == USCS) thrust /= 1000.0;
     if (thrust == M.section_thrusts.Section_Thrust(k)) return i;
   }

@@ -790,8 +790,8 @@ enum class Multiplier_Form { Slope_Times_Distance, Product_Over_Span };
 
 template <class Value>
 double Modifier_At_Depth(Value&& V, double X, Multiplier_Form form) {
-  const std::int32_t m = M.i_Number_of_Modifiers;
-  auto D = [](std::int32_t k) { return M.Modifier_Depth(k); };
+  const std::int32_t m = M.group_action.i_Number_of_Modifiers;
+  auto D = [](std::int32_t k) { return M.group_action.Modifier_Depth(k); };
   if (!M.options.UsePYModifiers || m < 2 || X < D(1) || X > D(m)) return 1.0;
   std::int32_t i = m;
   for (std::int32_t k = 2; k <= m; ++k) {
@@ -813,12 +813,12 @@ double Modifier_At_Depth(Value&& V, double X, Multiplier_Form form) {
 }  // namespace
 
 double fn_pMult_at_Depth_X(double X) {
-  return Modifier_At_Depth([](std::int32_t k) { return M.P_Multiplier(k); }, X,
+  return Modifier_At_Depth([](std::int32_t k) { return M.group_action.P_Multiplier(k); }, X,
                            Multiplier_Form::Product_Over_Span);
 }
 
 double fn_yMult_at_Depth_X(double X) {
-  return Modifier_At_Depth([](std::int32_t k) { return M.Y_Multiplier(k); }, X,
+  return Modifier_At_Depth([](std::int32_t k) { return M.group_action.Y_Multiplier(k); }, X,
                            Multiplier_Form::Slope_Times_Distance);
 }
 

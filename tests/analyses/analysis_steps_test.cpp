@@ -30,7 +30,8 @@ struct Step {
 std::vector<Step> Steps(std::int32_t count) {
   std::vector<Step> s;
   for (std::int32_t i = 1; i <= count; ++i) {
-    s.push_back({M.i_Load_Type(i), M.Load_Condition_1(i), M.Load_Condition_2(i)});
+    s.push_back({M.load_cases.i_Load_Type(i), M.load_cases.Load_Condition_1(i),
+                 M.load_cases.Load_Condition_2(i)});
   }
   return s;
 }
@@ -78,7 +79,8 @@ TEST_P(Stiffness_Steps, FollowTheMethodAndTheSpacing) {
   M.Stiffness_Max_Rotation = c.method == 2 ? c.full_rotation : 99.0;
   Set_Stiffness_Matrix_Steps();
   Expect_Steps(Steps(2 * c.points), c.steps);
-  for (std::int32_t s = 1; s <= 2 * c.points; ++s) EXPECT_EQ(M.Axial_Thrust_Load(s), 25000.0);
+  for (std::int32_t s = 1; s <= 2 * c.points; ++s)
+    EXPECT_EQ(M.load_cases.Axial_Thrust_Load(s), 25000.0);
   EXPECT_EQ(M.Stiffness_Ref_Condition_1, c.replaced_shear);
 }
 

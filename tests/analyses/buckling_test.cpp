@@ -86,7 +86,7 @@ TEST_F(Buckling, LongFreeHeadPileBucklesAtTheClosedFormLoad) {
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   ASSERT_EQ(M.i_Buckling_Points, 11);
-  EXPECT_EQ(M.i_Number_of_Load_Cases, 1);
+  EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 1);
   for (std::int32_t p = 1; p <= 11; ++p) {
     EXPECT_NEAR(M.Buckling_Thrust(p), (p - 1) * 0.1 * Pmax, 1e-9 * Pmax);
   }
@@ -148,8 +148,8 @@ TEST_F(Buckling, ASignChangeBeyondTheBucklingLoadEndsTheFit) {
 // = 500000 lb is shown, then limited to the last thrust, 300000 lb, below Pmax.
 TEST_F(Buckling, ReportOfAnExactHyperbola) {
   Control(0, 4, 2000.0, 30000.0, 400000.0);
-  M.Load_Condition_1(1) = 2000.0;
-  M.Load_Condition_2(1) = 30000.0;
+  M.load_cases.Load_Condition_1(1) = 2000.0;
+  M.load_cases.Load_Condition_2(1) = 30000.0;
   Write_Trials({{0.0, 0.1, 150000.0, 2000.0},
                 {100000.0, 0.1 + 1e-2 / 0.8, 170000.0, 2000.0},
                 {200000.0, 0.1 + 2e-2 / 0.6, 200000.0, 2000.0},
@@ -248,8 +248,8 @@ TEST_F(Buckling, HeadBlocksAndSIUnits) {
     M.options.IUNITS = SI;
     Set_Unit_Labels(SI);
     Control(c.condition, 3, 12.0, c.second, 900.0);
-    M.Load_Condition_1(1) = 12.0;
-    M.Load_Condition_2(1) = c.second;
+    M.load_cases.Load_Condition_1(1) = 12.0;
+    M.load_cases.Load_Condition_2(1) = c.second;
     Write_Trials({{0.0, 0.01}, {450.0, 0.012}, {900.0, 0.015}});
     const std::size_t at = Find_Line(report, c.block[0]);
     ASSERT_LT(at + 4, report.size());
@@ -444,8 +444,8 @@ TEST_F(Buckling, SectionsBelowTypeElevenCapTheLoadAndReportTheMomentRatio) {
 // 300000 lb, as the lower bound and as the capacity of Line 17a, and warning 401 counts it.
 TEST_F(Buckling, AFitBelowTheCarriedThrustsDefinesNoBucklingLoad) {
   Control(0, 4, 1000.0, 0.0, 300000.0);
-  M.Load_Condition_1(1) = 1000.0;
-  M.Load_Condition_2(1) = 0.0;
+  M.load_cases.Load_Condition_1(1) = 1000.0;
+  M.load_cases.Load_Condition_2(1) = 0.0;
   const double a = 2e-5, b = -1e-6;
   auto y = [&](double P) { return 0.1 + b * P / (1.0 - a * P); };
   Write_Trials(
@@ -479,12 +479,12 @@ TEST_F(Buckling, AFitBelowTheCarriedThrustsDefinesNoBucklingLoad) {
 // line of a recorded error, the header form of Line 18, the count of load cases not put back.
 TEST_F(Buckling, NoAcceptedTrialIsRuntimeError47) {
   M.options.MaxDeflectionLimit = 1.0e-4;  // every converged trial deflects beyond it
-  M.i_Number_of_Load_Cases = 3;
+  M.load_cases.i_Number_of_Load_Cases = 3;
   Control(1, 4, 10000.0, 0.0, 1.0e6);
   Analyse();
   EXPECT_EQ(M.run.i_Error_Status, 247);
   EXPECT_EQ(M.i_Buckling_Points, 0);
-  EXPECT_EQ(M.i_Number_of_Load_Cases, 20);
+  EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 20);
   EXPECT_EQ(Count_Starting(messages, "Computing lateral response of pile buckling trial "), 4u);
   const std::size_t slope = Find_Line(report, "Slope      =         0.00000");
   ASSERT_LT(slope, report.size());

@@ -170,11 +170,11 @@ TEST_F(Analyses_Run, LengthStudyAndBucklingSetTheDistributedLoad) {
   ASSERT_GT(300 * (333.0 / 300), 333.0);
   M.options.UseDistributedLoading_ONE = true;
   M.run.i_Distributed_Profile = 0;
-  M.i_Distributed_Points(0) = 2;
-  M.Dist_Load_Depth(1, 0) = 0.0;
-  M.Dist_Load_Depth(2, 0) = 333.0;
-  M.Dist_Load_Intensity(1, 0) = 10.0;
-  M.Dist_Load_Intensity(2, 0) = 10.0;
+  M.distributed_loads.i_Distributed_Points(0) = 2;
+  M.distributed_loads.Dist_Load_Depth(1, 0) = 0.0;
+  M.distributed_loads.Dist_Load_Depth(2, 0) = 333.0;
+  M.distributed_loads.Dist_Load_Intensity(1, 0) = 10.0;
+  M.distributed_loads.Dist_Load_Intensity(2, 0) = 10.0;
   M.options.IterationsLimit = 1;
   Open();
   const std::int32_t n = M.nodes.i_Number_of_Nodes;
@@ -296,10 +296,11 @@ TEST_P(Driven_Movements, ComeFromTheProfileOfTheAnalysis) {
   M.options.UseSoilMovement_ONE = c.one;
   M.options.UseSoilMovement_ALL = c.all;
   for (std::int32_t p : {0, 2}) {
-    M.i_Movement_Points(p) = p == 0 ? c.profile_0_points : 2;
-    M.Movement_Depth(1, p) = 0.0;
-    M.Movement_Depth(2, p) = 2.0 * M.geometry.Pile_Length;
-    M.Soil_Movement(1, p) = M.Soil_Movement(2, p) = p == 0 ? 0.5 : 0.25;
+    M.soil_movements.i_Movement_Points(p) = p == 0 ? c.profile_0_points : 2;
+    M.soil_movements.Movement_Depth(1, p) = 0.0;
+    M.soil_movements.Movement_Depth(2, p) = 2.0 * M.geometry.Pile_Length;
+    M.soil_movements.Soil_Movement(1, p) = M.soil_movements.Soil_Movement(2, p) =
+        p == 0 ? 0.5 : 0.25;
   }
   M.options.IterationsLimit = 1;
   Open();
@@ -356,15 +357,16 @@ class Head_Loads_Alone : public Analyses_Run, public ::testing::WithParamInterfa
 
   Results Solve(bool distributed, bool movement, std::int32_t method) {
     M.options.UseDistributedLoading_ONE = distributed;
-    M.i_Distributed_Points(0) = 2;  // 20 lb/in over the top 20 ft
-    M.Dist_Load_Depth(1, 0) = 0.0;
-    M.Dist_Load_Depth(2, 0) = 240.0;
-    M.Dist_Load_Intensity(1, 0) = M.Dist_Load_Intensity(2, 0) = 20.0;
+    M.distributed_loads.i_Distributed_Points(0) = 2;  // 20 lb/in over the top 20 ft
+    M.distributed_loads.Dist_Load_Depth(1, 0) = 0.0;
+    M.distributed_loads.Dist_Load_Depth(2, 0) = 240.0;
+    M.distributed_loads.Dist_Load_Intensity(1, 0) = M.distributed_loads.Dist_Load_Intensity(2, 0) =
+        20.0;
     M.options.UseSoilMovement_ONE = movement;
-    M.i_Movement_Points(0) = 2;  // 0.5 in over the top 40 ft
-    M.Movement_Depth(1, 0) = 0.0;
-    M.Movement_Depth(2, 0) = 480.0;
-    M.Soil_Movement(1, 0) = M.Soil_Movement(2, 0) = 0.5;
+    M.soil_movements.i_Movement_Points(0) = 2;  // 0.5 in over the top 40 ft
+    M.soil_movements.Movement_Depth(1, 0) = 0.0;
+    M.soil_movements.Movement_Depth(2, 0) = 480.0;
+    M.soil_movements.Soil_Movement(1, 0) = M.soil_movements.Soil_Movement(2, 0) = 0.5;
     Only_Load_Case(1, 10000.0, 0.0);
     Stiffness(method, kPoints, 1, 0.04, 0.0005);
     Pushover(2, 1, kPoints, 0.01, 0.05);

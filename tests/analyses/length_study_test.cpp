@@ -96,7 +96,7 @@ TEST_P(Length_Trials_By_Ground, SolveTheTrialsThatReachFivePercentIntoTheGround)
   // Put back for the load cases that follow.
   EXPECT_EQ(M.geometry.Pile_Length, L0);
   EXPECT_EQ(M.nodes.Increment_Length, L0 / M.options.NumberPileIncrements);
-  EXPECT_EQ(M.i_Number_of_Load_Cases, 1);
+  EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,7 +185,7 @@ TEST_F(Length_Study, RejectedTrialsAreSkippedAndExcessDeflectionEndsTheTrials) {
   EXPECT_EQ(messages, Lines{"Computing lateral response of pile for load case number 1, trial "
                             "length 1"});
   EXPECT_EQ(Records(plot, "Line 11b:").size(), 1u);
-  EXPECT_EQ(M.i_Number_of_Load_Cases, 1);
+  EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 1);
 }
 
 // The report section: heading, the loading of the case by its load type, the table. Values
@@ -326,25 +326,25 @@ class Length_Study_Followers : public Length_Study,
   Outcome Run_Cases(bool study) {
     TearDown();
     SetUp();
-    M.i_Number_of_Load_Cases = 0;
+    M.load_cases.i_Number_of_Load_Cases = 0;
     Add_Load_Case(1, 10000.0, 0.0, 0.0);
     Add_Load_Case(1, 6000.0, 20000.0, 0.0);
-    M.b_Top_Y_vs_Length(1) = M.b_Top_Y_vs_Length(2) = study;
+    M.load_cases.b_Top_Y_vs_Length(1) = M.load_cases.b_Top_Y_vs_Length(2) = study;
     M.options.UseDistributedLoading_ONE = true;
-    M.i_Distributed_Points(0) = 2;
-    M.Dist_Load_Depth(1, 0) = 0.0;
-    M.Dist_Load_Depth(2, 0) = 240.0;
-    M.Dist_Load_Intensity(1, 0) = 20.0;
-    M.Dist_Load_Intensity(2, 0) = 0.0;
+    M.distributed_loads.i_Distributed_Points(0) = 2;
+    M.distributed_loads.Dist_Load_Depth(1, 0) = 0.0;
+    M.distributed_loads.Dist_Load_Depth(2, 0) = 240.0;
+    M.distributed_loads.Dist_Load_Intensity(1, 0) = 20.0;
+    M.distributed_loads.Dist_Load_Intensity(2, 0) = 0.0;
     if (GetParam().movements) {
       M.options.UseSoilMovement_ALL = true;
-      M.i_Movement_Points(0) = 0;  // the push-over keeps the last case's movements
+      M.soil_movements.i_Movement_Points(0) = 0;  // the push-over keeps the last case's movements
       for (std::int32_t p = 1; p <= 2; ++p) {
-        M.i_Movement_Points(p) = 2;
-        M.Movement_Depth(1, p) = 0.0;
-        M.Movement_Depth(2, p) = 480.0;
-        M.Soil_Movement(1, p) = 0.02 * p;
-        M.Soil_Movement(2, p) = 0.0;
+        M.soil_movements.i_Movement_Points(p) = 2;
+        M.soil_movements.Movement_Depth(1, p) = 0.0;
+        M.soil_movements.Movement_Depth(2, p) = 480.0;
+        M.soil_movements.Soil_Movement(1, p) = 0.02 * p;
+        M.soil_movements.Soil_Movement(2, p) = 0.0;
       }
     }
     Pushover(0, 1, 2, 0.05, 0.1);

@@ -79,7 +79,7 @@ class LRFD_Table : public ::testing::Test {
     Set_Unit_Labels(USCS);
     M.options.UseLRFD = true;
     Report_File.set_decimal(Decimal::Point);  // a run before may have chosen the comma
-    M.i_Number_of_Load_Cases = 0;
+    M.load_cases.i_Number_of_Load_Cases = 0;
     M.sections.i_Number_of_Sections = 0;
     for (std::int32_t s = 1; s <= 4; ++s) Reset_Section(s);
     M.nodes.i_Number_of_Nodes = kNodes;
@@ -100,7 +100,7 @@ class LRFD_Table : public ::testing::Test {
     // The combinations stand where load cases without load types would be read.
     M.options.UseLRFD = false;
     M.options.PrintNarrowReport = false;
-    M.i_Number_of_Load_Cases = 0;
+    M.load_cases.i_Number_of_Load_Cases = 0;
     for (std::int32_t s = 1; s <= M.sections.i_Number_of_Sections; ++s) Reset_Section(s);
     M.sections.i_Number_of_Sections = 0;
     std::filesystem::remove_all(dir_);
@@ -123,7 +123,7 @@ class LRFD_Table : public ::testing::Test {
   }
   std::int32_t Add_Combination(double phi_m, double phi_v, const std::string& name,
                                std::int32_t thrust_index = 1) {
-    const std::int32_t j = ++M.i_Number_of_Load_Cases;
+    const std::int32_t j = ++M.load_cases.i_Number_of_Load_Cases;
     M.Phi_Moment(j) = phi_m;
     M.Phi_Shear(j) = phi_v;
     M.Combination_Name(j) = name;

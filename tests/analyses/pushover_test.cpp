@@ -28,7 +28,7 @@ TEST_F(Analyses_Run, FreeAndFixedHeadPushoverFollowTheBeamOnElasticFoundation) {
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.i_Free_Head_Points, 2);
   EXPECT_EQ(M.i_Fixed_Head_Points, 2);
-  EXPECT_EQ(M.i_Number_of_Load_Cases, 1);  // put back
+  EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 1);  // put back
   const double b = Beta(), h = M.nodes.Increment_Length;
   const double free_k = 2.0 * kEI * b * b * b, fixed_k = 4.0 * kEI * b * b * b;
   for (std::int32_t s = 1; s <= 4; ++s) {
@@ -36,7 +36,7 @@ TEST_F(Analyses_Run, FreeAndFixedHeadPushoverFollowTheBeamOnElasticFoundation) {
     const bool free = s <= 2;
     const double y = s % 2 == 1 ? 0.05 : 0.1;
     const double V = M.PO_Head_Shear(s);
-    EXPECT_EQ(M.i_Load_Type(s), free ? 4 : 5);
+    EXPECT_EQ(M.load_cases.i_Load_Type(s), free ? 4 : 5);
     EXPECT_EQ(M.PO_Top_Y(s), y);
     EXPECT_LT(Rel(V / y, free ? free_k : fixed_k), 3e-3);
     EXPECT_LT(Rel(M.PO_Max_Moment(s), free ? 0.3224 * V / b : V / (2.0 * b)), 3e-3);
@@ -217,7 +217,7 @@ TEST_P(Pushover_Results, WriteTheSectionAndLines16And17) {
   for (std::size_t k = 0; k < c.points.size(); ++k) {
     const Point& p = c.points[k];
     const auto s = static_cast<std::int32_t>(k + 1);
-    M.i_Load_Type(s) = p.type;
+    M.load_cases.i_Load_Type(s) = p.type;
     M.PO_Top_Y(s) = p.y;
     M.PO_Head_Shear(s) = p.shear;
     M.PO_Max_Moment(s) = p.max_moment;
@@ -301,7 +301,7 @@ TEST_P(Pushover_Failures, EndTheAnalysisWithTheirBlock) {
   EXPECT_EQ(M.run.i_Error_Status, c.status);
   EXPECT_EQ(report, c.report);
   EXPECT_TRUE(plot.empty());
-  EXPECT_EQ(M.i_Number_of_Load_Cases, 4);
+  EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 4);
   const Lines progress = {"Computing pile response for pushover case 1"};
   EXPECT_EQ(messages, progress);
 }

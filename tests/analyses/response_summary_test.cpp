@@ -57,13 +57,13 @@ class Response_Summary : public ::testing::Test {
     Set_Unit_Labels(USCS);
     M.options.UseLRFD = false;
     M.options.PrintNarrowReport = false;
-    M.i_Number_of_Load_Cases = 3;
+    M.load_cases.i_Number_of_Load_Cases = 3;
     for (std::int32_t j = 1; j <= 3; ++j) {
       const Stored_Case& c = kCases[j - 1];
-      M.i_Load_Type(j) = c.type;
-      M.Load_Condition_1(j) = c.c1;
-      M.Load_Condition_2(j) = c.c2;
-      M.Axial_Thrust_Load(j) = c.axial;
+      M.load_cases.i_Load_Type(j) = c.type;
+      M.load_cases.Load_Condition_1(j) = c.c1;
+      M.load_cases.Load_Condition_2(j) = c.c2;
+      M.load_cases.Axial_Thrust_Load(j) = c.axial;
       M.case_results.Case_Top_Y(j) = c.top_y;
       M.case_results.Case_Top_Rotation(j) = c.rotation;
       M.case_results.Case_Top_Shear(j) = c.top_shear;

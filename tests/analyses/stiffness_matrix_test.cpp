@@ -111,17 +111,17 @@ TEST_F(Stiffness_Matrix, RunsAfterTheSummaryWithLoadCaseOneRestored) {
   Stiffness(0, 2, 0);
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_EQ(M.i_Load_Type(1), 1);
-  EXPECT_EQ(M.Load_Condition_1(1), 8000.0);
-  EXPECT_EQ(M.Load_Condition_2(1), 0.0);
+  EXPECT_EQ(M.load_cases.i_Load_Type(1), 1);
+  EXPECT_EQ(M.load_cases.Load_Condition_1(1), 8000.0);
+  EXPECT_EQ(M.load_cases.Load_Condition_2(1), 0.0);
   EXPECT_EQ(M.Stiffness_Ref_Condition_2, 0.0);
   EXPECT_FALSE(M.run.b_Stiffness_Run);
-  EXPECT_EQ(M.i_Number_of_Load_Cases, 1);
+  EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 1);
   // Steps: shears 4000 and 8000 lb, moments 0.5 and 1 in-lb (for the zero moment).
-  EXPECT_EQ(M.i_Load_Type(2), 2);
-  EXPECT_EQ(M.Load_Condition_1(2), 8000.0);
-  EXPECT_EQ(M.i_Load_Type(4), 4);
-  EXPECT_EQ(M.Load_Condition_2(4), 1.0);
+  EXPECT_EQ(M.load_cases.i_Load_Type(2), 2);
+  EXPECT_EQ(M.load_cases.Load_Condition_1(2), 8000.0);
+  EXPECT_EQ(M.load_cases.i_Load_Type(4), 4);
+  EXPECT_EQ(M.load_cases.Load_Condition_2(4), 1.0);
   EXPECT_NEAR(M.case_results.Case_Head_Shear(2), 8000.0, 1e-3);
   EXPECT_NEAR(M.case_results.Case_Head_Moment(4), 1.0, 1e-9);
   EXPECT_NEAR(M.case_results.Case_Head_Slope(1), 0.0, 1e-12);
@@ -332,7 +332,7 @@ TEST_P(Stiffness_Failures, StopTheAnalysisWithTheirBlock) {
   Open();
   Compute_Pile_Head_Stiffness_Matrix();
   EXPECT_EQ(M.run.i_Error_Status, c.status);
-  EXPECT_EQ(M.i_Number_of_Load_Cases, c.cases_after);
+  EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, c.cases_after);
   // No step converged: every result slot is cleared.
   for (std::int32_t s = 1; s <= 4; ++s) {
     EXPECT_EQ(M.case_results.Case_Head_Y(s), 0.0);
@@ -476,14 +476,14 @@ TEST_F(Stiffness_Matrix, MethodZeroTakesTheHeadLoadsOfLoadCaseOneAsSolved) {
     Run();
     ASSERT_EQ(M.run.i_Error_Status, 0);
     // Steps 2 and 4 carry the full quantities.
-    EXPECT_EQ(M.i_Load_Type(2), 2);
-    EXPECT_EQ(M.i_Load_Type(4), 4);
-    EXPECT_LT(Rel(std::fabs(M.Load_Condition_1(2)), c.X), c.tolerance);
-    EXPECT_LT(Rel(std::fabs(M.Load_Condition_2(4)), c.R), c.tolerance);
+    EXPECT_EQ(M.load_cases.i_Load_Type(2), 2);
+    EXPECT_EQ(M.load_cases.i_Load_Type(4), 4);
+    EXPECT_LT(Rel(std::fabs(M.load_cases.Load_Condition_1(2)), c.X), c.tolerance);
+    EXPECT_LT(Rel(std::fabs(M.load_cases.Load_Condition_2(4)), c.R), c.tolerance);
     // Load case 1 is put back as it was input.
-    EXPECT_EQ(M.i_Load_Type(1), c.type);
-    EXPECT_EQ(M.Load_Condition_1(1), c.c1);
-    EXPECT_EQ(M.Load_Condition_2(1), c.c2);
+    EXPECT_EQ(M.load_cases.i_Load_Type(1), c.type);
+    EXPECT_EQ(M.load_cases.Load_Condition_1(1), c.c1);
+    EXPECT_EQ(M.load_cases.Load_Condition_2(1), c.c2);
   }
 }
 

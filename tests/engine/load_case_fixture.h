@@ -81,7 +81,7 @@ class Load_Case_Run : public ::testing::Test {
     dir_ = tmpl;
     Reset_Run_Model();
     // A run keeps what the reader would set afresh; a test sets it itself.
-    M.i_Number_of_Load_Cases = 0;
+    M.load_cases.i_Number_of_Load_Cases = 0;
     M.geometry.Ground_Surface_Depth = 0.0;
     M.i_Number_of_Thrusts = 0;
     M.options.PrintSummaryOnly = false;
@@ -165,14 +165,14 @@ class Load_Case_Run : public ::testing::Test {
   }
 
   void Add_Load_Case(std::int32_t type, double c1, double c2, double axial) {
-    const std::int32_t lc = ++M.i_Number_of_Load_Cases;
-    M.i_Load_Type(lc) = type;
-    M.Load_Condition_1(lc) = c1;
-    M.Load_Condition_2(lc) = c2;
-    M.Axial_Thrust_Load(lc) = axial;
+    const std::int32_t lc = ++M.load_cases.i_Number_of_Load_Cases;
+    M.load_cases.i_Load_Type(lc) = type;
+    M.load_cases.Load_Condition_1(lc) = c1;
+    M.load_cases.Load_Condition_2(lc) = c2;
+    M.load_cases.Axial_Thrust_Load(lc) = axial;
   }
   void Only_Load_Case(std::int32_t type, double c1, double c2, double axial = 0.0) {
-    M.i_Number_of_Load_Cases = 0;
+    M.load_cases.i_Number_of_Load_Cases = 0;
     Add_Load_Case(type, c1, c2, axial);
   }
 
@@ -189,7 +189,7 @@ class Load_Case_Run : public ::testing::Test {
     }
     M.nodes.Node_X(M.nodes.i_Number_of_Nodes) = M.geometry.Pile_Length;
     Assign_Nodes_To_Sections(M.nodes.i_Number_of_Nodes);
-    M.run.i_Cases_In_Run = M.i_Number_of_Load_Cases;
+    M.run.i_Cases_In_Run = M.load_cases.i_Number_of_Load_Cases;
     M.options.PrintPYCurves = 0;
     Run_Load_Case_Loop(M.geometry.Pile_Length, print_py_curves);
     if (M.run.i_Error_Status <= 0) Write_Pile_Response_Summary();

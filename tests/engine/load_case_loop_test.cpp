@@ -624,11 +624,11 @@ TEST_F(Load_Case_Run, TipTakesItsWholeShareOfADistributedLoad) {
   ASSERT_NE(40.0 * (L / 40.0), L);
   Set_Pile(L, 40);
   M.options.UseDistributedLoading_ONE = true;
-  M.i_Distributed_Points(0) = 2;
-  M.Dist_Load_Depth(1, 0) = 0.0;
-  M.Dist_Load_Depth(2, 0) = L;
-  M.Dist_Load_Intensity(1, 0) = 10.0;
-  M.Dist_Load_Intensity(2, 0) = 10.0;
+  M.distributed_loads.i_Distributed_Points(0) = 2;
+  M.distributed_loads.Dist_Load_Depth(1, 0) = 0.0;
+  M.distributed_loads.Dist_Load_Depth(2, 0) = L;
+  M.distributed_loads.Dist_Load_Intensity(1, 0) = 10.0;
+  M.distributed_loads.Dist_Load_Intensity(2, 0) = 10.0;
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.nodes.Node_X(41), L);

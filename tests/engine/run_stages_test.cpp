@@ -96,7 +96,7 @@ TEST_F(Run_Stages, SetUpOfAPileAnalysisBeforeItsLoadCases) {
   M.options.PrintPYCurves = 1;
   M.options.UseLRFD = true;
   M.i_Number_of_Combinations = 4;
-  M.i_Number_of_Load_Cases = 9;
+  M.load_cases.i_Number_of_Load_Cases = 9;
   M.options.IterationsLimit = 0;
   Run_Clock clock;
   Run_Pile_Analysis(clock);
@@ -112,7 +112,7 @@ TEST_F(Run_Stages, SetUpOfAPileAnalysisBeforeItsLoadCases) {
   EXPECT_EQ(M.nodes.Node_X(71), 27.3);
   EXPECT_EQ(M.options.PrintPYCurves, 0);
   EXPECT_EQ(M.run.i_Cases_In_Run, 4);
-  EXPECT_EQ(M.i_Number_of_Load_Cases, 4);
+  EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 4);
   EXPECT_FALSE(clock.t_EI_taken);
   const Lines report = lines_of("report.txt");
   EXPECT_TRUE(has_line(report, "***** Input Data Error No. 81 *****"));

@@ -29,21 +29,21 @@ void set_up_uscs_input() {
   M.soil_profile.Soil_Strength(5) = 1000.0;  // psi already
   M.soil_profile.Soil_Strength(6) = 1200.0;
   M.soil_profile.Residual_Strength(4) = 288.0;
-  M.Movement_Depth(2, 0) = 5.0;
-  M.Soil_Movement(2, 0) = 0.5;
-  M.Movement_Depth(100, 100) = 1.0;
+  M.soil_movements.Movement_Depth(2, 0) = 5.0;
+  M.soil_movements.Soil_Movement(2, 0) = 0.5;
+  M.soil_movements.Movement_Depth(100, 100) = 1.0;
   M.property_profile.Prop_Depth(2) = 50.0;
   M.i_Number_of_PY_Depths = 2;
   M.PY_Depth(1) = 3.0;
   M.PY_Depth(2) = 4.0;
   M.PY_Depth(3) = 5.0;  // beyond the count: not converted
-  M.Modifier_Depth(80) = 2.0;
+  M.group_action.Modifier_Depth(80) = 2.0;
   M.user_py.UserPY_Depth(7) = 15.0;
   M.sections.Pile_Section(1).Section_Length = 50.0;
   M.sections.Pile_Section(20).Section_Bottom = 1.5;
   M.LRFD_Dist_Depth(100, 100) = 10.0;
-  M.Tip_Shear(1) = 7.0;
-  M.Load_Condition_1(1) = 1000.0;
+  M.tip_shear.Tip_Shear(1) = 7.0;
+  M.load_cases.Load_Condition_1(1) = 1000.0;
 }
 
 TEST(ConvertUnits, USCustomaryInputBecomesInchesAndPounds) {
@@ -61,19 +61,19 @@ TEST(ConvertUnits, USCustomaryInputBecomesInchesAndPounds) {
   EXPECT_EQ(M.soil_profile.Soil_Strength(5), 1000.0);
   EXPECT_EQ(M.soil_profile.Soil_Strength(6), 1200.0);
   EXPECT_EQ(M.soil_profile.Residual_Strength(4), 2.0);
-  EXPECT_EQ(M.Movement_Depth(2, 0), 60.0);
-  EXPECT_EQ(M.Soil_Movement(2, 0), 0.5);
-  EXPECT_EQ(M.Movement_Depth(100, 100), 12.0);
+  EXPECT_EQ(M.soil_movements.Movement_Depth(2, 0), 60.0);
+  EXPECT_EQ(M.soil_movements.Soil_Movement(2, 0), 0.5);
+  EXPECT_EQ(M.soil_movements.Movement_Depth(100, 100), 12.0);
   EXPECT_EQ(M.property_profile.Prop_Depth(2), 600.0);
   EXPECT_EQ(M.PY_Depth(2), 48.0);
   EXPECT_EQ(M.PY_Depth(3), 5.0);
-  EXPECT_EQ(M.Modifier_Depth(80), 24.0);
+  EXPECT_EQ(M.group_action.Modifier_Depth(80), 24.0);
   EXPECT_EQ(M.user_py.UserPY_Depth(7), 180.0);
   EXPECT_EQ(M.sections.Pile_Section(1).Section_Length, 600.0);
   EXPECT_EQ(M.sections.Pile_Section(20).Section_Bottom, 18.0);
   EXPECT_EQ(M.LRFD_Dist_Depth(100, 100), 120.0);
-  EXPECT_EQ(M.Tip_Shear(1), 7.0);
-  EXPECT_EQ(M.Load_Condition_1(1), 1000.0);
+  EXPECT_EQ(M.tip_shear.Tip_Shear(1), 7.0);
+  EXPECT_EQ(M.load_cases.Load_Condition_1(1), 1000.0);
 
   // A second call in the same run changes nothing.
   Convert_Input_Units_USCS();
@@ -111,15 +111,15 @@ TEST(ConvertUnits, TheNextRunStartsFromTheUnconvertedInput) {
   EXPECT_EQ(M.soil_profile.Soil_Strength(3), 1440.0);
   EXPECT_EQ(M.soil_profile.Soil_Strength(5), 1000.0);
   EXPECT_EQ(M.soil_profile.Residual_Strength(4), 288.0);
-  EXPECT_EQ(M.Movement_Depth(2, 0), 5.0);
-  EXPECT_EQ(M.Movement_Depth(100, 100), 1.0);
+  EXPECT_EQ(M.soil_movements.Movement_Depth(2, 0), 5.0);
+  EXPECT_EQ(M.soil_movements.Movement_Depth(100, 100), 1.0);
   EXPECT_EQ(M.property_profile.Prop_Depth(2), 50.0);
-  EXPECT_EQ(M.Modifier_Depth(80), 2.0);
+  EXPECT_EQ(M.group_action.Modifier_Depth(80), 2.0);
   EXPECT_EQ(M.user_py.UserPY_Depth(7), 15.0);
   EXPECT_EQ(M.sections.Pile_Section(1).Section_Length, 50.0);
   EXPECT_EQ(M.sections.Pile_Section(20).Section_Bottom, 1.5);
   EXPECT_EQ(M.LRFD_Dist_Depth(100, 100), 10.0);
-  EXPECT_EQ(M.Soil_Movement(2, 0), 0.5);  // never converted
+  EXPECT_EQ(M.soil_movements.Soil_Movement(2, 0), 0.5);  // never converted
 
   M.options.IUNITS = 1;
   M.run.b_Input_Converted = false;

@@ -205,7 +205,7 @@ TEST(KeywordLoop, PileAnalysisCasesNeedAHeadLoadType) {
     M.options.UseLRFD = c.lrfd;
     EXPECT_EQ(run.read(), c.status) << c.body;
     if (c.analysis == 3 && !c.lrfd) {
-      EXPECT_EQ(M.Axial_Thrust_Load(1), 0.0) << c.body;
+      EXPECT_EQ(M.load_cases.Axial_Thrust_Load(1), 0.0) << c.body;
     }
   }
   M.options.UseLRFD = false;  // options persist in the process
@@ -214,9 +214,9 @@ TEST(KeywordLoop, PileAnalysisCasesNeedAHeadLoadType) {
   // LOADING.
   {
     Input_Run before("AXIAL THRUST LOADS\n2\n1 0\n2 5\nEND\n", 1, 2);
-    M.i_Load_Type(2) = 0;
+    M.load_cases.i_Load_Type(2) = 0;
     ASSERT_EQ(before.read(), 0);
-    ASSERT_EQ(M.i_Number_of_Load_Cases, 2);
+    ASSERT_EQ(M.load_cases.i_Number_of_Load_Cases, 2);
   }
   Input_Run run("END\n", 1, 3);
   EXPECT_EQ(run.read(), 199);
@@ -248,20 +248,21 @@ TEST(KeywordLoop, EveryKeywordReachesItsSection) {
   Input_Run run(body, 0, 0);
   ASSERT_EQ(run.read(), 0);
   EXPECT_TRUE(M.title.Title_Line(5) == "t5");
-  EXPECT_EQ(M.i_Tip_Points, 1);
-  EXPECT_EQ(M.Tip_Shear(1), 5.0);
-  EXPECT_EQ(M.Modifier_Depth(1), 2.0);  // the second form of the keyword replaced the row
-  EXPECT_EQ(M.P_Multiplier(1), 0.7);
+  EXPECT_EQ(M.tip_shear.i_Tip_Points, 1);
+  EXPECT_EQ(M.tip_shear.Tip_Shear(1), 5.0);
+  EXPECT_EQ(M.group_action.Modifier_Depth(1),
+            2.0);  // the second form of the keyword replaced the row
+  EXPECT_EQ(M.group_action.P_Multiplier(1), 0.7);
   EXPECT_EQ(M.LRFD_Axial_Load(1), 30.0);
   EXPECT_TRUE(M.Combination_Name(1) == "Combination one");
-  EXPECT_EQ(M.Soil_Movement(1, 0), 0.01);
+  EXPECT_EQ(M.soil_movements.Soil_Movement(1, 0), 0.01);
   EXPECT_EQ(M.PY_Depth(1), 3.0);
   EXPECT_EQ(M.i_Stiffness_Points, 10);
   EXPECT_EQ(M.Pushover_Axial_Load, 50.0);
   EXPECT_EQ(M.Buckling_Max_Load, 5000.0);
   // A pile analysis: AXIAL THRUST LOADS, though last, leaves the case of LOADING.
-  EXPECT_EQ(M.i_Number_of_Load_Cases, 1);
-  EXPECT_EQ(M.Axial_Thrust_Load(1), 0.0);
+  EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 1);
+  EXPECT_EQ(M.load_cases.Axial_Thrust_Load(1), 0.0);
   const std::vector<std::string> m = run.messages();
   const char* progress[] = {"Input of data begun",
                             "Reading title data",
@@ -301,7 +302,7 @@ TEST(KeywordLoop, TwoRunsInOneProcess) {
   EXPECT_EQ(M.options.Number_of_Cycles,
             1.0);  // static loading, which every run starts with, has one cycle
   EXPECT_TRUE(M.options.UseTipShear);
-  EXPECT_EQ(M.i_Tip_Points, 2);
+  EXPECT_EQ(M.tip_shear.i_Tip_Points, 2);
   EXPECT_TRUE(M.title.Title_Line(1) == "first run");
   EXPECT_FALSE(M.options.PrintSummaryOnly);
   EXPECT_FALSE(M.options.PrintNarrowReport);

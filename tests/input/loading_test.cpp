@@ -25,19 +25,19 @@ TEST(Loading, CasesAndOneProfileInUSCustomaryUnits) {
       "2\n1 0.0 5.0\n2 10 2.5\n"
       "END\n");
   ASSERT_EQ(run.read(), 0);
-  EXPECT_EQ(M.i_Number_of_Load_Cases, 3);
-  EXPECT_EQ(M.i_Load_Type(1), 1);
-  EXPECT_EQ(M.Load_Condition_1(1), 1000.0);
-  EXPECT_EQ(M.Load_Condition_2(1), -50000.0);
-  EXPECT_EQ(M.Axial_Thrust_Load(1), 100.0);
-  EXPECT_FALSE(M.b_Top_Y_vs_Length(1));  // flag 1
-  EXPECT_TRUE(M.b_Top_Y_vs_Length(2));   // flag 0
-  EXPECT_TRUE(M.b_Top_Y_vs_Length(3));   // flag 2
-  EXPECT_EQ(M.i_Load_Type(3), 5);
-  EXPECT_EQ(M.Axial_Thrust_Load(3), 2000.0);
-  EXPECT_EQ(M.i_Distributed_Points(0), 2);
-  EXPECT_EQ(M.Dist_Load_Depth(2, 0), 120.0);  // feet to inches when read
-  EXPECT_EQ(M.Dist_Load_Intensity(2, 0), 2.5);
+  EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 3);
+  EXPECT_EQ(M.load_cases.i_Load_Type(1), 1);
+  EXPECT_EQ(M.load_cases.Load_Condition_1(1), 1000.0);
+  EXPECT_EQ(M.load_cases.Load_Condition_2(1), -50000.0);
+  EXPECT_EQ(M.load_cases.Axial_Thrust_Load(1), 100.0);
+  EXPECT_FALSE(M.load_cases.b_Top_Y_vs_Length(1));  // flag 1
+  EXPECT_TRUE(M.load_cases.b_Top_Y_vs_Length(2));   // flag 0
+  EXPECT_TRUE(M.load_cases.b_Top_Y_vs_Length(3));   // flag 2
+  EXPECT_EQ(M.load_cases.i_Load_Type(3), 5);
+  EXPECT_EQ(M.load_cases.Axial_Thrust_Load(3), 2000.0);
+  EXPECT_EQ(M.distributed_loads.i_Distributed_Points(0), 2);
+  EXPECT_EQ(M.distributed_loads.Dist_Load_Depth(2, 0), 120.0);  // feet to inches when read
+  EXPECT_EQ(M.distributed_loads.Dist_Load_Intensity(2, 0), 2.5);
   EXPECT_TRUE(has_line(run.messages(), "Reading pile head loading data"));
 }
 
@@ -47,25 +47,25 @@ TEST(Loading, ProfilesPerCaseAndClearing) {
   {
     Input_Run run("LOADING\n2\n1 1 1 0 0 1\n2 1 2 0 0 1\n2\n1 0 1\n2 3 1\n0\nEND\n", 2);
     ASSERT_EQ(run.read(), 0);
-    EXPECT_EQ(M.i_Distributed_Points(1), 2);
-    EXPECT_EQ(M.Dist_Load_Depth(2, 1), 3.0);  // SI depth as read
-    EXPECT_EQ(M.i_Distributed_Points(2), 0);
+    EXPECT_EQ(M.distributed_loads.i_Distributed_Points(1), 2);
+    EXPECT_EQ(M.distributed_loads.Dist_Load_Depth(2, 1), 3.0);  // SI depth as read
+    EXPECT_EQ(M.distributed_loads.i_Distributed_Points(2), 0);
   }
   {
     // No cases: no profile counts are read either.
     Input_Run run("LOADING\n0\nEND\n");
     ASSERT_EQ(run.read(), 0);
-    EXPECT_EQ(M.i_Number_of_Load_Cases, 0);
+    EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 0);
   }
   // With one profile a count of 0 clears every profile, not only profile 0.
-  M.Dist_Load_Depth(2, 1) = 7.0;
-  M.Dist_Load_Intensity(50, 100) = 7.0;
+  M.distributed_loads.Dist_Load_Depth(2, 1) = 7.0;
+  M.distributed_loads.Dist_Load_Intensity(50, 100) = 7.0;
   M.options.UseDistributedLoading_ONE = true;
   M.options.UseDistributedLoading_ALL = false;
   Input_Run run("LOADING\n1\n1 1 1 0 0 1\n0\nEND\n");
   ASSERT_EQ(run.read(), 0);
-  EXPECT_EQ(M.Dist_Load_Depth(2, 1), 0.0);
-  EXPECT_EQ(M.Dist_Load_Intensity(50, 100), 0.0);
+  EXPECT_EQ(M.distributed_loads.Dist_Load_Depth(2, 1), 0.0);
+  EXPECT_EQ(M.distributed_loads.Dist_Load_Intensity(50, 100), 0.0);
 }
 
 TEST(Loading, CountsAndLoadTypesOutOfRangeStopTheReading) {
@@ -95,7 +95,7 @@ TEST(Loading, CountsAndLoadTypesOutOfRangeStopTheReading) {
            "Number of distributed load points in LOADING is 51 and exceeds the maximum of 50.")},
   };
   for (const Case& c : cases) {
-    M.i_Number_of_Load_Cases = 7;
+    M.load_cases.i_Number_of_Load_Cases = 7;
     Input_Run run(c.body + "END\n");
     EXPECT_EQ(run.read(), 199) << c.body;
     EXPECT_TRUE(contains_block(run.report(), c.block)) << c.body;
@@ -103,9 +103,9 @@ TEST(Loading, CountsAndLoadTypesOutOfRangeStopTheReading) {
   }
   // A rejected count is not stored.
   Input_Run run("LOADING\n200\nEND\n");
-  M.i_Number_of_Load_Cases = 7;
+  M.load_cases.i_Number_of_Load_Cases = 7;
   EXPECT_EQ(run.read(), 199);
-  EXPECT_EQ(M.i_Number_of_Load_Cases, 7);
+  EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 7);
 }
 
 TEST(LRFDLoads, LoadsWithDistributedLoads) {

@@ -40,7 +40,7 @@ TEST(SectionsAndSoilInAFile, TheKeywordLoopReadsOnAfterThem) {
   EXPECT_EQ(M.user_py.i_UserPY_Points(4), 1);
   EXPECT_EQ(M.user_py.UserPY_p(1, 4), 80.0);
   EXPECT_EQ(M.user_py.UserPY_Depth(4), 30.0);
-  EXPECT_EQ(M.i_Number_of_Load_Cases, 1);
+  EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 1);
   const std::vector<std::string> m = run.messages();
   const char* progress[] = {"Reading section properties for Section 1",
                             "Reading concrete property data for Section 1",

@@ -17,15 +17,15 @@ TEST(SmallSections, TipShearAndBatterAndSlope) {
   {
     Input_Run run("TIP SHEAR\n3\n1 0.0 0.0\n2 0.1 50\n3 0.5, 80\nEND\n");
     ASSERT_EQ(run.read(), 0);
-    EXPECT_EQ(M.i_Tip_Points, 3);
-    EXPECT_EQ(M.Tip_Displacement(3), 0.5);
-    EXPECT_EQ(M.Tip_Shear(2), 50.0);
+    EXPECT_EQ(M.tip_shear.i_Tip_Points, 3);
+    EXPECT_EQ(M.tip_shear.Tip_Displacement(3), 0.5);
+    EXPECT_EQ(M.tip_shear.Tip_Shear(2), 50.0);
     EXPECT_TRUE(has_line(run.messages(), "Reading tip shear data"));
   }
   {
     Input_Run run("TIP SHEAR\n-2\nEND\n");
     ASSERT_EQ(run.read(), 0);
-    EXPECT_EQ(M.i_Tip_Points, -2);  // stored as read; no point line
+    EXPECT_EQ(M.tip_shear.i_Tip_Points, -2);  // stored as read; no point line
     EXPECT_FALSE(has_line(run.messages(), "Reading tip shear data"));
   }
   {
@@ -59,17 +59,17 @@ TEST(SmallSections, GroupEffectFactorsUnderBothKeywords) {
     M.options.UsePYModifiers = true;
     Input_Run run(std::string(keyword) + "\n2\n1 0.0 0.8 1.0\n2 10.0 0.6 1.2\nEND\n");
     ASSERT_EQ(run.read(), 0) << keyword;
-    EXPECT_EQ(M.i_Number_of_Modifiers, 2);
-    EXPECT_EQ(M.Modifier_Depth(2), 10.0);
-    EXPECT_EQ(M.P_Multiplier(2), 0.6);
-    EXPECT_EQ(M.Y_Multiplier(2), 1.2);
+    EXPECT_EQ(M.group_action.i_Number_of_Modifiers, 2);
+    EXPECT_EQ(M.group_action.Modifier_Depth(2), 10.0);
+    EXPECT_EQ(M.group_action.P_Multiplier(2), 0.6);
+    EXPECT_EQ(M.group_action.Y_Multiplier(2), 1.2);
     EXPECT_TRUE(has_line(run.messages(), "Reading p-y multiplier data"));
   }
   // Without the option the count is stored and the first row line is left over.
   M.options.UsePYModifiers = false;
   Input_Run run("GROUPEFF\n2\n1 0.0 0.8 1.0\n2 10.0 0.6 1.2\nEND\n");
   EXPECT_EQ(run.read(), 199);
-  EXPECT_EQ(M.i_Number_of_Modifiers, 2);
+  EXPECT_EQ(M.group_action.i_Number_of_Modifiers, 2);
   EXPECT_TRUE(contains_block(run.report(), block_99("1 0.0 0.8 1.0")));
   M.options.UsePYModifiers = true;
   Input_Run too_many("GROUPEFF\n81\nEND\n");
@@ -82,26 +82,26 @@ TEST(SmallSections, SoilMovements) {
   {
     Input_Run run("SOIL MOVEMENTS\n2\n1 0 25\n2 5 0.5\nEND\n", 2);
     ASSERT_EQ(run.read(), 0);
-    EXPECT_EQ(M.i_Movement_Points(0), 2);
-    EXPECT_EQ(M.Soil_Movement(1, 0), 0.025);  // millimeters to meters
-    EXPECT_EQ(M.Movement_Depth(2, 0), 5.0);
+    EXPECT_EQ(M.soil_movements.i_Movement_Points(0), 2);
+    EXPECT_EQ(M.soil_movements.Soil_Movement(1, 0), 0.025);  // millimeters to meters
+    EXPECT_EQ(M.soil_movements.Movement_Depth(2, 0), 5.0);
     EXPECT_TRUE(has_line(run.messages(), "Reading soil movement data"));
   }
   {
     Input_Run run("SOIL MOVEMENTS\n2\n1 0 25\n2 5 0.5\nEND\n", 1);
     ASSERT_EQ(run.read(), 0);
-    EXPECT_EQ(M.Soil_Movement(1, 0), 25.0);  // inches stay
-    EXPECT_EQ(M.Movement_Depth(2, 0), 5.0);  // feet until the conversion
+    EXPECT_EQ(M.soil_movements.Soil_Movement(1, 0), 25.0);  // inches stay
+    EXPECT_EQ(M.soil_movements.Movement_Depth(2, 0), 5.0);  // feet until the conversion
   }
   {
     std::string body = "SOIL MOVEMENTS\n100\n";
     for (int j = 1; j <= 100; ++j) body += std::to_string(j) + " " + std::to_string(j) + " 1\n";
     Input_Run run(body + "END\n", 1);
     ASSERT_EQ(run.read(), 0);
-    EXPECT_EQ(M.i_Movement_Points(0), 100);
+    EXPECT_EQ(M.soil_movements.i_Movement_Points(0), 100);
   }
   for (int m : {1, 101, 0}) {
-    M.i_Movement_Points(0) = 2;
+    M.soil_movements.i_Movement_Points(0) = 2;
     Input_Run run("SOIL MOVEMENTS\n" + std::to_string(m) + "\nEND\n", 1);
     EXPECT_EQ(run.read(), 153) << m;
     const L block = {
@@ -112,7 +112,7 @@ TEST(SmallSections, SoilMovements) {
     EXPECT_TRUE(contains_block(run.report(), block)) << m;
     EXPECT_TRUE(
         has_line(run.report(), "Kavro ended prematurely due to input error number INP00053"));
-    EXPECT_EQ(M.i_Movement_Points(0), 2) << m;  // the rejected count is not stored
+    EXPECT_EQ(M.soil_movements.i_Movement_Points(0), 2) << m;  // the rejected count is not stored
   }
   // One profile per load case, the cases being those in force.
   M.options.UseSoilMovement_ONE = false;
@@ -124,14 +124,14 @@ TEST(SmallSections, SoilMovements) {
         2);
     M.options.UseDistributedLoading_ONE = M.options.UseDistributedLoading_ALL = false;
     ASSERT_EQ(run.read(), 0);
-    EXPECT_EQ(M.i_Movement_Points(1), 2);
-    EXPECT_EQ(M.i_Movement_Points(2), 3);
-    EXPECT_EQ(M.Soil_Movement(3, 2), 0.005);
+    EXPECT_EQ(M.soil_movements.i_Movement_Points(1), 2);
+    EXPECT_EQ(M.soil_movements.i_Movement_Points(2), 3);
+    EXPECT_EQ(M.soil_movements.Soil_Movement(3, 2), 0.005);
     EXPECT_TRUE(has_line(run.messages(), "Reading multiple soil movement profile data"));
   }
   {
     Input_Run run("SOIL MOVEMENTS\n2\n1 0 1\n2 1 2\n1\nEND\n", 1);
-    M.i_Number_of_Load_Cases = 2;
+    M.load_cases.i_Number_of_Load_Cases = 2;
     EXPECT_EQ(run.read(), 153);
     EXPECT_TRUE(has_line(run.report(), "Number of lines specified for soil movement data = 1"));
   }

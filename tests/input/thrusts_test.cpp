@@ -59,7 +59,8 @@ TEST(ThrustList, BuiltFromTheLoadCasesOrTheLRFDLoads) {
     }
     // With AXIAL THRUST LOADS, one case per listed thrust (the thrusts are distinct).
     if (std::string(c.body).find("AXIAL") != std::string::npos) {
-      EXPECT_EQ(M.i_Number_of_Load_Cases, static_cast<std::int32_t>(c.list.size())) << c.body;
+      EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, static_cast<std::int32_t>(c.list.size()))
+          << c.body;
     }
   }
 }
@@ -100,16 +101,17 @@ TEST(ThrustList, TheSectionGivesLoadCasesInBendingPropertiesOnly) {
     Input_Run run(c.body + "END\n", 2, c.analysis);
     M.sections.i_Number_of_Sections = 0;
     M.options.UseLRFD = false;
-    M.i_Number_of_Load_Cases = 1;
-    M.i_Load_Type(1) = 1;
-    M.Axial_Thrust_Load(1) = 7.0;
-    M.Axial_Thrust_Load(2) = 8.0;
+    M.load_cases.i_Number_of_Load_Cases = 1;
+    M.load_cases.i_Load_Type(1) = 1;
+    M.load_cases.Axial_Thrust_Load(1) = 7.0;
+    M.load_cases.Axial_Thrust_Load(2) = 8.0;
     ASSERT_EQ(run.read(), 0);
     std::vector<double> got;
-    for (int i = 1; i <= M.i_Number_of_Load_Cases; ++i) got.push_back(M.Axial_Thrust_Load(i));
+    for (int i = 1; i <= M.load_cases.i_Number_of_Load_Cases; ++i)
+      got.push_back(M.load_cases.Axial_Thrust_Load(i));
     EXPECT_EQ(got, c.thrusts);
     if (c.thrusts.size() == 1) {
-      EXPECT_EQ(M.Axial_Thrust_Load(2), 8.0);
+      EXPECT_EQ(M.load_cases.Axial_Thrust_Load(2), 8.0);
     }
   }
   M.options.UseSoilMovement_ALL = false;  // options persist in the process
@@ -119,12 +121,12 @@ TEST(ThrustList, AxialThrustLoadsSection) {
   {
     // n = 0: one load case, whose thrust is what it held; no line is read.
     Input_Run run("AXIAL THRUST LOADS\n0\nEND\n", 2, 2);
-    M.Axial_Thrust_Load(1) = 12.5;
+    M.load_cases.Axial_Thrust_Load(1) = 12.5;
     M.sections.i_Number_of_Sections = 1;
     M.options.UseLRFD = false;
     M.options.ComputeInteraction = false;
     ASSERT_EQ(run.read(), 0);
-    EXPECT_EQ(M.i_Number_of_Load_Cases, 1);
+    EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 1);
     EXPECT_EQ(thrust_list(), std::vector<double>{12.5});
     EXPECT_FALSE(
         has_line(run.messages(), "Reading axial thrust force data for EI-only computations"));

@@ -86,7 +86,7 @@ void leave_state_of_a_run() {
   M.PY_Print_Depth(2) = 240.0;
   M.Axial_Thrust(1) = 100.0;
   M.i_Number_of_Thrusts = 1;
-  M.i_Number_of_Load_Cases = 2;
+  M.load_cases.i_Number_of_Load_Cases = 2;
   M.mc_tables.MC_EI(1, 1, 2) = 3.0e6;
 }
 
@@ -151,7 +151,7 @@ TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
   EXPECT_EQ(M.soil_profile.Soil_Strength(6), 10.0);
   EXPECT_EQ(M.Axial_Thrust(1), 100.0);
   EXPECT_EQ(M.i_Number_of_Thrusts, 1);
-  EXPECT_EQ(M.i_Number_of_Load_Cases, 2);
+  EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 2);
   EXPECT_EQ(M.mc_tables.MC_EI(1, 1, 2), 3.0e6);
 }
 
@@ -181,11 +181,11 @@ TEST(Model, IndexRangesHoldWhatTheAlgorithmsReach) {
   M.nodes.Node_Y(Max_Nodes + 1) = 1.0;
   M.iteration.Y_Above_Head(0) = 2.0;
   M.iteration.Y_Above_Head(-1) = 3.0;
-  M.Dist_Load_Depth(Max_Dist_Points, 0) = 1.0;
-  M.Dist_Load_Depth(1, 100) = 1.0;
-  M.Movement_Depth(100, 0) = 1.0;
-  M.Soil_Movement(100, 100) = 1.0;
-  M.i_Movement_Points(0) = 2;
+  M.distributed_loads.Dist_Load_Depth(Max_Dist_Points, 0) = 1.0;
+  M.distributed_loads.Dist_Load_Depth(1, 100) = 1.0;
+  M.soil_movements.Movement_Depth(100, 0) = 1.0;
+  M.soil_movements.Soil_Movement(100, 100) = 1.0;
+  M.soil_movements.i_Movement_Points(0) = 2;
   const long L = Max_Layers;
   M.soil_profile.Profile_Depth(2 * L - 1) = 1.0;
   M.soil_profile.Profile_Depth(2 * L) = 2.0;
@@ -202,8 +202,9 @@ TEST(Model, IndexRangesHoldWhatTheAlgorithmsReach) {
 #ifdef KAVRO_CHECKED_ARRAYS
   EXPECT_DEATH(M.nodes.Node_Y(0) = 1.0, "index 0 out of range 1..505");
   EXPECT_DEATH(M.iteration.Y_Above_Head(1) = 1.0, "index 1 out of range -1..0");
-  EXPECT_DEATH(M.Dist_Load_Depth(Max_Dist_Points + 1, 0) = 1.0, "out of range 1..50");
-  EXPECT_DEATH(M.Soil_Movement(1, 101) = 1.0, "out of range 0..100");
+  EXPECT_DEATH(M.distributed_loads.Dist_Load_Depth(Max_Dist_Points + 1, 0) = 1.0,
+               "out of range 1..50");
+  EXPECT_DEATH(M.soil_movements.Soil_Movement(1, 101) = 1.0, "out of range 0..100");
   // Pair first, point second: the transposed order runs out of the pair range.
   EXPECT_DEATH(M.user_py.UserPY_y(2 * L, 1) = 1.0, "index 80 out of range 1..49");
   EXPECT_DEATH(M.soil_profile.Profile_Depth(2 * L + 1) = 1.0, "index 81 out of range 1..80");

@@ -154,11 +154,11 @@ TEST(Assign_PY_Output_Depths_To_Layers, UsesTheDepthsPlacedInNodeX) {
 TEST(Compute_Soil_Movements_At_Nodes, InterpolatesAlongThePileWithTheMeanAtAStep) {
   Set_Nodes(13, 5.0, 0.5);  // movements follow Node_X, not Node_Z
   const std::int32_t p = 7;
-  M.i_Movement_Points(p) = 4;
+  M.soil_movements.i_Movement_Points(p) = 4;
   const double depth[] = {10.0, 30.0, 30.0, 50.0}, movement[] = {0.0, 2.0, 4.0, 0.0};
   for (std::int32_t k = 1; k <= 4; ++k) {
-    M.Movement_Depth(k, p) = depth[k - 1];
-    M.Soil_Movement(k, p) = movement[k - 1];
+    M.soil_movements.Movement_Depth(k, p) = depth[k - 1];
+    M.soil_movements.Soil_Movement(k, p) = movement[k - 1];
   }
   Compute_Soil_Movements_At_Nodes(13, p);
   const double expected[] = {0, 0, 0, 0.5, 1, 1.5, 3, 3, 2, 1, 0, 0, 0};
@@ -174,13 +174,13 @@ TEST(Compute_Soil_Movements_At_Nodes, InterpolatesAlongThePileWithTheMeanAtAStep
   EXPECT_DOUBLE_EQ(M.nodes.Node_Soil_Movement(2), 3.0);
 
   // Two points closer than 1e-5 with a node between them: their mean.
-  M.Movement_Depth(3, p) = 30.000008;
+  M.soil_movements.Movement_Depth(3, p) = 30.000008;
   M.nodes.Node_X(1) = 30.000004;
   Compute_Soil_Movements_At_Nodes(1, p);
   EXPECT_DOUBLE_EQ(M.nodes.Node_Soil_Movement(1), 3.0);
 
   // A profile of fewer than two points moves nothing.
-  M.i_Movement_Points(p) = 1;
+  M.soil_movements.i_Movement_Points(p) = 1;
   Set_Nodes(13, 5.0);
   Compute_Soil_Movements_At_Nodes(13, p);
   for (std::int32_t i = 1; i <= 13; ++i) EXPECT_EQ(M.nodes.Node_Soil_Movement(i), 0.0);

@@ -104,7 +104,7 @@ TEST(Compute_Moment_Shear_Slope_At_Node, HeadValuesByLoadType) {
   for (const Case& c : cases) {
     Set_Cubic_Pile(c.type);
     // The slope of type 5 is the head condition's, never the load case's input value.
-    M.Load_Condition_2(1) = 0.5;
+    M.load_cases.Load_Condition_2(1) = 0.5;
     Compute_Moment_Shear_Slope_At_Node(1);
     EXPECT_NEAR(M.head.BC_Shear, c.shear, 1e-8 * R) << "type " << c.type;
     EXPECT_NEAR(M.head.BC_Moment, c.moment, 1e-9 * R) << "type " << c.type;

@@ -266,10 +266,10 @@ void Set_Profile(std::int32_t i, std::initializer_list<std::pair<double, double>
   std::int32_t j = 0;
   for (const auto& [z, w] : points) {
     ++j;
-    M.Dist_Load_Depth(j, i) = z;
-    M.Dist_Load_Intensity(j, i) = w;
+    M.distributed_loads.Dist_Load_Depth(j, i) = z;
+    M.distributed_loads.Dist_Load_Intensity(j, i) = w;
   }
-  M.i_Distributed_Points(i) = j;
+  M.distributed_loads.i_Distributed_Points(i) = j;
 }
 
 TEST(Distributed_Load, UniformLoadGivesItsIntensityAtEveryNodeEndsIncluded) {
@@ -313,7 +313,7 @@ TEST(Distributed_Load, ActsOnlyWhenTheRunAsksForDistributedLoads) {
   EXPECT_EQ(fn_Distributed_Load_at_Depth_X(50, 0), 0.0);  // a profile of an earlier run
   M.options.UseDistributedLoading_ALL = true;
   EXPECT_DOUBLE_EQ(fn_Distributed_Load_at_Depth_X(50, 0), 5.0);
-  M.i_Distributed_Points(0) = 0;
+  M.distributed_loads.i_Distributed_Points(0) = 0;
   EXPECT_EQ(fn_Distributed_Load_at_Depth_X(50, 0), 0.0);
 }
 
@@ -333,7 +333,7 @@ class Case_Distributed_Load : public ::testing::Test {
     M.options.UseLRFD = false;
     M.run.i_Current_Load_Case = 0;
     M.options.UseDistributedLoading_ONE = false;
-    M.i_Distributed_Points(0) = 0;
+    M.distributed_loads.i_Distributed_Points(0) = 0;
     M.nodes.Node_X(3) = 0.0;
   }
 };

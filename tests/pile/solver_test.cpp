@@ -188,13 +188,13 @@ void Set_Random_Pile(std::uint32_t seed, std::int32_t type) {
   }
   M.nodes.Node_Soil_Movement(1) = 0.05;
   M.options.UseTipShear = true;
-  M.i_Tip_Points = 3;
-  M.Tip_Displacement(1) = 0.0;
-  M.Tip_Shear(1) = 0.0;
-  M.Tip_Displacement(2) = 0.1;
-  M.Tip_Shear(2) = 500.0;
-  M.Tip_Displacement(3) = 1.0;
-  M.Tip_Shear(3) = 2000.0;
+  M.tip_shear.i_Tip_Points = 3;
+  M.tip_shear.Tip_Displacement(1) = 0.0;
+  M.tip_shear.Tip_Shear(1) = 0.0;
+  M.tip_shear.Tip_Displacement(2) = 0.1;
+  M.tip_shear.Tip_Shear(2) = 500.0;
+  M.tip_shear.Tip_Displacement(3) = 1.0;
+  M.tip_shear.Tip_Shear(3) = 2000.0;
   M.nodes.Node_Y(M.nodes.i_Number_of_Nodes) = -0.05;  // previous tip deflection: T = -250
 }
 
@@ -383,13 +383,13 @@ TEST(Tip_Shear, FollowsTheCurveAtThePreviousTipDeflection) {
   for (const Case& c : cases) {
     Set_Test_Pile({1, 0.0, 0.0});
     M.options.UseTipShear = c.use;
-    M.i_Tip_Points = c.points;
-    M.Tip_Displacement(1) = 0.0;
-    M.Tip_Shear(1) = 0.0;
-    M.Tip_Displacement(2) = 0.1;
-    M.Tip_Shear(2) = 500.0;
-    M.Tip_Displacement(3) = 1.0;
-    M.Tip_Shear(3) = 2000.0;
+    M.tip_shear.i_Tip_Points = c.points;
+    M.tip_shear.Tip_Displacement(1) = 0.0;
+    M.tip_shear.Tip_Shear(1) = 0.0;
+    M.tip_shear.Tip_Displacement(2) = 0.1;
+    M.tip_shear.Tip_Shear(2) = 500.0;
+    M.tip_shear.Tip_Displacement(3) = 1.0;
+    M.tip_shear.Tip_Shear(3) = 2000.0;
     M.head.Tip_Shear_Force = 777.0;
     M.nodes.Node_Y(M.nodes.i_Number_of_Nodes) = c.y_tip;
     Solve_Finite_Difference_Equations(1);

@@ -223,10 +223,10 @@ TEST_F(Echo_Test, TipShearCurveMustStartAtZeroAndIncrease) {
     SCOPED_TRACE(c.bad_point);
     TearDown();
     SetUp();
-    M.i_Tip_Points = static_cast<std::int32_t>(c.displacements.size());
+    M.tip_shear.i_Tip_Points = static_cast<std::int32_t>(c.displacements.size());
     for (std::size_t i = 0; i < c.displacements.size(); ++i) {
-      M.Tip_Displacement(i + 1) = c.displacements[i];
-      M.Tip_Shear(i + 1) = 100.0 * static_cast<double>(i) + (i == 0 ? 5.0 : 0.0);
+      M.tip_shear.Tip_Displacement(i + 1) = c.displacements[i];
+      M.tip_shear.Tip_Shear(i + 1) = 100.0 * static_cast<double>(i) + (i == 0 ? 5.0 : 0.0);
     }
     Write_Tip_Shear_Curve();
     const std::vector<std::string> s = section(report(), "Shear Resistance Curve at Pile Tip");
@@ -268,11 +268,11 @@ TEST_F(Echo_Test, TipShearCurveMustStartAtZeroAndIncrease) {
 }
 
 TEST_F(Echo_Test, TipShearRowsUseTheirFixedFields) {
-  M.i_Tip_Points = 2;
-  M.Tip_Displacement(1) = 0.0;
-  M.Tip_Displacement(2) = 0.25;
-  M.Tip_Shear(1) = 0.0;
-  M.Tip_Shear(2) = 1234.5678;
+  M.tip_shear.i_Tip_Points = 2;
+  M.tip_shear.Tip_Displacement(1) = 0.0;
+  M.tip_shear.Tip_Displacement(2) = 0.25;
+  M.tip_shear.Tip_Shear(1) = 0.0;
+  M.tip_shear.Tip_Shear(2) = 1234.5678;
   Write_Tip_Shear_Curve();
   const std::vector<std::string> s = section(report(), "Shear Resistance Curve at Pile Tip");
   ASSERT_EQ(s.size(), 8u);
@@ -281,17 +281,17 @@ TEST_F(Echo_Test, TipShearRowsUseTheirFixedFields) {
 }
 
 TEST_F(Echo_Test, PileHeadLoadingRowsByLoadTypeWide) {
-  M.i_Number_of_Load_Cases = 7;
+  M.load_cases.i_Number_of_Load_Cases = 7;
   const std::int32_t types[7] = {1, 2, 3, 4, 5, 0, 6};
   for (int i = 1; i <= 7; ++i) {
-    M.i_Load_Type(i) = types[i - 1];
-    M.Load_Condition_1(i) = 2000.0;
-    M.Load_Condition_2(i) = 30000.0;
-    M.Axial_Thrust_Load(i) = 100000.0;
-    M.b_Top_Y_vs_Length(i) = (i != 2);
+    M.load_cases.i_Load_Type(i) = types[i - 1];
+    M.load_cases.Load_Condition_1(i) = 2000.0;
+    M.load_cases.Load_Condition_2(i) = 30000.0;
+    M.load_cases.Axial_Thrust_Load(i) = 100000.0;
+    M.load_cases.b_Top_Y_vs_Length(i) = (i != 2);
   }
-  M.Load_Condition_1(4) = 0.5;
-  M.Load_Condition_2(2) = 0.0;
+  M.load_cases.Load_Condition_1(4) = 0.5;
+  M.load_cases.Load_Condition_2(2) = 0.0;
   Write_Pile_Head_Loading();
   const std::vector<std::string> s =
       section(report(), "Pile-head Loading and Pile-head Fixity Conditions");
@@ -333,15 +333,15 @@ TEST_F(Echo_Test, PileHeadLoadingNarrowInSIUnits) {
   M.options.IUNITS = SI;
   Set_Unit_Labels(SI);
   M.options.PrintNarrowReport = true;
-  M.i_Number_of_Load_Cases = 2;
-  M.i_Load_Type(1) = 1;
-  M.i_Load_Type(2) = 5;
-  M.Load_Condition_1(1) = 2000.0;
-  M.Load_Condition_2(1) = 30000.0;
-  M.Axial_Thrust_Load(1) = 100000.0;
-  M.Load_Condition_1(2) = 2000.0;
-  M.Load_Condition_2(2) = 30000.0;
-  M.Axial_Thrust_Load(2) = 100000.0;
+  M.load_cases.i_Number_of_Load_Cases = 2;
+  M.load_cases.i_Load_Type(1) = 1;
+  M.load_cases.i_Load_Type(2) = 5;
+  M.load_cases.Load_Condition_1(1) = 2000.0;
+  M.load_cases.Load_Condition_2(1) = 30000.0;
+  M.load_cases.Axial_Thrust_Load(1) = 100000.0;
+  M.load_cases.Load_Condition_1(2) = 2000.0;
+  M.load_cases.Load_Condition_2(2) = 30000.0;
+  M.load_cases.Axial_Thrust_Load(2) = 100000.0;
   Write_Pile_Head_Loading();
   const std::vector<std::string> s =
       section(report(), "Pile-head Loading and Pile-head Fixity Conditions");

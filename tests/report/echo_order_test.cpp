@@ -74,8 +74,8 @@ void consistent_pile() {
   M.soil_profile.Unit_Weight(1) = 50.0;
   M.soil_profile.Unit_Weight(2) = 60.0;
   M.options.ConvergenceTolerance = 1e-5;
-  M.i_Number_of_Load_Cases = 1;
-  M.i_Load_Type(1) = 1;
+  M.load_cases.i_Number_of_Load_Cases = 1;
+  M.load_cases.i_Load_Type(1) = 1;
 }
 
 // Headings of the sections in the order they stand in the report.
@@ -95,16 +95,16 @@ TEST_F(Echo_Test, PileAnalysisEchoesEverySectionInItsOrder) {
   M.options.ComputePushover = true;
   M.options.ComputePileBuckling = true;
   M.options.UsePYModifiers = true;
-  M.i_Number_of_Modifiers = 1;
+  M.group_action.i_Number_of_Modifiers = 1;
   M.options.UseSoilMovement_ONE = true;
-  M.i_Movement_Points(0) = 2;
+  M.soil_movements.i_Movement_Points(0) = 2;
   M.options.Loading_CYCLIC = true;
   M.options.Number_of_Cycles = 100.0;
   M.options.UseDistributedLoading_ONE = true;
-  M.i_Distributed_Points(0) = 2;
+  M.distributed_loads.i_Distributed_Points(0) = 2;
   M.options.UseTipShear = true;
-  M.i_Tip_Points = 2;
-  M.Tip_Displacement(2) = 1.0;
+  M.tip_shear.i_Tip_Points = 2;
+  M.tip_shear.Tip_Displacement(2) = 1.0;
   M.options.PrintPYCurves = 1;
   M.i_Number_of_PY_Depths = 1;
   M.PY_Depth(1) = 5.0;
@@ -208,24 +208,24 @@ TEST_F(Echo_Test, SectionsTheEchoWritesItself) {
   M.geometry.Ground_Slope_Angle = 0.1;
   M.geometry.Pile_Batter_Angle = -0.05;
   M.options.UsePYModifiers = true;
-  M.i_Number_of_Modifiers = 2;
-  M.Modifier_Depth(2) = 10.0;
-  M.P_Multiplier(1) = 0.8;
-  M.P_Multiplier(2) = 1.0;
-  M.Y_Multiplier(1) = 1.0;
-  M.Y_Multiplier(2) = 1.0;
+  M.group_action.i_Number_of_Modifiers = 2;
+  M.group_action.Modifier_Depth(2) = 10.0;
+  M.group_action.P_Multiplier(1) = 0.8;
+  M.group_action.P_Multiplier(2) = 1.0;
+  M.group_action.Y_Multiplier(1) = 1.0;
+  M.group_action.Y_Multiplier(2) = 1.0;
   M.options.UseSoilMovement_ONE = true;
-  M.i_Movement_Points(0) = 2;
-  M.Movement_Depth(2, 0) = 20.0;
-  M.Soil_Movement(1, 0) = 1.5;
+  M.soil_movements.i_Movement_Points(0) = 2;
+  M.soil_movements.Movement_Depth(2, 0) = 20.0;
+  M.soil_movements.Soil_Movement(1, 0) = 1.5;
   M.options.UseDistributedLoading_ALL = true;
-  M.i_Number_of_Load_Cases = 2;
-  M.i_Distributed_Points(1) = 2;  // a linear profile acts, so it is printed too
-  M.Dist_Load_Intensity(1, 1) = 2.5;
-  M.Dist_Load_Depth(2, 1) = 60.0;
-  M.i_Distributed_Points(2) = 3;
-  M.Dist_Load_Depth(2, 2) = 120.0;
-  M.Dist_Load_Intensity(2, 2) = 1.25;
+  M.load_cases.i_Number_of_Load_Cases = 2;
+  M.distributed_loads.i_Distributed_Points(1) = 2;  // a linear profile acts, so it is printed too
+  M.distributed_loads.Dist_Load_Intensity(1, 1) = 2.5;
+  M.distributed_loads.Dist_Load_Depth(2, 1) = 60.0;
+  M.distributed_loads.i_Distributed_Points(2) = 3;
+  M.distributed_loads.Dist_Load_Depth(2, 2) = 120.0;
+  M.distributed_loads.Dist_Load_Intensity(2, 2) = 1.25;
   Write_Input_Data();
   const std::vector<std::string> l = report();
 
@@ -535,8 +535,8 @@ TEST_F(Echo_Test, EachCheckStopsTheEchoWithItsError) {
       {"p-multipliers start above the ground",
        [] {
          M.options.UsePYModifiers = true;
-         M.i_Number_of_Modifiers = 1;
-         M.Modifier_Depth(1) = -1.0;
+         M.group_action.i_Number_of_Modifiers = 1;
+         M.group_action.Modifier_Depth(1) = -1.0;
        },
        121,
        {"**** Input Data Error No. 21 ****", "",
@@ -629,8 +629,8 @@ TEST_F(Echo_Test, CycleCountErrorsLetTheEchoRunAndTheLastErrorStands) {
 TEST_F(Echo_Test, WriterErrorsDoNotStopTheEchoAndALaterCheckReplacesThem) {
   consistent_pile();
   M.options.UseTipShear = true;
-  M.i_Tip_Points = 2;
-  M.Tip_Displacement(1) = 0.1;  // Input Data Error 50
+  M.tip_shear.i_Tip_Points = 2;
+  M.tip_shear.Tip_Displacement(1) = 0.1;  // Input Data Error 50
   M.options.PrintPYCurves = 1;
   M.i_Number_of_PY_Depths = 1;
   M.PY_Depth(1) = 70.0;  // Input Data Error 30
@@ -664,21 +664,22 @@ TEST_F(Echo_Test, EveryTableOfTheEchoStaysWithinItsRoom) {
   M.Pushover_Method = 2;
   M.i_Pushover_Steps = 100000;
   M.options.UsePYModifiers = true;
-  M.i_Number_of_Modifiers = 100000;
+  M.group_action.i_Number_of_Modifiers = 100000;
   M.options.UseSoilMovement_ALL = true;
-  M.i_Number_of_Load_Cases = 100000;
-  M.i_Movement_Points.fill(100000);
+  M.load_cases.i_Number_of_Load_Cases = 100000;
+  M.soil_movements.i_Movement_Points.fill(100000);
   M.options.UseDistributedLoading_ALL = true;
-  M.i_Distributed_Points.fill(100000);
+  M.distributed_loads.i_Distributed_Points.fill(100000);
   M.options.UseTipShear = true;
-  M.i_Tip_Points = 100000;
-  for (long i = 1; i <= Max_Tip_Points; ++i) M.Tip_Displacement(i) = static_cast<double>(i - 1);
+  M.tip_shear.i_Tip_Points = 100000;
+  for (long i = 1; i <= Max_Tip_Points; ++i)
+    M.tip_shear.Tip_Displacement(i) = static_cast<double>(i - 1);
   M.options.PrintPYCurves = 1;
   M.i_Number_of_PY_Depths = 100000;
   M.soil_layers.i_Number_of_Layers = 100000;
   M.soil_layers.Layer_Bottom(Max_Layers) = 60.0;  // the last layer there is room for
   M.soil_layers.i_SoilLayer_py_Type.fill(16);     // every layer elastic subgrade
-  M.i_Load_Type.fill(1);
+  M.load_cases.i_Load_Type.fill(1);
   Write_Input_Data();
   const std::vector<std::string> l = report();
   EXPECT_EQ(section(l, "Shear Resistance Curve at Pile Tip").size(), 3 + Max_Tip_Points + 3);

@@ -39,7 +39,7 @@ class Clay_Test : public Soil_Test {
     Reset_Run_Model();
     Use_Units(1);
     M.options.UsePYModifiers = false;
-    M.i_Number_of_Modifiers = 0;
+    M.group_action.i_Number_of_Modifiers = 0;
     M.options.UseSoilMovement_ONE = M.options.UseSoilMovement_ALL = false;
     M.options.UseDistributedLoading_ONE = M.options.UseDistributedLoading_ALL = false;
     M.options.Loading_CYCLIC = false;
@@ -79,11 +79,11 @@ class Clay_Test : public Soil_Test {
   }
   static void Group_Factors(double p, double y) {
     M.options.UsePYModifiers = true;
-    M.i_Number_of_Modifiers = 2;
-    M.Modifier_Depth(1) = 0.0;
-    M.Modifier_Depth(2) = 1000.0;
-    M.P_Multiplier(1) = M.P_Multiplier(2) = p;
-    M.Y_Multiplier(1) = M.Y_Multiplier(2) = y;
+    M.group_action.i_Number_of_Modifiers = 2;
+    M.group_action.Modifier_Depth(1) = 0.0;
+    M.group_action.Modifier_Depth(2) = 1000.0;
+    M.group_action.P_Multiplier(1) = M.group_action.P_Multiplier(2) = p;
+    M.group_action.Y_Multiplier(1) = M.group_action.Y_Multiplier(2) = y;
   }
   static void Cyclic(double N) {
     M.options.Loading_CYCLIC = true;

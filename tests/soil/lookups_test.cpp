@@ -330,14 +330,14 @@ TEST_F(Lookups, RockModuliAndKrm) {
 
 TEST_F(Lookups, MultipliersOnAStepTable) {
   M.options.UsePYModifiers = true;
-  M.i_Number_of_Modifiers = 4;
+  M.group_action.i_Number_of_Modifiers = 4;
   const double depth[4] = {0.0, 120.0, 120.0, 240.0};
   const double ym[4] = {1.0, 0.8, 0.6, 0.6};
   const double pm[4] = {0.5, 0.8, 0.6, 0.9};
   for (int k = 1; k <= 4; ++k) {
-    M.Modifier_Depth(k) = depth[k - 1];
-    M.Y_Multiplier(k) = ym[k - 1];
-    M.P_Multiplier(k) = pm[k - 1];
+    M.group_action.Modifier_Depth(k) = depth[k - 1];
+    M.group_action.Y_Multiplier(k) = ym[k - 1];
+    M.group_action.P_Multiplier(k) = pm[k - 1];
   }
   struct Case {
     double z, y, p;
@@ -350,13 +350,13 @@ TEST_F(Lookups, MultipliersOnAStepTable) {
     EXPECT_NEAR(fn_pMult_at_Depth_X(c.z), c.p, 1e-9) << c.z;
   }
   // A repeated last depth takes the first row with that depth.
-  M.i_Number_of_Modifiers = 3;
-  M.Modifier_Depth(2) = 10.0;
-  M.Modifier_Depth(3) = 10.0;
+  M.group_action.i_Number_of_Modifiers = 3;
+  M.group_action.Modifier_Depth(2) = 10.0;
+  M.group_action.Modifier_Depth(3) = 10.0;
   EXPECT_DOUBLE_EQ(fn_pMult_at_Depth_X(10.0), 0.8);
-  M.i_Number_of_Modifiers = 1;
+  M.group_action.i_Number_of_Modifiers = 1;
   EXPECT_EQ(fn_pMult_at_Depth_X(5.0), 1.0);
-  M.i_Number_of_Modifiers = 3;
+  M.group_action.i_Number_of_Modifiers = 3;
   M.options.UsePYModifiers = false;
   EXPECT_EQ(fn_pMult_at_Depth_X(5.0), 1.0);
   EXPECT_EQ(fn_yMult_at_Depth_X(5.0), 1.0);
@@ -367,11 +367,11 @@ TEST_F(Lookups, MultipliersOnAStepTable) {
 // on rows (0, 0.5), (120, 0.8) the two differ in the last bit.
 TEST_F(Lookups, MultipliersInterpolateInTheirOwnOrder) {
   M.options.UsePYModifiers = true;
-  M.i_Number_of_Modifiers = 2;
-  M.Modifier_Depth(1) = 0.0;
-  M.Modifier_Depth(2) = 120.0;
-  M.P_Multiplier(1) = M.Y_Multiplier(1) = 0.5;
-  M.P_Multiplier(2) = M.Y_Multiplier(2) = 0.8;
+  M.group_action.i_Number_of_Modifiers = 2;
+  M.group_action.Modifier_Depth(1) = 0.0;
+  M.group_action.Modifier_Depth(2) = 120.0;
+  M.group_action.P_Multiplier(1) = M.group_action.Y_Multiplier(1) = 0.5;
+  M.group_action.P_Multiplier(2) = M.group_action.Y_Multiplier(2) = 0.8;
   EXPECT_EQ(fn_pMult_at_Depth_X(15.5), 0.53874999999999995);
   EXPECT_EQ(fn_yMult_at_Depth_X(15.5), 0.53875000000000006);
 }

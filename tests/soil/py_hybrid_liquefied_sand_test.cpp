@@ -251,11 +251,11 @@ TEST_F(Hybrid_Liquefied_Sand, LoadTermTakesTheDistributedLoadAlongThePile) {
   M.options.UseSoilMovement_ALL = true;
   M.options.UseDistributedLoading_ALL = true;
   M.run.i_Distributed_Profile = 1;
-  M.i_Distributed_Points(1) = 2;
-  M.Dist_Load_Depth(1, 1) = 0.0;
-  M.Dist_Load_Depth(2, 1) = 10.0;
-  M.Dist_Load_Intensity(1, 1) = 0.0;
-  M.Dist_Load_Intensity(2, 1) = 100.0;
+  M.distributed_loads.i_Distributed_Points(1) = 2;
+  M.distributed_loads.Dist_Load_Depth(1, 1) = 0.0;
+  M.distributed_loads.Dist_Load_Depth(2, 1) = 10.0;
+  M.distributed_loads.Dist_Load_Intensity(1, 1) = 0.0;
+  M.distributed_loads.Dist_Load_Intensity(2, 1) = 100.0;
   M.nodes.Node_X(13) = 3.2;
   M.nodes.Node_Y(13) = 0.1;
   Range(13, 13);

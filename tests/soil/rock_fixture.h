@@ -126,7 +126,7 @@ class Rock_Test : public Soil_Test {
     M.soil_layers.i_BottomNodeInLayer.fill(0);
     M.soil_layers.i_Rock_Layer_Count = 0;
     M.options.UsePYModifiers = false;
-    M.i_Number_of_Modifiers = 0;
+    M.group_action.i_Number_of_Modifiers = 0;
     M.options.UseSoilMovement_ONE = M.options.UseSoilMovement_ALL = false;
     M.options.UseDistributedLoading_ONE = M.options.UseDistributedLoading_ALL = false;
     M.nodes.Node_Soil_Movement.fill(0.0);
@@ -181,11 +181,11 @@ class Rock_Test : public Soil_Test {
 
   static void Group_Factors(double p, double y) {
     M.options.UsePYModifiers = true;
-    M.i_Number_of_Modifiers = 2;
-    M.Modifier_Depth(1) = -1000.0;
-    M.Modifier_Depth(2) = 10000.0;
-    M.P_Multiplier(1) = M.P_Multiplier(2) = p;
-    M.Y_Multiplier(1) = M.Y_Multiplier(2) = y;
+    M.group_action.i_Number_of_Modifiers = 2;
+    M.group_action.Modifier_Depth(1) = -1000.0;
+    M.group_action.Modifier_Depth(2) = 10000.0;
+    M.group_action.P_Multiplier(1) = M.group_action.P_Multiplier(2) = p;
+    M.group_action.Y_Multiplier(1) = M.group_action.Y_Multiplier(2) = y;
   }
 
   // The modulus that the criterion of layer L gives node j at deflection y.

@@ -48,11 +48,11 @@ class Sand_Criteria : public Soil_Test {
 
   static void Reset_Soil_Inputs() {
     M.options.UsePYModifiers = false;
-    M.i_Number_of_Modifiers = 0;
+    M.group_action.i_Number_of_Modifiers = 0;
     M.options.UseSoilMovement_ONE = M.options.UseSoilMovement_ALL = false;
     M.options.UseDistributedLoading_ONE = M.options.UseDistributedLoading_ALL = false;
     M.run.i_Distributed_Profile = 0;
-    M.i_Distributed_Points.fill(0);
+    M.distributed_loads.i_Distributed_Points.fill(0);
     M.options.PrintPYCurves = 0;
     M.options.Loading_CYCLIC = false;
     M.options.Number_of_Cycles = 0.0;

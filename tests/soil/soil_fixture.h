@@ -122,11 +122,11 @@ class Soil_Test : public ::testing::Test {
   // Group-action multipliers p and y at every depth of the pile.
   static void Group_Factors(double p, double y) {
     M.options.UsePYModifiers = true;
-    M.i_Number_of_Modifiers = 2;
-    M.Modifier_Depth(1) = 0.0;
-    M.Modifier_Depth(2) = 1000.0;
-    M.P_Multiplier(1) = M.P_Multiplier(2) = p;
-    M.Y_Multiplier(1) = M.Y_Multiplier(2) = y;
+    M.group_action.i_Number_of_Modifiers = 2;
+    M.group_action.Modifier_Depth(1) = 0.0;
+    M.group_action.Modifier_Depth(2) = 1000.0;
+    M.group_action.P_Multiplier(1) = M.group_action.P_Multiplier(2) = p;
+    M.group_action.Y_Multiplier(1) = M.group_action.Y_Multiplier(2) = y;
   }
 
   // Closes the files and returns the text of one of them.
