@@ -20,20 +20,22 @@ namespace {
 
 // The second head value by head condition: moment (0), slope (1), rotational stiffness (2).
 double Second_Head_Value() {
-  switch (M.Buckling_Head_Condition) {
+  switch (M.analysis_control.Buckling_Head_Condition) {
     case 0:
-      return M.Buckling_Moment;
+      return M.analysis_control.Buckling_Moment;
     case 1:
-      return M.Buckling_Slope;
+      return M.analysis_control.Buckling_Slope;
     default:
-      return M.Buckling_Rot_Stiffness;
+      return M.analysis_control.Buckling_Rot_Stiffness;
   }
 }
 
 // A section below type 11 carries no more compression than its axial capacity.
 void Cap_Maximum_Load() {
   const Pile_Section& s = M.sections.Pile_Section(1);
-  if (s.i_Section_Type >= 11 || !(M.Buckling_Max_Load > s.Axial_Compression_Capacity)) return;
+  if (s.i_Section_Type >= 11 ||
+      !(M.analysis_control.Buckling_Max_Load > s.Axial_Compression_Capacity))
+    return;
   Text_File& r = Report_File;
   r.blank_lines(3);
   r.line("WARNING:  The maximum compression loading specified for the pile buckling ");
@@ -42,9 +44,9 @@ void Cap_Maximum_Load() {
   r.line("          capacity of the pile.");
   r.end_line();
   // For this run: the next run that omits the buckling data gets the input's load back.
-  M.Held_Buckling_Max_Load = M.Buckling_Max_Load;
+  M.Held_Buckling_Max_Load = M.analysis_control.Buckling_Max_Load;
   M.b_Buckling_Max_Load_Held = true;
-  M.Buckling_Max_Load = s.Axial_Compression_Capacity;
+  M.analysis_control.Buckling_Max_Load = s.Axial_Compression_Capacity;
   Add_Warning(msg::Buckling_Load_Reduced);
 }
 
@@ -60,7 +62,7 @@ void Write_Head_Block() {
       {"Pile-head Condition 2, Shear Force and Rotational Restraint",
        Head_Value::Rotational_Restraint},
   };
-  const std::int32_t condition = M.Buckling_Head_Condition;
+  const std::int32_t condition = M.analysis_control.Buckling_Head_Condition;
   if (condition < 0 || condition > 2) return;
   Report_File.line(kConditions[condition].title);
   Report_File.end_line();
@@ -97,16 +99,16 @@ void Write_Trial_Table() {
              ? "   Number           lbs          inches         in-lbs           lbs    "
              : "   Number           kN           meters          kN-m            kN     ");
   r.line("------------   ------------   ------------   ------------   ------------");
-  for (std::int32_t p = 1; p <= M.i_Buckling_Points; ++p) {
+  for (std::int32_t p = 1; p <= M.analysis_results.i_Buckling_Points; ++p) {
     Write_Integer_Value(p, 8);
     Write_Blanks(7);
-    Write_Real_Value(M.Buckling_Thrust(p), 12);
+    Write_Real_Value(M.analysis_results.Buckling_Thrust(p), 12);
     Write_Blanks(3);
-    Write_Real_Value(M.Buckling_Top_Y(p), 12);
+    Write_Real_Value(M.analysis_results.Buckling_Top_Y(p), 12);
     Write_Blanks(3);
-    Write_Real_Value(M.Buckling_Max_Moment(p), 12);
+    Write_Real_Value(M.analysis_results.Buckling_Max_Moment(p), 12);
     Write_Blanks(3);
-    Write_Real_Value(M.Buckling_Max_Shear(p), 12);
+    Write_Real_Value(M.analysis_results.Buckling_Max_Shear(p), 12);
     End_Report_Line();
   }
 }
@@ -114,9 +116,10 @@ void Write_Trial_Table() {
 // The moment of largest magnitude of the trials against the nominal moment capacity of
 // section 1 at the first thrust: a fixed head carries its largest moments negative.
 void Write_Moment_Ratio() {
-  double Mx = M.Buckling_Max_Moment(1);
-  for (std::int32_t p = 2; p <= M.i_Buckling_Points; ++p) {
-    if (std::fabs(M.Buckling_Max_Moment(p)) > std::fabs(Mx)) Mx = M.Buckling_Max_Moment(p);
+  double Mx = M.analysis_results.Buckling_Max_Moment(1);
+  for (std::int32_t p = 2; p <= M.analysis_results.i_Buckling_Points; ++p) {
+    if (std::fabs(M.analysis_results.Buckling_Max_Moment(p)) > std::fabs(Mx))
+      Mx = M.analysis_results.Buckling_Max_Moment(p);
   }
   const double Mn = M.mc_tables.Nominal_Moment_Capacity(1, 1);
   Report_File.end_line();
@@ -129,17 +132,19 @@ void Write_Moment_Ratio() {
 // whose deflection is zero or of the other sign than y(1). Returns m and sets a, b, the
 // capacity 1 / a and R^2; with two or fewer points it fits nothing and returns them all.
 std::int32_t Fit_Hyperbola(double& r_squared) {
-  std::int32_t m = M.i_Buckling_Points;
+  std::int32_t m = M.analysis_results.i_Buckling_Points;
   if (m <= 2) return m;
-  const double y1 = M.Buckling_Top_Y(1);
+  const double y1 = M.analysis_results.Buckling_Top_Y(1);
   for (std::int32_t Z = 2; Z <= m; ++Z) {
-    if (M.Buckling_Top_Y(Z) * y1 <= 0.0) {
+    if (M.analysis_results.Buckling_Top_Y(Z) * y1 <= 0.0) {
       m = Z - 1;
       break;
     }
   }
-  auto x_at = [y1](std::int32_t k) { return M.Buckling_Top_Y(k + 1) - y1; };
-  auto v_at = [&x_at](std::int32_t k) { return x_at(k) / M.Buckling_Thrust(k + 1); };
+  auto x_at = [y1](std::int32_t k) { return M.analysis_results.Buckling_Top_Y(k + 1) - y1; };
+  auto v_at = [&x_at](std::int32_t k) {
+    return x_at(k) / M.analysis_results.Buckling_Thrust(k + 1);
+  };
   const std::int32_t count = m - 1;
   double sum_x = 0.0, sum_v = 0.0;
   for (std::int32_t k = 1; k <= count; ++k) {
@@ -158,12 +163,12 @@ std::int32_t Fit_Hyperbola(double& r_squared) {
   }
   double a = Sxv / Sxx;
   double b = v_mean - a * x_mean;
-  M.Buckling_Capacity = 0.0;
-  if (!std::isnan(a)) M.Buckling_Capacity = 1.0 / a;
+  M.analysis_results.Buckling_Capacity = 0.0;
+  if (!std::isnan(a)) M.analysis_results.Buckling_Capacity = 1.0 / a;
   if (std::isnan(a)) a = 0.0;
   if (std::isnan(b)) b = 1.0;
-  M.Buckling_Fit_A = a;
-  M.Buckling_Fit_B = b;
+  M.analysis_results.Buckling_Fit_A = a;
+  M.analysis_results.Buckling_Fit_B = b;
   r_squared = (Sxv * Sxv) / (Sxx * Svv);
   if (std::isnan(r_squared)) r_squared = 0.0;
   return m;
@@ -191,34 +196,35 @@ constexpr std::string_view kNotes[] = {
 void Compute_Buckling_Analysis() {
   if (!M.options.ComputePileBuckling || Failed()) return;
   // An earlier analysis's fit must never stand in for one that is not made.
-  M.Buckling_Capacity = 0.0;
-  M.Buckling_Fit_A = 0.0;
-  M.Buckling_Fit_B = 0.0;
+  M.analysis_results.Buckling_Capacity = 0.0;
+  M.analysis_results.Buckling_Fit_A = 0.0;
+  M.analysis_results.Buckling_Fit_B = 0.0;
   Cap_Maximum_Load();
 
   const std::int32_t saved_cases = M.load_cases.i_Number_of_Load_Cases;
   M.load_cases.i_Number_of_Load_Cases = 20;  // the count of load cases while the trials run
-  M.i_Buckling_Points = 0;
-  const std::int32_t n = M.i_Buckling_Loads;
-  const double Pmax = M.Buckling_Max_Load;
-  const double V = M.Buckling_Shear;
+  M.analysis_results.i_Buckling_Points = 0;
+  const std::int32_t n = M.analysis_control.i_Buckling_Loads;
+  const double Pmax = M.analysis_control.Buckling_Max_Load;
+  const double V = M.analysis_control.Buckling_Shear;
   const double second = Second_Head_Value();
   for (std::int32_t i = 1; i <= n; ++i) {
     const double P = ((i - 1) * Pmax) / (n - 1);
     M.load_cases.Load_Condition_1(i) = V;
     M.load_cases.Load_Condition_2(i) = second;
-    const Driven_Result r =
-        Run_Driven_Solution(Buckling_Solution, {M.Buckling_Head_Condition + 1, V, second, P}, i);
+    const Driven_Result r = Run_Driven_Solution(
+        Buckling_Solution, {M.analysis_control.Buckling_Head_Condition + 1, V, second, P}, i);
     if (r.outcome == Driven_Outcome::Failed) return;
     if (r.outcome == Driven_Outcome::Rejected) continue;
     // Excess deflection and the iteration limit end the trials (no not-a-number test here).
     if (r.outcome != Driven_Outcome::Accepted) break;
 
-    const std::int32_t p = M.i_Buckling_Points + 1;
-    M.i_Buckling_Points = p;
-    Largest_Moment_And_Shear(M.Buckling_Max_Moment(p), M.Buckling_Max_Shear(p));
-    M.Buckling_Thrust(p) = P;
-    M.Buckling_Top_Y(p) = M.nodes.Node_Y(1);
+    const std::int32_t p = M.analysis_results.i_Buckling_Points + 1;
+    M.analysis_results.i_Buckling_Points = p;
+    Largest_Moment_And_Shear(M.analysis_results.Buckling_Max_Moment(p),
+                             M.analysis_results.Buckling_Max_Shear(p));
+    M.analysis_results.Buckling_Thrust(p) = P;
+    M.analysis_results.Buckling_Top_Y(p) = M.nodes.Node_Y(1);
   }
 
   Write_Buckling_Results();
@@ -230,7 +236,7 @@ void Write_Buckling_Results() {
   Text_File& r = Report_File;
   const std::string_view force = M.labels.Label_Force.trimmed();
   const std::string_view length = M.labels.Label_Length.trimmed();
-  const double Pmax = M.Buckling_Max_Load;
+  const double Pmax = M.analysis_control.Buckling_Max_Load;
   Write_Section_Heading("Results of Pile Buckling Analysis");
   r.put("Maximum Compression Loading for Pile Buckling Analysis = ");
   Write_Real_Value(Pmax, 12);
@@ -239,7 +245,7 @@ void Write_Buckling_Results() {
   r.end_line();
   Write_Head_Block();
 
-  if (M.i_Buckling_Points <= 0) {
+  if (M.analysis_results.i_Buckling_Points <= 0) {
     Report_No_Buckling_Points();
     return;
   }
@@ -252,22 +258,23 @@ void Write_Buckling_Results() {
   r.blank_lines(2);
   r.line("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
   r.end_line();
-  const double P_m = M.Buckling_Thrust(m);
+  const double P_m = M.analysis_results.Buckling_Thrust(m);
   // A fit with no positive asymptote, or one whose load the pile has already carried in
   // the trials it used, states no buckling load: the largest of those thrusts is all the
   // trials show, a lower bound.
-  const bool defined = M.Buckling_Fit_A > 0.0 && !(M.Buckling_Capacity < P_m);
+  const bool defined =
+      M.analysis_results.Buckling_Fit_A > 0.0 && !(M.analysis_results.Buckling_Capacity < P_m);
   if (defined) {
     r.put("Pile buckling capacity estimated from hyperbolic curve = ");
-    Write_Real_Value(M.Buckling_Capacity, 12);
+    Write_Real_Value(M.analysis_results.Buckling_Capacity, 12);
     r.put(" ");
     r.line(force);
   } else {
     r.line("The trials do not define a buckling load: the hyperbolic fit has no positive");
-    if (M.Buckling_Fit_A > 0.0) {
+    if (M.analysis_results.Buckling_Fit_A > 0.0) {
       r.line("asymptote above the largest axial thrust of the trials it used.");
-      Write_Value_With_Units("Load 1/a of the hyperbolic fit (not a capacity)", M.Buckling_Capacity,
-                             force, "", "", "", "");
+      Write_Value_With_Units("Load 1/a of the hyperbolic fit (not a capacity)",
+                             M.analysis_results.Buckling_Capacity, force, "", "", "", "");
     } else {
       r.line("asymptote (a <= 0).");
     }
@@ -278,29 +285,30 @@ void Write_Buckling_Results() {
 
   // Exact comparisons: the messages say which of the two values the capacity became.
   if (!defined)
-    M.Buckling_Capacity = P_m;
+    M.analysis_results.Buckling_Capacity = P_m;
   else if (Pmax > P_m)
-    M.Buckling_Capacity = P_m;
-  else if (Pmax < M.Buckling_Capacity)
-    M.Buckling_Capacity = Pmax;
-  if (M.Buckling_Capacity == Pmax) {
+    M.analysis_results.Buckling_Capacity = P_m;
+  else if (Pmax < M.analysis_results.Buckling_Capacity)
+    M.analysis_results.Buckling_Capacity = Pmax;
+  if (M.analysis_results.Buckling_Capacity == Pmax) {
     r.end_line();
     r.line("Axial Buckling capacity is limited by the axial structural capacity of the ");
     r.line("pile.");
     r.end_line();
   }
-  if (M.Buckling_Capacity == P_m) {
+  if (M.analysis_results.Buckling_Capacity == P_m) {
     r.end_line();
     r.line("Axial Buckling capacity is limited by the peak axial thrust reached in the ");
     r.line("buckling analysis.");
     r.end_line();
   }
 
-  Write_Value_With_Units("Fitting parameter a (slope)", M.Buckling_Fit_A, force, "", "", "", "");
-  Write_Value_With_Units("Fitting parameter b (intercept)", M.Buckling_Fit_B, force, "", "", "",
-                         "");
-  Write_Value_With_Units("Lateral pile deflection at zero axial thrust, y(1)", M.Buckling_Top_Y(1),
-                         length, "", "", "", "");
+  Write_Value_With_Units("Fitting parameter a (slope)", M.analysis_results.Buckling_Fit_A, force,
+                         "", "", "", "");
+  Write_Value_With_Units("Fitting parameter b (intercept)", M.analysis_results.Buckling_Fit_B,
+                         force, "", "", "", "");
+  Write_Value_With_Units("Lateral pile deflection at zero axial thrust, y(1)",
+                         M.analysis_results.Buckling_Top_Y(1), length, "", "", "", "");
   Write_Labelled_Real("R-squared for fitted curve", r_squared);
   End_Report_Line();
   r.end_line();
@@ -309,14 +317,15 @@ void Write_Buckling_Results() {
   const bool us = M.options.IUNITS == USCS;
   Plot_File.write(
       "(I5,3ES15.7,T105,A)",
-      {m, M.Buckling_Capacity, M.Buckling_Fit_A, M.Buckling_Fit_B,
+      {m, M.analysis_results.Buckling_Capacity, M.analysis_results.Buckling_Fit_A,
+       M.analysis_results.Buckling_Fit_B,
        us ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
           : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept"});
   for (std::int32_t p = 1; p <= m; ++p) {
     Plot_File.write(
         "(4ES15.7,T105,A)",
-        {M.Buckling_Thrust(p), M.Buckling_Top_Y(p), M.Buckling_Max_Moment(p),
-         M.Buckling_Max_Shear(p),
+        {M.analysis_results.Buckling_Thrust(p), M.analysis_results.Buckling_Top_Y(p),
+         M.analysis_results.Buckling_Max_Moment(p), M.analysis_results.Buckling_Max_Shear(p),
          us ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
             : "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)"});
   }

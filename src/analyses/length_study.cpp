@@ -57,7 +57,7 @@ void Write_Length_Study_Results(std::int32_t k) {
   r.end_line();
   Write_Case_Loading(k);
 
-  const std::int32_t points = M.i_Length_Points(k);
+  const std::int32_t points = M.analysis_results.i_Length_Points(k);
   r.blank_lines(2);
   if (points == 0) {
     r.line(
@@ -77,10 +77,10 @@ void Write_Length_Study_Results(std::int32_t k) {
   r.line("------------  ------------  ------------  ------------");
   const double feet = us ? 12.0 : 1.0;
   for (std::int32_t j = 1; j <= points; ++j) {
-    Write_Real_Value(M.Length_Trial(j) / feet, 11);
-    Write_Real_Value(M.Length_Top_Y(j), 14);
-    Write_Real_Value(M.Length_Max_Moment(j), 14);
-    Write_Real_Value(M.Length_Max_Shear(j), 14);
+    Write_Real_Value(M.analysis_results.Length_Trial(j) / feet, 11);
+    Write_Real_Value(M.analysis_results.Length_Top_Y(j), 14);
+    Write_Real_Value(M.analysis_results.Length_Max_Moment(j), 14);
+    Write_Real_Value(M.analysis_results.Length_Max_Shear(j), 14);
     End_Report_Line();
   }
 
@@ -90,7 +90,8 @@ void Write_Length_Study_Results(std::int32_t k) {
   for (std::int32_t j = 1; j <= points; ++j) {
     Plot_File.write(
         "(4ES15.7,T105,A)",
-        {M.Length_Trial(j), M.Length_Top_Y(j), M.Length_Max_Moment(j), M.Length_Max_Shear(j),
+        {M.analysis_results.Length_Trial(j), M.analysis_results.Length_Top_Y(j),
+         M.analysis_results.Length_Max_Moment(j), M.analysis_results.Length_Max_Shear(j),
          us ? "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)"
             : "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)"});
   }
@@ -109,7 +110,7 @@ void Compute_Top_Y_Vs_Pile_Length(std::int32_t k) {
   const FArray<double, 1, Max_Node_Slots> saved_EI0 = M.nodes.Node_EI0;
 
   M.load_cases.i_Number_of_Load_Cases = Length_Trials;
-  M.i_Length_Points(k) = 0;
+  M.analysis_results.i_Length_Points(k) = 0;
   const Driven_Head_Loading head{M.load_cases.i_Load_Type(k), M.load_cases.Load_Condition_1(k),
                                  M.load_cases.Load_Condition_2(k),
                                  M.load_cases.Axial_Thrust_Load(k)};
@@ -132,11 +133,12 @@ void Compute_Top_Y_Vs_Pile_Length(std::int32_t k) {
     // not-a-number test, so no other outcome reaches here).
     if (r.outcome != Driven_Outcome::Accepted) break;
 
-    const std::int32_t j = M.i_Length_Points(k) + 1;
-    M.i_Length_Points(k) = j;
-    Largest_Moment_And_Shear(M.Length_Max_Moment(j), M.Length_Max_Shear(j));
-    M.Length_Trial(j) = M.nodes.Node_X(M.nodes.i_Number_of_Nodes);
-    M.Length_Top_Y(j) = M.nodes.Node_Y(1);
+    const std::int32_t j = M.analysis_results.i_Length_Points(k) + 1;
+    M.analysis_results.i_Length_Points(k) = j;
+    Largest_Moment_And_Shear(M.analysis_results.Length_Max_Moment(j),
+                             M.analysis_results.Length_Max_Shear(j));
+    M.analysis_results.Length_Trial(j) = M.nodes.Node_X(M.nodes.i_Number_of_Nodes);
+    M.analysis_results.Length_Top_Y(j) = M.nodes.Node_Y(1);
   }
 
   Write_Length_Study_Results(k);

@@ -106,13 +106,13 @@ void Write_Load_Type_Block(std::int32_t k, std::int32_t N) {
   r.end_line();
   r.end_line();
   r.put("Sums of Distributed Lateral Load Per Unit Length due to ");
-  r.line(M.LRFD_Load_Type_Names(k).view());
+  r.line(M.lrfd_combinations.LRFD_Load_Type_Names(k).view());
   r.end_line();
   r.line("   Depth     Distributed Load");
   r.write("(T5,A,T19,A)", {M.labels.Label_Length.view(), M.labels.Label_Line_Load.trimmed()});
   r.line("----------   ----------------");
   for (std::int32_t i = 1; i <= N; ++i) {
-    const double q = M.Factored_Dist_Load(i, k);
+    const double q = M.lrfd_combinations.Factored_Dist_Load(i, k);
     if (q != 0.0) r.write("(F10.2,TR3,F10.2)", {M.nodes.Node_X(i), q});
   }
   r.blank_lines(2);
@@ -122,24 +122,24 @@ void Write_Load_Type_Block(std::int32_t k, std::int32_t N) {
 
 void Compute_LRFD_Distributed_Loads() {
   for (std::int32_t k = 1; k <= LRFD_Load_Types; ++k) {
-    M.LRFD_Load_Type_Names(k) = kLoad_Type_Names[k - 1];
+    M.lrfd_combinations.LRFD_Load_Type_Names(k) = kLoad_Type_Names[k - 1];
   }
-  M.Factored_Dist_Load.fill(0.0);
+  M.lrfd_combinations.Factored_Dist_Load.fill(0.0);
 
   const std::int32_t N = Count_Within(M.nodes.i_Number_of_Nodes, Max_Node_Slots);
   const double h = M.nodes.Increment_Length;
   const double L = M.geometry.Pile_Length;
-  const std::int32_t loads = Count_Within(M.i_Number_of_LRFD_Loads, Max_LRFD_Loads);
+  const std::int32_t loads = Count_Within(M.lrfd_loads.i_Number_of_LRFD_Loads, Max_LRFD_Loads);
 
   Profile p;
   for (std::int32_t k = 1; k <= LRFD_Load_Types; ++k) {
     for (std::int32_t g = 1; g <= loads; ++g) {
-      if (M.i_LRFD_Load_Type(g) != k) continue;
-      p.n = Count_Within(M.i_LRFD_Dist_Points(g), Max_LRFD_Dist_Points);
+      if (M.lrfd_loads.i_LRFD_Load_Type(g) != k) continue;
+      p.n = Count_Within(M.lrfd_loads.i_LRFD_Dist_Points(g), Max_LRFD_Dist_Points);
       if (p.n < 1) continue;
       for (std::int32_t j = 1; j <= p.n; ++j) {
-        p.D(j) = M.LRFD_Dist_Depth(j, g);
-        p.Q(j) = M.LRFD_Dist_Load(j, g);
+        p.D(j) = M.lrfd_loads.LRFD_Dist_Depth(j, g);
+        p.Q(j) = M.lrfd_loads.LRFD_Dist_Load(j, g);
       }
       Search s;
       for (std::int32_t i = 1; i <= N; ++i) {
@@ -147,7 +147,8 @@ void Compute_LRFD_Distributed_Loads() {
         const double lo = x - h / 2.0 > 0.0 ? x - h / 2.0 : 0.0;
         const double hi = x + h / 2.0 < L ? x + h / 2.0 : L;
         double integral = 0.0;
-        if (Integrate(p, lo, hi, s, integral)) M.Factored_Dist_Load(i, k) += integral;
+        if (Integrate(p, lo, hi, s, integral))
+          M.lrfd_combinations.Factored_Dist_Load(i, k) += integral;
       }
     }
   }
@@ -156,14 +157,16 @@ void Compute_LRFD_Distributed_Loads() {
   for (std::int32_t k = 1; k <= LRFD_Load_Types; ++k) {
     for (std::int32_t i = 1; i <= N; ++i) {
       const double length = (i == 1 || i == N) ? h / 2.0 : h;
-      M.Factored_Dist_Load(i, k) = M.Factored_Dist_Load(i, k) / length;
+      M.lrfd_combinations.Factored_Dist_Load(i, k) =
+          M.lrfd_combinations.Factored_Dist_Load(i, k) / length;
     }
   }
 
   // A block for every load type that reaches a node; a value that is not a number counts.
   for (std::int32_t k = 1; k <= LRFD_Load_Types; ++k) {
     bool any = false;
-    for (std::int32_t i = 1; i <= N && !any; ++i) any = M.Factored_Dist_Load(i, k) != 0.0;
+    for (std::int32_t i = 1; i <= N && !any; ++i)
+      any = M.lrfd_combinations.Factored_Dist_Load(i, k) != 0.0;
     if (any) Write_Load_Type_Block(k, N);
   }
 }

@@ -19,43 +19,43 @@ constexpr double kThrustMergeTolerance = 1e-15;
 
 // A load of a type outside the thirteen has no place among the totals.
 void Sum_LRFD_Loads_By_Type(std::int32_t n) {
-  M.LRFD_Type_Shear.fill(0.0);
-  M.LRFD_Type_Moment.fill(0.0);
-  M.LRFD_Type_Axial.fill(0.0);
-  M.i_LRFD_Type_Loads.fill(0);
+  M.lrfd_combinations.LRFD_Type_Shear.fill(0.0);
+  M.lrfd_combinations.LRFD_Type_Moment.fill(0.0);
+  M.lrfd_combinations.LRFD_Type_Axial.fill(0.0);
+  M.lrfd_combinations.i_LRFD_Type_Loads.fill(0);
   for (std::int32_t i = 1; i <= n; ++i) {
-    const std::int32_t t = M.i_LRFD_Load_Type(i);
+    const std::int32_t t = M.lrfd_loads.i_LRFD_Load_Type(i);
     if (t < 1 || t > LRFD_Load_Types) continue;
-    M.LRFD_Type_Shear(t) += M.LRFD_Condition_1(i);
-    M.LRFD_Type_Moment(t) += M.LRFD_Condition_2(i);
-    M.LRFD_Type_Axial(t) += M.LRFD_Axial_Load(i);
-    M.i_LRFD_Type_Loads(t) += 1;
+    M.lrfd_combinations.LRFD_Type_Shear(t) += M.lrfd_loads.LRFD_Condition_1(i);
+    M.lrfd_combinations.LRFD_Type_Moment(t) += M.lrfd_loads.LRFD_Condition_2(i);
+    M.lrfd_combinations.LRFD_Type_Axial(t) += M.lrfd_loads.LRFD_Axial_Load(i);
+    M.lrfd_combinations.i_LRFD_Type_Loads(t) += 1;
   }
 }
 
 // Every factor enters the sums, whatever its sign. Shear and axial load start as the
 // horizontal and vertical force; the batter may turn them afterwards.
 void Factor_LRFD_Combinations(std::int32_t m) {
-  M.Factored_Horizontal_Force.fill(0.0);
-  M.Factored_Vertical_Force.fill(0.0);
-  M.Factored_Shear.fill(0.0);
-  M.Factored_Moment.fill(0.0);
-  M.Factored_Axial.fill(0.0);
+  M.lrfd_combinations.Factored_Horizontal_Force.fill(0.0);
+  M.lrfd_combinations.Factored_Vertical_Force.fill(0.0);
+  M.lrfd_combinations.Factored_Shear.fill(0.0);
+  M.lrfd_combinations.Factored_Moment.fill(0.0);
+  M.lrfd_combinations.Factored_Axial.fill(0.0);
   for (std::int32_t k = 1; k <= m; ++k) {
     double shear = 0.0;
     double moment = 0.0;
     double axial = 0.0;
     for (std::int32_t t = 1; t <= LRFD_Load_Types; ++t) {
-      const double f = M.Load_Factor(t, k);
-      shear += f * M.LRFD_Type_Shear(t);
-      moment += f * M.LRFD_Type_Moment(t);
-      axial += f * M.LRFD_Type_Axial(t);
+      const double f = M.lrfd_combinations.Load_Factor(t, k);
+      shear += f * M.lrfd_combinations.LRFD_Type_Shear(t);
+      moment += f * M.lrfd_combinations.LRFD_Type_Moment(t);
+      axial += f * M.lrfd_combinations.LRFD_Type_Axial(t);
     }
-    M.Factored_Horizontal_Force(k) = shear;
-    M.Factored_Vertical_Force(k) = axial;
-    M.Factored_Shear(k) = shear;
-    M.Factored_Moment(k) = moment;
-    M.Factored_Axial(k) = axial;
+    M.lrfd_combinations.Factored_Horizontal_Force(k) = shear;
+    M.lrfd_combinations.Factored_Vertical_Force(k) = axial;
+    M.lrfd_combinations.Factored_Shear(k) = shear;
+    M.lrfd_combinations.Factored_Moment(k) = moment;
+    M.lrfd_combinations.Factored_Axial(k) = axial;
   }
 }
 
@@ -67,10 +67,10 @@ void Turn_Factored_Loads_For_Batter(std::int32_t m) {
   const double c = std::cos(b);
   const double s = std::sin(b);
   for (std::int32_t k = 1; k <= m; ++k) {
-    const double v = M.Factored_Horizontal_Force(k);
-    const double p = M.Factored_Vertical_Force(k);
-    M.Factored_Shear(k) = v * c + p * s;
-    M.Factored_Axial(k) = -v * s + p * c;
+    const double v = M.lrfd_combinations.Factored_Horizontal_Force(k);
+    const double p = M.lrfd_combinations.Factored_Vertical_Force(k);
+    M.lrfd_combinations.Factored_Shear(k) = v * c + p * s;
+    M.lrfd_combinations.Factored_Axial(k) = -v * s + p * c;
   }
 }
 
@@ -79,7 +79,7 @@ void Turn_Factored_Loads_For_Batter(std::int32_t m) {
 void List_Distinct_Factored_Thrusts(std::int32_t m) {
   FArray<double, 1, Max_Thrusts>& list = M.LRFD_Thrust_Load;
   list.fill(0.0);
-  for (std::int32_t k = 1; k <= m; ++k) list(k) = M.Factored_Axial(k);
+  for (std::int32_t k = 1; k <= m; ++k) list(k) = M.lrfd_combinations.Factored_Axial(k);
   for (std::int32_t i = 1; i <= m - 1; ++i) {
     for (std::int32_t j = i + 1; j <= m; ++j) {
       if (list(j) < list(i)) {
@@ -108,15 +108,17 @@ void List_Distinct_Factored_Thrusts(std::int32_t m) {
 // A merged load is not equal to the thrust that absorbed it, only within the merge
 // tolerance of it: a combination's index is the last thrust within that tolerance.
 void Index_Combination_Thrusts(std::int32_t m) {
-  M.i_LRFD_Thrust_Index.fill(0);
+  M.lrfd_combinations.i_LRFD_Thrust_Index.fill(0);
   const std::int32_t count = M.i_Number_of_LRFD_Thrusts;
   if (count < 1) return;
   for (std::int32_t k = 1; k <= m; ++k) {
     std::int32_t index = 0;
     for (std::int32_t t = 1; t <= count; ++t) {
-      if (std::fabs(M.LRFD_Thrust_Load(t) - M.Factored_Axial(k)) < kThrustMergeTolerance) index = t;
+      if (std::fabs(M.LRFD_Thrust_Load(t) - M.lrfd_combinations.Factored_Axial(k)) <
+          kThrustMergeTolerance)
+        index = t;
     }
-    M.i_LRFD_Thrust_Index(k) = index;
+    M.lrfd_combinations.i_LRFD_Thrust_Index(k) = index;
   }
 }
 
@@ -134,8 +136,9 @@ void Set_Axial_Thrusts_From_Factored_Loads() {
 }  // namespace
 
 void Compute_LRFD_Factored_Loads() {
-  const std::int32_t n = Count_Within(M.i_Number_of_LRFD_Loads, Max_LRFD_Loads);
-  const std::int32_t m = Count_Within(M.i_Number_of_Combinations, Max_Combinations);
+  const std::int32_t n = Count_Within(M.lrfd_loads.i_Number_of_LRFD_Loads, Max_LRFD_Loads);
+  const std::int32_t m =
+      Count_Within(M.lrfd_combinations.i_Number_of_Combinations, Max_Combinations);
   Sum_LRFD_Loads_By_Type(n);
   Factor_LRFD_Combinations(m);
   Turn_Factored_Loads_For_Batter(m);

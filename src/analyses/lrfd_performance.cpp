@@ -144,7 +144,7 @@ void Write_Row(std::int32_t j, std::int32_t s) {
         Report_File.write("(I4,3X)", {s}, false);
         break;
       case 3:
-        Write_Factor(M.Phi_Moment(j));
+        Write_Factor(M.lrfd_combinations.Phi_Moment(j));
         break;
       case 4:
         Write_Capacity(elastic, M.LRFD_Moment_Capacity(s, j));
@@ -168,10 +168,10 @@ void Write_Row(std::int32_t j, std::int32_t s) {
         Write_Real_Value(M.case_results.Case_Top_Rotation(j), W);
         break;
       case 11:
-        Report_File.write("(A45)", {M.Combination_Name(j).view()}, false);
+        Report_File.write("(A45)", {M.lrfd_combinations.Combination_Name(j).view()}, false);
         break;
       case 12:
-        Write_Factor(M.Phi_Shear(j));
+        Write_Factor(M.lrfd_combinations.Phi_Shear(j));
         break;
       case 13:
         Write_Capacity(elastic, M.LRFD_Shear_Capacity(s, j));
@@ -218,7 +218,7 @@ std::int32_t Max_Moment_Node(std::int32_t s, std::int32_t j, const Node_Range& r
 // combination's factored axial load is in the thrust list; an index outside it (a load
 // that is not a number) has no capacity, and its fraction fails.
 double Nominal_Capacity(std::int32_t s, std::int32_t j) {
-  const std::int32_t t = M.i_LRFD_Thrust_Index(j);
+  const std::int32_t t = M.lrfd_combinations.i_LRFD_Thrust_Index(j);
   if (t < 1 || t > Max_Thrusts) return std::nan("");
   return M.mc_tables.Nominal_Moment_Capacity(s, t);
 }
@@ -244,7 +244,7 @@ std::int32_t Scan_Nodes(const Node_Range& r, std::int32_t j, double phi, bool mo
 void Compute_Moment_Capacities(std::int32_t n, std::int32_t sections) {
   M.Governing_Moment_Node.fill(0);
   for (std::int32_t j = 1; j <= n; ++j) {
-    const double phi = M.Phi_Moment(j);
+    const double phi = M.lrfd_combinations.Phi_Moment(j);
     for (std::int32_t s = 1; s <= sections; ++s) {
       const Pile_Section& S = M.sections.Pile_Section(s);
       const Node_Range r = Section_Nodes(s);
@@ -279,7 +279,7 @@ void Compute_Moment_Capacities(std::int32_t n, std::int32_t sections) {
 void Compute_Shear_Capacities(std::int32_t n, std::int32_t sections) {
   M.Governing_Shear_Node.fill(1);
   for (std::int32_t j = 1; j <= n; ++j) {
-    const double phi = M.Phi_Shear(j);
+    const double phi = M.lrfd_combinations.Phi_Shear(j);
     for (std::int32_t s = 1; s <= sections; ++s) {
       const Pile_Section& S = M.sections.Pile_Section(s);
       const Node_Range r = Section_Nodes(s);

@@ -23,16 +23,16 @@ constexpr std::int32_t kFixed_Head = 5;  // deflection and slope 0
 
 // Deflection i of the N steps of one fixity.
 double Step_Deflection(std::int32_t i) {
-  const std::int32_t N = M.i_Pushover_Steps;
-  const double y_min = M.Pushover_Min_Deflection;
-  const double y_max = M.Pushover_Max_Deflection;
-  switch (M.Pushover_Method) {
+  const std::int32_t N = M.analysis_control.i_Pushover_Steps;
+  const double y_min = M.analysis_control.Pushover_Min_Deflection;
+  const double y_max = M.analysis_control.Pushover_Max_Deflection;
+  switch (M.analysis_control.Pushover_Method) {
     case 0:
       return fn_Log_Spaced_Value(y_min, y_max, i, N);
     case 1:
       return i == 1 ? y_min : y_min + ((i - 1) * (y_max - y_min)) / (N - 1);
     default:
-      return M.Pushover_Deflections(i);
+      return M.analysis_control.Pushover_Deflections(i);
   }
 }
 
@@ -70,28 +70,28 @@ void Report_Iteration_Limit(std::int32_t iteration) {
 // On equal magnitudes the later node gives the depth.
 void Store_Step_Result(std::int32_t s) {
   if (M.load_cases.i_Load_Type(s) == kFree_Head)
-    M.i_Free_Head_Points += 1;
+    M.analysis_results.i_Free_Head_Points += 1;
   else
-    M.i_Fixed_Head_Points += 1;
+    M.analysis_results.i_Fixed_Head_Points += 1;
   M.response.Max_Force_Imbalance = 0.0;
   M.response.i_Node_Max_Force_Imbalance = 0;
   M.response.Max_Moment_Imbalance = 0.0;
   M.response.i_Node_Max_Moment_Imbalance = 0;
-  M.PO_Max_Moment(s) = 0.0;
-  M.PO_Max_Shear(s) = 0.0;
+  M.analysis_results.PO_Max_Moment(s) = 0.0;
+  M.analysis_results.PO_Max_Shear(s) = 0.0;
   for (std::int32_t i = 1; i <= M.nodes.i_Number_of_Nodes; ++i) {
     Compute_Moment_Shear_Slope_At_Node(i);
     if (i == 1) {
-      M.PO_Top_Y(s) = M.nodes.Node_Y(1);
-      M.PO_Head_Shear(s) = M.response.Shear_at_Node;
+      M.analysis_results.PO_Top_Y(s) = M.nodes.Node_Y(1);
+      M.analysis_results.PO_Head_Shear(s) = M.response.Shear_at_Node;
     }
-    if (!(std::fabs(M.response.Moment_at_Node) < M.PO_Max_Moment(s))) {
-      M.PO_Max_Moment(s) = std::fabs(M.response.Moment_at_Node);
-      M.PO_Depth_Max_Moment(s) = M.nodes.Node_X(i);
+    if (!(std::fabs(M.response.Moment_at_Node) < M.analysis_results.PO_Max_Moment(s))) {
+      M.analysis_results.PO_Max_Moment(s) = std::fabs(M.response.Moment_at_Node);
+      M.analysis_results.PO_Depth_Max_Moment(s) = M.nodes.Node_X(i);
     }
-    if (!(std::fabs(M.response.Shear_at_Node) < M.PO_Max_Shear(s))) {
-      M.PO_Max_Shear(s) = std::fabs(M.response.Shear_at_Node);
-      M.PO_Depth_Max_Shear(s) = M.nodes.Node_X(i);
+    if (!(std::fabs(M.response.Shear_at_Node) < M.analysis_results.PO_Max_Shear(s))) {
+      M.analysis_results.PO_Max_Shear(s) = std::fabs(M.response.Shear_at_Node);
+      M.analysis_results.PO_Depth_Max_Shear(s) = M.nodes.Node_X(i);
     }
   }
 }
@@ -141,12 +141,12 @@ void Write_Heading_Row(const Table_Layout& t, int row) {
 // always says "Fixed-head" and whose cells are each followed by the gap.
 void Write_Table_Row(const Table_Layout& t, std::int32_t P, bool fixed_block) {
   const double feet = M.options.IUNITS == USCS ? 12.0 : 1.0;
-  const double values[6] = {M.PO_Top_Y(P),
-                            M.PO_Head_Shear(P),
-                            M.PO_Max_Moment(P),
-                            M.PO_Max_Shear(P),
-                            M.PO_Depth_Max_Moment(P) / feet,
-                            M.PO_Depth_Max_Shear(P) / feet};
+  const double values[6] = {M.analysis_results.PO_Top_Y(P),
+                            M.analysis_results.PO_Head_Shear(P),
+                            M.analysis_results.PO_Max_Moment(P),
+                            M.analysis_results.PO_Max_Shear(P),
+                            M.analysis_results.PO_Depth_Max_Moment(P) / feet,
+                            M.analysis_results.PO_Depth_Max_Shear(P) / feet};
   for (std::int32_t c = 1; c <= t.columns; ++c) {
     if (c > 1 && !fixed_block) Write_Blanks(t.gap);
     if (c == 1) {
@@ -162,8 +162,10 @@ void Write_Table_Row(const Table_Layout& t, std::int32_t P, bool fixed_block) {
   End_Report_Line();
   Plot_File.write(
       "(2I5,6ES15.7,T105,A)",
-      {P, M.load_cases.i_Load_Type(P), M.PO_Top_Y(P), M.PO_Head_Shear(P), M.PO_Max_Moment(P),
-       M.PO_Max_Shear(P), M.PO_Depth_Max_Moment(P), M.PO_Depth_Max_Shear(P),
+      {P, M.load_cases.i_Load_Type(P), M.analysis_results.PO_Top_Y(P),
+       M.analysis_results.PO_Head_Shear(P), M.analysis_results.PO_Max_Moment(P),
+       M.analysis_results.PO_Max_Shear(P), M.analysis_results.PO_Depth_Max_Moment(P),
+       M.analysis_results.PO_Depth_Max_Shear(P),
        M.options.IUNITS == USCS
            ? "Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), "
              "X Mmax(ft), X MaxV(ft"
@@ -174,10 +176,11 @@ void Write_Table_Row(const Table_Layout& t, std::int32_t P, bool fixed_block) {
 // Push-over steps 1 to M, until one fails; then the results. False when a step failed.
 bool Solve_Pushover_Steps(std::int32_t steps) {
   for (std::int32_t s = 1; s <= steps; ++s) {
-    const Driven_Result r = Run_Driven_Solution(
-        Pushover_Solution,
-        {M.load_cases.i_Load_Type(s), M.load_cases.Load_Condition_1(s), 0.0, M.Pushover_Axial_Load},
-        s);
+    const Driven_Result r =
+        Run_Driven_Solution(Pushover_Solution,
+                            {M.load_cases.i_Load_Type(s), M.load_cases.Load_Condition_1(s), 0.0,
+                             M.analysis_control.Pushover_Axial_Load},
+                            s);
     switch (r.outcome) {
       case Driven_Outcome::Accepted:
       case Driven_Outcome::Rejected:  // never: every converged step is accepted
@@ -200,8 +203,8 @@ bool Solve_Pushover_Steps(std::int32_t steps) {
 }  // namespace
 
 std::int32_t Set_Pushover_Steps() {
-  const std::int32_t N = M.i_Pushover_Steps;
-  const std::int32_t fixity = M.Pushover_Fixity;
+  const std::int32_t N = M.analysis_control.i_Pushover_Steps;
+  const std::int32_t fixity = M.analysis_control.Pushover_Fixity;
   const std::int32_t steps = fixity == 2 ? 2 * N : N;
   for (std::int32_t i = 1; i <= N; ++i) {
     const double y = Step_Deflection(i);
@@ -225,8 +228,8 @@ void Compute_Pushover_Analysis() {
   const std::int32_t steps = Set_Pushover_Steps();
   const std::int32_t saved_cases = M.load_cases.i_Number_of_Load_Cases;
   M.load_cases.i_Number_of_Load_Cases = steps;
-  M.i_Free_Head_Points = 0;
-  M.i_Fixed_Head_Points = 0;
+  M.analysis_results.i_Free_Head_Points = 0;
+  M.analysis_results.i_Fixed_Head_Points = 0;
 
   // The steps are solved without soil movements; the buckling analysis after them starts
   // from the movements of the last load case.
@@ -243,7 +246,7 @@ void Write_Pushover_Results() {
   Text_File& r = Report_File;
   Write_Section_Heading("Results of Push-over Analysis");
   r.line("Computation Methods Used for Push-over Analyses:");
-  switch (M.Pushover_Fixity) {
+  switch (M.analysis_control.Pushover_Fixity) {
     case 0:
       r.line(" - Computations use free-head conditions");
       break;
@@ -256,7 +259,7 @@ void Write_Pushover_Results() {
     default:
       break;
   }
-  switch (M.Pushover_Method) {
+  switch (M.analysis_control.Pushover_Method) {
     case 0:
       r.line(" - Computations use a logarithmic distribution of pile-head deflections");
       break;
@@ -270,28 +273,31 @@ void Write_Pushover_Results() {
       break;
   }
   r.end_line();
-  r.write("(A,T56,'= ',I12)", {"Number of push-over steps", M.i_Pushover_Steps});
-  Write_Value_With_Units("Minimum pushover deflection", M.Pushover_Min_Deflection,
+  r.write("(A,T56,'= ',I12)", {"Number of push-over steps", M.analysis_control.i_Pushover_Steps});
+  Write_Value_With_Units("Minimum pushover deflection", M.analysis_control.Pushover_Min_Deflection,
                          M.labels.Label_Length.view(), "", "", "", "");
-  Write_Value_With_Units("Maximum pushover deflection", M.Pushover_Max_Deflection,
+  Write_Value_With_Units("Maximum pushover deflection", M.analysis_control.Pushover_Max_Deflection,
                          M.labels.Label_Length.view(), "", "", "", "");
-  Write_Value_With_Units("Axial thrust force for pushover analysis", M.Pushover_Axial_Load,
-                         M.labels.Label_Force.view(), "", "", "", "");
+  Write_Value_With_Units("Axial thrust force for pushover analysis",
+                         M.analysis_control.Pushover_Axial_Load, M.labels.Label_Force.view(), "",
+                         "", "", "");
   r.blank_lines(2);
 
   const Table_Layout t = Layout();
   for (int row = 1; row <= 4; ++row) Write_Heading_Row(t, row);
   Plot_File.write("(3I5,T105,A)",
-                  {M.i_Free_Head_Points, M.i_Fixed_Head_Points, M.Pushover_Fixity,
+                  {M.analysis_results.i_Free_Head_Points, M.analysis_results.i_Fixed_Head_Points,
+                   M.analysis_control.Pushover_Fixity,
                    "Line 16: # free-head pushover steps computed, # fixed-head pushover steps "
                    "computed, pushover BC type"});
 
-  const std::int32_t first_block =
-      M.Pushover_Fixity == 1 ? M.i_Fixed_Head_Points : M.i_Free_Head_Points;
+  const std::int32_t first_block = M.analysis_control.Pushover_Fixity == 1
+                                       ? M.analysis_results.i_Fixed_Head_Points
+                                       : M.analysis_results.i_Free_Head_Points;
   for (std::int32_t P = 1; P <= first_block; ++P) Write_Table_Row(t, P, false);
-  if (M.Pushover_Fixity == 2) {
-    for (std::int32_t P = M.i_Free_Head_Points + 1;
-         P <= M.i_Free_Head_Points + M.i_Fixed_Head_Points; ++P) {
+  if (M.analysis_control.Pushover_Fixity == 2) {
+    for (std::int32_t P = M.analysis_results.i_Free_Head_Points + 1;
+         P <= M.analysis_results.i_Free_Head_Points + M.analysis_results.i_Fixed_Head_Points; ++P) {
       Write_Table_Row(t, P, true);
     }
   }

@@ -201,9 +201,9 @@ void Write_LRFD_Row(std::int32_t j) {
     Write_Real_Value(x, W);
   };
   if (!narrow) {
-    cell(M.Factored_Shear(j));
-    cell(M.Factored_Moment(j));
-    cell(M.Factored_Axial(j));
+    cell(M.lrfd_combinations.Factored_Shear(j));
+    cell(M.lrfd_combinations.Factored_Moment(j));
+    cell(M.lrfd_combinations.Factored_Axial(j));
   }
   cell(M.case_results.Case_Top_Y(j));
   cell(M.case_results.Case_Max_Moment(j));

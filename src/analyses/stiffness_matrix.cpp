@@ -82,7 +82,7 @@ bool Report_Unsolved_Step(std::int32_t s, std::int32_t iteration) {
   }
   Write_Step_Conditions(s);
   r.end_line();
-  M.i_Stiffness_Failed_Step = s;
+  M.analysis_results.i_Stiffness_Failed_Step = s;
   Add_Warning(msg::Stiffness_Step_Not_Computed);
   return true;
 }
@@ -113,7 +113,7 @@ void Write_Table_Heading(std::string_view row_1, std::string_view row_2, std::st
 
 // In place of the rows of steps first to last, which have no results.
 void Write_Steps_Not_Computed(std::int32_t first, std::int32_t last) {
-  const std::int32_t failed = M.i_Stiffness_Failed_Step;
+  const std::int32_t failed = M.analysis_results.i_Stiffness_Failed_Step;
   if (first == last) {
     Report_File.write("(A,I0,A,I0,A)",
                       {"Loading step ", first,
@@ -165,19 +165,19 @@ void Solve_Stiffness_Steps(std::int32_t n, std::int32_t saved_cases) {
 }  // namespace
 
 void Set_Stiffness_Matrix_Steps() {
-  const std::int32_t n = M.i_Stiffness_Points;
-  const std::int32_t distribution = M.Stiffness_Distribution;
+  const std::int32_t n = M.analysis_control.i_Stiffness_Points;
+  const std::int32_t distribution = M.analysis_control.Stiffness_Distribution;
   const bool si = M.options.IUNITS == SI;
   double X = 0.0, R = 0.0;
   std::int32_t lateral_type = 5, rotational_type = 5;
-  switch (M.Stiffness_Method) {
+  switch (M.analysis_control.Stiffness_Method) {
     case 0:
       // The head shear and moment of load case 1 as it was solved.
-      if (std::fabs(M.Stiffness_Ref_Condition_1) < kLeast_Value) {
-        M.Stiffness_Ref_Condition_1 = si ? kSI_Shear : kUS_Shear;
+      if (std::fabs(M.analysis_control.Stiffness_Ref_Condition_1) < kLeast_Value) {
+        M.analysis_control.Stiffness_Ref_Condition_1 = si ? kSI_Shear : kUS_Shear;
       }
-      X = M.Stiffness_Ref_Condition_1;
-      R = M.Stiffness_Ref_Condition_2;
+      X = M.analysis_control.Stiffness_Ref_Condition_1;
+      R = M.analysis_control.Stiffness_Ref_Condition_2;
       if (std::fabs(R) < kLeast_Value) R = si ? kSI_Moment : kUS_Moment;
       lateral_type = 2;
       rotational_type = 4;
@@ -187,8 +187,8 @@ void Set_Stiffness_Matrix_Steps() {
       R = M.case_results.Case_Top_Rotation(1);
       break;
     case 2:
-      X = M.Stiffness_Max_Deflection;
-      R = M.Stiffness_Max_Rotation;
+      X = M.analysis_control.Stiffness_Max_Deflection;
+      R = M.analysis_control.Stiffness_Max_Rotation;
       break;
     default:
       return;  // refused when the input is echoed
@@ -199,22 +199,22 @@ void Set_Stiffness_Matrix_Steps() {
     M.load_cases.i_Load_Type(i) = lateral_type;
     M.load_cases.Load_Condition_1(i) = Step_Value(X, i, n, distribution);
     M.load_cases.Load_Condition_2(i) = 0.0;
-    M.load_cases.Axial_Thrust_Load(i) = M.Stiffness_Ref_Axial;
+    M.load_cases.Axial_Thrust_Load(i) = M.analysis_control.Stiffness_Ref_Axial;
     // Rotational step: the head deflection held at 0, moment (type 4) or slope (type 5).
     M.load_cases.i_Load_Type(n + i) = rotational_type;
     M.load_cases.Load_Condition_1(n + i) = 0.0;
     M.load_cases.Load_Condition_2(n + i) = Step_Value(R, i, n, distribution);
-    M.load_cases.Axial_Thrust_Load(n + i) = M.Stiffness_Ref_Axial;
+    M.load_cases.Axial_Thrust_Load(n + i) = M.analysis_control.Stiffness_Ref_Axial;
   }
 }
 
 void Compute_Pile_Head_Stiffness_Matrix() {
   if (!M.options.ComputeKmatrix || Failed()) return;
-  const std::int32_t n = M.i_Stiffness_Points;
+  const std::int32_t n = M.analysis_control.i_Stiffness_Points;
   Set_Stiffness_Matrix_Steps();
   const std::int32_t saved_cases = M.load_cases.i_Number_of_Load_Cases;
   M.load_cases.i_Number_of_Load_Cases = 2 * n;
-  M.i_Stiffness_Failed_Step = 0;
+  M.analysis_results.i_Stiffness_Failed_Step = 0;
   // A step left unsolved keeps no load case's or earlier run's values.
   for (std::int32_t s = 1; s <= 2 * n; ++s) {
     M.case_results.Case_Head_Y(s) = 0.0;
@@ -233,8 +233,8 @@ void Compute_Pile_Head_Stiffness_Matrix() {
 void Write_Stiffness_Matrix_Values() {
   if (!M.options.ComputeKmatrix) return;
   Text_File& r = Report_File;
-  const std::int32_t n = M.i_Stiffness_Points;
-  const std::int32_t method = M.Stiffness_Method;
+  const std::int32_t n = M.analysis_control.i_Stiffness_Points;
+  const std::int32_t method = M.analysis_control.Stiffness_Method;
   const bool us = M.options.IUNITS == USCS;
   auto y = [](std::int32_t s) { return M.case_results.Case_Head_Y(s); };
   auto theta = [](std::int32_t s) { return M.case_results.Case_Head_Slope(s); };
@@ -279,7 +279,7 @@ void Write_Stiffness_Matrix_Values() {
 
   // Steps 1 to `solved` have results. A record pairs lateral step i with rotational step
   // n + i: only pairs of two solved steps are written, and Line 14 counts them.
-  const std::int32_t failed = M.i_Stiffness_Failed_Step;
+  const std::int32_t failed = M.analysis_results.i_Stiffness_Failed_Step;
   const std::int32_t solved = failed > 0 ? failed - 1 : 2 * n;
   const std::int32_t records = solved > n ? solved - n : 0;
   const std::int32_t lateral_rows = solved < n ? solved : n;

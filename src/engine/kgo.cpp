@@ -345,8 +345,8 @@ void Run_Pile_Analysis(Run_Clock& clock) {
   M.options.PrintPYCurves = 0;
   Save_Input_Load_Cases();       // from here on the load-case slots are working storage
   Save_Input_Subgrade_Moduli();  // and the criteria write the moduli they work with
-  M.run.i_Cases_In_Run =
-      M.options.UseLRFD ? M.i_Number_of_Combinations : M.load_cases.i_Number_of_Load_Cases;
+  M.run.i_Cases_In_Run = M.options.UseLRFD ? M.lrfd_combinations.i_Number_of_Combinations
+                                           : M.load_cases.i_Number_of_Load_Cases;
   M.load_cases.i_Number_of_Load_Cases = M.run.i_Cases_In_Run;
 
   // Its status is tested by the first test of load case 1.
@@ -374,19 +374,19 @@ namespace {
 // earlier run, is not what it solved.
 void Set_Stiffness_Reference_Loads() {
   if (M.options.UseLRFD) {
-    M.Stiffness_Ref_Condition_1 = M.Factored_Shear(1);
-    M.Stiffness_Ref_Condition_2 = M.Factored_Moment(1);
-    M.Stiffness_Ref_Axial = M.Factored_Axial(1);
+    M.analysis_control.Stiffness_Ref_Condition_1 = M.lrfd_combinations.Factored_Shear(1);
+    M.analysis_control.Stiffness_Ref_Condition_2 = M.lrfd_combinations.Factored_Moment(1);
+    M.analysis_control.Stiffness_Ref_Axial = M.lrfd_combinations.Factored_Axial(1);
     return;
   }
   const std::int32_t type = M.load_cases.i_Load_Type(1);
   const bool shear_given = type >= 1 && type <= 3;
   const bool moment_given = type == 1 || type == 4;
-  M.Stiffness_Ref_Condition_1 =
+  M.analysis_control.Stiffness_Ref_Condition_1 =
       shear_given ? M.load_cases.Load_Condition_1(1) : M.case_results.Case_Head_Shear(1);
-  M.Stiffness_Ref_Condition_2 =
+  M.analysis_control.Stiffness_Ref_Condition_2 =
       moment_given ? M.load_cases.Load_Condition_2(1) : M.case_results.Case_Head_Moment(1);
-  M.Stiffness_Ref_Axial = M.load_cases.Axial_Thrust_Load(1);
+  M.analysis_control.Stiffness_Ref_Axial = M.load_cases.Axial_Thrust_Load(1);
 }
 
 }  // namespace
@@ -410,9 +410,9 @@ void Run_Additional_Analyses() {
     M.load_cases.Load_Condition_1(1) = condition_1;
     M.load_cases.Load_Condition_2(1) = condition_2;
     M.load_cases.Axial_Thrust_Load(1) = axial;
-    M.Stiffness_Ref_Condition_1 = condition_1;
-    M.Stiffness_Ref_Condition_2 = condition_2;
-    M.Stiffness_Ref_Axial = axial;
+    M.analysis_control.Stiffness_Ref_Condition_1 = condition_1;
+    M.analysis_control.Stiffness_Ref_Condition_2 = condition_2;
+    M.analysis_control.Stiffness_Ref_Axial = axial;
   }
   M.load_cases.i_Load_Type(1) = load_type_1;
   if (Failed()) return;

@@ -417,7 +417,7 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
   M.head.Tip_Shear_Force = 0.0;
   if (M.options.UseLRFD) {
     M.head.i_Type_BC = 1;
-    M.head.Axial_Load = M.Factored_Axial(lc);
+    M.head.Axial_Load = M.lrfd_combinations.Factored_Axial(lc);
   } else {
     M.head.Axial_Load = M.load_cases.Axial_Thrust_Load(lc);
     M.head.i_Type_BC = M.load_cases.i_Load_Type(lc);
@@ -426,8 +426,8 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
   const double c2 = M.load_cases.Load_Condition_2(lc);
   switch (M.head.i_Type_BC) {
     case 1:
-      M.head.BC_Shear = M.options.UseLRFD ? M.Factored_Shear(lc) : c1;
-      M.head.BC_Moment = M.options.UseLRFD ? M.Factored_Moment(lc) : c2;
+      M.head.BC_Shear = M.options.UseLRFD ? M.lrfd_combinations.Factored_Shear(lc) : c1;
+      M.head.BC_Moment = M.options.UseLRFD ? M.lrfd_combinations.Factored_Moment(lc) : c2;
       break;
     case 2:
       M.head.BC_Shear = c1;

@@ -153,7 +153,8 @@ void Set_Axial_Thrusts_From_Loading() {
 }
 
 void Set_Axial_Thrusts_From_LRFD_Loads() {
-  build_thrust_list(M.i_Number_of_LRFD_Loads, [](std::int32_t t) { return M.LRFD_Axial_Load(t); });
+  build_thrust_list(M.lrfd_loads.i_Number_of_LRFD_Loads,
+                    [](std::int32_t t) { return M.lrfd_loads.LRFD_Axial_Load(t); });
 }
 
 }  // namespace kavro

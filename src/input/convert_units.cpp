@@ -51,7 +51,8 @@ void Convert_Input_Units_USCS() {
     divide_all(M.soil_profile.Unit_Weight, Cubic_Inches_Per_Cubic_Foot);
     scale_all(M.soil_movements.Movement_Depth, 12.0);
     scale_all(M.property_profile.Prop_Depth, 12.0);
-    for (std::int32_t r = 1; r <= M.i_Number_of_PY_Depths; ++r) M.PY_Depth(r) *= 12.0;
+    for (std::int32_t r = 1; r <= M.py_depths.i_Number_of_PY_Depths; ++r)
+      M.py_depths.PY_Depth(r) *= 12.0;
     scale_all(M.group_action.Modifier_Depth, 12.0);
     scale_all(M.user_py.UserPY_Depth, 12.0);
     for (std::int32_t k = 1; k <= Max_Sections; ++k) {
@@ -62,7 +63,7 @@ void Convert_Input_Units_USCS() {
     }
     // LRFD distributed loads are applied in internal units like every other depth; left
     // in feet they would act on the top twelfth of their span.
-    scale_all(M.LRFD_Dist_Depth, 12.0);
+    scale_all(M.lrfd_loads.LRFD_Dist_Depth, 12.0);
   }
   M.run.b_Input_Converted = true;
 }

@@ -113,7 +113,7 @@ void Read_LRFD_Loads() {
     Record_Error(msg::LRFD_Load_Count);
     return;
   }
-  M.i_Number_of_LRFD_Loads = n;
+  M.lrfd_loads.i_Number_of_LRFD_Loads = n;
   for (std::int32_t i = 1; i <= n; ++i) {
     std::int32_t k = 0, type = 0, m = 0;
     double shear = 0.0, moment = 0.0, axial = 0.0;
@@ -148,11 +148,11 @@ void Read_LRFD_Loads() {
       Record_Error(msg::LRFD_Line_Out_Of_Order);
       return;
     }
-    M.i_LRFD_Load_Type(i) = type;
-    M.LRFD_Condition_1(i) = shear;
-    M.LRFD_Condition_2(i) = moment;
-    M.LRFD_Axial_Load(i) = axial;
-    M.i_LRFD_Dist_Points(i) = m;
+    M.lrfd_loads.i_LRFD_Load_Type(i) = type;
+    M.lrfd_loads.LRFD_Condition_1(i) = shear;
+    M.lrfd_loads.LRFD_Condition_2(i) = moment;
+    M.lrfd_loads.LRFD_Axial_Load(i) = axial;
+    M.lrfd_loads.i_LRFD_Dist_Points(i) = m;
     for (std::int32_t j = 1; j <= m; ++j) {
       std::int32_t point = 0;
       double depth = 0.0, load = 0.0;
@@ -169,8 +169,8 @@ void Read_LRFD_Loads() {
         Record_Error(msg::LRFD_Distributed_Point_Order);
         return;
       }
-      M.LRFD_Dist_Depth(j, i) = depth;
-      M.LRFD_Dist_Load(j, i) = load;
+      M.lrfd_loads.LRFD_Dist_Depth(j, i) = depth;
+      M.lrfd_loads.LRFD_Dist_Load(j, i) = load;
     }
   }
 }
@@ -190,7 +190,7 @@ void Read_LRFD_Factors_And_Cases() {
     Record_Error(msg::LRFD_Combination_Count);
     return;
   }
-  M.i_Number_of_Combinations = n;
+  M.lrfd_combinations.i_Number_of_Combinations = n;
   for (std::int32_t i = 1; i <= n; ++i) {
     std::int32_t k = 0;
     double f[13];
@@ -199,21 +199,22 @@ void Read_LRFD_Factors_And_Cases() {
         Input_Data_File.read_values({k, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9],
                                      f[10], f[11], f[12], phi_m, phi_s});
     if (!Read_Ok(s, "LRFD FACTORS AND CASES")) return;
-    for (int t = 1; t <= 13; ++t) M.Load_Factor(t, i) = f[t - 1];
-    M.Phi_Moment(i) = phi_m;
-    M.Phi_Shear(i) = phi_s;
-    if (!Read_Ok(Input_Data_File.read_text(M.Combination_Name(i)), "LRFD FACTORS AND CASES")) {
+    for (int t = 1; t <= 13; ++t) M.lrfd_combinations.Load_Factor(t, i) = f[t - 1];
+    M.lrfd_combinations.Phi_Moment(i) = phi_m;
+    M.lrfd_combinations.Phi_Shear(i) = phi_s;
+    if (!Read_Ok(Input_Data_File.read_text(M.lrfd_combinations.Combination_Name(i)),
+                 "LRFD FACTORS AND CASES")) {
       return;
     }
-    if (M.Phi_Moment(i) <= 0.0) M.Phi_Moment(i) = 0.75;
-    if (M.Phi_Shear(i) <= 0.0) M.Phi_Shear(i) = 0.75;
+    if (M.lrfd_combinations.Phi_Moment(i) <= 0.0) M.lrfd_combinations.Phi_Moment(i) = 0.75;
+    if (M.lrfd_combinations.Phi_Shear(i) <= 0.0) M.lrfd_combinations.Phi_Shear(i) = 0.75;
     Check_LRFD_Combination(i);
   }
 }
 
 void Check_LRFD_Combination(std::int32_t i) {
   double sum = 0.0;
-  for (int t = 1; t <= 13; ++t) sum += M.Load_Factor(t, i);
+  for (int t = 1; t <= 13; ++t) sum += M.lrfd_combinations.Load_Factor(t, i);
   if (sum > 0.0) return;
   block_head(msg::LRFD_Zero_Factors);
   Report_File.line("");

@@ -129,42 +129,42 @@ void Read_Soil_Movements() {
 void Read_Depths_Of_Printed_PY_Curves() {
   const char* section = "DEPTHS OF PRINTED P-Y CURVES";
   for (std::int32_t r = 1; r <= 100; ++r) {
-    for (std::int32_t v = 1; v <= 50; ++v) M.PY_Y_Values(v, r) = 0.0;
-    M.PY_Y_Count(r) = 0;
+    for (std::int32_t v = 1; v <= 50; ++v) M.py_depths.PY_Y_Values(v, r) = 0.0;
+    M.py_depths.PY_Y_Count(r) = 0;
   }
   if (M.options.PrintPYCurves >= 1) {
     Message_File.line("Reading p-y output depths and optional y-values data");
     std::int32_t n = 0;
     if (!Read_Values({n}, section)) return;
     if (!Check_Count(Input_Count::PY_Output_Depths, n, section)) return;
-    M.i_Number_of_PY_Depths = n;
+    M.py_depths.i_Number_of_PY_Depths = n;
     for (std::int32_t r = 1; r <= n; ++r) {
       std::int32_t k = 0;
       double depth = 0.0;
       if (!Read_Values({k, depth}, section)) return;
-      M.PY_Depth(r) = depth;
+      M.py_depths.PY_Depth(r) = depth;
     }
   }
   // Ascending depth; the optional y-values are all clear, so moving a record is moving
   // its depth.
-  const std::int32_t n = M.i_Number_of_PY_Depths;
+  const std::int32_t n = M.py_depths.i_Number_of_PY_Depths;
   for (std::int32_t i = 1; i <= n - 1; ++i) {
     for (std::int32_t j = i + 1; j <= n; ++j) {
-      if (M.PY_Depth(j) < M.PY_Depth(i)) {
-        const double t = M.PY_Depth(i);
-        M.PY_Depth(i) = M.PY_Depth(j);
-        M.PY_Depth(j) = t;
+      if (M.py_depths.PY_Depth(j) < M.py_depths.PY_Depth(i)) {
+        const double t = M.py_depths.PY_Depth(i);
+        M.py_depths.PY_Depth(i) = M.py_depths.PY_Depth(j);
+        M.py_depths.PY_Depth(j) = t;
       }
     }
   }
   // Of a group of depths closer than 1e-6 the first, smallest, remains.
-  for (std::int32_t i = 1; i <= M.i_Number_of_PY_Depths; ++i) {
+  for (std::int32_t i = 1; i <= M.py_depths.i_Number_of_PY_Depths; ++i) {
     std::int32_t j = i + 1;
-    while (j <= M.i_Number_of_PY_Depths) {
-      if (std::fabs(M.PY_Depth(j) - M.PY_Depth(i)) < 1e-6) {
-        for (std::int32_t q = j; q < M.i_Number_of_PY_Depths; ++q)
-          M.PY_Depth(q) = M.PY_Depth(q + 1);
-        --M.i_Number_of_PY_Depths;
+    while (j <= M.py_depths.i_Number_of_PY_Depths) {
+      if (std::fabs(M.py_depths.PY_Depth(j) - M.py_depths.PY_Depth(i)) < 1e-6) {
+        for (std::int32_t q = j; q < M.py_depths.i_Number_of_PY_Depths; ++q)
+          M.py_depths.PY_Depth(q) = M.py_depths.PY_Depth(q + 1);
+        --M.py_depths.i_Number_of_PY_Depths;
       } else {
         ++j;
       }
@@ -176,18 +176,18 @@ void Read_Foundation_Stiffness() {
   const char* section = "FOUNDATION STIFFNESS";
   std::int32_t method = 0, points = 0, distribution = 0;
   if (!Read_Values({method}, section)) return;
-  M.Stiffness_Method = method;
+  M.analysis_control.Stiffness_Method = method;
   if (!Read_Values({points}, section)) return;
   if (!check_analysis_count(Input_Count::Stiffness_Points, points,
                             "Problem:  The number of point for K matrix  = ", false)) {
     return;
   }
-  M.i_Stiffness_Points = points;
+  M.analysis_control.i_Stiffness_Points = points;
   if (!Read_Values({distribution}, section)) return;
-  M.Stiffness_Distribution = distribution;
+  M.analysis_control.Stiffness_Distribution = distribution;
   if (method == 2) {
-    if (!Read_Values({M.Stiffness_Max_Deflection}, section)) return;
-    if (!Read_Values({M.Stiffness_Max_Rotation}, section)) return;
+    if (!Read_Values({M.analysis_control.Stiffness_Max_Deflection}, section)) return;
+    if (!Read_Values({M.analysis_control.Stiffness_Max_Rotation}, section)) return;
   }
 }
 
@@ -196,30 +196,30 @@ void Read_Pile_Pushover_Analysis_Data() {
   const char* section = "PILE PUSHOVER ANALYSIS DATA";
   std::int32_t fixity = 0, method = 0, steps = 0;
   if (!Read_Values({fixity}, section)) return;
-  M.Pushover_Fixity = fixity;
+  M.analysis_control.Pushover_Fixity = fixity;
   if (!Read_Values({method}, section)) return;
-  M.Pushover_Method = method;
+  M.analysis_control.Pushover_Method = method;
   if (!Read_Values({steps}, section)) return;
   if (!check_analysis_count(Input_Count::Pushover_Steps, steps,
                             "Problem:  The number of pushover steps = ", true)) {
     return;
   }
-  M.i_Pushover_Steps = steps;
+  M.analysis_control.i_Pushover_Steps = steps;
   if (method == 0 || method == 1) {
-    if (!Read_Values({M.Pushover_Min_Deflection}, section)) return;
-    if (!Read_Values({M.Pushover_Max_Deflection}, section)) return;
+    if (!Read_Values({M.analysis_control.Pushover_Min_Deflection}, section)) return;
+    if (!Read_Values({M.analysis_control.Pushover_Max_Deflection}, section)) return;
   } else {
     // The results report the range also for a list: a range of an earlier run in the
     // process must not stand in for the one this input does not give.
-    M.Pushover_Min_Deflection = 0.0;
-    M.Pushover_Max_Deflection = 0.0;
+    M.analysis_control.Pushover_Min_Deflection = 0.0;
+    M.analysis_control.Pushover_Max_Deflection = 0.0;
   }
   if (method == 2 && steps >= 1) {
     for (std::int32_t i = 1; i <= steps; ++i) {
-      if (!Read_Values({M.Pushover_Deflections(i)}, section)) return;
+      if (!Read_Values({M.analysis_control.Pushover_Deflections(i)}, section)) return;
     }
   }
-  Read_Values({M.Pushover_Axial_Load}, section);
+  Read_Values({M.analysis_control.Pushover_Axial_Load}, section);
 }
 
 void Read_Pile_Buckling_Analysis_Data() {
@@ -227,15 +227,16 @@ void Read_Pile_Buckling_Analysis_Data() {
   const char* section = "PILE BUCKLING ANALYSIS DATA";
   std::int32_t head = 0, loads = 0;
   if (!Read_Values({head}, section)) return;
-  M.Buckling_Head_Condition = head;
+  M.analysis_control.Buckling_Head_Condition = head;
   if (!Read_Values({loads}, section)) return;
   if (!check_analysis_count(Input_Count::Buckling_Loads, loads,
                             "Problem:  The number of pile buckling steps = ", true)) {
     return;
   }
-  M.i_Buckling_Loads = loads;
-  for (double* v : {&M.Buckling_Shear, &M.Buckling_Moment, &M.Buckling_Slope,
-                    &M.Buckling_Rot_Stiffness, &M.Buckling_Max_Load}) {
+  M.analysis_control.i_Buckling_Loads = loads;
+  for (double* v : {&M.analysis_control.Buckling_Shear, &M.analysis_control.Buckling_Moment,
+                    &M.analysis_control.Buckling_Slope, &M.analysis_control.Buckling_Rot_Stiffness,
+                    &M.analysis_control.Buckling_Max_Load}) {
     if (!Read_Values({*v}, section)) return;
   }
 }

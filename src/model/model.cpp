@@ -25,7 +25,7 @@ void For_Each_Converted_Quantity(F f) {
   f(M.property_profile.Prop_Depth, M.Unconverted_Prop_Depth);
   f(M.group_action.Modifier_Depth, M.Unconverted_Modifier_Depth);
   f(M.user_py.UserPY_Depth, M.Unconverted_UserPY_Depth);
-  f(M.LRFD_Dist_Depth, M.Unconverted_LRFD_Dist_Depth);
+  f(M.lrfd_loads.LRFD_Dist_Depth, M.Unconverted_LRFD_Dist_Depth);
   for (long k = 1; k <= Max_Sections; ++k) {
     Pile_Section& s = M.sections.Pile_Section(k);
     f(s.Section_Length, M.Unconverted_Section_Length(k));
@@ -68,7 +68,7 @@ void Reset_Run_Model() {
     M.b_Convergence_Tolerance_Held = false;
   }
   if (M.b_Buckling_Max_Load_Held) {
-    M.Buckling_Max_Load = M.Held_Buckling_Max_Load;
+    M.analysis_control.Buckling_Max_Load = M.Held_Buckling_Max_Load;
     M.b_Buckling_Max_Load_Held = false;
   }
   if (M.b_Subgrade_k_Held) {
@@ -151,11 +151,11 @@ void Reset_Run_Model() {
 
   // The p-y output depths: a run that asks for p-y curves without giving depths must not
   // reuse an earlier run's depths (already converted to internal units).
-  M.i_Number_of_PY_Depths = 0;
-  M.PY_Depth.clear();
-  M.PY_Y_Count.clear();
-  M.PY_Y_Values.clear();
-  M.PY_Print_Depth.clear();
+  M.py_depths.i_Number_of_PY_Depths = 0;
+  M.py_depths.PY_Depth.clear();
+  M.py_depths.PY_Y_Count.clear();
+  M.py_depths.PY_Y_Values.clear();
+  M.py_depths.PY_Print_Depth.clear();
 }
 
 }  // namespace kavro

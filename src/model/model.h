@@ -956,12 +956,7 @@ struct Held_Input_Records {
 // ---------------------------------------------------------------------------------------
 // All records; each is a plain struct, and the model is their aggregate.
 // ---------------------------------------------------------------------------------------
-struct Model : LRFD_Load_Groups,
-               LRFD_Combinations,
-               PY_Output_Depths,
-               Additional_Analysis_Control,
-               Additional_Analysis_Results,
-               LRFD_Table_Layout,
+struct Model : LRFD_Table_Layout,
                LRFD_Performance_Tables,
                Axial_Thrust_Table,
                Unconverted_Input,
@@ -997,6 +992,11 @@ struct Model : LRFD_Load_Groups,
   Soil_Movement_Profiles soil_movements;
   Tip_Shear_Curve tip_shear;
   Group_Action_Table group_action;
+  LRFD_Load_Groups lrfd_loads;
+  LRFD_Combinations lrfd_combinations;
+  PY_Output_Depths py_depths;
+  Additional_Analysis_Control analysis_control;
+  Additional_Analysis_Results analysis_results;
 };
 
 extern Model M;

@@ -97,7 +97,8 @@ void Write_Title(std::int32_t lc) {
   Report_File.end_line();
   if (M.options.UseLRFD) {
     Report_File.end_line();
-    Report_File.write("(A,I0,A,A)", {"Load Case No. ", lc, ":  ", M.Combination_Name(lc).view()});
+    Report_File.write("(A,I0,A,A)", {"Load Case No. ", lc, ":  ",
+                                     M.lrfd_combinations.Combination_Name(lc).view()});
     Report_File.end_line();
     Report_File.end_line();
   }
@@ -121,9 +122,12 @@ void Write_Pile_Head_Conditions(std::int32_t lc) {
   // batter), whatever a LOADING section gave as the case of the same number.
   const bool lrfd = M.options.UseLRFD;
   const std::int32_t type = lrfd ? 1 : M.load_cases.i_Load_Type(lc);
-  const double c1 = lrfd ? M.Factored_Shear(lc) : M.load_cases.Load_Condition_1(lc);
-  const double c2 = lrfd ? M.Factored_Moment(lc) : M.load_cases.Load_Condition_2(lc);
-  const double ax = lrfd ? M.Factored_Axial(lc) : M.load_cases.Axial_Thrust_Load(lc);
+  const double c1 =
+      lrfd ? M.lrfd_combinations.Factored_Shear(lc) : M.load_cases.Load_Condition_1(lc);
+  const double c2 =
+      lrfd ? M.lrfd_combinations.Factored_Moment(lc) : M.load_cases.Load_Condition_2(lc);
+  const double ax =
+      lrfd ? M.lrfd_combinations.Factored_Axial(lc) : M.load_cases.Axial_Thrust_Load(lc);
   if (!us && !si) {
     // Generic units: no condition lines but the slope note of load type 2.
   } else {

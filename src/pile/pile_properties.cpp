@@ -205,11 +205,11 @@ double fn_Distributed_Load_at_Depth_X(double x, std::int32_t i) {
 double fn_LRFD_Load_at_Node(std::int32_t i, std::int32_t m) {
   double q = 0.0;
   for (std::int32_t k = 1; k <= LRFD_Load_Types; ++k) {
-    const double f = M.Load_Factor(k, m);
+    const double f = M.lrfd_combinations.Load_Factor(k, m);
     // A type without a factor in this combination adds nothing, even where its table
     // holds a value that is not a number.
     if (f == 0.0) continue;
-    q += f * M.Factored_Dist_Load(i, k);
+    q += f * M.lrfd_combinations.Factored_Dist_Load(i, k);
   }
   return q;
 }

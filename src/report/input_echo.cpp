@@ -47,7 +47,7 @@ namespace {
 void write_stiffness_control() {
   Text_File& r = Report_File;
   Write_Section_Heading("Control Data for Pile-head Stiffness Computations");
-  switch (M.Stiffness_Method) {
+  switch (M.analysis_control.Stiffness_Method) {
     case 0:
       r.line("  Computation Method 0 - Use loads from Load Case 1");
       r.end_line();
@@ -59,23 +59,27 @@ void write_stiffness_control() {
     case 2:
       r.line("  Computation Method 2 - Use user-specified maximum pile-head displacements");
       r.end_line();
-      Write_Labelled_Real("  - Maximum pile-head displacement", M.Stiffness_Max_Deflection);
+      Write_Labelled_Real("  - Maximum pile-head displacement",
+                          M.analysis_control.Stiffness_Max_Deflection);
       r.put(" ");
       r.line(M.labels.Label_Length.trimmed());
-      Write_Labelled_Real("  - Maximum pile-head rotation    ", M.Stiffness_Max_Rotation);
+      Write_Labelled_Real("  - Maximum pile-head rotation    ",
+                          M.analysis_control.Stiffness_Max_Rotation);
       r.line(" radians");
       break;
     default:
       break;
   }
-  r.write("(A,T56,'= ',I12)", {"  Number of K-matrix points to generate", M.i_Stiffness_Points});
-  if (M.Stiffness_Distribution == 0) {
+  r.write("(A,T56,'= ',I12)",
+          {"  Number of K-matrix points to generate", M.analysis_control.i_Stiffness_Points});
+  if (M.analysis_control.Stiffness_Distribution == 0) {
     r.write("(A,T56,A)", {"  Point distribution method", "= logarithmic distribution"});
-  } else if (M.Stiffness_Distribution == 1) {
+  } else if (M.analysis_control.Stiffness_Distribution == 1) {
     r.write("(A,T56,A)", {"  Point distribution method", "= arithmetic distribution"});
   }
   r.blank_lines(3);
-  const std::int32_t method = M.Stiffness_Method, distribution = M.Stiffness_Distribution;
+  const std::int32_t method = M.analysis_control.Stiffness_Method,
+                     distribution = M.analysis_control.Stiffness_Distribution;
   Check_Control_Codes(
       msg::Stiffness_Control_Code, "FOUNDATION STIFFNESS",
       "Solution: Correct the control data of the pile-head stiffness matrix in the input data.",
@@ -90,41 +94,46 @@ void write_pushover_control() {
   Text_File& r = Report_File;
   Write_Section_Heading("Control Data for Pushover Analysis");
   constexpr std::string_view kFixity[3] = {"= free head", "= fixed head", "= free and fixed head"};
-  if (M.Pushover_Fixity >= 0 && M.Pushover_Fixity <= 2) {
-    r.write("(A,T56,A)", {"Pile-head fixity condition", kFixity[M.Pushover_Fixity]});
+  if (M.analysis_control.Pushover_Fixity >= 0 && M.analysis_control.Pushover_Fixity <= 2) {
+    r.write("(A,T56,A)",
+            {"Pile-head fixity condition", kFixity[M.analysis_control.Pushover_Fixity]});
   }
-  if (M.Pushover_Method < 2) {
-    r.write("(A,T56,'= ',I12)", {"Number of pushover points to generate", M.i_Pushover_Steps});
-    if (M.Pushover_Method == 0) {
+  if (M.analysis_control.Pushover_Method < 2) {
+    r.write("(A,T56,'= ',I12)",
+            {"Number of pushover points to generate", M.analysis_control.i_Pushover_Steps});
+    if (M.analysis_control.Pushover_Method == 0) {
       r.write("(A,T56,A)", {"Pushover point distribution method", "=  logarithmic"});
       r.end_line();
-    } else if (M.Pushover_Method == 1) {
+    } else if (M.analysis_control.Pushover_Method == 1) {
       r.write("(A,T56,A)", {"Pushover point distribution method", "=   arithmetic"});
       r.end_line();
     }
-    Write_Labelled_Real("Minimum pushover pile-head deflection", M.Pushover_Min_Deflection);
+    Write_Labelled_Real("Minimum pushover pile-head deflection",
+                        M.analysis_control.Pushover_Min_Deflection);
     r.put(" ");
     r.line(M.labels.Label_Length.view());
-    Write_Labelled_Real("Maximum pushover pile-head deflection", M.Pushover_Max_Deflection);
+    Write_Labelled_Real("Maximum pushover pile-head deflection",
+                        M.analysis_control.Pushover_Max_Deflection);
     r.put(" ");
     r.line(M.labels.Label_Length.view());
   } else {
     r.end_line();
     r.write("('  Number of user-defined pushover displacement values = ',I0)",
-            {M.i_Pushover_Steps});
+            {M.analysis_control.i_Pushover_Steps});
     r.end_line();
     r.line("     Point          Displacement");
     r.write("('      No.',T26,A)", {M.labels.Label_Length.trimmed()});
     r.line("  ------------      ------------");
-    const std::int32_t n = Count_Within(M.i_Pushover_Steps, Max_Pushover_Slots);
+    const std::int32_t n = Count_Within(M.analysis_control.i_Pushover_Steps, Max_Pushover_Slots);
     for (std::int32_t i = 1; i <= n; ++i) {
       r.write("(I9,11X)", {i}, false);
-      Write_Real_Value(M.Pushover_Deflections(i), 12);
+      Write_Real_Value(M.analysis_control.Pushover_Deflections(i), 12);
       End_Report_Line();
     }
   }
   r.blank_lines(3);
-  const std::int32_t fixity = M.Pushover_Fixity, method = M.Pushover_Method;
+  const std::int32_t fixity = M.analysis_control.Pushover_Fixity,
+                     method = M.analysis_control.Pushover_Method;
   Check_Control_Codes(
       msg::Pushover_Control_Code, "PILE PUSHOVER ANALYSIS DATA",
       "Solution: Correct the control data of the push-over analysis in the input data.",
@@ -405,7 +414,7 @@ bool check_cycles() {
 
 // An LRFD analysis without combinations has no load case to solve.
 bool check_combinations_given() {
-  if (!M.options.UseLRFD || M.i_Number_of_Combinations >= 1) return true;
+  if (!M.options.UseLRFD || M.lrfd_combinations.i_Number_of_Combinations >= 1) return true;
   for (Text_File* f : {&Message_File, &Report_File}) {
     f->blank_lines(2);
     f->line(msg::No_Combinations.heading);

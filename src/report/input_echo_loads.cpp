@@ -42,14 +42,14 @@ void Write_PY_Output_Depths() {
   Text_File& r = Report_File;
   Write_Section_Heading("Specified Depths for Output of p-y Curves");
 
-  const std::int32_t n = Count_Within(M.i_Number_of_PY_Depths, Max_PY_Depths);
+  const std::int32_t n = Count_Within(M.py_depths.i_Number_of_PY_Depths, Max_PY_Depths);
   M.options.PrintPYCurves = 0;
-  M.i_Number_of_PY_Depths = 0;
+  M.py_depths.i_Number_of_PY_Depths = 0;
   for (std::int32_t i = 1; i <= n; ++i) {
-    const double d = M.PY_Depth(i);
+    const double d = M.py_depths.PY_Depth(i);
     if (d >= M.geometry.Ground_Surface_Depth && d >= 0.0 && d <= M.geometry.Pile_Length) {
-      M.i_Number_of_PY_Depths += 1;
-      M.PY_Depth(M.i_Number_of_PY_Depths) = d;
+      M.py_depths.i_Number_of_PY_Depths += 1;
+      M.py_depths.PY_Depth(M.py_depths.i_Number_of_PY_Depths) = d;
       M.options.PrintPYCurves = 1;
       continue;
     }
@@ -87,16 +87,16 @@ void Write_PY_Output_Depths() {
   }
 
   r.write("('Lateral load-transfer (p-y) curves are computed and output at ',I0,' depths.')",
-          {M.i_Number_of_PY_Depths});
+          {M.py_depths.i_Number_of_PY_Depths});
   r.line("(Note that load-transfer values are computeded at the specified depths and ");
   r.line("may differ from values computed at nodal points )");
   r.blank_lines(2);
   r.line("Depth      Depth Below Pile Head      Depth Below Ground Surface");
   r.write("(' No.',T22,A,T49,A)", {M.labels.Label_Depth.trimmed(), M.labels.Label_Depth.trimmed()});
   r.line("-----      ---------------------      --------------------------");
-  for (std::int32_t i = 1; i <= M.i_Number_of_PY_Depths; ++i) {
-    r.write("(I3,F22.3,F27.3)",
-            {i, M.PY_Depth(i), M.PY_Depth(i) - M.geometry.Ground_Surface_Depth});
+  for (std::int32_t i = 1; i <= M.py_depths.i_Number_of_PY_Depths; ++i) {
+    r.write("(I3,F22.3,F27.3)", {i, M.py_depths.PY_Depth(i),
+                                 M.py_depths.PY_Depth(i) - M.geometry.Ground_Surface_Depth});
   }
   r.end_line();
   // The depth goes into the text first, so it keeps a decimal point in either mode.
@@ -230,7 +230,7 @@ void Write_Buckling_Control_Data() {
   const std::string_view force = M.labels.Label_Force.trimmed();
   const std::string_view moment = M.labels.Label_Moment.trimmed();
   Write_Section_Heading("Control Data for Pile Buckling Analysis");
-  const std::int32_t code = M.Buckling_Head_Condition;
+  const std::int32_t code = M.analysis_control.Buckling_Head_Condition;
   if (code >= 0 && code <= 2) {
     Report_File.line(
         code == 0   ? "Pile-head fixity condition for pile buckling analysis  = shear and moment"
@@ -238,27 +238,27 @@ void Write_Buckling_Control_Data() {
                     : "Pile-head fixity condition for pile buckling analysis  = shear and "
                       "rotational stiffness");
     Report_File.write("(A,I12)", {"Number of axial loads for buckling analysis            = ",
-                                  M.i_Buckling_Loads});
-    buckling_value("Pile-head shear force for buckling analysis            = ", M.Buckling_Shear,
-                   force);
+                                  M.analysis_control.i_Buckling_Loads});
+    buckling_value("Pile-head shear force for buckling analysis            = ",
+                   M.analysis_control.Buckling_Shear, force);
     if (code == 0) {
-      buckling_value("Pile-head moment for buckling analysis                 = ", M.Buckling_Moment,
-                     moment);
+      buckling_value("Pile-head moment for buckling analysis                 = ",
+                     M.analysis_control.Buckling_Moment, moment);
     } else if (code == 1) {
       Report_File.put("Pile-head slope for buckling analysis                  = ");
-      Write_Real_Value(M.Buckling_Slope, 12);
+      Write_Real_Value(M.analysis_control.Buckling_Slope, 12);
       Report_File.line(" radians");
     } else {
       buckling_value("Pile-head rotational stiffness for buckling analysis   = ",
-                     M.Buckling_Rot_Stiffness, moment, "/radian");
+                     M.analysis_control.Buckling_Rot_Stiffness, moment, "/radian");
     }
-    buckling_value("Maximum compression load for buckling analysis         = ", M.Buckling_Max_Load,
-                   force);
+    buckling_value("Maximum compression load for buckling analysis         = ",
+                   M.analysis_control.Buckling_Max_Load, force);
   }
   Report_File.blank_lines(3);
   // The thrusts of the trials step from 0 to the maximum load in count - 1 steps, and the
   // head condition chooses the load type of every trial.
-  const std::int32_t loads = M.i_Buckling_Loads;
+  const std::int32_t loads = M.analysis_control.i_Buckling_Loads;
   Check_Control_Codes(
       msg::Buckling_Control_Data, "PILE BUCKLING ANALYSIS DATA",
       "Solution: Correct the control data of the pile buckling analysis in the input data.",

@@ -37,36 +37,39 @@ void dashes(std::int32_t n) {
 void write_load_groups(bool us, std::int32_t n) {
   Text_File& r = Report_File;
   Write_Section_Heading("Unfactored Loading Groups for LRFD Analysis");
-  r.write("('Number of Loading Groups = ',I0)", {M.i_Number_of_LRFD_Loads});
+  r.write("('Number of Loading Groups = ',I0)", {M.lrfd_loads.i_Number_of_LRFD_Loads});
   r.end_line();
   r.line("Load           Load        Horiz. Force    Moment      Axial Force   Number of  ");
   r.line(us ? "Group          Type            lbs         in-lbs          lbs       Dist. Lds. "
             : "Group          Type            kN           kN-m           kN        Dist. Lds. ");
   r.line("-----  -----------------  ------------  ------------  ------------  ------------");
   for (std::int32_t i = 1; i <= n; ++i) {
-    const std::int32_t t = M.i_LRFD_Load_Type(i);
+    const std::int32_t t = M.lrfd_loads.i_LRFD_Load_Type(i);
     const std::string_view label = (t >= 1 && t <= LRFD_Load_Types) ? kLoadLabel[t - 1] : "";
     r.write("(I4,4X,A16,3F14.2,I9)",
-            {i, FString<16>(label).view(), M.LRFD_Condition_1(i), M.LRFD_Condition_2(i),
-             M.LRFD_Axial_Load(i), M.i_LRFD_Dist_Points(i)});
+            {i, FString<16>(label).view(), M.lrfd_loads.LRFD_Condition_1(i),
+             M.lrfd_loads.LRFD_Condition_2(i), M.lrfd_loads.LRFD_Axial_Load(i),
+             M.lrfd_loads.i_LRFD_Dist_Points(i)});
   }
 }
 
 void write_distributed_points(bool us, std::int32_t n) {
   Text_File& r = Report_File;
   for (std::int32_t i = 1; i <= n; ++i) {
-    const std::int32_t points = Count_Within(M.i_LRFD_Dist_Points(i), Max_LRFD_Dist_Points);
+    const std::int32_t points =
+        Count_Within(M.lrfd_loads.i_LRFD_Dist_Points(i), Max_LRFD_Dist_Points);
     if (points < 1) continue;
     r.blank_lines(2);
     r.write("('Number of Distributed Loading Points Input for Load Group ',I0,' = ',I0)",
-            {i, M.i_LRFD_Dist_Points(i)});
+            {i, M.lrfd_loads.i_LRFD_Dist_Points(i)});
     r.end_line();
     r.line("Point           Depth          Distributed Load");
     r.line(us ? "                  ft               lb/inch   "
               : "                  m                kN/m      ");
     r.line("-----     ----------------     ----------------");
     for (std::int32_t j = 1; j <= points; ++j) {
-      r.write("(I4,2F21.2)", {j, M.LRFD_Dist_Depth(j, i), M.LRFD_Dist_Load(j, i)});
+      r.write("(I4,2F21.2)",
+              {j, M.lrfd_loads.LRFD_Dist_Depth(j, i), M.lrfd_loads.LRFD_Dist_Load(j, i)});
     }
   }
 }
@@ -77,7 +80,8 @@ void write_type_totals(bool us) {
   r.line("Totals of Unfactored Loads by Load Type for LRFD Analyses:");
   r.line("----------------------------------------------------------");
   r.end_line();
-  r.write("('Number of Defined Unfactored Load Cases = ',I0)", {M.i_Number_of_LRFD_Loads});
+  r.write("('Number of Defined Unfactored Load Cases = ',I0)",
+          {M.lrfd_loads.i_Number_of_LRFD_Loads});
   r.end_line();
   r.line("This table presents the sum of unfactored pile-head loads for each load type.");
   r.end_line();
@@ -86,8 +90,10 @@ void write_type_totals(bool us) {
             : "      Type              kN           kN-M           kN           Loads   ");
   r.line("-----------------  ------------  ------------  ------------  ------------");
   for (std::int32_t t = 1; t <= LRFD_Load_Types; ++t) {
-    r.write("(A,3F14.2,I10)", {kTotalLabel[t - 1], M.LRFD_Type_Shear(t), M.LRFD_Type_Moment(t),
-                               M.LRFD_Type_Axial(t), M.i_LRFD_Type_Loads(t)});
+    r.write("(A,3F14.2,I10)",
+            {kTotalLabel[t - 1], M.lrfd_combinations.LRFD_Type_Shear(t),
+             M.lrfd_combinations.LRFD_Type_Moment(t), M.lrfd_combinations.LRFD_Type_Axial(t),
+             M.lrfd_combinations.i_LRFD_Type_Loads(t)});
   }
   r.blank_lines(3);
 }
@@ -99,7 +105,8 @@ void write_factors(bool wide, std::int32_t m) {
   r.line("     Load and Resistance Factors by Load Combinations for LRFD Analyses      ");
   dashes(77);
   r.end_line();
-  r.write("('Number of Factored Load Combinations = ',I0)", {M.i_Number_of_Combinations});
+  r.write("('Number of Factored Load Combinations = ',I0)",
+          {M.lrfd_combinations.i_Number_of_Combinations});
   r.end_line();
   if (!wide) return;
   r.line("Summary of Load and Resistance Factors:");
@@ -114,14 +121,15 @@ void write_factors(bool wide, std::int32_t m) {
   for (std::int32_t k = 1; k <= m; ++k) {
     r.write("(I3,1X)", {k}, false);
     for (std::int32_t t = 1; t <= LRFD_Load_Types; ++t) {
-      const double f = M.Load_Factor(t, k);
+      const double f = M.lrfd_combinations.Load_Factor(t, k);
       if (f > 0.0) {
         r.write("(F7.2)", {f}, false);
       } else {
         r.put("    -- ");
       }
     }
-    r.write("(2F7.2,3X,A)", {M.Phi_Moment(k), M.Phi_Shear(k), M.Combination_Name(k).view()});
+    r.write("(2F7.2,3X,A)", {M.lrfd_combinations.Phi_Moment(k), M.lrfd_combinations.Phi_Shear(k),
+                             M.lrfd_combinations.Combination_Name(k).view()});
   }
 }
 
@@ -132,18 +140,20 @@ void write_combination(bool us, std::int32_t k) {
   r.write("('Factored Load Combination No. ',I0)", {k});
   r.line("---------------------------------");
   r.end_line();
-  r.write("('Load Combination Name = ',A)", {M.Combination_Name(k).view()});
+  r.write("('Load Combination Name = ',A)", {M.lrfd_combinations.Combination_Name(k).view()});
   r.end_line();
   // The reader replaces a factor of 0 or less by 0.75; the report shows the same.
-  const double phi_m = M.Phi_Moment(k) > 0.0 ? M.Phi_Moment(k) : 0.75;
-  const double phi_v = M.Phi_Shear(k) > 0.0 ? M.Phi_Shear(k) : 0.75;
+  const double phi_m =
+      M.lrfd_combinations.Phi_Moment(k) > 0.0 ? M.lrfd_combinations.Phi_Moment(k) : 0.75;
+  const double phi_v =
+      M.lrfd_combinations.Phi_Shear(k) > 0.0 ? M.lrfd_combinations.Phi_Shear(k) : 0.75;
   r.write("('Structural Resistance Factor for Flexure = ',F5.3)", {phi_m});
   r.write("('Structural Resistance Factor for Shear   = ',F5.3)", {phi_v});
   r.end_line();
 
   r.put("Factored Load = ");
   for (std::int32_t t = 1; t <= LRFD_Load_Types; ++t) {
-    const double f = M.Load_Factor(t, k);
+    const double f = M.lrfd_combinations.Load_Factor(t, k);
     if (!(f > 0.0)) continue;
     if (t != 1) r.put(" +");
     r.write("(F5.2,A)", {f, kTermCode[t - 1]}, false);
@@ -152,11 +162,11 @@ void write_combination(bool us, std::int32_t k) {
   r.end_line();
 
   r.write("('Factored Horizontal Force = ',F24.2,A)",
-          {M.Factored_Horizontal_Force(k), us ? " lbs" : " kN"});
+          {M.lrfd_combinations.Factored_Horizontal_Force(k), us ? " lbs" : " kN"});
   r.write("('Factored Vertical Force   = ',F24.2,A)",
-          {M.Factored_Vertical_Force(k), us ? " lbs" : " kN"});
+          {M.lrfd_combinations.Factored_Vertical_Force(k), us ? " lbs" : " kN"});
   r.write("('Factored Moment           = ',F24.2,A)",
-          {M.Factored_Moment(k), us ? " in-lbs" : " kN-m"});
+          {M.lrfd_combinations.Factored_Moment(k), us ? " in-lbs" : " kN-m"});
   r.end_line();
 }
 
@@ -191,8 +201,10 @@ void write_factored_totals(bool wide, std::int32_t m) {
         "----------------   ----------------   ----------------   ----------------   "
         "--------------------------------------------------------------");
     for (std::int32_t k = 1; k <= m; ++k) {
-      r.write("(I9,7X,3F19.2,3X,A)", {k, M.Factored_Horizontal_Force(k), M.Factored_Moment(k),
-                                      M.Factored_Vertical_Force(k), M.Combination_Name(k).view()});
+      r.write("(I9,7X,3F19.2,3X,A)", {k, M.lrfd_combinations.Factored_Horizontal_Force(k),
+                                      M.lrfd_combinations.Factored_Moment(k),
+                                      M.lrfd_combinations.Factored_Vertical_Force(k),
+                                      M.lrfd_combinations.Combination_Name(k).view()});
     }
   } else {
     r.line("      Load             Factored           Factored           Factored    ");
@@ -204,8 +216,9 @@ void write_factored_totals(bool wide, std::int32_t m) {
     }
     r.line("----------------   ----------------   ----------------   ----------------");
     for (std::int32_t k = 1; k <= m; ++k) {
-      r.write("(I9,7X,3F19.2)", {k, M.Factored_Horizontal_Force(k), M.Factored_Moment(k),
-                                 M.Factored_Vertical_Force(k)});
+      r.write("(I9,7X,3F19.2)", {k, M.lrfd_combinations.Factored_Horizontal_Force(k),
+                                 M.lrfd_combinations.Factored_Moment(k),
+                                 M.lrfd_combinations.Factored_Vertical_Force(k)});
     }
   }
 }
@@ -243,8 +256,10 @@ void write_batter_table(std::int32_t m) {
       "----------------   ----------------   ----------------   ----------------   "
       "--------------------------------------------------------------");
   for (std::int32_t k = 1; k <= m; ++k) {
-    r.write("(I9,7X,3F19.2,A)", {k, M.Factored_Shear(k), M.Factored_Moment(k), M.Factored_Axial(k),
-                                 M.Combination_Name(k).view()});
+    r.write(
+        "(I9,7X,3F19.2,A)",
+        {k, M.lrfd_combinations.Factored_Shear(k), M.lrfd_combinations.Factored_Moment(k),
+         M.lrfd_combinations.Factored_Axial(k), M.lrfd_combinations.Combination_Name(k).view()});
   }
 }
 
@@ -268,8 +283,9 @@ void write_thrust_list() {
 void Write_LRFD_Factored_Loads() {
   const bool us = M.options.IUNITS == USCS;
   const bool wide = !M.options.PrintNarrowReport;
-  const std::int32_t n = Count_Within(M.i_Number_of_LRFD_Loads, Max_LRFD_Loads);
-  const std::int32_t m = Count_Within(M.i_Number_of_Combinations, Max_Combinations);
+  const std::int32_t n = Count_Within(M.lrfd_loads.i_Number_of_LRFD_Loads, Max_LRFD_Loads);
+  const std::int32_t m =
+      Count_Within(M.lrfd_combinations.i_Number_of_Combinations, Max_Combinations);
   write_load_groups(us, n);
   write_distributed_points(us, n);
   write_type_totals(us);

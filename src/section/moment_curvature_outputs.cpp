@@ -406,11 +406,11 @@ namespace {
 // the first of several; 0 when none is (a list of input curves or input thrusts).
 std::int32_t Case_Of_Thrust(std::int32_t k) {
   if (M.options.UseLRFD) {
-    const std::int32_t m = M.i_Number_of_Combinations < Max_Combinations
-                               ? M.i_Number_of_Combinations
+    const std::int32_t m = M.lrfd_combinations.i_Number_of_Combinations < Max_Combinations
+                               ? M.lrfd_combinations.i_Number_of_Combinations
                                : static_cast<std::int32_t>(Max_Combinations);
     for (std::int32_t c = 1; c <= m; ++c) {
-      if (M.i_LRFD_Thrust_Index(c) == k) return c;
+      if (M.lrfd_combinations.i_LRFD_Thrust_Index(c) == k) return c;
     }
     return 0;
   }

@@ -225,7 +225,7 @@ void Compute_PY_API_Sand(std::int32_t L) {
       Report_File.line("surface is used when computing the p-y curve. ");
     }
 
-    Write_PY_Line_7(M.PY_Depth(pt.i),
+    Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
                     us ? "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. "
                        : "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. ",
                     pt.i);

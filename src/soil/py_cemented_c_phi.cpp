@@ -401,7 +401,7 @@ void Compute_PY_Cemented_C_Phi_Soil(std::int32_t L) {
     }
 
     Write_Cem_Block(c, pmult, ymult);
-    Write_PY_Line_7(M.PY_Depth(pt.i),
+    Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
                     us ? "Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. "
                        : "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. ",
                     pt.i);

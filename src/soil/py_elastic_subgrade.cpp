@@ -56,7 +56,7 @@ void Compute_PY_Elastic_Subgrade(std::int32_t L) {
     Write_PY_Block_Real("y-multiplier", "F12.5", ymult);
 
     Write_PY_Line_7(
-        M.PY_Depth(pt.i),
+        M.py_depths.PY_Depth(pt.i),
         us ? "Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on curve no. "
            : "Line 7:  elastic subgrade p-y curve depth (m), no. p-y points on curve no. ",
         pt.i);

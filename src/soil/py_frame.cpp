@@ -32,7 +32,7 @@ PY_Point fn_PY_Point(std::int32_t i) {
   PY_Point pt;
   pt.i = i;
   pt.x = M.nodes.Node_X(i);
-  pt.z = fn_PY_Print_Mode() ? M.PY_Print_Depth(i) : M.nodes.Node_Z(i);
+  pt.z = fn_PY_Print_Mode() ? M.py_depths.PY_Print_Depth(i) : M.nodes.Node_Z(i);
   pt.zg = pt.z - M.geometry.Ground_Surface_Depth;
   return pt;
 }

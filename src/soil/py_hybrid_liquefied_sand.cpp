@@ -333,7 +333,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
       }
     }
 
-    Write_PY_Line_7(M.PY_Depth(pt.i),
+    Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
                     "Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points on "
                     "p-y curve no. ",
                     pt.i);

@@ -137,7 +137,7 @@ void Compute_PY_Liquefied_Sand(std::int32_t L) {
       Report_File.line("6.0 meters recommended by Rollins, et al. (2005)");
     }
 
-    Write_PY_Line_7(M.PY_Depth(pt.i),
+    Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
                     "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ",
                     pt.i);
     double y[17];

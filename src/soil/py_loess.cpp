@@ -93,7 +93,7 @@ void Compute_PY_Loess(std::int32_t L) {
                         std::trunc(M.options.Number_of_Cycles), "cycles");
     Write_PY_Block_Multipliers(pmult, ymult);
 
-    Write_PY_Line_7(M.PY_Depth(pt.i),
+    Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
                     us ? "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. "
                        : "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. ",
                     pt.i);

@@ -362,7 +362,7 @@ void Compute_PY_Massive_Rock(std::int32_t L) {
                            "computations."
                          : "Computation Option 1: Rock mass modulus value computed internally.");
 
-    Write_PY_Line_7(M.PY_Depth(pt.i),
+    Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
                     us ? "Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. "
                        : "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. ",
                     pt.i);

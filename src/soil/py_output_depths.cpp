@@ -29,8 +29,8 @@ void Report_Depth_Above_Ground(std::int32_t k) {
     f->end_line();
     f->write("(A,I0)",
              {"p-y curves cannot be generated at depth number ", static_cast<long long>(k)});
-    f->write("(A,F0.3,1X,A)", {"The specified depth for the generated p-y curve is ", M.PY_Depth(k),
-                               M.labels.Label_Length.view()});
+    f->write("(A,F0.3,1X,A)", {"The specified depth for the generated p-y curve is ",
+                               M.py_depths.PY_Depth(k), M.labels.Label_Length.view()});
     f->line("This depth is above the ground surface for this soil profile.");
     f->end_line();
     f->write("(A,F0.3,1X,A,A)",
@@ -39,13 +39,13 @@ void Report_Depth_Above_Ground(std::int32_t k) {
     f->end_line();
   }
   Plot_File.write("(ES15.7,I5,T105,A)",
-                  {M.PY_Depth(k), 0, "Line 7:  p-y curve depth, no. p-y points"});
+                  {M.py_depths.PY_Depth(k), 0, "Line 7:  p-y curve depth, no. p-y points"});
 }
 
 }  // namespace
 
 void Compute_PY_At_Output_Depths() {
-  const std::int32_t n = M.i_Number_of_PY_Depths;
+  const std::int32_t n = M.py_depths.i_Number_of_PY_Depths;
   Plot_File.write("(I5,T105,A)",
                   {static_cast<long long>(n), "Line 6 : number of output p-y curves"});
   Message_File.end_line();
@@ -53,13 +53,13 @@ void Compute_PY_At_Output_Depths() {
   Write_Section_Heading("p-y Curves Reported for Specified Depths");
 
   for (std::int32_t k = 1; k <= n; ++k) {
-    if (M.geometry.Ground_Surface_Depth > M.PY_Depth(k)) {
+    if (M.geometry.Ground_Surface_Depth > M.py_depths.PY_Depth(k)) {
       Report_Depth_Above_Ground(k);
       Rebuild_Pile_Nodes();
       return;
     }
-    M.nodes.Node_X(k) = M.PY_Depth(k);
-    M.PY_Print_Depth(k) = M.PY_Depth(k);
+    M.nodes.Node_X(k) = M.py_depths.PY_Depth(k);
+    M.py_depths.PY_Print_Depth(k) = M.py_depths.PY_Depth(k);
   }
 
   Assign_PY_Output_Depths_To_Layers(n);

@@ -117,7 +117,7 @@ void Compute_PY_Piedmont_Residual(std::int32_t L) {
     Write_PY_Block_Multipliers(pmult, ymult);
 
     Write_PY_Line_7(
-        M.PY_Depth(pt.i),
+        M.py_depths.PY_Depth(pt.i),
         us ? "Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. "
            : "Line 7:  Piedmont residual p-y curve depth (m), no. p-y points on curve no. ",
         pt.i);

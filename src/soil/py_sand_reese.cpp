@@ -359,7 +359,7 @@ void Compute_PY_Sand_Reese(std::int32_t L) {
     // The resistance at yk serves the printed curve only.
     if (pt.zg > 0.0 && c.kz != 0.0) c.pk = c.Cy * std::pow(c.yk, 1.0 / c.n);
     Write_Sand_Block(L, pt, H, b, gamma, phi_degrees, k, w, Pst, Psd, Ps, A, B, c, pmult, ymult);
-    Write_PY_Line_7(M.PY_Depth(pt.i),
+    Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
                     us ? "Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. "
                        : "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. ",
                     pt.i);

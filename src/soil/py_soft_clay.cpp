@@ -170,7 +170,7 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
       Write_PY_Block_Real("Number of cycles of loading", "F12.0",
                           std::trunc(M.options.Number_of_Cycles), "cycles");
     }
-    Write_PY_Line_7(M.PY_Depth(pt.i),
+    Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
                     us ? "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. "
                        : "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. ",
                     pt.i);

@@ -155,7 +155,7 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
       Write_PY_Block_Integer("Number of cycles of loading", "I12",
                              Truncated_Count(M.options.Number_of_Cycles));
     }
-    Write_PY_Line_7(M.PY_Depth(pt.i),
+    Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
                     us ? "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. "
                        : "Line 7:  API soft clay p-y curve depth (m), no. points on p-y curve no. ",
                     pt.i);

@@ -207,7 +207,7 @@ void Compute_PY_Stiff_Clay_Without_Free_Water(std::int32_t L) {
         Write_PY_Block_Real("y-multiplier", "F12.5", v.ymult);
         if (cyclic) Write_PY_Block_Real("Number of cycles of loading ", "F12.0", N, "cycles");
 
-        Write_PY_Line_7(M.PY_Depth(pt.i),
+        Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
                         us ? "Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y "
                              "points on curve no. "
                            : "Line 7:  Stiff clay w/o free water p-y curve depth (m), no. p-y "

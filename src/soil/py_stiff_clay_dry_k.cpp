@@ -103,7 +103,7 @@ void Compute_PY_Stiff_Clay_Without_Free_Water_With_K(std::int32_t L) {
         if (cyclic) Write_PY_Block_Real("Number of Cycles of Loading", "F12.0", N, "cycles");
 
         Write_PY_Line_7(
-            M.PY_Depth(pt.i),
+            M.py_depths.PY_Depth(pt.i),
             us ? "Line 7:  Stiff clay w/o free water with k p-y curve depth (in), no. p-y "
                  "points on curve no. "
                : "Line 7:  Stiff clay w/o free water with k p-y curve depth (m), no. p-y "

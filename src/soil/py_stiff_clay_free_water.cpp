@@ -222,7 +222,7 @@ void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
     }
 
     Write_PY_Table_Header(M.options.IUNITS);
-    Write_PY_Line_7(M.PY_Depth(pt.i),
+    Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
                     us ? "Line 7:  Stiff clay with free water p-y curve depth (in), no. p-y points "
                          "on curve no. "
                        : "Line 7:  Stiff clay with free water p-y curve depth (m), no. p-y points "

@@ -117,7 +117,7 @@ void Compute_PY_User_Input_Curves(std::int32_t L) {
     Write_PY_Block_Real("p-multiplier                ", "F12.3", pmult);
     Write_PY_Block_Real("y-multiplier                ", "F12.3", ymult);
 
-    Write_PY_Line_7(M.PY_Depth(pt.i),
+    Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
                     us ? "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. "
                        : "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. ",
                     pt.i);

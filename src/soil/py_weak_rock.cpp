@@ -230,7 +230,7 @@ void Compute_PY_Weak_Rock(std::int32_t L) {
     Write_PY_Block_Real("Pu", "F12.3", pur, line_load);
     Write_PY_Block_Multipliers(pmult, ymult);
 
-    Write_PY_Line_7(M.PY_Depth(pt.i),
+    Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
                     us ? "Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. "
                        : "Line 7:  Weak rock p-y curve depth (m), no. p-y points on curve no. ",
                     pt.i);

@@ -61,23 +61,23 @@ class Analyses_Run : public loop_test::Load_Case_Run {
   void Stiffness(std::int32_t method, std::int32_t points, std::int32_t distribution,
                  double max_y = 0.0, double max_rotation = 0.0) {
     M.options.ComputeKmatrix = true;
-    M.Stiffness_Method = method;
-    M.i_Stiffness_Points = points;
-    M.Stiffness_Distribution = distribution;
-    M.Stiffness_Max_Deflection = max_y;
-    M.Stiffness_Max_Rotation = max_rotation;
+    M.analysis_control.Stiffness_Method = method;
+    M.analysis_control.i_Stiffness_Points = points;
+    M.analysis_control.Stiffness_Distribution = distribution;
+    M.analysis_control.Stiffness_Max_Deflection = max_y;
+    M.analysis_control.Stiffness_Max_Rotation = max_rotation;
   }
 
   // Push-over control data with a range of deflections (methods 0 and 1).
   void Pushover(std::int32_t fixity, std::int32_t method, std::int32_t steps, double y_min,
                 double y_max, double axial = 0.0) {
     M.options.ComputePushover = true;
-    M.Pushover_Fixity = fixity;
-    M.Pushover_Method = method;
-    M.i_Pushover_Steps = steps;
-    M.Pushover_Min_Deflection = y_min;
-    M.Pushover_Max_Deflection = y_max;
-    M.Pushover_Axial_Load = axial;
+    M.analysis_control.Pushover_Fixity = fixity;
+    M.analysis_control.Pushover_Method = method;
+    M.analysis_control.i_Pushover_Steps = steps;
+    M.analysis_control.Pushover_Min_Deflection = y_min;
+    M.analysis_control.Pushover_Max_Deflection = y_max;
+    M.analysis_control.Pushover_Axial_Load = axial;
   }
 };
 

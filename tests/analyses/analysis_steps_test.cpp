@@ -67,21 +67,21 @@ class Stiffness_Steps : public ::testing::TestWithParam<Stiffness_Case> {
 TEST_P(Stiffness_Steps, FollowTheMethodAndTheSpacing) {
   const Stiffness_Case& c = GetParam();
   M.options.IUNITS = c.units;
-  M.Stiffness_Method = c.method;
-  M.i_Stiffness_Points = c.points;
-  M.Stiffness_Distribution = c.distribution;
-  M.Stiffness_Ref_Condition_1 = c.case_1_shear;
-  M.Stiffness_Ref_Condition_2 = c.case_1_moment;
-  M.Stiffness_Ref_Axial = 25000.0;
+  M.analysis_control.Stiffness_Method = c.method;
+  M.analysis_control.i_Stiffness_Points = c.points;
+  M.analysis_control.Stiffness_Distribution = c.distribution;
+  M.analysis_control.Stiffness_Ref_Condition_1 = c.case_1_shear;
+  M.analysis_control.Stiffness_Ref_Condition_2 = c.case_1_moment;
+  M.analysis_control.Stiffness_Ref_Axial = 25000.0;
   M.case_results.Case_Top_Y(1) = c.method == 1 ? c.full_y : 99.0;
   M.case_results.Case_Top_Rotation(1) = c.method == 1 ? c.full_rotation : 99.0;
-  M.Stiffness_Max_Deflection = c.method == 2 ? c.full_y : 99.0;
-  M.Stiffness_Max_Rotation = c.method == 2 ? c.full_rotation : 99.0;
+  M.analysis_control.Stiffness_Max_Deflection = c.method == 2 ? c.full_y : 99.0;
+  M.analysis_control.Stiffness_Max_Rotation = c.method == 2 ? c.full_rotation : 99.0;
   Set_Stiffness_Matrix_Steps();
   Expect_Steps(Steps(2 * c.points), c.steps);
   for (std::int32_t s = 1; s <= 2 * c.points; ++s)
     EXPECT_EQ(M.load_cases.Axial_Thrust_Load(s), 25000.0);
-  EXPECT_EQ(M.Stiffness_Ref_Condition_1, c.replaced_shear);
+  EXPECT_EQ(M.analysis_control.Stiffness_Ref_Condition_1, c.replaced_shear);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,12 +215,13 @@ class Pushover_Steps : public ::testing::TestWithParam<Pushover_Case> {
 
 TEST_P(Pushover_Steps, FollowTheFixityAndTheSpacing) {
   const Pushover_Case& c = GetParam();
-  M.Pushover_Fixity = c.fixity;
-  M.Pushover_Method = c.method;
-  M.i_Pushover_Steps = c.steps;
-  M.Pushover_Min_Deflection = c.y_min;
-  M.Pushover_Max_Deflection = c.y_max;
-  for (std::size_t i = 0; i < c.user.size(); ++i) M.Pushover_Deflections(i + 1) = c.user[i];
+  M.analysis_control.Pushover_Fixity = c.fixity;
+  M.analysis_control.Pushover_Method = c.method;
+  M.analysis_control.i_Pushover_Steps = c.steps;
+  M.analysis_control.Pushover_Min_Deflection = c.y_min;
+  M.analysis_control.Pushover_Max_Deflection = c.y_max;
+  for (std::size_t i = 0; i < c.user.size(); ++i)
+    M.analysis_control.Pushover_Deflections(i + 1) = c.user[i];
   const std::int32_t count = Set_Pushover_Steps();
   EXPECT_EQ(count, static_cast<std::int32_t>(c.expected.size()));
   Expect_Steps(Steps(count), c.expected);

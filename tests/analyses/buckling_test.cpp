@@ -39,13 +39,13 @@ class Buckling : public Analyses_Run {
  protected:
   void Control(std::int32_t condition, std::int32_t trials, double V, double second, double Pmax) {
     M.options.ComputePileBuckling = true;
-    M.Buckling_Head_Condition = condition;
-    M.i_Buckling_Loads = trials;
-    M.Buckling_Shear = V;
-    M.Buckling_Moment = condition == 0 ? second : 0.0;
-    M.Buckling_Slope = condition == 1 ? second : 0.0;
-    M.Buckling_Rot_Stiffness = condition == 2 ? second : 0.0;
-    M.Buckling_Max_Load = Pmax;
+    M.analysis_control.Buckling_Head_Condition = condition;
+    M.analysis_control.i_Buckling_Loads = trials;
+    M.analysis_control.Buckling_Shear = V;
+    M.analysis_control.Buckling_Moment = condition == 0 ? second : 0.0;
+    M.analysis_control.Buckling_Slope = condition == 1 ? second : 0.0;
+    M.analysis_control.Buckling_Rot_Stiffness = condition == 2 ? second : 0.0;
+    M.analysis_control.Buckling_Max_Load = Pmax;
   }
   // The analysis by itself, on the pile and soil of the fixture.
   void Analyse() {
@@ -55,13 +55,13 @@ class Buckling : public Analyses_Run {
   }
   // Trials set by hand, then the results written from them.
   void Write_Trials(const std::vector<std::vector<double>>& trials) {
-    M.i_Buckling_Points = static_cast<std::int32_t>(trials.size());
-    for (std::int32_t p = 1; p <= M.i_Buckling_Points; ++p) {
+    M.analysis_results.i_Buckling_Points = static_cast<std::int32_t>(trials.size());
+    for (std::int32_t p = 1; p <= M.analysis_results.i_Buckling_Points; ++p) {
       const std::vector<double>& t = trials[p - 1];
-      M.Buckling_Thrust(p) = t[0];
-      M.Buckling_Top_Y(p) = t[1];
-      M.Buckling_Max_Moment(p) = t.size() > 2 ? t[2] : 0.0;
-      M.Buckling_Max_Shear(p) = t.size() > 3 ? t[3] : 0.0;
+      M.analysis_results.Buckling_Thrust(p) = t[0];
+      M.analysis_results.Buckling_Top_Y(p) = t[1];
+      M.analysis_results.Buckling_Max_Moment(p) = t.size() > 2 ? t[2] : 0.0;
+      M.analysis_results.Buckling_Max_Shear(p) = t.size() > 3 ? t[3] : 0.0;
     }
     Open();
     Write_Buckling_Results();
@@ -85,15 +85,15 @@ TEST_F(Buckling, LongFreeHeadPileBucklesAtTheClosedFormLoad) {
   Control(0, 11, 10000.0, 0.0, Pmax);
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  ASSERT_EQ(M.i_Buckling_Points, 11);
+  ASSERT_EQ(M.analysis_results.i_Buckling_Points, 11);
   EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 1);
   for (std::int32_t p = 1; p <= 11; ++p) {
-    EXPECT_NEAR(M.Buckling_Thrust(p), (p - 1) * 0.1 * Pmax, 1e-9 * Pmax);
+    EXPECT_NEAR(M.analysis_results.Buckling_Thrust(p), (p - 1) * 0.1 * Pmax, 1e-9 * Pmax);
   }
-  EXPECT_EQ(M.Buckling_Thrust(11), Pmax);
-  EXPECT_LT(Rel(M.Buckling_Top_Y(1), 2.0 * 10000.0 * Beta() / kSpring), 3e-3);
-  EXPECT_LT(Rel(1.0 / M.Buckling_Fit_A, Pcr), 0.03);
-  EXPECT_EQ(M.Buckling_Capacity, Pmax);
+  EXPECT_EQ(M.analysis_results.Buckling_Thrust(11), Pmax);
+  EXPECT_LT(Rel(M.analysis_results.Buckling_Top_Y(1), 2.0 * 10000.0 * Beta() / kSpring), 3e-3);
+  EXPECT_LT(Rel(1.0 / M.analysis_results.Buckling_Fit_A, Pcr), 0.03);
+  EXPECT_EQ(M.analysis_results.Buckling_Capacity, Pmax);
   EXPECT_TRUE(Reports(kStructural_1));
   EXPECT_TRUE(Reports(kPeak_1));
   EXPECT_FALSE(Reports("Maximum moment is "));  // an elastic section
@@ -112,7 +112,7 @@ TEST_F(Buckling, LongFreeHeadPileBucklesAtTheClosedFormLoad) {
   ASSERT_EQ(line_17a.size(), 1u);
   EXPECT_EQ(line_17a[0][0], 11.0);
   EXPECT_EQ(line_17a[0][1], Pmax);
-  EXPECT_LT(Rel(line_17a[0][2], M.Buckling_Fit_A), 1e-7);
+  EXPECT_LT(Rel(line_17a[0][2], M.analysis_results.Buckling_Fit_A), 1e-7);
   EXPECT_EQ(Count_Starting(messages, "Computing lateral response of pile buckling trial "), 11u);
 }
 
@@ -124,23 +124,23 @@ TEST_F(Buckling, ASignChangeBeyondTheBucklingLoadEndsTheFit) {
   Control(0, 11, 10000.0, 0.0, std::round(1.5 * Pcr));
   Analyse();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  ASSERT_GT(M.i_Buckling_Points, 7);
-  EXPECT_GT(M.Buckling_Top_Y(7), 0.0);
-  EXPECT_LT(M.Buckling_Top_Y(8), 0.0);
+  ASSERT_GT(M.analysis_results.i_Buckling_Points, 7);
+  EXPECT_GT(M.analysis_results.Buckling_Top_Y(7), 0.0);
+  EXPECT_LT(M.analysis_results.Buckling_Top_Y(8), 0.0);
   EXPECT_EQ(Records(plot, "Line 18:").size(), 7u);
   EXPECT_EQ(Records(plot, "Line 17a:", true)[0][0], 7.0);
-  EXPECT_EQ(M.Buckling_Capacity, M.Buckling_Thrust(7));
+  EXPECT_EQ(M.analysis_results.Buckling_Capacity, M.analysis_results.Buckling_Thrust(7));
   // The trials past the sign change take no part: the fit of the first seven still
   // defines the buckling load, near the closed form.
-  EXPECT_LT(Rel(1.0 / M.Buckling_Fit_A, Pcr), 0.03);
+  EXPECT_LT(Rel(1.0 / M.analysis_results.Buckling_Fit_A, Pcr), 0.03);
   EXPECT_EQ(M.warnings.Warning_Count(401), 0);
   EXPECT_TRUE(Reports(kPeak_1));
   EXPECT_FALSE(Reports(kStructural_1));
   const std::size_t dashes =
       Find_Line(report, "------------   ------------   ------------   ------------   ------------");
-  ASSERT_LT(dashes + M.i_Buckling_Points, report.size());
-  EXPECT_EQ(report[dashes + M.i_Buckling_Points].substr(0, 8),
-            right(std::to_string(M.i_Buckling_Points), 8));
+  ASSERT_LT(dashes + M.analysis_results.i_Buckling_Points, report.size());
+  EXPECT_EQ(report[dashes + M.analysis_results.i_Buckling_Points].substr(0, 8),
+            right(std::to_string(M.analysis_results.i_Buckling_Points), 8));
 }
 
 // Trials on the hyperbola P = x / (b + a x), x = y - y(1), a = 2e-6 / lb, b = 1e-7 in/lb,
@@ -155,8 +155,8 @@ TEST_F(Buckling, ReportOfAnExactHyperbola) {
                 {200000.0, 0.1 + 2e-2 / 0.6, 200000.0, 2000.0},
                 {300000.0, 0.1 + 3e-2 / 0.4, 260000.0, -2100.0}});
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_LT(Rel(M.Buckling_Fit_A, 2e-6), 1e-9);
-  EXPECT_LT(Rel(M.Buckling_Fit_B, 1e-7), 1e-9);
+  EXPECT_LT(Rel(M.analysis_results.Buckling_Fit_A, 2e-6), 1e-9);
+  EXPECT_LT(Rel(M.analysis_results.Buckling_Fit_B, 1e-7), 1e-9);
   const std::string dashes(80, '-');
   const Lines expected = {
       "",
@@ -322,7 +322,7 @@ TEST_P(Buckling_Limits, NameTheValueTheCapacityBecomes) {
   ASSERT_EQ(M.run.i_Error_Status, 0);
   const double capacity = c.capacity;
   if (!c.defined) {
-    EXPECT_LT(M.Buckling_Fit_A, 0.0);
+    EXPECT_LT(M.analysis_results.Buckling_Fit_A, 0.0);
     EXPECT_EQ(Count_Starting(report, "Pile buckling capacity estimated"), 0u);
     EXPECT_TRUE(Reports("asymptote (a <= 0)."));
     EXPECT_TRUE(Reports(Key("Lower bound of pile buckling capacity", "     300000. lbs")));
@@ -331,7 +331,7 @@ TEST_P(Buckling_Limits, NameTheValueTheCapacityBecomes) {
         Reports("Pile buckling capacity estimated from hyperbolic curve =      500000. lbs"));
   }
   EXPECT_EQ(M.warnings.Warning_Count(401), c.defined ? 0 : 1);
-  EXPECT_LT(Rel(M.Buckling_Capacity, capacity), 1e-9);
+  EXPECT_LT(Rel(M.analysis_results.Buckling_Capacity, capacity), 1e-9);
   EXPECT_EQ(Reports(kStructural_1), c.structural);
   EXPECT_EQ(Reports("pile."), c.structural);
   EXPECT_EQ(Reports(kPeak_1), c.peak);
@@ -351,10 +351,10 @@ TEST_F(Buckling, FitAndPlotRecordsEndBeforeTheFirstDeflectionOfTheOtherSign) {
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(Records(plot, "Line 18:").size(), 3u);
   EXPECT_EQ(Records(plot, "Line 17a:", true)[0][0], 3.0);
-  EXPECT_LT(Rel(M.Buckling_Fit_A, 2e-6), 1e-9);
+  EXPECT_LT(Rel(M.analysis_results.Buckling_Fit_A, 2e-6), 1e-9);
   EXPECT_TRUE(Reports(Key("Maximum axial thrust from analysis", "     200000. lbs")));
   EXPECT_TRUE(Reports(Key("R-squared for fitted curve", "    1.000000")));
-  EXPECT_EQ(M.Buckling_Capacity, 200000.0);
+  EXPECT_EQ(M.analysis_results.Buckling_Capacity, 200000.0);
   const std::size_t dashes =
       Find_Line(report, "------------   ------------   ------------   ------------   ------------");
   EXPECT_EQ(report[dashes + 6].substr(0, 8), "       6");
@@ -365,13 +365,13 @@ TEST_F(Buckling, FitAndPlotRecordsEndBeforeTheFirstDeflectionOfTheOtherSign) {
 // there is no buckling load, and the capacity is the lower bound of the last thrust, here
 // Pmax (both limits named), counted by warning 401.
 TEST_F(Buckling, TwoTrialsFitNothing) {
-  M.Buckling_Fit_A = 7.0;
-  M.Buckling_Fit_B = 8.0;
-  M.Buckling_Capacity = 9.0;
+  M.analysis_results.Buckling_Fit_A = 7.0;
+  M.analysis_results.Buckling_Fit_B = 8.0;
+  M.analysis_results.Buckling_Capacity = 9.0;
   Control(0, 2, 10000.0, 0.0, 1.0e6);
   Analyse();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  ASSERT_EQ(M.i_Buckling_Points, 2);
+  ASSERT_EQ(M.analysis_results.i_Buckling_Points, 2);
   EXPECT_TRUE(Reports(Key("Fitting parameter a (slope)", "      0.0000 lbs")));
   EXPECT_TRUE(Reports(Key("Fitting parameter b (intercept)", "      0.0000 lbs")));
   EXPECT_TRUE(Reports(Key("R-squared for fitted curve", "      0.0000")));
@@ -395,8 +395,8 @@ TEST_F(Buckling, SectionsBelowTypeElevenCapTheLoadAndReportTheMomentRatio) {
   Control(0, 3, 10000.0, 0.0, 5.0e6);
   Analyse();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_EQ(M.Buckling_Max_Load, 2.0e6);
-  EXPECT_EQ(M.Buckling_Thrust(3), 2.0e6);
+  EXPECT_EQ(M.analysis_control.Buckling_Max_Load, 2.0e6);
+  EXPECT_EQ(M.analysis_results.Buckling_Thrust(3), 2.0e6);
   EXPECT_EQ(M.warnings.Warning_Count(356), 1);
   EXPECT_EQ(Warning_Run_Status(), -356);
   const Lines head(report.begin(), report.begin() + 8);
@@ -463,13 +463,13 @@ TEST_F(Buckling, AFitBelowTheCarriedThrustsDefinesNoBucklingLoad) {
              Key("Lower bound of pile buckling capacity", "     300000. lbs"),
              Key("Maximum axial thrust from analysis", "     300000. lbs"), "", kStructural_1,
              "pile.", "", "", kPeak_1}));
-  EXPECT_LT(Rel(M.Buckling_Fit_A, a), 1e-9);
-  EXPECT_LT(Rel(M.Buckling_Fit_B, b), 1e-9);
+  EXPECT_LT(Rel(M.analysis_results.Buckling_Fit_A, a), 1e-9);
+  EXPECT_LT(Rel(M.analysis_results.Buckling_Fit_B, b), 1e-9);
   EXPECT_EQ(Count_Starting(report, "Fitting parameter a (slope)"), 1u);
   EXPECT_TRUE(Reports(Key("Fitting parameter b (intercept)", " -1.0000E-06 lbs")));
   EXPECT_TRUE(Reports(Key("R-squared for fitted curve", "    1.000000")));
   EXPECT_EQ(Count_Starting(report, "Pile buckling capacity estimated"), 0u);
-  EXPECT_EQ(M.Buckling_Capacity, 300000.0);
+  EXPECT_EQ(M.analysis_results.Buckling_Capacity, 300000.0);
   EXPECT_EQ(Records(plot, "Line 17a:", true)[0][1], 300000.0);
   EXPECT_EQ(M.warnings.Warning_Count(401), 1);
   EXPECT_EQ(Warning_Run_Status(), -401);
@@ -483,7 +483,7 @@ TEST_F(Buckling, NoAcceptedTrialIsRuntimeError47) {
   Control(1, 4, 10000.0, 0.0, 1.0e6);
   Analyse();
   EXPECT_EQ(M.run.i_Error_Status, 247);
-  EXPECT_EQ(M.i_Buckling_Points, 0);
+  EXPECT_EQ(M.analysis_results.i_Buckling_Points, 0);
   EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 20);
   EXPECT_EQ(Count_Starting(messages, "Computing lateral response of pile buckling trial "), 4u);
   const std::size_t slope = Find_Line(report, "Slope      =         0.00000");

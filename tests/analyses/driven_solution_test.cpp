@@ -208,15 +208,15 @@ TEST_F(Analyses_Run, LengthStudyAndBucklingSetTheDistributedLoad) {
 // solution in its set-up.
 TEST_F(Analyses_Run, LRFDRunsFormTheDistributedLoadsInEverySolution) {
   M.options.UseLRFD = true;
-  M.i_Number_of_LRFD_Loads = 1;
-  M.i_LRFD_Load_Type(1) = 1;
-  M.i_LRFD_Dist_Points(1) = 2;
-  M.LRFD_Dist_Depth(1, 1) = 0.0;
-  M.LRFD_Dist_Depth(2, 1) = 20.0;
-  M.LRFD_Dist_Load(1, 1) = 5.0;
-  M.LRFD_Dist_Load(2, 1) = 5.0;
-  M.i_Number_of_Combinations = 1;
-  M.Load_Factor(1, 1) = 1.0;
+  M.lrfd_loads.i_Number_of_LRFD_Loads = 1;
+  M.lrfd_loads.i_LRFD_Load_Type(1) = 1;
+  M.lrfd_loads.i_LRFD_Dist_Points(1) = 2;
+  M.lrfd_loads.LRFD_Dist_Depth(1, 1) = 0.0;
+  M.lrfd_loads.LRFD_Dist_Depth(2, 1) = 20.0;
+  M.lrfd_loads.LRFD_Dist_Load(1, 1) = 5.0;
+  M.lrfd_loads.LRFD_Dist_Load(2, 1) = 5.0;
+  M.lrfd_combinations.i_Number_of_Combinations = 1;
+  M.lrfd_combinations.Load_Factor(1, 1) = 1.0;
   Open();
   M.nodes.Node_Q.fill(3.0);
   const Driven_Result first = Run_Driven_Solution(Stiffness_Matrix_Solution, kFree_Head_Shear, 1);
@@ -378,7 +378,7 @@ class Head_Loads_Alone : public Analyses_Run, public ::testing::WithParamInterfa
           s <= kPoints
               ? std::fabs(M.case_results.Case_Head_Shear(s) / M.case_results.Case_Head_Y(s))
               : std::fabs(M.case_results.Case_Head_Moment(s) / M.case_results.Case_Head_Slope(s));
-      r.shear[s - 1] = M.PO_Head_Shear(s);
+      r.shear[s - 1] = M.analysis_results.PO_Head_Shear(s);
     }
     return r;
   }

@@ -63,7 +63,7 @@ TEST_P(Length_Trials_By_Ground, SolveTheTrialsThatReachFivePercentIntoTheGround)
   M.options.MaxDeflectionLimit = 1.0e9;  // a pile standing far out of the ground deflects a lot
   Study();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_EQ(M.i_Length_Points(1), c.solved);
+  EXPECT_EQ(M.analysis_results.i_Length_Points(1), c.solved);
   ASSERT_EQ(Count_Starting(messages, "Computing lateral response of pile for load case number 1"),
             static_cast<std::size_t>(c.solved));
   for (std::int32_t t = 1; t <= c.solved; ++t) {
@@ -72,7 +72,7 @@ TEST_P(Length_Trials_By_Ground, SolveTheTrialsThatReachFivePercentIntoTheGround)
               "Computing lateral response of pile for load case number 1, "
               "trial length " +
                   std::to_string(t));
-    EXPECT_NEAR(M.Length_Trial(t), (20 - t + 1) * L0 / 20.0, 1e-9 * L0);
+    EXPECT_NEAR(M.analysis_results.Length_Trial(t), (20 - t + 1) * L0 / 20.0, 1e-9 * L0);
   }
   const auto line_11a = Records(plot, "Line 11a:");
   const auto line_11b = Records(plot, "Line 11b:");
@@ -118,21 +118,23 @@ TEST_F(Length_Study, HeadDeflectionsFollowTheFiniteBeamOnElasticFoundation) {
   Only_Load_Case(1, V, 0.0);
   Study();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  ASSERT_EQ(M.i_Length_Points(1), 19);
+  ASSERT_EQ(M.analysis_results.i_Length_Points(1), 19);
   const double b = Beta();
   for (std::int32_t j = 1; j <= 19; ++j) {
     SCOPED_TRACE(j);
-    const double L = M.Length_Trial(j);
-    EXPECT_LT(Rel(M.Length_Top_Y(j), Finite_Beam_Head_Deflection(V, L)), 5e-3);
-    EXPECT_LT(Rel(M.Length_Max_Shear(j), V), 1e-6);
+    const double L = M.analysis_results.Length_Trial(j);
+    EXPECT_LT(Rel(M.analysis_results.Length_Top_Y(j), Finite_Beam_Head_Deflection(V, L)), 5e-3);
+    EXPECT_LT(Rel(M.analysis_results.Length_Max_Shear(j), V), 1e-6);
     if (b * L >= 5.0) {
-      EXPECT_LT(Rel(M.Length_Top_Y(j), 2.0 * V * b / kSpring), 5e-3);
-      EXPECT_LT(Rel(std::fabs(M.Length_Max_Moment(j)), 0.3224 * V / b), 5e-3);
+      EXPECT_LT(Rel(M.analysis_results.Length_Top_Y(j), 2.0 * V * b / kSpring), 5e-3);
+      EXPECT_LT(Rel(std::fabs(M.analysis_results.Length_Max_Moment(j)), 0.3224 * V / b), 5e-3);
     }
   }
   // The shortest trial (b L = 0.9) is nearly rigid.
-  EXPECT_LT(Rel(M.Length_Top_Y(19), 4.0 * V / (kSpring * M.Length_Trial(19))), 0.05);
-  EXPECT_GT(M.Length_Top_Y(19), 2.0 * M.Length_Top_Y(1));
+  EXPECT_LT(Rel(M.analysis_results.Length_Top_Y(19),
+                4.0 * V / (kSpring * M.analysis_results.Length_Trial(19))),
+            0.05);
+  EXPECT_GT(M.analysis_results.Length_Top_Y(19), 2.0 * M.analysis_results.Length_Top_Y(1));
 }
 
 // A prescribed head deflection (load types 4 and 5) is the deflection of every trial. On a
@@ -144,12 +146,13 @@ TEST_F(Length_Study, PrescribedDeflectionGivesAConstantDeflectionColumn) {
     Only_Load_Case(type, 0.05, 0.0);
     Study();
     ASSERT_EQ(M.run.i_Error_Status, 0);
-    ASSERT_EQ(M.i_Length_Points(1), 19);
-    for (std::int32_t j = 1; j <= 19; ++j) EXPECT_EQ(M.Length_Top_Y(j), 0.05);
+    ASSERT_EQ(M.analysis_results.i_Length_Points(1), 19);
+    for (std::int32_t j = 1; j <= 19; ++j) EXPECT_EQ(M.analysis_results.Length_Top_Y(j), 0.05);
     const double b = Beta();
     const double head_shear = (type == 4 ? 2.0 : 4.0) * kEI * b * b * b * 0.05;
-    EXPECT_LT(Rel(std::fabs(M.Length_Max_Shear(1)), head_shear), 3e-3);
-    EXPECT_LT(std::fabs(M.Length_Max_Shear(19)), 0.9 * std::fabs(M.Length_Max_Shear(1)));
+    EXPECT_LT(Rel(std::fabs(M.analysis_results.Length_Max_Shear(1)), head_shear), 3e-3);
+    EXPECT_LT(std::fabs(M.analysis_results.Length_Max_Shear(19)),
+              0.9 * std::fabs(M.analysis_results.Length_Max_Shear(1)));
     TearDown();
     SetUp();
   }
@@ -164,12 +167,12 @@ TEST_F(Length_Study, RejectedTrialsAreSkippedAndExcessDeflectionEndsTheTrials) {
   Study();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(Count_Starting(messages, "Computing lateral response"), 19u);
-  const std::int32_t accepted = M.i_Length_Points(1);
+  const std::int32_t accepted = M.analysis_results.i_Length_Points(1);
   EXPECT_GT(accepted, 5);
   EXPECT_LT(accepted, 19);
   for (std::int32_t j = 1; j <= accepted; ++j) {
-    EXPECT_LE(M.Length_Top_Y(j), 0.085);
-    EXPECT_NEAR(M.Length_Trial(j), (20 - j + 1) * M.geometry.Pile_Length / 20.0,
+    EXPECT_LE(M.analysis_results.Length_Top_Y(j), 0.085);
+    EXPECT_NEAR(M.analysis_results.Length_Trial(j), (20 - j + 1) * M.geometry.Pile_Length / 20.0,
                 1e-9);  // the first ones
   }
 
@@ -181,7 +184,7 @@ TEST_F(Length_Study, RejectedTrialsAreSkippedAndExcessDeflectionEndsTheTrials) {
   M.options.MaxDeflectionLimit = 0.01;
   Study();
   EXPECT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_EQ(M.i_Length_Points(1), 0);
+  EXPECT_EQ(M.analysis_results.i_Length_Points(1), 0);
   EXPECT_EQ(messages, Lines{"Computing lateral response of pile for load case number 1, trial "
                             "length 1"});
   EXPECT_EQ(Records(plot, "Line 11b:").size(), 1u);
@@ -241,7 +244,7 @@ TEST_P(Length_Study_Report, ShowsTheLoadingOfTheCaseAndOneRowPerPoint) {
   Only_Load_Case(c.type, c.c1, c.c2, 50000.0);
   Study();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  const std::int32_t points = M.i_Length_Points(1);
+  const std::int32_t points = M.analysis_results.i_Length_Points(1);
   ASSERT_GT(points, 0);
   const std::string dashes(80, '-');
   Lines expected = {
@@ -265,16 +268,18 @@ TEST_P(Length_Study_Report, ShowsTheLoadingOfTheCaseAndOneRowPerPoint) {
     SCOPED_TRACE(j);
     const std::string& row = report[expected.size() + j - 1];
     ASSERT_EQ(row.size(), 53u);
-    EXPECT_NEAR(std::strtod(row.substr(0, 11).c_str(), nullptr), M.Length_Trial(j) / 12.0, 1e-3);
+    EXPECT_NEAR(std::strtod(row.substr(0, 11).c_str(), nullptr),
+                M.analysis_results.Length_Trial(j) / 12.0, 1e-3);
     for (int k = 0; k <= 3; ++k) {
       if (k == 0) {
-        EXPECT_LT(std::fabs(line_12[j - 1][0] - M.Length_Trial(j)), 1e-7 * M.Length_Trial(j));
+        EXPECT_LT(std::fabs(line_12[j - 1][0] - M.analysis_results.Length_Trial(j)),
+                  1e-7 * M.analysis_results.Length_Trial(j));
         continue;
       }
       const double v = std::strtod(row.substr(11 + 14 * (k - 1), 14).c_str(), nullptr);
-      const double stored = k == 1   ? M.Length_Top_Y(j)
-                            : k == 2 ? M.Length_Max_Moment(j)
-                                     : M.Length_Max_Shear(j);
+      const double stored = k == 1   ? M.analysis_results.Length_Top_Y(j)
+                            : k == 2 ? M.analysis_results.Length_Max_Moment(j)
+                                     : M.analysis_results.Length_Max_Shear(j);
       // Values above 1000 are shown without decimals.
       EXPECT_LE(std::fabs(v - stored), std::fabs(stored) > 1000.0 ? 0.5 : 1e-6);
       EXPECT_LT(std::fabs(line_12[j - 1][k] - stored), 1e-7 * std::fabs(stored));
@@ -303,7 +308,7 @@ TEST_F(Length_Study, SIRunsReportMetersAndKilonewtons) {
               1e-3);
   EXPECT_EQ(
       Records(plot, "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)").size(),
-      static_cast<std::size_t>(M.i_Length_Points(1)));
+      static_cast<std::size_t>(M.analysis_results.i_Length_Points(1)));
 }
 
 // The study inside the load cases changes nothing for what follows it: the next case and the
@@ -355,7 +360,8 @@ class Length_Study_Followers : public Length_Study,
     return {M.case_results.Case_Top_Y(2),
             M.case_results.Case_Max_Moment(2),
             M.case_results.Case_Max_Shear(2),
-            {M.PO_Head_Shear(1), M.PO_Head_Shear(2), M.PO_Max_Moment(1), M.PO_Max_Moment(2)}};
+            {M.analysis_results.PO_Head_Shear(1), M.analysis_results.PO_Head_Shear(2),
+             M.analysis_results.PO_Max_Moment(1), M.analysis_results.PO_Max_Moment(2)}};
   }
 };
 

@@ -47,23 +47,23 @@ void Set_Nodes(double L, std::int32_t increments) {
 }
 
 void Clear_LRFD_Loads() {
-  M.i_Number_of_LRFD_Loads = 0;
-  M.i_LRFD_Load_Type.fill(0);
-  M.i_LRFD_Dist_Points.fill(0);
-  M.LRFD_Dist_Depth.fill(0.0);
-  M.LRFD_Dist_Load.fill(0.0);
-  M.Load_Factor.fill(0.0);
+  M.lrfd_loads.i_Number_of_LRFD_Loads = 0;
+  M.lrfd_loads.i_LRFD_Load_Type.fill(0);
+  M.lrfd_loads.i_LRFD_Dist_Points.fill(0);
+  M.lrfd_loads.LRFD_Dist_Depth.fill(0.0);
+  M.lrfd_loads.LRFD_Dist_Load.fill(0.0);
+  M.lrfd_combinations.Load_Factor.fill(0.0);
 }
 
 void Add_Load(std::int32_t type, const Points& points) {
-  const std::int32_t g = ++M.i_Number_of_LRFD_Loads;
-  M.i_LRFD_Load_Type(g) = type;
-  M.i_LRFD_Dist_Points(g) = static_cast<std::int32_t>(points.size());
+  const std::int32_t g = ++M.lrfd_loads.i_Number_of_LRFD_Loads;
+  M.lrfd_loads.i_LRFD_Load_Type(g) = type;
+  M.lrfd_loads.i_LRFD_Dist_Points(g) = static_cast<std::int32_t>(points.size());
   std::int32_t j = 0;
   for (const auto& [d, q] : points) {
     ++j;
-    M.LRFD_Dist_Depth(j, g) = d;
-    M.LRFD_Dist_Load(j, g) = q;
+    M.lrfd_loads.LRFD_Dist_Depth(j, g) = d;
+    M.lrfd_loads.LRFD_Dist_Load(j, g) = q;
   }
 }
 
@@ -76,7 +76,7 @@ class LRFD_Loads : public ::testing::Test {
     Set_Unit_Labels(USCS);
     Clear_LRFD_Loads();
     Report_File.set_decimal(Decimal::Point);  // a run before may have chosen the comma
-    M.Factored_Dist_Load.fill(0.0);
+    M.lrfd_combinations.Factored_Dist_Load.fill(0.0);
     Set_Nodes(480.0, 80);  // 40 ft in 6-inch increments
   }
   void TearDown() override {
@@ -124,15 +124,16 @@ TEST_F(LRFD_Loads, RampOverTheTopTenFeet) {
   Add_Load(3, {{0.0, 0.0}, {120.0, 60.0}});
   const Lines report = Compute();
   EXPECT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_EQ(M.Factored_Dist_Load(1, 3), 0.75);
+  EXPECT_EQ(M.lrfd_combinations.Factored_Dist_Load(1, 3), 0.75);
   for (std::int32_t i = 2; i <= 20; ++i)
-    EXPECT_EQ(M.Factored_Dist_Load(i, 3), 0.5 * M.nodes.Node_X(i)) << i;
+    EXPECT_EQ(M.lrfd_combinations.Factored_Dist_Load(i, 3), 0.5 * M.nodes.Node_X(i)) << i;
   EXPECT_EQ(M.nodes.Node_X(21), 120.0);
-  EXPECT_EQ(M.Factored_Dist_Load(21, 3), 29.625);
-  for (std::int32_t i = 22; i <= 81; ++i) EXPECT_EQ(M.Factored_Dist_Load(i, 3), 0.0) << i;
+  EXPECT_EQ(M.lrfd_combinations.Factored_Dist_Load(21, 3), 29.625);
+  for (std::int32_t i = 22; i <= 81; ++i)
+    EXPECT_EQ(M.lrfd_combinations.Factored_Dist_Load(i, 3), 0.0) << i;
   for (std::int32_t k = 1; k <= 13; ++k) {
     if (k != 3) {
-      EXPECT_EQ(M.Factored_Dist_Load(1, k), 0.0) << k;
+      EXPECT_EQ(M.lrfd_combinations.Factored_Dist_Load(1, k), 0.0) << k;
     }
   }
 
@@ -166,9 +167,9 @@ TEST_P(Profiles, MeanIntensityOverEachTributaryLength) {
     const auto it = c.expected.find(i);
     const double want = it == c.expected.end() ? 0.0 : it->second;
     if (std::isnan(want)) {
-      EXPECT_TRUE(std::isnan(M.Factored_Dist_Load(i, c.type))) << "node " << i;
+      EXPECT_TRUE(std::isnan(M.lrfd_combinations.Factored_Dist_Load(i, c.type))) << "node " << i;
     } else {
-      EXPECT_DOUBLE_EQ(M.Factored_Dist_Load(i, c.type), want) << "node " << i;
+      EXPECT_DOUBLE_EQ(M.lrfd_combinations.Factored_Dist_Load(i, c.type), want) << "node " << i;
     }
   }
   // A block exactly when some node carries a value, a value that is not a number included.
@@ -252,10 +253,10 @@ TEST_F(LRFD_Loads, FactorsOfACombinationWeightTheTypes) {
   Add_Load(1, {{0.0, 10.0}, {480.0, 10.0}});
   Add_Load(2, {{0.0, 4.0}, {480.0, 4.0}});
   Add_Load(3, {{0.0, kNaN}, {480.0, kNaN}});
-  M.Load_Factor(1, 1) = 1.25;
-  M.Load_Factor(2, 1) = -0.5;
-  M.Load_Factor(2, 2) = 1.0;
-  M.Load_Factor(3, 3) = 1.0;
+  M.lrfd_combinations.Load_Factor(1, 1) = 1.25;
+  M.lrfd_combinations.Load_Factor(2, 1) = -0.5;
+  M.lrfd_combinations.Load_Factor(2, 2) = 1.0;
+  M.lrfd_combinations.Load_Factor(3, 3) = 1.0;
   Compute();
   for (const std::int32_t i : {1, 40, 81}) {
     EXPECT_EQ(fn_LRFD_Load_at_Node(i, 1), 10.5) << i;
@@ -295,16 +296,18 @@ TEST_F(LRFD_Loads, BlockLinesInBothUnitSystemsAndWithADecimalComma) {
 TEST_F(LRFD_Loads, EveryCallRecomputesForTheCurrentNodes) {
   Add_Load(11, {{0.0, 6.0}, {480.0, 6.0}});
   Compute();
-  EXPECT_EQ(M.Factored_Dist_Load(81, 11), 6.0);
+  EXPECT_EQ(M.lrfd_combinations.Factored_Dist_Load(81, 11), 6.0);
   Set_Nodes(240.0, 40);
-  M.Factored_Dist_Load(100, 11) = 99.0;  // beyond the nodes, cleared all the same
+  M.lrfd_combinations.Factored_Dist_Load(100, 11) = 99.0;  // beyond the nodes, cleared all the same
   const Lines report = Compute();
-  for (std::int32_t i = 1; i <= 41; ++i) EXPECT_EQ(M.Factored_Dist_Load(i, 11), 6.0) << i;
-  for (std::int32_t i = 42; i <= 505; ++i) EXPECT_EQ(M.Factored_Dist_Load(i, 11), 0.0) << i;
+  for (std::int32_t i = 1; i <= 41; ++i)
+    EXPECT_EQ(M.lrfd_combinations.Factored_Dist_Load(i, 11), 6.0) << i;
+  for (std::int32_t i = 42; i <= 505; ++i)
+    EXPECT_EQ(M.lrfd_combinations.Factored_Dist_Load(i, 11), 0.0) << i;
   std::size_t rows = 0;
   for (const std::string& l : report) rows += l.size() == 23 && l.substr(13) == "      6.00";
   EXPECT_EQ(rows, 41u);
-  EXPECT_TRUE(M.LRFD_Load_Type_Names(8) == "Horizontal Soil Pressures");
+  EXPECT_TRUE(M.lrfd_combinations.LRFD_Load_Type_Names(8) == "Horizontal Soil Pressures");
 }
 
 // Profiles read from input files of both unit systems: the US customary depths in feet are

@@ -33,19 +33,19 @@ std::string right(const std::string& s, std::size_t w) { return blanks(w - s.siz
 std::string name256(const std::string& s) { return s + blanks(256 - s.size()); }
 
 void set_load(int i, int type, double v, double m, double p) {
-  M.i_LRFD_Load_Type(i) = type;
-  M.LRFD_Condition_1(i) = v;
-  M.LRFD_Condition_2(i) = m;
-  M.LRFD_Axial_Load(i) = p;
+  M.lrfd_loads.i_LRFD_Load_Type(i) = type;
+  M.lrfd_loads.LRFD_Condition_1(i) = v;
+  M.lrfd_loads.LRFD_Condition_2(i) = m;
+  M.lrfd_loads.LRFD_Axial_Load(i) = p;
 }
 
 void set_combination(int k, double dl, double ll, const char* name) {
-  for (int t = 1; t <= 13; ++t) M.Load_Factor(t, k) = 0.0;
-  M.Load_Factor(1, k) = dl;
-  M.Load_Factor(2, k) = ll;
-  M.Phi_Moment(k) = 0.75;
-  M.Phi_Shear(k) = 0.9;
-  M.Combination_Name(k) = name;
+  for (int t = 1; t <= 13; ++t) M.lrfd_combinations.Load_Factor(t, k) = 0.0;
+  M.lrfd_combinations.Load_Factor(1, k) = dl;
+  M.lrfd_combinations.Load_Factor(2, k) = ll;
+  M.lrfd_combinations.Phi_Moment(k) = 0.75;
+  M.lrfd_combinations.Phi_Shear(k) = 0.9;
+  M.lrfd_combinations.Combination_Name(k) = name;
 }
 
 // Dead loads 100 + 20 (shear), 2000 + 0 (moment), 100000 + 20000 (axial); a live load 50,
@@ -53,16 +53,16 @@ void set_combination(int k, double dl, double ll, const char* name) {
 // combination 2 is 0.9 DL - 1.0 LL.
 void three_combinations() {
   M.options.UseLRFD = true;
-  M.i_Number_of_LRFD_Loads = 3;
+  M.lrfd_loads.i_Number_of_LRFD_Loads = 3;
   set_load(1, 1, 100.0, 2000.0, 100000.0);
   set_load(2, 2, 50.0, 1000.0, 40000.0);
   set_load(3, 1, 20.0, 0.0, 20000.0);
-  M.i_LRFD_Dist_Points(2) = 2;
-  M.LRFD_Dist_Depth(1, 2) = 0.0;
-  M.LRFD_Dist_Load(1, 2) = 10.0;
-  M.LRFD_Dist_Depth(2, 2) = 20.0;
-  M.LRFD_Dist_Load(2, 2) = 5.0;
-  M.i_Number_of_Combinations = 3;
+  M.lrfd_loads.i_LRFD_Dist_Points(2) = 2;
+  M.lrfd_loads.LRFD_Dist_Depth(1, 2) = 0.0;
+  M.lrfd_loads.LRFD_Dist_Load(1, 2) = 10.0;
+  M.lrfd_loads.LRFD_Dist_Depth(2, 2) = 20.0;
+  M.lrfd_loads.LRFD_Dist_Load(2, 2) = 5.0;
+  M.lrfd_combinations.i_Number_of_Combinations = 3;
   set_combination(1, 1.25, 1.75, "Strength I");
   set_combination(2, 0.9, -1.0, "Service");
   set_combination(3, 1.25, 1.75, "Strength I again");
@@ -76,9 +76,9 @@ TEST_F(LRFD_Factored_Loads, FactoredLoadsAreTheFactoredSumsOfTheTotalsByType) {
   const double moment[3] = {4250.0, 800.0, 4250.0};
   const double axial[3] = {220000.0, 68000.0, 220000.0};
   for (int k = 1; k <= 3; ++k) {
-    EXPECT_EQ(M.Factored_Shear(k), shear[k - 1]) << k;
-    EXPECT_EQ(M.Factored_Moment(k), moment[k - 1]) << k;
-    EXPECT_EQ(M.Factored_Axial(k), axial[k - 1]) << k;
+    EXPECT_EQ(M.lrfd_combinations.Factored_Shear(k), shear[k - 1]) << k;
+    EXPECT_EQ(M.lrfd_combinations.Factored_Moment(k), moment[k - 1]) << k;
+    EXPECT_EQ(M.lrfd_combinations.Factored_Axial(k), axial[k - 1]) << k;
   }
   // Two distinct thrusts, in kips for the section model; equal loads share their thrust.
   EXPECT_EQ(M.i_Number_of_LRFD_Thrusts, 2);
@@ -86,9 +86,9 @@ TEST_F(LRFD_Factored_Loads, FactoredLoadsAreTheFactoredSumsOfTheTotalsByType) {
   EXPECT_EQ(M.Axial_Thrust(1), 68.0);
   EXPECT_EQ(M.Axial_Thrust(2), 220.0);
   EXPECT_EQ(M.Axial_Thrust(3), 0.0);
-  EXPECT_EQ(M.i_LRFD_Thrust_Index(1), 2);
-  EXPECT_EQ(M.i_LRFD_Thrust_Index(2), 1);
-  EXPECT_EQ(M.i_LRFD_Thrust_Index(3), 2);
+  EXPECT_EQ(M.lrfd_combinations.i_LRFD_Thrust_Index(1), 2);
+  EXPECT_EQ(M.lrfd_combinations.i_LRFD_Thrust_Index(2), 1);
+  EXPECT_EQ(M.lrfd_combinations.i_LRFD_Thrust_Index(3), 2);
 
   Write_LRFD_Factored_Loads();
   const std::vector<std::string> l = report();
@@ -177,34 +177,34 @@ TEST_F(LRFD_Factored_Loads, FactoredLoadsAreTheFactoredSumsOfTheTotalsByType) {
 }
 
 TEST_F(LRFD_Factored_Loads, FactorLineLeavesOutTypesWithoutAPositiveFactor) {
-  M.i_Number_of_LRFD_Loads = 1;
+  M.lrfd_loads.i_Number_of_LRFD_Loads = 1;
   set_load(1, 2, 10.0, 0.0, 0.0);
-  M.i_Number_of_Combinations = 2;
+  M.lrfd_combinations.i_Number_of_Combinations = 2;
   set_combination(1, 0.0, 1.6, "LL only");
   set_combination(2, 1.0, 0.0, "W and Ice");
-  M.Load_Factor(5, 2) = 0.5;
-  M.Load_Factor(7, 2) = 1.0;
+  M.lrfd_combinations.Load_Factor(5, 2) = 0.5;
+  M.lrfd_combinations.Load_Factor(7, 2) = 1.0;
   Compute_LRFD_Factored_Loads();
   Write_LRFD_Factored_Loads();
   const std::vector<std::string> l = report();
   EXPECT_TRUE(contains_line(l, "Factored Load =  + 1.60*LL "));
   EXPECT_TRUE(contains_line(l, "Factored Load =  1.00*DL + 0.50*W  + 1.00*Ice "));
-  EXPECT_EQ(M.Factored_Shear(1), 16.0);
+  EXPECT_EQ(M.lrfd_combinations.Factored_Shear(1), 16.0);
 }
 
 TEST_F(LRFD_Factored_Loads, BatterTurnsShearAndAxialLoadOfEveryCombination) {
   three_combinations();
-  M.i_Number_of_Combinations = 2;
+  M.lrfd_combinations.i_Number_of_Combinations = 2;
   M.geometry.Pile_Batter_Angle = 10.0 * 3.141592653589793 / 180.0;
   Compute_LRFD_Factored_Loads();
 
   // V' = V cos b + P sin b, P' = P cos b - V sin b, moment unchanged.
   const double c = std::cos(M.geometry.Pile_Batter_Angle);
   const double s = std::sin(M.geometry.Pile_Batter_Angle);
-  EXPECT_DOUBLE_EQ(M.Factored_Shear(1), 237.5 * c + 220000.0 * s);
-  EXPECT_DOUBLE_EQ(M.Factored_Axial(1), 220000.0 * c - 237.5 * s);
-  EXPECT_EQ(M.Factored_Moment(1), 4250.0);
-  EXPECT_DOUBLE_EQ(M.Factored_Axial(2), 68000.0 * c - 58.0 * s);
+  EXPECT_DOUBLE_EQ(M.lrfd_combinations.Factored_Shear(1), 237.5 * c + 220000.0 * s);
+  EXPECT_DOUBLE_EQ(M.lrfd_combinations.Factored_Axial(1), 220000.0 * c - 237.5 * s);
+  EXPECT_EQ(M.lrfd_combinations.Factored_Moment(1), 4250.0);
+  EXPECT_DOUBLE_EQ(M.lrfd_combinations.Factored_Axial(2), 68000.0 * c - 58.0 * s);
 
   Write_LRFD_Factored_Loads();
   const std::vector<std::string> l = report();
@@ -246,8 +246,8 @@ TEST_F(LRFD_Factored_Loads, BatterTurnsShearAndAxialLoadOfEveryCombination) {
   EXPECT_EQ(block, expected);
   EXPECT_TRUE(contains_line(l, "   1" + right("66956.856", 16)));
   EXPECT_TRUE(contains_line(l, "   2" + right("216616.464", 16)));
-  EXPECT_EQ(M.i_LRFD_Thrust_Index(1), 2);
-  EXPECT_EQ(M.i_LRFD_Thrust_Index(2), 1);
+  EXPECT_EQ(M.lrfd_combinations.i_LRFD_Thrust_Index(1), 2);
+  EXPECT_EQ(M.lrfd_combinations.i_LRFD_Thrust_Index(2), 1);
 }
 
 TEST_F(LRFD_Factored_Loads, NarrowReportKeepsThrustsInSIUnits) {
@@ -271,30 +271,30 @@ TEST_F(LRFD_Factored_Loads, NarrowReportKeepsThrustsInSIUnits) {
 // One dead load of 1000 lb under a factor of 1.5: one thrust of 1.5 kips.
 TEST_F(LRFD_Factored_Loads, OneCombinationGivesTheRunOneThrustInKips) {
   M.options.UseLRFD = true;
-  M.i_Number_of_LRFD_Loads = 1;
-  M.i_LRFD_Load_Type(1) = 1;
-  M.LRFD_Axial_Load(1) = 1000.0;
-  M.i_Number_of_Combinations = 1;
-  M.Load_Factor(1, 1) = 1.5;
+  M.lrfd_loads.i_Number_of_LRFD_Loads = 1;
+  M.lrfd_loads.i_LRFD_Load_Type(1) = 1;
+  M.lrfd_loads.LRFD_Axial_Load(1) = 1000.0;
+  M.lrfd_combinations.i_Number_of_Combinations = 1;
+  M.lrfd_combinations.Load_Factor(1, 1) = 1.5;
   Compute_LRFD_Factored_Loads();
   EXPECT_EQ(M.i_Number_of_Thrusts, 1);
   EXPECT_EQ(M.Axial_Thrust(1), 1.5);
-  EXPECT_EQ(M.i_LRFD_Thrust_Index(1), 1);
+  EXPECT_EQ(M.lrfd_combinations.i_LRFD_Thrust_Index(1), 1);
 }
 
 // Loads that differ by less than the merge tolerance make one thrust, and every
 // combination still finds its thrust.
 TEST_F(LRFD_Factored_Loads, ThrustIndexFindsAThrustThatAbsorbedALoadWithinTheTolerance) {
-  M.i_Number_of_LRFD_Loads = 1;
+  M.lrfd_loads.i_Number_of_LRFD_Loads = 1;
   set_load(1, 1, 0.0, 0.0, 1e-16);
-  M.i_Number_of_Combinations = 2;
+  M.lrfd_combinations.i_Number_of_Combinations = 2;
   set_combination(1, 1.0, 0.0, "a");
   set_combination(2, 0.0, 0.0, "b");
   Compute_LRFD_Factored_Loads();
   EXPECT_EQ(M.i_Number_of_LRFD_Thrusts, 1);
   EXPECT_EQ(M.LRFD_Thrust(1), 0.0);
-  EXPECT_EQ(M.i_LRFD_Thrust_Index(1), 1);
-  EXPECT_EQ(M.i_LRFD_Thrust_Index(2), 1);
+  EXPECT_EQ(M.lrfd_combinations.i_LRFD_Thrust_Index(1), 1);
+  EXPECT_EQ(M.lrfd_combinations.i_LRFD_Thrust_Index(2), 1);
   // Forming the loads writes nothing: the report of input data writes the tables.
   EXPECT_TRUE(report().empty());
   EXPECT_TRUE(messages().empty());
@@ -309,17 +309,17 @@ TEST_F(LRFD_Factored_Loads_Of_File, TwoCombinationsBecomeTheThrustList) {
   read_file(std::string(kLRFD_Options) + kLRFD_Loads + "END\n");
   Compute_LRFD_Factored_Loads();
   EXPECT_EQ(echo(), 0);
-  EXPECT_EQ(M.Factored_Shear(1), 212.5);
-  EXPECT_EQ(M.Factored_Moment(1), 4250.0);
-  EXPECT_EQ(M.Factored_Axial(1), 170000.0);
-  EXPECT_EQ(M.Factored_Shear(2), 110.0);
-  EXPECT_EQ(M.Factored_Moment(2), 2200.0);
-  EXPECT_EQ(M.Factored_Axial(2), 80000.0);
+  EXPECT_EQ(M.lrfd_combinations.Factored_Shear(1), 212.5);
+  EXPECT_EQ(M.lrfd_combinations.Factored_Moment(1), 4250.0);
+  EXPECT_EQ(M.lrfd_combinations.Factored_Axial(1), 170000.0);
+  EXPECT_EQ(M.lrfd_combinations.Factored_Shear(2), 110.0);
+  EXPECT_EQ(M.lrfd_combinations.Factored_Moment(2), 2200.0);
+  EXPECT_EQ(M.lrfd_combinations.Factored_Axial(2), 80000.0);
   EXPECT_EQ(M.i_Number_of_Thrusts, 2);
   EXPECT_EQ(M.Axial_Thrust(1), 80.0);
   EXPECT_EQ(M.Axial_Thrust(2), 170.0);
-  EXPECT_EQ(M.i_LRFD_Thrust_Index(1), 2);
-  EXPECT_EQ(M.i_LRFD_Thrust_Index(2), 1);
+  EXPECT_EQ(M.lrfd_combinations.i_LRFD_Thrust_Index(1), 2);
+  EXPECT_EQ(M.lrfd_combinations.i_LRFD_Thrust_Index(2), 1);
 
   const std::vector<std::string> l = report();
   const long at = find_line(l, "Factored Load Combination No. 1");

@@ -89,7 +89,7 @@ class LRFD_Table : public ::testing::Test {
     M.nodes.Node_Vcap.fill(0.0);
     M.mc_tables.Nominal_Moment_Capacity.fill(0.0);
     M.case_results.i_Section_Max_Moment_Node.fill(0);
-    M.i_LRFD_Thrust_Index.fill(0);
+    M.lrfd_combinations.i_LRFD_Thrust_Index.fill(0);
     M.case_results.Case_Top_Y.fill(0.0);
     M.case_results.Case_Top_Rotation.fill(0.0);
     Set_Layout(kWide_Shear, 1);
@@ -124,10 +124,10 @@ class LRFD_Table : public ::testing::Test {
   std::int32_t Add_Combination(double phi_m, double phi_v, const std::string& name,
                                std::int32_t thrust_index = 1) {
     const std::int32_t j = ++M.load_cases.i_Number_of_Load_Cases;
-    M.Phi_Moment(j) = phi_m;
-    M.Phi_Shear(j) = phi_v;
-    M.Combination_Name(j) = name;
-    M.i_LRFD_Thrust_Index(j) = thrust_index;
+    M.lrfd_combinations.Phi_Moment(j) = phi_m;
+    M.lrfd_combinations.Phi_Shear(j) = phi_v;
+    M.lrfd_combinations.Combination_Name(j) = name;
+    M.lrfd_combinations.i_LRFD_Thrust_Index(j) = thrust_index;
     return j;
   }
   // The largest moment and shear of section s in combination j as the results store them.

@@ -26,8 +26,8 @@ TEST_F(Analyses_Run, FreeAndFixedHeadPushoverFollowTheBeamOnElasticFoundation) {
   Pushover(2, 1, 2, 0.05, 0.1);
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_EQ(M.i_Free_Head_Points, 2);
-  EXPECT_EQ(M.i_Fixed_Head_Points, 2);
+  EXPECT_EQ(M.analysis_results.i_Free_Head_Points, 2);
+  EXPECT_EQ(M.analysis_results.i_Fixed_Head_Points, 2);
   EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 1);  // put back
   const double b = Beta(), h = M.nodes.Increment_Length;
   const double free_k = 2.0 * kEI * b * b * b, fixed_k = 4.0 * kEI * b * b * b;
@@ -35,14 +35,15 @@ TEST_F(Analyses_Run, FreeAndFixedHeadPushoverFollowTheBeamOnElasticFoundation) {
     SCOPED_TRACE(s);
     const bool free = s <= 2;
     const double y = s % 2 == 1 ? 0.05 : 0.1;
-    const double V = M.PO_Head_Shear(s);
+    const double V = M.analysis_results.PO_Head_Shear(s);
     EXPECT_EQ(M.load_cases.i_Load_Type(s), free ? 4 : 5);
-    EXPECT_EQ(M.PO_Top_Y(s), y);
+    EXPECT_EQ(M.analysis_results.PO_Top_Y(s), y);
     EXPECT_LT(Rel(V / y, free ? free_k : fixed_k), 3e-3);
-    EXPECT_LT(Rel(M.PO_Max_Moment(s), free ? 0.3224 * V / b : V / (2.0 * b)), 3e-3);
-    EXPECT_NEAR(M.PO_Depth_Max_Moment(s), free ? Pi / (4.0 * b) : 0.0, h);
-    EXPECT_EQ(M.PO_Max_Shear(s), std::fabs(V));
-    EXPECT_EQ(M.PO_Depth_Max_Shear(s), 0.0);
+    EXPECT_LT(Rel(M.analysis_results.PO_Max_Moment(s), free ? 0.3224 * V / b : V / (2.0 * b)),
+              3e-3);
+    EXPECT_NEAR(M.analysis_results.PO_Depth_Max_Moment(s), free ? Pi / (4.0 * b) : 0.0, h);
+    EXPECT_EQ(M.analysis_results.PO_Max_Shear(s), std::fabs(V));
+    EXPECT_EQ(M.analysis_results.PO_Depth_Max_Shear(s), 0.0);
   }
   // The records of the results, then the zero record of the buckling analysis.
   std::vector<std::string> labels;
@@ -60,17 +61,17 @@ TEST_F(Analyses_Run, FreeAndFixedHeadPushoverFollowTheBeamOnElasticFoundation) {
 // both depths are the tip's.
 TEST_F(Analyses_Run, EqualMagnitudesGiveTheDepthOfTheLaterNode) {
   M.options.ComputePushover = true;
-  M.Pushover_Fixity = 0;
-  M.Pushover_Method = 2;
-  M.i_Pushover_Steps = 1;
-  M.Pushover_Deflections(1) = 0.0;
+  M.analysis_control.Pushover_Fixity = 0;
+  M.analysis_control.Pushover_Method = 2;
+  M.analysis_control.i_Pushover_Steps = 1;
+  M.analysis_control.Pushover_Deflections(1) = 0.0;
   Open();
   Compute_Pushover_Analysis();
   Finish();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_EQ(M.PO_Max_Moment(1), 0.0);
-  EXPECT_EQ(M.PO_Depth_Max_Moment(1), M.geometry.Pile_Length);
-  EXPECT_EQ(M.PO_Depth_Max_Shear(1), M.geometry.Pile_Length);
+  EXPECT_EQ(M.analysis_results.PO_Max_Moment(1), 0.0);
+  EXPECT_EQ(M.analysis_results.PO_Depth_Max_Moment(1), M.geometry.Pile_Length);
+  EXPECT_EQ(M.analysis_results.PO_Depth_Max_Shear(1), M.geometry.Pile_Length);
 }
 
 // Stored results of two push-over points, the values chosen to round without ties.
@@ -218,15 +219,15 @@ TEST_P(Pushover_Results, WriteTheSectionAndLines16And17) {
     const Point& p = c.points[k];
     const auto s = static_cast<std::int32_t>(k + 1);
     M.load_cases.i_Load_Type(s) = p.type;
-    M.PO_Top_Y(s) = p.y;
-    M.PO_Head_Shear(s) = p.shear;
-    M.PO_Max_Moment(s) = p.max_moment;
-    M.PO_Max_Shear(s) = p.max_shear;
-    M.PO_Depth_Max_Moment(s) = p.x_moment;
-    M.PO_Depth_Max_Shear(s) = p.x_shear;
+    M.analysis_results.PO_Top_Y(s) = p.y;
+    M.analysis_results.PO_Head_Shear(s) = p.shear;
+    M.analysis_results.PO_Max_Moment(s) = p.max_moment;
+    M.analysis_results.PO_Max_Shear(s) = p.max_shear;
+    M.analysis_results.PO_Depth_Max_Moment(s) = p.x_moment;
+    M.analysis_results.PO_Depth_Max_Shear(s) = p.x_shear;
   }
-  M.i_Free_Head_Points = c.free_points;
-  M.i_Fixed_Head_Points = c.fixed_points;
+  M.analysis_results.i_Free_Head_Points = c.free_points;
+  M.analysis_results.i_Fixed_Head_Points = c.fixed_points;
   Open();
   Write_Pushover_Results();
   Finish();

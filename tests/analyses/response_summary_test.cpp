@@ -162,9 +162,9 @@ TEST_F(Response_Summary, WideTableListsLoadsThenDeflectionRotationShearMoment) {
 TEST_F(Response_Summary, LrfdRowsShowTheFactoredHeadLoads) {
   M.options.UseLRFD = true;
   for (std::int32_t j = 1; j <= 3; ++j) {
-    M.Factored_Shear(j) = 1000.0 * j;
-    M.Factored_Moment(j) = -20000.0 * j;
-    M.Factored_Axial(j) = 300.0 * j;
+    M.lrfd_combinations.Factored_Shear(j) = 1000.0 * j;
+    M.lrfd_combinations.Factored_Moment(j) = -20000.0 * j;
+    M.lrfd_combinations.Factored_Axial(j) = 300.0 * j;
   }
   Write();
   EXPECT_EQ(report[2], std::string(19, ' ') + "Summary of Pile Responses for LRFD Analyses");

@@ -25,7 +25,7 @@ struct Stiffnesses {
 
 // The stiffnesses of step s (lateral) and n + s (rotational) from the stored head values.
 Stiffnesses Stored_Stiffnesses(std::int32_t s) {
-  const std::int32_t n = M.i_Stiffness_Points;
+  const std::int32_t n = M.analysis_control.i_Stiffness_Points;
   return {
       std::fabs(M.case_results.Case_Head_Shear(s) / M.case_results.Case_Head_Y(s)),
       std::fabs(M.case_results.Case_Head_Moment(s) / M.case_results.Case_Head_Y(s)),
@@ -114,7 +114,7 @@ TEST_F(Stiffness_Matrix, RunsAfterTheSummaryWithLoadCaseOneRestored) {
   EXPECT_EQ(M.load_cases.i_Load_Type(1), 1);
   EXPECT_EQ(M.load_cases.Load_Condition_1(1), 8000.0);
   EXPECT_EQ(M.load_cases.Load_Condition_2(1), 0.0);
-  EXPECT_EQ(M.Stiffness_Ref_Condition_2, 0.0);
+  EXPECT_EQ(M.analysis_control.Stiffness_Ref_Condition_2, 0.0);
   EXPECT_FALSE(M.run.b_Stiffness_Run);
   EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 1);
   // Steps: shears 4000 and 8000 lb, moments 0.5 and 1 in-lb (for the zero moment).

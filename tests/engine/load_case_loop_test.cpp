@@ -592,9 +592,9 @@ TEST_F(Load_Case_Run, PYCurvesOfCaseOneLeaveItsResultsAsTheyWere) {
                y2 = M.case_results.Case_Top_Y(2);
   const Lines plain_plot = plot;
 
-  M.i_Number_of_PY_Depths = 2;
-  M.PY_Depth(1) = 60.0;
-  M.PY_Depth(2) = 240.0;
+  M.py_depths.i_Number_of_PY_Depths = 2;
+  M.py_depths.PY_Depth(1) = 60.0;
+  M.py_depths.PY_Depth(2) = 240.0;
   Run(1);
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.options.PrintPYCurves, 0);

@@ -95,7 +95,7 @@ TEST_F(Run_Stages, SetUpOfAPileAnalysisBeforeItsLoadCases) {
   M.soil_layers.Layer_Bottom(2) = 30.0;
   M.options.PrintPYCurves = 1;
   M.options.UseLRFD = true;
-  M.i_Number_of_Combinations = 4;
+  M.lrfd_combinations.i_Number_of_Combinations = 4;
   M.load_cases.i_Number_of_Load_Cases = 9;
   M.options.IterationsLimit = 0;
   Run_Clock clock;

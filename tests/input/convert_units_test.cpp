@@ -33,15 +33,15 @@ void set_up_uscs_input() {
   M.soil_movements.Soil_Movement(2, 0) = 0.5;
   M.soil_movements.Movement_Depth(100, 100) = 1.0;
   M.property_profile.Prop_Depth(2) = 50.0;
-  M.i_Number_of_PY_Depths = 2;
-  M.PY_Depth(1) = 3.0;
-  M.PY_Depth(2) = 4.0;
-  M.PY_Depth(3) = 5.0;  // beyond the count: not converted
+  M.py_depths.i_Number_of_PY_Depths = 2;
+  M.py_depths.PY_Depth(1) = 3.0;
+  M.py_depths.PY_Depth(2) = 4.0;
+  M.py_depths.PY_Depth(3) = 5.0;  // beyond the count: not converted
   M.group_action.Modifier_Depth(80) = 2.0;
   M.user_py.UserPY_Depth(7) = 15.0;
   M.sections.Pile_Section(1).Section_Length = 50.0;
   M.sections.Pile_Section(20).Section_Bottom = 1.5;
-  M.LRFD_Dist_Depth(100, 100) = 10.0;
+  M.lrfd_loads.LRFD_Dist_Depth(100, 100) = 10.0;
   M.tip_shear.Tip_Shear(1) = 7.0;
   M.load_cases.Load_Condition_1(1) = 1000.0;
 }
@@ -65,13 +65,13 @@ TEST(ConvertUnits, USCustomaryInputBecomesInchesAndPounds) {
   EXPECT_EQ(M.soil_movements.Soil_Movement(2, 0), 0.5);
   EXPECT_EQ(M.soil_movements.Movement_Depth(100, 100), 12.0);
   EXPECT_EQ(M.property_profile.Prop_Depth(2), 600.0);
-  EXPECT_EQ(M.PY_Depth(2), 48.0);
-  EXPECT_EQ(M.PY_Depth(3), 5.0);
+  EXPECT_EQ(M.py_depths.PY_Depth(2), 48.0);
+  EXPECT_EQ(M.py_depths.PY_Depth(3), 5.0);
   EXPECT_EQ(M.group_action.Modifier_Depth(80), 24.0);
   EXPECT_EQ(M.user_py.UserPY_Depth(7), 180.0);
   EXPECT_EQ(M.sections.Pile_Section(1).Section_Length, 600.0);
   EXPECT_EQ(M.sections.Pile_Section(20).Section_Bottom, 18.0);
-  EXPECT_EQ(M.LRFD_Dist_Depth(100, 100), 120.0);
+  EXPECT_EQ(M.lrfd_loads.LRFD_Dist_Depth(100, 100), 120.0);
   EXPECT_EQ(M.tip_shear.Tip_Shear(1), 7.0);
   EXPECT_EQ(M.load_cases.Load_Condition_1(1), 1000.0);
 
@@ -92,7 +92,7 @@ TEST(ConvertUnits, SIRunsAreLeftAsRead) {
     EXPECT_EQ(M.geometry.Pile_Length, 50.0);
     EXPECT_EQ(M.soil_profile.Soil_Strength(3), 1440.0);
     EXPECT_EQ(M.soil_profile.Unit_Weight(1), 120.0);
-    EXPECT_EQ(M.LRFD_Dist_Depth(100, 100), 10.0);
+    EXPECT_EQ(M.lrfd_loads.LRFD_Dist_Depth(100, 100), 10.0);
   }
 }
 
@@ -118,7 +118,7 @@ TEST(ConvertUnits, TheNextRunStartsFromTheUnconvertedInput) {
   EXPECT_EQ(M.user_py.UserPY_Depth(7), 15.0);
   EXPECT_EQ(M.sections.Pile_Section(1).Section_Length, 50.0);
   EXPECT_EQ(M.sections.Pile_Section(20).Section_Bottom, 1.5);
-  EXPECT_EQ(M.LRFD_Dist_Depth(100, 100), 10.0);
+  EXPECT_EQ(M.lrfd_loads.LRFD_Dist_Depth(100, 100), 10.0);
   EXPECT_EQ(M.soil_movements.Soil_Movement(2, 0), 0.5);  // never converted
 
   M.options.IUNITS = 1;

@@ -253,13 +253,13 @@ TEST(KeywordLoop, EveryKeywordReachesItsSection) {
   EXPECT_EQ(M.group_action.Modifier_Depth(1),
             2.0);  // the second form of the keyword replaced the row
   EXPECT_EQ(M.group_action.P_Multiplier(1), 0.7);
-  EXPECT_EQ(M.LRFD_Axial_Load(1), 30.0);
-  EXPECT_TRUE(M.Combination_Name(1) == "Combination one");
+  EXPECT_EQ(M.lrfd_loads.LRFD_Axial_Load(1), 30.0);
+  EXPECT_TRUE(M.lrfd_combinations.Combination_Name(1) == "Combination one");
   EXPECT_EQ(M.soil_movements.Soil_Movement(1, 0), 0.01);
-  EXPECT_EQ(M.PY_Depth(1), 3.0);
-  EXPECT_EQ(M.i_Stiffness_Points, 10);
-  EXPECT_EQ(M.Pushover_Axial_Load, 50.0);
-  EXPECT_EQ(M.Buckling_Max_Load, 5000.0);
+  EXPECT_EQ(M.py_depths.PY_Depth(1), 3.0);
+  EXPECT_EQ(M.analysis_control.i_Stiffness_Points, 10);
+  EXPECT_EQ(M.analysis_control.Pushover_Axial_Load, 50.0);
+  EXPECT_EQ(M.analysis_control.Buckling_Max_Load, 5000.0);
   // A pile analysis: AXIAL THRUST LOADS, though last, leaves the case of LOADING.
   EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 1);
   EXPECT_EQ(M.load_cases.Axial_Thrust_Load(1), 0.0);

@@ -115,15 +115,15 @@ TEST(LRFDLoads, LoadsWithDistributedLoads) {
       "2 13 -1 -2 -3 2\n1 0.0 4.0\n2 20.0 5.0\n"
       "END\n");
   ASSERT_EQ(run.read(), 0);
-  EXPECT_EQ(M.i_Number_of_LRFD_Loads, 2);
-  EXPECT_EQ(M.i_LRFD_Load_Type(2), 13);
-  EXPECT_EQ(M.LRFD_Condition_1(1), 100.0);
-  EXPECT_EQ(M.LRFD_Condition_2(1), 200.0);
-  EXPECT_EQ(M.LRFD_Axial_Load(2), -3.0);
-  EXPECT_EQ(M.i_LRFD_Dist_Points(1), 0);
-  EXPECT_EQ(M.i_LRFD_Dist_Points(2), 2);
-  EXPECT_EQ(M.LRFD_Dist_Depth(2, 2), 20.0);  // not converted when read
-  EXPECT_EQ(M.LRFD_Dist_Load(2, 2), 5.0);
+  EXPECT_EQ(M.lrfd_loads.i_Number_of_LRFD_Loads, 2);
+  EXPECT_EQ(M.lrfd_loads.i_LRFD_Load_Type(2), 13);
+  EXPECT_EQ(M.lrfd_loads.LRFD_Condition_1(1), 100.0);
+  EXPECT_EQ(M.lrfd_loads.LRFD_Condition_2(1), 200.0);
+  EXPECT_EQ(M.lrfd_loads.LRFD_Axial_Load(2), -3.0);
+  EXPECT_EQ(M.lrfd_loads.i_LRFD_Dist_Points(1), 0);
+  EXPECT_EQ(M.lrfd_loads.i_LRFD_Dist_Points(2), 2);
+  EXPECT_EQ(M.lrfd_loads.LRFD_Dist_Depth(2, 2), 20.0);  // not converted when read
+  EXPECT_EQ(M.lrfd_loads.LRFD_Dist_Load(2, 2), 5.0);
   EXPECT_TRUE(has_line(run.messages(), "Reading LRFD unfactored load data"));
 }
 
@@ -186,8 +186,8 @@ TEST(LRFDLoads, OneHundredPointsFitTheirLoad) {
   for (int j = 1; j <= 100; ++j) body += std::to_string(j) + " " + std::to_string(j) + ".5 1\n";
   Input_Run run(body + "END\n");
   ASSERT_EQ(run.read(), 0);
-  EXPECT_EQ(M.i_LRFD_Dist_Points(1), 100);
-  EXPECT_EQ(M.LRFD_Dist_Depth(100, 1), 100.5);
+  EXPECT_EQ(M.lrfd_loads.i_LRFD_Dist_Points(1), 100);
+  EXPECT_EQ(M.lrfd_loads.LRFD_Dist_Depth(100, 1), 100.5);
 }
 
 TEST(LRFDFactors, CombinationsAndResistanceFactors) {
@@ -197,17 +197,17 @@ TEST(LRFDFactors, CombinationsAndResistanceFactors) {
       "2 0.9 0 0 0 1.0 0 0 0 0 0 0 0\n 0 0.9 0.85\n\n"  // continued; blank name line
       "END\n");
   ASSERT_EQ(run.read(), 0);
-  EXPECT_EQ(M.i_Number_of_Combinations, 2);
-  EXPECT_EQ(M.Load_Factor(1, 1), 1.25);
-  EXPECT_EQ(M.Load_Factor(2, 1), 1.75);
-  EXPECT_EQ(M.Load_Factor(13, 1), 0.5);
-  EXPECT_EQ(M.Phi_Moment(1), 0.75);  // 0 or less gives 0.75
-  EXPECT_EQ(M.Phi_Shear(1), 0.75);
-  EXPECT_TRUE(M.Combination_Name(1) == "Strength I");
-  EXPECT_EQ(M.Load_Factor(5, 2), 1.0);
-  EXPECT_EQ(M.Phi_Moment(2), 0.9);
-  EXPECT_EQ(M.Phi_Shear(2), 0.85);
-  EXPECT_TRUE(M.Combination_Name(2).is_blank());
+  EXPECT_EQ(M.lrfd_combinations.i_Number_of_Combinations, 2);
+  EXPECT_EQ(M.lrfd_combinations.Load_Factor(1, 1), 1.25);
+  EXPECT_EQ(M.lrfd_combinations.Load_Factor(2, 1), 1.75);
+  EXPECT_EQ(M.lrfd_combinations.Load_Factor(13, 1), 0.5);
+  EXPECT_EQ(M.lrfd_combinations.Phi_Moment(1), 0.75);  // 0 or less gives 0.75
+  EXPECT_EQ(M.lrfd_combinations.Phi_Shear(1), 0.75);
+  EXPECT_TRUE(M.lrfd_combinations.Combination_Name(1) == "Strength I");
+  EXPECT_EQ(M.lrfd_combinations.Load_Factor(5, 2), 1.0);
+  EXPECT_EQ(M.lrfd_combinations.Phi_Moment(2), 0.9);
+  EXPECT_EQ(M.lrfd_combinations.Phi_Shear(2), 0.85);
+  EXPECT_TRUE(M.lrfd_combinations.Combination_Name(2).is_blank());
   EXPECT_TRUE(has_line(run.messages(), "Reading LRFD load and resistance factor data "));
 }
 
@@ -240,7 +240,7 @@ TEST(LRFDFactors, CountAndZeroSumErrors) {
       "3 0 0 0 0 0 0 0 0 0 0 0 0 0 1 1\nthird\n"
       "END\n");
   EXPECT_EQ(run.read(), 172);
-  EXPECT_TRUE(M.Combination_Name(3) == "third");
+  EXPECT_TRUE(M.lrfd_combinations.Combination_Name(3) == "third");
   const L rep = run.report();
   for (int i : {1, 3}) {
     EXPECT_TRUE(contains_block(

@@ -141,15 +141,15 @@ TEST(SmallSections, DepthsOfPrintedCurvesAreSortedAndMerged) {
   M.options.PrintPYCurves = 1;
   {
     Input_Run run("DEPTHS OF PRINTED P-Y CURVES\n4\n1 20\n2 5\n3 5.0000001\n4 10\nEND\n");
-    M.PY_Y_Count(3) = 9;
-    M.PY_Y_Values(50, 100) = 1.0;
+    M.py_depths.PY_Y_Count(3) = 9;
+    M.py_depths.PY_Y_Values(50, 100) = 1.0;
     ASSERT_EQ(run.read(), 0);
-    EXPECT_EQ(M.i_Number_of_PY_Depths, 3);
-    EXPECT_EQ(M.PY_Depth(1), 5.0);
-    EXPECT_EQ(M.PY_Depth(2), 10.0);
-    EXPECT_EQ(M.PY_Depth(3), 20.0);
-    EXPECT_EQ(M.PY_Y_Count(3), 0);
-    EXPECT_EQ(M.PY_Y_Values(50, 100), 0.0);
+    EXPECT_EQ(M.py_depths.i_Number_of_PY_Depths, 3);
+    EXPECT_EQ(M.py_depths.PY_Depth(1), 5.0);
+    EXPECT_EQ(M.py_depths.PY_Depth(2), 10.0);
+    EXPECT_EQ(M.py_depths.PY_Depth(3), 20.0);
+    EXPECT_EQ(M.py_depths.PY_Y_Count(3), 0);
+    EXPECT_EQ(M.py_depths.PY_Y_Values(50, 100), 0.0);
     EXPECT_TRUE(has_line(run.messages(), "Reading p-y output depths and optional y-values data"));
   }
   {
@@ -157,9 +157,9 @@ TEST(SmallSections, DepthsOfPrintedCurvesAreSortedAndMerged) {
     Input_Run run(
         "DEPTHS OF PRINTED P-Y CURVES\n5\n1 3\n2 3.0000005\n3 2.9999999\n4 1\n5 3\nEND\n");
     ASSERT_EQ(run.read(), 0);
-    EXPECT_EQ(M.i_Number_of_PY_Depths, 2);
-    EXPECT_EQ(M.PY_Depth(1), 1.0);
-    EXPECT_EQ(M.PY_Depth(2), 2.9999999);
+    EXPECT_EQ(M.py_depths.i_Number_of_PY_Depths, 2);
+    EXPECT_EQ(M.py_depths.PY_Depth(1), 1.0);
+    EXPECT_EQ(M.py_depths.PY_Depth(2), 2.9999999);
   }
   {
     Input_Run run("DEPTHS OF PRINTED P-Y CURVES\n101\nEND\n");
@@ -187,25 +187,25 @@ TEST(SmallSections, AnalysisControlData) {
     EXPECT_EQ(run.read(), c.status) << c.body;
   }
   // What the last runs of the table stored.
-  EXPECT_EQ(M.Stiffness_Method, 2);
-  EXPECT_EQ(M.i_Stiffness_Points, 20);
-  EXPECT_EQ(M.Stiffness_Distribution, 1);
-  EXPECT_EQ(M.Stiffness_Max_Deflection, 0.5);
-  EXPECT_EQ(M.Stiffness_Max_Rotation, 0.01);
-  EXPECT_EQ(M.Pushover_Fixity, 0);
-  EXPECT_EQ(M.Pushover_Method, 0);
-  EXPECT_EQ(M.i_Pushover_Steps, 10);
-  EXPECT_EQ(M.Pushover_Min_Deflection, 0.01);
-  EXPECT_EQ(M.Pushover_Max_Deflection, 1.0);
-  EXPECT_EQ(M.Pushover_Deflections(3), 0.3);  // from the user list two runs before
-  EXPECT_EQ(M.Pushover_Axial_Load, 700.0);
-  EXPECT_EQ(M.Buckling_Head_Condition, 2);
-  EXPECT_EQ(M.i_Buckling_Loads, 50);
-  EXPECT_EQ(M.Buckling_Shear, 10.0);
-  EXPECT_EQ(M.Buckling_Moment, 20.0);
-  EXPECT_EQ(M.Buckling_Slope, 0.01);
-  EXPECT_EQ(M.Buckling_Rot_Stiffness, 1e6);
-  EXPECT_EQ(M.Buckling_Max_Load, 9e5);
+  EXPECT_EQ(M.analysis_control.Stiffness_Method, 2);
+  EXPECT_EQ(M.analysis_control.i_Stiffness_Points, 20);
+  EXPECT_EQ(M.analysis_control.Stiffness_Distribution, 1);
+  EXPECT_EQ(M.analysis_control.Stiffness_Max_Deflection, 0.5);
+  EXPECT_EQ(M.analysis_control.Stiffness_Max_Rotation, 0.01);
+  EXPECT_EQ(M.analysis_control.Pushover_Fixity, 0);
+  EXPECT_EQ(M.analysis_control.Pushover_Method, 0);
+  EXPECT_EQ(M.analysis_control.i_Pushover_Steps, 10);
+  EXPECT_EQ(M.analysis_control.Pushover_Min_Deflection, 0.01);
+  EXPECT_EQ(M.analysis_control.Pushover_Max_Deflection, 1.0);
+  EXPECT_EQ(M.analysis_control.Pushover_Deflections(3), 0.3);  // from the user list two runs before
+  EXPECT_EQ(M.analysis_control.Pushover_Axial_Load, 700.0);
+  EXPECT_EQ(M.analysis_control.Buckling_Head_Condition, 2);
+  EXPECT_EQ(M.analysis_control.i_Buckling_Loads, 50);
+  EXPECT_EQ(M.analysis_control.Buckling_Shear, 10.0);
+  EXPECT_EQ(M.analysis_control.Buckling_Moment, 20.0);
+  EXPECT_EQ(M.analysis_control.Buckling_Slope, 0.01);
+  EXPECT_EQ(M.analysis_control.Buckling_Rot_Stiffness, 1e6);
+  EXPECT_EQ(M.analysis_control.Buckling_Max_Load, 9e5);
 }
 
 TEST(SmallSections, AnalysisCountsAboveTheirRoomAreInputErrors) {

@@ -16,14 +16,20 @@ bool all_blank(std::string_view s) {
 // Texts are blank from process start, never NUL-filled: writers copy them whole into
 // report lines, and a NUL there would corrupt the file. No reset runs before these checks.
 TEST(Model, TextsAreBlankFromProcessStart) {
-  const std::string_view texts[] = {
-      M.files.Input_File_Name.view(),      M.files.Report_File_Name.view(),
-      M.files.Plot_File_Name.view(),       M.files.Message_File_Name.view(),
-      M.files.MEI_Report_Names(37).view(), M.files.Engine_Version.view(),
-      M.title.Title_Line(1).view(),        M.title.Title_Line(5).view(),
-      M.options.Decimal_Symbol.view(),     M.soil_types.Soil_Type_Code(20).view(),
-      M.Combination_Name(1).view(),        M.Combination_Name(100).view(),
-      M.labels.Label_Moment_Wide.view(),   M.labels.Label_Dash.view()};
+  const std::string_view texts[] = {M.files.Input_File_Name.view(),
+                                    M.files.Report_File_Name.view(),
+                                    M.files.Plot_File_Name.view(),
+                                    M.files.Message_File_Name.view(),
+                                    M.files.MEI_Report_Names(37).view(),
+                                    M.files.Engine_Version.view(),
+                                    M.title.Title_Line(1).view(),
+                                    M.title.Title_Line(5).view(),
+                                    M.options.Decimal_Symbol.view(),
+                                    M.soil_types.Soil_Type_Code(20).view(),
+                                    M.lrfd_combinations.Combination_Name(1).view(),
+                                    M.lrfd_combinations.Combination_Name(100).view(),
+                                    M.labels.Label_Moment_Wide.view(),
+                                    M.labels.Label_Dash.view()};
   for (std::string_view t : texts) {
     EXPECT_FALSE(t.empty());
     EXPECT_TRUE(all_blank(t)) << "text of length " << t.size() << " is not blank";
@@ -79,11 +85,11 @@ void leave_state_of_a_run() {
   M.files.Message_File_Name = "/data/run1/pile.messages.txt";
   M.files.MEI_Report_Names(37) = "/data/run1/pile.mei-37.txt";
   M.files.i_Number_of_MEI_Reports = 37;
-  M.i_Number_of_PY_Depths = 2;
-  M.PY_Depth(2) = 240.0;
-  M.PY_Y_Count(2) = 3;
-  M.PY_Y_Values(3, 2) = 0.5;
-  M.PY_Print_Depth(2) = 240.0;
+  M.py_depths.i_Number_of_PY_Depths = 2;
+  M.py_depths.PY_Depth(2) = 240.0;
+  M.py_depths.PY_Y_Count(2) = 3;
+  M.py_depths.PY_Y_Values(3, 2) = 0.5;
+  M.py_depths.PY_Print_Depth(2) = 240.0;
   M.Axial_Thrust(1) = 100.0;
   M.i_Number_of_Thrusts = 1;
   M.load_cases.i_Number_of_Load_Cases = 2;
@@ -132,11 +138,11 @@ TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
   EXPECT_TRUE(M.files.Message_File_Name.is_blank());
   EXPECT_TRUE(M.files.MEI_Report_Names(37).is_blank());
   EXPECT_EQ(M.files.i_Number_of_MEI_Reports, 0);
-  EXPECT_EQ(M.i_Number_of_PY_Depths, 0);
-  EXPECT_EQ(M.PY_Depth(2), 0.0);
-  EXPECT_EQ(M.PY_Y_Count(2), 0);
-  EXPECT_EQ(M.PY_Y_Values(3, 2), 0.0);
-  EXPECT_EQ(M.PY_Print_Depth(2), 0.0);
+  EXPECT_EQ(M.py_depths.i_Number_of_PY_Depths, 0);
+  EXPECT_EQ(M.py_depths.PY_Depth(2), 0.0);
+  EXPECT_EQ(M.py_depths.PY_Y_Count(2), 0);
+  EXPECT_EQ(M.py_depths.PY_Y_Values(3, 2), 0.0);
+  EXPECT_EQ(M.py_depths.PY_Print_Depth(2), 0.0);
 
   // Kept: an input that omits an option or a section runs with the previous value.
   EXPECT_EQ(M.options.IterationsLimit, 77);
@@ -196,7 +202,7 @@ TEST(Model, IndexRangesHoldWhatTheAlgorithmsReach) {
   M.sections.Pile_Section(k).Bar_X(Max_Bars) = 1.0;
   M.case_results.Case_Head_Y(2 * Max_Analysis_Points) = 1.0;
   M.warnings.b_Warning_Text_Printed(Max_Warning_Number) = true;
-  M.LRFD_Dist_Depth(100, Max_LRFD_Loads) = 1.0;
+  M.lrfd_loads.LRFD_Dist_Depth(100, Max_LRFD_Loads) = 1.0;
   EXPECT_EQ(M.iteration.Y_Above_Head(-1), 3.0);
   EXPECT_EQ(M.iteration.Y_Above_Head(0), 2.0);
 #ifdef KAVRO_CHECKED_ARRAYS

@@ -324,12 +324,12 @@ TEST(Distributed_Load, ActsOnlyWhenTheRunAsksForDistributedLoads) {
 class Case_Distributed_Load : public ::testing::Test {
  protected:
   void SetUp() override {
-    M.Factored_Dist_Load.fill(0.0);
-    M.Load_Factor.fill(0.0);
+    M.lrfd_combinations.Factored_Dist_Load.fill(0.0);
+    M.lrfd_combinations.Load_Factor.fill(0.0);
   }
   void TearDown() override {
-    M.Factored_Dist_Load.fill(0.0);
-    M.Load_Factor.fill(0.0);
+    M.lrfd_combinations.Factored_Dist_Load.fill(0.0);
+    M.lrfd_combinations.Load_Factor.fill(0.0);
     M.options.UseLRFD = false;
     M.run.i_Current_Load_Case = 0;
     M.options.UseDistributedLoading_ONE = false;
@@ -341,11 +341,11 @@ class Case_Distributed_Load : public ::testing::Test {
 TEST_F(Case_Distributed_Load, TakesTheLoadOfTheSolution) {
   Set_Profile(0, {{0, 0}, {100, 10}});
   M.nodes.Node_X(3) = 50.0;
-  M.Factored_Dist_Load(3, 5) = 4.0;
-  M.Factored_Dist_Load(3, 8) = 10.0;
-  M.Load_Factor(5, 2) = 1.5;
-  M.Load_Factor(8, 2) = 0.5;
-  M.Load_Factor(5, 1) = 1.0;
+  M.lrfd_combinations.Factored_Dist_Load(3, 5) = 4.0;
+  M.lrfd_combinations.Factored_Dist_Load(3, 8) = 10.0;
+  M.lrfd_combinations.Load_Factor(5, 2) = 1.5;
+  M.lrfd_combinations.Load_Factor(8, 2) = 0.5;
+  M.lrfd_combinations.Load_Factor(5, 1) = 1.0;
   const struct {
     bool lrfd;
     std::int32_t combination;

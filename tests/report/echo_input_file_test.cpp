@@ -28,7 +28,7 @@ TEST_F(Echo_Of_File, PYDepthsAreSortedMergedAndLimitedToThePile) {
   read_and_echo(std::string(kLRFD_Options) + kLRFD_Loads +
                 "DEPTHS OF PRINTED P-Y CURVES\n5\n1 20\n2 5\n3 5.0000001\n4 10\n5 50\nEND\n");
   EXPECT_EQ(M.options.PrintPYCurves, 1);
-  EXPECT_EQ(M.i_Number_of_PY_Depths, 4);
+  EXPECT_EQ(M.py_depths.i_Number_of_PY_Depths, 4);
   const std::vector<std::string> s = section(report(), "Specified Depths for Output of p-y Curves");
   ASSERT_GE(s.size(), 12u);
   EXPECT_EQ(s[0], "Lateral load-transfer (p-y) curves are computed and output at 4 depths.");
@@ -47,7 +47,7 @@ TEST_F(Echo_Of_File, PYDepthBelowTheTipNamesItsPlaceInTheSortedList) {
       read_and_echo(std::string(kLRFD_Options) + kLRFD_Loads +
                     "DEPTHS OF PRINTED P-Y CURVES\n3\n1 70\n2 5\n3 10\nEND\n");
   EXPECT_EQ(status, 130);
-  EXPECT_EQ(M.i_Number_of_PY_Depths, 2);
+  EXPECT_EQ(M.py_depths.i_Number_of_PY_Depths, 2);
   EXPECT_TRUE(contains_line(
       report(), "Input Point 3 at 70.00 ft was not printed because it is below the pile tip."));
 }
@@ -56,12 +56,12 @@ TEST_F(Echo_Of_File, PYDepthBelowTheTipNamesItsPlaceInTheSortedList) {
 TEST_F(Echo_Of_File, ARunWithoutDepthsReportsNoCurvesAfterARunWithDepths) {
   read_and_echo(std::string(kLRFD_Options) + kLRFD_Loads +
                 "DEPTHS OF PRINTED P-Y CURVES\n1\n1 20\nEND\n");
-  EXPECT_EQ(M.i_Number_of_PY_Depths, 1);
-  M.PY_Depth(1) = 240.0;  // as the unit conversion leaves it
+  EXPECT_EQ(M.py_depths.i_Number_of_PY_Depths, 1);
+  M.py_depths.PY_Depth(1) = 240.0;  // as the unit conversion leaves it
   TearDown();
   SetUp();
   read_and_echo(std::string(kLRFD_Options) + kLRFD_Loads + "END\n");
-  EXPECT_EQ(M.i_Number_of_PY_Depths, 0);
+  EXPECT_EQ(M.py_depths.i_Number_of_PY_Depths, 0);
   EXPECT_EQ(M.options.PrintPYCurves, 0);
   EXPECT_TRUE(contains_line(
       report(), "Lateral load-transfer (p-y) curves are computed and output at 0 depths."));

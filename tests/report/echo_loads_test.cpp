@@ -28,14 +28,14 @@ TEST_F(Echo_Test, PYOutputDepthsWithinThePileAreKeptAndListed) {
   M.geometry.Ground_Surface_Depth = 2.5;
   M.geometry.Pile_Length = 50.0;
   M.options.PrintPYCurves = 1;
-  M.i_Number_of_PY_Depths = 3;
-  M.PY_Depth(1) = 2.5;  // at the ground surface
-  M.PY_Depth(2) = 10.0;
-  M.PY_Depth(3) = 50.0;  // at the tip
+  M.py_depths.i_Number_of_PY_Depths = 3;
+  M.py_depths.PY_Depth(1) = 2.5;  // at the ground surface
+  M.py_depths.PY_Depth(2) = 10.0;
+  M.py_depths.PY_Depth(3) = 50.0;  // at the tip
   Write_PY_Output_Depths();
   EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.options.PrintPYCurves, 1);
-  EXPECT_EQ(M.i_Number_of_PY_Depths, 3);
+  EXPECT_EQ(M.py_depths.i_Number_of_PY_Depths, 3);
   const std::vector<std::string> expected = {
       "Lateral load-transfer (p-y) curves are computed and output at 3 depths.",
       "(Note that load-transfer values are computeded at the specified depths and ",
@@ -64,8 +64,8 @@ TEST_F(Echo_Test, PYOutputDepthsInDecimalCommaKeepAPointInTheGroundSurfaceText) 
   M.geometry.Ground_Surface_Depth = 0.25;
   M.geometry.Pile_Length = 20.0;
   M.options.PrintPYCurves = 1;
-  M.i_Number_of_PY_Depths = 1;
-  M.PY_Depth(1) = 1.5;
+  M.py_depths.i_Number_of_PY_Depths = 1;
+  M.py_depths.PY_Depth(1) = 1.5;
   Write_PY_Output_Depths();
   const std::vector<std::string> s = section(report(), kPYHeading);
   EXPECT_TRUE(contains_line(s, "  1" + right("1,500", 22) + right("1,250", 27)));
@@ -122,11 +122,11 @@ TEST_F(Echo_Test, PYOutputDepthOutsideThePileOrTheSoilIsAnInputError) {
     M.geometry.Ground_Surface_Depth = c.ground;
     M.geometry.Pile_Length = c.length;
     M.options.PrintPYCurves = 1;
-    M.i_Number_of_PY_Depths = static_cast<std::int32_t>(c.depths.size());
-    for (std::size_t i = 0; i < c.depths.size(); ++i) M.PY_Depth(i + 1) = c.depths[i];
+    M.py_depths.i_Number_of_PY_Depths = static_cast<std::int32_t>(c.depths.size());
+    for (std::size_t i = 0; i < c.depths.size(); ++i) M.py_depths.PY_Depth(i + 1) = c.depths[i];
     Write_PY_Output_Depths();
     EXPECT_EQ(M.run.i_Error_Status, c.status);
-    EXPECT_EQ(M.i_Number_of_PY_Depths, c.kept);
+    EXPECT_EQ(M.py_depths.i_Number_of_PY_Depths, c.kept);
     EXPECT_EQ(M.options.PrintPYCurves, c.print);
     const std::vector<std::string> s = section(report(), kPYHeading);
     EXPECT_TRUE(contains_line(s, c.last_line));
@@ -141,8 +141,8 @@ TEST_F(Echo_Test, PYOutputDepthOutsideThePileOrTheSoilIsAnInputError) {
 
 TEST_F(Echo_Test, PYOutputDepthErrorBlocksAreWrittenAsGiven) {
   M.geometry.Pile_Length = 50.0;
-  M.i_Number_of_PY_Depths = 1;
-  M.PY_Depth(1) = 51.0;
+  M.py_depths.i_Number_of_PY_Depths = 1;
+  M.py_depths.PY_Depth(1) = 51.0;
   Write_PY_Output_Depths();
   const std::vector<std::string> expected = {
       "**** Input Data Error No. 30 ****",
@@ -166,8 +166,8 @@ TEST_F(Echo_Test, PYOutputDepthErrorBlocksAreWrittenAsGiven) {
   SetUp();
   M.geometry.Ground_Surface_Depth = 1.0;
   M.geometry.Pile_Length = 50.0;
-  M.i_Number_of_PY_Depths = 1;
-  M.PY_Depth(1) = 0.5;
+  M.py_depths.i_Number_of_PY_Depths = 1;
+  M.py_depths.PY_Depth(1) = 0.5;
   Write_PY_Output_Depths();
   const std::vector<std::string> to_messages = {
       "**** Input Data Error No. 29 ****",
@@ -196,7 +196,7 @@ TEST_F(Echo_Test, PYOutputDepthErrorBlocksAreWrittenAsGiven) {
 TEST_F(Echo_Test, EmptyPYDepthListReportsNoCurves) {
   M.geometry.Pile_Length = 50.0;
   M.options.PrintPYCurves = 1;
-  M.i_Number_of_PY_Depths = 0;
+  M.py_depths.i_Number_of_PY_Depths = 0;
   Write_PY_Output_Depths();
   EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.options.PrintPYCurves, 0);
@@ -392,12 +392,12 @@ TEST_F(Echo_Test, BucklingControlDataByHeadCondition) {
     SCOPED_TRACE(c.code);
     TearDown();
     SetUp();
-    M.Buckling_Head_Condition = c.code;
-    M.i_Buckling_Loads = 20;
-    M.Buckling_Shear = 2000.0;
-    M.Buckling_Moment = 30000.0;
-    M.Buckling_Rot_Stiffness = 30000.0;
-    M.Buckling_Max_Load = 100000.0;
+    M.analysis_control.Buckling_Head_Condition = c.code;
+    M.analysis_control.i_Buckling_Loads = 20;
+    M.analysis_control.Buckling_Shear = 2000.0;
+    M.analysis_control.Buckling_Moment = 30000.0;
+    M.analysis_control.Buckling_Rot_Stiffness = 30000.0;
+    M.analysis_control.Buckling_Max_Load = 100000.0;
     Write_Buckling_Control_Data();
     EXPECT_EQ(section(report(), "Control Data for Pile Buckling Analysis"), c.lines);
     EXPECT_EQ(M.run.i_Error_Status, 0);
@@ -447,8 +447,8 @@ TEST_F(Echo_Test, BucklingControlDataWithoutARuleIsAnInputError) {
     SCOPED_TRACE(c.what);
     TearDown();
     SetUp();
-    M.Buckling_Head_Condition = c.code;
-    M.i_Buckling_Loads = c.loads;
+    M.analysis_control.Buckling_Head_Condition = c.code;
+    M.analysis_control.i_Buckling_Loads = c.loads;
     Write_Buckling_Control_Data();
     const std::vector<std::string> r = report(), m = messages();
     if (c.problem.empty()) {

@@ -26,23 +26,23 @@ std::string name256(const std::string& s) { return s + std::string(256 - s.size(
 
 TEST_F(Echo_Test, LRFDTablesShowTheFormedRecordsAndChangeNone) {
   M.options.UseLRFD = true;
-  M.i_Number_of_LRFD_Loads = 1;
-  M.i_LRFD_Load_Type(1) = 3;
-  M.LRFD_Condition_1(1) = 1.0;
-  M.LRFD_Type_Shear(3) = 7.0;  // the sums by type
-  M.LRFD_Type_Moment(3) = 8.0;
-  M.LRFD_Type_Axial(3) = 9.0;
-  M.i_LRFD_Type_Loads(3) = 4;
-  M.i_Number_of_Combinations = 1;
-  M.Load_Factor(3, 1) = 1.0;
-  M.Phi_Moment(1) = 0.75;
-  M.Phi_Shear(1) = 0.9;
-  M.Combination_Name(1) = "Extreme";
-  M.Factored_Horizontal_Force(1) = 10.0;  // before the batter
-  M.Factored_Vertical_Force(1) = 20000.0;
-  M.Factored_Moment(1) = 30.0;
-  M.Factored_Shear(1) = 11.0;  // turned by the batter
-  M.Factored_Axial(1) = 19000.0;
+  M.lrfd_loads.i_Number_of_LRFD_Loads = 1;
+  M.lrfd_loads.i_LRFD_Load_Type(1) = 3;
+  M.lrfd_loads.LRFD_Condition_1(1) = 1.0;
+  M.lrfd_combinations.LRFD_Type_Shear(3) = 7.0;  // the sums by type
+  M.lrfd_combinations.LRFD_Type_Moment(3) = 8.0;
+  M.lrfd_combinations.LRFD_Type_Axial(3) = 9.0;
+  M.lrfd_combinations.i_LRFD_Type_Loads(3) = 4;
+  M.lrfd_combinations.i_Number_of_Combinations = 1;
+  M.lrfd_combinations.Load_Factor(3, 1) = 1.0;
+  M.lrfd_combinations.Phi_Moment(1) = 0.75;
+  M.lrfd_combinations.Phi_Shear(1) = 0.9;
+  M.lrfd_combinations.Combination_Name(1) = "Extreme";
+  M.lrfd_combinations.Factored_Horizontal_Force(1) = 10.0;  // before the batter
+  M.lrfd_combinations.Factored_Vertical_Force(1) = 20000.0;
+  M.lrfd_combinations.Factored_Moment(1) = 30.0;
+  M.lrfd_combinations.Factored_Shear(1) = 11.0;  // turned by the batter
+  M.lrfd_combinations.Factored_Axial(1) = 19000.0;
   M.geometry.Pile_Batter_Angle = 5.0 * Pi / 180.0;
   M.i_Number_of_LRFD_Thrusts = 1;
   M.LRFD_Thrust_Load(1) = 19000.0;
@@ -68,12 +68,12 @@ TEST_F(Echo_Test, LRFDTablesShowTheFormedRecordsAndChangeNone) {
   EXPECT_TRUE(contains_line(l, "Number of Unique Axial Thrust Values = 1"));
   EXPECT_TRUE(contains_line(l, "   1" + right("19000.000", 16)));
 
-  EXPECT_EQ(M.Factored_Shear(1), 11.0);
-  EXPECT_EQ(M.Factored_Axial(1), 19000.0);
+  EXPECT_EQ(M.lrfd_combinations.Factored_Shear(1), 11.0);
+  EXPECT_EQ(M.lrfd_combinations.Factored_Axial(1), 19000.0);
   EXPECT_EQ(M.LRFD_Thrust(1), 19.0);
   EXPECT_EQ(M.i_Number_of_Thrusts, 5);
   EXPECT_EQ(M.Axial_Thrust(1), 3.0);
-  EXPECT_EQ(M.i_LRFD_Thrust_Index(1), 0);
+  EXPECT_EQ(M.lrfd_combinations.i_LRFD_Thrust_Index(1), 0);
 }
 
 }  // namespace

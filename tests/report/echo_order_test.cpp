@@ -106,8 +106,8 @@ TEST_F(Echo_Test, PileAnalysisEchoesEverySectionInItsOrder) {
   M.tip_shear.i_Tip_Points = 2;
   M.tip_shear.Tip_Displacement(2) = 1.0;
   M.options.PrintPYCurves = 1;
-  M.i_Number_of_PY_Depths = 1;
-  M.PY_Depth(1) = 5.0;
+  M.py_depths.i_Number_of_PY_Depths = 1;
+  M.py_depths.PY_Depth(1) = 5.0;
   Write_Input_Data();
 
   const std::vector<std::string> expected = {
@@ -194,17 +194,17 @@ TEST_F(Echo_Test, BendingPropertiesOnlyEchoesOptionsAndPileAndChecksOnlyThePrope
 TEST_F(Echo_Test, SectionsTheEchoWritesItself) {
   consistent_pile();
   M.options.ComputeKmatrix = true;
-  M.Stiffness_Method = 2;
-  M.Stiffness_Max_Deflection = 0.5;
-  M.Stiffness_Max_Rotation = 0.01;
-  M.i_Stiffness_Points = 20;
-  M.Stiffness_Distribution = 1;
+  M.analysis_control.Stiffness_Method = 2;
+  M.analysis_control.Stiffness_Max_Deflection = 0.5;
+  M.analysis_control.Stiffness_Max_Rotation = 0.01;
+  M.analysis_control.i_Stiffness_Points = 20;
+  M.analysis_control.Stiffness_Distribution = 1;
   M.options.ComputePushover = true;
-  M.Pushover_Fixity = 2;
-  M.Pushover_Method = 2;
-  M.i_Pushover_Steps = 2;
-  M.Pushover_Deflections(1) = 0.5;
-  M.Pushover_Deflections(2) = 2000.0;
+  M.analysis_control.Pushover_Fixity = 2;
+  M.analysis_control.Pushover_Method = 2;
+  M.analysis_control.i_Pushover_Steps = 2;
+  M.analysis_control.Pushover_Deflections(1) = 0.5;
+  M.analysis_control.Pushover_Deflections(2) = 2000.0;
   M.geometry.Ground_Slope_Angle = 0.1;
   M.geometry.Pile_Batter_Angle = -0.05;
   M.options.UsePYModifiers = true;
@@ -330,15 +330,15 @@ TEST_F(Echo_Test, SectionsTheEchoWritesItself) {
 TEST_F(Echo_Test, PushoverRangeAndStiffnessMethodZero) {
   consistent_pile();
   M.options.ComputeKmatrix = true;
-  M.Stiffness_Method = 0;
-  M.i_Stiffness_Points = 5;
-  M.Stiffness_Distribution = 0;
+  M.analysis_control.Stiffness_Method = 0;
+  M.analysis_control.i_Stiffness_Points = 5;
+  M.analysis_control.Stiffness_Distribution = 0;
   M.options.ComputePushover = true;
-  M.Pushover_Fixity = 0;
-  M.Pushover_Method = 0;
-  M.i_Pushover_Steps = 10;
-  M.Pushover_Min_Deflection = 0.01;
-  M.Pushover_Max_Deflection = 5.0;
+  M.analysis_control.Pushover_Fixity = 0;
+  M.analysis_control.Pushover_Method = 0;
+  M.analysis_control.i_Pushover_Steps = 10;
+  M.analysis_control.Pushover_Min_Deflection = 0.01;
+  M.analysis_control.Pushover_Max_Deflection = 5.0;
   Write_Input_Data();
   const std::vector<std::string> l = report();
   const std::vector<std::string> stiffness = {
@@ -432,13 +432,13 @@ TEST_F(Echo_Test, ControlCodesWithoutARuleAreInputErrors) {
     SetUp();
     consistent_pile();
     M.options.ComputeKmatrix = true;
-    M.Stiffness_Method = c.stiffness_method;
-    M.i_Stiffness_Points = 2;
-    M.Stiffness_Distribution = c.distribution;
+    M.analysis_control.Stiffness_Method = c.stiffness_method;
+    M.analysis_control.i_Stiffness_Points = 2;
+    M.analysis_control.Stiffness_Distribution = c.distribution;
     M.options.ComputePushover = true;
-    M.Pushover_Fixity = c.fixity;
-    M.Pushover_Method = c.pushover_method;
-    M.i_Pushover_Steps = 2;
+    M.analysis_control.Pushover_Fixity = c.fixity;
+    M.analysis_control.Pushover_Method = c.pushover_method;
+    M.analysis_control.i_Pushover_Steps = 2;
     Write_Input_Data();
     EXPECT_EQ(M.run.i_Error_Status, c.status);
     const std::vector<std::string> r = report(), m = messages();
@@ -549,7 +549,7 @@ TEST_F(Echo_Test, EachCheckStopsTheEchoWithItsError) {
       {"LRFD without combinations",
        [] {
          M.options.UseLRFD = true;
-         M.i_Number_of_Combinations = 0;
+         M.lrfd_combinations.i_Number_of_Combinations = 0;
        },
        133,
        {"", "", "**** Input Data Error No. 33 ****", "",
@@ -632,8 +632,8 @@ TEST_F(Echo_Test, WriterErrorsDoNotStopTheEchoAndALaterCheckReplacesThem) {
   M.tip_shear.i_Tip_Points = 2;
   M.tip_shear.Tip_Displacement(1) = 0.1;  // Input Data Error 50
   M.options.PrintPYCurves = 1;
-  M.i_Number_of_PY_Depths = 1;
-  M.PY_Depth(1) = 70.0;  // Input Data Error 30
+  M.py_depths.i_Number_of_PY_Depths = 1;
+  M.py_depths.PY_Depth(1) = 70.0;  // Input Data Error 30
   Write_Input_Data();
   EXPECT_EQ(M.run.i_Error_Status, 130);
   std::vector<std::string> l = report();
@@ -647,8 +647,8 @@ TEST_F(Echo_Test, WriterErrorsDoNotStopTheEchoAndALaterCheckReplacesThem) {
   SetUp();
   consistent_pile();
   M.options.PrintPYCurves = 1;
-  M.i_Number_of_PY_Depths = 1;
-  M.PY_Depth(1) = 70.0;
+  M.py_depths.i_Number_of_PY_Depths = 1;
+  M.py_depths.PY_Depth(1) = 70.0;
   M.soil_layers.Layer_Bottom(1) = 45.0;  // and the soil ends above the tip
   Write_Input_Data();
   EXPECT_EQ(M.run.i_Error_Status, 118);
@@ -661,8 +661,8 @@ TEST_F(Echo_Test, WriterErrorsDoNotStopTheEchoAndALaterCheckReplacesThem) {
 TEST_F(Echo_Test, EveryTableOfTheEchoStaysWithinItsRoom) {
   consistent_pile();
   M.options.ComputePushover = true;
-  M.Pushover_Method = 2;
-  M.i_Pushover_Steps = 100000;
+  M.analysis_control.Pushover_Method = 2;
+  M.analysis_control.i_Pushover_Steps = 100000;
   M.options.UsePYModifiers = true;
   M.group_action.i_Number_of_Modifiers = 100000;
   M.options.UseSoilMovement_ALL = true;
@@ -675,7 +675,7 @@ TEST_F(Echo_Test, EveryTableOfTheEchoStaysWithinItsRoom) {
   for (long i = 1; i <= Max_Tip_Points; ++i)
     M.tip_shear.Tip_Displacement(i) = static_cast<double>(i - 1);
   M.options.PrintPYCurves = 1;
-  M.i_Number_of_PY_Depths = 100000;
+  M.py_depths.i_Number_of_PY_Depths = 100000;
   M.soil_layers.i_Number_of_Layers = 100000;
   M.soil_layers.Layer_Bottom(Max_Layers) = 60.0;  // the last layer there is room for
   M.soil_layers.i_SoilLayer_py_Type.fill(16);     // every layer elastic subgrade
@@ -700,11 +700,11 @@ TEST_F(Echo_Test, EveryTableOfTheEchoStaysWithinItsRoom) {
 TEST_F(Echo_Test, LRFDRunEchoesFactoredLoadsInPlaceOfThePileHeadLoading) {
   consistent_pile();
   M.options.UseLRFD = true;
-  M.i_Number_of_LRFD_Loads = 1;
-  M.i_LRFD_Load_Type(1) = 1;
-  M.LRFD_Axial_Load(1) = 1000.0;
-  M.i_Number_of_Combinations = 1;
-  M.Load_Factor(1, 1) = 1.5;
+  M.lrfd_loads.i_Number_of_LRFD_Loads = 1;
+  M.lrfd_loads.i_LRFD_Load_Type(1) = 1;
+  M.lrfd_loads.LRFD_Axial_Load(1) = 1000.0;
+  M.lrfd_combinations.i_Number_of_Combinations = 1;
+  M.lrfd_combinations.Load_Factor(1, 1) = 1.5;
   Write_Input_Data();
   const std::vector<std::string> l = report();
   EXPECT_GE(find_heading(l, "Unfactored Loading Groups for LRFD Analysis"), 0);

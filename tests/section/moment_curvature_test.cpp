@@ -601,10 +601,11 @@ TEST_P(Thrust_Beyond, CapacityStopsTheRun) {
     }
   }
   M.load_cases.i_Number_of_Load_Cases = 0;
-  M.i_Number_of_Combinations = 0;
+  M.lrfd_combinations.i_Number_of_Combinations = 0;
   for (double v : c.cases) {
     if (c.lrfd) {
-      M.i_LRFD_Thrust_Index(++M.i_Number_of_Combinations) = static_cast<std::int32_t>(v);
+      M.lrfd_combinations.i_LRFD_Thrust_Index(++M.lrfd_combinations.i_Number_of_Combinations) =
+          static_cast<std::int32_t>(v);
     } else {
       M.load_cases.Axial_Thrust_Load(++M.load_cases.i_Number_of_Load_Cases) = v;
     }

@@ -115,9 +115,9 @@ class Clay_Test : public Soil_Test {
     std::vector<std::string> report, plot;
   };
   Printed Print_Curve(int L, double depth) {
-    M.i_Number_of_PY_Depths = 1;
-    M.PY_Depth(1) = depth;
-    M.PY_Print_Depth(1) = depth;
+    M.py_depths.i_Number_of_PY_Depths = 1;
+    M.py_depths.PY_Depth(1) = depth;
+    M.py_depths.PY_Print_Depth(1) = depth;
     const double x1 = M.nodes.Node_X(1);
     M.nodes.Node_X(1) = depth;
     M.soil_layers.i_First_Node_py = M.soil_layers.i_Last_Node_py = 1;

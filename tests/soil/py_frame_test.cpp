@@ -59,7 +59,7 @@ TEST_F(Frame, DeflectionsOfAPoint) {
     double z, y;
   } cases[] = {{-5.0, 1.0}, {0.0, 1.0}, {30.0, 0.7}, {100.0, 0.0}, {120.0, 0.0}};
   for (const Case& c : cases) {
-    M.PY_Print_Depth(1) = c.z;
+    M.py_depths.PY_Print_Depth(1) = c.z;
     EXPECT_DOUBLE_EQ(fn_PY_Signed_Deflection(fn_PY_Point(1)), c.y) << c.z;
   }
   M.options.PrintPYCurves = 0;

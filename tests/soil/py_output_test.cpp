@@ -30,10 +30,10 @@ class Printed_Curves : public Soil_Test {
     Set_Layer(3, "Elast SG", 180.0, 240.0);
     M.soil_profile.Elastic_Subgrade_Modulus(1) = M.soil_profile.Elastic_Subgrade_Modulus(2) = 100.0;
     M.soil_profile.Elastic_Subgrade_Modulus(5) = M.soil_profile.Elastic_Subgrade_Modulus(6) = 200.0;
-    M.i_Number_of_PY_Depths = 3;
-    M.PY_Depth(1) = 60.0;
-    M.PY_Depth(2) = 150.0;
-    M.PY_Depth(3) = 200.0;
+    M.py_depths.i_Number_of_PY_Depths = 3;
+    M.py_depths.PY_Depth(1) = 60.0;
+    M.py_depths.PY_Depth(2) = 150.0;
+    M.py_depths.PY_Depth(3) = 200.0;
     M.options.PrintPYCurves = 1;
   }
 };
@@ -167,8 +167,8 @@ class Printed_User_Curves : public Soil_Test {
       M.user_py.UserPY_p(k, 1) = top[k - 1];
       M.user_py.UserPY_p(k, 2) = bottom[k - 1];
     }
-    M.i_Number_of_PY_Depths = 1;
-    M.PY_Depth(1) = 5.0;
+    M.py_depths.i_Number_of_PY_Depths = 1;
+    M.py_depths.PY_Depth(1) = 5.0;
     M.options.PrintPYCurves = 1;
   }
 };

@@ -136,7 +136,7 @@ class Rock_Test : public Soil_Test {
     M.options.Number_of_Cycles = 0.0;
     M.options.Loading_CYCLIC = false;
     M.options.PrintPYCurves = 0;
-    M.i_Number_of_PY_Depths = 0;
+    M.py_depths.i_Number_of_PY_Depths = 0;
   }
 
   static void Use_Units(std::int32_t units) {
@@ -203,8 +203,8 @@ class Rock_Test : public Soil_Test {
   template <class Criterion>
   Printed_Curve Print_At(Criterion criterion, int L, double z) {
     M.options.PrintPYCurves = 1;
-    M.i_Number_of_PY_Depths = 1;
-    M.PY_Depth(1) = M.PY_Print_Depth(1) = z;
+    M.py_depths.i_Number_of_PY_Depths = 1;
+    M.py_depths.PY_Depth(1) = M.py_depths.PY_Print_Depth(1) = z;
     const double x1 = M.nodes.Node_X(1);
     M.nodes.Node_X(1) = z;
     M.soil_layers.i_First_Node_py = M.soil_layers.i_Last_Node_py = 1;

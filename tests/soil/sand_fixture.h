@@ -79,8 +79,8 @@ class Sand_Criteria : public Soil_Test {
     M.nodes.Node_Soil_Movement.fill(0.0);
     M.nodes.Node_Es.fill(0.0);
     M.nodes.Node_Q.fill(0.0);
-    M.PY_Depth.fill(0.0);
-    M.PY_Print_Depth.fill(0.0);
+    M.py_depths.PY_Depth.fill(0.0);
+    M.py_depths.PY_Print_Depth.fill(0.0);
     // The pile is given by its property points alone: no section keeps a shape of its own.
     for (long k = 1; k <= Max_Sections; ++k) M.sections.Pile_Section(k).i_Section_Type = 0;
   }
@@ -108,7 +108,7 @@ class Sand_Criteria : public Soil_Test {
     int k = 0;
     for (double d : depths) {
       ++k;
-      M.PY_Depth(k) = M.PY_Print_Depth(k) = M.nodes.Node_X(k) = d;
+      M.py_depths.PY_Depth(k) = M.py_depths.PY_Print_Depth(k) = M.nodes.Node_X(k) = d;
     }
     Range(1, k);
     M.options.PrintPYCurves = 1;
