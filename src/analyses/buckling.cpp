@@ -44,8 +44,8 @@ void Cap_Maximum_Load() {
   r.line("          capacity of the pile.");
   r.end_line();
   // For this run: the next run that omits the buckling data gets the input's load back.
-  M.Held_Buckling_Max_Load = M.analysis_control.Buckling_Max_Load;
-  M.b_Buckling_Max_Load_Held = true;
+  M.held.Held_Buckling_Max_Load = M.analysis_control.Buckling_Max_Load;
+  M.held.b_Buckling_Max_Load_Held = true;
   M.analysis_control.Buckling_Max_Load = s.Axial_Compression_Capacity;
   Add_Warning(msg::Buckling_Load_Reduced);
 }

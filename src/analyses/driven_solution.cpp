@@ -167,12 +167,12 @@ bool Set_Up_Solution(const Driven_Solution_Variant& v, const Driven_Head_Loading
 }  // namespace
 
 std::int32_t fn_Driven_Thrust_Index(double P) {
-  const std::int32_t n = M.i_Number_of_Thrusts;
+  const std::int32_t n = M.axial_thrusts.i_Number_of_Thrusts;
   if (n <= 0) return 0;
   for (std::int32_t t = 1; t <= n - 1; ++t) {
-    if (M.Axial_Thrust(t) <= P && P < M.Axial_Thrust(t + 1)) return t;
+    if (M.axial_thrusts.Axial_Thrust(t) <= P && P < M.axial_thrusts.Axial_Thrust(t + 1)) return t;
   }
-  return P >= M.Axial_Thrust(n) ? n : 1;
+  return P >= M.axial_thrusts.Axial_Thrust(n) ? n : 1;
 }
 
 void Largest_Moment_And_Shear(double& moment, double& shear) {

@@ -77,7 +77,7 @@ void Turn_Factored_Loads_For_Batter(std::int32_t m) {
 // The distinct factored axial loads, ascending, in the unit of the loads. Places behind
 // the count are cleared so that no thrust of an earlier run stays in the list.
 void List_Distinct_Factored_Thrusts(std::int32_t m) {
-  FArray<double, 1, Max_Thrusts>& list = M.LRFD_Thrust_Load;
+  FArray<double, 1, Max_Thrusts>& list = M.axial_thrusts.LRFD_Thrust_Load;
   list.fill(0.0);
   for (std::int32_t k = 1; k <= m; ++k) list(k) = M.lrfd_combinations.Factored_Axial(k);
   for (std::int32_t i = 1; i <= m - 1; ++i) {
@@ -102,19 +102,19 @@ void List_Distinct_Factored_Thrusts(std::int32_t m) {
       }
     }
   }
-  M.i_Number_of_LRFD_Thrusts = count;
+  M.axial_thrusts.i_Number_of_LRFD_Thrusts = count;
 }
 
 // A merged load is not equal to the thrust that absorbed it, only within the merge
 // tolerance of it: a combination's index is the last thrust within that tolerance.
 void Index_Combination_Thrusts(std::int32_t m) {
   M.lrfd_combinations.i_LRFD_Thrust_Index.fill(0);
-  const std::int32_t count = M.i_Number_of_LRFD_Thrusts;
+  const std::int32_t count = M.axial_thrusts.i_Number_of_LRFD_Thrusts;
   if (count < 1) return;
   for (std::int32_t k = 1; k <= m; ++k) {
     std::int32_t index = 0;
     for (std::int32_t t = 1; t <= count; ++t) {
-      if (std::fabs(M.LRFD_Thrust_Load(t) - M.lrfd_combinations.Factored_Axial(k)) <
+      if (std::fabs(M.axial_thrusts.LRFD_Thrust_Load(t) - M.lrfd_combinations.Factored_Axial(k)) <
           kThrustMergeTolerance)
         index = t;
     }
@@ -125,12 +125,14 @@ void Index_Combination_Thrusts(std::int32_t m) {
 // The thrusts in the unit of the moment-curvature curves (kips in a US customary run),
 // which replace the list built after reading for the rest of the run.
 void Set_Axial_Thrusts_From_Factored_Loads() {
-  const bool kips = M.options.IUNITS == USCS && M.i_Number_of_LRFD_Thrusts >= 1;
+  const bool kips = M.options.IUNITS == USCS && M.axial_thrusts.i_Number_of_LRFD_Thrusts >= 1;
   for (long t = 1; t <= Max_Thrusts; ++t) {
-    M.LRFD_Thrust(t) = kips ? M.LRFD_Thrust_Load(t) / 1000.0 : M.LRFD_Thrust_Load(t);
+    M.axial_thrusts.LRFD_Thrust(t) =
+        kips ? M.axial_thrusts.LRFD_Thrust_Load(t) / 1000.0 : M.axial_thrusts.LRFD_Thrust_Load(t);
   }
-  for (long t = 1; t <= Max_Thrusts; ++t) M.Axial_Thrust(t) = M.LRFD_Thrust(t);
-  M.i_Number_of_Thrusts = M.i_Number_of_LRFD_Thrusts;
+  for (long t = 1; t <= Max_Thrusts; ++t)
+    M.axial_thrusts.Axial_Thrust(t) = M.axial_thrusts.LRFD_Thrust(t);
+  M.axial_thrusts.i_Number_of_Thrusts = M.axial_thrusts.i_Number_of_LRFD_Thrusts;
 }
 
 }  // namespace

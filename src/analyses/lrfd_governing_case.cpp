@@ -51,29 +51,29 @@ void Write_LRFD_Governing_Case() {
   const bool us = M.options.IUNITS == USCS;
 
   {
-    const std::int32_t j = M.i_Governing_Moment_Case;
-    const std::int32_t s = M.i_Governing_Moment_Section;
+    const std::int32_t j = M.lrfd_tables.i_Governing_Moment_Case;
+    const std::int32_t s = M.lrfd_tables.i_Governing_Moment_Section;
     Write_Block_Head("The load case and pile section with the greatest level of developed moment ",
                      j, s);
     // Only the node scan of a tapered elastic-plastic section names a node.
-    const std::int32_t k = M.Governing_Moment_Node(s, j);
+    const std::int32_t k = M.lrfd_tables.Governing_Moment_Node(s, j);
     if (k != 0) {
       Write_Integer_Line("Node Number of Max. Developed Moment  = ", k);
       Write_Number_Line("Depth of Maximum Developed Moment     = ", "(F15.2)", Depth_Of_Node(k),
                         us ? " ft" : " m");
       Write_Number_Line("Maximum Developed Bending Moment      = ", "(F15.0)",
-                        M.LRFD_Developed_Moment(s, j), us ? " in-lbs" : " kN-m");
+                        M.lrfd_tables.LRFD_Developed_Moment(s, j), us ? " in-lbs" : " kN-m");
       Write_Number_Line("Factored Moment Capacity at Node      = ", "(F15.0)",
-                        M.LRFD_Moment_Capacity(s, j), us ? " in-lbs" : " kN-m");
+                        M.lrfd_tables.LRFD_Moment_Capacity(s, j), us ? " in-lbs" : " kN-m");
       Write_Number_Line("Fraction of Allowable Moment Capacity = ", "(F10.4)",
-                        M.LRFD_Moment_Fraction(s, j), "");
+                        M.lrfd_tables.LRFD_Moment_Fraction(s, j), "");
     }
   }
 
   if (!M.sections.Pile_Section(1).b_User_Shear_Capacity) return;
-  const std::int32_t j = M.i_Governing_Shear_Case;
-  const std::int32_t s = M.i_Governing_Shear_Section;
-  const std::int32_t k = M.Governing_Shear_Node(s, j);
+  const std::int32_t j = M.lrfd_tables.i_Governing_Shear_Case;
+  const std::int32_t s = M.lrfd_tables.i_Governing_Shear_Section;
+  const std::int32_t k = M.lrfd_tables.Governing_Shear_Node(s, j);
   const bool elastic = M.sections.Pile_Section(s).i_Section_Type == 11;
   Write_Block_Head("The load case and pile section with the greatest level of developed shear ", j,
                    s);
@@ -81,16 +81,16 @@ void Write_LRFD_Governing_Case() {
   Write_Number_Line("Depth of Maximum Developed Shear      = ", "(F15.2)", Depth_Of_Node(k),
                     us ? " ft" : " m ");
   Write_Number_Line("Maximum Developed Shear Force         = ", "(F15.2)",
-                    M.LRFD_Developed_Shear(s, j), us ? " lbs" : " kN ");
+                    M.lrfd_tables.LRFD_Developed_Shear(s, j), us ? " lbs" : " kN ");
   // An elastic section has no shear capacity: its line says so, as its table cell does.
   if (elastic) {
     Report_File.line("Factored Shear Capacity at Node       = Infinite");
     Report_File.line("Fraction of Allowable Shear Capacity  = N/A");
   } else {
     Write_Number_Line("Factored Shear Capacity at Node       = ", "(F15.2)",
-                      M.LRFD_Shear_Capacity(s, j), us ? " lbs" : " kN ");
+                      M.lrfd_tables.LRFD_Shear_Capacity(s, j), us ? " lbs" : " kN ");
     Write_Number_Line("Fraction of Allowable Shear Capacity  = ", "(F10.4)",
-                      M.LRFD_Shear_Fraction(s, j), "");
+                      M.lrfd_tables.LRFD_Shear_Fraction(s, j), "");
   }
 }
 

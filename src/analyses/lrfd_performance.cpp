@@ -62,11 +62,11 @@ void Write_Dashes(std::int32_t n) {
 
 // Heading row 1 to 4, 5 the unit row, 6 the dash row.
 void Write_Heading_Row(std::int32_t row) {
-  const std::int32_t W = M.i_LRFD_Column_Width;
+  const std::int32_t W = M.lrfd_layout.i_LRFD_Column_Width;
   for (std::int32_t p = 1; p <= kColumns; ++p) {
-    const std::int32_t c = M.i_LRFD_Table_Column(p);
+    const std::int32_t c = M.lrfd_layout.i_LRFD_Table_Column(p);
     if (!Shown(c)) continue;
-    if (p > 1) Write_Blanks(M.i_LRFD_Column_Gap);
+    if (p > 1) Write_Blanks(M.lrfd_layout.i_LRFD_Column_Gap);
     const Column_Heading& h = kHeadings[c - 1];
     if (row == 6) {
       Write_Dashes(c == 1 ? kDash_Width_1 : c == 2 ? kDash_Width_2 : c == 11 ? kDash_Width_11 : W);
@@ -91,29 +91,29 @@ bool Passes(double fraction) { return std::fabs(fraction) < 1.0; }
 // verdict, and counts neither way.
 void Write_Capacity(bool elastic, double capacity) {
   if (elastic) {
-    Write_Heading_Cell(" Infinite ", M.i_LRFD_Column_Width);
+    Write_Heading_Cell(" Infinite ", M.lrfd_layout.i_LRFD_Column_Width);
   } else {
-    Write_Real_Value(capacity, M.i_LRFD_Column_Width);
+    Write_Real_Value(capacity, M.lrfd_layout.i_LRFD_Column_Width);
   }
 }
 
 void Write_Fraction(bool elastic, double fraction) {
   if (elastic) {
-    Write_Heading_Cell("    N/A   ", M.i_LRFD_Column_Width);
+    Write_Heading_Cell("    N/A   ", M.lrfd_layout.i_LRFD_Column_Width);
   } else {
-    Write_Real_Value(fraction, M.i_LRFD_Column_Width);
+    Write_Real_Value(fraction, M.lrfd_layout.i_LRFD_Column_Width);
   }
 }
 
 void Write_Verdict(bool elastic, double fraction) {
-  const std::int32_t W = M.i_LRFD_Column_Width;
+  const std::int32_t W = M.lrfd_layout.i_LRFD_Column_Width;
   if (elastic) {
     Write_Heading_Cell("    N/A   ", W);
   } else if (Passes(fraction)) {
     Write_Heading_Cell("   Pass   ", W);
   } else {
     Write_Heading_Cell("   FAIL   ", W);
-    M.i_LRFD_Fail_Count += 1;
+    M.lrfd_tables.i_LRFD_Fail_Count += 1;
     Add_Warning(msg::LRFD_Case_Overloaded);
   }
 }
@@ -122,16 +122,16 @@ void Write_Verdict(bool elastic, double fraction) {
 // decimal-comma runs.
 void Write_Factor(double phi) {
   const Fmt_Text t = format("(F7.2,3X)", {phi});
-  Write_Heading_Cell(t.view(), M.i_LRFD_Column_Width);
+  Write_Heading_Cell(t.view(), M.lrfd_layout.i_LRFD_Column_Width);
 }
 
 void Write_Row(std::int32_t j, std::int32_t s) {
-  const std::int32_t W = M.i_LRFD_Column_Width;
+  const std::int32_t W = M.lrfd_layout.i_LRFD_Column_Width;
   const bool elastic = M.sections.Pile_Section(s).i_Section_Type == 11;
   for (std::int32_t p = 1; p <= kColumns; ++p) {
-    const std::int32_t c = M.i_LRFD_Table_Column(p);
+    const std::int32_t c = M.lrfd_layout.i_LRFD_Table_Column(p);
     if (!Shown(c)) continue;
-    if (p > 1) Write_Blanks(M.i_LRFD_Column_Gap);
+    if (p > 1) Write_Blanks(M.lrfd_layout.i_LRFD_Column_Gap);
     switch (c) {
       case 1:
         if (s == 1) {
@@ -147,19 +147,19 @@ void Write_Row(std::int32_t j, std::int32_t s) {
         Write_Factor(M.lrfd_combinations.Phi_Moment(j));
         break;
       case 4:
-        Write_Capacity(elastic, M.LRFD_Moment_Capacity(s, j));
+        Write_Capacity(elastic, M.lrfd_tables.LRFD_Moment_Capacity(s, j));
         break;
       case 5:
-        Write_Real_Value(M.LRFD_Developed_Moment(s, j), W);
+        Write_Real_Value(M.lrfd_tables.LRFD_Developed_Moment(s, j), W);
         break;
       case 6:
-        Write_Fraction(elastic, M.LRFD_Moment_Fraction(s, j));
+        Write_Fraction(elastic, M.lrfd_tables.LRFD_Moment_Fraction(s, j));
         break;
       case 7:
-        Write_Verdict(elastic, M.LRFD_Moment_Fraction(s, j));
+        Write_Verdict(elastic, M.lrfd_tables.LRFD_Moment_Fraction(s, j));
         break;
       case 8:
-        Write_Real_Value(M.LRFD_Developed_Shear(s, j), W);
+        Write_Real_Value(M.lrfd_tables.LRFD_Developed_Shear(s, j), W);
         break;
       case 9:
         Write_Real_Value(M.case_results.Case_Top_Y(j), W);
@@ -174,13 +174,13 @@ void Write_Row(std::int32_t j, std::int32_t s) {
         Write_Factor(M.lrfd_combinations.Phi_Shear(j));
         break;
       case 13:
-        Write_Capacity(elastic, M.LRFD_Shear_Capacity(s, j));
+        Write_Capacity(elastic, M.lrfd_tables.LRFD_Shear_Capacity(s, j));
         break;
       case 14:
-        Write_Fraction(elastic, M.LRFD_Shear_Fraction(s, j));
+        Write_Fraction(elastic, M.lrfd_tables.LRFD_Shear_Fraction(s, j));
         break;
       default:
-        Write_Verdict(elastic, M.LRFD_Shear_Fraction(s, j));
+        Write_Verdict(elastic, M.lrfd_tables.LRFD_Shear_Fraction(s, j));
         break;  // 15
     }
   }
@@ -242,7 +242,7 @@ std::int32_t Scan_Nodes(const Node_Range& r, std::int32_t j, double phi, bool mo
 }
 
 void Compute_Moment_Capacities(std::int32_t n, std::int32_t sections) {
-  M.Governing_Moment_Node.fill(0);
+  M.lrfd_tables.Governing_Moment_Node.fill(0);
   for (std::int32_t j = 1; j <= n; ++j) {
     const double phi = M.lrfd_combinations.Phi_Moment(j);
     for (std::int32_t s = 1; s <= sections; ++s) {
@@ -259,7 +259,7 @@ void Compute_Moment_Capacities(std::int32_t n, std::int32_t sections) {
           const std::int32_t k = Scan_Nodes(r, j, phi, true);
           developed = M.case_results.Case_Node_Moment(k, j);
           capacity = phi * M.nodes.Node_Mcap(k);
-          M.Governing_Moment_Node(s, j) = k;
+          M.lrfd_tables.Governing_Moment_Node(s, j) = k;
         }
       } else if (S.i_Section_Type == 12 && S.i_Elastic_Shape != 4 && S.i_Elastic_Shape != 5) {
         capacity = r.empty() ? phi * S.Plastic_Moment_Top
@@ -269,15 +269,16 @@ void Compute_Moment_Capacities(std::int32_t n, std::int32_t sections) {
         // input curves: the nominal capacity at the combination's thrust.
         capacity = phi * Nominal_Capacity(s, j);
       }
-      M.LRFD_Moment_Capacity(s, j) = capacity;
-      M.LRFD_Developed_Moment(s, j) = developed;
-      M.LRFD_Moment_Fraction(s, j) = S.i_Section_Type == 11 ? 0.0 : std::fabs(developed / capacity);
+      M.lrfd_tables.LRFD_Moment_Capacity(s, j) = capacity;
+      M.lrfd_tables.LRFD_Developed_Moment(s, j) = developed;
+      M.lrfd_tables.LRFD_Moment_Fraction(s, j) =
+          S.i_Section_Type == 11 ? 0.0 : std::fabs(developed / capacity);
     }
   }
 }
 
 void Compute_Shear_Capacities(std::int32_t n, std::int32_t sections) {
-  M.Governing_Shear_Node.fill(1);
+  M.lrfd_tables.Governing_Shear_Node.fill(1);
   for (std::int32_t j = 1; j <= n; ++j) {
     const double phi = M.lrfd_combinations.Phi_Shear(j);
     for (std::int32_t s = 1; s <= sections; ++s) {
@@ -291,13 +292,14 @@ void Compute_Shear_Capacities(std::int32_t n, std::int32_t sections) {
         const std::int32_t k = Scan_Nodes(r, j, phi, false);
         developed = M.case_results.Case_Node_Shear(k, j);
         capacity = phi * M.nodes.Node_Vcap(k);
-        M.Governing_Shear_Node(s, j) = k;
+        M.lrfd_tables.Governing_Shear_Node(s, j) = k;
       } else {
         capacity = phi * S.Shear_Capacity;
       }
-      M.LRFD_Shear_Capacity(s, j) = capacity;
-      M.LRFD_Developed_Shear(s, j) = developed;
-      M.LRFD_Shear_Fraction(s, j) = S.i_Section_Type == 11 ? 0.0 : std::fabs(developed / capacity);
+      M.lrfd_tables.LRFD_Shear_Capacity(s, j) = capacity;
+      M.lrfd_tables.LRFD_Developed_Shear(s, j) = developed;
+      M.lrfd_tables.LRFD_Shear_Fraction(s, j) =
+          S.i_Section_Type == 11 ? 0.0 : std::fabs(developed / capacity);
     }
   }
 }
@@ -327,32 +329,34 @@ void Check_LRFD_Performance() {
   static_assert(Max_Combinations <= Max_Load_Cases, "every combination has its case results");
   const std::int32_t n = Count_Within(M.load_cases.i_Number_of_Load_Cases, Max_Combinations);
   const std::int32_t sections = Count_Within(M.sections.i_Number_of_Sections, Max_Sections);
-  M.i_LRFD_Fail_Count = 0;
+  M.lrfd_tables.i_LRFD_Fail_Count = 0;
 
   for (std::int32_t row = 1; row <= 6; ++row) Write_Heading_Row(row);
 
   Compute_Moment_Capacities(n, sections);
-  Find_Governing_Pair(M.LRFD_Moment_Fraction, n, sections, M.i_Governing_Moment_Case,
-                      M.i_Governing_Moment_Section);
+  Find_Governing_Pair(M.lrfd_tables.LRFD_Moment_Fraction, n, sections,
+                      M.lrfd_tables.i_Governing_Moment_Case,
+                      M.lrfd_tables.i_Governing_Moment_Section);
   Compute_Shear_Capacities(n, sections);
-  Find_Governing_Pair(M.LRFD_Shear_Fraction, n, sections, M.i_Governing_Shear_Case,
-                      M.i_Governing_Shear_Section);
+  Find_Governing_Pair(M.lrfd_tables.LRFD_Shear_Fraction, n, sections,
+                      M.lrfd_tables.i_Governing_Shear_Case,
+                      M.lrfd_tables.i_Governing_Shear_Section);
 
   // The closing line counts combinations, each once however many of its checks fail.
   std::int32_t failed_combinations = 0;
   for (std::int32_t j = 1; j <= n; ++j) {
-    const std::int32_t failed_before = M.i_LRFD_Fail_Count;
+    const std::int32_t failed_before = M.lrfd_tables.i_LRFD_Fail_Count;
     for (std::int32_t s = 1; s <= sections; ++s) Write_Row(j, s);
-    if (M.i_LRFD_Fail_Count > failed_before) failed_combinations += 1;
+    if (M.lrfd_tables.i_LRFD_Fail_Count > failed_before) failed_combinations += 1;
   }
 
   Report_File.end_line();
-  if (M.i_LRFD_Fail_Count == 0) {
+  if (M.lrfd_tables.i_LRFD_Fail_Count == 0) {
     Report_File.line("All LRFD load combinations have passed for all pile sections.");
   } else {
     Report_File.write("(I0,A,I0,A)",
                       {failed_combinations, " LRFD load combinations have failed; failing checks: ",
-                       M.i_LRFD_Fail_Count, "."});
+                       M.lrfd_tables.i_LRFD_Fail_Count, "."});
   }
 }
 

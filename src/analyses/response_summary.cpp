@@ -217,9 +217,9 @@ std::string_view Trimmed(const Fmt_Text& t) { return trim_right(trim_left(t.view
 
 void Set_LRFD_Layout(std::initializer_list<std::int32_t> columns, std::int32_t gap) {
   std::int32_t p = 1;
-  for (std::int32_t c : columns) M.i_LRFD_Table_Column(p++) = c;
-  M.i_LRFD_Column_Width = 12;
-  M.i_LRFD_Column_Gap = gap;
+  for (std::int32_t c : columns) M.lrfd_layout.i_LRFD_Table_Column(p++) = c;
+  M.lrfd_layout.i_LRFD_Column_Width = 12;
+  M.lrfd_layout.i_LRFD_Column_Gap = gap;
 }
 
 void Write_LRFD_Performance() {

@@ -36,13 +36,13 @@ double Table_Axial_Load() {
 // of the ascending table, the last above it, the first below it; 0 for an empty table or
 // a load that is not a number.
 std::int32_t fn_Thrust_Index(double P) {
-  const std::int32_t n = M.i_Number_of_Thrusts;
+  const std::int32_t n = M.axial_thrusts.i_Number_of_Thrusts;
   if (n <= 0) return 0;
-  if (P >= M.Axial_Thrust(n)) return n;
+  if (P >= M.axial_thrusts.Axial_Thrust(n)) return n;
   for (std::int32_t j = 1; j <= n - 1; ++j) {
-    if (M.Axial_Thrust(j) <= P && P < M.Axial_Thrust(j + 1)) return j;
+    if (M.axial_thrusts.Axial_Thrust(j) <= P && P < M.axial_thrusts.Axial_Thrust(j + 1)) return j;
   }
-  if (P <= M.Axial_Thrust(1)) return 1;
+  if (P <= M.axial_thrusts.Axial_Thrust(1)) return 1;
   return 0;
 }
 

@@ -64,31 +64,31 @@ void sort_ascending(A& a, std::int32_t n) {
 // repeats removed, zeros after the kept values.
 template <typename Get>
 void build_thrust_list(std::int32_t n, Get value) {
-  M.i_Number_of_Thrusts = 0;
-  for (std::int32_t t = 1; t <= Max_Thrusts; ++t) M.Axial_Thrust(t) = 0.0;
+  M.axial_thrusts.i_Number_of_Thrusts = 0;
+  for (std::int32_t t = 1; t <= Max_Thrusts; ++t) M.axial_thrusts.Axial_Thrust(t) = 0.0;
   if (n < 0) n = 0;
   if (n > Max_Thrusts) n = Max_Thrusts;  // the counts are checked when read
-  M.i_Number_of_Thrusts = n;
+  M.axial_thrusts.i_Number_of_Thrusts = n;
   for (std::int32_t t = 1; t <= n; ++t) {
-    M.Axial_Thrust(t) = value(t);
-    if (M.options.IUNITS == USCS) M.Axial_Thrust(t) /= 1000.0;
+    M.axial_thrusts.Axial_Thrust(t) = value(t);
+    if (M.options.IUNITS == USCS) M.axial_thrusts.Axial_Thrust(t) /= 1000.0;
   }
-  sort_ascending(M.Axial_Thrust, n);
+  sort_ascending(M.axial_thrusts.Axial_Thrust, n);
   if (n >= 2) {
     std::int32_t kept = 1;
     for (std::int32_t t = 2; t <= n; ++t) {
-      const double v = M.Axial_Thrust(t);
+      const double v = M.axial_thrusts.Axial_Thrust(t);
       bool repeated = false;
       for (std::int32_t q = 1; q <= kept; ++q) {
-        if (M.Axial_Thrust(q) == v) {
+        if (M.axial_thrusts.Axial_Thrust(q) == v) {
           repeated = true;
           break;
         }
       }
-      if (!repeated) M.Axial_Thrust(++kept) = v;
+      if (!repeated) M.axial_thrusts.Axial_Thrust(++kept) = v;
     }
-    for (std::int32_t t = kept + 1; t <= n; ++t) M.Axial_Thrust(t) = 0.0;
-    M.i_Number_of_Thrusts = kept;
+    for (std::int32_t t = kept + 1; t <= n; ++t) M.axial_thrusts.Axial_Thrust(t) = 0.0;
+    M.axial_thrusts.i_Number_of_Thrusts = kept;
   }
 }
 
@@ -100,7 +100,7 @@ void Reset_Axial_Thrust_Input() {
 }
 
 void Read_Axial_Thrust_Loads() {
-  for (std::int32_t t = 1; t <= Max_Thrusts; ++t) M.Axial_Thrust(t) = 0.0;
+  for (std::int32_t t = 1; t <= Max_Thrusts; ++t) M.axial_thrusts.Axial_Thrust(t) = 0.0;
   if (Thrust_Cases_State == Thrust_Cases::Given) Take_Back_Load_Cases();  // a second section
   i_Input_Thrusts = 0;
   Thrust_Cases_State = Thrust_Cases::None;

@@ -12,25 +12,25 @@ namespace {
 // run starts without them.
 template <typename F>
 void For_Each_Converted_Quantity(F f) {
-  f(M.geometry.Pile_Length, M.Unconverted_Pile_Length);
-  f(M.geometry.Ground_Surface_Depth, M.Unconverted_Ground_Surface_Depth);
-  f(M.soil_layers.Layer_Top, M.Unconverted_Layer_Top);
-  f(M.soil_layers.Layer_Bottom, M.Unconverted_Layer_Bottom);
-  f(M.soil_profile.Profile_Depth, M.Unconverted_Profile_Depth);
-  f(M.soil_profile.Unit_Weight_Depth, M.Unconverted_Unit_Weight_Depth);
-  f(M.soil_profile.Soil_Strength, M.Unconverted_Soil_Strength);
-  f(M.soil_profile.Residual_Strength, M.Unconverted_Residual_Strength);
-  f(M.soil_profile.Unit_Weight, M.Unconverted_Unit_Weight);
-  f(M.soil_movements.Movement_Depth, M.Unconverted_Movement_Depth);
-  f(M.property_profile.Prop_Depth, M.Unconverted_Prop_Depth);
-  f(M.group_action.Modifier_Depth, M.Unconverted_Modifier_Depth);
-  f(M.user_py.UserPY_Depth, M.Unconverted_UserPY_Depth);
-  f(M.lrfd_loads.LRFD_Dist_Depth, M.Unconverted_LRFD_Dist_Depth);
+  f(M.geometry.Pile_Length, M.unconverted.Unconverted_Pile_Length);
+  f(M.geometry.Ground_Surface_Depth, M.unconverted.Unconverted_Ground_Surface_Depth);
+  f(M.soil_layers.Layer_Top, M.unconverted.Unconverted_Layer_Top);
+  f(M.soil_layers.Layer_Bottom, M.unconverted.Unconverted_Layer_Bottom);
+  f(M.soil_profile.Profile_Depth, M.unconverted.Unconverted_Profile_Depth);
+  f(M.soil_profile.Unit_Weight_Depth, M.unconverted.Unconverted_Unit_Weight_Depth);
+  f(M.soil_profile.Soil_Strength, M.unconverted.Unconverted_Soil_Strength);
+  f(M.soil_profile.Residual_Strength, M.unconverted.Unconverted_Residual_Strength);
+  f(M.soil_profile.Unit_Weight, M.unconverted.Unconverted_Unit_Weight);
+  f(M.soil_movements.Movement_Depth, M.unconverted.Unconverted_Movement_Depth);
+  f(M.property_profile.Prop_Depth, M.unconverted.Unconverted_Prop_Depth);
+  f(M.group_action.Modifier_Depth, M.unconverted.Unconverted_Modifier_Depth);
+  f(M.user_py.UserPY_Depth, M.unconverted.Unconverted_UserPY_Depth);
+  f(M.lrfd_loads.LRFD_Dist_Depth, M.unconverted.Unconverted_LRFD_Dist_Depth);
   for (long k = 1; k <= Max_Sections; ++k) {
     Pile_Section& s = M.sections.Pile_Section(k);
-    f(s.Section_Length, M.Unconverted_Section_Length(k));
-    f(s.Section_Top, M.Unconverted_Section_Top(k));
-    f(s.Section_Bottom, M.Unconverted_Section_Bottom(k));
+    f(s.Section_Length, M.unconverted.Unconverted_Section_Length(k));
+    f(s.Section_Top, M.unconverted.Unconverted_Section_Top(k));
+    f(s.Section_Bottom, M.unconverted.Unconverted_Section_Bottom(k));
   }
 }
 
@@ -38,43 +38,43 @@ void For_Each_Converted_Quantity(F f) {
 
 void Save_Unconverted_Input() {
   For_Each_Converted_Quantity([](const auto& value, auto& copy) { copy = value; });
-  M.b_Unconverted_Held = true;
+  M.unconverted.b_Unconverted_Held = true;
 }
 
 void Save_Input_Load_Cases() {
-  M.Held_Load_Cases = M.load_cases;
-  M.b_Load_Cases_Held = true;
+  M.held.Held_Load_Cases = M.load_cases;
+  M.held.b_Load_Cases_Held = true;
 }
 
 void Save_Input_Subgrade_Moduli() {
-  M.Held_Layer_k_Top = M.soil_layers.Layer_k_Top;
-  M.Held_Layer_k_Bottom = M.soil_layers.Layer_k_Bottom;
-  M.b_Subgrade_k_Held = true;
+  M.held.Held_Layer_k_Top = M.soil_layers.Layer_k_Top;
+  M.held.Held_Layer_k_Bottom = M.soil_layers.Layer_k_Bottom;
+  M.held.b_Subgrade_k_Held = true;
 }
 
 void Reset_Run_Model() {
   // A record that this run's input omits keeps what the previous input said, in that
   // input's units: never its converted values, which this run would convert again.
-  if (M.b_Unconverted_Held) {
+  if (M.unconverted.b_Unconverted_Held) {
     For_Each_Converted_Quantity([](auto& value, const auto& copy) { value = copy; });
-    M.b_Unconverted_Held = false;
+    M.unconverted.b_Unconverted_Held = false;
   }
-  if (M.b_Load_Cases_Held) {
-    M.load_cases = M.Held_Load_Cases;
-    M.b_Load_Cases_Held = false;
+  if (M.held.b_Load_Cases_Held) {
+    M.load_cases = M.held.Held_Load_Cases;
+    M.held.b_Load_Cases_Held = false;
   }
-  if (M.b_Convergence_Tolerance_Held) {
-    M.options.ConvergenceTolerance = M.Held_Convergence_Tolerance;
-    M.b_Convergence_Tolerance_Held = false;
+  if (M.held.b_Convergence_Tolerance_Held) {
+    M.options.ConvergenceTolerance = M.held.Held_Convergence_Tolerance;
+    M.held.b_Convergence_Tolerance_Held = false;
   }
-  if (M.b_Buckling_Max_Load_Held) {
-    M.analysis_control.Buckling_Max_Load = M.Held_Buckling_Max_Load;
-    M.b_Buckling_Max_Load_Held = false;
+  if (M.held.b_Buckling_Max_Load_Held) {
+    M.analysis_control.Buckling_Max_Load = M.held.Held_Buckling_Max_Load;
+    M.held.b_Buckling_Max_Load_Held = false;
   }
-  if (M.b_Subgrade_k_Held) {
-    M.soil_layers.Layer_k_Top = M.Held_Layer_k_Top;
-    M.soil_layers.Layer_k_Bottom = M.Held_Layer_k_Bottom;
-    M.b_Subgrade_k_Held = false;
+  if (M.held.b_Subgrade_k_Held) {
+    M.soil_layers.Layer_k_Top = M.held.Held_Layer_k_Top;
+    M.soil_layers.Layer_k_Bottom = M.held.Held_Layer_k_Bottom;
+    M.held.b_Subgrade_k_Held = false;
   }
 
   for (long k = 1; k <= Soil_Type_Codes; ++k)

@@ -956,11 +956,7 @@ struct Held_Input_Records {
 // ---------------------------------------------------------------------------------------
 // All records; each is a plain struct, and the model is their aggregate.
 // ---------------------------------------------------------------------------------------
-struct Model : LRFD_Table_Layout,
-               LRFD_Performance_Tables,
-               Axial_Thrust_Table,
-               Unconverted_Input,
-               Held_Input_Records {
+struct Model {
   Analysis_Options options;
   Run_Files files;
   Problem_Title title;
@@ -997,6 +993,11 @@ struct Model : LRFD_Table_Layout,
   PY_Output_Depths py_depths;
   Additional_Analysis_Control analysis_control;
   Additional_Analysis_Results analysis_results;
+  LRFD_Table_Layout lrfd_layout;
+  LRFD_Performance_Tables lrfd_tables;
+  Axial_Thrust_Table axial_thrusts;
+  Unconverted_Input unconverted;
+  Held_Input_Records held;
 };
 
 extern Model M;

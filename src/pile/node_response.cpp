@@ -132,7 +132,7 @@ double fn_Nonlinear_EI_at_Node(std::int32_t i, std::int32_t s, std::int32_t t) {
 void Update_Nodal_EI(std::int32_t k, double P) {
   const std::int32_t n = M.nodes.i_Number_of_Nodes;
   const std::int32_t ns = M.sections.i_Number_of_Sections;
-  const std::int32_t nt = M.i_Number_of_Thrusts;
+  const std::int32_t nt = M.axial_thrusts.i_Number_of_Thrusts;
   const double f = Table_Factor();
   // Only a thrust index of the table names a curve; an empty table gives index 0, which
   // the load-case loop reports, and no curve is ever read for it.
@@ -174,10 +174,12 @@ void Update_Nodal_EI(std::int32_t k, double P) {
     const double E1 = fn_Nonlinear_EI_at_Node(i, j, k);
     M.nodes.Node_EI(i) = E1;
     // Two equal thrusts in the table leave nothing to interpolate: the lower curve holds.
-    if (k < nt && P > M.Axial_Thrust(1) && M.Axial_Thrust(k + 1) != M.Axial_Thrust(k)) {
+    if (k < nt && P > M.axial_thrusts.Axial_Thrust(1) &&
+        M.axial_thrusts.Axial_Thrust(k + 1) != M.axial_thrusts.Axial_Thrust(k)) {
       const double E2 = fn_Nonlinear_EI_at_Node(i, j, k + 1);
-      M.nodes.Node_EI(i) = E2 - (E2 - E1) * (M.Axial_Thrust(k + 1) - P) /
-                                    (M.Axial_Thrust(k + 1) - M.Axial_Thrust(k));
+      M.nodes.Node_EI(i) =
+          E2 - (E2 - E1) * (M.axial_thrusts.Axial_Thrust(k + 1) - P) /
+                   (M.axial_thrusts.Axial_Thrust(k + 1) - M.axial_thrusts.Axial_Thrust(k));
     }
   }
 }

@@ -338,8 +338,8 @@ void Write_Program_Options() {
   // A tolerance of zero would never let a case converge before the iteration limit. The
   // reset holds for this run; the next run that omits the option gets the input's value.
   if (!(M.options.ConvergenceTolerance > 0.0)) {
-    M.Held_Convergence_Tolerance = M.options.ConvergenceTolerance;
-    M.b_Convergence_Tolerance_Held = true;
+    M.held.Held_Convergence_Tolerance = M.options.ConvergenceTolerance;
+    M.held.b_Convergence_Tolerance_Held = true;
     if (M.options.IUNITS == USCS) {
       M.options.ConvergenceTolerance = 0.000001;
       r.line("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");

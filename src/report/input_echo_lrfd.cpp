@@ -266,7 +266,7 @@ void write_batter_table(std::int32_t m) {
 // The distinct thrusts in the unit of the loads.
 void write_thrust_list() {
   Text_File& r = Report_File;
-  const std::int32_t count = M.i_Number_of_LRFD_Thrusts;
+  const std::int32_t count = M.axial_thrusts.i_Number_of_LRFD_Thrusts;
   r.blank_lines(2);
   r.line("Sorted Values of Axial Thrust Forces Sorted for LRFD Computations:");
   r.line("------------------------------------------------------------------");
@@ -275,7 +275,8 @@ void write_thrust_list() {
   r.end_line();
   r.line("Number   Factored Axial Thrust");
   r.line("------   ---------------------");
-  for (std::int32_t t = 1; t <= count; ++t) r.write("(I4,F16.3)", {t, M.LRFD_Thrust_Load(t)});
+  for (std::int32_t t = 1; t <= count; ++t)
+    r.write("(I4,F16.3)", {t, M.axial_thrusts.LRFD_Thrust_Load(t)});
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ double Table_Scale() { return US_Run() ? 1000.0 : 1.0; }
 // bending properties only no factored list is formed).
 std::int32_t Curve_Thrusts() {
   const bool factored = M.options.UseLRFD && M.options.i_Analysis_Type != Analysis_Type_EI_Only;
-  const std::int32_t n = factored ? M.i_Number_of_LRFD_Thrusts : M.i_Number_of_Thrusts;
+  const std::int32_t n =
+      factored ? M.axial_thrusts.i_Number_of_LRFD_Thrusts : M.axial_thrusts.i_Number_of_Thrusts;
   return n < 0 ? 0 : (n > Max_Thrusts ? static_cast<std::int32_t>(Max_Thrusts) : n);
 }
 
@@ -32,10 +33,10 @@ std::int32_t Curve_Thrusts() {
 void Write_Curve_Records(std::int32_t s, std::int32_t n, std::string_view count_label,
                          std::string_view header_label, std::string_view point_label,
                          std::string_view point_word) {
-  if (s == 1) Plot_File.write("(I5,T105,A)", {M.i_Number_of_Thrusts, count_label});
+  if (s == 1) Plot_File.write("(I5,T105,A)", {M.axial_thrusts.i_Number_of_Thrusts, count_label});
   for (std::int32_t t = 1; t <= n; ++t) {
     Plot_File.write("(I5,10X,2ES15.7,T105,A)",
-                    {M.mc_tables.i_MC_Points(s, t), M.Axial_Thrust(t),
+                    {M.mc_tables.i_MC_Points(s, t), M.axial_thrusts.Axial_Thrust(t),
                      M.mc_tables.MC_Moment(s, t, Max_MC_Points), header_label});
     for (std::int32_t p = 1; p <= M.mc_tables.i_MC_Points(s, 1); ++p) {
       Plot_File.write(

@@ -254,7 +254,7 @@ bool Settle_Thrust_List() {
     }
     for (long k = m + 1; k <= Max_Thrusts; ++k) M.section_thrusts.Section_Thrust(k) = 0.0;
     M.section_thrusts.i_Section_Thrusts = m;
-    M.i_Number_of_Thrusts = m;
+    M.axial_thrusts.i_Number_of_Thrusts = m;
     Write_Thrust_List_Block(n, m);
     return true;
   }
@@ -290,7 +290,7 @@ void Store_Curves(std::int32_t s) {
       M.mc_tables.MC_Curvature(s, j, i) = M.section_curves.rd_Curvature(j, i);
     }
     M.mc_tables.Nominal_Moment_Capacity(s, j) = M.section_curves.rd_Mcap(j) * f;
-    M.Axial_Thrust(j) = M.section_thrusts.Section_Thrust(j);
+    M.axial_thrusts.Axial_Thrust(j) = M.section_thrusts.Section_Thrust(j);
   }
 }
 

@@ -371,7 +371,7 @@ void Write_Thrust_List_Block(std::int32_t listed, std::int32_t kept) {
         {"Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = ", kept});
     Report_File.end_line();
     if (section_1) {
-      Plot_File.write("(I5,T105,A)", {M.i_Number_of_LRFD_Thrusts,
+      Plot_File.write("(I5,T105,A)", {M.axial_thrusts.i_Number_of_LRFD_Thrusts,
                                       "Line 3c : Number of axial thrusts for LRFD analyses"});
     }
   } else {
@@ -385,9 +385,9 @@ void Write_Thrust_List_Block(std::int32_t listed, std::int32_t kept) {
          kept});
     Report_File.end_line();
     if (section_1) {
-      Plot_File.write(
-          "(I5,T105,A)",
-          {M.i_Number_of_Thrusts, "Line 3a : Number of axial thrusts for conventional analysis"});
+      Plot_File.write("(I5,T105,A)",
+                      {M.axial_thrusts.i_Number_of_Thrusts,
+                       "Line 3a : Number of axial thrusts for conventional analysis"});
     }
   }
 }
@@ -538,7 +538,7 @@ void Write_Curve_Records(std::int32_t s) {
     const std::int32_t entry = (s - 1) * n + j;
     const bool file = Open_MEI_File(s, j, entry);
     Plot_File.write("(I5,10X,2ES15.7,T105,A,I0,A,I0)",
-                    {M.mc_tables.i_MC_Points(s, j), M.Axial_Thrust(j),
+                    {M.mc_tables.i_MC_Points(s, j), M.axial_thrusts.Axial_Thrust(j),
                      M.mc_tables.Nominal_Moment_Capacity(s, j) / f, header, s, ", Thrust ", j});
     for (std::int32_t p = 1; p <= M.mc_tables.i_MC_Points(s, j); ++p) {
       const double moment = M.mc_tables.MC_Moment(s, j, p),

@@ -233,11 +233,13 @@ void Load_Concrete_Input(const Pile_Section& S, std::int32_t type) {
 // distinct unfactored axial loads).
 void Copy_Section_Thrust_List() {
   if (M.options.UseLRFD && M.options.i_Analysis_Type != Analysis_Type_EI_Only) {
-    for (long k = 1; k <= Max_Thrusts; ++k) M.section_thrusts.Section_Thrust(k) = M.LRFD_Thrust(k);
-    M.section_thrusts.i_Section_Thrusts = M.i_Number_of_LRFD_Thrusts;
+    for (long k = 1; k <= Max_Thrusts; ++k)
+      M.section_thrusts.Section_Thrust(k) = M.axial_thrusts.LRFD_Thrust(k);
+    M.section_thrusts.i_Section_Thrusts = M.axial_thrusts.i_Number_of_LRFD_Thrusts;
   } else {
-    for (long k = 1; k <= Max_Thrusts; ++k) M.section_thrusts.Section_Thrust(k) = M.Axial_Thrust(k);
-    M.section_thrusts.i_Section_Thrusts = M.i_Number_of_Thrusts;
+    for (long k = 1; k <= Max_Thrusts; ++k)
+      M.section_thrusts.Section_Thrust(k) = M.axial_thrusts.Axial_Thrust(k);
+    M.section_thrusts.i_Section_Thrusts = M.axial_thrusts.i_Number_of_Thrusts;
   }
 }
 
@@ -320,13 +322,13 @@ bool Reconcile_Input_Curve_Thrusts(std::int32_t s) {
       return false;
     }
   }
-  bool same = n == M.i_Number_of_Thrusts;
+  bool same = n == M.axial_thrusts.i_Number_of_Thrusts;
   for (long t = 1; same && t <= n; ++t)
-    same = Same_Thrust(Input_Curve_Thrust(S, t), M.Axial_Thrust(t));
+    same = Same_Thrust(Input_Curve_Thrust(S, t), M.axial_thrusts.Axial_Thrust(t));
   if (same) return true;
 
   std::int32_t conflict = 0;  // an earlier section whose curves belong to the present list
-  const std::int32_t old_count = M.i_Number_of_Thrusts;
+  const std::int32_t old_count = M.axial_thrusts.i_Number_of_Thrusts;
   for (std::int32_t k = 1; k < s && conflict == 0; ++k) {
     const std::int32_t type = M.sections.Pile_Section(k).i_Section_Type;
     const bool thrust_free = (type == 11 || type == 12) && (n <= old_count || old_count >= 1);
@@ -377,9 +379,9 @@ void Convert_Input_Curves(std::int32_t s) {
   // list but the sections after this one, which compute their curves for the run's own
   // thrusts.
   const bool replace_list = M.options.i_Analysis_Type != Analysis_Type_EI_Only;
-  if (replace_list) M.i_Number_of_Thrusts = n;
+  if (replace_list) M.axial_thrusts.i_Number_of_Thrusts = n;
   for (std::int32_t t = 1; t <= n; ++t) {
-    if (replace_list) M.Axial_Thrust(t) = Input_Curve_Thrust(S, t);
+    if (replace_list) M.axial_thrusts.Axial_Thrust(t) = Input_Curve_Thrust(S, t);
     // The reader holds a curve to 150 points; the tables have room for no more.
     std::int32_t m = S.i_MC_Input_Points(t);
     if (m < 0) m = 0;

@@ -273,10 +273,10 @@ INSTANTIATE_TEST_SUITE_P(
 // first below it and for a load that is not a number, none for an empty table.
 TEST(Driven_Thrust_Index, BracketsTheAxialLoadInTheTable) {
   Fresh_Model();
-  M.i_Number_of_Thrusts = 3;
-  M.Axial_Thrust(1) = 10.0;
-  M.Axial_Thrust(2) = 20.0;
-  M.Axial_Thrust(3) = 30.0;
+  M.axial_thrusts.i_Number_of_Thrusts = 3;
+  M.axial_thrusts.Axial_Thrust(1) = 10.0;
+  M.axial_thrusts.Axial_Thrust(2) = 20.0;
+  M.axial_thrusts.Axial_Thrust(3) = 30.0;
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const struct {
     double P;
@@ -287,7 +287,7 @@ TEST(Driven_Thrust_Index, BracketsTheAxialLoadInTheTable) {
     SCOPED_TRACE(c.P);
     EXPECT_EQ(fn_Driven_Thrust_Index(c.P), c.k);
   }
-  M.i_Number_of_Thrusts = 0;
+  M.axial_thrusts.i_Number_of_Thrusts = 0;
   EXPECT_EQ(fn_Driven_Thrust_Index(15.0), 0);
 }
 

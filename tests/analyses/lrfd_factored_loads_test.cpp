@@ -81,11 +81,11 @@ TEST_F(LRFD_Factored_Loads, FactoredLoadsAreTheFactoredSumsOfTheTotalsByType) {
     EXPECT_EQ(M.lrfd_combinations.Factored_Axial(k), axial[k - 1]) << k;
   }
   // Two distinct thrusts, in kips for the section model; equal loads share their thrust.
-  EXPECT_EQ(M.i_Number_of_LRFD_Thrusts, 2);
-  EXPECT_EQ(M.i_Number_of_Thrusts, 2);
-  EXPECT_EQ(M.Axial_Thrust(1), 68.0);
-  EXPECT_EQ(M.Axial_Thrust(2), 220.0);
-  EXPECT_EQ(M.Axial_Thrust(3), 0.0);
+  EXPECT_EQ(M.axial_thrusts.i_Number_of_LRFD_Thrusts, 2);
+  EXPECT_EQ(M.axial_thrusts.i_Number_of_Thrusts, 2);
+  EXPECT_EQ(M.axial_thrusts.Axial_Thrust(1), 68.0);
+  EXPECT_EQ(M.axial_thrusts.Axial_Thrust(2), 220.0);
+  EXPECT_EQ(M.axial_thrusts.Axial_Thrust(3), 0.0);
   EXPECT_EQ(M.lrfd_combinations.i_LRFD_Thrust_Index(1), 2);
   EXPECT_EQ(M.lrfd_combinations.i_LRFD_Thrust_Index(2), 1);
   EXPECT_EQ(M.lrfd_combinations.i_LRFD_Thrust_Index(3), 2);
@@ -256,8 +256,8 @@ TEST_F(LRFD_Factored_Loads, NarrowReportKeepsThrustsInSIUnits) {
   M.options.PrintNarrowReport = true;
   three_combinations();
   Compute_LRFD_Factored_Loads();
-  EXPECT_EQ(M.Axial_Thrust(1), 68000.0);  // kilonewtons stay as they are
-  EXPECT_EQ(M.Axial_Thrust(2), 220000.0);
+  EXPECT_EQ(M.axial_thrusts.Axial_Thrust(1), 68000.0);  // kilonewtons stay as they are
+  EXPECT_EQ(M.axial_thrusts.Axial_Thrust(2), 220000.0);
   Write_LRFD_Factored_Loads();
   const std::vector<std::string> l = report();
   EXPECT_EQ(find_line(l, "Summary of Load and Resistance Factors:"), -1);
@@ -277,8 +277,8 @@ TEST_F(LRFD_Factored_Loads, OneCombinationGivesTheRunOneThrustInKips) {
   M.lrfd_combinations.i_Number_of_Combinations = 1;
   M.lrfd_combinations.Load_Factor(1, 1) = 1.5;
   Compute_LRFD_Factored_Loads();
-  EXPECT_EQ(M.i_Number_of_Thrusts, 1);
-  EXPECT_EQ(M.Axial_Thrust(1), 1.5);
+  EXPECT_EQ(M.axial_thrusts.i_Number_of_Thrusts, 1);
+  EXPECT_EQ(M.axial_thrusts.Axial_Thrust(1), 1.5);
   EXPECT_EQ(M.lrfd_combinations.i_LRFD_Thrust_Index(1), 1);
 }
 
@@ -291,8 +291,8 @@ TEST_F(LRFD_Factored_Loads, ThrustIndexFindsAThrustThatAbsorbedALoadWithinTheTol
   set_combination(1, 1.0, 0.0, "a");
   set_combination(2, 0.0, 0.0, "b");
   Compute_LRFD_Factored_Loads();
-  EXPECT_EQ(M.i_Number_of_LRFD_Thrusts, 1);
-  EXPECT_EQ(M.LRFD_Thrust(1), 0.0);
+  EXPECT_EQ(M.axial_thrusts.i_Number_of_LRFD_Thrusts, 1);
+  EXPECT_EQ(M.axial_thrusts.LRFD_Thrust(1), 0.0);
   EXPECT_EQ(M.lrfd_combinations.i_LRFD_Thrust_Index(1), 1);
   EXPECT_EQ(M.lrfd_combinations.i_LRFD_Thrust_Index(2), 1);
   // Forming the loads writes nothing: the report of input data writes the tables.
@@ -315,9 +315,9 @@ TEST_F(LRFD_Factored_Loads_Of_File, TwoCombinationsBecomeTheThrustList) {
   EXPECT_EQ(M.lrfd_combinations.Factored_Shear(2), 110.0);
   EXPECT_EQ(M.lrfd_combinations.Factored_Moment(2), 2200.0);
   EXPECT_EQ(M.lrfd_combinations.Factored_Axial(2), 80000.0);
-  EXPECT_EQ(M.i_Number_of_Thrusts, 2);
-  EXPECT_EQ(M.Axial_Thrust(1), 80.0);
-  EXPECT_EQ(M.Axial_Thrust(2), 170.0);
+  EXPECT_EQ(M.axial_thrusts.i_Number_of_Thrusts, 2);
+  EXPECT_EQ(M.axial_thrusts.Axial_Thrust(1), 80.0);
+  EXPECT_EQ(M.axial_thrusts.Axial_Thrust(2), 170.0);
   EXPECT_EQ(M.lrfd_combinations.i_LRFD_Thrust_Index(1), 2);
   EXPECT_EQ(M.lrfd_combinations.i_LRFD_Thrust_Index(2), 1);
 

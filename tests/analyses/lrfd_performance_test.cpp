@@ -34,9 +34,9 @@ const std::vector<std::int32_t> kNarrow_Shear = {1,  2,  12, 13, 8,  15, 17, 17,
                                                  17, 17, 17, 17, 17, 17, 17};
 
 void Set_Layout(const std::vector<std::int32_t>& columns, std::int32_t gap) {
-  for (std::int32_t p = 1; p <= 15; ++p) M.i_LRFD_Table_Column(p) = columns[p - 1];
-  M.i_LRFD_Column_Width = 12;
-  M.i_LRFD_Column_Gap = gap;
+  for (std::int32_t p = 1; p <= 15; ++p) M.lrfd_layout.i_LRFD_Table_Column(p) = columns[p - 1];
+  M.lrfd_layout.i_LRFD_Column_Width = 12;
+  M.lrfd_layout.i_LRFD_Column_Gap = gap;
 }
 
 // Cells of a row: every shown column in its width (4, 7, 45 or 12), the gap before all
@@ -294,17 +294,17 @@ TEST_P(Branches, CapacityDevelopedValueAndFraction) {
   Set_Maxima(1, j, 5.0e5, 10, -9.0e3);
 
   const Lines t = Table();
-  EXPECT_EQ(M.LRFD_Moment_Capacity(1, j), c.moment_capacity);
-  EXPECT_EQ(M.LRFD_Developed_Moment(1, j), c.developed_moment);
-  EXPECT_EQ(M.Governing_Moment_Node(1, j), c.moment_node);
-  EXPECT_EQ(M.LRFD_Shear_Capacity(1, j), c.shear_capacity);
-  EXPECT_EQ(M.LRFD_Developed_Shear(1, j), c.developed_shear);
-  EXPECT_EQ(M.Governing_Shear_Node(1, j), c.shear_node);
+  EXPECT_EQ(M.lrfd_tables.LRFD_Moment_Capacity(1, j), c.moment_capacity);
+  EXPECT_EQ(M.lrfd_tables.LRFD_Developed_Moment(1, j), c.developed_moment);
+  EXPECT_EQ(M.lrfd_tables.Governing_Moment_Node(1, j), c.moment_node);
+  EXPECT_EQ(M.lrfd_tables.LRFD_Shear_Capacity(1, j), c.shear_capacity);
+  EXPECT_EQ(M.lrfd_tables.LRFD_Developed_Shear(1, j), c.developed_shear);
+  EXPECT_EQ(M.lrfd_tables.Governing_Shear_Node(1, j), c.shear_node);
   const bool elastic = c.type == 11;
   const double moment_fraction = elastic ? 0.0 : std::fabs(c.developed_moment / c.moment_capacity);
   const double shear_fraction = elastic ? 0.0 : std::fabs(c.developed_shear / c.shear_capacity);
-  EXPECT_EQ(M.LRFD_Moment_Fraction(1, j), moment_fraction);
-  EXPECT_EQ(M.LRFD_Shear_Fraction(1, j), shear_fraction);
+  EXPECT_EQ(M.lrfd_tables.LRFD_Moment_Fraction(1, j), moment_fraction);
+  EXPECT_EQ(M.lrfd_tables.LRFD_Shear_Fraction(1, j), shear_fraction);
 
   ASSERT_EQ(t.size(), 9u);
   const std::vector<std::string> cell = Cells(t[6], kWide_Shear, 1);
@@ -376,7 +376,7 @@ TEST_P(Verdicts, OnlyAMagnitudeBelowOnePasses) {
   EXPECT_EQ(cell[6], c.verdict);
   EXPECT_EQ(cell[11], c.verdict);
   const bool fail = std::string(c.verdict) == "    FAIL    ";
-  EXPECT_EQ(M.i_LRFD_Fail_Count, fail ? 2 : 0);
+  EXPECT_EQ(M.lrfd_tables.i_LRFD_Fail_Count, fail ? 2 : 0);
   EXPECT_EQ(M.warnings.Warning_Count(400), fail ? 2 : 0);
   EXPECT_EQ(t[8], fail ? "1 LRFD load combinations have failed; failing checks: 2."
                        : "All LRFD load combinations have passed for all pile sections.");
@@ -435,7 +435,7 @@ TEST_F(LRFD_Table, WideRowsWithoutShearCheck) {
   EXPECT_EQ(t[11], "2 LRFD load combinations have failed; failing checks: 2.");
   EXPECT_EQ(M.warnings.Warning_Count(400), 2);
   // The shear pass ran all the same: section 1 has no shear capacity, an unbounded fraction.
-  EXPECT_TRUE(std::isinf(M.LRFD_Shear_Fraction(1, 1)));
+  EXPECT_TRUE(std::isinf(M.lrfd_tables.LRFD_Shear_Fraction(1, 1)));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -475,12 +475,12 @@ TEST_P(Node_Decisions, EveryNodeReadIsANodeOfTheSection) {
   }
   Set_Maxima(2, j, c.max_moment, c.max_node, c.max_moment == 0.0 ? 0.0 : 25.0);
   Table();
-  EXPECT_EQ(M.LRFD_Moment_Capacity(2, j), c.moment_capacity);
-  EXPECT_EQ(M.LRFD_Developed_Moment(2, j), c.developed_moment);
-  EXPECT_EQ(M.Governing_Moment_Node(2, j), c.moment_node);
-  EXPECT_EQ(M.LRFD_Shear_Capacity(2, j), c.shear_capacity);
-  EXPECT_EQ(M.LRFD_Developed_Shear(2, j), c.developed_shear);
-  EXPECT_EQ(M.Governing_Shear_Node(2, j), c.shear_node);
+  EXPECT_EQ(M.lrfd_tables.LRFD_Moment_Capacity(2, j), c.moment_capacity);
+  EXPECT_EQ(M.lrfd_tables.LRFD_Developed_Moment(2, j), c.developed_moment);
+  EXPECT_EQ(M.lrfd_tables.Governing_Moment_Node(2, j), c.moment_node);
+  EXPECT_EQ(M.lrfd_tables.LRFD_Shear_Capacity(2, j), c.shear_capacity);
+  EXPECT_EQ(M.lrfd_tables.LRFD_Developed_Shear(2, j), c.developed_shear);
+  EXPECT_EQ(M.lrfd_tables.Governing_Shear_Node(2, j), c.shear_node);
 }
 
 const Node_Case kNodeCases[] = {
@@ -602,7 +602,7 @@ TEST_F(LRFD_Table, GoverningBlocksOfATaperedSectionInAnSIRun) {
       "Fraction of Allowable Shear Capacity  = 0.6173",
   };
   EXPECT_EQ(g, want);
-  EXPECT_EQ(M.Governing_Moment_Node(1, 1), 9);
+  EXPECT_EQ(M.lrfd_tables.Governing_Moment_Node(1, 1), 9);
 }
 
 // An elastic section governs the shear when its section 1 reads as having a shear capacity

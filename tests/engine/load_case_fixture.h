@@ -83,7 +83,7 @@ class Load_Case_Run : public ::testing::Test {
     // A run keeps what the reader would set afresh; a test sets it itself.
     M.load_cases.i_Number_of_Load_Cases = 0;
     M.geometry.Ground_Surface_Depth = 0.0;
-    M.i_Number_of_Thrusts = 0;
+    M.axial_thrusts.i_Number_of_Thrusts = 0;
     M.options.PrintSummaryOnly = false;
     M.options.PrintNarrowReport = false;
     Set_Pile(960.0, 200);

@@ -13,7 +13,8 @@ namespace {
 
 std::vector<double> thrust_list() {
   std::vector<double> v;
-  for (int t = 1; t <= M.i_Number_of_Thrusts; ++t) v.push_back(M.Axial_Thrust(t));
+  for (int t = 1; t <= M.axial_thrusts.i_Number_of_Thrusts; ++t)
+    v.push_back(M.axial_thrusts.Axial_Thrust(t));
   return v;
 }
 
@@ -51,11 +52,11 @@ TEST(ThrustList, BuiltFromTheLoadCasesOrTheLRFDLoads) {
     M.options.UseLRFD = c.lrfd;
     M.options.ComputeInteraction = false;
     M.sections.i_Number_of_Sections = 1;
-    M.Axial_Thrust.fill(9.0);
+    M.axial_thrusts.Axial_Thrust.fill(9.0);
     ASSERT_EQ(run.read(), 0) << c.body;
     EXPECT_EQ(thrust_list(), c.list) << c.body;
-    for (int t = M.i_Number_of_Thrusts + 1; t <= 100; ++t) {
-      ASSERT_EQ(M.Axial_Thrust(t), 0.0) << c.body << " place " << t;
+    for (int t = M.axial_thrusts.i_Number_of_Thrusts + 1; t <= 100; ++t) {
+      ASSERT_EQ(M.axial_thrusts.Axial_Thrust(t), 0.0) << c.body << " place " << t;
     }
     // With AXIAL THRUST LOADS, one case per listed thrust (the thrusts are distinct).
     if (std::string(c.body).find("AXIAL") != std::string::npos) {
@@ -144,9 +145,9 @@ TEST(ThrustList, AxialThrustLoadsSection) {
     // No section: nothing is built, the list keeps what it held.
     Input_Run run("AXIAL THRUST LOADS\n1\n1 10\nEND\n", 2, 2);
     M.sections.i_Number_of_Sections = 0;
-    M.i_Number_of_Thrusts = 4;
+    M.axial_thrusts.i_Number_of_Thrusts = 4;
     ASSERT_EQ(run.read(), 0);
-    EXPECT_EQ(M.i_Number_of_Thrusts, 4);
+    EXPECT_EQ(M.axial_thrusts.i_Number_of_Thrusts, 4);
   }
 }
 
@@ -160,7 +161,7 @@ TEST(ThrustList, InteractionRunsTakeTheInputThrusts) {
   M.options.ComputeInteraction = true;
   M.options.UseLRFD = false;
   M.sections.i_Number_of_Sections = 2;
-  M.i_Number_of_Thrusts = 7;
+  M.axial_thrusts.i_Number_of_Thrusts = 7;
   ASSERT_EQ(run.read(), 0);
   EXPECT_EQ(thrust_list(), (std::vector<double>{1.0, 2.0}));
   // Without the section in this run the list is empty, never a stale count over zeros.
@@ -168,7 +169,7 @@ TEST(ThrustList, InteractionRunsTakeTheInputThrusts) {
   M.options.ComputeInteraction = true;
   M.sections.i_Number_of_Sections = 2;
   ASSERT_EQ(second.read(), 0);
-  EXPECT_EQ(M.i_Number_of_Thrusts, 0);
+  EXPECT_EQ(M.axial_thrusts.i_Number_of_Thrusts, 0);
 }
 
 }  // namespace

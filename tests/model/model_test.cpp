@@ -90,8 +90,8 @@ void leave_state_of_a_run() {
   M.py_depths.PY_Y_Count(2) = 3;
   M.py_depths.PY_Y_Values(3, 2) = 0.5;
   M.py_depths.PY_Print_Depth(2) = 240.0;
-  M.Axial_Thrust(1) = 100.0;
-  M.i_Number_of_Thrusts = 1;
+  M.axial_thrusts.Axial_Thrust(1) = 100.0;
+  M.axial_thrusts.i_Number_of_Thrusts = 1;
   M.load_cases.i_Number_of_Load_Cases = 2;
   M.mc_tables.MC_EI(1, 1, 2) = 3.0e6;
 }
@@ -155,8 +155,8 @@ TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
   EXPECT_EQ(M.soil_layers.Layer_F0(2), 5.0);
   EXPECT_EQ(M.soil_layers.i_Number_of_Layers, 3);
   EXPECT_EQ(M.soil_profile.Soil_Strength(6), 10.0);
-  EXPECT_EQ(M.Axial_Thrust(1), 100.0);
-  EXPECT_EQ(M.i_Number_of_Thrusts, 1);
+  EXPECT_EQ(M.axial_thrusts.Axial_Thrust(1), 100.0);
+  EXPECT_EQ(M.axial_thrusts.i_Number_of_Thrusts, 1);
   EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 2);
   EXPECT_EQ(M.mc_tables.MC_EI(1, 1, 2), 3.0e6);
 }

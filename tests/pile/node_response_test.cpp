@@ -177,9 +177,9 @@ void Set_Curves(double thrust1, double thrust2) {
       M.mc_tables.MC_EI(1, t, p) = p == 1 ? (t == 1 ? 1e7 : 1.2e7) : m / K[p - 1];
     }
   }
-  M.i_Number_of_Thrusts = 2;
-  M.Axial_Thrust(1) = thrust1;
-  M.Axial_Thrust(2) = thrust2;
+  M.axial_thrusts.i_Number_of_Thrusts = 2;
+  M.axial_thrusts.Axial_Thrust(1) = thrust1;
+  M.axial_thrusts.Axial_Thrust(2) = thrust2;
 }
 
 // A pile of one concrete section bent to constant curvature phi, every node at the
@@ -305,7 +305,7 @@ TEST(Update_Nodal_EI, BoundaryNodeUsesTheUpperSectionsCurve) {
 TEST(Update_Nodal_EI, NoCurveIsReadWithoutAThrust) {
   // An empty thrust table gives index 0: stiffnesses stay (curve 0 does not exist).
   Set_Curves(100.0, 200.0);
-  M.i_Number_of_Thrusts = 0;
+  M.axial_thrusts.i_Number_of_Thrusts = 0;
   Set_Bent_Pile(3e-5, 1.0e7, 2);
   Update_Nodal_EI(0, 150.0);
   for (std::int32_t i = 1; i <= n; ++i) EXPECT_EQ(M.nodes.Node_EI(i), 1.0e7);
@@ -338,7 +338,7 @@ TEST(Update_Nodal_EI, ElasticPlasticSectionsSoftenToThePlasticMoment) {
   }
   // Without a thrust table the capacity is compared with the node's moment alone.
   Set_Bent_Pile(3e-5, 1.0e7, 2, 12);
-  M.i_Number_of_Thrusts = 0;
+  M.axial_thrusts.i_Number_of_Thrusts = 0;
   for (std::int32_t i = 1; i <= n; ++i) M.nodes.Node_Mcap(i) = 250.0;
   Update_Nodal_EI(0, 0.0);
   EXPECT_NEAR(M.nodes.Node_EI(5), 250.0 / 3e-5, 1e-3);

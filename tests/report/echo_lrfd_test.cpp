@@ -44,11 +44,11 @@ TEST_F(Echo_Test, LRFDTablesShowTheFormedRecordsAndChangeNone) {
   M.lrfd_combinations.Factored_Shear(1) = 11.0;  // turned by the batter
   M.lrfd_combinations.Factored_Axial(1) = 19000.0;
   M.geometry.Pile_Batter_Angle = 5.0 * Pi / 180.0;
-  M.i_Number_of_LRFD_Thrusts = 1;
-  M.LRFD_Thrust_Load(1) = 19000.0;
-  M.LRFD_Thrust(1) = 19.0;
-  M.i_Number_of_Thrusts = 5;
-  M.Axial_Thrust(1) = 3.0;
+  M.axial_thrusts.i_Number_of_LRFD_Thrusts = 1;
+  M.axial_thrusts.LRFD_Thrust_Load(1) = 19000.0;
+  M.axial_thrusts.LRFD_Thrust(1) = 19.0;
+  M.axial_thrusts.i_Number_of_Thrusts = 5;
+  M.axial_thrusts.Axial_Thrust(1) = 3.0;
 
   Write_LRFD_Factored_Loads();
 
@@ -70,9 +70,9 @@ TEST_F(Echo_Test, LRFDTablesShowTheFormedRecordsAndChangeNone) {
 
   EXPECT_EQ(M.lrfd_combinations.Factored_Shear(1), 11.0);
   EXPECT_EQ(M.lrfd_combinations.Factored_Axial(1), 19000.0);
-  EXPECT_EQ(M.LRFD_Thrust(1), 19.0);
-  EXPECT_EQ(M.i_Number_of_Thrusts, 5);
-  EXPECT_EQ(M.Axial_Thrust(1), 3.0);
+  EXPECT_EQ(M.axial_thrusts.LRFD_Thrust(1), 19.0);
+  EXPECT_EQ(M.axial_thrusts.i_Number_of_Thrusts, 5);
+  EXPECT_EQ(M.axial_thrusts.Axial_Thrust(1), 3.0);
   EXPECT_EQ(M.lrfd_combinations.i_LRFD_Thrust_Index(1), 0);
 }
 

@@ -35,9 +35,9 @@ class Curve_Test : public Section_Test {
     M.sections.i_Number_of_Sections = 1;
     M.run.i_Current_Section = 1;
     M.options.UseLRFD = false;
-    M.i_Number_of_LRFD_Thrusts = 0;
-    M.LRFD_Thrust.fill(0.0);
-    M.Axial_Thrust.fill(0.0);
+    M.axial_thrusts.i_Number_of_LRFD_Thrusts = 0;
+    M.axial_thrusts.LRFD_Thrust.fill(0.0);
+    M.axial_thrusts.Axial_Thrust.fill(0.0);
     Use_Thrusts({0.0});
   }
 

@@ -63,9 +63,9 @@ TEST_F(Input_Curves, BothInputFormsGiveTablesInKipsAndInches) {
     Compute_Nonlinear_Bending_Properties();
     ASSERT_EQ(M.run.i_Error_Status, 0);
 
-    ASSERT_EQ(M.i_Number_of_Thrusts, 2);
-    EXPECT_DOUBLE_EQ(M.Axial_Thrust(1), 0.0);
-    EXPECT_DOUBLE_EQ(M.Axial_Thrust(2), 100.0);  // kips
+    ASSERT_EQ(M.axial_thrusts.i_Number_of_Thrusts, 2);
+    EXPECT_DOUBLE_EQ(M.axial_thrusts.Axial_Thrust(1), 0.0);
+    EXPECT_DOUBLE_EQ(M.axial_thrusts.Axial_Thrust(2), 100.0);  // kips
 
     ASSERT_EQ(M.mc_tables.i_MC_Points(1, 1), 79);
     // Input point k sits at table point 2k - 1, halfway points between them. Given as
@@ -105,7 +105,7 @@ TEST_F(Input_Curves, SiCurveWithLeadingPointIsRefinedWithoutScaling) {
       [&](int p) { return eis[p - 1]; });
   Compute_Nonlinear_Bending_Properties();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_DOUBLE_EQ(M.Axial_Thrust(1), 250.0);  // kN as input
+  EXPECT_DOUBLE_EQ(M.axial_thrusts.Axial_Thrust(1), 250.0);  // kN as input
   ASSERT_EQ(M.mc_tables.i_MC_Points(1, 1), 148);
   EXPECT_EQ(M.mc_tables.MC_Moment(1, 1, 1), 0.0);
   EXPECT_EQ(M.mc_tables.MC_Curvature(1, 1, 1), 0.0);
@@ -191,11 +191,13 @@ TEST_P(Reconcile, ThrustsOfInputCurves) {
   const Reconcile_Case& c = GetParam();
   M.options.i_Analysis_Type = c.analysis_type;
   M.options.UseLRFD = c.lrfd;
-  M.i_Number_of_Thrusts = 0;
-  for (double v : c.run_list) M.Axial_Thrust(++M.i_Number_of_Thrusts) = v;
+  M.axial_thrusts.i_Number_of_Thrusts = 0;
+  for (double v : c.run_list)
+    M.axial_thrusts.Axial_Thrust(++M.axial_thrusts.i_Number_of_Thrusts) = v;
   if (c.lrfd) {
-    M.i_Number_of_LRFD_Thrusts = M.i_Number_of_Thrusts;
-    for (int k = 1; k <= M.i_Number_of_Thrusts; ++k) M.LRFD_Thrust(k) = M.Axial_Thrust(k);
+    M.axial_thrusts.i_Number_of_LRFD_Thrusts = M.axial_thrusts.i_Number_of_Thrusts;
+    for (int k = 1; k <= M.axial_thrusts.i_Number_of_Thrusts; ++k)
+      M.axial_thrusts.LRFD_Thrust(k) = M.axial_thrusts.Axial_Thrust(k);
   }
   int s = 1;
   if (c.earlier_type >= 0) {
@@ -230,11 +232,11 @@ TEST_P(Reconcile, ThrustsOfInputCurves) {
   }
   if (c.analysis_type == Analysis_Type_EI_Only) {
     // Nothing but the sections after it reads the list, and they compute for their own.
-    ASSERT_EQ(M.i_Number_of_Thrusts, static_cast<int>(c.run_list.size()));
+    ASSERT_EQ(M.axial_thrusts.i_Number_of_Thrusts, static_cast<int>(c.run_list.size()));
     for (std::size_t k = 0; k < c.run_list.size(); ++k)
-      EXPECT_EQ(M.Axial_Thrust(static_cast<long>(k) + 1), c.run_list[k]);
+      EXPECT_EQ(M.axial_thrusts.Axial_Thrust(static_cast<long>(k) + 1), c.run_list[k]);
   } else {
-    ASSERT_EQ(M.i_Number_of_Thrusts, t);
+    ASSERT_EQ(M.axial_thrusts.i_Number_of_Thrusts, t);
   }
   for (int k = 1; k <= t; ++k) EXPECT_EQ(M.mc_tables.i_MC_Points(s, k), c.points == 40 ? 79 : 150);
   if (c.earlier_type == 11) {

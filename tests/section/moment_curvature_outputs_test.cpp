@@ -116,7 +116,7 @@ TEST_P(Thrust_List, BlockAndRecordOfTheMode) {
   M.options.UseLRFD = c.lrfd;
   M.run.i_Current_Section = c.section;
   Use_Thrusts({-100.5, 0.0, 250.0, 300.0});  // the run's list
-  M.i_Number_of_LRFD_Thrusts = 3;
+  M.axial_thrusts.i_Number_of_LRFD_Thrusts = 3;
   Write_Thrust_List_Block(c.listed, c.kept);
   M.section_thrusts.i_Section_Thrusts = 2;
   M.section_thrusts.Section_Thrust(1) = -100.5;
@@ -457,7 +457,7 @@ class Curve_Files : public Outputs {
   static void Two_Curves(long s = 2) {
     M.section_thrusts.i_Section_Thrusts = 2;
     for (long j = 1; j <= 2; ++j) {
-      M.Axial_Thrust(j) = j == 1 ? -100.0 : 250.0;
+      M.axial_thrusts.Axial_Thrust(j) = j == 1 ? -100.0 : 250.0;
       M.mc_tables.i_MC_Points(s, j) = 2;
       M.mc_tables.Nominal_Moment_Capacity(s, j) = 2500.0;
       M.mc_tables.MC_Moment(s, j, 1) = 1.5;

@@ -536,9 +536,9 @@ TEST_F(Curves, BendingPropertiesOnlyKeepThrustsInsideTheCapacities) {
   Compute();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.section_thrusts.i_Section_Thrusts, 2);
-  EXPECT_EQ(M.i_Number_of_Thrusts, 2);
-  EXPECT_EQ(M.Axial_Thrust(1), 0.0);
-  EXPECT_EQ(M.Axial_Thrust(2), 500.0);
+  EXPECT_EQ(M.axial_thrusts.i_Number_of_Thrusts, 2);
+  EXPECT_EQ(M.axial_thrusts.Axial_Thrust(1), 0.0);
+  EXPECT_EQ(M.axial_thrusts.Axial_Thrust(2), 500.0);
   EXPECT_EQ(M.section_thrusts.Section_Thrust(3), 0.0);
   EXPECT_EQ(M.section_thrusts.Section_Thrust(4), 0.0);
   const auto rep = report();
@@ -562,7 +562,7 @@ TEST_F(Curves, BendingPropertiesOnlyWithEveryThrustOutside) {
   Use_Thrusts({-1328.894 * 2.0, 5000.0});
   Compute();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_EQ(M.i_Number_of_Thrusts, 0);
+  EXPECT_EQ(M.axial_thrusts.i_Number_of_Thrusts, 0);
   const auto rep = report();
   EXPECT_NE(find_line(rep, "Number of Axial Thrust Force Values Determined from Input Data = 0"),
             -1);
@@ -595,9 +595,9 @@ TEST_P(Thrust_Beyond, CapacityStopsTheRun) {
   M.options.UseLRFD = c.lrfd;
   for (double t : c.thrusts) {
     if (c.lrfd) {
-      M.LRFD_Thrust(++M.i_Number_of_LRFD_Thrusts) = t;
+      M.axial_thrusts.LRFD_Thrust(++M.axial_thrusts.i_Number_of_LRFD_Thrusts) = t;
     } else {
-      M.Axial_Thrust(++M.i_Number_of_Thrusts) = t;
+      M.axial_thrusts.Axial_Thrust(++M.axial_thrusts.i_Number_of_Thrusts) = t;
     }
   }
   M.load_cases.i_Number_of_Load_Cases = 0;

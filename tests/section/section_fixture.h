@@ -44,8 +44,9 @@ class Section_Test : public ::testing::Test {
     Set_Unit_Labels(iunits);
   }
   static void Use_Thrusts(std::initializer_list<double> thrusts) {
-    M.i_Number_of_Thrusts = 0;
-    for (double t : thrusts) M.Axial_Thrust(++M.i_Number_of_Thrusts) = t;
+    M.axial_thrusts.i_Number_of_Thrusts = 0;
+    for (double t : thrusts)
+      M.axial_thrusts.Axial_Thrust(++M.axial_thrusts.i_Number_of_Thrusts) = t;
   }
 
   std::vector<std::string> report() { return lines(Report_File, "/report.txt"); }
