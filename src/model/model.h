@@ -1,7 +1,7 @@
 // The run-wide model: every record of a run as a plain struct, gathered into one
-// process-wide instance `M`. The algorithms read and write the members by name, as in
-// `M.nodes.Node_Y(j)` or `M.options.IUNITS`; DEVELOPERS.md has a glossary of the prefixes and the
-// abbreviations.
+// process-wide instance `M` that holds each record as a named member. The algorithms read
+// and write the records' members by name, as in `M.nodes.Node_Y(j)` or
+// `M.options.IUNITS`; DEVELOPERS.md has a glossary of the prefixes and the abbreviations.
 //
 // Conventions
 //  - Arrays are FArray with fixed index ranges (1-based as a rule); each range is given
@@ -13,7 +13,11 @@
 //    200 + N runtime error N, 999 internal error).
 //  - Every member is zero, false or blank at process start; a run keeps what the previous
 //    run in the process left, except what Reset_Run_Model clears or puts back (model.cpp).
-//  - Members are reached flat (M.Name), so every member name is unique across records.
+//  - Model holds each record as a named member: M.soil_layers.Layer_Top(L). A routine that
+//    uses one record often may bind it at its top (const auto& soil = M.soil_layers).
+//  - Each record's opening comment names the floors that write it ("Written by:", and
+//    "Also written:" for a member that a further floor writes, with the reason);
+//    .ci/check-writes fails on a write from any other floor.
 //  - The model is large (moment-curvature tables, per-case node results): it exists once,
 //    as the static `M`. Never put a Model on the stack.
 #pragma once
@@ -102,6 +106,15 @@ using FileName = FString<File_Name_Length>;
 // ---------------------------------------------------------------------------------------
 
 // Settings of a run, from the OPTIONS section; Decimal_Symbol comes from the caller.
+// Written by: input (the OPTIONS section), model (the start-of-run reset),
+//    engine (Decimal_Symbol from the caller; the load-case loop prints p-y curves with the
+//    first load case only and puts PrintPYCurves back).
+// Also written: ConvergenceTolerance by report (the report of the options gives a tolerance
+//    of 0 or less its default for the run; Held_Input_Records puts the input's back).
+// Also written: PrintPYCurves by report (the report of the p-y depths keeps the curves on
+//    only when a depth lies on the pile).
+// Also written: Number_of_Cycles by soil (a criterion takes a count of 0 or less as one
+//    cycle for the rest of the run).
 struct Analysis_Options {
   std::int32_t i_Analysis_Type = 0;  // 2 bending properties only, 3 pile analysis
   std::int32_t IUNITS = 0;           // 1 USCS, 2 SI (3 generic: unit labels only)
@@ -132,6 +145,10 @@ struct Analysis_Options {
 };
 
 // Names of the data and output files of the run.
+// Written by: engine (KGO reads NAMES.DAT and the M_vs_EI list), model (the
+//    start-of-run reset clears the names).
+// Also written: b_MEI_Report_Opened by section (the moment-curvature output marks the files
+//    it has written).
 struct Run_Files {
   FileName Input_File_Name;    // NAMES.DAT line 1
   FileName Report_File_Name;   // line 2
@@ -147,11 +164,18 @@ struct Run_Files {
   FString<11> Engine_Version;
 };
 
+// The five title lines of the input, printed at the head of the report.
+// Written by: input.
 struct Problem_Title {
   FArray<FString<256>, 1, Title_Lines> Title_Line;
 };
 
 // Control state of the run.
+// Written by: engine (run control and the load-case loop), model (the start-of-run
+//    reset), report (i_Error_Status: Record_Error and Set_Error_Status; the section under
+//    report), input (the section under reading, the options passed over, the
+//    conversion's flag), analyses (the case and the head-loads switch of the solutions
+//    they drive).
 struct Run_State {
   std::int32_t i_Error_Status = 0;  // the run's error status
   std::int32_t i_Current_Section = 0;
@@ -170,6 +194,10 @@ struct Run_State {
   FArray<FString<256>, 1, Max_Options_Passed_Over> Option_Passed_Over;
 };
 
+// Counts of every warning number the run has raised.
+// Written by: report (Add_Warning), model (the start-of-run reset clears it).
+// Also written: Warning_Count, i_Warnings_Counted, i_Last_Warning_Number by soil (the rock
+//    pre-pass takes back the warnings of its trial pass).
 struct Warning_Registry {
   FArray<std::int32_t, 1, Max_Warning_Number> Warning_Count;  // capped at 10000
   std::int32_t i_Warnings_Counted = 0;
@@ -186,6 +214,7 @@ inline constexpr std::string_view Soil_Type_Code_Texts[Soil_Type_Codes] = {
     "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
 
 // Soil-type codes; a layer stores the number of its code (i_SoilLayer_py_Type).
+// Written by: model (the start-of-run reset stores the codes).
 struct Soil_Type_Catalog {
   FArray<FString<10>, 1, Soil_Type_Codes> Soil_Type_Code;
 };
@@ -195,6 +224,10 @@ struct Soil_Type_Catalog {
 // ---------------------------------------------------------------------------------------
 
 // Lengths in feet as read, inches after the US conversion, meters in SI; angles radians.
+// Written by: input (the reader and the unit conversion), model (the start-of-run
+//    reset puts back the unconverted length).
+// Also written: Pile_Length by engine, analyses (the study of deflection against pile length
+//    shortens the pile and puts its length back).
 struct Pile_Geometry {
   double Pile_Length = 0.0;
   double Ground_Surface_Depth = 0.0;
@@ -205,6 +238,11 @@ struct Pile_Geometry {
 
 // Nodes 1 (head) to n (tip); Node_Y(n + 1) is the imaginary node below the tip. The two
 // imaginary nodes above the head are Y_Above_Head of Iteration_State.
+// Written by: pile (discretisation, solver, bending stiffness), soil (Node_Es and
+//    Node_Q: the springs and load terms of the criteria; the p-y curves printed at their
+//    depths lay out nodes of their own), section (Node_EI, Node_Mcap, Node_Vcap of elastic
+//    and elastic-plastic sections), engine and analyses (the solutions they drive set the
+//    nodes up and put them back), model (the start-of-run reset).
 struct Pile_Nodes {
   std::int32_t i_Number_of_Nodes = 0;  // NumberPileIncrements + 1, at most 501
   double Increment_Length = 0.0;
@@ -225,6 +263,9 @@ struct Pile_Nodes {
 };
 
 // Boundary condition at the pile head; set by every caller before the solver.
+// Written by: engine, analyses (every caller sets the condition before the
+//    solver), pile (the solver stores the tip shear; the node response the head shear and
+//    moment of a head given by its deflection).
 struct Pile_Head_Condition {
   std::int32_t i_Type_BC = 0;  // 1 V,M  2 V,S  3 V,K  4 y,M  5 y,S
   double BC_Deflection = 0.0;
@@ -236,6 +277,9 @@ struct Pile_Head_Condition {
   double Tip_Shear_Force = 0.0;
 };
 
+// Convergence state of the iteration of a solution, and the two imaginary nodes above the head.
+// Written by: pile (the solver), engine and analyses (the iterations they drive), model
+//    (the start-of-run reset clears Y_Above_Head).
 struct Iteration_State {
   double Max_Change_Y = 0.0;
   std::int32_t i_Node_Max_Change = 0;
@@ -246,6 +290,9 @@ struct Iteration_State {
   FArray<double, -1, 0> Y_Above_Head;
 };
 
+// Response of the node under computation and the maxima of the last solution.
+// Written by: pile (node response), engine and analyses (the maxima of the solutions they
+//    drive start from zero).
 struct Node_Response {
   double Moment_at_Node = 0.0;
   double Shear_at_Node = 0.0;
@@ -265,6 +312,7 @@ struct Node_Response {
 };
 
 // Overwritten by every call of Compute_Pile_Properties_At_Depth.
+// Written by: pile (pile properties), model (the start-of-run reset).
 struct Pile_Properties_At_Depth {
   double Diameter_at_X = 0.0;
   double Inertia_at_X = 0.0;
@@ -283,6 +331,9 @@ struct Pile_Properties_At_Depth {
 };
 
 // Results of each load case for the summaries, the LRFD table and the stiffness matrix.
+// Written by: pile (load-case results), engine (the load-case loop starts a
+//    case's section maxima from zero), analyses (the stiffness-matrix steps), model (the
+//    start-of-run reset).
 struct Case_Results {
   FArray<double, 1, Max_Node_Slots, 1, Max_Load_Cases> Case_Node_Y;  // (node, case)
   FArray<double, 1, Max_Node_Slots, 1, Max_Load_Cases> Case_Node_Moment;
@@ -308,6 +359,9 @@ struct Case_Results {
 };
 
 // Short unit names put after values in the report, chosen once per run.
+// Written by: report (the labels of the run's unit system).
+// Also written: Label_Force, Label_Stress, Label_Moment_Wide by section (the section reports
+//    set their own labels).
 struct Unit_Labels {
   FString<2> Label_Depth;
   FString<2> Label_Small_Length;
@@ -420,12 +474,16 @@ struct Pile_Section {
 };
 
 // The sections of the pile, numbered from the head: M.sections.Pile_Section(k).Section_Length.
+// Written by: input (the reader and the unit conversion), section (the
+//    capacities and properties the section model derives), model (the start-of-run
+//    reset puts back the unconverted lengths).
 struct Pile_Section_Table {
   std::int32_t i_Number_of_Sections = 0;
   FArray<kavro::Pile_Section, 1, Max_Sections> Pile_Section;
 };
 
 // Pile properties at the section ends: section k owns points 2k - 1 (top) and 2k (bottom).
+// Written by: input (the reader), model (the start-of-run reset).
 struct Pile_Property_Profile {
   std::int32_t i_Number_of_Property_Points = 0;
   FArray<double, 1, Max_Property_Points> Prop_Depth;
@@ -438,6 +496,7 @@ struct Pile_Property_Profile {
 
 // Moment-curvature curves per section s and thrust t (index of Axial_Thrust_Table), points
 // p = 1..i_MC_Points(s, t). Kip and inch units in US customary runs.
+// Written by: section.
 struct Moment_Curvature_Tables {
   FArray<std::int32_t, 1, Max_Sections, 1, Max_Thrusts> i_MC_Points;
   FArray<double, 1, Max_Sections, 1, Max_Thrusts, 1, Max_MC_Points> MC_Curvature;
@@ -461,6 +520,7 @@ struct Section_Polygon {
 
 // Working model of the section under analysis: one section at a time, overwritten by the
 // next. US customary runs work in kips, ksi and inches here; SI runs in kN, kPa and m.
+// Written by: section.
 struct Section_Slice_Model {
   // Constants set on every section.
   double rd_NumSlices = 0.0;          // the number of slices (Max_Slices) as a real, for divisions
@@ -589,6 +649,7 @@ struct Section_Slice_Model {
 // The moment-curvature curves of the section under analysis, by thrust j and point i,
 // overwritten for every section; i_Current_Thrust and i_curve name the point under
 // computation for the force, stress and moment routines.
+// Written by: section.
 struct Section_Curve_Tables {
   FArray<double, 1, Max_Thrusts, 1, Max_MC_Points> rd_Curvature;
   FArray<double, 1, Max_Thrusts, 1, Max_MC_Points> rd_NA_Depth;  // from the compression edge
@@ -615,6 +676,7 @@ struct Section_Curve_Tables {
 };
 
 // Unit names of the section reports, set by the unit system (IUNITS) of every section.
+// Written by: section.
 struct Section_Unit_Labels {
   FString<8> Lbl_Length;
   FString<8> Lbl_Stress;
@@ -626,6 +688,7 @@ struct Section_Unit_Labels {
 };
 
 // The axial thrusts for which the current section's curves are computed.
+// Written by: section.
 struct Section_Thrust_List {
   std::int32_t i_Section_Thrusts = 0;
   FArray<double, 1, Max_Thrusts> Section_Thrust;  // kips or kN
@@ -637,6 +700,12 @@ struct Section_Thrust_List {
 
 // Layer L owns profile points 2L - 1 (top) and 2L (bottom). Per-layer arrays have room
 // for 80 entries.
+// Written by: input (the reader and the unit conversion), soil (the layering
+//    correction, the node range of a criterion, the rock flags, the subgrade moduli a
+//    criterion works with: Held_Input_Records puts the input's back), pile (the nodes of
+//    each layer), model (the start-of-run reset).
+// Also written: Layer_Top by engine (run control makes every layer begin where the one
+//    above it ends, the first at the ground).
 struct Soil_Layer_Table {
   std::int32_t i_Number_of_Layers = 0;
   FArray<std::int32_t, 1, Max_Layer_Slots> i_SoilLayer_py_Type;  // 1..20 in Soil_Type_Code
@@ -663,6 +732,9 @@ struct Soil_Layer_Table {
 };
 
 // Soil and rock parameters at the profile points, in input units until the US conversion.
+// Written by: input (the reader and the unit conversion), model (the
+//    start-of-run reset puts back the unconverted values).
+// Also written: HB_mi by report (the report of a rock layer sets mi from its rock type).
 struct Soil_Property_Profile {
   std::int32_t i_Number_of_Profile_Points = 0;
   FArray<double, 1, Max_Profile_Points> Profile_Depth;
@@ -692,6 +764,8 @@ struct Soil_Property_Profile {
 };
 
 // Input p-y curves, one per profile point j of a "User p-y" layer; pairs are (pair, point).
+// Written by: input (the reader and the unit conversion), model (the start-of-run
+//    reset puts back the unconverted depths).
 struct User_PY_Curves {
   FArray<double, 1, Max_Profile_Points> UserPY_Depth;
   FArray<std::int32_t, 1, Max_Profile_Points> i_UserPY_Points;
@@ -701,6 +775,7 @@ struct User_PY_Curves {
 
 // Soil values of the point whose p-y curve is being evaluated; shared by the criteria and
 // the layering correction.
+// Written by: soil, model (the start-of-run reset).
 struct PY_Point_State {
   double PY_Diameter = 0.0;
   double PY_Cohesion = 0.0;
@@ -711,6 +786,7 @@ struct PY_Point_State {
 };
 
 // Set by the strength look-ups at every call: the depth lies at a layer interface.
+// Written by: soil.
 struct Soil_Lookup_State {
   bool b_AtNode = false;
   // Profile points of the layer last used by the cone-tip-resistance look-up.
@@ -722,6 +798,11 @@ struct Soil_Lookup_State {
 // Loading and analysis control
 // ---------------------------------------------------------------------------------------
 
+// The load cases of the LOADING section: head condition, its two values and the axial thrust.
+// Written by: input (the reader and the unit conversion), engine and analyses (a pile
+//    analysis works in the load-case slots: the LRFD combinations, the steps of the
+//    stiffness-matrix, push-over and buckling analyses; Held_Input_Records puts the
+//    input's back), model (the start-of-run reset).
 struct Load_Cases {
   std::int32_t i_Number_of_Load_Cases = 0;
   FArray<std::int32_t, 1, Max_Load_Slots> i_Load_Type;  // 1 to 5
@@ -732,24 +813,33 @@ struct Load_Cases {
 };
 
 // Profile 0 serves all load cases, profile n load case n; points are (point, profile).
+// Written by: input.
 struct Distributed_Load_Profiles {
   FArray<std::int32_t, 0, Max_Profiles> i_Distributed_Points;
   FArray<double, 1, Max_Dist_Points, 0, Max_Profiles> Dist_Load_Depth;
   FArray<double, 1, Max_Dist_Points, 0, Max_Profiles> Dist_Load_Intensity;
 };
 
+// Lateral soil movement against depth: profile 0 for all cases, profile n for case n.
+// Written by: input (the reader and the unit conversion), model (the start-of-run reset
+//    puts back the unconverted depths).
 struct Soil_Movement_Profiles {
   FArray<std::int32_t, 0, Max_Profiles> i_Movement_Points;
   FArray<double, 1, Max_Movement_Points, 0, Max_Profiles> Movement_Depth;
   FArray<double, 1, Max_Movement_Points, 0, Max_Profiles> Soil_Movement;
 };
 
+// The tip shear against tip displacement, of TIP SHEAR.
+// Written by: input.
 struct Tip_Shear_Curve {
   std::int32_t i_Tip_Points = 0;
   FArray<double, 1, Max_Tip_Points> Tip_Displacement;
   FArray<double, 1, Max_Tip_Points> Tip_Shear;
 };
 
+// p- and y-multipliers against depth, of GROUPEFF.
+// Written by: input (the reader and the unit conversion), model (the start-of-run reset
+//    puts back the unconverted depths).
 struct Group_Action_Table {
   std::int32_t i_Number_of_Modifiers = 0;
   FArray<double, 1, Max_Modifiers> Modifier_Depth;
@@ -758,6 +848,8 @@ struct Group_Action_Table {
 };
 
 // Unfactored LRFD loads; distributed points are (point, load).
+// Written by: input (the reader and the unit conversion), model (the start-of-run
+//    reset puts back the unconverted depths).
 struct LRFD_Load_Groups {
   std::int32_t i_Number_of_LRFD_Loads = 0;
   FArray<std::int32_t, 1, Max_LRFD_Loads> i_LRFD_Load_Type;  // 1 to 13
@@ -769,6 +861,8 @@ struct LRFD_Load_Groups {
   FArray<double, 1, Max_LRFD_Dist_Points, 1, Max_LRFD_Loads> LRFD_Dist_Load;
 };
 
+// The LRFD factors of each combination, as read, and the factored loads formed from them.
+// Written by: input (the factors and resistance factors), analyses (the factored loads).
 struct LRFD_Combinations {
   std::int32_t i_Number_of_Combinations = 0;
   FArray<double, 1, LRFD_Load_Types, 1, Max_Combinations> Load_Factor;  // (type, combination)
@@ -798,6 +892,9 @@ struct LRFD_Combinations {
 
 // Depths of reported p-y curves, sorted; record k is PY_Depth(k), PY_Y_Count(k) and the
 // optional y-values PY_Y_Values(i, k).
+// Written by: input (the reader and the unit conversion), model (the start-of-run
+//    reset clears them), report (the report of the depths keeps those on the
+//    pile), soil (the depth each printed curve was formed at).
 struct PY_Output_Depths {
   std::int32_t i_Number_of_PY_Depths = 0;
   FArray<double, 1, Max_PY_Depths> PY_Depth;
@@ -807,6 +904,11 @@ struct PY_Output_Depths {
 };
 
 // Control data of the additional analyses, as input.
+// Written by: input (the reader and the unit conversion), engine (the
+//    reference loads of the stiffness matrix from the first load case or combination),
+//    analyses (the stiffness matrix's default reference shear; the buckling analysis caps
+//    its maximum load: Held_Input_Records puts the input's back), model (the
+//    start-of-run reset).
 struct Additional_Analysis_Control {
   std::int32_t Stiffness_Method = 0;
   std::int32_t i_Stiffness_Points = 0;
@@ -833,6 +935,7 @@ struct Additional_Analysis_Control {
 };
 
 // Results of the additional analyses, per step or trial, in internal units.
+// Written by: analyses.
 struct Additional_Analysis_Results {
   // Pile-head stiffness matrix: the loading step that the deflection limit stopped (0 when
   // none did); it and the steps after it have no results.
@@ -869,6 +972,7 @@ struct Additional_Analysis_Results {
 
 // Columns of the LRFD performance table, chosen by the summary before each use: 15
 // positions holding column numbers 1 to 15, or 16 or 17 for no column.
+// Written by: analyses.
 struct LRFD_Table_Layout {
   FArray<std::int32_t, 1, 15> i_LRFD_Table_Column;  // column numbers in order
   std::int32_t i_LRFD_Column_Width = 0;             // cell width
@@ -878,6 +982,7 @@ struct LRFD_Table_Layout {
 // Factored capacities, developed values and fractions of capacity per section and LRFD
 // combination (section, combination), with the governing pairs; written by the performance
 // table, read by the governing blocks after it. Moments in in-lb or kN-m, shears in lb or kN.
+// Written by: analyses.
 struct LRFD_Performance_Tables {
   FArray<double, 1, Max_Sections, 1, Max_Combinations> LRFD_Moment_Capacity;
   FArray<double, 1, Max_Sections, 1, Max_Combinations> LRFD_Developed_Moment;
@@ -897,6 +1002,8 @@ struct LRFD_Performance_Tables {
 };
 
 // Axial thrusts of the moment-curvature curves, ascending and distinct.
+// Written by: input (AXIAL THRUST LOADS), analyses (the factored thrusts of
+//    an LRFD run), section (the thrusts of the curves a section computes or is given).
 struct Axial_Thrust_Table {
   std::int32_t i_Number_of_Thrusts = 0;
   FArray<double, 1, Max_Thrusts> Axial_Thrust;  // kips in US customary runs
@@ -911,6 +1018,7 @@ struct Axial_Thrust_Table {
 // before it (in the units of their input). A record that the next input omits keeps the
 // previous input's values; Reset_Run_Model puts these back so that it is converted once,
 // from what that input said, and echoed as it said it.
+// Written by: model (saved before the US conversion, put back by the reset).
 struct Unconverted_Input {
   bool b_Unconverted_Held = false;  // a conversion has saved them since the last reset
   double Unconverted_Pile_Length = 0.0;
@@ -935,6 +1043,9 @@ struct Unconverted_Input {
 // Input records that a run changes as its working values, as the input left them:
 // Reset_Run_Model puts them back, so that the next input that omits them finds what its
 // predecessor's input said, never the values that run worked with.
+// Written by: model (saved and put back), report (the tolerance that the
+//    report of the options changes), analyses (the maximum load that the buckling
+//    analysis caps).
 struct Held_Input_Records {
   // A pile analysis uses the load-case slots as working storage (the count of LRFD
   // combinations, the steps of the stiffness-matrix, push-over and buckling analyses).
