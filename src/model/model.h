@@ -477,6 +477,9 @@ struct Pile_Section {
 // Written by: input (the reader and the unit conversion), section (the
 //    capacities and properties the section model derives), model (the start-of-run
 //    reset puts back the unconverted lengths).
+// Also written: Pile_Section by report (the report of a section with input bending curves
+//    completes each curve: the curvatures from the moments and stiffnesses, or the
+//    stiffnesses from the moments and curvatures).
 struct Pile_Section_Table {
   std::int32_t i_Number_of_Sections = 0;
   FArray<kavro::Pile_Section, 1, Max_Sections> Pile_Section;
