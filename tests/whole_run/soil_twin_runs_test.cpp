@@ -539,5 +539,46 @@ TEST_F(Soil_Twin_Runs, LayerTopsOfTheSoilKeptFromTheRunBefore) {
   }
 }
 
+// "Loading Cyclic" is no option line (the option is "Loading CYCLIC"): it and the count of
+// cycles after it are passed over with warning 405, counted for each, and the run is the
+// static run of its twin, named in the report and the runtime messages; the cyclic run
+// deflects more.
+TEST_F(Soil_Twin_Runs, MisspeltCyclicLoadingRunsStaticUnderAWarning) {
+  Problem p;
+  p.shear_lb = 40000.0;  // the head deflects beyond 3 y50 (0.9 in), where cyclic clay is softer
+  p.soil = "1\n1 0.0 40.0\n50 400 0.005\n50 400 0.005\n";
+  p.depths = "1\n1 5.0\n";
+  const Run_Result twin = Run(p);
+  ASSERT_TRUE(Converged(twin));
+  ASSERT_EQ(twin.status, 0);
+  p.loading = "Loading CYCLIC\n100\n";
+  const Run_Result cyclic = Run(p);
+  ASSERT_TRUE(Converged(cyclic));
+  p.loading = "Loading Cyclic\n100\n";
+  const Run_Result r = Run(p);
+  EXPECT_TRUE(Converged(r));
+  EXPECT_EQ(r.status, -405);
+  EXPECT_EQ(M.warnings.Warning_Count(405), 2);
+  EXPECT_FALSE(M.options.Loading_CYCLIC);
+  EXPECT_EQ(r.plot, twin.plot);
+  ASSERT_EQ(Head(r).size(), 5u);
+  ASSERT_EQ(Head(cyclic).size(), 5u);
+  EXPECT_GT(std::fabs(Head(cyclic)[1]), 1.2 * std::fabs(Head(r)[1]));
+  const std::string heading = "**** Warning - Option Line Passed Over ****";
+  const auto named = [](const std::string& line) {
+    return "The line \"" + line +
+           "\" of the OPTIONS section is no option of this program and was passed over.";
+  };
+  EXPECT_EQ(Report_Lines(r.report, heading, 3),
+            (Lines{heading, named("Loading Cyclic"), named("100")}));
+  EXPECT_EQ(Report_Lines(r.messages, heading, 2), (Lines{heading, named("Loading Cyclic")}));
+  EXPECT_EQ(Count_Starting(r.messages, heading), 2u);
+  EXPECT_EQ(Count_Starting(r.report, "The following warning was reported 2 times"), 1u);
+  EXPECT_EQ(Count_Starting(r.report,
+                           "Static loading criteria were used when computing p-y curves "
+                           "for all analyses."),
+            1u);
+}
+
 }  // namespace
 }  // namespace kavro::whole_run
