@@ -51,10 +51,10 @@ std::string Input_File(const Input_Options& o) {
          "MaxDeflectionLimit\n" +
          num(o.deflection_limit) +
          "\n"
-         "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\n"
-         "PrintSummaryOnly " +
-         (o.summary_only ? "YES" : "NO") + "\n" + std::to_string(o.printing_increment) +
-         "\n"
+         "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\n" +
+         // The printing increment follows only the option line that reads it.
+         (o.summary_only ? std::string("PrintSummaryOnly YES\n")
+                         : "PrintSummaryOnly NO\n" + std::to_string(o.printing_increment) + "\n") +
          "PrintNarrowReport NO\nEND OPTIONS\n"
          "SECTIONS\n1\n1\n11\n" +
          num(o.length_ft) +
