@@ -38,7 +38,8 @@ void print_usage(std::FILE* to) {
                "  NAME.mei-NN.txt) unless given. Every file name, made absolute, has at most\n"
                "  %zu characters. -- ends the options.\n"
                "  Exit code: 0 normal end (also with warnings), 1 the run stopped with an error,\n"
-               "  the input cannot be read or this output cannot be written, 2 usage error.\n",
+               "  the input cannot be read, an output is not where it was named or this output\n"
+               "  cannot be written, 2 usage error.\n",
                kMax_Name);
 }
 
@@ -159,13 +160,51 @@ class Private_Directory {
 const char* const kOutput_Kinds[4] = {"input data file", "output report file", "plot output file",
                                       "runtime message file"};
 
+// The name `given` as the engine is to open it from the private directory: made absolute
+// against the user's current directory, its directory part resolved as it stands now, as
+// the system resolves it (a name through /proc/self/cwd names the user's directory only
+// until the host changes directory; what does not exist yet is normalised as written).
+// The last component is kept as named, so that a file still to be created and a link,
+// dangling or not, are opened as the user named them.
+std::string resolved_name(const std::string& given, std::error_code& ec) {
+  const fs::path p = fs::absolute(given, ec);
+  if (ec) return {};
+  const fs::path leaf = p.filename();
+  // A last component "." or ".." names a directory: the whole name is resolved.
+  const bool dots = leaf == "." || leaf == "..";
+  std::error_code dir_ec;
+  const fs::path dir = fs::weakly_canonical(dots ? p : p.parent_path(), dir_ec);
+  // A directory part that cannot be resolved (a loop, no permission) is opened as named,
+  // and the engine gives the system's reason.
+  if (dir_ec) return p.lexically_normal().string();
+  return dots ? dir.string() : (dir / leaf).string();
+}
+
+// The path that opening `name` for writing reaches: every symbolic link followed, the
+// last one too when its target does not exist yet (opening creates that target). Empty
+// when it cannot be formed. The engine refuses two outputs that reach one path by this
+// rule; the host names the clash by it.
+fs::path opened_path(const std::string& name) {
+  std::error_code ec;
+  fs::path p = fs::weakly_canonical(fs::absolute(name, ec), ec);
+  if (ec) return {};
+  for (int hop = 0; hop < 40; ++hop) {
+    const fs::file_status st = fs::symlink_status(p, ec);
+    if (ec || !fs::is_symlink(st)) return p;
+    const fs::path target = fs::read_symlink(p, ec);
+    if (ec) return {};
+    p = fs::weakly_canonical(target.is_absolute() ? target : p.parent_path() / target, ec);
+    if (ec) return {};
+  }
+  return {};
+}
+
 bool same_file(const std::string& a, const std::string& b) {
   std::error_code ec;
   if (fs::equivalent(a, b, ec) && !ec) return true;
-  const fs::path ca = fs::weakly_canonical(a, ec);
-  if (ec) return a == b;
-  const fs::path cb = fs::weakly_canonical(b, ec);
-  if (ec) return a == b;
+  const fs::path ca = opened_path(a);
+  const fs::path cb = opened_path(b);
+  if (ca.empty() || cb.empty()) return a == b;
   return ca == cb;
 }
 
@@ -199,10 +238,16 @@ std::string cannot_create(const std::string& name, int links_followed = 0) {
 }
 
 // Runtime Error 17 of a run whose names are not blank: which output the engine refused
-// and why. The engine first refuses an output that is the input or an earlier output,
-// then opens the report, the plot output and the runtime message file in this order.
+// and why. The engine first refuses an output that is one of the file lists of its
+// directory, the input or an earlier output, then opens the report, the plot output and
+// the runtime message file in this order. Called in the directory the engine ran in.
 std::string output_not_created(const std::string (&names)[4]) {
   for (int k = 1; k < 4; ++k) {
+    for (const char* list : {"NAMES.DAT", "M_vs_EI_report_names.txt"}) {
+      if (same_file(names[k], list))
+        return std::string("the ") + kOutput_Kinds[k] + " " + names[k] + " is the file list " +
+               list;
+    }
     for (int j = 0; j < k; ++j) {
       if (same_file(names[k], names[j]))
         return std::string("the ") + kOutput_Kinds[k] + " " + names[k] + " is the " +
@@ -260,6 +305,32 @@ std::string explanation_pointer(int status, const std::string* report,
   return "";
 }
 
+// The file a name reaches from the current directory: its device and inode, or none.
+struct Reached {
+  bool found = false;
+  dev_t dev = 0;
+  ino_t ino = 0;
+};
+
+Reached reached(const std::string& name) {
+  struct stat st {};
+  if (::stat(name.c_str(), &st) != 0) return {};
+  return {true, st.st_dev, st.st_ino};
+}
+
+// An output is where it was named when the file that the engine reached from its
+// directory is the one its name reaches from the user's: a link through /proc/self/cwd
+// reaches the private directory, which is removed. `expected`: the run must have left
+// a file at that name (an output it opened); otherwise only a file it reached counts.
+bool not_where_named(bool expected, const Reached& engine, const Reached& user) {
+  if (!expected && !engine.found) return false;
+  return !(engine.found && user.found && engine.dev == user.dev && engine.ino == user.ino);
+}
+
+// The engine opens its three outputs unless it stops in its file lists (Runtime Errors 2
+// to 6 and 17): then it writes nothing.
+bool outputs_opened(int status) { return !(status >= 202 && status <= 206) && status != 217; }
+
 }  // namespace
 
 // One run of the host; its exit code. The private directory is gone when it returns.
@@ -309,16 +380,16 @@ int run_host(int argc, char** argv) {
   }
   if (input.empty()) return usage("no input file given");
 
-  // Names are made absolute against the user's current directory: the engine runs in
-  // the private directory.
+  // Names are resolved in the user's current directory: the engine runs in the private
+  // directory.
   std::error_code ec;
-  const fs::path input_path = fs::absolute(input, ec).lexically_normal();
+  const fs::path input_path = resolved_name(input, ec);
   if (ec) return usage("the input file name cannot be made absolute");
   fs::path stem = input_path;
   stem.replace_extension();
   const std::string base = stem.string();
   auto beside = [&](const std::string& given, const char* suffix) {
-    if (!given.empty()) return fs::absolute(given, ec).lexically_normal().string();
+    if (!given.empty()) return resolved_name(given, ec);
     return base + suffix;
   };
   const std::string names[4] = {input_path.string(), beside(report, ".report.txt"),
@@ -385,6 +456,11 @@ int run_host(int argc, char** argv) {
   }
   const int32_t status =
       KGO(KAVRO_INTERFACE_NUMBER, comma ? KAVRO_DECIMAL_COMMA : KAVRO_DECIMAL_POINT);
+  // What the engine refused and what it reached are judged from its own directory.
+  const std::string refused = status == 217 ? output_not_created(names) : "";
+  Reached engine_reached[4], mei_engine_reached[kMeiNames];
+  for (int k = 1; k < 4; ++k) engine_reached[k] = reached(names[k]);
+  for (int k = 0; k < kMeiNames; ++k) mei_engine_reached[k] = reached(mei[k]);
   if (::chdir(user_dir.c_str()) != 0) {
     // Only the removal of the private directory needs no current directory.
     std::fprintf(stderr, "kavro: cannot return to %s\n", user_dir.c_str());
@@ -409,9 +485,23 @@ int run_host(int argc, char** argv) {
   }
   const std::string see =
       explanation_pointer(status, listed[1] ? &names[1] : nullptr, listed[3] ? &names[3] : nullptr);
+  // An output that is not where it was named when the run ends is lost to the user
+  // whatever the status says: it is named, and the exit code is 1.
+  bool lost = false;
+  const auto check = [&](bool expected, const Reached& engine, const char* kind,
+                         const std::string& name) {
+    if (!not_where_named(expected, engine, reached(name))) return;
+    std::fprintf(stderr, "kavro: the %s %s is not where it was named when the run ended\n", kind,
+                 name.c_str());
+    lost = true;
+  };
+  for (int k = 1; k < 4; ++k)
+    check(outputs_opened(status), engine_reached[k], kOutput_Kinds[k], names[k]);
+  for (int k = 0; k < kMeiNames; ++k)
+    check(false, mei_engine_reached[k], "M_vs_EI report file", mei[k]);
   if (status == 0) {
     std::printf("Status:   0 (the analysis ended normally)\n");
-    return 0;
+    return lost ? 1 : 0;
   }
   if (status < 0) {
     if (status == -300)
@@ -420,12 +510,12 @@ int run_host(int argc, char** argv) {
     else
       std::printf("Status:   %d (the analysis ended with warning %d%s)\n", status, -status,
                   see.c_str());
-    return 0;
+    return lost ? 1 : 0;
   }
   std::string error;
   if (status == 217) {
     // The engine's block on the standard error stream says only which name is at fault.
-    error = "runtime error 17: " + output_not_created(names);
+    error = "runtime error 17: " + refused;
   } else if (status >= 100 && status <= 199) {
     error = "input data error " + std::to_string(status - 100);
   } else if (status >= 200 && status <= 299) {

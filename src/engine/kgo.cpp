@@ -285,6 +285,26 @@ void Rebuild_Layer_Boundaries() {
   M.soil_layers.Layer_Top(1) = M.geometry.Ground_Surface_Depth;
 }
 
+// Places the top point of every layer's profiles (its soil values, its unit weight, its
+// input p-y curve) where the layer begins, so that every criterion and look-up takes the
+// layer's top line there: a top point left at the depth the input gave would stand off
+// the layer's own range, and a look-up would interpolate between the layer above and it.
+// Made once the report of input data has shown the depths as input; the next run gets
+// those back.
+void Place_Layer_Top_Points() {
+  Save_Input_Profile_Depths();
+  const std::int32_t n = M.soil_layers.i_Number_of_Layers;
+  for (std::int32_t L = 2; L <= n; ++L) {
+    const std::int32_t t = 2 * L - 1;
+    const double top = M.soil_layers.Layer_Top(L);
+    M.soil_profile.Profile_Depth(t) = top;
+    M.soil_profile.Unit_Weight_Depth(t) = top;
+    const std::int32_t type = M.soil_layers.i_SoilLayer_py_Type(L);
+    if (type >= 1 && type <= Soil_Type_Codes && M.soil_types.Soil_Type_Code(type) == "User p-y")
+      M.user_py.UserPY_Depth(t) = top;
+  }
+}
+
 }  // namespace
 
 // A run of the nonlinear bending properties only: every section's curves, no pile.
@@ -310,6 +330,7 @@ void Run_Section_Pass_Only(Run_Clock& clock) {
 // Returns when the run goes on to its end.
 void Run_Pile_Analysis(Run_Clock& clock) {
   Rebuild_Layer_Boundaries();
+  Place_Layer_Top_Points();
   if (!Check_Soil_Layer_Criteria()) return;
   Write_Plot_Line_2();
 

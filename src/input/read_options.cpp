@@ -157,11 +157,15 @@ bool read_interaction_code() {
   return true;
 }
 
-// Keeps the line for the report's program options and names it in the runtime messages.
-void Note_Option_Passed_Over(const FString<256>& line) {
+// Warning 405: the analysis goes on without the line, so the run's status says so. The
+// line is kept for the report's program options (the report is started again after the
+// reading) and named in the runtime messages.
+void Warn_Option_Passed_Over(const FString<256>& line) {
   const std::int32_t k = ++M.run.i_Options_Passed_Over;
   if (k <= Max_Options_Passed_Over) M.run.Option_Passed_Over(k) = line;
-  Message_File.line(Option_Passed_Over_Note(line.trimmed()).view());
+  Message_File.line(msg::Option_Line_Passed_Over.heading);
+  Message_File.line(Option_Passed_Over_Text(line.trimmed()).view());
+  Add_Warning(msg::Option_Line_Passed_Over);
 }
 
 }  // namespace
@@ -298,7 +302,7 @@ void Read_Options() {
     } else if (!l.is_blank()) {
       // Any other line is an option this engine does not know: passed over, and named
       // so that a misspelt option does not go unseen.
-      Note_Option_Passed_Over(l);
+      Warn_Option_Passed_Over(l);
     }
     if (!ok) return;
   }

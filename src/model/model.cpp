@@ -52,7 +52,22 @@ void Save_Input_Subgrade_Moduli() {
   M.held.b_Subgrade_k_Held = true;
 }
 
+void Save_Input_Profile_Depths() {
+  M.held.Held_Profile_Depth = M.soil_profile.Profile_Depth;
+  M.held.Held_Unit_Weight_Depth = M.soil_profile.Unit_Weight_Depth;
+  M.held.Held_UserPY_Depth = M.user_py.UserPY_Depth;
+  M.held.b_Layer_Top_Points_Held = true;
+}
+
 void Reset_Run_Model() {
+  // Before the unconverted input: a US customary conversion has held the same depths
+  // there, in the input's units, and they are the ones to keep.
+  if (M.held.b_Layer_Top_Points_Held) {
+    M.soil_profile.Profile_Depth = M.held.Held_Profile_Depth;
+    M.soil_profile.Unit_Weight_Depth = M.held.Held_Unit_Weight_Depth;
+    M.user_py.UserPY_Depth = M.held.Held_UserPY_Depth;
+    M.held.b_Layer_Top_Points_Held = false;
+  }
   // A record that this run's input omits keeps what the previous input said, in that
   // input's units: never its converted values, which this run would convert again.
   if (M.unconverted.b_Unconverted_Held) {

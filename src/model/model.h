@@ -738,6 +738,8 @@ struct Soil_Layer_Table {
 // Written by: input (the reader and the unit conversion), model (the
 //    start-of-run reset puts back the unconverted values).
 // Also written: HB_mi by report (the report of a rock layer sets mi from its rock type).
+// Also written: Profile_Depth, Unit_Weight_Depth by engine (run control places the top
+//    point of every layer where the layer begins, after the report of input data).
 struct Soil_Property_Profile {
   std::int32_t i_Number_of_Profile_Points = 0;
   FArray<double, 1, Max_Profile_Points> Profile_Depth;
@@ -769,6 +771,8 @@ struct Soil_Property_Profile {
 // Input p-y curves, one per profile point j of a "User p-y" layer; pairs are (pair, point).
 // Written by: input (the reader and the unit conversion), model (the start-of-run
 //    reset puts back the unconverted depths).
+// Also written: UserPY_Depth by engine (run control places the top curve of every layer
+//    where the layer begins, after the report of input data).
 struct User_PY_Curves {
   FArray<double, 1, Max_Profile_Points> UserPY_Depth;
   FArray<std::int32_t, 1, Max_Profile_Points> i_UserPY_Points;
@@ -1065,6 +1069,11 @@ struct Held_Input_Records {
   bool b_Subgrade_k_Held = false;
   FArray<double, 1, Max_Layer_Slots> Held_Layer_k_Top;
   FArray<double, 1, Max_Layer_Slots> Held_Layer_k_Bottom;
+  // Run control places the top point of every layer's profiles where the layer begins.
+  bool b_Layer_Top_Points_Held = false;
+  FArray<double, 1, Max_Profile_Points> Held_Profile_Depth;
+  FArray<double, 1, Max_Profile_Points> Held_Unit_Weight_Depth;
+  FArray<double, 1, Max_Profile_Points> Held_UserPY_Depth;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -1135,5 +1144,9 @@ void Save_Input_Load_Cases();
 // Saves the subgrade moduli of the soil layers as the input left them
 // (Held_Input_Records); a pile analysis calls it before its first p-y curve.
 void Save_Input_Subgrade_Moduli();
+
+// Saves the depths of the soil profiles and of the input p-y curves as the input left them
+// (Held_Input_Records); run control calls it before it places the layers' top points.
+void Save_Input_Profile_Depths();
 
 }  // namespace kavro

@@ -199,6 +199,8 @@ bool All_Sections_Type_11_Elastic() {
   return true;
 }
 
+// The table fills the total stress wherever the section has an area and a moment of
+// inertia: steel pipes, elastic and elastic-plastic sections. The note names them all.
 void Write_Total_Stress_Note() {
   if (!All_Sections_Type_11_Elastic()) {
     Report_File.end_line();
@@ -207,7 +209,7 @@ void Write_Total_Stress_Note() {
     Report_File.line(
         "  tionships. Values of total stress due to combined axial and bending stresses ");
     Report_File.line(
-        "  are computed only for elastic sections only and do not equal the actual      ");
+        "  are computed only for pipe and elastic sections and do not equal the actual  ");
     Report_File.line(
         "  stresses in concrete and steel. Stresses in concrete and steel may be inter- ");
     Report_File.line(

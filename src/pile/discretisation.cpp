@@ -106,8 +106,10 @@ void Assign_Nodes_To_Sections(std::int32_t n) {
       }
     }
   }
+  // Node 1 ends section 1 when that section holds no other node (a top section shorter
+  // than one increment): its plastic moment is written over its nodes' range.
   for (std::int32_t s = 1; s <= ns - 1; ++s) {
-    for (std::int32_t j = 2; j <= n - 1; ++j) {
+    for (std::int32_t j = 1; j <= n - 1; ++j) {
       if (M.nodes.i_Node_Section(j) == s && M.nodes.i_Node_Section(j + 1) != s) {
         M.nodes.i_Last_Node_Of_Section(s) = j;
         break;

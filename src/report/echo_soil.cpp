@@ -1,5 +1,6 @@
 // Report of the soil and rock layering, with the Hoek-Brown constant of massive-rock
 // layers, the unit-weight advice and the summary of input soil properties.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -275,6 +276,26 @@ void liquefied_sand_warning(std::int32_t L, Criterion c) {
   Add_Warning(msg::Liquefied_Sand_Depth);
 }
 
+// Warning 403 when the input gave layer L another top than the bottom of the layer above,
+// where the layer begins (agreement within 1e-6 of the pile length counts as the same
+// depth). The reader placed the layer's top point at the top as input.
+void layer_top_warning(std::int32_t L) {
+  if (L < 2) return;
+  const double input = M.soil_profile.Profile_Depth(2 * L - 1), begins = printed_top(L);
+  if (!(std::fabs(input - begins) > 1e-6 * M.geometry.Pile_Length)) return;
+  const std::string_view depth = M.labels.Label_Depth.trimmed();
+  Report_File.line(msg::Layer_Top_Moved.heading);
+  Report_File.end_line();
+  Report_File.write(
+      "(A,I0,A,A,A,F0.3,1X,A,A)",
+      {"   Layer ", L, ", ", Soil_Type_Name_Text(M.soil_layers.i_SoilLayer_py_Type(L)),
+       ", was input with its top at ", input, depth, "."});
+  Report_File.write("(A,I0,A,F0.3,1X,A,A)", {"   It begins at the bottom of layer ", L - 1, ", at ",
+                                             begins, depth, ", with the values of its top line."});
+  Report_File.end_line();
+  Add_Warning(msg::Layer_Top_Moved);
+}
+
 void hybrid_sand_notes(std::int32_t L) {
   const std::int32_t top = 2 * L - 1, bottom = 2 * L;
   if (M.soil_profile.SPT_Blowcount(top) <= 0.0 && M.soil_profile.SPT_Blowcount(bottom) <= 0.0) {
@@ -402,6 +423,7 @@ void write_layer_block(std::int32_t L, Criterion c) {
   Report_File.end_line();
 
   // Notes and warnings, in this order.
+  layer_top_warning(L);
   const double eps = M.soil_profile.Epsilon_50(top);
   if (is_one_of(c, {SoftClay, SoftClyJ, StfClyBW, StfClyAW, StfClyAK, CemSilt}) &&
       (eps <= 1e-10 && eps >= -1e-10)) {

@@ -65,9 +65,9 @@ Split_Path_Parts Split_Path(const FString<256>& path);
 // "Program Options and Settings"; resets a convergence tolerance that is not positive.
 void Write_Program_Options();
 
-// The note that names an option line the reader passed over, for the runtime messages
-// and the report's program options alike.
-Fmt_Text Option_Passed_Over_Note(std::string_view line);
+// The line of warning 405 that names an option line the reader passed over and its
+// section, for the runtime messages and the report's program options alike.
+Fmt_Text Option_Passed_Over_Text(std::string_view line);
 
 // A control value of an additional analysis that has no rule would leave the analysis
 // solving whatever the load-case slots hold: such a value is refused with its section,

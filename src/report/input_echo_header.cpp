@@ -11,6 +11,7 @@
 #include "report/files.h"
 #include "report/format.h"
 #include "report/input_data.h"
+#include "report/messages.h"
 #include "report/report_writers.h"
 
 namespace kavro {
@@ -220,8 +221,8 @@ void Write_Date_And_Time(std::int32_t year, std::int32_t month, std::int32_t day
   Report_File.blank_lines(2);
 }
 
-Fmt_Text Option_Passed_Over_Note(std::string_view line) {
-  return format("(A,A,A)", {"Note: The line \"", line,
+Fmt_Text Option_Passed_Over_Text(std::string_view line) {
+  return format("(A,A,A)", {"The line \"", line,
                             "\" of the OPTIONS section is no option of this program and was "
                             "passed over."});
 }
@@ -324,15 +325,17 @@ void Write_Program_Options() {
   } else {
     r.line(" - Print using wide report formats");
   }
+  // Warning 405, counted by the reader for every line.
   if (M.run.i_Options_Passed_Over > 0) {
     r.end_line();
+    r.line(msg::Option_Line_Passed_Over.heading);
     const std::int32_t named =
         std::min<std::int32_t>(M.run.i_Options_Passed_Over, Max_Options_Passed_Over);
     for (std::int32_t k = 1; k <= named; ++k)
-      r.line(Option_Passed_Over_Note(M.run.Option_Passed_Over(k).trimmed()).view());
+      r.line(Option_Passed_Over_Text(M.run.Option_Passed_Over(k).trimmed()).view());
     if (M.run.i_Options_Passed_Over > named)
-      r.write("(A,I0,A)", {"Note: ", M.run.i_Options_Passed_Over - named,
-                           " more lines of the OPTIONS section were passed over as well."});
+      r.write("(I0,A)", {M.run.i_Options_Passed_Over - named,
+                         " more lines of the OPTIONS section were passed over as well."});
   }
 
   // A tolerance of zero would never let a case converge before the iteration limit. The

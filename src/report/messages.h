@@ -189,6 +189,9 @@ struct Message {
   ROW(LRFD_Case_Overloaded, Warning, 400, "", Numbered, -400, "**** Warning - Failure for One or More LRFD Load Cases ****", "an LRFD load case beyond the moment capacity of the pile") \
   ROW(Buckling_Load_Undefined, Warning, 401, "", Numbered, -401, "**** Warning - Buckling Load Not Defined by the Trials ****", "buckling trials whose hyperbolic fit defines no buckling load") \
   ROW(Stiffness_Step_Not_Computed, Warning, 402, "", Numbered, -402, "**** Warning - Pile-head Stiffness Matrix Not Completed ****", "stiffness-matrix loading step stopped by the deflection limit: no stiffnesses from it on") \
+  ROW(Layer_Top_Moved, Warning, 403, "", Numbered, -403, "**** Warning - Soil Layer Top Not at the Bottom of the Layer Above ****", "a soil layer whose top as input is not the bottom of the layer above: it begins there") \
+  ROW(MEI_Report_Not_Created, Warning, 404, "", Numbered, -404, "**** Warning - M_vs_EI Report File Not Created ****", "an M_vs_EI report file that cannot be created: its curve has no file") \
+  ROW(Option_Line_Passed_Over, Warning, 405, "", Numbered, -405, "**** Warning - Option Line Passed Over ****", "a line of the OPTIONS section that is no option of this program, passed over") \
   ROW(Soft_Clay_Strength_High_US, Warning, 3041, "", Numbered, -3041, "**** Warning ****", "soft clay: a shear strength above 1250 psf") \
   ROW(Soft_Clay_Strength_High_SI, Warning, 3042, "", Numbered, -3042, "**** Warning ****", "soft clay: a shear strength above 59.85 kPa") \
   ROW(Stiff_Clay_Water_Strength_Low_US, Warning, 3051, "", Numbered, -3051, "**** Warning ****", "stiff clay with free water: a shear strength below 500 psf") \

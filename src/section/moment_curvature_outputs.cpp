@@ -106,6 +106,8 @@ Text_File MEI_File;
 // give, or a file that cannot be created, leaves the curve without its file and a line
 // in the runtime message file, followed by the file and the system's reason when a file
 // could not be opened: the one named, or the list that could not be read; the run goes on.
+// A file named that cannot be created is an output asked for and not written: warning
+// 404, whose block (the same lines under its heading) goes to the report as well.
 bool Open_MEI_File(std::int32_t s, std::int32_t j, std::int32_t entry) {
   const bool named = entry >= 1 && entry <= Max_MEI_Reports &&
                      entry <= M.files.i_Number_of_MEI_Reports &&
@@ -129,16 +131,24 @@ bool Open_MEI_File(std::int32_t s, std::int32_t j, std::int32_t entry) {
     }
     reason = errno;
   }
-  Message_File.write(
-      "(A,I0,A,I0,A,I0,A)",
-      {"No M_vs_EI report file for section ", s, ", axial thrust ", j, ": entry ", entry,
-       !named  ? " of the M_vs_EI report file names is missing or blank."
-       : taken ? " of the M_vs_EI report file names names a file of the run."
-               : " of the M_vs_EI report file names cannot be created."});
-  if (!named && entry > M.files.i_Number_of_MEI_Reports)  // beyond what could be read of the list
-    Write_File_Reason(Message_File, kMEI_Names_File, M.files.i_MEI_Names_Reason);
-  else if (named && !taken)
-    Write_File_Reason(Message_File, M.files.MEI_Report_Names(entry).trimmed(), reason);
+  const bool not_created = named && !taken;
+  const auto write_lines = [&](Text_File& f) {
+    if (not_created) f.line(msg::MEI_Report_Not_Created.heading);
+    f.write("(A,I0,A,I0,A,I0,A)",
+            {"No M_vs_EI report file for section ", s, ", axial thrust ", j, ": entry ", entry,
+             !named  ? " of the M_vs_EI report file names is missing or blank."
+             : taken ? " of the M_vs_EI report file names names a file of the run."
+                     : " of the M_vs_EI report file names cannot be created."});
+    if (!named && entry > M.files.i_Number_of_MEI_Reports)  // beyond what could be read of the list
+      Write_File_Reason(f, kMEI_Names_File, M.files.i_MEI_Names_Reason);
+    else if (not_created)
+      Write_File_Reason(f, M.files.MEI_Report_Names(entry).trimmed(), reason);
+  };
+  write_lines(Message_File);
+  if (not_created) {
+    write_lines(Report_File);
+    Add_Warning(msg::MEI_Report_Not_Created);
+  }
   return false;
 }
 

@@ -1,12 +1,15 @@
 // The OPTIONS section: every option line, its value line, its checks and their blocks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "input/input.h"
 #include "input_run_fixture.h"
 #include "model/model.h"
+#include "report/errors.h"
 
 namespace kavro::input_test {
 namespace {
@@ -99,21 +102,33 @@ TEST(Options, EveryOptionLineSetsItsMembers) {
   }
 }
 
-// A line that is no option (a misspelt key, other spacing) is passed over, the status
-// unchanged, and named in the runtime messages and kept for the report; a blank line is not
-// an option line.
-TEST(Options, LinesPassedOverAreNamedAndKept) {
-  Input_Run run(options("ComputeKMatrix YES\n\nUnits SI\nUseLRFD  YES\n"));
+// A line that is no option (a misspelt key, other spacing, other capitals) is passed over
+// with warning 405, counted once a line: the reading goes on, the line is named with its
+// section in the runtime messages under the warning's heading and kept for the report. A
+// blank line is not an option line.
+TEST(Options, LinesPassedOverAreCountedNamedAndKept) {
+  Input_Run run(
+      options("ComputeKMatrix YES\n\nUnits SI\nUseLRFD  YES\nLoading Cyclic\nLoading STATIC\n"));
   EXPECT_EQ(run.read(), 0);
   EXPECT_FALSE(M.options.ComputeKmatrix);
-  ASSERT_EQ(M.run.i_Options_Passed_Over, 2);
+  EXPECT_FALSE(M.options.Loading_CYCLIC);
+  EXPECT_EQ(M.options.IUNITS, SI);  // the lines after one passed over are read
+  ASSERT_EQ(M.run.i_Options_Passed_Over, 3);
   EXPECT_EQ(M.run.Option_Passed_Over(1).trimmed(), "ComputeKMatrix YES");
   EXPECT_EQ(M.run.Option_Passed_Over(2).trimmed(), "UseLRFD  YES");
-  for (const char* line : {"ComputeKMatrix YES", "UseLRFD  YES"})
-    EXPECT_TRUE(has_line(run.messages(), std::string("Note: The line \"") + line +
-                                             "\" of the OPTIONS section is no option of "
-                                             "this program and was passed over."))
-        << line;
+  EXPECT_EQ(M.run.Option_Passed_Over(3).trimmed(), "Loading Cyclic");
+  EXPECT_EQ(M.warnings.Warning_Count(405), 3);
+  EXPECT_EQ(Warning_Run_Status(), -405);
+  const std::vector<std::string> m = run.messages();
+  for (const char* line : {"ComputeKMatrix YES", "UseLRFD  YES", "Loading Cyclic"}) {
+    const std::string named = std::string("The line \"") + line +
+                              "\" of the OPTIONS section is no option of this program and was "
+                              "passed over.";
+    const auto at = std::find(m.begin(), m.end(), named);
+    ASSERT_NE(at, m.end()) << line;
+    ASSERT_NE(at, m.begin());
+    EXPECT_EQ(*(at - 1), "**** Warning - Option Line Passed Over ****") << line;
+  }
 }
 
 TEST(Options, ValuesOutOfRangeAreInputErrors) {

@@ -61,6 +61,28 @@ TEST(Assign_Nodes_To_Sections, BoundaryNodeBelongsToTheUpperSection) {
   EXPECT_EQ(M.nodes.i_Last_Node_Of_Section(3), 101);
 }
 
+// A top section that ends between nodes 1 and 2, on node 2, or between nodes 2 and 3:
+// section 1 ends with its own last node, node 1 when it holds no other, and section 2
+// begins with the next.
+TEST(Assign_Nodes_To_Sections, TopSectionEndsWithItsOwnLastNode) {
+  const struct {
+    double increments;  // length of the top section
+    std::int32_t last_of_top;
+  } cases[] = {{0.25, 1}, {0.5, 1}, {1.0, 2}, {1.5, 2}, {2.0, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.increments);
+    Set_Nodes(41, 6.0);
+    Set_Sections({0.0, 6.0 * c.increments, 240.0});
+    Assign_Nodes_To_Sections(41);
+    EXPECT_EQ(M.nodes.i_First_Node_Of_Section(1), 1);
+    EXPECT_EQ(M.nodes.i_Last_Node_Of_Section(1), c.last_of_top);
+    EXPECT_EQ(M.nodes.i_First_Node_Of_Section(2), c.last_of_top + 1);
+    EXPECT_EQ(M.nodes.i_Last_Node_Of_Section(2), 41);
+    for (std::int32_t j = 1; j <= 41; ++j)
+      EXPECT_EQ(M.nodes.i_Node_Section(j), j <= c.last_of_top ? 1 : 2) << "node " << j;
+  }
+}
+
 TEST(Assign_Nodes_To_Sections, OneSectionHoldsEveryNodeSlot) {
   Set_Nodes(41, 10.0);
   Set_Sections({0.0, 400.0});

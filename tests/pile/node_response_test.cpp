@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "model/model.h"
 #include "pile/pile_numerics.h"
@@ -134,6 +135,37 @@ TEST(Compute_Moment_Shear_Slope_At_Node, HeadShearTakesTheStiffnessOfNodeTwo) {
     EXPECT_NEAR(M.response.Shear_at_Node, expected, 1e-8 * R) << "type " << type;
     EXPECT_NEAR(M.head.BC_Shear, type >= 4 ? expected : 111.0, 1e-8 * R) << "type " << type;
     EXPECT_EQ(M.nodes.Node_EI(2), 2.0 * R);
+  }
+}
+
+// A top section that holds node 1 alone, over a section of another type from node 2 on:
+// node 2 keeps its own stiffness (twice the head's) where its section is elastic or
+// elastic-plastic, whatever the head's section, and the head shear then takes it; any
+// other section at node 2 takes the head's stiffness.
+TEST(Compute_Moment_Shear_Slope_At_Node, SectionOfNodeTwoDecidesItsStiffness) {
+  auto curvature = [](double x) { return 6 * c3 * x + 2 * c2; };
+  const double S1 = slope(0) + c3 * h * h;
+  const double with_own = (2 * R * curvature(h) - R * curvature(-h)) / (2 * h) + P * S1;
+  const struct {
+    std::int32_t head_type, node_2_type;
+    bool kept;
+  } cases[] = {{1, 11, true},  {13, 11, true},  {1, 12, true}, {12, 11, true},
+               {11, 1, false}, {12, 13, false}, {1, 13, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.head_type) + " over " + std::to_string(c.node_2_type));
+    Set_Cubic_Pile(1, c.head_type);
+    M.sections.i_Number_of_Sections = 2;
+    M.sections.Pile_Section(2) = M.sections.Pile_Section(1);
+    M.sections.Pile_Section(2).i_Section_Type = c.node_2_type;
+    for (std::int32_t j = 2; j <= n; ++j) M.nodes.i_Node_Section(j) = 2;
+    M.nodes.Node_EI(2) = 2.0 * R;
+    Compute_Moment_Shear_Slope_At_Node(1);
+    EXPECT_EQ(M.nodes.Node_EI(2), c.kept ? 2.0 * R : R);
+    if (c.kept) {
+      EXPECT_NEAR(M.response.Shear_at_Node, with_own, 1e-8 * R);
+    }
+    Compute_Moment_Shear_Slope_At_Node(2);
+    EXPECT_EQ(M.nodes.Node_EI(2), c.kept ? 2.0 * R : R);
   }
 }
 

@@ -327,13 +327,14 @@ TEST_F(Echo_Test, ZeroToleranceIsResetAfterItIsPrinted) {
   }
 }
 
-// Option lines the reader passed over close the output options, one note each; lines
-// beyond the room for their names are counted.
+// Option lines the reader passed over close the output options under the heading of
+// their warning, one line each; lines beyond the room for their names are counted.
 TEST_F(Echo_Test, OptionLinesPassedOverAreNamed) {
   const auto note = [](const std::string& line) {
-    return "Note: The line \"" + line +
+    return "The line \"" + line +
            "\" of the OPTIONS section is no option of this program and was passed over.";
   };
+  const std::string heading = "**** Warning - Option Line Passed Over ****";
   M.options.i_Analysis_Type = Analysis_Type_EI_Only;
   M.options.ConvergenceTolerance = 1e-5;
   M.run.i_Options_Passed_Over = 2;
@@ -341,10 +342,10 @@ TEST_F(Echo_Test, OptionLinesPassedOverAreNamed) {
   M.run.Option_Passed_Over(2) = "UseLRFD  YES";
   Write_Program_Options();
   std::vector<std::string> s = section(report(), "Program Options and Settings");
-  ASSERT_GE(s.size(), 7u);
+  ASSERT_GE(s.size(), 8u);
   EXPECT_EQ(
-      std::vector<std::string>(s.end() - 7, s.end()),
-      (std::vector<std::string>{" - Print using wide report formats", "",
+      std::vector<std::string>(s.end() - 8, s.end()),
+      (std::vector<std::string>{" - Print using wide report formats", "", heading,
                                 note("ComputeKMatrix YES"), note("UseLRFD  YES"), "", "", ""}));
 
   TearDown();
@@ -357,7 +358,7 @@ TEST_F(Echo_Test, OptionLinesPassedOverAreNamed) {
   s = section(report(), "Program Options and Settings");
   ASSERT_GE(s.size(), 5u);
   EXPECT_EQ(s[s.size() - 5], note("X"));
-  EXPECT_EQ(s[s.size() - 4], "Note: 3 more lines of the OPTIONS section were passed over as well.");
+  EXPECT_EQ(s[s.size() - 4], "3 more lines of the OPTIONS section were passed over as well.");
 }
 
 TEST_F(Echo_Test, BendingPropertiesOnlyWritesTheShortOptions) {

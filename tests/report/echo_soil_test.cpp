@@ -56,12 +56,15 @@ enum Soil_Type : int {
 
 class SoilEcho : public kavro::testing::Echo_Files {
  protected:
-  // Layer L from top to bottom, with effective unit weights at its two points.
+  // Layer L from top to bottom, with effective unit weights at its two points; its profile
+  // points at the depths given, as the reader places them.
   void layer(int L, int type, double top, double bottom, double gamma_top, double gamma_bottom) {
     if (M.soil_layers.i_Number_of_Layers < L) M.soil_layers.i_Number_of_Layers = L;
     M.soil_layers.i_SoilLayer_py_Type(L) = type;
     M.soil_layers.Layer_Top(L) = top;
     M.soil_layers.Layer_Bottom(L) = bottom;
+    M.soil_profile.Profile_Depth(2 * L - 1) = M.soil_profile.Unit_Weight_Depth(2 * L - 1) = top;
+    M.soil_profile.Profile_Depth(2 * L) = M.soil_profile.Unit_Weight_Depth(2 * L) = bottom;
     M.soil_profile.Unit_Weight(2 * L - 1) = gamma_top;
     M.soil_profile.Unit_Weight(2 * L) = gamma_bottom;
     M.soil_profile.i_Number_of_Unit_Weight_Points = 2 * M.soil_layers.i_Number_of_Layers;
@@ -544,6 +547,20 @@ TEST_F(SoilEcho, LayerTopIsTheBottomOfTheLayerAboveInTheBlockAndTheSummary) {
                           }),
             1);
   EXPECT_EQ(M.soil_layers.Layer_Top(2), 12.0);  // the model keeps what the input gave
+  // Warning 403 in the layer's block, after its parameter lines, counted once.
+  const auto at =
+      std::find(r.begin(), r.end(), "Layer 2 is modelled using an elastic subgrade modulus");
+  ASSERT_NE(at, r.end());
+  ASSERT_GE(r.end() - at, 15);
+  EXPECT_EQ(std::vector<std::string>(at + 8, at + 15),
+            (std::vector<std::string>{
+                "", "**** Warning - Soil Layer Top Not at the Bottom of the Layer Above ****", "",
+                "   Layer 2, Elastic Subgrade, was input with its top at 12.000 ft.",
+                "   It begins at the bottom of layer 1, at 10.000 ft, with the values of its top "
+                "line.",
+                "", ""}));
+  EXPECT_EQ(M.warnings.Warning_Count(403), 1);
+  EXPECT_EQ(Warning_Run_Status(), -403);
 }
 
 struct Hoek_Brown_Case {

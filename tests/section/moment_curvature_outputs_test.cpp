@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/model.h"
+#include "report/errors.h"
 #include "section/curve_fixture.h"
 #include "section/moment_curvature.h"
 #include "support/temp_files.h"
@@ -534,7 +535,9 @@ TEST_F(Curve_Files, RecordsOfSiCurvesReplaceTheFile) {
 // created gets no file and one runtime message line; the plot records and the other
 // curves are written all the same. A file that cannot be created adds its name and the
 // system's reason; so does the list for the entries it could not give, when it could not
-// be read to its end (a blank name that it did give has no reason).
+// be read to its end (a blank name that it did give has no reason). Only the file that
+// cannot be created is warning 404: its lines stand under the warning's heading, in the
+// report as well, and it counts once.
 TEST_F(Curve_Files, CurvesWithoutAUsableName) {
   const std::string fourth = dir() + "/no/such/directory/fourth.txt";
   const auto line = [](int s, int j, int entry, const char* what) {
@@ -547,7 +550,9 @@ TEST_F(Curve_Files, CurvesWithoutAUsableName) {
   for (const bool list_read : {true, false}) {
     SCOPED_TRACE(list_read ? "list read to its end" : "list not read to its end");
     ASSERT_TRUE(Message_File.open((dir() + "/messages.txt").c_str()));
+    ASSERT_TRUE(Report_File.open((dir() + "/report.txt").c_str()));
     ASSERT_TRUE(Plot_File.open((dir() + "/plot.txt").c_str()));
+    M.warnings.Warning_Count.clear();
     Two_Curves(2);
     Two_Curves(3);
     Name(3, "   ");
@@ -556,12 +561,19 @@ TEST_F(Curve_Files, CurvesWithoutAUsableName) {
     Write_Curve_Records(2);  // entries 3 and 4
     Write_Curve_Records(3);  // entries 5 and 6, beyond the four names
     EXPECT_EQ(plot().size(), 12u);
-    Lines want = {line(2, 1, 3, blank.c_str()), line(2, 2, 4, "cannot be created."),
-                  "File: " + fourth + ": No such file or directory", line(3, 1, 5, blank.c_str())};
+    const Lines not_created = {"**** Warning - M_vs_EI Report File Not Created ****",
+                               line(2, 2, 4, "cannot be created."),
+                               "File: " + fourth + ": No such file or directory"};
+    Lines want = {line(2, 1, 3, blank.c_str())};
+    want.insert(want.end(), not_created.begin(), not_created.end());
+    want.push_back(line(3, 1, 5, blank.c_str()));
     if (!list_read) want.push_back(no_list);
     want.push_back(line(3, 2, 6, blank.c_str()));
     if (!list_read) want.push_back(no_list);
     EXPECT_EQ(messages(), want);
+    EXPECT_EQ(report(), not_created);
+    EXPECT_EQ(M.warnings.Warning_Count(404), 1);
+    EXPECT_EQ(Warning_Run_Status(), -404);
   }
 }
 

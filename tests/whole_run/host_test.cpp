@@ -25,6 +25,8 @@ class Host : public In_Temp_Dir {
  protected:
   void SetUp() override {
     In_Temp_Dir::SetUp();
+    // The host prints names with their directories resolved.
+    dir_ = fs::canonical(dir_);
     fs::create_directory(dir_ / "cwd");
     fs::create_directory(dir_ / "data");
     fs::create_directory(dir_ / "tmp");
@@ -132,6 +134,106 @@ TEST_F(Host, GivenOutputNamesAreTakenFromTheCurrentDirectory) {
   EXPECT_EQ(printed_status(same.out), 217);
   EXPECT_NE(same.err.find("Output filename information is corrupted."), std::string::npos);
   EXPECT_EQ(slurp(data("keep.kvi")), "KAVROP9\nEND\n");
+}
+
+// A name through /proc/self/cwd names the user's current directory: the host resolves
+// it there before it changes into its private directory, so the output lands where it was
+// named and an output named as the input is refused.
+TEST_F(Host, NamesThroughProcSelfCwdNameTheUsersDirectory) {
+  if (!fs::exists("/proc/self/cwd")) GTEST_SKIP() << "no /proc";
+  spit(data("pile.kvi"), example_input());
+  const std::string cwd = (dir_ / "cwd").string();
+  struct Case {
+    std::string args, listed;
+  } cases[] = {
+      {"--report /proc/self/cwd/r.txt ../data/pile.kvi", "Report:   " + cwd + "/r.txt\n"},
+      {"--plot /proc/self/cwd/p.txt ../data/pile.kvi", "Plot:     " + cwd + "/p.txt\n"},
+      {"--messages /proc/self/cwd/m.txt ../data/pile.kvi", "Messages: " + cwd + "/m.txt\n"},
+      // The input, and so the outputs beside it; ".." after the link is its parent.
+      {"/proc/self/cwd/../data/pile.kvi", "Report:   " + data("pile.report.txt") + "\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Host_Result r = run(c.args);
+    EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("Input:    " + data("pile.kvi") + "\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(c.listed), std::string::npos) << r.out;
+    const std::string listed = c.listed.substr(10, c.listed.size() - 11);
+    EXPECT_FALSE(slurp(listed).empty()) << listed;
+    EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
+    for (const auto& e : fs::directory_iterator(dir_ / "cwd")) fs::remove(e.path());
+  }
+
+  spit(dir_ / "cwd" / "in.kvi", example_input());
+  const Host_Result as_input = run("--plot /proc/self/cwd/in.kvi in.kvi");
+  EXPECT_EQ(as_input.exit_code, 1);
+  EXPECT_NE(as_input.out.find("Status:   217 (the analysis stopped with runtime error 17: the "
+                              "plot output file " +
+                              cwd + "/in.kvi is the input data file)"),
+            std::string::npos)
+      << as_input.out;
+  EXPECT_EQ(slurp(dir_ / "cwd" / "in.kvi"), example_input());
+  fs::remove(dir_ / "cwd" / "in.kvi");
+  EXPECT_TRUE(cwd_and_tmp_untouched());
+}
+
+// An output that the run left elsewhere than its name reaches from the user's directory
+// (a link through /proc/self/cwd reaches the private directory, which is removed) is
+// named, and the exit code is 1 whatever the status.
+TEST_F(Host, AnOutputNotWhereItWasNamedIsExitCode1) {
+  if (!fs::exists("/proc/self/cwd")) GTEST_SKIP() << "no /proc";
+  spit(data("pile.kvi"), example_input());
+  fs::copy_file(fs::path(KAVRO_SOURCE_DIR) / "examples" / "drilled_shaft_si.kvi",
+                data("shaft.kvi"));
+  fs::create_symlink("/proc/self/cwd/lost.txt", dir_ / "data" / "lost");
+  struct Case {
+    std::string args, named;
+  } cases[] = {
+      {"--report ../data/lost ../data/pile.kvi", "output report file " + data("lost")},
+      {"--messages ../data/lost ../data/pile.kvi", "runtime message file " + data("lost")},
+      {"../data/shaft.kvi", "M_vs_EI report file " + data("shaft.mei-01.txt")},
+  };
+  fs::create_symlink("/proc/self/cwd/lost.txt", dir_ / "data" / "shaft.mei-01.txt");
+  for (const bool target_exists : {false, true}) {
+    // A file at the link's target in the user's directory is not the run's output.
+    if (target_exists) spit(dir_ / "cwd" / "lost.txt", "kept\n");
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.args + (target_exists ? " (target exists)" : ""));
+      const Host_Result r = run(c.args);
+      EXPECT_EQ(r.exit_code, 1);
+      EXPECT_GE(printed_status(r.out), -3264) << r.out;
+      EXPECT_LE(printed_status(r.out), 0) << r.out;
+      EXPECT_NE(r.err.find("kavro: the " + c.named +
+                           " is not where it was named when the run "
+                           "ended\n"),
+                std::string::npos)
+          << r.err;
+      EXPECT_EQ(r.out.find(data("lost")), std::string::npos) << r.out;
+      EXPECT_EQ(r.out.find("M_vs_EI:  " + data("shaft.mei-01.txt")), std::string::npos) << r.out;
+      EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
+    }
+    EXPECT_EQ(fs::exists(dir_ / "cwd" / "lost.txt"), target_exists);
+  }
+  EXPECT_EQ(slurp(dir_ / "cwd" / "lost.txt"), "kept\n");
+  fs::remove(dir_ / "cwd" / "lost.txt");
+
+  // A plot file removed while the run writes it: the engine is held at the opening of its
+  // runtime message file (a FIFO) until the plot file, created just before, is gone.
+  ASSERT_EQ(::mkfifo(data("m.fifo").c_str(), 0600), 0);
+  const std::string plot = data("p.txt");
+  const std::string cmd =
+      "cd '" + (dir_ / "cwd").string() + "' && (TMPDIR='" + (dir_ / "tmp").string() + "' '" +
+      KAVRO_HOST_EXE "' --plot '" + plot + "' --messages '" + data("m.fifo") +
+      "' ../data/pile.kvi >'" + (dir_ / "out.txt").string() + "' 2>'" +
+      (dir_ / "err.txt").string() + "'; echo $? >'" + (dir_ / "rc.txt").string() +
+      "') & n=0; while [ ! -e '" + plot + "' ] && [ $n -lt 3000 ]; do sleep 0.01; n=$((n+1)); " +
+      "done; rm -f '" + plot + "'; timeout 120 cat '" + data("m.fifo") + "' >/dev/null; wait";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_EQ(slurp(dir_ / "rc.txt"), "1\n");
+  EXPECT_EQ(slurp(dir_ / "err.txt"), "kavro: the plot output file " + plot +
+                                         " is not where it was named when the run ended\n");
+  EXPECT_FALSE(fs::exists(plot));
+  EXPECT_TRUE(cwd_and_tmp_untouched());
 }
 
 // An input the engine could not read is reported by the host before the engine runs,
@@ -245,9 +347,18 @@ TEST_F(Host, AnOutputThatCannotBeCreatedIsNamedWithTheReason) {
       {"--report ../data/to_new.txt --plot ../data/to_none.txt",
        "runtime error 17: the plot output file " + data("to_none.txt") +
            " cannot be created: No such file or directory)"},
+      // A report that is a dangling link to the plot output's name is that output.
+      {"--report ../data/to_sub.txt --plot ../data/sub/x.txt",
+       "runtime error 17: the plot output file " + data("sub/x.txt") +
+           " is the output report file)"},
+      {"--report ../data/sub/x.txt --messages ../data/to_sub.txt",
+       "runtime error 17: the runtime message file " + data("to_sub.txt") +
+           " is the output report file)"},
   };
   fs::create_symlink("none/p.txt", dir_ / "data" / "to_none.txt");
   fs::create_symlink("new.txt", dir_ / "data" / "to_new.txt");
+  fs::create_directory(dir_ / "data" / "sub");
+  fs::create_symlink("sub/x.txt", dir_ / "data" / "to_sub.txt");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.options);
     const Host_Result r = run(c.options + " ../data/pile.kvi");
@@ -260,7 +371,20 @@ TEST_F(Host, AnOutputThatCannotBeCreatedIsNamedWithTheReason) {
   }
   EXPECT_EQ(slurp(data("pile.kvi")), example_input());
   EXPECT_TRUE(fs::is_empty(dir_ / "data" / "dir"));
+  EXPECT_TRUE(fs::is_empty(dir_ / "data" / "sub"));
   EXPECT_FALSE(fs::exists(data("none")));
+
+  // An output that reaches the host's own file list through /proc/self/cwd.
+  if (!fs::exists("/proc/self/cwd")) return;
+  fs::create_symlink("/proc/self/cwd/NAMES.DAT", dir_ / "data" / "to_list");
+  const Host_Result list = run("--messages ../data/to_list ../data/pile.kvi");
+  EXPECT_EQ(list.exit_code, 1);
+  EXPECT_NE(list.out.find("Status:   217 (the analysis stopped with runtime error 17: the runtime "
+                          "message file " +
+                          data("to_list") + " is the file list NAMES.DAT)"),
+            std::string::npos)
+      << list.out;
+  EXPECT_TRUE(cwd_and_tmp_untouched());
 }
 
 // What the host prints must reach its output: a reader that has gone, or a full device,

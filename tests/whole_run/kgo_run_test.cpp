@@ -335,39 +335,48 @@ TEST_F(Kgo_Run, ReportNameListKeepsAtMost37NamesInOrder) {
 
 // A curve whose M_vs_EI report file cannot be opened keeps its line in the runtime
 // messages; when the list of names could not be opened, or the file it names cannot be
-// created, that file's name and the system's reason follow it. The run ends normally all
-// the same. A list that opens (empty) or a name of a file of the run has no reason of the
-// system's.
+// created, that file's name and the system's reason follow it. A list that opens (empty)
+// or a name of a file of the run has no reason of the system's, and the run ends normally
+// with status 0. A file named that cannot be created is an output asked for and not
+// written: warning 404, its lines under the warning's heading in the runtime messages and
+// the report alike, and the run ends normally with status -404.
 TEST_F(Kgo_Run, MvsEIFilesThatCannotBeOpenedAreNamedWithTheReason) {
   const std::string shaft = slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "drilled_shaft_si.kvi");
   const std::string entry_1 =
       "No M_vs_EI report file for section 1, axial thrust 1: entry 1 of the M_vs_EI report file "
       "names ";
   const std::string list = "M_vs_EI_report_names.txt";
+  const std::string heading = "**** Warning - M_vs_EI Report File Not Created ****";
   struct Case {
     const char* what;
     std::function<void()> setup;  // in the current directory
-    Lines want;                   // from the curve's line on
+    Lines want;                   // from the curve's line (or the warning's heading) on
+    int32_t status;
   };
   const auto names = [&](std::string text) { return [&, text] { spit(list, text); }; };
   const Case cases[] = {
-      {"empty list", names(""), {entry_1 + "is missing or blank."}},
+      {"empty list", names(""), {entry_1 + "is missing or blank."}, 0},
       {"no list",
        [] {},
-       {entry_1 + "is missing or blank.", "File: " + list + ": No such file or directory"}},
+       {entry_1 + "is missing or blank.", "File: " + list + ": No such file or directory"},
+       0},
       {"list is a directory",
        [&] { fs::create_directory(list); },
-       {entry_1 + "is missing or blank.", "File: " + list + ": Is a directory"}},
+       {entry_1 + "is missing or blank.", "File: " + list + ": Is a directory"},
+       0},
       {"list is a link to a missing file",
        [&] { fs::create_symlink("gone.txt", list); },
-       {entry_1 + "is missing or blank.", "File: " + list + ": No such file or directory"}},
+       {entry_1 + "is missing or blank.", "File: " + list + ": No such file or directory"},
+       0},
       {"report into a missing directory",
        names("none/a.txt\n"),
-       {entry_1 + "cannot be created.", "File: none/a.txt: No such file or directory"}},
+       {heading, entry_1 + "cannot be created.", "File: none/a.txt: No such file or directory"},
+       -404},
       {"report is a directory",
        names("sub\n"),
-       {entry_1 + "cannot be created.", "File: sub: Is a directory"}},
-      {"report names the input", names("in.kvi\n"), {entry_1 + "names a file of the run."}},
+       {heading, entry_1 + "cannot be created.", "File: sub: Is a directory"},
+       -404},
+      {"report names the input", names("in.kvi\n"), {entry_1 + "names a file of the run."}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -377,15 +386,23 @@ TEST_F(Kgo_Run, MvsEIFilesThatCannotBeOpenedAreNamedWithTheReason) {
     names_dat("in.kvi", "r.txt", "p.txt", "m.txt");
     c.setup();
 
-    EXPECT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), 0);
-    const Lines msg = lines_of("m.txt");
-    const auto at = std::find(msg.begin(), msg.end(), c.want[0]);
-    ASSERT_NE(at, msg.end()) << ::testing::PrintToString(msg);
-    ASSERT_GE(static_cast<std::size_t>(msg.end() - at), c.want.size());
-    EXPECT_EQ(Lines(at, at + static_cast<long>(c.want.size())), c.want);
-    // One line for the one curve, nowhere else, and not in the report.
-    EXPECT_EQ(Count_Starting(msg, "File: "), c.want.size() - 1);
-    EXPECT_EQ(Count_Starting(lines_of("r.txt"), "File: "), 0u);
+    EXPECT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), c.status);
+    const bool warned = c.status != 0;
+    const Lines msg = lines_of("m.txt"), report = lines_of("r.txt");
+    for (const Lines* file : {&msg, &report}) {
+      if (file == &report && !warned) continue;
+      const auto at = std::find(file->begin(), file->end(), c.want[0]);
+      ASSERT_NE(at, file->end()) << ::testing::PrintToString(*file);
+      ASSERT_GE(static_cast<std::size_t>(file->end() - at), c.want.size());
+      EXPECT_EQ(Lines(at, at + static_cast<long>(c.want.size())), c.want);
+    }
+    // One block for the one curve, nowhere else; in the report only as the warning's.
+    const std::size_t reasons = c.want.size() - (warned ? 2 : 1);
+    EXPECT_EQ(Count_Starting(msg, "File: "), reasons);
+    EXPECT_EQ(Count_Starting(report, "File: "), warned ? reasons : 0u);
+    EXPECT_EQ(Count_Starting(msg, heading), warned ? 1u : 0u);
+    EXPECT_EQ(Count_Starting(report, heading), warned ? 2u : 0u);  // the block and the summary
+    EXPECT_EQ(Count_Starting(report, "The analysis ended normally."), 1u);
     EXPECT_TRUE(fs::is_empty(dir_ / "sub"));
   }
 }

@@ -51,10 +51,10 @@ std::string Input_File(const Input_Options& o) {
          "MaxDeflectionLimit\n" +
          num(o.deflection_limit) +
          "\n"
-         "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\n"
-         "PrintSummaryOnly " +
-         (o.summary_only ? "YES" : "NO") + "\n" + std::to_string(o.printing_increment) +
-         "\n"
+         "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\n" +
+         // The printing increment follows only the option line that reads it.
+         (o.summary_only ? std::string("PrintSummaryOnly YES\n")
+                         : "PrintSummaryOnly NO\n" + std::to_string(o.printing_increment) + "\n") +
          "PrintNarrowReport NO\nEND OPTIONS\n"
          "SECTIONS\n1\n1\n11\n" +
          num(o.length_ft) +
@@ -144,11 +144,90 @@ INSTANTIATE_TEST_SUITE_P(Sections, Total_Stress_Runs, ::testing::ValuesIn(kStres
                            return i.param.name;
                          });
 
+// The node table fills the total stress P/A + |M| c / I wherever the section has an area
+// and a moment of inertia (a steel pipe computed from its materials, an elastic pipe) and
+// leaves 0 where it has none (a drilled shaft); the note under the table names what it
+// fills. The pipes are 24 in x 0.5 in: A = 36.913714 in^2, I = 2549.3534 in^4, c = 12 in.
+struct Note_Case {
+  const char* name;
+  std::string sections;  // the lines after SECTIONS
+  double area, inertia;  // 0: no total stress
+  std::vector<std::string> note;
+};
+void PrintTo(const Note_Case& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<std::string> kNonlinear_Note = {
+    "* This analysis computed pile response using nonlinear moment-curvature rela-",
+    "  tionships. Values of total stress due to combined axial and bending stresses",
+    "  are computed only for pipe and elastic sections and do not equal the actual",
+    "  stresses in concrete and steel. Stresses in concrete and steel may be inter-",
+    "  polated from the output for nonlinear bending properties relative to the",
+    "  magnitude of bending moment developed in the pile."};
+
+const Note_Case kNote_Cases[] = {
+    {"SteelPipe", "1\n1\n4\n80.0\n0\n24.0\n0.5\n50000.0\n29000000.0\n", 36.913714, 2549.3534,
+     kNonlinear_Note},
+    {"DrilledShaft",
+     "1\n1\n1\n80.0\n0\n24.0\n4000.0\n0.75\nUse default concrete tensile strength\n"
+     "Use internal stress-strain curve for concrete\n"
+     "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n"
+     "8\n1\n1.0\n0.79\n3.0\n0\n",
+     0.0, 0.0, kNonlinear_Note},
+    {"ElasticPipe",
+     "1\n1\n11\n80.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.913714\n36.913714\n"
+     "2549.3534\n2549.3534\n",
+     36.913714,
+     2549.3534,
+     {"* The above values of total stress are combined axial and bending stresses."}},
+};
+
+class Total_Stress_Note_Runs : public Pile_Runs, public ::testing::WithParamInterface<Note_Case> {};
+
+TEST_P(Total_Stress_Note_Runs, TheNoteNamesTheSectionsWhoseStressTheTableFills) {
+  const Note_Case& c = GetParam();
+  Input_Options o;
+  o.loading = "1\n1 1 10000.0 0.0 50000.0 1\n";
+  o.printing_increment = 10;
+  std::string input = Input_File(o);
+  const std::size_t from = input.find("SECTIONS\n") + 9, to = input.find("SOIL LAYERS\n");
+  input.replace(from, to - from, c.sections);
+  const Run_Result r = run_input(input);
+  ASSERT_EQ(r.status, 0);
+  std::size_t at = 0;
+  while (at < r.report.size() && r.report[at].rfind("   Depth  ", 0) != 0) ++at;
+  ASSERT_LT(at + 4, r.report.size());
+  std::size_t k = at + 4, rows = 0;
+  for (; k < r.report.size() && r.report[k].size() >= 65; ++k, ++rows) {
+    SCOPED_TRACE(r.report[k]);
+    const double moment = std::strtod(r.report[k].substr(22, 10).c_str(), nullptr);
+    const double stress = std::strtod(r.report[k].substr(55, 10).c_str(), nullptr);
+    const double expected =
+        c.area > 0.0 ? 50000.0 / c.area + std::fabs(moment) * 12.0 / c.inertia : 0.0;
+    EXPECT_NEAR(stress, expected, 2e-3 * expected);
+    if (c.area > 0.0) {
+      EXPECT_GT(stress, 0.0);
+    }
+  }
+  EXPECT_EQ(rows, 21u);
+  ASSERT_LT(k + c.note.size(), r.report.size());
+  EXPECT_EQ(r.report[k], "");
+  for (std::size_t j = 0; j < c.note.size(); ++j) {
+    std::string line = r.report[k + 1 + j];
+    line.erase(line.find_last_not_of(' ') + 1);
+    EXPECT_EQ(line, c.note[j]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, Total_Stress_Note_Runs, ::testing::ValuesIn(kNote_Cases),
+                         [](const ::testing::TestParamInfo<Note_Case>& i) { return i.param.name; });
+
 // A 40 ft pile, elastic subgrade to 20 ft over vuggy limestone, under a uniform load of
 // 20 lb/in and a soil movement of 0.5 in at the head falling to 0 at 40 ft. The reported
 // soil reaction is the spring force the solution carries: -(y - ys) Es in the subgrade,
 // whose criterion moves the springs with the soil, -Es y in the rock, whose criterion does
-// not. With the load q the reactions balance the head shear, sum (p + q) dx = -V.
+// not. With the load q the reactions balance the head shear, sum (p + q) dx = -V. The
+// node table's last column holds the load term of the solution, q + Es ys in the subgrade
+// and q in the rock: the movement is counted in p already.
 TEST_F(Pile_Runs, SoilReactionWithSoilMovementIsTheSpringForce) {
   Input_Options o;
   o.length_ft = 40.0;
@@ -180,6 +259,22 @@ TEST_F(Pile_Runs, SoilReactionWithSoilMovementIsTheSpringForce) {
   }
   EXPECT_GT(soil_nodes, 30u);
   EXPECT_GT(rock_nodes, 30u);
+  std::size_t at = 0;
+  while (at < r.report.size() && r.report[at].rfind("   Depth  ", 0) != 0) ++at;
+  ASSERT_LT(at + 4 + n, r.report.size());
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const std::string& row = r.report[at + 3 + i];
+    SCOPED_TRACE(row);
+    ASSERT_GE(row.size(), 109u);
+    const double x = M.nodes.Node_X(i);
+    const double q = std::strtod(row.substr(99, 10).c_str(), nullptr);
+    if (x < 240.0 - h / 2.0) {
+      const double expected = 20.0 + M.nodes.Node_Es(i) * M.nodes.Node_Soil_Movement(i);
+      EXPECT_NEAR(q, expected, 1e-3 * expected);
+    } else if (x > 240.0 + h / 2.0) {
+      EXPECT_NEAR(q, 20.0, 1e-9);
+    }
+  }
   const auto records = Records(r.plot, "Line 10(");
   ASSERT_EQ(records.size(), 81u);
   double force = 0.0;
@@ -188,6 +283,30 @@ TEST_F(Pile_Runs, SoilReactionWithSoilMovementIsTheSpringForce) {
     force += (records[i][4] + 20.0) * w;
   }
   EXPECT_NEAR(force, -10000.0, 10.0);
+}
+
+// A modulus growing with depth, Es = nh x, as an elastic subgrade whose k = nh x / b runs
+// from 0 at the ground to nh 1440 / 24 at 120 ft (nh = 20 pci). The long pile (80 ft, over
+// 11 relative stiffnesses T = (EI / nh)^(1/5)) has the tabulated nondimensional head
+// values: free head y = 2.435 H T^3 / EI with a largest moment of 0.772 H T; fixed head
+// y = 0.93 H T^3 / EI and M = -0.93 H T (coefficients to three or four digits).
+TEST_F(Pile_Runs, ModulusGrowingWithDepthMatchesTheLongPileInNhX) {
+  Input_Options o;
+  o.soil = "1\n16 0.0 120.0\n110.0 0.0\n110.0 1200.0\n";
+  o.loading = "2\n1 1 10000.0 0.0 0.0 1\n2 2 10000.0 0.0 0.0 1\n";
+  const Run_Result r = Run(o);
+  ASSERT_EQ(r.status, 0);
+  const double T = std::pow(kEI / 20.0, 0.2);
+  ASSERT_GT(960.0 / T, 10.0);
+  const double y = 10000.0 * T * T * T / kEI;
+  const auto line13 = Records(r.plot, "Line 13:");
+  ASSERT_EQ(line13.size(), 2u);
+  ASSERT_EQ(line13[0].size(), 5u);
+  ASSERT_EQ(line13[1].size(), 5u);
+  EXPECT_NEAR(line13[0][1], 2.435 * y, 0.005 * 2.435 * y);
+  EXPECT_NEAR(line13[0][2], 0.772 * 10000.0 * T, 0.005 * 0.772 * 10000.0 * T);
+  EXPECT_NEAR(line13[1][1], 0.93 * y, 0.005 * 0.93 * y);
+  EXPECT_NEAR(line13[1][2], -0.93 * 10000.0 * T, 0.005 * 0.93 * 10000.0 * T);
 }
 
 // Semi-infinite beam: y = exp(-bx) (A cos bx + B sin bx), b = (k / 4EI)^(1/4); at the head

@@ -66,7 +66,7 @@ std::string Input_File(const LRFD_Input& in) {
          "ComputeShearCapacity NO\nComputeInteraction NO\n"
          "NumberPileIncrements\n200\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
          "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\nPrintSummaryOnly " +
-         std::string(in.summary_only ? "YES" : "NO") + "\n1\nPrintNarrowReport " +
+         std::string(in.summary_only ? "YES" : "NO\n1") + "\nPrintNarrowReport " +
          std::string(in.narrow ? "YES" : "NO") +
          "\nEND OPTIONS\n"
          "SECTIONS\n" +

@@ -62,7 +62,7 @@ std::string Input(const Run_Options& o, const std::string& sections, const std::
          std::to_string(o.increments) +
          "\nIterationsLimit\n200\nMaxDeflectionLimit\n100.0\n"
          "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\nPrintSummaryOnly " +
-         (o.summary_only ? "YES" : "NO") + "\n1\nPrintNarrowReport NO\nEND OPTIONS\nSECTIONS\n" +
+         (o.summary_only ? "YES" : "NO\n1") + "\nPrintNarrowReport NO\nEND OPTIONS\nSECTIONS\n" +
          sections + tail + "END\n";
 }
 
@@ -170,7 +170,7 @@ TEST_F(Curve_Runs, BendingPropertiesOfAShaftAndAPipe) {
   // Under PrintSummaryOnly: no legend, thrust lines or rows; the same curves and files.
   const Lines full_file = lines_of("m2.txt");
   std::string summary = input;
-  summary.replace(summary.find("PrintSummaryOnly NO"), 19, "PrintSummaryOnly YES");
+  summary.replace(summary.find("PrintSummaryOnly NO\n1\n"), 22, "PrintSummaryOnly YES\n");
   const Run_Result s = Run(summary, {"m1.txt", "m2.txt", "m3.txt", "m4.txt"});
   ASSERT_EQ(s.status, 0);
   EXPECT_FALSE(Has(s.report, "Definitions of Run Messages and Notes:"));

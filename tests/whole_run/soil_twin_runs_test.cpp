@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <kavro/kgo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -379,6 +380,204 @@ TEST_F(Soil_Twin_Runs, PileWhollyInLoess) {
   const std::vector<double> h = Head(r);
   ASSERT_EQ(h.size(), 5u);
   EXPECT_NEAR(std::fabs(h[1]), 0.0073537, 0.003 * 0.0073537);
+}
+
+// The soil of a layer-top twin: "@T" stands for the top of layer 2 as written.
+std::string With_Top(const std::string& pattern, const std::string& top) {
+  std::string out = pattern;
+  const std::size_t at = out.find("@T");
+  if (at != std::string::npos) out.replace(at, 2, top);
+  return out;
+}
+
+// What a twin must share: every plot record (the node results, the curves of the sections,
+// the printed p-y curves), the layering rows and the printed curves of the report.
+void Expect_Same_Results(const Run_Result& twin, const Run_Result& r) {
+  EXPECT_EQ(r.plot, twin.plot);
+  EXPECT_EQ(Layering_Rows(r.report), Layering_Rows(twin.report));
+  const std::vector<Curve> a = Printed_Curves(twin.report), b = Printed_Curves(r.report);
+  ASSERT_EQ(b.size(), a.size());
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    EXPECT_EQ(b[k].rows, a[k].rows) << k;
+    EXPECT_EQ(b[k].values, a[k].values) << k;
+  }
+}
+
+// Lines of a report from the first line equal to `first`, `n` of them.
+Lines Report_Lines(const Lines& report, const std::string& first, std::size_t n) {
+  const auto at = std::find(report.begin(), report.end(), first);
+  if (at == report.end() || static_cast<std::size_t>(report.end() - at) < n) return {};
+  return Lines(at, at + static_cast<long>(n));
+}
+
+// A layer 2 written to begin 0.5 m below or above the bottom of layer 1 (8.0 m) begins at
+// 8.0 m, with the values of its top line there: every result is that of its twin written
+// from 8.0 m, under warning 403, counted once, whose block in the layer's report names the
+// layer, its soil, its top as input and where it begins. A top within a millionth of the
+// pile length (12.192 m) of 8.0 m is the twin itself, with no warning. Sand and weak rock
+// under a layer without their values stopped the run at the top of the layer (a friction
+// angle or a k_rm of 0, the upper layer's, at 8.0 m); the clay took cohesions between the
+// sand's 0 and its own; the input curves gave no resistance above 8.5 m.
+TEST_F(Soil_Twin_Runs, LayerWrittenOffTheBottomAboveBeginsThereAsItsTwin) {
+  const struct Case {
+    const char* name;
+    const char* soil;    // SI; "@T" the top of layer 2
+    const char* second;  // the report's name of layer 2's soil
+  } cases[] = {
+      {"SandUnderSoftClay",
+       "2\n1 0.0 8.0\n8.0 30.0 0.01\n8.0 30.0 0.01\n6 @T 30.0\n10.0 38.0 0.0\n10.0 38.0 0.0\n",
+       "Sand (Reese, et al.)"},
+      {"WeakRockUnderSand",
+       "2\n6 0.0 8.0\n10.0 35.0 0.0\n10.0 35.0 0.0\n"
+       "10 @T 30.0\n20.0 5000.0 500000.0 50.0 0.0001\n20.0 5000.0 500000.0 50.0 0.0001\n",
+       "Weak Rock"},
+      {"SoftClayUnderSand",
+       "2\n6 0.0 8.0\n10.0 35.0 0.0\n10.0 35.0 0.0\n1 @T 30.0\n8.0 40.0 0.01\n8.0 40.0 0.01\n",
+       "Soft Clay"},
+      {"InputCurvesUnderSand",
+       "2\n6 0.0 8.0\n10.0 35.0 0.0\n10.0 35.0 0.0\n"
+       "17 @T 30.0\n9.0 3\n0.0 0.0\n0.01 60.0\n0.1 120.0\n9.0 3\n0.0 0.0\n0.01 90.0\n0.1 180.0\n",
+       "User Input p-y Curves"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Problem p;
+    p.si = true;
+    p.depths = "2\n1 8.2\n2 10.0\n";  // in the depth between the two tops, and below it
+    p.soil = With_Top(c.soil, "8.0");
+    const Run_Result twin = Run(p);
+    ASSERT_TRUE(Converged(twin));
+    ASSERT_EQ(twin.status, 0);
+    ASSERT_EQ(Printed_Curves(twin.report).size(), 2u);
+    const struct Top {
+      const char* written;
+      const char* shown;  // in the warning's block; nullptr: no warning
+    } tops[] = {{"8.5", "8.500"},
+                {"7.5", "7.500"},
+                {"8.00001", nullptr},
+                {"7.99999", nullptr},
+                {"8.00002", "8.000"}};
+    for (const Top& t : tops) {
+      SCOPED_TRACE(t.written);
+      p.soil = With_Top(c.soil, t.written);
+      const Run_Result r = Run(p);
+      EXPECT_TRUE(Converged(r));
+      Expect_Same_Results(twin, r);
+      const std::string heading =
+          "**** Warning - Soil Layer Top Not at the Bottom of the Layer Above ****";
+      if (t.shown == nullptr) {
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(Count_Starting(r.report, heading), 0u);
+        continue;
+      }
+      EXPECT_EQ(r.status, -403);
+      EXPECT_EQ(M.warnings.Warning_Count(403), 1);
+      EXPECT_EQ(Report_Lines(r.report, heading, 4),
+                (Lines{heading, "",
+                       std::string("   Layer 2, ") + c.second + ", was input with its top at " +
+                           t.shown + " m.",
+                       "   It begins at the bottom of layer 1, at 8.000 m, with the values of its "
+                       "top line."}));
+      EXPECT_EQ(Count_Starting(r.report, heading), 2u);  // the block and the summary
+      EXPECT_EQ(Count_Starting(r.report, "The following warning was reported 1 times"), 1u);
+      // The report of input data shows the top where the layer begins.
+      EXPECT_EQ(Count_Starting(r.report,
+                               "   Distance from top of pile to top of layer        "
+                               "   =     8.000000 m"),
+                1u);
+    }
+  }
+}
+
+// Every layer written off the bottom above counts once, in a run that keeps the soil of
+// the run before it as well: a run whose input omits SOIL LAYERS takes the layers as that
+// input gave them, in US customary and SI units alike, with the same warnings and results.
+TEST_F(Soil_Twin_Runs, LayerTopsOfTheSoilKeptFromTheRunBefore) {
+  const struct Case {
+    const char* name;
+    bool si;
+    const char* soil;
+    const char* twin;
+  } cases[] = {
+      {"US", false,
+       "3\n1 0.0 10.0\n60.0 600.0 0.01\n60.0 600.0 0.01\n6 11.0 20.0\n60.0 38.0 0.0\n"
+       "60.0 38.0 0.0\n1 19.0 60.0\n60.0 900.0 0.01\n60.0 900.0 0.01\n",
+       "3\n1 0.0 10.0\n60.0 600.0 0.01\n60.0 600.0 0.01\n6 10.0 20.0\n60.0 38.0 0.0\n"
+       "60.0 38.0 0.0\n1 20.0 60.0\n60.0 900.0 0.01\n60.0 900.0 0.01\n"},
+      {"SI", true,
+       "3\n1 0.0 3.0\n9.0 30.0 0.01\n9.0 30.0 0.01\n6 3.3 6.0\n9.0 38.0 0.0\n9.0 38.0 0.0\n"
+       "1 5.8 20.0\n9.0 45.0 0.01\n9.0 45.0 0.01\n",
+       "3\n1 0.0 3.0\n9.0 30.0 0.01\n9.0 30.0 0.01\n6 3.0 6.0\n9.0 38.0 0.0\n9.0 38.0 0.0\n"
+       "1 6.0 20.0\n9.0 45.0 0.01\n9.0 45.0 0.01\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Problem p;
+    p.si = c.si;
+    p.soil = c.twin;
+    const Run_Result twin = Run(p);
+    ASSERT_TRUE(Converged(twin));
+    ASSERT_EQ(twin.status, 0);
+    p.soil = c.soil;
+    const std::string input = Input_File(p);
+    for (int run = 0; run < 2; ++run) {
+      SCOPED_TRACE(run == 0 ? "soil given" : "soil kept");
+      std::string text = input;
+      if (run == 1) {
+        const std::size_t from = text.find("SOIL LAYERS\n"), to = text.find("LOADING\n");
+        ASSERT_NE(from, std::string::npos);
+        text.erase(from, to - from);
+      }
+      M.options.Number_of_Cycles = 0.0;
+      const Run_Result r = run_input(text);
+      EXPECT_TRUE(Converged(r));
+      EXPECT_EQ(r.status, -403);
+      EXPECT_EQ(M.warnings.Warning_Count(403), 2);
+      EXPECT_EQ(Count_Starting(r.report, "The following warning was reported 2 times"), 1u);
+      Expect_Same_Results(twin, r);
+    }
+  }
+}
+
+// "Loading Cyclic" is no option line (the option is "Loading CYCLIC"): it and the count of
+// cycles after it are passed over with warning 405, counted for each, and the run is the
+// static run of its twin, named in the report and the runtime messages; the cyclic run
+// deflects more.
+TEST_F(Soil_Twin_Runs, MisspeltCyclicLoadingRunsStaticUnderAWarning) {
+  Problem p;
+  p.shear_lb = 40000.0;  // the head deflects beyond 3 y50 (0.9 in), where cyclic clay is softer
+  p.soil = "1\n1 0.0 40.0\n50 400 0.005\n50 400 0.005\n";
+  p.depths = "1\n1 5.0\n";
+  const Run_Result twin = Run(p);
+  ASSERT_TRUE(Converged(twin));
+  ASSERT_EQ(twin.status, 0);
+  p.loading = "Loading CYCLIC\n100\n";
+  const Run_Result cyclic = Run(p);
+  ASSERT_TRUE(Converged(cyclic));
+  p.loading = "Loading Cyclic\n100\n";
+  const Run_Result r = Run(p);
+  EXPECT_TRUE(Converged(r));
+  EXPECT_EQ(r.status, -405);
+  EXPECT_EQ(M.warnings.Warning_Count(405), 2);
+  EXPECT_FALSE(M.options.Loading_CYCLIC);
+  EXPECT_EQ(r.plot, twin.plot);
+  ASSERT_EQ(Head(r).size(), 5u);
+  ASSERT_EQ(Head(cyclic).size(), 5u);
+  EXPECT_GT(std::fabs(Head(cyclic)[1]), 1.2 * std::fabs(Head(r)[1]));
+  const std::string heading = "**** Warning - Option Line Passed Over ****";
+  const auto named = [](const std::string& line) {
+    return "The line \"" + line +
+           "\" of the OPTIONS section is no option of this program and was passed over.";
+  };
+  EXPECT_EQ(Report_Lines(r.report, heading, 3),
+            (Lines{heading, named("Loading Cyclic"), named("100")}));
+  EXPECT_EQ(Report_Lines(r.messages, heading, 2), (Lines{heading, named("Loading Cyclic")}));
+  EXPECT_EQ(Count_Starting(r.messages, heading), 2u);
+  EXPECT_EQ(Count_Starting(r.report, "The following warning was reported 2 times"), 1u);
+  EXPECT_EQ(Count_Starting(r.report,
+                           "Static loading criteria were used when computing p-y curves "
+                           "for all analyses."),
+            1u);
 }
 
 }  // namespace
