@@ -21,6 +21,7 @@
 #include "report/files.h"
 #include "report/format.h"
 #include "report/input_data.h"
+#include "report/input_ranges.h"
 #include "report/report_writers.h"
 #include "section/section_model.h"
 #include "soil/soil.h"
@@ -626,6 +627,8 @@ extern "C" int32_t KGO(int32_t interface_number, int32_t decimal_mode) {
     Compute_LRFD_Factored_Loads();
   Write_Input_Data();
   if (Failed()) return End_Of_Run(clock, true);
+  // Every value in its range before anything is computed from the input.
+  if (!Check_Input_Ranges()) return End_Of_Run(clock, true);
   if (M.options.IUNITS == USCS)
     Convert_Input_Units_USCS();
   else

@@ -30,6 +30,11 @@ namespace {
 
 constexpr std::string_view kSection_Name = "SECTIONS";
 
+// Bars and strands are placed within the section's outer diameter or width: a section
+// with none (0 or less) has no room for them, and the report of input data refuses it with
+// its own error (a pile diameter of zero or less), so no placement error blames the bars.
+bool Outline_Known(const Pile_Section& S) { return S.Section_Diameter > 0.0; }
+
 // The last option line each sub-block read.
 FString<256> Concrete_Option_Line;
 FString<256> Rebar_Option_Line;
@@ -192,14 +197,9 @@ void Read_Concrete_Properties() {
   Pile_Section& S = Current();
   Message_File.write("(A,I0)", {"Reading concrete property data for Section ", k});
 
+  // A strength of 0 or less is refused with its value by the range check after the report
+  // of input data, before any concrete law is formed.
   if (!Read_Values({S.Concrete_fc}, kSection_Name)) return;
-  // The concrete law's peak strain is 1.7 f'c over a modulus that grows with sqrt(f'c):
-  // without a positive strength it has none, and every concrete stress is not a number.
-  if (!(S.Concrete_fc > 0.0)) {
-    Reject_Line(format("(A,I0,A,F0.3,A)", {"The concrete strength f'c of section ", k, " is ",
-                                           S.Concrete_fc, " and must be greater than zero."}));
-    return;
-  }
   if (!Read_Values({S.Aggregate_Size}, kSection_Name)) return;
   if (SI_Run()) S.Aggregate_Size = S.Aggregate_Size / 1000.0;
 
@@ -211,8 +211,9 @@ void Read_Concrete_Properties() {
     S.b_Default_Tensile_Strength = false;
     if (!Read_Values({S.Concrete_Tensile_Strength}, kSection_Name)) return;
     // The tension branch of the concrete parabola peaks at f'c: a greater strength (its
-    // sign does not matter) gives no fracture strain.
-    if (std::fabs(S.Concrete_Tensile_Strength) > S.Concrete_fc) {
+    // sign does not matter) gives no fracture strain. Without a positive f'c the range
+    // check names f'c itself.
+    if (S.Concrete_fc > 0.0 && std::fabs(S.Concrete_Tensile_Strength) > S.Concrete_fc) {
       const std::string_view unit = SI_Run() ? " kPa" : " psi";
       const Fmt_Text first = format("(A,I0,A,F0.3,A,A)", {"Problem:  The concrete of section ", k,
                                                           " has a tensile strength of ",
@@ -325,9 +326,10 @@ void Read_Rebar_Properties() {
     std::int32_t n = per_bundle != 0 ? S.NumBars / per_bundle : bundles;
     std::int32_t m = per_bundle;
     bool placed = false;
-    Compute_Bar_Positions_On_Circle(Bar_Position_Row(S.Bar_X), Bar_Position_Row(S.Bar_Y),
-                                    S.Section_Diameter, S.Rebar_Cover, S.Circle_Bar_Diameter, n, m,
-                                    placed);
+    if (Outline_Known(S))
+      Compute_Bar_Positions_On_Circle(Bar_Position_Row(S.Bar_X), Bar_Position_Row(S.Bar_Y),
+                                      S.Section_Diameter, S.Rebar_Cover, S.Circle_Bar_Diameter, n,
+                                      m, placed);
     if (placed && S.Cage_Offset != 0.0) {
       for (std::int32_t i = 1; i <= S.NumBars; ++i) S.Bar_Y(i) = S.Bar_Y(i) + S.Cage_Offset;
     }
@@ -417,7 +419,9 @@ void Read_Prestressing_Strands() {
     S.Strand_Area = S.Bar_Area(1);
     bool placed = false;
     const Bar_Position_Row x(S.Bar_X), y(S.Bar_Y);
-    if (pattern == 0) {
+    if (!Outline_Known(S)) {
+      // No positions in a section without a width: the report of input data refuses it.
+    } else if (pattern == 0) {
       std::int32_t one = 1;
       Compute_Bar_Positions_On_Circle(x, y, S.Section_Diameter, S.Strand_Cover, S.Strand_Diameter,
                                       S.i_Number_of_Strands, one, placed);
@@ -836,7 +840,7 @@ bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) 
 // the section's outline (inside the casing), or the slices lose or misplace its area.
 bool Check_Bars_Inside(const Pile_Section& S, std::int32_t type, std::int32_t k) {
   const bool by_hand = type <= 3 ? !S.b_Rebar_In_Circle : !S.b_Strands_Autopositioned;
-  if (!by_hand) return true;
+  if (!by_hand || !Outline_Known(S)) return true;
   const std::int32_t n = type <= 3 ? S.NumBars : S.i_Number_of_Strands;
   const double D = S.Section_Diameter, r = D / 2.0;
   double extent = type == 0 ? std::fmax(S.Rect_Depth, S.Rect_Width) : D;
@@ -921,11 +925,8 @@ void Read_One_Section(std::int32_t k) {
     S.b_MC_Input_Curvature = input_type == -13;
   }
 
+  // A length of 0 or less in a pile analysis is refused with its value by the range check.
   if (!Read_Values({S.Section_Length}, kSection_Name)) return;
-  if (Pile_Analysis() && !(S.Section_Length > 0.0)) {
-    Reject_Line(format("(A,I0,A)", {"The length of section ", k, " must be greater than zero."}));
-    return;
-  }
 
   switch (type) {
     case 0:

@@ -83,6 +83,7 @@ struct Message {
   ROW(Weak_Rock_Curve_Quotient, Input_Data_Error, 40, "INP00040", Numbered, 140, "**** Input Data Error No. 40 ****", "weak rock: pur / (2 yrm^0.25) / Kni is 0 or less or infinite") \
   ROW(Massive_Rock_Strength, Input_Data_Error, 41, "INP00041", Numbered, 141, "**** Input Data Error No. 41 ****", "massive rock: qu <= 0 at a point") \
   ROW(Vuggy_Limestone_Strength, Input_Data_Error, 42, "INP00042", Numbered, 142, "**** Input Data Error No. 42 ****", "vuggy limestone: qu <= 0") \
+  ROW(Value_Out_Of_Range, Input_Data_Error, 43, "INP00043", Numbered, 143, "**** Input Data Error No. 43 ****", "an input value outside its range (the range table of the input's values)") \
   ROW(Micropile_Section, Input_Data_Error, 44, "INP00044", Numbered, 144, "**** Input Data Error No. 44 ****", "micropile section (type 14) in the mode for bending properties only") \
   ROW(Stiffness_Control_Code, Input_Data_Error, 45, "INP00045", Numbered, 145, "**** Input Data Error No. 45 ****", "stiffness-matrix control data with a method not 0 to 2 or a distribution not 0 or 1") \
   ROW(Pushover_Control_Code, Input_Data_Error, 46, "INP00046", Numbered, 146, "**** Input Data Error No. 46 ****", "push-over control data with a fixity or a method not 0 to 2") \

@@ -520,6 +520,43 @@ void Run_Error_Cases(const std::vector<Error_Case>& cases) {
 const std::string kPipe = "4\n50\n0\n24\n0.5\n36000\n29000000\n";
 const std::string kShaft = "1\n10\n0\n24\n";
 
+// Values whose range the check after the report of input data holds are read on and kept
+// as given, so that its message names them; bars and strands get no positions in a
+// section without a diameter (the report refuses the diameter itself).
+TEST(ReadSections, LeavesValueRangesToTheRangeCheck) {
+  const std::string circle =
+      "Rebar Arrangement Not Same As Section Above\nRebar in circle\n"
+      "60000\n29000000\n8\n1\n1.0\n0.79\n3\n0\n";
+  Run_Cases({
+      {"negative f'c", kUS, kPile,
+       "1\n1\n1\n10\n0\n24\n-4000\n0.75\nOverride concrete tensile strength\n500\n"
+       "Use internal stress-strain curve for concrete\nNo rebar\n",
+       [] {
+         EXPECT_EQ(Sec(1).Concrete_fc, -4000.0);
+         EXPECT_EQ(Sec(1).Concrete_Tensile_Strength, 500.0);
+       }},
+      {"zero length in a pile analysis", kUS, kPile, "1\n1\n4\n0\n0\n24\n0.5\n36000\n29000000\n",
+       [] { EXPECT_EQ(Sec(1).Section_Length, 0.0); }},
+      {"negative length in a pile analysis", kUS, kPile,
+       "1\n1\n4\n-5\n0\n24\n0.5\n36000\n29000000\n",
+       [] { EXPECT_EQ(Sec(1).Section_Length, -5.0); }},
+      {"bars in a circle of a shaft without diameter", kUS, kPile,
+       "1\n1\n1\n10\n0\n0\n" + kConcrete_US + circle,
+       [] {
+         EXPECT_EQ(Sec(1).NumBars, 8);
+         EXPECT_EQ(Sec(1).Bar_X(1), 0.0);
+         EXPECT_EQ(Sec(1).Bar_Y(1), 0.0);
+       }},
+      {"strands of a pile without width", kUS, kPile,
+       "1\n1\n9\n10\n0\n-12\n" + kConcrete_US +
+           "Autoposition strands\n1\n3\n8\n200000\n0.2\n2\n0\n",
+       [] {
+         EXPECT_EQ(Sec(1).i_Number_of_Strands, 8);
+         EXPECT_EQ(Sec(1).Bar_X(1), 0.0);
+       }},
+  });
+}
+
 TEST(ReadSectionsErrors, OptionLinesAndSequences) {
   Run_Error_Cases({
       {"section out of order",
@@ -617,19 +654,6 @@ TEST(ReadSectionsErrors, CountsBeyondTheirRoom) {
 TEST(ReadSectionsErrors, ValuesTheCurvesCannotUse) {
   const std::string pipe = "1\n1\n4\n50\n0\n24\n";
   Run_Error_Cases({
-      {"zero concrete strength",
-       "1\n1\n" + kShaft + "0\n",
-       199,
-       {"***** Input Error No. 99 *****", "0",
-        "The concrete strength f'c of section 1 is 0.000 and must be greater than zero.",
-        "Kavro ended prematurely due to input error number INP00099"},
-       {"The concrete strength f'c of section 1 is 0.000 and must be greater than zero."}},
-      {"negative strength of a prestressed pile",
-       "1\n1\n5\n10\n0\n24\n-4000\n",
-       199,
-       {"-4000",
-        "The concrete strength f'c of section 1 is -4000.000 and must be greater than zero."},
-       {}},
       {"pipe without wall",
        pipe + "0\n",
        199,
@@ -879,8 +903,6 @@ TEST(ReadSectionsErrors, CodesAndLengths) {
       {"section type 15", "1\n1\n15\n", 199, {"15"}, {"15"}},
       {"section type -4", "1\n1\n-4\n", 199, {"-4"}, {}},
       {"micropile in a pile analysis", "1\n1\n14\n", 199, {"14"}, {}},
-      {"zero length in a pile analysis", "1\n1\n4\n0\n", 199, {"0"}, {}},
-      {"negative length in a pile analysis", "1\n1\n4\n-5\n", 199, {"-5"}, {}},
       {"elastic shape 7", "1\n1\n11\n10\n7\n", 199, {"7"}, {}},
       {"elastic-plastic shape 0", "1\n1\n12\n10\n0\n0\n0\n", 199, {"0"}, {}},
       {"strand grade 6",

@@ -1,0 +1,998 @@
+// The range table of the input's values and the check that walks it.
+#include "report/input_ranges.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "model/model.h"
+#include "report/echo_pile_soil.h"
+#include "report/errors.h"
+#include "report/files.h"
+#include "report/format.h"
+#include "report/input_data.h"
+
+namespace kavro {
+
+namespace {
+
+using B = Range_Bound;
+constexpr B kNone{};
+constexpr B above(double v) { return {B::Above, v}; }
+constexpr B at_least(double v) { return {B::At_Least, v}; }
+constexpr B below(double v) { return {B::Below, v}; }
+constexpr B at_most(double v) { return {B::At_Most, v}; }
+
+bool Pile_Analysis() { return M.options.i_Analysis_Type == Analysis_Type_Pile; }
+bool SI_Run() { return M.options.IUNITS == SI; }
+
+// ---- Sections ------------------------------------------------------------------------
+
+const Pile_Section& Sec(long k) { return M.sections.Pile_Section(k); }
+std::int32_t Type(long k) { return Sec(k).i_Section_Type; }
+bool Type_In(long k, std::int32_t lo, std::int32_t hi) { return Type(k) >= lo && Type(k) <= hi; }
+bool Concrete_Type(long k) { return Type_In(k, 0, 3) || Type_In(k, 5, 10); }
+bool Strand_Type(long k) { return Type_In(k, 5, 10); }
+bool Elastic_Type(long k) { return Type(k) == 11 || Type(k) == 12; }
+std::int32_t Shape(long k) { return Sec(k).i_Elastic_Shape; }
+bool Tapered_Shape(long k) {
+  return Shape(k) == 1 || Shape(k) == 2 || Shape(k) == 3 || Shape(k) == 6;
+}
+bool Has_Bars(long k) { return Type_In(k, 0, 3) && Sec(k).NumBars > 0; }
+bool Bars_In_Circle(long k) { return Has_Bars(k) && Sec(k).b_Rebar_In_Circle; }
+bool Bars_By_Hand(long k) { return Has_Bars(k) && !Sec(k).b_Rebar_In_Circle; }
+bool Strands_Auto(long k) { return Strand_Type(k) && Sec(k).b_Strands_Autopositioned; }
+// The width of a section as input (SI sections store meters).
+double Width_As_Input(long k) {
+  return Value_As_Input(Range_Unit::Dimension, Sec(k).Section_Diameter);
+}
+
+long Bar_Count(long k) { return Sec(k).NumBars; }
+long Concrete_Points(long k) {
+  return Sec(k).b_Input_Concrete_Curve ? Sec(k).i_Concrete_Curve_Points : 0;
+}
+long User_Curves(long k) { return Sec(k).i_MC_Input_Thrusts; }
+
+// The points of all user-defined curves of section k, counted in reading order.
+long User_Curve_Points(long k) {
+  long n = 0;
+  for (long j = 1; j <= User_Curves(k) && j <= Max_MC_Input_Curves; ++j)
+    n += Sec(k).i_MC_Input_Points(j);
+  return n;
+}
+// Curve and point of the flat index p.
+void User_Curve_Point(long k, long p, long& j, long& i) {
+  j = 1;
+  while (j < User_Curves(k) && p > Sec(k).i_MC_Input_Points(j)) p -= Sec(k).i_MC_Input_Points(j++);
+  i = p;
+}
+double User_Moment(long k, long p) {
+  long j = 0, i = 0;
+  User_Curve_Point(k, p, j, i);
+  return Sec(k).MC_Input_Moment(i, j);
+}
+
+// ---- Soil layers ---------------------------------------------------------------------
+
+std::int32_t Code(long L) { return M.soil_layers.i_SoilLayer_py_Type(L); }
+bool Code_In(long L, std::initializer_list<std::int32_t> codes) {
+  for (std::int32_t c : codes)
+    if (Code(L) == c) return true;
+  return false;
+}
+// The profile point of line j (1 top, 2 bottom) of layer L.
+long Point(long L, long j) { return 2 * L - 2 + j; }
+long Two_Lines(long) { return 2; }
+double Layer_k(long L, long j) {
+  return j == 1 ? M.soil_layers.Layer_k_Top(L) : M.soil_layers.Layer_k_Bottom(L);
+}
+const Soil_Property_Profile& Soil() { return M.soil_profile; }
+
+long PY_Pairs(long L) {
+  return M.user_py.i_UserPY_Points(Point(L, 1)) + M.user_py.i_UserPY_Points(Point(L, 2));
+}
+double PY_Value(long L, long p, bool y) {
+  const long top = M.user_py.i_UserPY_Points(Point(L, 1));
+  const long j = p <= top ? Point(L, 1) : Point(L, 2);
+  const long i = p <= top ? p : p - top;
+  return y ? M.user_py.UserPY_y(i, j) : M.user_py.UserPY_p(i, j);
+}
+
+// ---- Loading -------------------------------------------------------------------------
+
+bool Conventional_Loads() { return Pile_Analysis() && !M.options.UseLRFD; }
+bool LRFD_Loads() { return Pile_Analysis() && M.options.UseLRFD; }
+// The profile of distributed load or soil movement that record r stands for: 0 when one
+// profile serves every load case.
+long Profile_Of(long r, bool one) { return one ? 0 : r; }
+
+// clang-format off
+// Columns: name, record, where, value, unit, lower bound, upper bound, bound scale, text of
+// a scaled bound, note, point, applies, count, value.
+const Value_Range kRows[] = {
+    // OPTIONS ----------------------------------------------------------------------------
+    {"Number_Pile_Increments", Range_Record::Options, "NumberPileIncrements", "number of pile increments",
+     Range_Unit::None, at_least(40.0), at_most(500.0), nullptr, "", "Input Data Errors 55 and 56",
+     Range_Point::None, nullptr, nullptr, nullptr},
+    {"Iterations_Limit", Range_Record::Options, "IterationsLimit", "iterations limit", Range_Unit::None,
+     at_least(30.0), at_most(1000.0), nullptr, "", "Input Data Error 81", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Max_Deflection_Limit", Range_Record::Options, "MaxDeflectionLimit", "deflection limit", Range_Unit::Deflection,
+     above(0.0), kNone, nullptr, "", "Input Data Error 75", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Convergence_Tolerance", Range_Record::Options, "ConvergenceTolerance", "convergence tolerance",
+     Range_Unit::Deflection, kNone, kNone, nullptr, "1E-10 to 0.1 in (SI: 2.54E-12 to 0.00254 m)",
+     "Input Data Errors 65 to 68", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Number_Of_Cycles", Range_Record::Options, "Loading CYCLIC", "number of cycles", Range_Unit::None,
+     at_least(2.0), at_most(5000.0), nullptr, "", "Input Data Errors 22 and 28", Range_Point::None,
+     nullptr, nullptr, nullptr},
+    {"Printing_Increment", Range_Record::Options, "PrintSummaryOnly NO", "print increment", Range_Unit::None,
+     at_least(1.0), kNone, nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
+
+    // SECTIONS ---------------------------------------------------------------------------
+    {"Section_Type", Range_Record::Section, "", "section type", Range_Unit::None,
+     kNone, kNone, nullptr, "0 to 14, -3 and -13", "Input Error 99; type 14 in a pile analysis: Input Error 99",
+     Range_Point::None, nullptr, nullptr, nullptr},
+    {"Section_Length", Range_Record::Section, "every type", "length", Range_Unit::Section_Length,
+     above(0.0), kNone, nullptr, "", "any length in a run of bending properties only", Range_Point::None,
+     [](long) { return Pile_Analysis(); }, nullptr, [](long k, long) { return Sec(k).Section_Length; }},
+    {"Shear_Capacity", Range_Record::Section, "types 0 to 10, 13, 14", "shear capacity", Range_Unit::Force,
+     kNone, kNone, nullptr, "", "0 or less: none given", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Rect_Depth", Range_Record::Section, "type 0", "depth", Range_Unit::Dimension,
+     above(0.0), kNone, nullptr, "", "Input Data Error 52", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Rect_Width", Range_Record::Section, "type 0", "width", Range_Unit::Dimension,
+     above(0.0), kNone, nullptr, "", "Input Data Error 52", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Section_Diameter", Range_Record::Section, "types 1, 5, 6, 9, 10, 13", "diameter or width", Range_Unit::Dimension,
+     above(0.0), kNone, nullptr, "", "Input Data Error 27", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Casing_Diameter", Range_Record::Section, "types 2, 3", "casing diameter", Range_Unit::Dimension,
+     above(0.0), kNone, nullptr, "", "Input Data Error 57 below 0, 27 at 0", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Casing_Wall", Range_Record::Section, "types 2, 3", "casing wall", Range_Unit::Dimension,
+     at_least(0.0), at_most(0.5), Width_As_Input, "at most half the casing diameter",
+     "Input Data Error 57; 0: no casing", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Casing_Yield_Stress", Range_Record::Section, "types 2, 3 with a casing wall", "casing yield stress", Range_Unit::Stress,
+     above(0.0), kNone, nullptr, "", "", Range_Point::None,
+     [](long k) { return Type_In(k, 2, 3) && Sec(k).Casing_Wall_Thickness > 0.0; }, nullptr,
+     [](long k, long) { return Sec(k).Casing_Yield_Stress; }},
+    {"Casing_Modulus", Range_Record::Section, "types 2, 3 with a casing wall", "casing modulus", Range_Unit::Stress,
+     above(0.0), kNone, nullptr, "", "", Range_Point::None,
+     [](long k) { return Type_In(k, 2, 3) && Sec(k).Casing_Wall_Thickness > 0.0; }, nullptr,
+     [](long k, long) { return Sec(k).Casing_Modulus; }},
+    {"Core_Diameter", Range_Record::Section, "type 3", "core diameter", Range_Unit::Dimension,
+     at_least(0.0), kNone, nullptr, "at most the inside diameter of the casing",
+     "Input Data Error 58; 0: no core", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Core_Wall", Range_Record::Section, "type 3", "core wall", Range_Unit::Dimension,
+     at_least(0.0), at_most(0.5), [](long k) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Core_Diameter); },
+     "at most half the core diameter", "Input Data Error 59",
+     Range_Point::None, nullptr, nullptr, nullptr},
+    {"Core_Yield_Stress", Range_Record::Section, "type 3 with a core wall", "core yield stress", Range_Unit::Stress,
+     above(0.0), kNone, nullptr, "", "", Range_Point::None,
+     [](long k) { return Type(k) == 3 && Sec(k).Core_Wall_Thickness > 0.0; }, nullptr,
+     [](long k, long) { return Sec(k).Core_Yield_Stress; }},
+    {"Core_Modulus", Range_Record::Section, "type 3 with a core wall", "core modulus", Range_Unit::Stress,
+     above(0.0), kNone, nullptr, "", "", Range_Point::None,
+     [](long k) { return Type(k) == 3 && Sec(k).Core_Wall_Thickness > 0.0; }, nullptr,
+     [](long k, long) { return Sec(k).Core_Modulus; }},
+    {"Pipe_Diameter", Range_Record::Section, "type 4", "diameter", Range_Unit::Dimension,
+     above(0.0), kNone, nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Pipe_Wall", Range_Record::Section, "type 4", "wall thickness", Range_Unit::Dimension,
+     above(0.0), at_most(0.5), Width_As_Input, "at most half the diameter", "Input Error 99",
+     Range_Point::None, nullptr, nullptr, nullptr},
+    {"Pipe_Yield_Stress", Range_Record::Section, "type 4", "yield stress", Range_Unit::Stress,
+     above(0.0), kNone, nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Pipe_Modulus", Range_Record::Section, "type 4", "modulus", Range_Unit::Stress,
+     above(0.0), kNone, nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Square_Width", Range_Record::Section, "types 7, 8", "width", Range_Unit::Dimension,
+     above(0.0), kNone, nullptr, "", "Input Data Error 54 below 0, 27 at 0", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Void_Diameter", Range_Record::Section, "types 6, 8, 10", "void diameter", Range_Unit::Dimension,
+     at_least(0.0), below(1.0), Width_As_Input, "below the diameter or width", "", Range_Point::None,
+     [](long k) { return Type(k) == 6 || Type(k) == 8 || Type(k) == 10; }, nullptr,
+     [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Void_Diameter); }},
+    {"Corner_Chamfer", Range_Record::Section, "types 7, 8", "corner chamfer", Range_Unit::Dimension,
+     at_least(0.0), at_most(0.5), Width_As_Input, "at most half the width", "Input Data Error 54; 0: square corners",
+     Range_Point::None, nullptr, nullptr, nullptr},
+    {"Concrete_fc", Range_Record::Section, "types 0 to 3, 5 to 10", "f'c", Range_Unit::Stress,
+     above(0.0), kNone, nullptr, "", "", Range_Point::None,
+     Concrete_Type, nullptr, [](long k, long) { return Sec(k).Concrete_fc; }},
+    {"Aggregate_Size", Range_Record::Section, "types 0 to 3, 5 to 10", "aggregate size", Range_Unit::Dimension,
+     at_least(0.0), kNone, nullptr, "", "", Range_Point::None,
+     Concrete_Type, nullptr, [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Aggregate_Size); }},
+    {"Concrete_Tensile_Strength", Range_Record::Section, "types 0 to 3, 5 to 10", "tensile strength",
+     Range_Unit::Stress, kNone, kNone, nullptr, "a magnitude of at most f'c", "Input Data Error 39",
+     Range_Point::None, nullptr, nullptr, nullptr},
+    {"Concrete_Strain", Range_Record::Section, "types 0 to 3, 5 to 10", "strain of the stress-strain curve",
+     Range_Unit::None, at_least(0.0), kNone, nullptr, "", "", Range_Point::Concrete_Point,
+     Concrete_Type, Concrete_Points, [](long k, long j) { return Sec(k).Concrete_Strain(j); }},
+    {"Concrete_Stress", Range_Record::Section, "types 0 to 3, 5 to 10", "stress of the stress-strain curve",
+     Range_Unit::Stress, at_least(0.0), kNone, nullptr, "", "", Range_Point::Concrete_Point,
+     Concrete_Type, Concrete_Points, [](long k, long j) { return Sec(k).Concrete_Stress(j); }},
+    {"Rebar_Yield_Stress", Range_Record::Section, "types 0 to 3 with bars", "yield stress of the bars",
+     Range_Unit::Stress, above(0.0), kNone, nullptr, "", "", Range_Point::None,
+     Has_Bars, nullptr, [](long k, long) { return Sec(k).Rebar_Yield_Stress; }},
+    {"Rebar_Modulus", Range_Record::Section, "types 0 to 3 with bars", "modulus of the bars",
+     Range_Unit::Stress, above(0.0), kNone, nullptr, "", "", Range_Point::None,
+     Has_Bars, nullptr, [](long k, long) { return Sec(k).Steel_Modulus; }},
+    {"Bar_Bundles", Range_Record::Section, "bars in a circle", "number of bundles", Range_Unit::None,
+     at_least(1.0), at_most(300.0), nullptr, "", "Runtime Error 42", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Bars_Per_Bundle", Range_Record::Section, "bars in a circle", "bars per bundle", Range_Unit::None,
+     at_least(1.0), at_most(3.0), nullptr, "", "Runtime Error 43", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Circle_Bar_Diameter", Range_Record::Section, "bars in a circle", "bar diameter", Range_Unit::Dimension,
+     above(0.0), kNone, nullptr, "", "Runtime Error 39 above the section's diameter", Range_Point::None,
+     Bars_In_Circle, nullptr, [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Circle_Bar_Diameter); }},
+    {"Circle_Bar_Area", Range_Record::Section, "bars in a circle", "bar area", Range_Unit::Area,
+     above(0.0), kNone, nullptr, "", "", Range_Point::None,
+     Bars_In_Circle, nullptr, [](long k, long) { return Value_As_Input(Range_Unit::Area, Sec(k).Circle_Bar_Area); }},
+    {"Rebar_Cover", Range_Record::Section, "bars in a circle", "cover", Range_Unit::Dimension,
+     above(0.0), kNone, nullptr, "", "Runtime Errors 41 and 44 (no room for the circle of bars)",
+     Range_Point::None, nullptr, nullptr, nullptr},
+    {"Cage_Offset", Range_Record::Section, "bars in a circle", "cage offset", Range_Unit::Dimension,
+     kNone, kNone, nullptr, "", "0: centred", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Bar_Diameter", Range_Record::Section, "bars placed one by one", "bar diameter", Range_Unit::Dimension,
+     above(0.0), kNone, nullptr, "", "", Range_Point::Bar,
+     Bars_By_Hand, Bar_Count, [](long k, long j) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Bar_Diameter(j)); }},
+    {"Bar_Area", Range_Record::Section, "bars placed one by one", "bar area", Range_Unit::Area,
+     above(0.0), kNone, nullptr, "", "", Range_Point::Bar,
+     Bars_By_Hand, Bar_Count, [](long k, long j) { return Value_As_Input(Range_Unit::Area, Sec(k).Bar_Area(j)); }},
+    {"Bar_Position", Range_Record::Section, "bars placed one by one", "position x, y", Range_Unit::Dimension,
+     kNone, kNone, nullptr, "inside the section", "Input Data Error 64", Range_Point::Bar, nullptr, nullptr, nullptr},
+    {"Strand_Codes", Range_Record::Section, "types 5 to 10", "strand grade, size code and pattern",
+     Range_Unit::None, kNone, kNone, nullptr, "as the table of strands", "Input Error 99", Range_Point::None,
+     nullptr, nullptr, nullptr},
+    {"Prestress_Force", Range_Record::Section, "types 5 to 10", "prestressing force", Range_Unit::Force,
+     at_least(0.0), kNone, nullptr, "", "", Range_Point::None,
+     Strand_Type, nullptr, [](long k, long) { return Sec(k).Prestress_Force; }},
+    {"Prestress_Loss", Range_Record::Section, "types 5 to 10", "loss", Range_Unit::None,
+     at_least(0.0), at_most(1.0), nullptr, "", "", Range_Point::None,
+     Strand_Type, nullptr, [](long k, long) { return Sec(k).Prestress_Loss_Fraction; }},
+    {"Strand_Cover", Range_Record::Section, "types 5 to 10, strands placed by the engine", "cover",
+     Range_Unit::Dimension, above(0.0), below(0.5), Width_As_Input, "below half the diameter or width",
+     "Runtime Errors 41 and 44 for strands on a circle", Range_Point::None,
+     Strands_Auto, nullptr, [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Strand_Cover); }},
+    {"Strand_Position", Range_Record::Section, "types 5 to 10, strands placed by hand", "position x, y",
+     Range_Unit::Dimension, kNone, kNone, nullptr, "inside the section", "Input Data Error 64",
+     Range_Point::Strand, nullptr, nullptr, nullptr},
+    {"Elastic_Shape", Range_Record::Section, "types 11, 12", "shape code", Range_Unit::None,
+     at_least(1.0), at_most(6.0), nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Elastic_Modulus", Range_Record::Section, "types 11, 12", "elastic modulus", Range_Unit::Stress,
+     above(0.0), kNone, nullptr, "", "type 12: Input Data Error 36 when the bending stiffness at the top is 0 or less",
+     Range_Point::None,
+     // A type-12 section whose bending stiffness at the top is not positive is refused by
+     // its own check when its curves are formed.
+     [](long k) { return Type(k) == 11 || (Type(k) == 12 && Sec(k).Elastic_Modulus * Sec(k).Shape_Inertia_Top > 0.0); },
+     nullptr, [](long k, long) { return Sec(k).Elastic_Modulus; }},
+    {"Plastic_Moment_Top", Range_Record::Section, "type 12", "plastic moment (at the top)", Range_Unit::Moment,
+     above(0.0), kNone, nullptr, "", "Input Data Error 36", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Plastic_Moment_Bottom", Range_Record::Section, "type 12, shapes 1, 2, 3, 6", "plastic moment at the bottom",
+     Range_Unit::Moment, above(0.0), kNone, nullptr, "", "", Range_Point::None,
+     [](long k) { return Type(k) == 12 && Tapered_Shape(k); }, nullptr,
+     [](long k, long) { return Sec(k).Plastic_Moment_Bottom; }},
+    {"Shape_Width_Top", Range_Record::Section, "types 11, 12", "width or diameter at the top (flange width of H shapes)",
+     Range_Unit::Dimension, above(0.0), kNone, nullptr, "", "Input Data Error 27 where the soil meets it",
+     Range_Point::None, Elastic_Type, nullptr,
+     [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Width_Top); }},
+    {"Shape_Width_Bottom", Range_Record::Section, "types 11, 12, shapes 1, 2, 3, 6", "width or diameter at the bottom",
+     Range_Unit::Dimension, above(0.0), kNone, nullptr, "", "Input Data Error 27 where the soil meets it",
+     Range_Point::None, [](long k) { return Elastic_Type(k) && Tapered_Shape(k); }, nullptr,
+     [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Width_Bottom); }},
+    {"Shape_Depth_Top", Range_Record::Section, "types 11, 12, shapes 1, 3, 4, 5",
+     "depth or wall thickness at the top (section depth of H shapes)", Range_Unit::Dimension,
+     above(0.0), kNone, nullptr, "", "", Range_Point::None,
+     [](long k) { return Elastic_Type(k) && (Shape(k) == 1 || Shape(k) == 3 || Shape(k) == 4 || Shape(k) == 5); },
+     nullptr, [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Depth_Top); }},
+    {"Shape_Depth_Bottom", Range_Record::Section, "types 11, 12, shapes 1, 3", "depth or wall thickness at the bottom",
+     Range_Unit::Dimension, above(0.0), kNone, nullptr, "", "", Range_Point::None,
+     [](long k) { return Elastic_Type(k) && (Shape(k) == 1 || Shape(k) == 3); }, nullptr,
+     [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Depth_Bottom); }},
+    {"Flange_Thickness", Range_Record::Section, "types 11, 12, shapes 4, 5", "flange thickness", Range_Unit::Dimension,
+     above(0.0), kNone, nullptr, "", "", Range_Point::None,
+     [](long k) { return Elastic_Type(k) && (Shape(k) == 4 || Shape(k) == 5); }, nullptr,
+     [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Flange_Thickness); }},
+    {"Web_Thickness", Range_Record::Section, "types 11, 12, shapes 4, 5", "web thickness", Range_Unit::Dimension,
+     above(0.0), kNone, nullptr, "", "", Range_Point::None,
+     [](long k) { return Elastic_Type(k) && (Shape(k) == 4 || Shape(k) == 5); }, nullptr,
+     [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Web_Thickness); }},
+    {"Shape_Area_Top", Range_Record::Section, "types 11, 12", "area (at the top)", Range_Unit::Area,
+     above(0.0), kNone, nullptr, "", "", Range_Point::None, Elastic_Type, nullptr,
+     [](long k, long) { return Value_As_Input(Range_Unit::Area, Sec(k).Shape_Area_Top); }},
+    {"Shape_Area_Bottom", Range_Record::Section, "types 11, 12, shapes 1, 2, 3, 6", "area at the bottom",
+     Range_Unit::Area, above(0.0), kNone, nullptr, "", "", Range_Point::None,
+     [](long k) { return Elastic_Type(k) && Tapered_Shape(k); }, nullptr,
+     [](long k, long) { return Value_As_Input(Range_Unit::Area, Sec(k).Shape_Area_Bottom); }},
+    {"Shape_Inertia_Top", Range_Record::Section, "types 11, 12", "moment of inertia (at the top)", Range_Unit::Inertia,
+     above(0.0), kNone, nullptr, "", "type 12: Input Data Error 36", Range_Point::None,
+     [](long k) { return Type(k) == 11; }, nullptr,
+     [](long k, long) { return Value_As_Input(Range_Unit::Inertia, Sec(k).Shape_Inertia_Top); }},
+    {"Shape_Inertia_Bottom", Range_Record::Section, "types 11, 12, shapes 1, 2, 3, 6", "moment of inertia at the bottom",
+     Range_Unit::Inertia, above(0.0), kNone, nullptr, "", "", Range_Point::None,
+     [](long k) { return Elastic_Type(k) && Tapered_Shape(k); }, nullptr,
+     [](long k, long) { return Value_As_Input(Range_Unit::Inertia, Sec(k).Shape_Inertia_Bottom); }},
+    {"Hole_Diameter", Range_Record::Section, "types 11, 12, shape 6", "diameter of the drilled hole",
+     Range_Unit::Dimension, above(0.0), kNone, nullptr, "", "Input Data Error 27", Range_Point::None,
+     nullptr, nullptr, nullptr},
+    {"Curve_Thrust", Range_Record::Section, "type 13", "axial thrust of a curve", Range_Unit::Force,
+     kNone, kNone, nullptr, "", "Input Data Error 35 when the curves do not fit the run's thrusts",
+     Range_Point::Curve, nullptr, nullptr, nullptr},
+    {"Curve_Moment", Range_Record::Section, "type 13", "moment of a curve point", Range_Unit::Moment,
+     at_least(0.0), kNone, nullptr, "", "", Range_Point::Curve_Point,
+     [](long k) { return Type(k) == 13; }, User_Curve_Points, User_Moment},
+    {"Curve_EI", Range_Record::Section, "type 13", "bending stiffness of a curve point", Range_Unit::Bending_Stiffness,
+     above(0.0), kNone, nullptr, "", "Input Data Error 34 at 0", Range_Point::Curve_Point,
+     [](long k) { return Type(k) == 13 && Sec(k).b_MC_Input_EI; }, User_Curve_Points,
+     [](long k, long p) {
+       long j = 0, i = 0;
+       User_Curve_Point(k, p, j, i);
+       return Sec(k).MC_Input_EI(i, j);
+     }},
+    {"Curve_Curvature", Range_Record::Section, "type -13", "curvature of a curve point", Range_Unit::Curvature,
+     at_least(0.0), kNone, nullptr, "", "Input Data Error 34 at 0 but at a first point of moment 0",
+     Range_Point::Curve_Point, [](long k) { return Type(k) == 13 && Sec(k).b_MC_Input_Curvature; },
+     User_Curve_Points,
+     [](long k, long p) {
+       long j = 0, i = 0;
+       User_Curve_Point(k, p, j, i);
+       return Sec(k).MC_Input_Curvature(i, j);
+     }},
+
+    // AXIAL THRUST LOADS -----------------------------------------------------------------
+    {"Listed_Thrust", Range_Record::Axial_Thrusts, "", "axial thrust", Range_Unit::Force,
+     kNone, kNone, nullptr, "", "compression positive", Range_Point::Point, nullptr, nullptr, nullptr},
+
+    // SOIL LAYERS ------------------------------------------------------------------------
+    {"Soil_Code", Range_Record::Layer, "", "soil code", Range_Unit::None,
+     at_least(1.0), at_most(18.0), nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Layer_Bottom", Range_Record::Layer, "every code", "bottom depth", Range_Unit::Depth,
+     at_least(1.0), kNone, [](long L) { return M.soil_layers.Layer_Top(L); }, "at least the top of the layer",
+     "the top of layer 1 is the ground surface (Input Data Error 61); each further layer begins at the bottom of the one above",
+     Range_Point::None, [](long) { return true; }, nullptr,
+     [](long L, long) { return M.soil_layers.Layer_Bottom(L); }},
+    {"Unit_Weight", Range_Record::Layer, "codes 1 to 5, 8 to 17", "effective unit weight", Range_Unit::Unit_Weight,
+     at_least(0.0), kNone, nullptr, "", "", Range_Point::Line,
+     [](long L) { return Code(L) >= 1 && Code(L) <= 17 && !Code_In(L, {6, 7}); }, Two_Lines,
+     [](long L, long j) { return Soil().Unit_Weight(Point(L, j)); }},
+    {"Unit_Weight_Sand", Range_Record::Layer, "codes 6, 7", "effective unit weight", Range_Unit::Unit_Weight,
+     above(0.0), kNone, nullptr, "", "", Range_Point::Line,
+     [](long L) { return Code_In(L, {6, 7}); }, Two_Lines,
+     [](long L, long j) { return Soil().Unit_Weight(Point(L, j)); }},
+    {"Clay_Strength", Range_Record::Layer, "codes 1 to 5, 15", "undrained shear strength (cohesion)", Range_Unit::Soil_Stress,
+     kNone, kNone, nullptr, "above 0 below the top of the layer",
+     "Input Data Errors 12, 71, 14, 13 and 48 when the curves are formed", Range_Point::Line, nullptr, nullptr, nullptr},
+    {"Epsilon_50", Range_Record::Layer, "codes 1 to 5, 9, 15", "e50", Range_Unit::None,
+     kNone, kNone, nullptr, "", "0 or less: a value by the shear strength (code 9: by the blow count)",
+     Range_Point::Line, nullptr, nullptr, nullptr},
+    {"J_Factor", Range_Record::Layer, "code 2", "J", Range_Unit::None,
+     at_least(0.0), kNone, nullptr, "", "", Range_Point::Line,
+     [](long L) { return Code(L) == 2; }, Two_Lines, [](long L, long j) { return Soil().J_Factor(Point(L, j)); }},
+    {"Stiff_Clay_Water_k", Range_Record::Layer, "code 3", "k", Range_Unit::Subgrade,
+     kNone, kNone, nullptr, "",
+     "top 0 or less: a value by the shear strength and the loading; bottom 0 or less: the top's",
+     Range_Point::Line, nullptr, nullptr, nullptr},
+    {"Stiff_Clay_k_Top", Range_Record::Layer, "code 5", "k of the top line", Range_Unit::Subgrade,
+     at_least(0.0), kNone, nullptr, "", "0: a value by the shear strength and the loading", Range_Point::None,
+     [](long L) { return Code(L) == 5; }, nullptr, [](long L, long) { return M.soil_layers.Layer_k_Top(L); }},
+    {"Stiff_Clay_k_Bottom", Range_Record::Layer, "code 5", "k of the bottom line", Range_Unit::Subgrade,
+     kNone, kNone, nullptr, "", "0 or less: the top's", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Friction_Angle", Range_Record::Layer, "codes 6, 7", "friction angle", Range_Unit::Degree,
+     at_least(0.0), below(90.0), nullptr, "",
+     "Input Data Errors 8 (code 6) and 1 (code 7) at 0; warnings 302 and 303 outside 20 to 48",
+     Range_Point::Line, [](long L) { return Code_In(L, {6, 7}); }, Two_Lines,
+     [](long L, long j) { return Soil().Friction_Angle(Point(L, j)); }},
+    {"Sand_k_Top", Range_Record::Layer, "codes 6, 7, 15", "k of the top line", Range_Unit::Subgrade,
+     kNone, kNone, nullptr, "", "0 or less: a value by the soil (the bottom's is then not used)",
+     Range_Point::None, nullptr, nullptr, nullptr},
+    {"Sand_k_Bottom", Range_Record::Layer, "codes 6, 7, 15, with a top k above 0", "k of the bottom line", Range_Unit::Subgrade,
+     at_least(0.0), kNone, nullptr, "", "code 15: 0 is the top's", Range_Point::None,
+     [](long L) { return Code_In(L, {6, 7, 15}) && M.soil_layers.Layer_k_Top(L) > 0.0; }, nullptr,
+     [](long L, long) { return M.soil_layers.Layer_k_Bottom(L); }},
+    {"SPT_Blowcount", Range_Record::Layer, "codes 9, 12", "SPT blow count", Range_Unit::Blow_Count,
+     at_least(0.0), kNone, nullptr, "", "", Range_Point::Line,
+     [](long L) { return Code_In(L, {9, 12}); }, Two_Lines,
+     [](long L, long j) { return Soil().SPT_Blowcount(Point(L, j)); }},
+    {"Residual_Strength", Range_Record::Layer, "code 9", "residual strength", Range_Unit::Soil_Stress,
+     kNone, kNone, nullptr, "", "0 or less at both lines: from the blow count", Range_Point::Line,
+     nullptr, nullptr, nullptr},
+    {"Rock_Strength", Range_Record::Layer, "codes 10, 11, 13", "uniaxial compressive strength", Range_Unit::Stress,
+     kNone, kNone, nullptr, "above 0",
+     "Input Data Errors 16 and 62 (code 10), 42 (code 11), 41 (code 13) when the curves are formed",
+     Range_Point::Line, nullptr, nullptr, nullptr},
+    {"Weak_Rock_Modulus", Range_Record::Layer, "code 10", "initial modulus of rock", Range_Unit::Stress,
+     above(0.0), kNone, nullptr, "", "", Range_Point::Line,
+     [](long L) { return Code(L) == 10; }, Two_Lines, Layer_k},
+    {"RQD", Range_Record::Layer, "code 10", "RQD", Range_Unit::Percent,
+     kNone, kNone, nullptr, "0 to 100", "Input Data Error 49 when the curves are formed", Range_Point::Line,
+     nullptr, nullptr, nullptr},
+    {"k_rm", Range_Record::Layer, "code 10", "k_rm", Range_Unit::None,
+     kNone, kNone, nullptr, "above 0 and at most 0.01",
+     "Input Data Error 63 when the curves are formed; warnings 316 and 317 outside 0.00005 to 0.0005",
+     Range_Point::Line, nullptr, nullptr, nullptr},
+    {"Field_Test_Type", Range_Record::Layer, "code 12", "field test type", Range_Unit::None,
+     at_least(1.0), at_most(4.0), nullptr, "", "Input Error 99", Range_Point::Line, nullptr, nullptr, nullptr},
+    {"Cone_Tip_Resistance", Range_Record::Layer, "code 12", "cone tip resistance", Range_Unit::Stress,
+     at_least(0.0), kNone, nullptr, "", "", Range_Point::Line,
+     [](long L) { return Code(L) == 12; }, Two_Lines,
+     [](long L, long j) { return Soil().Cone_Tip_Resistance(Point(L, j)); }},
+    {"Dilatometer_Modulus", Range_Record::Layer, "code 12", "dilatometer modulus", Range_Unit::Stress,
+     at_least(0.0), kNone, nullptr, "", "", Range_Point::Line,
+     [](long L) { return Code(L) == 12; }, Two_Lines,
+     [](long L, long j) { return Soil().Dilatometer_Modulus(Point(L, j)); }},
+    {"Pressuremeter_Modulus", Range_Record::Layer, "code 12", "pressuremeter modulus", Range_Unit::Stress,
+     at_least(0.0), kNone, nullptr, "", "", Range_Point::Line,
+     [](long L) { return Code(L) == 12; }, Two_Lines,
+     [](long L, long j) { return Soil().Pressuremeter_Modulus(Point(L, j)); }},
+    {"Rock_Type", Range_Record::Layer, "code 13", "rock type of the top line", Range_Unit::None,
+     at_least(1.0), at_most(71.0), nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Poisson_Ratio", Range_Record::Layer, "code 13", "Poisson's ratio", Range_Unit::None,
+     kNone, kNone, nullptr, "above 0 and below 0.5", "Input Data Errors 85 and 86 when the curves are formed",
+     Range_Point::Line, nullptr, nullptr, nullptr},
+    {"GSI", Range_Record::Layer, "code 13", "GSI of the top line", Range_Unit::None,
+     at_least(0.0), at_most(100.0), nullptr, "", "the bottom line takes the top's", Range_Point::None,
+     [](long L) { return Code(L) == 13; }, nullptr, [](long L, long) { return Soil().GSI(Point(L, 1)); }},
+    {"Intact_Rock_Modulus", Range_Record::Layer, "code 13", "intact rock modulus", Range_Unit::Stress,
+     kNone, kNone, nullptr, "",
+     "0 or less with a rock mass modulus of 0: Input Data Error 82; warning 331", Range_Point::Line,
+     nullptr, nullptr, nullptr},
+    {"Rock_Mass_Modulus", Range_Record::Layer, "code 13", "rock mass modulus", Range_Unit::Stress,
+     kNone, kNone, nullptr, "",
+     "0: from the intact modulus and GSI; below 0: Input Data Error 89; warning 330", Range_Point::Line,
+     nullptr, nullptr, nullptr},
+    {"Loess_Cone_Tip_Resistance", Range_Record::Layer, "code 14", "cone tip resistance", Range_Unit::Stress,
+     above(0.0), kNone, nullptr, "", "", Range_Point::Line,
+     [](long L) { return Code(L) == 14; }, Two_Lines,
+     [](long L, long j) { return Soil().Cone_Tip_Resistance(Point(L, j)); }},
+    {"Cemented_Silt_Friction_Angle", Range_Record::Layer, "code 15", "friction angle", Range_Unit::Degree,
+     kNone, below(90.0), nullptr, "", "0 or less: Input Data Error 10 when the curves are formed", Range_Point::Line,
+     [](long L) { return Code(L) == 15; }, Two_Lines,
+     [](long L, long j) { return Soil().Friction_Angle(Point(L, j)); }},
+    {"Subgrade_Modulus", Range_Record::Layer, "code 16", "subgrade modulus k", Range_Unit::Subgrade,
+     at_least(0.0), kNone, nullptr, "", "", Range_Point::Line,
+     [](long L) { return Code(L) == 16; }, Two_Lines,
+     [](long L, long j) { return Soil().Elastic_Subgrade_Modulus(Point(L, j)); }},
+    {"Subgrade_Modulus_Layer", Range_Record::Layer, "code 16", "subgrade modulus k at the top and the bottom",
+     Range_Unit::Subgrade, above(0.0), kNone, [](long) { return 1.0; }, "above 0 at one line at least",
+     "a layer with k of 0 at both lines gives the pile no support", Range_Point::None,
+     [](long L) { return Code(L) == 16; }, nullptr,
+     [](long L, long) {
+       return std::fmax(Soil().Elastic_Subgrade_Modulus(Point(L, 1)), Soil().Elastic_Subgrade_Modulus(Point(L, 2)));
+     }},
+    {"PY_Curve_y", Range_Record::Layer, "code 17", "deflection y of a curve", Range_Unit::Deflection,
+     at_least(0.0), kNone, nullptr, "", "Input Data Error 77: the second y must not be 0", Range_Point::PY_Pair,
+     [](long L) { return Code(L) == 17; }, PY_Pairs, [](long L, long p) { return PY_Value(L, p, true); }},
+    {"PY_Curve_p", Range_Record::Layer, "code 17", "resistance p of a curve", Range_Unit::Line_Load,
+     at_least(0.0), kNone, nullptr, "", "", Range_Point::PY_Pair,
+     [](long L) { return Code(L) == 17; }, PY_Pairs, [](long L, long p) { return PY_Value(L, p, false); }},
+
+    // TIP SHEAR --------------------------------------------------------------------------
+    {"Tip_Displacement", Range_Record::Tip_Shear, "UseTipShear YES", "tip displacement", Range_Unit::Deflection,
+     at_least(0.0), kNone, nullptr, "", "the first 0 and increasing: Input Data Error 50", Range_Point::Point,
+     nullptr, nullptr, nullptr},
+    {"Tip_Shear_Force", Range_Record::Tip_Shear, "UseTipShear YES", "tip shear force", Range_Unit::Force,
+     at_least(0.0), kNone, nullptr, "", "", Range_Point::Point,
+     [](long) { return true; }, [](long) -> long { return M.tip_shear.i_Tip_Points; },
+     [](long, long j) { return M.tip_shear.Tip_Shear(j); }},
+
+    // PILE BATTER AND SLOPE --------------------------------------------------------------
+    {"Ground_Slope", Range_Record::Slope_And_Batter, "", "ground slope angle", Range_Unit::Degree,
+     above(-90.0), below(90.0), nullptr, "", "Input Data Errors 38, 9, 2 and 11 for the criteria it exceeds",
+     Range_Point::None, [](long) { return true; }, nullptr,
+     [](long, long) { return M.geometry.Ground_Slope_Angle * 180.0 / Pi; }},
+    {"Pile_Batter", Range_Record::Slope_And_Batter, "", "pile batter angle", Range_Unit::Degree,
+     above(-90.0), below(90.0), nullptr, "", "", Range_Point::None, [](long) { return true; }, nullptr,
+     [](long, long) { return M.geometry.Pile_Batter_Angle * 180.0 / Pi; }},
+
+    // GROUPEFF ---------------------------------------------------------------------------
+    {"Modifier_Depth", Range_Record::Group_Row, "UsePYModifiers YES", "depth", Range_Unit::Depth,
+     kNone, kNone, nullptr, "", "the first not below the ground surface: Input Data Error 21", Range_Point::Point,
+     nullptr, nullptr, nullptr},
+    {"P_Multiplier", Range_Record::Group_Row, "UsePYModifiers YES", "p-multiplier", Range_Unit::None,
+     at_least(0.0), kNone, nullptr, "", "", Range_Point::Point,
+     [](long) { return true; },
+     [](long) -> long { return M.group_action.i_Number_of_Modifiers; },
+     [](long, long j) { return M.group_action.P_Multiplier(j); }},
+    {"Y_Multiplier", Range_Record::Group_Row, "UsePYModifiers YES", "y-multiplier", Range_Unit::None,
+     above(0.0), kNone, nullptr, "", "", Range_Point::Point,
+     [](long) { return true; },
+     [](long) -> long { return M.group_action.i_Number_of_Modifiers; },
+     [](long, long j) { return M.group_action.Y_Multiplier(j); }},
+
+    // LOADING ----------------------------------------------------------------------------
+    {"Load_Type", Range_Record::Load_Case, "", "load type", Range_Unit::None,
+     at_least(1.0), at_most(5.0), nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Load_Condition_1", Range_Record::Load_Case, "", "shear or deflection (CONDITION-1)", Range_Unit::None,
+     kNone, kNone, nullptr, "", "", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Rotational_Stiffness", Range_Record::Load_Case, "load type 3", "rotational stiffness (CONDITION-2)",
+     Range_Unit::Rotational_Stiffness, at_least(0.0), kNone, nullptr, "", "", Range_Point::None,
+     [](long i) { return M.load_cases.i_Load_Type(i) == 3; }, nullptr,
+     [](long i, long) { return M.load_cases.Load_Condition_2(i); }},
+    {"Axial_Thrust", Range_Record::Load_Case, "", "axial thrust", Range_Unit::Force,
+     kNone, kNone, nullptr, "", "compression positive", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Distributed_Depth", Range_Record::Distributed_Point, "UseDistributedLoading ONE or ALL", "depth",
+     Range_Unit::Load_Depth, at_least(0.0), kNone, nullptr, "", "", Range_Point::Point,
+     [](long) { return true; },
+     [](long r) -> long {
+       return M.distributed_loads.i_Distributed_Points(Profile_Of(r, M.options.UseDistributedLoading_ONE));
+     },
+     [](long r, long j) {
+       return Value_As_Input(Range_Unit::Load_Depth, M.distributed_loads.Dist_Load_Depth(
+                                                         j, Profile_Of(r, M.options.UseDistributedLoading_ONE)));
+     }},
+    {"Distributed_Load", Range_Record::Distributed_Point, "UseDistributedLoading ONE or ALL", "load",
+     Range_Unit::Line_Load, kNone, kNone, nullptr, "", "", Range_Point::Point, nullptr, nullptr, nullptr},
+    {"Movement_Depth", Range_Record::Movement_Point, "UseSoilMovement ONE or ALL", "depth", Range_Unit::Depth,
+     at_least(0.0), kNone, nullptr, "", "", Range_Point::Point, [](long) { return true; },
+     [](long r) -> long { return M.soil_movements.i_Movement_Points(Profile_Of(r, M.options.UseSoilMovement_ONE)); },
+     [](long r, long j) { return M.soil_movements.Movement_Depth(j, Profile_Of(r, M.options.UseSoilMovement_ONE)); }},
+    {"Soil_Movement", Range_Record::Movement_Point, "UseSoilMovement ONE or ALL", "soil movement",
+     Range_Unit::Movement, kNone, kNone, nullptr, "", "", Range_Point::Point, nullptr, nullptr, nullptr},
+
+    // LRFD LOADS and LRFD FACTORS AND CASES ---------------------------------------------
+    {"LRFD_Load_Type", Range_Record::LRFD_Load, "", "load type", Range_Unit::None,
+     at_least(1.0), at_most(13.0), nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
+    {"LRFD_Loads", Range_Record::LRFD_Load, "", "shear, moment and axial load", Range_Unit::None,
+     kNone, kNone, nullptr, "", "", Range_Point::None, nullptr, nullptr, nullptr},
+    {"LRFD_Distributed_Depth", Range_Record::LRFD_Load, "", "depth of a distributed-load point", Range_Unit::Depth,
+     at_least(0.0), kNone, nullptr, "", "", Range_Point::Point, [](long) { return true; },
+     [](long i) -> long { return M.lrfd_loads.i_LRFD_Dist_Points(i); },
+     [](long i, long j) { return M.lrfd_loads.LRFD_Dist_Depth(j, i); }},
+    {"LRFD_Distributed_Load", Range_Record::LRFD_Load, "", "distributed load", Range_Unit::Line_Load,
+     kNone, kNone, nullptr, "", "", Range_Point::Point, nullptr, nullptr, nullptr},
+    {"Load_Factor", Range_Record::Combination, "", "load factor", Range_Unit::None,
+     at_least(0.0), kNone, nullptr, "", "all 0: Input Data Error 72", Range_Point::Point,
+     [](long) { return true; }, [](long) -> long { return LRFD_Load_Types; },
+     [](long i, long t) { return M.lrfd_combinations.Load_Factor(t, i); }},
+    {"Phi_Moment", Range_Record::Combination, "", "resistance factor for moment", Range_Unit::None,
+     kNone, at_most(1.0), nullptr, "", "0 or less: 0.75", Range_Point::None, [](long) { return true; },
+     nullptr, [](long i, long) { return M.lrfd_combinations.Phi_Moment(i); }},
+    {"Phi_Shear", Range_Record::Combination, "", "resistance factor for shear", Range_Unit::None,
+     kNone, at_most(1.0), nullptr, "", "0 or less: 0.75", Range_Point::None, [](long) { return true; },
+     nullptr, [](long i, long) { return M.lrfd_combinations.Phi_Shear(i); }},
+
+    // DEPTHS OF PRINTED P-Y CURVES -------------------------------------------------------
+    {"PY_Output_Depth", Range_Record::PY_Depths, "PrintPYCurves YES", "depth", Range_Unit::Depth,
+     kNone, kNone, nullptr, "from the ground surface to the pile tip", "Input Data Errors 29 and 30",
+     Range_Point::Point, nullptr, nullptr, nullptr},
+
+    // Analyses after the load cases ------------------------------------------------------
+    {"Stiffness_Method", Range_Record::Stiffness, "ComputeKmatrix YES", "method and distribution", Range_Unit::None,
+     kNone, kNone, nullptr, "", "Input Data Error 45", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Stiffness_Points", Range_Record::Stiffness, "ComputeKmatrix YES", "number of points", Range_Unit::None,
+     at_least(1.0), at_most(101.0), nullptr, "", "Input Error 99 above 101", Range_Point::None,
+     [](long) { return true; }, nullptr,
+     [](long, long) { return static_cast<double>(M.analysis_control.i_Stiffness_Points); }},
+    {"Stiffness_Max_Deflection", Range_Record::Stiffness, "ComputeKmatrix YES, method 2", "largest deflection",
+     Range_Unit::Deflection, above(0.0), kNone, nullptr, "", "", Range_Point::None,
+     [](long) { return M.analysis_control.Stiffness_Method == 2; },
+     nullptr, [](long, long) { return M.analysis_control.Stiffness_Max_Deflection; }},
+    {"Stiffness_Max_Rotation", Range_Record::Stiffness, "ComputeKmatrix YES, method 2", "largest rotation",
+     Range_Unit::Radian, above(0.0), kNone, nullptr, "", "", Range_Point::None,
+     [](long) { return M.analysis_control.Stiffness_Method == 2; },
+     nullptr, [](long, long) { return M.analysis_control.Stiffness_Max_Rotation; }},
+    {"Pushover_Codes", Range_Record::Pushover, "ComputePushover YES", "fixity and method", Range_Unit::None,
+     kNone, kNone, nullptr, "", "Input Data Error 46", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Pushover_Steps", Range_Record::Pushover, "ComputePushover YES", "number of steps", Range_Unit::None,
+     at_least(1.0), at_most(101.0), nullptr, "", "Input Error 99 above 101", Range_Point::None,
+     [](long) { return true; }, nullptr,
+     [](long, long) { return static_cast<double>(M.analysis_control.i_Pushover_Steps); }},
+    {"Pushover_Min_Deflection", Range_Record::Pushover, "ComputePushover YES, methods 0, 1", "smallest deflection",
+     Range_Unit::Deflection, at_least(0.0), kNone, nullptr, "", "", Range_Point::None,
+     [](long) { return M.analysis_control.Pushover_Method <= 1; },
+     nullptr, [](long, long) { return M.analysis_control.Pushover_Min_Deflection; }},
+    {"Pushover_Max_Deflection", Range_Record::Pushover, "ComputePushover YES, methods 0, 1", "largest deflection",
+     Range_Unit::Deflection, above(1.0), kNone, [](long) { return M.analysis_control.Pushover_Min_Deflection; },
+     "above the smallest deflection", "", Range_Point::None,
+     [](long) { return M.analysis_control.Pushover_Method <= 1; },
+     nullptr, [](long, long) { return M.analysis_control.Pushover_Max_Deflection; }},
+    {"Pushover_Axial_Load", Range_Record::Pushover, "ComputePushover YES", "axial thrust", Range_Unit::Force,
+     kNone, kNone, nullptr, "", "", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Buckling_Codes", Range_Record::Buckling, "ComputePileBuckling YES", "head condition and number of axial loads",
+     Range_Unit::None, kNone, kNone, nullptr, "", "Input Data Error 47", Range_Point::None, nullptr, nullptr, nullptr},
+    {"Buckling_Rot_Stiffness", Range_Record::Buckling, "ComputePileBuckling YES, head condition 2",
+     "rotational stiffness", Range_Unit::Rotational_Stiffness, at_least(0.0), kNone, nullptr, "", "",
+     Range_Point::None,
+     [](long) { return M.analysis_control.Buckling_Head_Condition == 2; },
+     nullptr, [](long, long) { return M.analysis_control.Buckling_Rot_Stiffness; }},
+    {"Buckling_Max_Load", Range_Record::Buckling, "ComputePileBuckling YES", "largest axial load", Range_Unit::Force,
+     above(0.0), kNone, nullptr, "", "", Range_Point::None,
+     [](long) { return true; }, nullptr,
+     [](long, long) { return M.analysis_control.Buckling_Max_Load; }},
+};
+// clang-format on
+
+}  // namespace
+
+std::string_view Range_Record_Section(Range_Record r) {
+  switch (r) {
+    case Range_Record::Options:
+      return "OPTIONS";
+    case Range_Record::Section:
+      return "SECTIONS";
+    case Range_Record::Axial_Thrusts:
+      return "AXIAL THRUST LOADS";
+    case Range_Record::Layer:
+      return "SOIL LAYERS";
+    case Range_Record::Tip_Shear:
+      return "TIP SHEAR";
+    case Range_Record::Slope_And_Batter:
+      return "PILE BATTER AND SLOPE";
+    case Range_Record::Group_Row:
+      return "GROUPEFF";
+    case Range_Record::Load_Case:
+    case Range_Record::Distributed_Point:
+      return "LOADING";
+    case Range_Record::Movement_Point:
+      return "SOIL MOVEMENTS";
+    case Range_Record::LRFD_Load:
+      return "LRFD LOADS";
+    case Range_Record::Combination:
+      return "LRFD FACTORS AND CASES";
+    case Range_Record::PY_Depths:
+      return "DEPTHS OF PRINTED P-Y CURVES";
+    case Range_Record::Stiffness:
+      return "FOUNDATION STIFFNESS";
+    case Range_Record::Pushover:
+      return "PILE PUSHOVER ANALYSIS DATA";
+    case Range_Record::Buckling:
+      return "PILE BUCKLING ANALYSIS DATA";
+  }
+  return "";
+}
+
+const Value_Range* Value_Range_Rows() { return kRows; }
+long Value_Range_Count() { return static_cast<long>(sizeof kRows / sizeof kRows[0]); }
+
+long Range_Record_Count(Range_Record r) {
+  // A record kind that the run does not use has no record to check.
+  const bool pile = Pile_Analysis();
+  const Analysis_Options& o = M.options;
+  switch (r) {
+    case Range_Record::Options:
+      return 1;
+    case Range_Record::Section:
+      return Count_Within(M.sections.i_Number_of_Sections, Max_Sections);
+    case Range_Record::Layer:
+      return pile ? Count_Within(M.soil_layers.i_Number_of_Layers, Max_Layers) : 0;
+    case Range_Record::Tip_Shear:
+      return pile && o.UseTipShear ? 1 : 0;
+    case Range_Record::Slope_And_Batter:
+      return pile ? 1 : 0;
+    case Range_Record::Group_Row:
+      return pile && o.UsePYModifiers ? 1 : 0;
+    case Range_Record::Load_Case:
+      return Conventional_Loads()
+                 ? Count_Within(M.load_cases.i_Number_of_Load_Cases, Max_Load_Cases)
+                 : 0;
+    case Range_Record::Distributed_Point:
+      if (!Conventional_Loads()) return 0;
+      if (o.UseDistributedLoading_ONE) return 1;
+      return o.UseDistributedLoading_ALL ? Range_Record_Count(Range_Record::Load_Case) : 0;
+    case Range_Record::Movement_Point:
+      if (!pile) return 0;
+      if (o.UseSoilMovement_ONE) return 1;
+      return o.UseSoilMovement_ALL
+                 ? Count_Within(M.load_cases.i_Number_of_Load_Cases, Max_Load_Cases)
+                 : 0;
+    case Range_Record::Axial_Thrusts:
+      return 0;
+    case Range_Record::LRFD_Load:
+      return LRFD_Loads() ? Count_Within(M.lrfd_loads.i_Number_of_LRFD_Loads, Max_LRFD_Loads) : 0;
+    case Range_Record::Combination:
+      return LRFD_Loads()
+                 ? Count_Within(M.lrfd_combinations.i_Number_of_Combinations, Max_Combinations)
+                 : 0;
+    case Range_Record::PY_Depths:
+      return 0;
+    case Range_Record::Stiffness:
+      return pile && o.ComputeKmatrix ? 1 : 0;
+    case Range_Record::Pushover:
+      return pile && o.ComputePushover ? 1 : 0;
+    case Range_Record::Buckling:
+      return pile && o.ComputePileBuckling ? 1 : 0;
+  }
+  return 0;
+}
+
+std::string_view Range_Unit_Text(Range_Unit unit, std::int32_t units) {
+  struct Texts {
+    std::string_view us, si;
+  };
+  static constexpr Texts kTexts[] = {
+      {"", ""},                     // None
+      {"ft", "m"},                  // Section_Length
+      {"in", "mm"},                 // Dimension
+      {"in^2", "mm^2"},             // Area
+      {"in^4", "mm^4"},             // Inertia
+      {"psi", "kPa"},               // Stress
+      {"lb", "kN"},                 // Force
+      {"in-lb", "kN-m"},            // Moment
+      {"lb-in^2", "kN-m^2"},        // Bending_Stiffness
+      {"rad/in", "rad/m"},          // Curvature
+      {"pcf", "kN/m^3"},            // Unit_Weight
+      {"psf", "kPa"},               // Soil_Stress
+      {"pci", "kN/m^3"},            // Subgrade
+      {"blows/ft", "blows/0.3 m"},  // Blow_Count
+      {"degrees", "degrees"},       // Degree
+      {"%", "%"},                   // Percent
+      {"in", "m"},                  // Deflection
+      {"rad", "rad"},               // Radian
+      {"in-lb/rad", "kN-m/rad"},    // Rotational_Stiffness
+      {"lb/in", "kN/m"},            // Line_Load
+      {"ft", "m"},                  // Depth
+      {"ft", "m"},                  // Load_Depth
+      {"in", "mm"},                 // Movement
+  };
+  const Texts& t = kTexts[static_cast<int>(unit)];
+  return units == SI ? t.si : t.us;
+}
+
+double Value_As_Input(Range_Unit unit, double stored) {
+  const bool si = SI_Run();
+  switch (unit) {
+    case Range_Unit::Dimension:
+    case Range_Unit::Movement:
+      return si ? stored * 1000.0 : stored;
+    case Range_Unit::Area:
+      return si ? stored * 1.0e6 : stored;
+    case Range_Unit::Inertia:
+      return si ? stored * 1.0e12 : stored;
+    case Range_Unit::Load_Depth:
+      return si ? stored : stored / 12.0;
+    default:
+      return stored;
+  }
+}
+
+namespace {
+
+// A bound as the range text says it: the fewest decimals that show it exactly (up to six).
+void Append_Bound_Number(Fmt_Text& t, double v) {
+  int d = 0;
+  while (d < 6 && std::fabs(v * std::pow(10.0, d) - std::round(v * std::pow(10.0, d))) > 1e-9) ++d;
+  if (d == 0)
+    fmt_I(t, static_cast<std::int64_t>(std::round(v)), 0);  // a whole bound reads "90", not "90."
+  else
+    fmt_F(t, v, 0, d);
+}
+
+void Append(Fmt_Text& t, std::string_view s) {
+  for (char c : s)
+    if (t.n < Fmt_Text::kCap) t.c[t.n++] = c;
+}
+
+void Append_Bound(Fmt_Text& t, const Range_Bound& b, bool pair_start) {
+  switch (b.kind) {
+    case B::Above:
+      Append(t, "above ");
+      Append_Bound_Number(t, b.v);
+      break;
+    case B::At_Least:
+      Append_Bound_Number(t, b.v);
+      Append(t, " or more");
+      break;
+    case B::Below:
+      Append(t, "below ");
+      Append_Bound_Number(t, b.v);
+      break;
+    case B::At_Most:
+      if (!pair_start) Append(t, "at most ");
+      Append_Bound_Number(t, b.v);
+      if (pair_start) Append(t, " or less");
+      break;
+    case B::None:
+      break;
+  }
+}
+
+double Bound_Value(const Value_Range& row, const Range_Bound& b, long rec) {
+  return row.bound_scale != nullptr ? b.v * row.bound_scale(rec) : b.v;
+}
+
+}  // namespace
+
+Fmt_Text Range_Text(const Value_Range& row) {
+  Fmt_Text t;
+  const bool lo = row.lo.kind != B::None, hi = row.hi.kind != B::None;
+  // The bound that a factor of the record scales is said by the row's own text.
+  const bool scaled_lo = row.bound_scale != nullptr && lo && !hi;
+  const bool scaled_hi = row.bound_scale != nullptr && hi;
+  if (!lo && !hi) {
+    Append(t, row.bound_text.empty() ? std::string_view("any") : row.bound_text);
+    return t;
+  }
+  if (scaled_lo) {
+    Append(t, row.bound_text);
+    return t;
+  }
+  if (lo && hi && !scaled_hi && row.lo.kind == B::At_Least && row.hi.kind == B::At_Most) {
+    Append(t, "from ");
+    Append_Bound_Number(t, row.lo.v);
+    Append(t, " to ");
+    Append_Bound_Number(t, row.hi.v);
+    return t;
+  }
+  if (lo) Append_Bound(t, row.lo, !hi);
+  if (lo && hi) Append(t, " and ");
+  if (scaled_hi) {
+    Append(t, row.bound_text);
+  } else if (hi) {
+    Append_Bound(t, row.hi, !lo);
+  }
+  if (!scaled_hi && !row.bound_text.empty()) {
+    Append(t, " and ");
+    Append(t, row.bound_text);
+  }
+  return t;
+}
+
+bool Value_In_Range(const Value_Range& row, long rec, double v) {
+  if (!(v == v)) return false;
+  const double lo = Bound_Value(row, row.lo, rec), hi = Bound_Value(row, row.hi, rec);
+  switch (row.lo.kind) {
+    case B::Above:
+      if (!(v > lo)) return false;
+      break;
+    case B::At_Least:
+      if (!(v >= lo)) return false;
+      break;
+    default:
+      break;
+  }
+  switch (row.hi.kind) {
+    case B::Below:
+      if (!(v < hi)) return false;
+      break;
+    case B::At_Most:
+      if (!(v <= hi)) return false;
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+namespace {
+
+// The record as the message names it: "Section 2 (type 1)", "Layer 3 (API Sand)".
+void Append_Record(Fmt_Text& t, Range_Record r, long rec) {
+  switch (r) {
+    case Range_Record::Section: {
+      const Pile_Section& S = Sec(rec);
+      std::int32_t type = S.i_Section_Type;
+      if (type == 3 && !S.b_FillCoreWithConcrete) type = -3;
+      if (type == 13 && S.b_MC_Input_Curvature) type = -13;
+      t = format("(A,I0,A,I0,A)", {"Section ", rec, " (type ", type, ")"});
+      return;
+    }
+    case Range_Record::Layer:
+      t = format("(A,I0,A,A,A)", {"Layer ", rec, " (", Soil_Type_Name_Text(Code(rec)), ")"});
+      return;
+    case Range_Record::Load_Case:
+      t = format("(A,I0)", {"Load case ", rec});
+      return;
+    case Range_Record::Distributed_Point:
+      t = M.options.UseDistributedLoading_ONE
+              ? format("(A)", {"Distributed load of all load cases"})
+              : format("(A,I0)", {"Distributed load of load case ", rec});
+      return;
+    case Range_Record::Movement_Point:
+      t = M.options.UseSoilMovement_ONE ? format("(A)", {"Soil movement of all load cases"})
+                                        : format("(A,I0)", {"Soil movement of load case ", rec});
+      return;
+    case Range_Record::LRFD_Load:
+      t = format("(A,I0)", {"LRFD load ", rec});
+      return;
+    case Range_Record::Combination:
+      t = format("(A,I0)", {"LRFD combination ", rec});
+      return;
+    default:  // a record of its own: the section names it
+      Append(t, Range_Record_Section(r));
+      return;
+  }
+}
+
+void Append_Point(Fmt_Text& t, const Value_Range& row, long rec, long j) {
+  Fmt_Text p;
+  switch (row.point) {
+    case Range_Point::None:
+      return;
+    case Range_Point::Line:
+      p = format("(A)", {j == 1 ? ", top line" : ", bottom line"});
+      break;
+    case Range_Point::Bar:
+      p = format("(A,I0)", {", bar ", j});
+      break;
+    case Range_Point::Strand:
+      p = format("(A,I0)", {", strand ", j});
+      break;
+    case Range_Point::Concrete_Point:
+      p = format("(A,I0,A)", {", point ", j, " of the concrete's stress-strain curve"});
+      break;
+    case Range_Point::Curve:
+      p = format("(A,I0)", {", curve ", j});
+      break;
+    case Range_Point::Curve_Point: {
+      long curve = 0, i = 0;
+      User_Curve_Point(rec, j, curve, i);
+      p = format("(A,I0,A,I0)", {", curve ", curve, ", point ", i});
+      break;
+    }
+    case Range_Point::PY_Pair: {
+      const long top = M.user_py.i_UserPY_Points(Point(rec, 1));
+      p = format("(A,I0)", {j <= top ? ", top curve, pair " : ", bottom curve, pair ",
+                            j <= top ? j : j - top});
+      break;
+    }
+    case Range_Point::Point:
+      p = format("(A,I0)", {row.record == Range_Record::Combination ? ", factor " : ", point ", j});
+      break;
+  }
+  Append(t, p.view());
+}
+
+// The value as input: three decimals, or four significant digits where that shows nothing.
+void Append_Value(Fmt_Text& t, double v) {
+  if (v == 0.0 || std::fabs(v) >= 0.1 || !(v == v))
+    fmt_F(t, v, 0, 3);
+  else
+    fmt_ES(t, v, 0, 3);
+}
+
+void Report_Out_Of_Range(const Value_Range& row, long rec, long j, double v) {
+  Fmt_Text line;
+  Append_Record(line, row.record, rec);
+  Append_Point(line, row, rec, j);
+  Append(line, ": ");
+  Append(line, row.value);
+  Append(line, " ");
+  Append_Value(line, v);
+  const std::string_view unit = Range_Unit_Text(row.unit, M.options.IUNITS);
+  if (!unit.empty()) {
+    Append(line, " ");
+    Append(line, unit);
+  }
+  Append(line, "; give a value ");
+  const Fmt_Text range = Range_Text(row);
+  const std::string_view r = range.view();
+  if (!r.empty() && (r[0] == '-' || (r[0] >= '0' && r[0] <= '9') || r.starts_with("at ")))
+    Append(line, "of ");
+  Append(line, r);
+  Append(line, ".");
+  Write_Message_Block({"", "", msg::Value_Out_Of_Range.heading, "", line.view(), ""});
+  Record_Error(msg::Value_Out_Of_Range);
+}
+
+}  // namespace
+
+bool Check_Input_Ranges() {
+  const long n = Value_Range_Count();
+  // Records in the order of their kind; within a record the rows in table order, and a run
+  // of rows over the same points (the fields of one bar line) point by point.
+  for (int r = 0; r <= static_cast<int>(Range_Record::Buckling);
+       ++r) {  // Buckling is the last kind
+    const Range_Record record = static_cast<Range_Record>(r);
+    const long records = Range_Record_Count(record);
+    for (long rec = 1; rec <= records; ++rec) {
+      long a = 0;
+      while (a < n) {
+        const Value_Range& first = kRows[a];
+        if (first.record != record) {
+          ++a;
+          continue;
+        }
+        long b = a + 1;
+        while (b < n && kRows[b].record == record && kRows[b].count == first.count &&
+               first.count != nullptr)
+          ++b;
+        const long points = first.count != nullptr ? first.count(rec) : 1;
+        for (long j = 1; j <= points; ++j) {
+          for (long q = a; q < b; ++q) {
+            const Value_Range& row = kRows[q];
+            if (row.applies == nullptr || !row.applies(rec)) continue;
+            const double v = row.value_of(rec, j);
+            if (Value_In_Range(row, rec, v)) continue;
+            Report_Out_Of_Range(row, rec, j, v);
+            return false;
+          }
+        }
+        a = b;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace kavro

@@ -1,0 +1,144 @@
+// The range table: every numeric value of the input file, with the record that holds it,
+// its name as the input-file reference names it, its unit and its range.
+//
+// Check_Input_Ranges walks the table once, after the report of input data and its checks
+// and before anything is computed from the input: record by record in the order of the
+// input file (sections, soil layers, then the loading and the analyses), and within a
+// record in reading order. The first value outside its range stops the run with Input
+// Data Error 43, whose block names the record, the value, the value as input with its
+// unit, and the range.
+//
+// A row's bounds are what the check refuses. Where another check already refuses part of
+// a value's range with its own number (a reader's, the report's or a criterion's), the
+// row leaves that part to it and its note names it; where the input gives a value out of
+// its bounds a meaning (0 or less takes a default, 0 is none), the row accepts it and the
+// note says what it means. docs/input-file.md shows every row ("Ranges of the values").
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "report/format.h"
+
+namespace kavro {
+
+// The record a value belongs to, in the order the check visits them.
+enum class Range_Record : std::uint8_t {
+  Options,            // OPTIONS
+  Section,            // section k of SECTIONS
+  Axial_Thrusts,      // AXIAL THRUST LOADS
+  Layer,              // soil layer L of SOIL LAYERS
+  Tip_Shear,          // TIP SHEAR, point j
+  Slope_And_Batter,   // PILE BATTER AND SLOPE
+  Group_Row,          // GROUPEFF, row j
+  Load_Case,          // LOADING, load case i
+  Distributed_Point,  // LOADING, a point of a distributed-load profile
+  Movement_Point,     // SOIL MOVEMENTS, a point of a profile
+  LRFD_Load,          // LRFD LOADS, load i
+  Combination,        // LRFD FACTORS AND CASES, combination i
+  PY_Depths,          // DEPTHS OF PRINTED P-Y CURVES
+  Stiffness,          // FOUNDATION STIFFNESS
+  Pushover,           // PILE PUSHOVER ANALYSIS DATA
+  Buckling,           // PILE BUCKLING ANALYSIS DATA
+};
+
+// The section keyword of a record kind, as the input file writes it.
+std::string_view Range_Record_Section(Range_Record r);
+
+// What the value measures: its unit in each unit system, and how the stored value is
+// turned back into the value as input (SI section dimensions are stored in meters, the
+// depths of distributed loads in inches).
+enum class Range_Unit : std::uint8_t {
+  None,
+  Section_Length,  // ft, m
+  Dimension,       // in, mm (stored in m)
+  Area,            // in^2, mm^2 (stored in m^2)
+  Inertia,         // in^4, mm^4 (stored in m^4)
+  Stress,          // psi, kPa: concrete, steel, elastic moduli, rock
+  Force,           // lb, kN
+  Moment,          // in-lb, kN-m
+  Bending_Stiffness,
+  Curvature,
+  Unit_Weight,  // pcf, kN/m^3
+  Soil_Stress,  // psf, kPa: strengths of clays and cemented silt, residual strength
+  Subgrade,     // pci, kN/m^3
+  Blow_Count,
+  Degree,
+  Percent,
+  Deflection,  // in, m
+  Radian,
+  Rotational_Stiffness,
+  Line_Load,   // lb/in, kN/m
+  Depth,       // ft, m
+  Load_Depth,  // ft, m (US stored in inches)
+  Movement,    // in, mm (SI stored in m)
+};
+
+// One bound of a range: none, above v, v or more, below v, v or less.
+struct Range_Bound {
+  enum Kind : std::uint8_t { None, Above, At_Least, Below, At_Most };
+  Kind kind = None;
+  double v = 0.0;
+};
+
+// Which point of a record a value belongs to, for the message.
+enum class Range_Point : std::uint8_t {
+  None,
+  Line,            // the top (1) or bottom (2) line of a soil layer
+  Bar,             // bar j of a section
+  Strand,          // strand j
+  Concrete_Point,  // point j of the concrete's stress-strain curve
+  Curve,           // user-defined bending curve j
+  Curve_Point,     // a point of a user-defined bending curve (flat index)
+  PY_Pair,         // a (y, p) pair of an input p-y curve (flat index)
+  Point,           // point j of a profile or a list
+};
+
+struct Value_Range {
+  std::string_view name;  // identifier of the row
+  Range_Record record;
+  std::string_view where;  // which records hold it: "types 1 to 3", "codes 6, 7"
+  std::string_view value;  // its name in the input-file reference
+  Range_Unit unit;
+  Range_Bound lo, hi;
+  // A bound of the form "below half the width" is the bound's v times this factor of the
+  // record (null: the bound is v itself); `bound_text` then says what it is.
+  double (*bound_scale)(long rec);
+  std::string_view bound_text;
+  // The meaning a Part gives values out of the bounds, or the checks that refuse the
+  // rest of the range; empty when there are none.
+  std::string_view note;
+  Range_Point point;
+  // True when record `rec` holds the value in this run.
+  bool (*applies)(long rec);
+  // How many values the record holds (points of a curve, bars, lines): 1 when null.
+  long (*count)(long rec);
+  // The stored value at point j (1 to count).
+  double (*value_of)(long rec, long j);
+};
+
+// The rows, in the order of the check.
+const Value_Range* Value_Range_Rows();
+long Value_Range_Count();
+
+// The number of records of a kind in this run (sections, layers, load cases, ...).
+long Range_Record_Count(Range_Record r);
+
+// The range of a row as the message and the reference say it: "above 0", "0 to 1",
+// "0 or more and below half the width".
+Fmt_Text Range_Text(const Value_Range& row);
+
+// The unit text of a row in a unit system (1 US customary, 2 SI); empty for none.
+std::string_view Range_Unit_Text(Range_Unit unit, std::int32_t units);
+
+// The value as input, from its stored value.
+double Value_As_Input(Range_Unit unit, double stored);
+
+// True when `v` (as input) lies within the row's bounds for record `rec`.
+bool Value_In_Range(const Value_Range& row, long rec, double v);
+
+// Walks the table; the first value out of its range records Input Data Error 43 with its
+// block (runtime message file, then report). Returns true when every value is in range.
+bool Check_Input_Ranges();
+
+}  // namespace kavro

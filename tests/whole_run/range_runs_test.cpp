@@ -1,0 +1,477 @@
+// The range table of the input's values, row by row through whole runs: each value just
+// outside its range stops the run before any computation (Input Data Error 43 naming the
+// record, the value as input and its range, or the check of its own that the table names),
+// and on its boundary, or just inside an open bound, the run goes on to a normal end.
+//
+// The inputs: a 40 ft pile of one section over a layer of elastic subgrade (k 100 pci),
+// under a lateral shear of 10 kips. A case gives the section, the soil or the option lines
+// as a template whose slots {name=default} hold the case's nominal values; the value of
+// the row stands in the slot the case names.
+#include <gtest/gtest.h>
+#include <kavro/kgo.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/model.h"
+#include "report/input_ranges.h"
+#include "support/case_names.h"
+#include "whole_run/whole_run_support.h"
+
+namespace kavro::whole_run {
+namespace {
+
+// A template with the value of slot `name` set to `value`, every other slot at its default.
+std::string Fill(const std::string& tmpl, const std::string& name, const std::string& value) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < tmpl.size()) {
+    const std::size_t open = tmpl.find('{', i);
+    if (open == std::string::npos) {
+      out += tmpl.substr(i);
+      break;
+    }
+    const std::size_t eq = tmpl.find('=', open), close = tmpl.find('}', open);
+    out += tmpl.substr(i, open - i);
+    const std::string slot = tmpl.substr(open + 1, eq - open - 1);
+    out += slot == name ? value : tmpl.substr(eq + 1, close - eq - 1);
+    i = close + 1;
+  }
+  return out;
+}
+
+// The parts of an input file.
+struct Input {
+  std::string options;  // option lines beyond the common ones
+  std::string section;  // the lines of section 1 after its number
+  std::string soil;     // the SOIL LAYERS section after its keyword
+  std::string loading = "1\n1 1 10000.0 0.0 0.0 1\n";
+  std::string more;  // further sections
+  bool ei_only = false;
+};
+
+const std::string kElastic_Pipe =
+    "11\n40.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.913714\n36.913714\n2549.3534\n2549.3534\n";
+const std::string kSubgrade = "1\n16 0.0 50.0\n110.0 100.0\n110.0 100.0\n";
+
+std::string Text(const Input& in) {
+  std::string s =
+      "KAVROP9\nTITLE\nrange\nof\nthe\ninput\nvalues\nOPTIONS\nUnits USCS\nComputeEIOnly ";
+  s += in.ei_only ? "YES\n" : "NO\n";
+  s += in.options;
+  s += "END OPTIONS\nSECTIONS\n1\n1\n" + in.section;
+  if (!in.ei_only) s += "SOIL LAYERS\n" + in.soil + "LOADING\n" + in.loading;
+  return s + in.more + "END\n";
+}
+
+// The common options, with slots for the values of OPTIONS.
+const std::string kOptions =
+    "UseLRFD NO\n{loading=Loading STATIC}\nNumberPileIncrements\n{inc=100}\nIterationsLimit\n"
+    "{iter=100}\nMaxDeflectionLimit\n{ydef=100.0}\nConvergenceTolerance\n{tol=0.00001}\n"
+    "PrintPYCurves NO\nPrintSummaryOnly NO\n{print=1}\n";
+
+Input Pile(const std::string& section, const std::string& options = "") {
+  Input in;
+  in.options = kOptions + options;
+  in.section = section;
+  in.soil = kSubgrade;
+  return in;
+}
+
+// A soil layer of `code` from 0 to 10 ft, then elastic subgrade to 50 ft.
+Input Soil(const std::string& layer) {
+  Input in = Pile(kElastic_Pipe);
+  in.soil = "2\n" + layer + "16 10.0 50.0\n110.0 100.0\n110.0 100.0\n";
+  return in;
+}
+
+// Section templates (US customary: inches, psi, lb).
+const std::string kConcrete =
+    "{fc=4000}\n{agg=0.75}\nUse default concrete tensile strength\n"
+    "Use internal stress-strain curve for concrete\n";
+const std::string kConcrete_Curve =
+    "4000\n0.75\nUse default concrete tensile strength\nInput stress-strain curve for concrete\n"
+    "3\n1 0 0\n2 {strain=0.001} {stress=3000}\n3 0.003 4000\n";
+const std::string kBars_Circle =
+    "Rebar Arrangement Not Same As Section Above\nRebar in circle\n{fy=60000}\n{Es=29000000}\n"
+    "8\n1\n{bd=1.0}\n{ba=0.79}\n3\n0\n";
+const std::string kBars_By_Hand =
+    "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000\n"
+    "29000000\n4\n1 8 {bd=1.0} {ba=0.79} -9 9\n2 8 1.0 0.79 9 9\n3 8 1.0 0.79 -9 -9\n"
+    "4 8 1.0 0.79 9 -9\n";
+std::string Strands(const std::string& pattern) {
+  return "Autoposition strands\n1\n3\n8\n{P=200000}\n{loss=0.2}\n{scov=3}\n" + pattern + "\n";
+}
+const std::string kShaft = "1\n40.0\n0\n{D=36}\n" + kConcrete + kBars_Circle;
+const std::string kRect = "0\n40.0\n0\n24\n24\n" + kConcrete + kBars_By_Hand;
+const std::string kCased =
+    "2\n40.0\n0\n36\n{t=0.5}\n{cfy=36000}\n{cE=29000000}\n" + kConcrete + kBars_Circle;
+const std::string kCored =
+    "3\n40.0\n0\n36\n0.5\n36000\n29000000\n12\n{tc=0.5}\n{corefy=36000}\n"
+    "{coreE=29000000}\n" +
+    kConcrete + kBars_Circle;
+const std::string kRound_Prestressed = "5\n40.0\n0\n{D=24}\n" + kConcrete + Strands("0");
+const std::string kHollow_Round = "6\n40.0\n0\n36\n{void=18}\n" + kConcrete + Strands("0");
+const std::string kSquare = "7\n40.0\n0\n18\n0.75\n" + kConcrete + Strands("1");
+const std::string kSquare_Void = "8\n40.0\n0\n24\n{void=12}\n0.75\n" + kConcrete + Strands("1");
+const std::string kOctagon = "9\n40.0\n0\n{D=24}\n" + kConcrete + Strands("0");
+const std::string kElastic_Pipe_Slots =
+    "11\n{len=40.0}\n3\n{E=29000000}\n{Dt=24}\n{Db=24}\n{tt=0.5}\n{tb=0.5}\n{At=36.913714}\n"
+    "{Ab=36.913714}\n{It=2549.3534}\n{Ib=2549.3534}\n";
+const std::string kElastic_H =
+    "11\n40.0\n4\n29000000\n14.585\n13.61\n{tf=0.805}\n{tw=0.805}\n26.1\n904\n";
+const std::string kElastic_Plastic_Pipe =
+    "12\n40.0\n0\n0\n3\n{E=29000000}\n8000000\n{Mpb=8000000}\n24\n24\n0.5\n0.5\n36.913714\n"
+    "36.913714\n{It=2549.3534}\n2549.3534\n";
+// Input curves at a thrust of 0: moment and bending stiffness, or moment and curvature.
+const std::string kCurves_EI =
+    "13\n40.0\n0\n24\n1\n0\n3\n{m1=0}\n{ei1=1.0e10}\n1000000\n1.0e10\n"
+    "3000000\n8.0e9\n";
+const std::string kCurves_Phi =
+    "-13\n40.0\n0\n24\n1\n0\n3\n0\n0\n1000000\n{phi2=0.0001}\n"
+    "3000000\n0.000375\n";
+
+constexpr std::int32_t kRefused = 143;
+constexpr std::int32_t kNormal = 0;  // any status of 0 or less: an end without error
+
+struct Range_Case {
+  std::string name;  // the row, and what differs between two cases of one row
+  std::string row;   // the row of the range table
+  Input input;       // with the slots of the case
+  std::string slot;  // where the value goes
+  std::string outside;
+  std::string inside;
+  std::int32_t outside_status = kRefused;
+  std::int32_t inside_status = kNormal;
+};
+
+void PrintTo(const Range_Case& c, std::ostream* os) { *os << c.name; }
+
+std::vector<Range_Case> Cases() {
+  const std::string two_lines_16 = "16 0.0 10.0\n{uw1=110} {k1=100}\n{uw2=110} {k2=100}\n";
+  std::vector<Range_Case> c = {
+      // OPTIONS: the reader's checks.
+      {"increments", "Number_Pile_Increments", Pile(kElastic_Pipe), "inc", "39", "40", 155},
+      {"iterations", "Iterations_Limit", Pile(kElastic_Pipe), "iter", "29", "30", 181},
+      {"deflection limit", "Max_Deflection_Limit", Pile(kElastic_Pipe), "ydef", "0", "100", 175},
+      {"cycles", "Number_Of_Cycles", Pile(kElastic_Pipe), "loading", "Loading CYCLIC\n1",
+       "Loading CYCLIC\n2", 122},
+      {"print increment", "Printing_Increment", Pile(kElastic_Pipe), "print", "0", "1", 199},
+      // SECTIONS.
+      {"length", "Section_Length", Pile(kElastic_Pipe_Slots), "len", "0", "40.0"},
+      {"rectangle depth", "Rect_Depth",
+       Pile("0\n40.0\n0\n{d=24}\n24\n" + kConcrete + kBars_By_Hand), "d", "0", "24", 152},
+      {"negative length", "Section_Length", Pile(kElastic_Pipe_Slots), "len", "-40.0", "1.0"},
+      {"shaft diameter", "Section_Diameter", Pile(kShaft), "D", "0", "36", 127},
+      {"round prestressed diameter", "Section_Diameter", Pile(kRound_Prestressed), "D", "-24", "24",
+       127},
+      {"octagon width", "Section_Diameter", Pile(kOctagon), "D", "0", "24", 127},
+      {"casing wall", "Casing_Wall", Pile(kCased), "t", "-0.5", "0", 157},
+      {"casing yield stress", "Casing_Yield_Stress", Pile(kCased), "cfy", "-36000", "1"},
+      {"casing modulus", "Casing_Modulus", Pile(kCased), "cE", "-29000000", "29000000"},
+      {"core wall", "Core_Wall", Pile(kCored), "tc", "-0.5", "0", 159},
+      {"core yield stress", "Core_Yield_Stress", Pile(kCored), "corefy", "0", "36000"},
+      {"core modulus", "Core_Modulus", Pile(kCored), "coreE", "-1", "29000000"},
+      {"pipe wall", "Pipe_Wall", Pile("4\n40.0\n0\n24\n{t=0.5}\n36000\n29000000\n"), "t", "0", "12",
+       199},
+      {"void of a round pile", "Void_Diameter", Pile(kHollow_Round), "void", "36", "0"},
+      {"void of a square pile", "Void_Diameter", Pile(kSquare_Void), "void", "-1", "0"},
+      {"f'c", "Concrete_fc", Pile(kShaft), "fc", "-4000", "1000"},
+      {"f'c of zero", "Concrete_fc", Pile(kRound_Prestressed), "fc", "0", "6000"},
+      {"aggregate", "Aggregate_Size", Pile(kShaft), "agg", "-0.75", "0"},
+      {"curve strain", "Concrete_Strain", Pile("1\n40.0\n0\n36\n" + kConcrete_Curve + kBars_Circle),
+       "strain", "-0.001", "0.001"},
+      {"curve stress", "Concrete_Stress", Pile("1\n40.0\n0\n36\n" + kConcrete_Curve + kBars_Circle),
+       "stress", "-3000", "3000"},
+      {"bar yield stress", "Rebar_Yield_Stress", Pile(kShaft), "fy", "-60000", "60000"},
+      {"bar modulus of a shaft", "Rebar_Modulus", Pile(kShaft), "Es", "-29000000", "29000000"},
+      {"bar modulus of a rectangle", "Rebar_Modulus",
+       Pile("0\n40.0\n0\n24\n24\n" + kConcrete +
+            "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000\n"
+            "{Es=29000000}\n1\n1 8 1.0 0.79 0 9\n"),
+       "Es", "-29000000", "29000000"},
+      {"bar modulus of a cased shaft", "Rebar_Modulus", Pile(kCased), "Es", "0", "29000000"},
+      {"bar yield stress of a cored shaft", "Rebar_Yield_Stress", Pile(kCored), "fy", "-60000",
+       "60000"},
+      {"circle bar diameter", "Circle_Bar_Diameter", Pile(kShaft), "bd", "0", "0.5"},
+      {"circle bar area", "Circle_Bar_Area", Pile(kShaft), "ba", "0", "0.79"},
+      {"bar diameter", "Bar_Diameter", Pile(kRect), "bd", "-1", "1"},
+      {"bar area", "Bar_Area", Pile(kRect), "ba", "0", "0.79"},
+      {"prestress of a round pile", "Prestress_Force", Pile(kRound_Prestressed), "P", "-200000",
+       "0"},
+      {"prestress of a square pile", "Prestress_Force", Pile(kSquare), "P", "-200000", "100000"},
+      {"loss above 1", "Prestress_Loss", Pile(kRound_Prestressed), "loss", "1.5", "1"},
+      {"loss below 0", "Prestress_Loss", Pile(kOctagon), "loss", "-0.1", "0"},
+      {"strand cover of a square pile", "Strand_Cover", Pile(kSquare), "scov", "-1", "3"},
+      {"strand cover beyond half the width", "Strand_Cover", Pile(kSquare), "scov", "9", "6"},
+      {"strand cover of a round pile", "Strand_Cover", Pile(kRound_Prestressed), "scov", "0", "2",
+       241},
+      {"elastic modulus", "Elastic_Modulus", Pile(kElastic_Pipe_Slots), "E", "-29000000", "1"},
+      {"elastic-plastic modulus", "Elastic_Modulus", Pile(kElastic_Plastic_Pipe), "E", "-29000000",
+       "29000000", 136},
+      {"plastic moment at the bottom", "Plastic_Moment_Bottom", Pile(kElastic_Plastic_Pipe), "Mpb",
+       "0", "9000000"},
+      {"width at the top", "Shape_Width_Top", Pile(kElastic_Pipe_Slots), "Dt", "0", "24", 127},
+      {"width at the bottom", "Shape_Width_Bottom", Pile(kElastic_Pipe_Slots), "Db", "-24", "24",
+       127},
+      {"wall at the top", "Shape_Depth_Top", Pile(kElastic_Pipe_Slots), "tt", "0", "0.5"},
+      {"wall at the bottom", "Shape_Depth_Bottom", Pile(kElastic_Pipe_Slots), "tb", "-0.5", "0.5"},
+      {"flange", "Flange_Thickness", Pile(kElastic_H), "tf", "0", "0.805"},
+      {"web", "Web_Thickness", Pile(kElastic_H), "tw", "-0.805", "0.805"},
+      {"area at the top", "Shape_Area_Top", Pile(kElastic_Pipe_Slots), "At", "0", "36.9"},
+      {"area at the bottom", "Shape_Area_Bottom", Pile(kElastic_Pipe_Slots), "Ab", "-36.9", "36.9"},
+      {"inertia at the top", "Shape_Inertia_Top", Pile(kElastic_Pipe_Slots), "It", "-1000",
+       "2549.3534"},
+      {"inertia of an elastic-plastic pipe", "Shape_Inertia_Top", Pile(kElastic_Plastic_Pipe), "It",
+       "-1000", "2549.3534", 136},
+      {"inertia at the bottom", "Shape_Inertia_Bottom", Pile(kElastic_Pipe_Slots), "Ib", "0",
+       "2549.3534"},
+      {"curve moment", "Curve_Moment", Pile(kCurves_EI), "m1", "-1000", "0"},
+      {"curve bending stiffness", "Curve_EI", Pile(kCurves_EI), "ei1", "-1.0e10", "1.0e10"},
+      {"curve bending stiffness of zero", "Curve_EI", Pile(kCurves_EI), "ei1", "0", "1.0e10", 134},
+      {"curvature", "Curve_Curvature", Pile(kCurves_Phi), "phi2", "-0.0001", "0.0001"},
+      // SOIL LAYERS.
+      {"layer bottom", "Layer_Bottom",
+       [] {
+         Input in = Pile(kElastic_Pipe);
+         in.soil =
+             "3\n16 0.0 10.0\n110 100\n110 100\n16 10.0 {b=20.0}\n110 100\n110 100\n"
+             "16 20.0 50.0\n110 100\n110 100\n";
+         return in;
+       }(),
+       "b", "9", "15"},
+      {"unit weight of soft clay", "Unit_Weight",
+       Soil("1 0.0 10.0\n{uw1=110} 500 0.01\n110 500 0.01\n"), "uw1", "-110", "0"},
+      {"unit weight of soft clay with J", "Unit_Weight",
+       Soil("2 0.0 10.0\n{uw1=110} 500 0.01 0.5\n110 500 0.01 0.5\n"), "uw1", "-110", "0"},
+      {"unit weight of API sand of zero", "Unit_Weight_Sand",
+       Soil("7 0.0 10.0\n115 35 0\n{uw2=115} 35 0\n"), "uw2", "0", "115"},
+      {"unit weight of stiff clay", "Unit_Weight",
+       Soil("4 0.0 10.0\n120 2000 0.005\n{uw2=120} 2000 0.005\n"), "uw2", "-1", "0"},
+      {"unit weight of the subgrade", "Unit_Weight", Soil(two_lines_16), "uw1", "-110", "0"},
+      {"unit weight of API sand", "Unit_Weight_Sand",
+       Soil("7 0.0 10.0\n{uw1=115} 35 0\n115 35 0\n"), "uw1", "-115", "1"},
+      {"unit weight of sand of zero", "Unit_Weight_Sand",
+       Soil("6 0.0 10.0\n{uw1=115} 35 0\n{uw2=115} 35 0\n"), "uw2", "0", "115"},
+      {"J", "J_Factor", Soil("2 0.0 10.0\n110 500 0.01 {J=0.5}\n110 500 0.01 0.5\n"), "J", "-0.5",
+       "0"},
+      {"k of stiff clay with k", "Stiff_Clay_k_Top",
+       Soil("5 0.0 10.0\n120 2000 0.005 {k=500}\n120 2000 0.005 500\n"), "k", "-500", "0"},
+      {"friction angle of sand", "Friction_Angle", Soil("6 0.0 10.0\n115 {phi=35} 0\n115 35 0\n"),
+       "phi", "-35", "35"},
+      {"friction angle of 90", "Friction_Angle", Soil("7 0.0 10.0\n115 35 0\n115 {phi=35} 0\n"),
+       "phi", "90", "48"},
+      {"k at the bottom of sand", "Sand_k_Bottom", Soil("6 0.0 10.0\n115 35 50\n115 35 {k=50}\n"),
+       "k", "-100", "0"},
+      {"blow count", "SPT_Blowcount",
+       Soil("12 0.0 10.0\n120 1 {N=20} 100 1000 1000\n120 1 20 100 1000 1000\n"), "N", "-5", "0"},
+      {"blow count of liquefied sand", "SPT_Blowcount",
+       Soil("9 0.0 10.0\n110 10 0 0\n110 {N=10} 0 0\n"), "N", "-10", "0"},
+      {"modulus of weak rock", "Weak_Rock_Modulus",
+       Soil("10 0.0 10.0\n140 500 {Er=50000} 50 0.0005\n140 500 50000 50 0.0005\n"), "Er", "0",
+       "50000"},
+      {"cone tip", "Cone_Tip_Resistance",
+       Soil("12 0.0 10.0\n120 1 20 {qc=100} 1000 1000\n120 1 20 100 1000 1000\n"), "qc", "-100",
+       "0"},
+      {"dilatometer", "Dilatometer_Modulus",
+       Soil("12 0.0 10.0\n120 1 20 100 {E=1000} 1000\n120 1 20 100 1000 1000\n"), "E", "-1000",
+       "0"},
+      {"pressuremeter", "Pressuremeter_Modulus",
+       Soil("12 0.0 10.0\n120 1 20 100 1000 1000\n120 1 20 100 1000 {E=1000}\n"), "E", "-1000",
+       "0"},
+      {"GSI", "GSI",
+       Soil("13 0.0 10.0\n150 5000 10 0.25 {gsi=50} 1000000 0\n150 5000 10 0.25 50 1000000 0\n"),
+       "gsi", "101", "100"},
+      {"GSI below 0", "GSI",
+       Soil("13 0.0 10.0\n150 5000 10 0.25 {gsi=50} 1000000 0\n150 5000 10 0.25 50 1000000 0\n"),
+       "gsi", "-10", "0"},
+      {"cone tip of loess", "Loess_Cone_Tip_Resistance",
+       Soil("14 0.0 10.0\n110 {qc=100}\n110 100\n"), "qc", "0", "1"},
+      {"friction angle of cemented silt", "Cemented_Silt_Friction_Angle",
+       Soil("15 0.0 10.0\n115 500 {phi=30} 0.005 0\n115 500 30 0.005 0\n"), "phi", "90", "30"},
+      {"subgrade modulus", "Subgrade_Modulus", Soil(two_lines_16), "k2", "-100", "0"},
+      {"subgrade modulus of zero", "Subgrade_Modulus_Layer",
+       [] {
+         Input in = Pile(kElastic_Pipe);
+         in.soil = "1\n16 0.0 50.0\n110.0 0.0\n110.0 {k=0.0}\n";
+         return in;
+       }(),
+       "k", "0", "1"},
+      {"p-y curve deflection", "PY_Curve_y",
+       Soil("17 0.0 10.0\n110 3\n0 0\n{y=0.5} 500\n2.0 1000\n110 3\n0 0\n0.5 500\n2.0 1000\n"), "y",
+       "-0.5", "0.5"},
+      {"p-y curve resistance", "PY_Curve_p",
+       Soil("17 0.0 10.0\n110 3\n0 0\n0.5 500\n2.0 1000\n110 3\n0 0\n0.5 {p=500}\n2.0 1000\n"), "p",
+       "-500", "0"},
+  };
+  // The lines of further sections and options.
+  const auto more = [](const std::string& options, const std::string& sections) {
+    Input in = Pile(kElastic_Pipe, options);
+    in.more = sections;
+    return in;
+  };
+  const std::vector<Range_Case> further = {
+      {"tip shear", "Tip_Shear_Force",
+       more("UseTipShear YES\n", "TIP SHEAR\n2\n1 0 0\n2 1.0 {v=1000}\n"), "v", "-1000", "0"},
+      {"ground slope", "Ground_Slope", more("", "PILE BATTER AND SLOPE\n{s=0}\n0\n"), "s", "90",
+       "-10"},
+      {"pile batter", "Pile_Batter", more("", "PILE BATTER AND SLOPE\n0\n{b=0}\n"), "b", "-90",
+       "10"},
+      {"p-multiplier", "P_Multiplier",
+       more("UsePYModifiers YES\n", "GROUPEFF\n2\n1 0.0 {p=1.0} 1.0\n2 50.0 1.0 1.0\n"), "p",
+       "-0.1", "0"},
+      {"y-multiplier", "Y_Multiplier",
+       more("UsePYModifiers YES\n", "GROUPEFF\n2\n1 0.0 1.0 1.0\n2 50.0 1.0 {y=1.0}\n"), "y", "0",
+       "2"},
+      {"rotational stiffness", "Rotational_Stiffness",
+       [] {
+         Input in = Pile(kElastic_Pipe);
+         in.loading = "1\n3 3 10000.0 {k=0.0} 0.0 1\n";
+         return in;
+       }(),
+       "k", "-1.0e9", "0"},
+      {"distributed load depth", "Distributed_Depth",
+       [] {
+         Input in = Pile(kElastic_Pipe, "UseDistributedLoading ONE\n");
+         in.loading = "1\n1 1 10000.0 0.0 0.0 1\n2\n1 {d=0} 10\n2 10 10\n";
+         return in;
+       }(),
+       "d", "-1", "0"},
+      {"movement depth", "Movement_Depth",
+       more("UseSoilMovement ONE\n", "SOIL MOVEMENTS\n2\n1 {d=0} 1.0\n2 40.0 0.0\n"), "d", "-1",
+       "0"},
+  };
+  c.insert(c.end(), further.begin(), further.end());
+
+  // LRFD: one dead load and one combination.
+  const auto lrfd = [](const std::string& load, const std::string& factors) {
+    Input in = Pile(kElastic_Pipe, "");
+    in.options.replace(in.options.find("UseLRFD NO"), 10, "UseLRFD YES");
+    in.loading = "0\n";
+    in.more = "LRFD LOADS\n1\n" + load + "LRFD FACTORS AND CASES\n1\n" + factors + "Strength I\n";
+    return in;
+  };
+  const std::string dead = "1 1 10000.0 0.0 0.0 0\n";
+  const std::string factors = "1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\n";
+  const std::vector<Range_Case> lrfd_cases = {
+      {"LRFD depth", "LRFD_Distributed_Depth",
+       lrfd("1 5 10000.0 0.0 0.0 2\n1 {d=0} 10\n2 10 10\n", factors), "d", "-1", "0"},
+      {"load factor", "Load_Factor", lrfd(dead, "1 1.25 {f=1.75} 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\n"),
+       "f", "-0.5", "0"},
+      {"phi for moment", "Phi_Moment",
+       lrfd(dead, "1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 {phi=0.9} 0.9\n"), "phi", "1.1", "1"},
+      {"phi for shear", "Phi_Shear",
+       lrfd(dead, "1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 {phi=0.9}\n"), "phi", "1.5", "0"},
+  };
+  c.insert(c.end(), lrfd_cases.begin(), lrfd_cases.end());
+
+  const std::vector<Range_Case> analyses = {
+      {"stiffness points", "Stiffness_Points",
+       more("ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n0\n{n=5}\n0\n"), "n", "0", "1"},
+      {"stiffness deflection", "Stiffness_Max_Deflection",
+       more("ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n2\n5\n0\n{y=0.5}\n0.01\n"), "y", "0",
+       "0.5"},
+      {"stiffness rotation", "Stiffness_Max_Rotation",
+       more("ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n2\n5\n1\n0.5\n{r=0.01}\n"), "r", "-0.01",
+       "0.01"},
+      {"push-over steps", "Pushover_Steps",
+       more("ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n0\n1\n{n=5}\n0.1\n1.0\n0\n"),
+       "n", "0", "1"},
+      {"push-over smallest", "Pushover_Min_Deflection",
+       more("ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n0\n1\n5\n{y=0.1}\n1.0\n0\n"),
+       "y", "-0.1", "0"},
+      {"push-over largest", "Pushover_Max_Deflection",
+       more("ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n0\n0\n5\n0.1\n{y=1.0}\n0\n"),
+       "y", "0.1", "0.2"},
+      {"buckling stiffness", "Buckling_Rot_Stiffness",
+       more("ComputePileBuckling YES\n",
+            "PILE BUCKLING ANALYSIS DATA\n2\n5\n1000\n0\n0\n{k=1.0e9}\n100000\n"),
+       "k", "-1.0e9", "0"},
+      {"buckling load", "Buckling_Max_Load",
+       more("ComputePileBuckling YES\n",
+            "PILE BUCKLING ANALYSIS DATA\n0\n5\n1000\n0\n0\n0\n{p=100000}\n"),
+       "p", "0", "100000"},
+  };
+  c.insert(c.end(), analyses.begin(), analyses.end());
+  return c;
+}
+
+const Value_Range* Row_Named(const std::string& name) {
+  for (long i = 0; i < Value_Range_Count(); ++i)
+    if (Value_Range_Rows()[i].name == name) return &Value_Range_Rows()[i];
+  return nullptr;
+}
+
+bool Has_Line_With(const Lines& lines, const std::string& a, const std::string& b) {
+  for (const std::string& l : lines)
+    if (l.find(a) != std::string::npos && l.find(b) != std::string::npos) return true;
+  return false;
+}
+
+// The value as the message writes it: three decimals, or four significant digits.
+std::string As_Written(const std::string& value) {
+  const double v = std::strtod(value.c_str(), nullptr);
+  char buf[64];
+  if (v == 0.0 || std::fabs(v) >= 0.1)
+    std::snprintf(buf, sizeof buf, "%.3f", v);
+  else
+    std::snprintf(buf, sizeof buf, "%.3E", v);
+  return buf;
+}
+
+class Range_Runs : public In_Temp_Dir, public ::testing::WithParamInterface<Range_Case> {
+ protected:
+  Run_Result Run(const Range_Case& c, const std::string& value) {
+    // Each run starts from the options of a fresh process: a cyclic run must not leave its
+    // number of cycles to the next.
+    M.options.Number_of_Cycles = 0.0;
+    return run_input(Fill(Text(c.input), c.slot, value));
+  }
+};
+
+TEST_P(Range_Runs, RefusesJustOutsideAndRunsOnTheBoundary) {
+  const Range_Case& c = GetParam();
+  const Value_Range* row = Row_Named(c.row);
+  ASSERT_NE(row, nullptr) << c.row;
+
+  const Run_Result out = Run(c, c.outside);
+  EXPECT_EQ(out.status, c.outside_status) << ::testing::PrintToString(out.report);
+  if (c.outside_status == kRefused) {
+    // The block names the value as input with its unit and the range, in both files.
+    const std::string value = std::string(row->value) + " " + As_Written(c.outside);
+    const std::string range(Range_Text(*row).view());
+    EXPECT_TRUE(Has_Line_With(out.report, value, "give a value")) << value;
+    EXPECT_TRUE(Has_Line_With(out.report, range, "give a value")) << range;
+    EXPECT_TRUE(Has_Line_With(out.messages, value, range)) << value;
+    // Nothing was computed: no section pass, no load case.
+    EXPECT_EQ(Count_Starting(out.messages, "Starting computation of nonlinear bending stiffness"),
+              0u);
+  }
+
+  const Run_Result in = Run(c, c.inside);
+  if (c.inside_status == kNormal) {
+    EXPECT_LE(in.status, 0) << ::testing::PrintToString(in.report);
+  } else {
+    EXPECT_EQ(in.status, c.inside_status);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Range_Runs, ::testing::ValuesIn(Cases()), testing::Name_Of_Case());
+
+// Every row that refuses a value has a case here.
+TEST(Range_Table, EveryRowWithBoundsHasACase) {
+  std::set<std::string> covered;
+  for (const Range_Case& c : Cases()) covered.insert(c.row);
+  for (long i = 0; i < Value_Range_Count(); ++i) {
+    const Value_Range& row = Value_Range_Rows()[i];
+    if (row.applies == nullptr) continue;  // a row the table only documents
+    EXPECT_TRUE(covered.count(std::string(row.name)) == 1) << row.name;
+  }
+}
+
+}  // namespace
+}  // namespace kavro::whole_run
