@@ -16,7 +16,8 @@
 //
 // A new message takes the next free number of its kind (the lowest that no row holds above
 // 31 for an input data error, above 48 for a runtime error, above 400 for a warning) and
-// one line in KAVRO_MESSAGES.
+// one line in KAVRO_MESSAGES, whose place says where its raiser writes the block (a test
+// provokes every row and finds its block there; the host points to those files).
 #pragma once
 
 #include <cstdint>
