@@ -146,7 +146,7 @@ void Read_Soil_Movements() {
     } else {
       Note_Lines_Not_Read(format("(A,I0,2A)", {"The SOIL MOVEMENTS section read ", n, profiles,
                                                " (UseSoilMovement ALL reads one per load case): "
-                                               "it comes before the LOADING section that gives "
+                                               "it comes before any LOADING section, which gives "
                                                "the load cases."}));
     }
   }

@@ -96,7 +96,7 @@ TEST(KeywordLoop, SoilMovementsPerCaseBeforeTheirLoadingSection) {
         "2",
         "The line follows the SOIL MOVEMENTS section, where the reader expects a keyword line.",
         "The SOIL MOVEMENTS section read 0 profiles (UseSoilMovement ALL reads one per load "
-        "case): it comes before the LOADING section that gives the load cases.");
+        "case): it comes before any LOADING section, which gives the load cases.");
     EXPECT_TRUE(contains_block(run.report(), block));
     EXPECT_TRUE(contains_block(run.messages(), block));
   }

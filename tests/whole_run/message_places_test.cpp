@@ -359,7 +359,7 @@ const std::vector<Place_Case>& Cases() {
              // Two profiles: with no load case in force, or one from an earlier run of the
              // process, a profile is left over.
              "SOIL MOVEMENTS\n2\n1 0 1\n2 10 0\n2\n1 0 1\n2 10 0\nLOADING\n" + kShear}),
-       0, "it comes before the LOADING section that gives the load cases."},
+       0, "it comes before any LOADING section, which gives the load cases."},
 
       // Runtime errors ---------------------------------------------------------------------
       {&msg::Names_File_Missing, Text({}), 0, "", "-"},
