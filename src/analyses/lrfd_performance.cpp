@@ -204,14 +204,23 @@ Node_Range Section_Nodes(std::int32_t s) {
   return {first, last};
 }
 
-// The node of the largest moment of section s in combination j. The node is recorded
-// only when a moment magnitude exceeds the cleared maximum of the case, and is never
-// cleared: without any moment (a purely axial combination) it is 0 or a node of an
-// earlier layout. The section's first node stands in for it then.
-std::int32_t Max_Moment_Node(std::int32_t s, std::int32_t j, const Node_Range& r) {
-  const std::int32_t k = M.case_results.i_Section_Max_Moment_Node(s, j);
-  if (M.case_results.Section_Max_Moment(s, j) == 0.0 || k < r.first || k > r.last) return r.first;
+// The node where the case results put the largest moment or shear of a section. A node is
+// recorded only when a magnitude exceeds the cleared maximum of the case: without any (a
+// purely axial combination, or no shear at all) it is 0 or a node of an earlier layout.
+// The section's first node stands in for it then.
+std::int32_t Node_Of_Maximum(double maximum, std::int32_t k, const Node_Range& r) {
+  if (maximum == 0.0 || k < r.first || k > r.last) return r.first;
   return k;
+}
+
+std::int32_t Max_Moment_Node(std::int32_t s, std::int32_t j, const Node_Range& r) {
+  return Node_Of_Maximum(M.case_results.Section_Max_Moment(s, j),
+                         M.case_results.i_Section_Max_Moment_Node(s, j), r);
+}
+
+std::int32_t Max_Shear_Node(std::int32_t s, std::int32_t j, const Node_Range& r) {
+  return Node_Of_Maximum(M.case_results.Section_Max_Shear(s, j),
+                         M.case_results.i_Section_Max_Shear_Node(s, j), r);
 }
 
 // The nominal moment capacity of section s at the thrust of combination j. Every
@@ -286,6 +295,9 @@ void Compute_Shear_Capacities(std::int32_t n, std::int32_t sections) {
       const Node_Range r = Section_Nodes(s);
       double developed = r.empty() ? 0.0 : M.case_results.Section_Max_Shear(s, j);
       double capacity = 0.0;
+      // The developed shear acts at the node of the section's largest shear, unless the
+      // scan of a tapered section chooses another; a section without nodes keeps node 1.
+      if (!r.empty()) M.lrfd_tables.Governing_Shear_Node(s, j) = Max_Shear_Node(s, j, r);
       if (S.i_Section_Type == 11) {
         capacity = 0.0;
       } else if (S.i_Section_Type == 12 && S.b_Tapered_Section && !r.empty()) {

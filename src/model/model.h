@@ -997,8 +997,10 @@ struct LRFD_Performance_Tables {
   FArray<double, 1, Max_Sections, 1, Max_Combinations> LRFD_Shear_Capacity;
   FArray<double, 1, Max_Sections, 1, Max_Combinations> LRFD_Developed_Shear;
   FArray<double, 1, Max_Sections, 1, Max_Combinations> LRFD_Shear_Fraction;
-  // Nodes chosen by the node scans of tapered elastic-plastic sections: 0 (moment) and 1
-  // (shear) when no scan chose one.
+  // The node of the developed moment chosen by the node scan of a tapered elastic-plastic
+  // section, 0 when no scan chose one; the node of the developed shear: the scan's choice
+  // in a tapered elastic-plastic section, otherwise that of the section's largest shear (1
+  // in a section without nodes).
   FArray<std::int32_t, 1, Max_Sections, 1, Max_Combinations> Governing_Moment_Node;
   FArray<std::int32_t, 1, Max_Sections, 1, Max_Combinations> Governing_Shear_Node;
   std::int32_t i_Governing_Moment_Case = 0;

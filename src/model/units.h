@@ -38,6 +38,13 @@ inline constexpr double KPa_1250_Psf = 59.850323725416665;
 inline constexpr double KPa_2000_Psf = 95.76051796066668;
 inline constexpr double KPa_4000_Psf = 191.52103592133335;
 
+// The limits of the advice on effective unit weights as input: pcf in US customary runs,
+// kN/m^3 in SI runs. A value at a limit is inside.
+inline constexpr double Unit_Weight_Advice_Low_Pcf = 20.0;
+inline constexpr double Unit_Weight_Advice_High_Pcf = 140.0;
+inline constexpr double Unit_Weight_Advice_Low_KN_M3 = 3.15;
+inline constexpr double Unit_Weight_Advice_High_KN_M3 = 22.0;
+
 // Pi to ten significant digits: the summary of the load cases turns its largest rotation
 // into degrees with it.
 inline constexpr double Pi_Ten_Digits = 3.141592654;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/echo_pile_soil.h"
 #include "report/errors.h"
 #include "report/files.h"
@@ -440,6 +441,7 @@ void write_layer_block(std::int32_t L, Criterion c) {
   Report_File.end_line();
 }
 
+// Advice when an effective unit weight lies beyond the limits the text quotes.
 void unit_weight_check() {
   std::int32_t n = Count_Within(M.soil_profile.i_Number_of_Unit_Weight_Points, Max_Profile_Points);
   if (n < 1) n = 1;
@@ -469,7 +471,8 @@ void unit_weight_check() {
     }
   };
   if (M.options.IUNITS == USCS) {
-    const bool low = lo <= 20.0, high = hi >= 140.0;
+    const bool low = lo < Unit_Weight_Advice_Low_Pcf;
+    const bool high = hi > Unit_Weight_Advice_High_Pcf;
     if (!low && !high) return;
     for (std::string_view s :
          {"", "**** Warning - Possible Input Data Error ****", "",
@@ -485,7 +488,8 @@ void unit_weight_check() {
     Report_File.line("This data may be erroneous. Please check your data.");
     Report_File.end_line();
   } else if (M.options.IUNITS == SI) {
-    const bool low = lo <= 3.15, high = hi >= 22.0;
+    const bool low = lo < Unit_Weight_Advice_Low_KN_M3;
+    const bool high = hi > Unit_Weight_Advice_High_KN_M3;
     if (!low && !high) return;
     Write_Message_Block(
         {"", "**** Warning - Possible Input Data Error ****", "",

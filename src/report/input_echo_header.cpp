@@ -227,6 +227,19 @@ Fmt_Text Option_Passed_Over_Text(std::string_view line) {
                             "passed over."});
 }
 
+namespace {
+
+// The LRFD loads that have distributed-load points.
+std::int32_t Distributed_LRFD_Loads() {
+  const auto& loads = M.lrfd_loads;
+  const std::int32_t n = Count_Within(loads.i_Number_of_LRFD_Loads, Max_LRFD_Loads);
+  std::int32_t count = 0;
+  for (std::int32_t g = 1; g <= n; ++g) count += loads.i_LRFD_Dist_Points(g) > 0 ? 1 : 0;
+  return count;
+}
+
+}  // namespace
+
 void Write_Program_Options() {
   Text_File& r = Report_File;
   const bool ei_only = M.options.i_Analysis_Type == Analysis_Type_EI_Only;
@@ -270,9 +283,18 @@ void Write_Program_Options() {
     r.line(M.options.UsePYModifiers
                ? " - Analysis uses p-y modification factors for p-y curves"
                : " - Use of p-y modification factors for p-y curves not selected");
-    if (M.options.UseDistributedLoading_ONE) {
+    // An LRFD run loads the pile by its LRFD loads alone: when some have distributed
+    // points, their number chooses the line, not the distributed-loading option.
+    bool one_load = M.options.UseDistributedLoading_ONE;
+    bool several_loads = M.options.UseDistributedLoading_ALL;
+    const std::int32_t lrfd_distributed = M.options.UseLRFD ? Distributed_LRFD_Loads() : 0;
+    if (lrfd_distributed > 0) {
+      one_load = lrfd_distributed == 1;
+      several_loads = !one_load;
+    }
+    if (one_load) {
       r.line(" - Analysis includes loading by one distributed lateral load acting on pile");
-    } else if (M.options.UseDistributedLoading_ALL) {
+    } else if (several_loads) {
       r.line(" - Analysis includes loading by multiple distributed lateral loads acting on pile");
     } else {
       r.line(" - No distributed lateral loads are entered");

@@ -520,6 +520,11 @@ const Value_Range kRows[] = {
     {"Soil_Movement", Range_Record::Movement_Point, "UseSoilMovement ONE or ALL", "soil movement",
      Range_Unit::Movement, kNone, kNone, nullptr, "", "", Range_Point::Point, nullptr, nullptr, nullptr},
 
+    // DEPTHS OF PRINTED P-Y CURVES -------------------------------------------------------
+    {"PY_Output_Depth", Range_Record::PY_Depths, "PrintPYCurves YES", "depth", Range_Unit::Depth,
+     kNone, kNone, nullptr, "from the ground surface to the pile tip", "Input Data Errors 29 and 30",
+     Range_Point::Point, nullptr, nullptr, nullptr},
+
     // LRFD LOADS and LRFD FACTORS AND CASES ---------------------------------------------
     {"LRFD_Load_Type", Range_Record::LRFD_Load, "", "load type", Range_Unit::None,
      at_least(1.0), at_most(13.0), nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
@@ -541,11 +546,6 @@ const Value_Range kRows[] = {
     {"Phi_Shear", Range_Record::Combination, "", "resistance factor for shear", Range_Unit::None,
      kNone, at_most(1.0), nullptr, "", "0 or less: 0.75", Range_Point::None, [](long) { return true; },
      nullptr, [](long i, long) { return M.lrfd_combinations.Phi_Shear(i); }},
-
-    // DEPTHS OF PRINTED P-Y CURVES -------------------------------------------------------
-    {"PY_Output_Depth", Range_Record::PY_Depths, "PrintPYCurves YES", "depth", Range_Unit::Depth,
-     kNone, kNone, nullptr, "from the ground surface to the pile tip", "Input Data Errors 29 and 30",
-     Range_Point::Point, nullptr, nullptr, nullptr},
 
     // Analyses after the load cases ------------------------------------------------------
     {"Stiffness_Method", Range_Record::Stiffness, "ComputeKmatrix YES", "method and distribution", Range_Unit::None,

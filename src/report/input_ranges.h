@@ -34,9 +34,9 @@ enum class Range_Record : std::uint8_t {
   Load_Case,          // LOADING, load case i
   Distributed_Point,  // LOADING, a point of a distributed-load profile
   Movement_Point,     // SOIL MOVEMENTS, a point of a profile
+  PY_Depths,          // DEPTHS OF PRINTED P-Y CURVES
   LRFD_Load,          // LRFD LOADS, load i
   Combination,        // LRFD FACTORS AND CASES, combination i
-  PY_Depths,          // DEPTHS OF PRINTED P-Y CURVES
   Stiffness,          // FOUNDATION STIFFNESS
   Pushover,           // PILE PUSHOVER ANALYSIS DATA
   Buckling,           // PILE BUCKLING ANALYSIS DATA

@@ -89,6 +89,7 @@ class LRFD_Table : public ::testing::Test {
     M.nodes.Node_Vcap.fill(0.0);
     M.mc_tables.Nominal_Moment_Capacity.fill(0.0);
     M.case_results.i_Section_Max_Moment_Node.fill(0);
+    M.case_results.i_Section_Max_Shear_Node.fill(0);
     M.lrfd_combinations.i_LRFD_Thrust_Index.fill(0);
     M.case_results.Case_Top_Y.fill(0.0);
     M.case_results.Case_Top_Rotation.fill(0.0);
@@ -130,11 +131,14 @@ class LRFD_Table : public ::testing::Test {
     M.lrfd_combinations.i_LRFD_Thrust_Index(j) = thrust_index;
     return j;
   }
-  // The largest moment and shear of section s in combination j as the results store them.
-  void Set_Maxima(std::int32_t s, std::int32_t j, double moment, std::int32_t node, double shear) {
+  // The largest moment and shear of section s in combination j with their nodes, as the
+  // results store them.
+  void Set_Maxima(std::int32_t s, std::int32_t j, double moment, std::int32_t moment_node,
+                  double shear, std::int32_t shear_node) {
     M.case_results.Section_Max_Moment(s, j) = moment;
-    M.case_results.i_Section_Max_Moment_Node(s, j) = node;
+    M.case_results.i_Section_Max_Moment_Node(s, j) = moment_node;
     M.case_results.Section_Max_Shear(s, j) = shear;
+    M.case_results.i_Section_Max_Shear_Node(s, j) = shear_node;
   }
 
   Lines Write(void (*writer)()) {
@@ -291,7 +295,7 @@ TEST_P(Branches, CapacityDevelopedValueAndFraction) {
   M.case_results.Case_Node_Moment(10, j) = 5.0e5;
   M.case_results.Case_Node_Shear(2, j) = 4.0e3;
   M.case_results.Case_Node_Shear(15, j) = -9.0e3;
-  Set_Maxima(1, j, 5.0e5, 10, -9.0e3);
+  Set_Maxima(1, j, 5.0e5, 10, -9.0e3, 15);
 
   const Lines t = Table();
   EXPECT_EQ(M.lrfd_tables.LRFD_Moment_Capacity(1, j), c.moment_capacity);
@@ -332,16 +336,16 @@ TEST_P(Branches, CapacityDevelopedValueAndFraction) {
 }
 
 const Branch_Case kBranches[] = {
-    {"ElasticHasNoCapacity", 11, 3, false, 0.0, 5.0e5, 0, 0.0, -9.0e3, 1},
-    {"ElasticPlasticStrongAxisHPileAtTheThrust", 12, 4, false, 4.0e6, 5.0e5, 0, 3.0e4, -9.0e3, 1},
-    {"ElasticPlasticWeakAxisHPileAtTheThrust", 12, 5, false, 4.0e6, 5.0e5, 0, 3.0e4, -9.0e3, 1},
-    {"ElasticPlasticRectangleAtTheLargestMoment", 12, 1, false, 5.0e6, 5.0e5, 0, 3.0e4, -9.0e3, 1},
-    {"ElasticPlasticRoundAtTheLargestMoment", 12, 2, false, 5.0e6, 5.0e5, 0, 3.0e4, -9.0e3, 1},
-    {"ElasticPlasticPipeAtTheLargestMoment", 12, 3, false, 5.0e6, 5.0e5, 0, 3.0e4, -9.0e3, 1},
-    {"ElasticPlasticPoleAtTheLargestMoment", 12, 6, false, 5.0e6, 5.0e5, 0, 3.0e4, -9.0e3, 1},
+    {"ElasticHasNoCapacity", 11, 3, false, 0.0, 5.0e5, 0, 0.0, -9.0e3, 15},
+    {"ElasticPlasticStrongAxisHPileAtTheThrust", 12, 4, false, 4.0e6, 5.0e5, 0, 3.0e4, -9.0e3, 15},
+    {"ElasticPlasticWeakAxisHPileAtTheThrust", 12, 5, false, 4.0e6, 5.0e5, 0, 3.0e4, -9.0e3, 15},
+    {"ElasticPlasticRectangleAtTheLargestMoment", 12, 1, false, 5.0e6, 5.0e5, 0, 3.0e4, -9.0e3, 15},
+    {"ElasticPlasticRoundAtTheLargestMoment", 12, 2, false, 5.0e6, 5.0e5, 0, 3.0e4, -9.0e3, 15},
+    {"ElasticPlasticPipeAtTheLargestMoment", 12, 3, false, 5.0e6, 5.0e5, 0, 3.0e4, -9.0e3, 15},
+    {"ElasticPlasticPoleAtTheLargestMoment", 12, 6, false, 5.0e6, 5.0e5, 0, 3.0e4, -9.0e3, 15},
     {"TaperedElasticPlasticScansItsNodes", 12, 2, true, 1.5e6, 2.0e5, 3, 1.0e4, 4.0e3, 2},
-    {"InputCurvesAtTheThrust", 13, 0, false, 4.0e6, 5.0e5, 0, 3.0e4, -9.0e3, 1},
-    {"SteelPipeOfMaterialsAtTheThrust", 4, 0, false, 4.0e6, 5.0e5, 0, 3.0e4, -9.0e3, 1},
+    {"InputCurvesAtTheThrust", 13, 0, false, 4.0e6, 5.0e5, 0, 3.0e4, -9.0e3, 15},
+    {"SteelPipeOfMaterialsAtTheThrust", 4, 0, false, 4.0e6, 5.0e5, 0, 3.0e4, -9.0e3, 15},
 };
 
 INSTANTIATE_TEST_SUITE_P(LRFD, Branches, ::testing::ValuesIn(kBranches),
@@ -369,7 +373,7 @@ TEST_P(Verdicts, OnlyAMagnitudeBelowOnePasses) {
   Add_Section(0, 0, false, c.capacity, 1, kNodes);
   const std::int32_t j = Add_Combination(1.0, 1.0, "Service");
   M.mc_tables.Nominal_Moment_Capacity(1, 1) = c.capacity;
-  Set_Maxima(1, j, c.developed, 4, c.developed);
+  Set_Maxima(1, j, c.developed, 4, c.developed, 4);
   const Lines t = Table();
   ASSERT_EQ(t.size(), 9u);
   const std::vector<std::string> cell = Cells(t[6], kWide_Shear, 1);
@@ -410,7 +414,7 @@ TEST_F(LRFD_Table, WideRowsWithoutShearCheck) {
     const std::int32_t j = Add_Combination(0.75, 0.9, name);
     M.case_results.Case_Top_Y(j) = 0.25 * k;
     M.case_results.Case_Top_Rotation(j) = -0.001 * k;
-    for (std::int32_t s = 1; s <= 2; ++s) Set_Maxima(s, j, 1.5e5 * s, 5, -2.5e3 * s);
+    for (std::int32_t s = 1; s <= 2; ++s) Set_Maxima(s, j, 1.5e5 * s, 10 * s, -2.5e3 * s, 10 * s);
   }
   M.mc_tables.Nominal_Moment_Capacity(1, 1) = 1.0e6;
   M.mc_tables.Nominal_Moment_Capacity(2, 1) = 2.0e5;  // section 2 fails: 3e5 / 1.5e5
@@ -447,8 +451,8 @@ struct Node_Case {
   std::int32_t shape;
   bool tapered;
   std::int32_t first, last;  // of section 2 (section 1 holds nodes 1 to 10)
-  double max_moment;         // of section 2, as stored with its node
-  std::int32_t max_node;
+  double max_moment;         // of section 2, its largest shear a hundredth of it
+  std::int32_t max_node;     // where the results put both
   double moment_capacity, developed_moment;
   std::int32_t moment_node;
   double shear_capacity, developed_shear;
@@ -473,7 +477,7 @@ TEST_P(Node_Decisions, EveryNodeReadIsANodeOfTheSection) {
     M.case_results.Case_Node_Moment(i, j) = 1.0e3 * i;
     M.case_results.Case_Node_Shear(i, j) = 10.0 * i;
   }
-  Set_Maxima(2, j, c.max_moment, c.max_node, c.max_moment == 0.0 ? 0.0 : 25.0);
+  Set_Maxima(2, j, c.max_moment, c.max_node, c.max_moment / 100.0, c.max_node);
   Table();
   EXPECT_EQ(M.lrfd_tables.LRFD_Moment_Capacity(2, j), c.moment_capacity);
   EXPECT_EQ(M.lrfd_tables.LRFD_Developed_Moment(2, j), c.developed_moment);
@@ -485,14 +489,20 @@ TEST_P(Node_Decisions, EveryNodeReadIsANodeOfTheSection) {
 
 const Node_Case kNodeCases[] = {
     // A purely axial combination of a fresh process: no node recorded (0).
-    {"NoMomentAndNoNodeReadsTheFirstNode", 3, false, 11, 21, 0.0, 0, 5.5e6, 0.0, 0, 3.0e4, 0.0, 1},
+    {"NoMomentAndNoNodeReadsTheFirstNode", 3, false, 11, 21, 0.0, 0, 5.5e6, 0.0, 0, 3.0e4, 0.0, 11},
     // A node an earlier run left, outside this section and beyond the nodes.
     {"NodeOfAnEarlierRunOutsideTheNodesReadsTheFirstNode", 3, false, 11, 21, 0.0, 400, 5.5e6, 0.0,
-     0, 3.0e4, 0.0, 1},
-    // A node an earlier run left inside the section, without a moment in this combination.
+     0, 3.0e4, 0.0, 11},
+    // A node an earlier run left inside the section, without a moment or a shear in this
+    // combination.
     {"NodeLeftWithoutAMomentReadsTheFirstNode", 3, false, 11, 21, 0.0, 15, 5.5e6, 0.0, 0, 3.0e4,
-     0.0, 1},
-    {"NodeOfTheLargestMoment", 3, false, 11, 21, 1.7e4, 17, 8.5e6, 1.7e4, 0, 3.0e4, 25.0, 1},
+     0.0, 11},
+    // A node of another section stands for none of this one.
+    {"NodeOfAnotherSectionReadsTheFirstNode", 3, false, 11, 21, 1.7e4, 5, 5.5e6, 1.7e4, 0, 3.0e4,
+     170.0, 11},
+    // The developed shear acts at the node of the section's largest shear.
+    {"NodesOfTheLargestMomentAndShear", 3, false, 11, 21, 1.7e4, 17, 8.5e6, 1.7e4, 0, 3.0e4, 170.0,
+     17},
     // A section that holds no node: nothing developed, the capacities at its top, no scan.
     {"SectionWithoutNodesShowsItsTopCapacity", 3, false, 0, 0, 0.0, 0, 3.5e6, 0.0, 0, 3.0e4, 0.0,
      1},
@@ -500,7 +510,8 @@ const Node_Case kNodeCases[] = {
     // A range whose last node lies before its first holds the first node only.
     {"TaperedSectionWithItsLastNodeBeforeItsFirstScansOneNode", 2, true, 12, 0, 0.0, 0, 6.0e6,
      1.2e4, 12, 6.0e4, 120.0, 12},
-    // Equal fractions all along the tapered section: the first node.
+    // Equal fractions all along the tapered section: the first node, not that of the largest
+    // shear.
     {"TaperedSectionOnEqualFractionsTakesItsFirstNode", 2, true, 11, 21, 2.1e4, 21, 5.5e6, 1.1e4,
      11, 5.5e4, 110.0, 11},
 };
@@ -513,8 +524,9 @@ INSTANTIATE_TEST_SUITE_P(LRFD, Node_Decisions, ::testing::ValuesIn(kNodeCases),
 // ---------------------------------------------------------------------------------------
 
 // A non-tapered governing section: the moment block ends with its section line. The shear
-// block is complete; without a scan it shows node 1 at depth 0. Equal fractions keep the
-// earlier pair: (combination 1, section 2) against (2, 1).
+// block is complete; without a scan it shows the node of the section's largest shear, node
+// 14 at 13 ft. Equal fractions keep the earlier pair: (combination 1, section 2) against
+// (2, 1).
 TEST_F(LRFD_Table, GoverningBlocksOfSectionsWithoutScan) {
   Add_Section(0, 0, false, 1.0e4, 1, 10);
   Add_Section(0, 0, false, 2.0e4, 11, kNodes);
@@ -522,10 +534,10 @@ TEST_F(LRFD_Table, GoverningBlocksOfSectionsWithoutScan) {
   M.mc_tables.Nominal_Moment_Capacity(2, 1) = 2.0e6;
   Add_Combination(1.0, 1.0, "A");
   Add_Combination(1.0, 1.0, "B");
-  Set_Maxima(1, 1, 1.0e5, 3, 1.0e3);
-  Set_Maxima(2, 1, 8.0e5, 12, 6.0e3);  // fractions 0.4 and 0.3
-  Set_Maxima(1, 2, 4.0e5, 3, 3.0e3);   // fractions 0.4 and 0.3 again
-  Set_Maxima(2, 2, 2.0e5, 12, 2.0e3);
+  Set_Maxima(1, 1, 1.0e5, 3, 1.0e3, 2);
+  Set_Maxima(2, 1, 8.0e5, 12, 6.0e3, 14);  // fractions 0.4 and 0.3
+  Set_Maxima(1, 2, 4.0e5, 3, 3.0e3, 2);    // fractions 0.4 and 0.3 again
+  Set_Maxima(2, 2, 2.0e5, 12, 2.0e3, 11);
   Table();
   const Lines g = Write(Write_LRFD_Governing_Case);
   const Lines want = {
@@ -543,8 +555,8 @@ TEST_F(LRFD_Table, GoverningBlocksOfSectionsWithoutScan) {
       "",
       "LRFD Load Case No.                    = 1",
       "Pile Section No.                      = 2",
-      "Node Number of Maximum Shear Force    = 1",
-      "Depth of Maximum Developed Shear      = 0.00 ft",
+      "Node Number of Maximum Shear Force    = 14",
+      "Depth of Maximum Developed Shear      = 13.00 ft",
       "Maximum Developed Shear Force         = 6000.00 lbs",
       "Factored Shear Capacity at Node       = 20000.00 lbs",
       "Fraction of Allowable Shear Capacity  = 0.3000",
@@ -572,7 +584,7 @@ TEST_F(LRFD_Table, GoverningBlocksOfATaperedSectionInAnSIRun) {
   M.case_results.Case_Node_Moment(9, 1) = 42.3;
   M.case_results.Case_Node_Shear(5, 1) = -12.345;
   Add_Combination(0.5, 0.5, "Extreme Event I");
-  Set_Maxima(1, 1, 42.3, 9, -12.345);
+  Set_Maxima(1, 1, 42.3, 9, -12.345, 5);
   Table();
   const Lines g = Write(Write_LRFD_Governing_Case);
   const Lines want = {
@@ -606,15 +618,18 @@ TEST_F(LRFD_Table, GoverningBlocksOfATaperedSectionInAnSIRun) {
 }
 
 // An elastic section governs the shear when its section 1 reads as having a shear capacity
-// (all fractions 0 keep the pair of combination 1 and section 1): no capacity to show.
+// (all fractions 0 keep the pair of combination 1 and section 1): no capacity to show, the
+// node and depth of its largest shear all the same.
 TEST_F(LRFD_Table, ElasticGoverningShearSectionHasNoCapacityLine) {
   Pile_Section& S = Add_Section(11, 3, false, 0.0, 1, kNodes);
   S.b_User_Shear_Capacity = true;
   Add_Combination(0.9, 0.9, "A");
-  Set_Maxima(1, 1, 1.0e5, 3, 1.0e3);
+  Set_Maxima(1, 1, 1.0e5, 3, 1.0e3, 3);
   Table();
   const Lines g = Write(Write_LRFD_Governing_Case);
   ASSERT_EQ(g.size(), 19u);
+  EXPECT_EQ(g[14], "Node Number of Maximum Shear Force    = 3");
+  EXPECT_EQ(g[15], "Depth of Maximum Developed Shear      = 2.00 ft");
   EXPECT_EQ(g[16], "Maximum Developed Shear Force         = 1000.00 lbs");
   EXPECT_EQ(g[17], "Factored Shear Capacity at Node       = Infinite");
   EXPECT_EQ(g[18], "Fraction of Allowable Shear Capacity  = N/A");
@@ -638,8 +653,8 @@ TEST_F(LRFD_Table, TheClosingLineCountsCombinationsWithAFailingCheck) {
     for (std::int32_t k = 1; k <= 4; ++k) {
       const std::int32_t j = Add_Combination(1.0, 1.0, "Combination");
       const bool fails = k % 2 == 0;
-      Set_Maxima(1, j, fails ? 2.0e5 : 5.0e4, 4, fails ? 1.5e3 : 5.0e2);
-      Set_Maxima(2, j, fails ? -1.5e5 : -5.0e4, 14, 5.0e2);
+      Set_Maxima(1, j, fails ? 2.0e5 : 5.0e4, 4, fails ? 1.5e3 : 5.0e2, 1);
+      Set_Maxima(2, j, fails ? -1.5e5 : -5.0e4, 14, 5.0e2, 11);
     }
     const Lines r = narrow ? Write(Write_Pile_Response_Summary) : Table();
     Lines closing;
@@ -667,8 +682,8 @@ TEST_F(LRFD_Table, NarrowReportWritesTwoTablesThenTheGoverningBlocks) {
   M.mc_tables.Nominal_Moment_Capacity(2, 1) = 1.0e5;
   const std::int32_t j = Add_Combination(1.0, 1.0, "Overload");
   M.case_results.Case_Top_Y(j) = 0.5;
-  Set_Maxima(1, j, 2.0e5, 4, 1.5e3);    // fails in moment and in shear
-  Set_Maxima(2, j, -3.0e5, 14, 0.5e3);  // fails in moment
+  Set_Maxima(1, j, 2.0e5, 4, 1.5e3, 1);     // fails in moment and in shear
+  Set_Maxima(2, j, -3.0e5, 14, 0.5e3, 11);  // fails in moment
   const Lines r = Write(Write_Pile_Response_Summary);
 
   std::vector<std::size_t> closing;

@@ -846,24 +846,38 @@ TEST_F(SoilEcho, UnitWeightAdvice) {
       "Values of effective unit weight cannot be checked because ",
       "generic units have been selected.",
       ""};
+  const std::string min_line = "The minimum input value for effective unit weight = ";
+  const std::string max_line = "The maximum input value for effective unit weight = ";
+  auto us = [&](const std::vector<std::string>& extremes) {
+    std::vector<std::string> r = us_head;
+    for (const std::string& e : extremes) r.insert(r.end(), {e, ""});
+    r.insert(r.end(), {us_tail, ""});
+    return r;
+  };
+  auto si = [&](const std::vector<std::string>& extremes) {
+    std::vector<std::string> r = si_block;
+    for (const std::string& e : extremes) r.insert(r.end(), {e, ""});
+    return r;
+  };
+  // Each limit at, just inside and just outside: a value at a limit is inside the limits
+  // the text quotes.
   const std::vector<Unit_Weight_Case> cases = {
-      {"US, low at the limit", USCS, 20.0, 100.0,
-       join({us_head,
-             {"The minimum input value for effective unit weight = 20.00 pcf", "", us_tail, ""}}),
+      {"US, low at the limit", USCS, 20.0, 100.0, {}, {}},
+      {"US, low just inside", USCS, 20.01, 100.0, {}, {}},
+      {"US, low just outside", USCS, 19.99, 100.0, us({min_line + "19.99 pcf"}), us_msg},
+      {"US, high at the limit", USCS, 100.0, 140.0, {}, {}},
+      {"US, high just inside", USCS, 100.0, 139.99, {}, {}},
+      {"US, high just outside", USCS, 100.0, 140.01, us({max_line + "140.01 pcf"}), us_msg},
+      {"US, both outside", USCS, 12.3, 150.0, us({min_line + "12.30 pcf", max_line + "150.00 pcf"}),
        us_msg},
-      {"US, both outside", USCS, 12.3, 150.0,
-       join({us_head,
-             {"The minimum input value for effective unit weight = 12.30 pcf", "",
-              "The maximum input value for effective unit weight = 150.00 pcf", "", us_tail, ""}}),
-       us_msg},
-      {"US, inside", USCS, 20.01, 139.99, {}, {}},
-      {"SI, high at the limit", SI, 10.0, 22.0,
-       join({si_block, {"The maximum input value for effective unit weight = 22.00 kN/cu. m", ""}}),
-       si_block},
-      {"SI, low at the limit", SI, 3.15, 10.0,
-       join({si_block, {"The minimum input value for effective unit weight = 3.15 kN/cu. m", ""}}),
-       si_block},
-      {"SI, inside", SI, 3.16, 21.9, {}, {}},
+      {"SI, low at the limit", SI, 3.15, 10.0, {}, {}},
+      {"SI, low just inside", SI, 3.16, 10.0, {}, {}},
+      {"SI, low just outside", SI, 3.14, 10.0, si({min_line + "3.14 kN/cu. m"}), si_block},
+      {"SI, high at the limit", SI, 10.0, 22.0, {}, {}},
+      {"SI, high just inside", SI, 10.0, 21.99, {}, {}},
+      {"SI, high just outside", SI, 10.0, 22.01, si({max_line + "22.01 kN/cu. m"}), si_block},
+      {"SI, both outside", SI, 2.0, 25.0,
+       si({min_line + "2.00 kN/cu. m", max_line + "25.00 kN/cu. m"}), si_block},
       {"generic units", Generic_Units, 8.0, 9.0, generic, generic},
   };
   for (const Unit_Weight_Case& c : cases) {

@@ -2,7 +2,8 @@
 // input bending curves in an elastic subgrade, their moments and head deflections against
 // the closed form of a beam-column on an elastic foundation, the verdicts of the
 // performance table with its warning and status, the narrow report with a shear check in
-// a decimal-comma run, and distributed loads carried by the soil.
+// a decimal-comma run, distributed loads carried by the soil and named in the options, and
+// the governing shear at the node of its section's largest shear.
 #include <gtest/gtest.h>
 #include <kavro/kgo.h>
 #include <sys/wait.h>
@@ -549,6 +550,130 @@ TEST_F(LRFD_Runs, StiffnessMatrixOfMethodZeroTakesTheFirstCombination) {
   const Run_Result after = Run(in);
   ASSERT_EQ(after.status, 0);
   EXPECT_EQ(line_15(after), records);
+}
+
+// The example with its wind combination only (20 lb/in over the top 10 ft, 0.9 x 150 kips
+// of shear capacity), as one pipe section or as two, split at 5 ft. The governing shear
+// block names the node and depth where the governing section's largest shear acts, as the
+// combination's node table shows it (nodes every 0.4 ft, one row each), not the head,
+// which carries no shear. With one section, or where the lower section's smaller capacity
+// governs, that is the combination's largest shear at 10 ft, where the wind ends; where
+// the upper section governs, its own largest shear, above 5 ft.
+TEST_F(LRFD_Runs, GoverningShearIsWhereTheSectionsLargestShearActs) {
+  const std::string example = slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "lrfd_pile.kvi");
+  const std::size_t sections = example.find("SECTIONS\n");
+  const std::size_t soil = example.find("SOIL LAYERS\n");
+  const std::size_t combinations = example.find("LRFD FACTORS AND CASES\n");
+  ASSERT_NE(sections, std::string::npos);
+  ASSERT_NE(soil, std::string::npos);
+  ASSERT_NE(combinations, std::string::npos);
+  const std::string wind_only =
+      "LRFD FACTORS AND CASES\n1\n"
+      "1 0.9 0 0 0 1.0 0 0 0 0 0 0 0 0 0.9 0.9\nStrength III\nEND\n";
+  auto section = [](std::int32_t s, double length, double shear_capacity) {
+    const std::string v = std::to_string(shear_capacity) + "\n";
+    return std::to_string(s) + "\n12\n" + std::to_string(length) + "\n" + v + v + kPipe_Shape;
+  };
+  const struct {
+    const char* name;
+    std::string sections;
+    double top, bottom;  // of the governing section, in feet
+    std::int32_t governing_section;
+  } cases[] = {
+      {"OneSection", "1\n" + section(1, 40.0, 150000.0), 0.0, 40.0, 1},
+      {"LowerSectionGoverns", "2\n" + section(1, 5.0, 150000.0) + section(2, 35.0, 1000.0), 5.0,
+       40.0, 2},
+      {"UpperSectionGoverns", "2\n" + section(1, 5.0, 100.0) + section(2, 35.0, 150000.0), 0.0, 5.0,
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string input = example.substr(0, sections) + "SECTIONS\n" + c.sections +
+                              example.substr(soil, combinations - soil) + wind_only;
+    const Run_Result r = run_input(input);
+    ASSERT_EQ(r.status, 0);
+
+    // The node table: depth, deflection, moment, shear, ... per row.
+    std::string dash_row;
+    for (int k = 0; k < 10; ++k) dash_row += (k == 0 ? "" : " ") + std::string(10, '-');
+    const std::size_t dashes = Find(r.report, dash_row);
+    ASSERT_LT(dashes + 101, r.report.size());
+    std::int32_t node = 0;
+    double depth = 0.0, shear = 0.0;
+    for (std::int32_t i = 1; i <= 101; ++i) {
+      const std::vector<double> v = Row_Numbers(r.report[dashes + i]);
+      ASSERT_EQ(v.size(), 10u) << r.report[dashes + i];
+      EXPECT_NEAR(v[0], 0.4 * (i - 1), 1e-9);
+      if (v[0] < c.top || v[0] > c.bottom || std::fabs(v[3]) <= std::fabs(shear)) continue;
+      node = i;
+      depth = v[0];
+      shear = v[3];
+    }
+    // The shear is extreme where the soil's reaction k b y takes the whole wind: y = 20 /
+    // 2400 = 0.0083 in at 2.4 ft; it grows below, while the wind exceeds the reaction, and
+    // falls from where the wind ends.
+    if (c.bottom == 5.0) {
+      EXPECT_EQ(node, 7);
+      EXPECT_NEAR(depth, 2.4, 1e-9);
+    } else {
+      EXPECT_EQ(node, 26);
+      EXPECT_EQ(depth, 10.0);
+    }
+
+    const std::size_t block = Find(
+        r.report, "The load case and pile section with the greatest level of developed shear ");
+    ASSERT_LT(block + 10, r.report.size());
+    char depth_text[32];
+    std::snprintf(depth_text, sizeof depth_text, "%.2f ft", depth);
+    EXPECT_EQ(r.report[block + 4],
+              "Pile Section No.                      = " + std::to_string(c.governing_section));
+    EXPECT_EQ(r.report[block + 5],
+              "Node Number of Maximum Shear Force    = " + std::to_string(node));
+    EXPECT_EQ(r.report[block + 6],
+              "Depth of Maximum Developed Shear      = " + std::string(depth_text));
+    // The table's four significant digits against the block's two decimals.
+    const std::string developed = r.report[block + 7];
+    ASSERT_EQ(developed.substr(0, 40), "Maximum Developed Shear Force         = ");
+    EXPECT_NEAR(std::strtod(developed.c_str() + 40, nullptr), shear, 1e-4 * std::fabs(shear));
+  }
+}
+
+// The options of an LRFD run name the LRFD loads that carry distributed-load points,
+// whatever the distributed-loading option says: none, one (the wind of the example) or
+// two (wind and a dead load along the top 5 ft).
+TEST_F(LRFD_Runs, OptionsNameTheDistributedLRFDLoads) {
+  const struct {
+    const char* name;
+    const char* loads;
+    const char* line;
+  } cases[] = {
+      {"None", "1\n1 2 40000.0 0.0 0.0 0\n", " - No distributed lateral loads are entered"},
+      {"One", "2\n1 2 40000.0 0.0 0.0 0\n2 5 0.0 0.0 0.0 2\n1 0.0 20.0\n2 10.0 20.0\n",
+       " - Analysis includes loading by one distributed lateral load acting on pile"},
+      {"Two",
+       "3\n1 2 40000.0 0.0 0.0 0\n2 5 0.0 0.0 0.0 2\n1 0.0 20.0\n2 10.0 20.0\n"
+       "3 1 0.0 0.0 0.0 2\n1 0.0 5.0\n2 5.0 5.0\n",
+       " - Analysis includes loading by multiple distributed lateral loads acting on pile"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LRFD_Input in;
+    in.sections = Elastic_Plastic_Pipe(0.0);
+    in.loads = c.loads;
+    in.combinations = "1\n1 1.0 1.0 0 0 1.0 0 0 0 0 0 0 0 0 0.9 0.9\nAll loads\n";
+    const Run_Result r = Run(in);
+    EXPECT_EQ(r.status, 0);
+    const std::size_t options = Find(r.report, "Loading Type and Number of Cycles of Loading:");
+    ASSERT_LT(options + 4, r.report.size());
+    EXPECT_EQ(r.report[options + 4], c.line);
+    std::size_t lines = 0;
+    for (const char* l :
+         {" - No distributed lateral loads are entered",
+          " - Analysis includes loading by one distributed lateral load acting on pile",
+          " - Analysis includes loading by multiple distributed lateral loads acting on pile"})
+      lines += Count(r.report, l);
+    EXPECT_EQ(lines, 1u);
+  }
 }
 
 // The LRFD example through the host stand-in: both combinations pass in moment and shear.

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 #include <kavro/kgo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <regex>
 #include <string>
+#include <utility>
 
 #include "whole_run/whole_run_support.h"
 
@@ -142,6 +144,71 @@ TEST_F(Soil_Layer_Runs, FrozenSoilTheBatteredTipReachesIsAnInputError) {
   EXPECT_EQ(r.status, 151);
   EXPECT_TRUE(Count_Starting(r.report, "Problem:  Soil layer 2 is of soil type 18 (Frz Soil),"));
   EXPECT_EQ(Records(r.plot, "Line 10(").size(), 0u);
+}
+
+// The advice on effective unit weights in whole runs, each limit at, just inside and just
+// outside: a weight at a limit is inside the limits its text quotes ("20 pcf to 140 pcf",
+// "3.15 kN/m3 to 22 kN/m3"), and only one beyond them names itself. The US customary pile
+// stands in an elastic subgrade, the SI one (the example of input p-y curves) in two layers
+// of user curves: neither criterion reads the weight, so every run ends normally, the
+// advice uncounted.
+TEST_F(Soil_Layer_Runs, UnitWeightAdviceOnlyBeyondItsLimits) {
+  const std::string si_example =
+      slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "input_py_curves.kvi");
+  const struct {
+    const char* name;
+    bool si;
+    const char *lo, *hi;  // as input: the top and bottom weights of each layer
+    const char* named;    // the line of the value beyond a limit, if any
+  } cases[] = {
+      {"UsLowAtTheLimit", false, "20.0", "100.0", nullptr},
+      {"UsLowJustInside", false, "20.01", "100.0", nullptr},
+      {"UsLowJustOutside", false, "19.99", "100.0",
+       "The minimum input value for effective unit weight = 19.99 pcf"},
+      {"UsHighAtTheLimit", false, "100.0", "140.0", nullptr},
+      {"UsHighJustInside", false, "100.0", "139.99", nullptr},
+      {"UsHighJustOutside", false, "100.0", "140.01",
+       "The maximum input value for effective unit weight = 140.01 pcf"},
+      {"SiLowAtTheLimit", true, "3.15", "10.0", nullptr},
+      {"SiLowJustInside", true, "3.16", "10.0", nullptr},
+      {"SiLowJustOutside", true, "3.14", "10.0",
+       "The minimum input value for effective unit weight = 3.14 kN/cu. m"},
+      {"SiHighAtTheLimit", true, "10.0", "22.0", nullptr},
+      {"SiHighJustInside", true, "10.0", "21.99", nullptr},
+      {"SiHighJustOutside", true, "10.0", "22.01",
+       "The maximum input value for effective unit weight = 22.01 kN/cu. m"},
+  };
+  const std::string advice =
+      "Values entered for effective unit weights of soil were outside the limits of ";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string input;
+    if (c.si) {
+      input = si_example;
+      const std::string lo = std::string("\n") + c.lo + " 6\n";
+      const std::string hi = std::string("\n") + c.hi + " 6\n";
+      for (const auto& [from, to] : {std::pair{"\n18.0 6\n", lo}, std::pair{"\n18.0 6\n", hi},
+                                     std::pair{"\n9.0 6\n", lo}, std::pair{"\n9.0 6\n", hi}}) {
+        const std::size_t at = input.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        input.replace(at, std::string(from).size(), to);
+      }
+    } else {
+      input = Input_File(std::string("1\n16 0.0 50.0\n") + c.lo + " 100.0\n" + c.hi + " 100.0\n",
+                         "0.0");
+    }
+    const Run_Result r = run_input(input);
+    EXPECT_EQ(r.status, 0);
+    const std::size_t n = c.named ? 1u : 0u;
+    EXPECT_EQ(std::count(r.report.begin(), r.report.end(), advice), static_cast<long>(n));
+    EXPECT_EQ(std::count(r.messages.begin(), r.messages.end(), advice), static_cast<long>(n));
+    EXPECT_EQ(Count_Starting(r.report, "The minimum input value for effective unit weight = ") +
+                  Count_Starting(r.report, "The maximum input value for effective unit weight = "),
+              n);
+    if (c.named) {
+      EXPECT_EQ(std::count(r.report.begin(), r.report.end(), c.named), 1);
+    }
+  }
 }
 
 }  // namespace
