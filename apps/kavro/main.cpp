@@ -1,8 +1,8 @@
 // kavro: the host stand-in. It does what a host application does for one analysis run:
 // it writes NAMES.DAT and M_vs_EI_report_names.txt, calls KGO in that directory and
-// reports where the output went. The engine reads its file list from the current
-// directory, so the host gives it a private working directory of its own and leaves the
-// user's current directory untouched.
+// reports where the output went and which of it explains the status. The engine reads its file list
+// from the current directory, so the host gives it a private working directory of its own and
+// leaves the user's current directory untouched.
 #include <fcntl.h>
 #include <kavro/kgo.h>
 #include <sys/stat.h>
@@ -19,6 +19,8 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "status_pointer.h"
 
 namespace fs = std::filesystem;
 
@@ -262,49 +264,6 @@ std::string output_not_created(const std::string (&names)[4]) {
   return "an output file cannot be created";
 }
 
-// True when a line of `file` contains one of `texts`.
-bool file_has(const std::string& file, const std::vector<std::string>& texts) {
-  std::ifstream in(file, std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    for (const std::string& t : texts)
-      if (line.find(t) != std::string::npos) return true;
-  }
-  return false;
-}
-
-// Where the explanation of a run's status stands: the report for what is written only
-// there, the runtime messages for what is written only there, both where both hold it.
-// `report` and `messages` are the outputs this run wrote (null: not written). "" when
-// neither holds it (the engine wrote it to the standard error stream).
-std::string explanation_pointer(int status, const std::string* report,
-                                const std::string* messages) {
-  bool in_report = false, in_messages = false;
-  if (status < 0) {
-    // The summary of warnings is in the report; the runtime messages end by pointing
-    // there, and hold a warning's text only where a routine wrote it on the spot.
-    in_report = report != nullptr;
-    in_messages = messages != nullptr && file_has(*messages, {"Warning", "WARNING"});
-  } else if (status >= 100 && status <= 299) {
-    // The error's block, by its heading (the closing lines name the error in lower case).
-    const std::string n = std::to_string(status >= 200 ? status - 200 : status - 100) + " *";
-    const std::vector<std::string> heads =
-        status >= 200
-            ? std::vector<std::string>{"Runtime Error No. " + n}
-            : std::vector<std::string>{"Input Data Error No. " + n, "Input Error No. " + n};
-    in_report = report != nullptr && file_has(*report, heads);
-    in_messages = messages != nullptr && file_has(*messages, heads);
-    // A block that neither holds: the runtime messages end with the error's closing line.
-    if (!in_report && !in_messages) in_messages = messages != nullptr;
-  } else {
-    in_messages = messages != nullptr;
-  }
-  if (in_report && in_messages) return "; see the report and the runtime messages";
-  if (in_report) return "; see the report";
-  if (in_messages) return "; see the runtime messages";
-  return "";
-}
-
 // The file a name reaches from the current directory: its device and inode, or none.
 struct Reached {
   bool found = false;
@@ -483,8 +442,7 @@ int run_host(int argc, char** argv) {
     if (written(mei[k], mei_before[k]) && !is_named_output(mei[k]))
       std::printf("M_vs_EI:  %s\n", mei[k].c_str());
   }
-  const std::string see =
-      explanation_pointer(status, listed[1] ? &names[1] : nullptr, listed[3] ? &names[3] : nullptr);
+  const std::string see = kavro::host::Status_Pointer(status, listed[1], listed[3]);
   // An output that is not where it was named when the run ends is lost to the user
   // whatever the status says: it is named, and the exit code is 1.
   bool lost = false;

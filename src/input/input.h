@@ -46,6 +46,15 @@ void Reset_Axial_Thrust_Input();
 // LOADING has set the load cases: AXIAL THRUST LOADS read before it no longer gives them.
 void Note_Load_Cases_Read();
 
+// A section whose option (or count) kept it from reading value lines that the file may
+// hold says why: should the next line be no keyword line, its Input Error 99 block names
+// the reason after the section it follows. The keyword loop clears the reason before each
+// section's reader.
+void Note_Lines_Not_Read(const Fmt_Text& why);
+
+// True once this input's keyword loop has read a LOADING section.
+bool Loading_Section_Read();
+
 // After "END": in a run that computes bending properties only, the thrusts of an AXIAL
 // THRUST LOADS section that no LOADING followed are the axial thrusts of as many load
 // cases; a pile analysis keeps the load cases the section found.
@@ -74,12 +83,14 @@ extern FString<256> Input_Line;
 // The Input Error 99 block ("INP00099", status 199), written to the report and then to
 // the runtime message file: two empty lines, the heading, an empty line, "The following
 // line is unrecognized or is out-of-order", an empty line, `shown` as 256 characters,
-// then `note` on a line of its own when it is not empty, and two empty lines.
-void Write_Input_Error_99(std::string_view shown, std::string_view note = {});
+// then `note` and `more` on lines of their own when they are not empty, and two empty
+// lines.
+void Write_Input_Error_99(std::string_view shown, std::string_view note = {},
+                          std::string_view more = {});
 
 // What a section's reader is reading (for example "the parameters of soil layer 1, API
 // Sand"): the Input Error 99 block of a value that cannot be read, or of the end of the
-// file, names it on a line of its own after the Part's lines ("The reader was reading
+// file, names it on a line of its own after the block's first lines ("The reader was reading
 // ..."), or names the section where no item of it was set. An item holds for reads of
 // its section until the next item is set.
 void Set_Read_Item(std::string_view section, const Fmt_Text& item);

@@ -79,8 +79,8 @@ void write_99(std::string_view shown, std::string_view note, std::string_view re
 
 }  // namespace
 
-void Write_Input_Error_99(std::string_view shown, std::string_view note) {
-  write_99(shown, note, {});
+void Write_Input_Error_99(std::string_view shown, std::string_view note, std::string_view more) {
+  write_99(shown, note, more);
 }
 
 void Set_Read_Item(std::string_view section, const Fmt_Text& item) {

@@ -38,6 +38,24 @@ constexpr Keyword kKeywords[] = {
     {"PILE BUCKLING ANALYSIS DATA", Read_Pile_Buckling_Analysis_Data},
 };
 
+// Why the section just read may have left value lines to the keyword loop ("" when it
+// read all it reads), and whether this input has had a LOADING section yet.
+Fmt_Text Lines_Not_Read;
+bool Loading_Read = false;
+
+// The Input Error 99 block of a line that is no keyword: after the line, the section it
+// follows (the reader expects a keyword line after every section) and, when that section
+// read fewer lines than its data may have, why.
+void Reject_Keyword_Line(const Keyword* follows) {
+  const Fmt_Text where =
+      follows == nullptr
+          ? format("(A)",
+                   {"The line follows the tag line, where the reader expects a keyword line."})
+          : format("(A,A,A)", {"The line follows the ", follows->text,
+                               " section, where the reader expects a keyword line."});
+  Write_Input_Error_99(Input_Line.view(), where.view(), Lines_Not_Read.view());
+}
+
 // A process's first run has no earlier value for these two options; running on would
 // leave every unit-dependent check and the analysis dispatch undefined.
 bool Required_Options_Set() {
@@ -87,22 +105,31 @@ void Read_Input_File() {
   Reset_Axial_Thrust_Input();
 
   Input_Line.clear();
+  Lines_Not_Read = Fmt_Text{};
+  Loading_Read = false;
+  const Keyword* last = nullptr;  // the section read last
   while (!(Input_Line == "END")) {
     if (Input_Data_File.read_text(Input_Line) != Read_Status::Ok) {
       Write_Input_Error_99("The input data file ended before the line \"END\".");
       return;
     }
     if (Input_Line == "END") break;
-    bool matched = false;
+    const Keyword* matched = nullptr;
     for (const Keyword& k : kKeywords) {
       if (Input_Line == k.text) {
-        Set_Read_Item(k.text, Fmt_Text{});  // no item of an earlier section or run
-        k.read();
-        matched = true;
+        matched = &k;
         break;
       }
     }
-    if (!matched) Write_Input_Error_99(Input_Line.view());
+    if (matched == nullptr) {
+      Reject_Keyword_Line(last);
+      return;
+    }
+    Set_Read_Item(matched->text, Fmt_Text{});  // no item of an earlier section or run
+    Lines_Not_Read = Fmt_Text{};
+    matched->read();
+    if (matched->read == Read_Loading) Loading_Read = true;
+    last = matched;
     if (Failed()) return;
   }
 
@@ -111,6 +138,10 @@ void Read_Input_File() {
   if (!Load_Cases_Have_Head_Conditions()) return;
   Set_Axial_Thrusts_For_Sections();
 }
+
+void Note_Lines_Not_Read(const Fmt_Text& why) { Lines_Not_Read = why; }
+
+bool Loading_Section_Read() { return Loading_Read; }
 
 void Read_Title() {
   Message_File.line("Reading title data");

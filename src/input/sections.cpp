@@ -63,6 +63,20 @@ void Write_Both(std::string_view line) {
 // The Input Error 99 block showing an option line, to the report and the message file.
 void Option_Line_Error(const FString<256>& shown) { Write_Input_Error_99(shown.view()); }
 
+// The lines of Input Data Error 95 after its first line, for an option line that is none
+// of those the reader knows at its place: the line as read, the section it stands in and
+// the option lines expected there. To the report, where the error's other lines go; the
+// closing line of the error follows.
+void Write_Option_Line_Read(std::string_view option, const FString<256>& line,
+                            std::initializer_list<std::string_view> known) {
+  Report_File.write("(A,I0,A,A,A)",
+                    {"The line read in the SECTIONS section for section ", M.run.i_Current_Section,
+                     ", where the ", option, " option line stands:"});
+  Report_File.write("(3A)", {"   \"", line.trimmed(), "\""});
+  Report_File.write("(3A)", {"The ", option, " option lines the reader knows there are:"});
+  for (std::string_view k : known) Report_File.write("(3A)", {"   \"", k, "\""});
+}
+
 // An input data error of a section, in both files: its header, the problem lines
 // and the solution line; values as input.
 void Section_Data_Error(const Message& e, std::initializer_list<std::string_view> problem,
@@ -289,6 +303,10 @@ void Read_Rebar_Properties() {
     Report_File.line("");
     Report_File.line(
         "INPUT ERROR - Unrecognized command for rebar continuation from section above option");
+    Report_File.line("");
+    Write_Option_Line_Read("rebar", Rebar_Option_Line,
+                           {"No rebar", "Rebar Arrangement Same As Section Above",
+                            "Rebar Arrangement Not Same As Section Above"});
     Record_Error(msg::LRFD_Line_Out_Of_Order);
     return;
   }
@@ -464,6 +482,8 @@ void Read_Prestressing_Strands() {
     // No strand has been read yet: the message names the first one.
     Report_File.write("(A,I0)", {"INPUT ERROR - Unrecognized input for strand no. ", 1});
     Report_File.line("");
+    Write_Option_Line_Read("strand", Strand_Option_Line,
+                           {"Autoposition strands", "Manually-positioned strands"});
     Record_Error(msg::LRFD_Line_Out_Of_Order);
   }
 }

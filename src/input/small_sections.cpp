@@ -67,6 +67,13 @@ bool read_movement_profile(std::int32_t p) {
   return true;
 }
 
+// The reason a gated section read no lines: its option is off in the OPTIONS read before
+// it. `keyword` names the section as the file does, `what` the lines it did not read.
+void Note_Option_Off(std::string_view keyword, std::string_view what, std::string_view option) {
+  Note_Lines_Not_Read(format("(7A)", {"The ", keyword, " section reads no ", what, ": ", option,
+                                      " in the OPTIONS read before it."}));
+}
+
 }  // namespace
 
 void Read_Tip_Shear() {
@@ -101,7 +108,10 @@ void Read_Group_Effect_Factors() {
   if (!Read_Values({n}, section)) return;
   if (!Check_Count(Input_Count::Modifier_Rows, n, section)) return;
   M.group_action.i_Number_of_Modifiers = n;
-  if (!M.options.UsePYModifiers) return;  // the row lines are left to the keyword loop
+  if (!M.options.UsePYModifiers) {  // the row lines are left to the keyword loop
+    Note_Option_Off(Input_Line.trimmed(), "rows", "UsePYModifiers is NO");
+    return;
+  }
   Message_File.line("Reading p-y multiplier data");
   for (std::int32_t j = 1; j <= n; ++j) {
     std::int32_t k = 0;
@@ -114,14 +124,30 @@ void Read_Group_Effect_Factors() {
 }
 
 void Read_Soil_Movements() {
+  if (!M.options.UseSoilMovement_ONE && !M.options.UseSoilMovement_ALL)
+    Note_Option_Off("SOIL MOVEMENTS", "lines", "UseSoilMovement is NO");
   if (M.options.UseSoilMovement_ONE) {
     Message_File.line("Reading soil movement data");
     if (!read_movement_profile(0)) return;
   }
   if (M.options.UseSoilMovement_ALL) {
     Message_File.line("Reading multiple soil movement profile data");
-    for (std::int32_t i = 1; i <= M.load_cases.i_Number_of_Load_Cases; ++i) {
+    const std::int32_t n = M.load_cases.i_Number_of_Load_Cases;
+    for (std::int32_t i = 1; i <= n; ++i) {
       if (!read_movement_profile(i)) return;
+    }
+    // One profile per load case in force: the cases of the LOADING section before it, or
+    // those an earlier input left when this one has none yet.
+    const std::string_view profiles = n == 1 ? " profile" : " profiles";
+    if (Loading_Section_Read()) {
+      Note_Lines_Not_Read(format("(A,I0,2A)", {"The SOIL MOVEMENTS section read ", n, profiles,
+                                               " (UseSoilMovement ALL), one for each load case "
+                                               "of the LOADING section before it."}));
+    } else {
+      Note_Lines_Not_Read(format("(A,I0,2A)", {"The SOIL MOVEMENTS section read ", n, profiles,
+                                               " (UseSoilMovement ALL reads one per load case): "
+                                               "it comes before any LOADING section, which gives "
+                                               "the load cases."}));
     }
   }
 }
@@ -132,6 +158,7 @@ void Read_Depths_Of_Printed_PY_Curves() {
     for (std::int32_t v = 1; v <= 50; ++v) M.py_depths.PY_Y_Values(v, r) = 0.0;
     M.py_depths.PY_Y_Count(r) = 0;
   }
+  if (M.options.PrintPYCurves < 1) Note_Option_Off(section, "lines", "PrintPYCurves is NO");
   if (M.options.PrintPYCurves >= 1) {
     Message_File.line("Reading p-y output depths and optional y-values data");
     std::int32_t n = 0;
@@ -192,8 +219,11 @@ void Read_Foundation_Stiffness() {
 }
 
 void Read_Pile_Pushover_Analysis_Data() {
-  if (!M.options.ComputePushover) return;
   const char* section = "PILE PUSHOVER ANALYSIS DATA";
+  if (!M.options.ComputePushover) {
+    Note_Option_Off(section, "lines", "ComputePushover is NO");
+    return;
+  }
   std::int32_t fixity = 0, method = 0, steps = 0;
   if (!Read_Values({fixity}, section)) return;
   M.analysis_control.Pushover_Fixity = fixity;
@@ -223,8 +253,11 @@ void Read_Pile_Pushover_Analysis_Data() {
 }
 
 void Read_Pile_Buckling_Analysis_Data() {
-  if (!M.options.ComputePileBuckling) return;
   const char* section = "PILE BUCKLING ANALYSIS DATA";
+  if (!M.options.ComputePileBuckling) {
+    Note_Option_Off(section, "lines", "ComputePileBuckling is NO");
+    return;
+  }
   std::int32_t head = 0, loads = 0;
   if (!Read_Values({head}, section)) return;
   M.analysis_control.Buckling_Head_Condition = head;

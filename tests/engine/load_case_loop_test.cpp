@@ -12,6 +12,8 @@
 
 #include "engine/load_case_fixture.h"
 #include "report/errors.h"
+#include "report/messages.h"
+#include "support/block_place.h"
 
 namespace kavro::loop_test {
 namespace {
@@ -361,6 +363,9 @@ TEST_F(Load_Case_Run, NotANumberStopsWithRuntimeError28) {
   // The status is set directly: no closing line of the error recorder.
   EXPECT_FALSE(
       Contains_Line(report, "Kavro ended prematurely due to runtime error number RUN00028"));
+  // The runtime messages name the nodes; the block stands in the report.
+  kavro::testing::Expect_Block_Place(msg::Solution_Not_A_Number, kavro::testing::Joined(report),
+                                     kavro::testing::Joined(messages));
 }
 
 // Without a list of axial thrusts no moment-curvature curve can be chosen for a section
@@ -380,6 +385,8 @@ TEST_F(Load_Case_Run, EmptyThrustListStopsANonlinearPile) {
             "The list of axial thrusts for the nonlinear bending stiffness is empty.");
   EXPECT_TRUE(Contains_Line(messages, "**** Runtime Error No. 49 ****"));
   EXPECT_EQ(Count_Starting(messages, "Iteration "), 0u);
+  kavro::testing::Expect_Block_Place(msg::No_Thrust_For_Case, kavro::testing::Joined(report),
+                                     kavro::testing::Joined(messages));
 }
 
 // Node rows printed at the printing increment against one plot record per node; with a

@@ -11,37 +11,71 @@
 namespace kavro::input_test {
 namespace {
 
+// A line that is no keyword stops the reading. Its block names the section the line
+// follows and, when that section read no lines because its option is off, says so.
 TEST(KeywordLoop, LinesThatAreNotKeywordsStopTheReading) {
+  const std::string after_tag =
+      "The line follows the tag line, where the reader expects a keyword line.";
   struct Case {
     const char* body;
     std::int32_t status;
     const char* shown;  // the line of the block, when there is one
+    std::string follows, why;
   } cases[] = {
-      {"END\n", 0, nullptr},
-      {"END   \n", 0, nullptr},  // trailing blanks ignored
-      {"END\r\n", 0, nullptr},   // a carriage return is not part of the line
-      {"END\nthis line is never read\n", 0, nullptr},
-      {" END\n", 199, " END"},
-      {"end\n", 199, "end"},
-      {"END OPTIONS\nEND\n", 199, "END OPTIONS"},
-      {"Title\nEND\n", 199, "Title"},
-      {"\nEND\n", 199, ""},  // a blank line between sections
-      {"TIP SHEAR\n0\n\nEND\n", 199, ""},
-      {"OPTIONS\nEND OPTIONS\nEND\n", 0, nullptr},
-      {"OPTIONS\nEND OPTIONS\n3\nEND\n", 199, "3"},  // a value line left over
-      {"LOADING X\nEND\n", 199, "LOADING X"},
+      {"END\n", 0, nullptr, "", ""},
+      {"END   \n", 0, nullptr, "", ""},  // trailing blanks ignored
+      {"END\r\n", 0, nullptr, "", ""},   // a carriage return is not part of the line
+      {"END\nthis line is never read\n", 0, nullptr, "", ""},
+      {" END\n", 199, " END", after_tag, ""},
+      {"end\n", 199, "end", after_tag, ""},
+      {"END OPTIONS\nEND\n", 199, "END OPTIONS", after_tag, ""},
+      {"Title\nEND\n", 199, "Title", after_tag, ""},
+      {"\nEND\n", 199, "", after_tag, ""},  // a blank line between sections
+      {"TIP SHEAR\n0\n\nEND\n", 199, "",
+       "The line follows the TIP SHEAR section, where the reader expects a keyword line.", ""},
+      {"OPTIONS\nEND OPTIONS\nEND\n", 0, nullptr, "", ""},
+      {"OPTIONS\nEND OPTIONS\n3\nEND\n", 199, "3",  // a value line left over
+       "The line follows the OPTIONS section, where the reader expects a keyword line.", ""},
+      {"LOADING X\nEND\n", 199, "LOADING X", after_tag, ""},
       // A gate that is off reads nothing: the first value line is left over.
-      {"PILE PUSHOVER ANALYSIS DATA\n0\nEND\n", 199, "0"},
-      {"PILE BUCKLING ANALYSIS DATA\n0\nEND\n", 199, "0"},
-      {"SOIL MOVEMENTS\n2\nEND\n", 199, "2"},
-      {"DEPTHS OF PRINTED P-Y CURVES\n1\nEND\n", 199, "1"},
+      {"PILE PUSHOVER ANALYSIS DATA\n0\nEND\n", 199, "0",
+       "The line follows the PILE PUSHOVER ANALYSIS DATA section, where the reader expects a "
+       "keyword line.",
+       "The PILE PUSHOVER ANALYSIS DATA section reads no lines: ComputePushover is NO in the "
+       "OPTIONS read before it."},
+      {"PILE BUCKLING ANALYSIS DATA\n0\nEND\n", 199, "0",
+       "The line follows the PILE BUCKLING ANALYSIS DATA section, where the reader expects a "
+       "keyword line.",
+       "The PILE BUCKLING ANALYSIS DATA section reads no lines: ComputePileBuckling is NO in the "
+       "OPTIONS read before it."},
+      {"SOIL MOVEMENTS\n2\nEND\n", 199, "2",
+       "The line follows the SOIL MOVEMENTS section, where the reader expects a keyword line.",
+       "The SOIL MOVEMENTS section reads no lines: UseSoilMovement is NO in the OPTIONS read "
+       "before it."},
+      {"DEPTHS OF PRINTED P-Y CURVES\n1\nEND\n", 199, "1",
+       "The line follows the DEPTHS OF PRINTED P-Y CURVES section, where the reader expects a "
+       "keyword line.",
+       "The DEPTHS OF PRINTED P-Y CURVES section reads no lines: PrintPYCurves is NO in the "
+       "OPTIONS read before it."},
+      {"LOADING\n1\n1 1 100 0 0 1\n0\nEND\n", 199, "0",
+       "The line follows the LOADING section, where the reader expects a keyword line.",
+       "The LOADING section reads no distributed loads: UseDistributedLoading is NO in the "
+       "OPTIONS read before it."},
+      // The reason is that of the section the line follows, not of one before it.
+      {"SOIL MOVEMENTS\nTIP SHEAR\n0\nX\nEND\n", 199, "X",
+       "The line follows the TIP SHEAR section, where the reader expects a keyword line.", ""},
   };
   for (const Case& c : cases) {
+    M.options.ComputePushover = false;
+    M.options.ComputePileBuckling = false;
+    M.options.UseSoilMovement_ONE = M.options.UseSoilMovement_ALL = false;
+    M.options.UseDistributedLoading_ONE = M.options.UseDistributedLoading_ALL = false;
+    M.options.PrintPYCurves = 0;
     Input_Run run(c.body);
     EXPECT_EQ(run.read(), c.status) << c.body;
     if (c.shown != nullptr) {
-      EXPECT_TRUE(contains_block(run.report(), block_99(c.shown))) << c.body;
-      EXPECT_TRUE(contains_block(run.messages(), block_99(c.shown))) << c.body;
+      EXPECT_TRUE(contains_block(run.report(), block_99(c.shown, c.follows, c.why))) << c.body;
+      EXPECT_TRUE(contains_block(run.messages(), block_99(c.shown, c.follows, c.why))) << c.body;
       EXPECT_TRUE(
           has_line(run.report(), "Kavro ended prematurely due to input error number INP00099"))
           << c.body;
@@ -49,10 +83,46 @@ TEST(KeywordLoop, LinesThatAreNotKeywordsStopTheReading) {
   }
 }
 
+// Profiles per load case (UseSoilMovement ALL) are read for the load cases in force: one
+// that comes before its LOADING section reads none, and its lines are left over.
+TEST(KeywordLoop, SoilMovementsPerCaseBeforeTheirLoadingSection) {
+  M.options.UseSoilMovement_ONE = false;
+  M.options.UseSoilMovement_ALL = true;
+  M.load_cases.i_Number_of_Load_Cases = 0;
+  {
+    Input_Run run("SOIL MOVEMENTS\n2\n1 0 1\n2 10 0\nLOADING\n1\n1 1 100 0 0 1\nEND\n");
+    EXPECT_EQ(run.read(), 199);
+    const auto block = block_99(
+        "2",
+        "The line follows the SOIL MOVEMENTS section, where the reader expects a keyword line.",
+        "The SOIL MOVEMENTS section read 0 profiles (UseSoilMovement ALL reads one per load "
+        "case): it comes before any LOADING section, which gives the load cases.");
+    EXPECT_TRUE(contains_block(run.report(), block));
+    EXPECT_TRUE(contains_block(run.messages(), block));
+  }
+  {
+    // After its LOADING section: one profile for its one case, and a second left over.
+    Input_Run run(
+        "LOADING\n1\n1 1 100 0 0 1\nSOIL MOVEMENTS\n2\n1 0 1\n2 10 0\n2\n1 0 1\n2 10 0\n"
+        "END\n");
+    EXPECT_EQ(run.read(), 199);
+    EXPECT_EQ(M.soil_movements.i_Movement_Points(1), 2);
+    EXPECT_TRUE(contains_block(
+        run.report(),
+        block_99("2",
+                 "The line follows the SOIL MOVEMENTS section, where the reader expects a keyword "
+                 "line.",
+                 "The SOIL MOVEMENTS section read 1 profile (UseSoilMovement ALL), one for each "
+                 "load case of the LOADING section before it.")));
+  }
+  M.options.UseSoilMovement_ALL = false;
+}
+
 TEST(KeywordLoop, BlockGoesToTheReportFirstThenTheMessageFile) {
   Input_Run run("UNKNOWN\nEND\n");
   EXPECT_EQ(run.read(), 199);
-  std::vector<std::string> expect = block_99("UNKNOWN");
+  std::vector<std::string> expect = block_99(
+      "UNKNOWN", "The line follows the tag line, where the reader expects a keyword line.");
   expect.push_back("");
   expect.push_back("");
   expect.push_back("Kavro ended prematurely due to input error number INP00099");
@@ -61,7 +131,8 @@ TEST(KeywordLoop, BlockGoesToTheReportFirstThenTheMessageFile) {
   ASSERT_GE(m.size(), 2u);
   EXPECT_EQ(m[0], "Input of data begun");
   EXPECT_EQ(m[1], "");
-  EXPECT_EQ(std::vector<std::string>(m.begin() + 2, m.end()), block_99("UNKNOWN"));
+  EXPECT_EQ(std::vector<std::string>(m.begin() + 2, m.end()),
+            std::vector<std::string>(expect.begin(), expect.end() - 3));
 }
 
 TEST(KeywordLoop, EndOfFileInsteadOfEndIsAnInputError) {
@@ -142,7 +213,10 @@ TEST(KeywordLoop, TitleIsAlwaysFiveLines) {
     EXPECT_EQ(run.read(), 199);
     EXPECT_TRUE(M.title.Title_Line(4) == "OPTIONS");
     EXPECT_TRUE(M.title.Title_Line(5) == "Units SI");
-    EXPECT_TRUE(contains_block(run.report(), block_99("END OPTIONS")));
+    EXPECT_TRUE(contains_block(
+        run.report(),
+        block_99("END OPTIONS",
+                 "The line follows the TITLE section, where the reader expects a keyword line.")));
   }
   {
     Input_Run run("TITLE\n1\n2\n3\n4\n5\nTITLE\nA\nB\nC\nD\nE\nEND\n");

@@ -614,6 +614,50 @@ TEST(ReadSectionsErrors, OptionLinesAndSequences) {
   });
 }
 
+// An option line of the strands or of the rebar continuation that the reader does not
+// know: after the first line of Input Data Error 95, the report shows the line as read, the
+// section it stands in and the option lines the reader knows there; the runtime messages
+// hold none of the block (their closing line names the error).
+TEST(ReadSectionsErrors, AnUnknownStrandOrRebarOptionLineIsShownWithTheLinesKnown) {
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<std::string> block;
+  } cases[] = {
+      {"strand option",
+       "2\n1\n" + kPipe + "2\n5\n10\n0\n24\n" + kConcrete_US + "Auto-position strands\n",
+       {"INPUT ERROR - Unrecognized input for strand no. 1", "",
+        "The line read in the SECTIONS section for section 2, where the strand option line "
+        "stands:",
+        "   \"Auto-position strands\"", "The strand option lines the reader knows there are:",
+        "   \"Autoposition strands\"", "   \"Manually-positioned strands\"", "", "",
+        "Kavro ended prematurely due to input error number INP00095"}},
+      {"rebar continuation",
+       "1\n1\n" + kShaft + kConcrete_US + " Rebar Arrangement Same As Section Above\n",
+       {"", "INPUT ERROR - Unrecognized command for rebar continuation from section above option",
+        "",
+        "The line read in the SECTIONS section for section 1, where the rebar option line stands:",
+        "   \" Rebar Arrangement Same As Section Above\"",
+        "The rebar option lines the reader knows there are:", "   \"No rebar\"",
+        "   \"Rebar Arrangement Same As Section Above\"",
+        "   \"Rebar Arrangement Not Same As Section Above\"", "", "",
+        "Kavro ended prematurely due to input error number INP00095"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reader_Fixture io(c.text);
+    Read_Sections();
+    EXPECT_EQ(M.run.i_Error_Status, 195);
+    const std::vector<std::string> report = io.report();
+    ASSERT_GE(report.size(), c.block.size());
+    EXPECT_EQ(
+        std::vector<std::string>(report.end() - static_cast<long>(c.block.size()), report.end()),
+        c.block);
+    for (const std::string& l : io.messages())
+      EXPECT_EQ(l.find("option line"), std::string::npos) << l;
+  }
+}
+
 TEST(ReadSectionsErrors, CountsBeyondTheirRoom) {
   Run_Error_Cases({
       {"21 sections", "21\n", 199, {"21"}, {"21"}},

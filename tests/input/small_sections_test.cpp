@@ -70,7 +70,12 @@ TEST(SmallSections, GroupEffectFactorsUnderBothKeywords) {
   Input_Run run("GROUPEFF\n2\n1 0.0 0.8 1.0\n2 10.0 0.6 1.2\nEND\n");
   EXPECT_EQ(run.read(), 199);
   EXPECT_EQ(M.group_action.i_Number_of_Modifiers, 2);
-  EXPECT_TRUE(contains_block(run.report(), block_99("1 0.0 0.8 1.0")));
+  EXPECT_TRUE(contains_block(
+      run.report(),
+      block_99("1 0.0 0.8 1.0",
+               "The line follows the GROUPEFF section, where the reader expects a keyword line.",
+               "The GROUPEFF section reads no rows: UsePYModifiers is NO in the OPTIONS read "
+               "before it.")));
   M.options.UsePYModifiers = true;
   Input_Run too_many("GROUPEFF\n81\nEND\n");
   EXPECT_EQ(too_many.read(), 199);

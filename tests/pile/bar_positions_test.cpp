@@ -9,6 +9,8 @@
 
 #include "input/reader_fixture.h"
 #include "model/model.h"
+#include "report/messages.h"
+#include "support/block_place.h"
 
 namespace kavro {
 namespace {
@@ -229,6 +231,12 @@ TEST(BarCircle, GeometryErrorsWriteTheirBlockAndSetTheStatus) {
     EXPECT_EQ(placed, c.placed) << c.status;
     EXPECT_EQ(io.report(), c.report) << c.status;
     EXPECT_TRUE(io.messages().empty()) << c.status;
+    // A pile diameter of zero or less never reaches the circle from an input: the reader
+    // places no bars in a section without a diameter.
+    if (c.status == 240)
+      kavro::testing::Expect_Block_Place(msg::Pile_Diameter_Not_Positive,
+                                         kavro::testing::Joined(io.report()),
+                                         kavro::testing::Joined(io.messages()));
     if (c.status == 239 || c.status == 240) {
       EXPECT_EQ(x(1), 9.0) << "nothing is touched when the diameters are at fault";
     }

@@ -11,6 +11,8 @@
 #include "report/files.h"
 #include "report/input_data.h"
 #include "report/input_echo_fixture.h"
+#include "report/messages.h"
+#include "support/block_place.h"
 
 namespace kavro {
 namespace {
@@ -587,6 +589,14 @@ TEST_F(Echo_Test, EachCheckStopsTheEchoWithItsError) {
     EXPECT_GE(find_line(l, "Kavro ended prematurely due to input error number INP000" +
                                std::to_string(c.status - 100)),
               find_line(l, header));
+    // No input reaches these two: the reader places the first unit-weight point at the
+    // ground surface.
+    const std::string report_text = kavro::testing::Joined(l),
+                      messages_text = kavro::testing::Joined(m);
+    if (c.status == 119)
+      kavro::testing::Expect_Block_Place(msg::Unit_Weight_Start, report_text, messages_text);
+    if (c.status == 120)
+      kavro::testing::Expect_Block_Place(msg::Soil_Profile_Start, report_text, messages_text);
   }
 }
 

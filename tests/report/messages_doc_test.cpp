@@ -55,6 +55,25 @@ std::string name_of(Message_Kind k, std::int32_t n) {
   return std::string(words_of(k).label) + " " + std::to_string(n);
 }
 
+// The words of an entry's line "Written to: ..." for the place of its row.
+std::string place_words(Block_Place p) {
+  switch (p) {
+    case Block_Place::None:
+      return "no file";
+    case Block_Place::Report:
+      return "the report";
+    case Block_Place::Messages:
+      return "the runtime message file";
+    case Block_Place::Both:
+      return "the report and the runtime message file";
+    case Block_Place::Standard_Error:
+      return "the standard error stream";
+    case Block_Place::Everywhere:
+      return "the standard error stream, the report and the runtime message file";
+  }
+  return "?";
+}
+
 // Every fault of the doc against the table, one line each; none for a doc that agrees.
 std::vector<std::string> doc_problems(const std::string& doc) {
   static const std::regex entry_line(
@@ -67,13 +86,26 @@ std::vector<std::string> doc_problems(const std::string& doc) {
   std::vector<std::pair<Message_Kind, std::int32_t>> listed;
   std::set<std::pair<Message_Kind, std::int32_t>> seen;
   std::string group;
-  const Message* open = nullptr;  // the entry whose heading line is still to come
+  const Message* open = nullptr;    // the entry whose heading line is still to come
+  const Message* placed = nullptr;  // the entry whose line "Written to:" is still to come
   std::string open_name;
   std::istringstream in(doc);
   std::string line;
   for (int n = 1; std::getline(in, line); ++n) {
     const std::string at = "line " + std::to_string(n) + ": ";
     if (line.rfind("## ", 0) == 0) group = line;
+    if (placed != nullptr && line.rfind("Written to: ", 0) == 0) {
+      const std::string want = "Written to: " + place_words(placed->place) + ".";
+      if (line != want)
+        problems.push_back(at + open_name + ": \"" + line + "\", the table's place is \"" + want +
+                           "\"");
+      placed = nullptr;
+      continue;
+    }
+    if (placed != nullptr && !line.empty()) {
+      problems.push_back(at + open_name + ": no line \"Written to:\" after the heading");
+      placed = nullptr;
+    }
     if (open != nullptr && line.rfind("Heading: ", 0) == 0) {
       std::smatch h;
       if (!std::regex_match(line, h, heading_line)) {
@@ -82,6 +114,7 @@ std::vector<std::string> doc_problems(const std::string& doc) {
         problems.push_back(at + open_name + ": heading " + h[1].str() + ", the table's is \"" +
                            std::string(open->heading) + "\"");
       }
+      placed = open;
       open = nullptr;
       continue;
     }
@@ -176,6 +209,11 @@ TEST(MessagesDoc, TheCheckFindsEveryKindOfDeparture) {
        "### Runtime Error 9 (RUN00009)", "of another form"},
       {"an entry under the wrong group", "## Runtime errors", "## Runtime error list",
        "stands under"},
+      {"another place", "Written to: the runtime message file.\n",
+       "Written to: the report and the runtime message file.\n",
+       "Input Data Error 8: \"Written to: the report and the runtime message file.\""},
+      {"no place", "Written to: the standard error stream.\n", "",
+       "Runtime Error 2: no line \"Written to:\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

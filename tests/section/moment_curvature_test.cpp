@@ -477,6 +477,7 @@ TEST_F(Curves, MicropileSectionStopsTheRun) {
   const auto rep = report();
   EXPECT_EQ(rep.back(), "Kavro ended prematurely due to input error number INP00044");
   EXPECT_NE(find_line(rep, block[4]), -1);
+  Expect_Block_Place(msg::Micropile_Section);
 }
 
 // First curvature: 1.25e-6 rad/in for every whole 24 in (rounded, halves up) of the

@@ -100,6 +100,7 @@ TEST_F(Search, ZeroDerivativeStepsOnceOrCannotBalance) {
   EXPECT_EQ(rep[at + 3], "Convergence for location of neutral axis is not possible.");
   EXPECT_EQ(rep[at + 6], "Kavro ended prematurely due to runtime error number RUN00016");
   for (const auto& l : messages()) EXPECT_EQ(l.find("Runtime Error"), std::string::npos);
+  Expect_Block_Place(msg::No_Neutral_Axis);
 }
 
 // 719 kips of tension on the shaft (capacity 720) at the curvature of point 80: from a

@@ -212,6 +212,8 @@ TEST_F(Prestress, AreaErrors) {
     ASSERT_NE(start, -1) << ::testing::PrintToString(rep);
     for (std::size_t k = 1; k < c.lines.size(); ++k) EXPECT_EQ(rep[start + k], c.lines[k]);
     EXPECT_EQ(find_line(messages(), c.lines[0]), -1);
+    if (c.status == 214) Expect_Block_Place(msg::Prestress_Concrete_Area);
+    if (c.status == 215) Expect_Block_Place(msg::Prestress_Strand_Area);
     M.run.i_Error_Status = 0;
   }
 }

@@ -11,7 +11,9 @@
 
 #include "model/model.h"
 #include "report/files.h"
+#include "report/messages.h"
 #include "report/report_writers.h"
+#include "support/block_place.h"
 #include "support/temp_files.h"
 
 namespace kavro::test {
@@ -52,6 +54,12 @@ class Section_Test : public ::testing::Test {
   std::vector<std::string> report() { return lines(Report_File, "/report.txt"); }
   std::vector<std::string> messages() { return lines(Message_File, "/messages.txt"); }
   std::vector<std::string> plot() { return lines(Plot_File, "/plot.txt"); }
+
+  // The place of the block of `row` in what the report and the runtime messages hold.
+  void Expect_Block_Place(const Message& row, std::string_view marker = {}) {
+    kavro::testing::Expect_Block_Place(row, kavro::testing::Joined(report()),
+                                       kavro::testing::Joined(messages()), std::nullopt, marker);
+  }
 
   // "label", blanks to column 55 and the rest: a key and value line of the report.
   static std::string key(const std::string& label, const std::string& rest) {

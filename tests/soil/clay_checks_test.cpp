@@ -295,6 +295,51 @@ TEST_F(Clay_Checks, NoDefaultEpsilon50StopsTheSoftClays) {
   }
 }
 
+// Where the runtime errors of the soft clays leave their blocks: a modulus that is not a
+// number in the report only, a missing default e50 in no file.
+TEST_F(Clay_Checks, RuntimeErrorBlocksStandWhereTheirRowsSay) {
+  const auto next = [this] {
+    Reopen_Files();
+    M.run.i_Error_Status = 0;
+  };
+  Clay_Layer(1, "SoftClay", 0.0, 480.0, kSoft);
+  Group_Factors(1.0, 0.0);
+  Es_At(1, 13, 0.5);
+  EXPECT_EQ(M.run.i_Error_Status, 234);
+  Expect_Block_Place(msg::Soft_Clay_Modulus_Not_A_Number);
+  next();
+  Clay_Layer(1, "SoftClyJ", 0.0, 480.0, kSoft);
+  Es_At(1, 13, 0.5);
+  EXPECT_EQ(M.run.i_Error_Status, 236);
+  Expect_Block_Place(msg::Soft_Clay_J_Modulus_Not_A_Number);
+
+  next();
+  M.options.UsePYModifiers = false;
+  Clay_Layer(1, "SoftClay", 0.0, 480.0, {50.0, 800.0, 0.02, 0.5, 0.0});
+  M.soil_profile.Soil_Strength(1) = std::numeric_limits<double>::quiet_NaN();
+  Es_At(1, 1, 0.0);
+  EXPECT_EQ(M.run.i_Error_Status, 233);
+  Expect_Block_Place(msg::Soft_Clay_Default_Modulus_Not_A_Number);
+  next();
+  Clay_Layer(1, "SoftClyJ", 0.0, 480.0, {50.0, 800.0, 0.02, 0.5, 0.0});
+  M.soil_profile.Soil_Strength(1) = std::numeric_limits<double>::quiet_NaN();
+  Es_At(1, 1, 0.0);
+  EXPECT_EQ(M.run.i_Error_Status, 235);
+  Expect_Block_Place(msg::Soft_Clay_J_Default_Modulus_Not_A_Number);
+
+  next();
+  Use_Units(3);
+  Clay_Layer(1, "SoftClay", 0.0, 480.0, {50.0, 400.0, 0.0, 0.5, 0.0});
+  Es_At(1, 13, 0.1);
+  EXPECT_EQ(M.run.i_Error_Status, 237);
+  Expect_Block_Place(msg::Soft_Clay_No_Default_E50, "Runtime Error No. 37");
+  next();
+  Clay_Layer(1, "SoftClyJ", 0.0, 480.0, {50.0, 400.0, 0.0, 0.5, 0.0});
+  Es_At(1, 13, 0.1);
+  EXPECT_EQ(M.run.i_Error_Status, 238);
+  Expect_Block_Place(msg::Soft_Clay_J_No_Default_E50, "Runtime Error No. 38");
+}
+
 // ---- Sloping ground of 45 degrees or more ---------------------------------------------------
 
 TEST_F(Clay_Checks, EffectiveSlopeOf45DegreesOrMoreIsAnInputError) {

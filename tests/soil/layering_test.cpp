@@ -121,6 +121,7 @@ TEST_F(Layering, SearchThatNeverReachesF0StopsWithAnError) {
   EXPECT_NE(
       Read("messages.txt").find("Problem:  The equivalent depth of soil layer 2 for the layering"),
       std::string::npos);
+  Expect_Block_Place(msg::Equivalent_Depth_Bound);
 }
 
 TEST_F(Layering, ZeroCohesionAboveGivesNoResistanceAndDepthZero) {

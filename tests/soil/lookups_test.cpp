@@ -117,7 +117,9 @@ TEST_F(Strength_Lookup, BelowTheDataAndZeroIncrementAreInputErrors) {
             std::string::npos);
   EXPECT_NE(report.find("Kavro ended prematurely due to input error number INP00005"),
             std::string::npos);
+  Expect_Block_Place(msg::Strength_Below_Data);
 
+  Reopen_Files();
   M.run.i_Error_Status = 0;
   Set_Layer(1, "SoftClay", 0.0, 120.0);
   M.soil_profile.Profile_Depth(2) = 0.0;  // a first layer of zero thickness seen from above its top
@@ -126,6 +128,18 @@ TEST_F(Strength_Lookup, BelowTheDataAndZeroIncrementAreInputErrors) {
   M.soil_layers.Layer_Bottom(1) = 0.0;
   EXPECT_EQ(fn_Cu_at_Depth_X(-1.0), 0.0);
   EXPECT_EQ(M.run.i_Error_Status, 160);
+  Expect_Block_Place(msg::Zero_Layer_Thickness);
+}
+
+// A profile point inside the profile that is no layer boundary: the look-up finds no
+// interface there, and the run ends with the internal error.
+TEST_F(Strength_Lookup, AProfilePointOffEveryLayerBoundaryIsAnInternalError) {
+  Two_Layers("SoftClay", 400.0, "SoftClay", 800.0);
+  M.soil_profile.Profile_Depth(2) = 60.0;
+  EXPECT_EQ(fn_Cu_at_Depth_X(60.0), 0.0);
+  EXPECT_EQ(M.run.i_Error_Status, 999);
+  Expect_Block_Place(msg::Layer_Interface_Not_Found,
+                     "Internal error in function C (undrained shear strength)");
 }
 
 TEST_F(Strength_Lookup, RockStrengthTakesTheCohesiveSideFromShearStrength) {
@@ -141,6 +155,7 @@ TEST_F(Strength_Lookup, RockStrengthTakesTheCohesiveSideFromShearStrength) {
   Two_Layers("MassRock", 0.0, "Frz Soil", 0.0);
   EXPECT_EQ(fn_HB_qu_at_Depth_X(120.0), 0.0);
   EXPECT_EQ(M.run.i_Error_Status, 230);
+  Expect_Block_Place(msg::Interface_Soil_Classes);
 }
 
 // Massive rock keeps its strength in Rock_qu, weak rock and vuggy limestone in the shear
@@ -220,6 +235,7 @@ TEST_F(Lookups, FrictionAngleAndEpsilon50AtInterfaces) {
       std::string::npos);
   EXPECT_NE(report.find("Problem:  The value for a pile station depth is 16.708 feet.\n"),
             std::string::npos);
+  Expect_Block_Place(msg::Friction_Angle_Below_Data);
 }
 
 TEST_F(Lookups, AverageStrengthAndUnitWeightFromTheGround) {
@@ -259,6 +275,8 @@ TEST_F(Lookups, AverageStrengthAndUnitWeightFromTheGround) {
       messages.find("Problem:  The value for a pile station depth is   1.0100E+02\n"
                     "          This depth is   1.0000E+00 below the deepest extent of the \n"),
       std::string::npos);
+  Expect_Block_Place(msg::Unit_Weight_Below_Data);
+  Expect_Block_Place(msg::Avg_Strength_Below_Data);
 }
 
 TEST_F(Lookups, JAndRqdOnLayersAndBoundaries) {
@@ -294,6 +312,7 @@ TEST_F(Lookups, JAndRqdOnLayersAndBoundaries) {
   M.run.i_Error_Status = 0;
   EXPECT_EQ(fn_RQD_at_Depth_X(240.0 + 1e-7), 0.0);
   EXPECT_EQ(M.run.i_Error_Status, 131);
+  Expect_Block_Place(msg::RQD_Below_Data);
 }
 
 TEST_F(Lookups, RockModuliAndKrm) {
@@ -321,11 +340,14 @@ TEST_F(Lookups, RockModuliAndKrm) {
   M.run.i_Error_Status = 0;
   EXPECT_EQ(fn_Intact_Rock_Modulus_at_Depth_X(2, 200.5), 0.0);
   EXPECT_EQ(M.run.i_Error_Status, 99);
+  Expect_Block_Place(msg::Rock_Modulus_Not_Interpolated, "Error No. 99");  // no block at all
+  Reopen_Files();
 
   M.run.i_Error_Status = 0;
   M.soil_layers.Layer_Bottom(2) = 100.0;
   EXPECT_EQ(fn_Eir_at_Depth_X(2, 100.0), 0.0);
   EXPECT_EQ(M.run.i_Error_Status, 220);
+  Expect_Block_Place(msg::Weak_Rock_Layer_Thickness);
 }
 
 TEST_F(Lookups, MultipliersOnAStepTable) {
@@ -415,6 +437,7 @@ TEST_F(Lookups, DefaultSandModulusAndCoefficientCurves) {
   EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(fn_Default_k_Sand(30.0 * deg, 18.0, 3), 0.0);
   EXPECT_EQ(M.run.i_Error_Status, 213);
+  Expect_Block_Place(msg::Default_k_Generic_Units);
 
   EXPECT_DOUBLE_EQ(fn_As_Stiff_Clay_With_Free_Water(0.0), 0.2345);
   EXPECT_DOUBLE_EQ(fn_As_Stiff_Clay_With_Free_Water(3.4), 0.6);

@@ -332,6 +332,7 @@ TEST_F(Cemented_Silt, UndeterminedCurveTypeInEitherMode) {
     EXPECT_FALSE(Contains(report, "Equiv. depth of top"));
     EXPECT_FALSE(Contains(report, "p-y Curve Computed Using"));
     EXPECT_TRUE(Contains(Read("messages.txt"), head));
+    Expect_Block_Place(msg::C_Phi_Curve_Shape);
   }
 }
 

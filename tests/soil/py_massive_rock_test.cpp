@@ -275,6 +275,20 @@ TEST_F(Massive_Rock, PoissonRatioJustBelowOneHalfPasses) {
   EXPECT_EQ(M.run.i_Error_Status, 0);
 }
 
+// The depth errors of Poisson's ratio write their blocks to both files.
+TEST_F(Massive_Rock, PoissonDepthBlocksStandInBothFiles) {
+  M.soil_profile.Profile_Depth(1) = 130.0;
+  Es(13, 0.01);
+  EXPECT_EQ(M.run.i_Error_Status, 183);
+  Expect_Block_Place(msg::Poisson_Depth_Out_Of_Range);
+  Reopen_Files();
+  M.run.i_Error_Status = 0;
+  M.soil_profile.Profile_Depth(1) = M.soil_profile.Profile_Depth(2) = 120.0;
+  Es(13, 0.01);
+  EXPECT_EQ(M.run.i_Error_Status, 184);
+  Expect_Block_Place(msg::Poisson_Depth_Range);
+}
+
 TEST_F(Massive_Rock, RockMassModulusLookUpChecksItsDepths) {
   // The criterion meets the same depth errors first in Poisson's ratio: the look-up is
   // called alone here.
@@ -291,6 +305,8 @@ TEST_F(Massive_Rock, RockMassModulusLookUpChecksItsDepths) {
   EXPECT_TRUE(Has(messages_,
                   "The depth range for rock mass modulus is less than or equal to zero "
                   "for layer 1.\n"));
+  kavro::testing::Expect_Block_Place(msg::Rock_Mass_Modulus_Depth_Out_Of_Range, report_, messages_);
+  kavro::testing::Expect_Block_Place(msg::Rock_Mass_Modulus_Depth_Range, report_, messages_);
   // Inside the layer: linear between the two points.
   M.run.i_Error_Status = 0;
   M.soil_profile.Profile_Depth(1) = 0.0;

@@ -145,6 +145,7 @@ TEST_F(Printed_Curves, DepthAboveTheGroundIsReportedAndTheRunGoesOn) {
                 "The elevation of the ground surface is 70.000 in  below the top of the pile.\n\n"),
             std::string::npos);
   EXPECT_EQ(report.find("p-y Curve for Elastic Subgrade"), std::string::npos);
+  Expect_Block_Place(msg::PY_Depth_Above_Ground);
 }
 
 // SI run: user curves at 0 and 10 m, top (0, 0) (0.01, 100) (0.1, 200) and bottom

@@ -369,6 +369,25 @@ INSTANTIATE_TEST_SUITE_P(
             "node number 13. Depth of node below pile head = 10.000 ft\n\n"}),
     [](const ::testing::TestParamInfo<Error_Case>& i) { return std::string(i.param.name); });
 
+// A soil modulus that is not a number: the block stands in the report only.
+TEST_F(Reese_Sand, NotANumberBlocksStandInTheReport) {
+  Both(M.soil_profile.Friction_Angle, 1, 35.0);
+  M.soil_layers.Layer_k_Top(1) = M.soil_layers.Layer_k_Bottom(1) =
+      std::numeric_limits<double>::quiet_NaN();
+  Range(13, 14);
+  Compute_PY_Sand_Reese(1);
+  EXPECT_EQ(M.run.i_Error_Status, 232);
+  Expect_Block_Place(msg::Sand_Initial_Modulus_Not_A_Number);
+
+  Reopen_Files();
+  M.run.i_Error_Status = 0;
+  M.soil_layers.Layer_k_Top(1) = M.soil_layers.Layer_k_Bottom(1) = 150.0;
+  M.nodes.Node_Y(13) = M.nodes.Node_Y(14) = std::numeric_limits<double>::quiet_NaN();
+  Compute_PY_Sand_Reese(1);
+  EXPECT_EQ(M.run.i_Error_Status, 231);
+  Expect_Block_Place(msg::Sand_Secant_Modulus_Not_A_Number);
+}
+
 TEST_F(Reese_Sand, NotANumberBlockComparesTheGroundSlope) {
   // A ground slope above the friction angle adds the comparison to the runtime error block.
   Slope(40.0, -40.0);

@@ -278,6 +278,23 @@ INSTANTIATE_TEST_SUITE_P(
                    ""}),
     [](const ::testing::TestParamInfo<Check_Case>& i) { return std::string(i.param.name); });
 
+// The two errors of the curve's own terms write their blocks to both files.
+TEST_F(Weak_Rock, CurveQuotientAndReferenceDeflectionBlocksStandInBothFiles) {
+  Rock(1, 0.0, kLength);
+  M.soil_layers.Layer_k_Top(1) = M.soil_layers.Layer_k_Bottom(1) = 0.0;
+  Es(1, 13, 0.01);
+  EXPECT_EQ(M.run.i_Error_Status, 140);
+  Expect_Block_Place(msg::Weak_Rock_Curve_Quotient);
+
+  Reopen_Files();
+  M.run.i_Error_Status = 0;
+  Rock(1, 0.0, kLength);
+  M.property_profile.Prop_Diameter(1) = M.property_profile.Prop_Diameter(2) = 0.0;
+  Es(1, 13, 0.01);
+  EXPECT_EQ(M.run.i_Error_Status, 222);
+  Expect_Block_Place(msg::Weak_Rock_Reference_Deflection);
+}
+
 TEST_F(Weak_Rock, KrmErrorListsTheProfileInTheReportOnly) {
   Rock(1, 0.0, kLength);
   Set_k_rm(0.0);

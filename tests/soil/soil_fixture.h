@@ -12,6 +12,8 @@
 
 #include "model/model.h"
 #include "report/files.h"
+#include "report/messages.h"
+#include "support/block_place.h"
 #include "support/temp_files.h"
 
 namespace kavro::soil_test {
@@ -127,6 +129,13 @@ class Soil_Test : public ::testing::Test {
     M.group_action.Modifier_Depth(2) = 1000.0;
     M.group_action.P_Multiplier(1) = M.group_action.P_Multiplier(2) = p;
     M.group_action.Y_Multiplier(1) = M.group_action.Y_Multiplier(2) = y;
+  }
+
+  // The place of the block of `row` in what the files hold so far (they are closed; a test
+  // that goes on reopens them).
+  void Expect_Block_Place(const Message& row, std::string_view marker = {}) {
+    const std::string report = Read("report.txt");
+    kavro::testing::Expect_Block_Place(row, report, Read("messages.txt"), std::nullopt, marker);
   }
 
   // Closes the files and returns the text of one of them.

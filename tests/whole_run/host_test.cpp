@@ -290,37 +290,69 @@ TEST_F(Host, AnUnreadableInputIsReportedBeforeTheRunAndWritesNothing) {
   }
 }
 
-// Once the files are open, the status names the error and points to the file that holds
-// its explanation: an empty input's error block stands in the report and the runtime
-// messages; a warning's text in the summary of the report.
-TEST_F(Host, TheStatusLinePointsToTheFileThatExplainsIt) {
-  spit(data("empty.kvi"), "");
-  const Host_Result empty = run("../data/empty.kvi");
-  EXPECT_NE(empty.out.find("Report:   " + data("empty.report.txt")), std::string::npos)
-      << empty.out;
-  EXPECT_NE(empty.out.find("Status:   125 (the analysis stopped with input data error 25; see the "
-                           "report and the runtime messages)"),
-            std::string::npos)
-      << empty.out;
-
-  // A warning: its text is in the summary of the report. A sand layer with a friction
-  // angle of 50 degrees (above the 48 that the sand criterion expects) warns with 302.
-  std::string sand = example_input();
-  const std::string elastic = "16 0.0 50.0\n110.0 100.0\n110.0 100.0\n";
-  ASSERT_NE(sand.find(elastic), std::string::npos);
-  sand.replace(sand.find(elastic), elastic.size(),
-               "6 0.0 50.0\n110.0 50.0 90.0\n110.0 50.0 90.0\n");
-  spit(data("sand.kvi"), sand);
-  const Host_Result warned = run("../data/sand.kvi");
-  EXPECT_EQ(warned.exit_code, 0) << warned.out << warned.err;
-  const std::string report = slurp(data("sand.report.txt"));
-  const std::string messages = slurp(data("sand.messages.txt"));
-  ASSERT_NE(report.find("Summary of Warning Messages"), std::string::npos) << warned.out;
-  const bool text_in_messages = messages.find("Warning ****") != std::string::npos;
-  EXPECT_NE(warned.out.find(text_in_messages ? "; see the report and the runtime messages)"
-                                             : "; see the report)"),
-            std::string::npos)
-      << warned.out;
+// Once the files are open, the status names the error and points to the files that hold
+// its block, as its row of the message table says: the named files hold it, the others
+// do not.
+TEST_F(Host, TheStatusLinePointsToTheFilesThatHoldTheBlock) {
+  const std::string example = example_input();
+  // The text with `from` (which must be there) replaced by `to`.
+  const auto with = [](std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+  };
+  const std::string soil = "16 0.0 50.0\n110.0 100.0\n110.0 100.0\n";
+  const std::string load = "1 1 10000.0 0.0 0.0 1";
+  const std::size_t sections_at = example.find("SECTIONS\n");
+  const std::string sections =
+      example.substr(sections_at, example.find("SOIL LAYERS\n") - sections_at);
+  const struct {
+    const char* what;
+    std::string input;
+    int status;
+    const char* pointer;
+    std::string line;  // a line of the block
+  } cases[] = {
+      {"an empty input", "", 125, "; see the report and the runtime messages",
+       "**** Input Data Error No. 25 ****"},
+      {"a misspelt strand option line",
+       with(example, sections,
+            "SECTIONS\n1\n1\n5\n40\n0\n24\n6000\n0.75\nUse default concrete tensile "
+            "strength\nUse internal stress-strain curve for concrete\nAuto-position strands\n"),
+       195, "; see the report", "INPUT ERROR - Unrecognized input for strand no. 1"},
+      {"a load case that does not converge",
+       with(with(with(example, "IterationsLimit\n100", "IterationsLimit\n30"), soil,
+                 "4 0.0 50.0\n0.03 1000 0.005\n0.03 1000 0.005\n"),
+            load, "1 1 100000.0 0.0 0.0 1"),
+       210, "; see the report", "  ****  Runtime Error No. 10  ****  "},
+      {"a Reese sand without friction angle",
+       with(with(example, soil, "6 0.0 50.0\n0.036 0.0 0\n0.036 0.0 0\n"), load,
+            "1 1 1000.0 0.0 0.0 1"),
+       108, "; see the runtime messages", "**** Input Data Error No. 8 ****"},
+      {"soil movements while their option is off",
+       with(example, "LOADING\n", "SOIL MOVEMENTS\n2\n1 0 1\nLOADING\n"), 199,
+       "; see the report and the runtime messages",
+       "The SOIL MOVEMENTS section reads no lines: UseSoilMovement is NO in the OPTIONS read "
+       "before it."},
+      // A sand layer with a friction angle of 50 degrees (above the 48 that the sand
+      // criterion expects): its warning text stands in the summary of the report and where
+      // the criterion met it, in the runtime messages.
+      {"a warning", with(example, soil, "6 0.0 50.0\n110.0 50.0 90.0\n110.0 50.0 90.0\n"), -302,
+       "; see the report and the runtime messages", "**** Warning ****"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    spit(data("in.kvi"), c.input);
+    const Host_Result r = run("../data/in.kvi");
+    EXPECT_EQ(printed_status(r.out), c.status) << r.out << r.err;
+    EXPECT_NE(r.out.find(std::string(c.pointer) + ")\n"), std::string::npos) << r.out;
+    const std::string pointer = c.pointer;
+    EXPECT_EQ(slurp(data("in.report.txt")).find(c.line) != std::string::npos,
+              pointer.find("the report") != std::string::npos);
+    EXPECT_EQ(slurp(data("in.messages.txt")).find(c.line) != std::string::npos,
+              pointer.find("the runtime messages") != std::string::npos);
+  }
 }
 
 // Runtime Error 17 for an output the system does not let the engine create: the status
