@@ -45,8 +45,9 @@ TEST_P(Curve_Properties, HoldAsTheMethodSays) {
     EXPECT_GE(p, 0.0) << "y = " << y;
     if (c.monotone) EXPECT_GE(p, previous * (1.0 - 1e-12)) << "y = " << y;
     if (c.pu > 0.0) EXPECT_LE(p, c.pu * (1.0 + 1e-9)) << "y = " << y;
-    if (c.pu > 0.0 && c.y_plateau > 0.0 && y >= c.y_plateau)
-      EXPECT_NEAR(p, c.pu, c.pu * 1e-9) << "y = " << y;
+    const double plateau = c.p_plateau > 0.0 ? c.p_plateau : c.pu;
+    if (plateau > 0.0 && c.y_plateau > 0.0 && y >= c.y_plateau)
+      EXPECT_NEAR(p, plateau, plateau * 1e-9) << "y = " << y;
     previous = p;
   }
   if (c.p_cyclic) {
