@@ -433,6 +433,42 @@ TEST(Head_Rules, PrescribedDeflectionAddsTheSoilMovementOnlyWithSlope) {
   }
 }
 
+// Each load type stores its two condition values as what it names and leaves the other
+// head values as they were (the node response reads them back); the axial load is stored
+// and the tip shear starts from zero whatever the type, also for a type outside the five.
+TEST(Head_Rules, LoadTypeSetsOnlyTheValuesItNames) {
+  struct Case {
+    std::int32_t type;
+    double shear, moment, slope, stiffness, deflection;
+  } cases[] = {
+      {Head_Shear_And_Moment, 10.0, 20.0, -3.0, -4.0, -5.0},
+      {Head_Shear_And_Slope, 10.0, -2.0, 20.0, -4.0, -5.0},
+      {Head_Shear_And_Rotational_Stiffness, 10.0, -2.0, -3.0, 20.0, -5.0},
+      {Head_Deflection_And_Moment, -1.0, 20.0, -3.0, -4.0, 10.0},
+      {Head_Deflection_And_Slope, -1.0, -2.0, 20.0, -4.0, 10.0},
+      {0, -1.0, -2.0, -3.0, -4.0, -5.0},
+      {6, -1.0, -2.0, -3.0, -4.0, -5.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type));
+    M.head.BC_Shear = -1.0;
+    M.head.BC_Moment = -2.0;
+    M.head.BC_Slope = -3.0;
+    M.head.BC_Rot_Stiffness = -4.0;
+    M.head.BC_Deflection = -5.0;
+    M.head.Tip_Shear_Force = 77.0;
+    Set_Pile_Head_Condition(c.type, 10.0, 20.0, 30.0);
+    EXPECT_EQ(M.head.i_Type_BC, c.type);
+    EXPECT_EQ(M.head.BC_Shear, c.shear);
+    EXPECT_EQ(M.head.BC_Moment, c.moment);
+    EXPECT_EQ(M.head.BC_Slope, c.slope);
+    EXPECT_EQ(M.head.BC_Rot_Stiffness, c.stiffness);
+    EXPECT_EQ(M.head.BC_Deflection, c.deflection);
+    EXPECT_EQ(M.head.Axial_Load, 30.0);
+    EXPECT_EQ(M.head.Tip_Shear_Force, 0.0);
+  }
+}
+
 TEST(Head_Rules, UnknownLoadTypeKeepsTheHeadDeflections) {
   Set_Test_Pile({0, 0.0, 0.0});
   M.nodes.Node_Y(1) = 0.25;
