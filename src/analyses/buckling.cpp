@@ -208,12 +208,14 @@ void Compute_Buckling_Analysis() {
   const double Pmax = M.analysis_control.Buckling_Max_Load;
   const double V = M.analysis_control.Buckling_Shear;
   const double second = Second_Head_Value();
+  // Head conditions 0 to 2 are the load types of a shear with a moment, a slope or a
+  // rotational stiffness, in that order.
+  const std::int32_t type = Head_Shear_And_Moment + M.analysis_control.Buckling_Head_Condition;
   for (std::int32_t i = 1; i <= n; ++i) {
     const double P = ((i - 1) * Pmax) / (n - 1);
     M.load_cases.Load_Condition_1(i) = V;
     M.load_cases.Load_Condition_2(i) = second;
-    const Driven_Result r = Run_Driven_Solution(
-        Buckling_Solution, {M.analysis_control.Buckling_Head_Condition + 1, V, second, P}, i);
+    const Driven_Result r = Run_Driven_Solution(Buckling_Solution, {type, V, second, P}, i);
     if (r.outcome == Driven_Outcome::Failed) return;
     if (r.outcome == Driven_Outcome::Rejected) continue;
     // Excess deflection and the iteration limit end the trials (no not-a-number test here).

@@ -83,37 +83,6 @@ bool Set_Initial_Soil_Moduli() {
   return Set_Initial_Soil_Moduli(Rock_Pre_Pass_Codes::Vuggy_Limestone);
 }
 
-// The pile-head condition by load type.
-void Set_Head_Condition(const Driven_Head_Loading& head) {
-  M.head.Tip_Shear_Force = 0.0;
-  M.head.i_Type_BC = head.type;
-  switch (head.type) {
-    case 1:
-      M.head.BC_Shear = head.condition_1;
-      M.head.BC_Moment = head.condition_2;
-      break;
-    case 2:
-      M.head.BC_Shear = head.condition_1;
-      M.head.BC_Slope = head.condition_2;
-      break;
-    case 3:
-      M.head.BC_Shear = head.condition_1;
-      M.head.BC_Rot_Stiffness = head.condition_2;
-      break;
-    case 4:
-      M.head.BC_Deflection = head.condition_1;
-      M.head.BC_Moment = head.condition_2;
-      break;
-    case 5:
-      M.head.BC_Deflection = head.condition_1;
-      M.head.BC_Slope = head.condition_2;
-      break;
-    default:
-      break;
-  }
-  M.head.Axial_Load = head.axial;
-}
-
 // The set-up of a solution up to its first bending stiffness. False when a called routine
 // set a positive error status.
 bool Set_Up_Solution(const Driven_Solution_Variant& v, const Driven_Head_Loading& head,
@@ -123,7 +92,6 @@ bool Set_Up_Solution(const Driven_Solution_Variant& v, const Driven_Head_Loading
   // The imaginary nodes above the head belong to the deflected shape: the first stiffness
   // update reads them, and a solution must not start from the previous one's head.
   M.iteration.Y_Above_Head.fill(0.0);
-  M.head.Tip_Shear_Force = 0.0;
   M.response.Max_Moment = 0.0;
   M.response.X_Max_Moment = 0.0;
   M.response.Max_Shear = 0.0;
@@ -159,7 +127,7 @@ bool Set_Up_Solution(const Driven_Solution_Variant& v, const Driven_Head_Loading
     if (Failed()) return false;
   }
 
-  Set_Head_Condition(head);
+  Set_Pile_Head_Condition(head.type, head.condition_1, head.condition_2, head.axial);
   Update_Bending_Stiffness();
   return !Failed();
 }

@@ -91,9 +91,9 @@ inline constexpr Driven_Solution_Variant Buckling_Solution{
     10,
     true};
 
-// The pile-head condition of a solution: load type 1 to 5 with its two condition values
-// (1 shear and moment, 2 shear and slope, 3 shear and rotational stiffness, 4 deflection
-// and moment, 5 deflection and slope) and the axial load, all in internal units.
+// The pile-head condition of a solution: its load type (Head_Shear_And_Moment to
+// Head_Deflection_And_Slope) with its two condition values and the axial load, all in
+// internal units; Set_Pile_Head_Condition stores it.
 struct Driven_Head_Loading {
   std::int32_t type;
   double condition_1;

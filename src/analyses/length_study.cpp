@@ -36,7 +36,7 @@ void Write_Case_Loading(std::int32_t k) {
        Head_Value::Slope},
   };
   const std::int32_t type = M.load_cases.i_Load_Type(k);
-  if (type < 1 || type > 5) return;
+  if (type < Head_Shear_And_Moment || type > Head_Deflection_And_Slope) return;
   const Type_Lines& t = kTypes[type - 1];
   r.line(t.title);
   r.end_line();

@@ -18,9 +18,6 @@ namespace kavro {
 
 namespace {
 
-constexpr std::int32_t kFree_Head = 4;   // deflection and moment 0
-constexpr std::int32_t kFixed_Head = 5;  // deflection and slope 0
-
 // Deflection i of the N steps of one fixity.
 double Step_Deflection(std::int32_t i) {
   const std::int32_t N = M.analysis_control.i_Pushover_Steps;
@@ -69,7 +66,7 @@ void Report_Iteration_Limit(std::int32_t iteration) {
 // Step s has converged: its head values and the largest moment and shear over the nodes.
 // On equal magnitudes the later node gives the depth.
 void Store_Step_Result(std::int32_t s) {
-  if (M.load_cases.i_Load_Type(s) == kFree_Head)
+  if (M.load_cases.i_Load_Type(s) == Head_Deflection_And_Moment)
     M.analysis_results.i_Free_Head_Points += 1;
   else
     M.analysis_results.i_Fixed_Head_Points += 1;
@@ -152,8 +149,9 @@ void Write_Table_Row(const Table_Layout& t, std::int32_t P, bool fixed_block) {
     if (c == 1) {
       Report_File.write("(I5,3X)", {P}, false);
     } else if (c == 2) {
-      Report_File.put(fixed_block || M.load_cases.i_Load_Type(P) == kFixed_Head ? "Fixed-head"
-                                                                                : " Free-head");
+      Report_File.put(fixed_block || M.load_cases.i_Load_Type(P) == Head_Deflection_And_Slope
+                          ? "Fixed-head"
+                          : " Free-head");
     } else {
       Write_Real_Value(values[c - 3], 10);
     }
@@ -206,16 +204,17 @@ std::int32_t Set_Pushover_Steps() {
   const std::int32_t N = M.analysis_control.i_Pushover_Steps;
   const std::int32_t fixity = M.analysis_control.Pushover_Fixity;
   const std::int32_t steps = fixity == 2 ? 2 * N : N;
+  // A free-head step is a deflection with no moment, a fixed-head step one with no slope.
   for (std::int32_t i = 1; i <= N; ++i) {
     const double y = Step_Deflection(i);
     if (fixity == 0 || fixity == 2)
-      M.load_cases.i_Load_Type(i) = kFree_Head;
+      M.load_cases.i_Load_Type(i) = Head_Deflection_And_Moment;
     else if (fixity == 1)
-      M.load_cases.i_Load_Type(i) = kFixed_Head;
+      M.load_cases.i_Load_Type(i) = Head_Deflection_And_Slope;
     M.load_cases.Load_Condition_1(i) = y;
     M.load_cases.Load_Condition_2(i) = 0.0;
     if (fixity == 2) {
-      M.load_cases.i_Load_Type(N + i) = kFixed_Head;
+      M.load_cases.i_Load_Type(N + i) = Head_Deflection_And_Slope;
       M.load_cases.Load_Condition_1(N + i) = y;
       M.load_cases.Load_Condition_2(N + i) = 0.0;
     }

@@ -83,7 +83,7 @@ void Write_Heading_Row(const Summary_Layout& t, int row) {
 void Write_Data_Row(const Summary_Layout& t, std::int32_t j) {
   const bool us = M.options.IUNITS == USCS;
   const std::int32_t type = M.load_cases.i_Load_Type(j);
-  const bool known = type >= 1 && type <= 5;
+  const bool known = type >= Head_Shear_And_Moment && type <= Head_Deflection_And_Slope;
   for (int p = 0; p < kPositions; ++p) {
     const int c = t.column[p];
     if (c == 0) continue;

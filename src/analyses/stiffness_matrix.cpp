@@ -52,11 +52,11 @@ void Report_Not_A_Number(std::int32_t iteration) {
 void Write_Step_Conditions(std::int32_t s) {
   const std::int32_t type = M.load_cases.i_Load_Type(s);
   Text_File& r = Report_File;
-  if (type == 4 || type == 5)
+  if (type == Head_Deflection_And_Moment || type == Head_Deflection_And_Slope)
     r.write("(A,F15.6)", {"Deflection  = ", M.load_cases.Load_Condition_1(s)});
   else
     r.write("(A,F15.2)", {"Shear Force = ", M.load_cases.Load_Condition_1(s)});
-  if (type == 2 || type == 5)
+  if (type == Head_Shear_And_Slope || type == Head_Deflection_And_Slope)
     r.write("(A,ES15.3)", {"Rotation    = ", M.load_cases.Load_Condition_2(s)});
   else
     r.write("(A,F15.2)", {"Moment      = ", M.load_cases.Load_Condition_2(s)});
@@ -169,7 +169,8 @@ void Set_Stiffness_Matrix_Steps() {
   const std::int32_t distribution = M.analysis_control.Stiffness_Distribution;
   const bool si = M.options.IUNITS == SI;
   double X = 0.0, R = 0.0;
-  std::int32_t lateral_type = 5, rotational_type = 5;
+  std::int32_t lateral_type = Head_Deflection_And_Slope,
+               rotational_type = Head_Deflection_And_Slope;
   switch (M.analysis_control.Stiffness_Method) {
     case 0:
       // The head shear and moment of load case 1 as it was solved.
@@ -179,8 +180,8 @@ void Set_Stiffness_Matrix_Steps() {
       X = M.analysis_control.Stiffness_Ref_Condition_1;
       R = M.analysis_control.Stiffness_Ref_Condition_2;
       if (std::fabs(R) < kLeast_Value) R = si ? kSI_Moment : kUS_Moment;
-      lateral_type = 2;
-      rotational_type = 4;
+      lateral_type = Head_Shear_And_Slope;
+      rotational_type = Head_Deflection_And_Moment;
       break;
     case 1:
       X = M.case_results.Case_Top_Y(1);
@@ -195,12 +196,12 @@ void Set_Stiffness_Matrix_Steps() {
   }
   if (distribution != 0 && distribution != 1) return;  // refused when the input is echoed
   for (std::int32_t i = 1; i <= n; ++i) {
-    // Lateral step: shear (type 2) or deflection (type 5), the head slope held at 0.
+    // Lateral step: a shear or a deflection, the head slope held at 0.
     M.load_cases.i_Load_Type(i) = lateral_type;
     M.load_cases.Load_Condition_1(i) = Step_Value(X, i, n, distribution);
     M.load_cases.Load_Condition_2(i) = 0.0;
     M.load_cases.Axial_Thrust_Load(i) = M.analysis_control.Stiffness_Ref_Axial;
-    // Rotational step: the head deflection held at 0, moment (type 4) or slope (type 5).
+    // Rotational step: the head deflection held at 0, a moment or a slope.
     M.load_cases.i_Load_Type(n + i) = rotational_type;
     M.load_cases.Load_Condition_1(n + i) = 0.0;
     M.load_cases.Load_Condition_2(n + i) = Step_Value(R, i, n, distribution);

@@ -402,8 +402,9 @@ void Set_Stiffness_Reference_Loads() {
     return;
   }
   const std::int32_t type = M.load_cases.i_Load_Type(1);
-  const bool shear_given = type >= 1 && type <= 3;
-  const bool moment_given = type == 1 || type == 4;
+  const bool shear_given = type == Head_Shear_And_Moment || type == Head_Shear_And_Slope ||
+                           type == Head_Shear_And_Rotational_Stiffness;
+  const bool moment_given = type == Head_Shear_And_Moment || type == Head_Deflection_And_Moment;
   M.analysis_control.Stiffness_Ref_Condition_1 =
       shear_given ? M.load_cases.Load_Condition_1(1) : M.case_results.Case_Head_Shear(1);
   M.analysis_control.Stiffness_Ref_Condition_2 =

@@ -414,39 +414,14 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
     return false;
   }
 
-  M.head.Tip_Shear_Force = 0.0;
+  // An LRFD combination is solved under its own factored shear and moment.
   if (M.options.UseLRFD) {
-    M.head.i_Type_BC = 1;
-    M.head.Axial_Load = M.lrfd_combinations.Factored_Axial(lc);
+    Set_Pile_Head_Condition(Head_Shear_And_Moment, M.lrfd_combinations.Factored_Shear(lc),
+                            M.lrfd_combinations.Factored_Moment(lc),
+                            M.lrfd_combinations.Factored_Axial(lc));
   } else {
-    M.head.Axial_Load = M.load_cases.Axial_Thrust_Load(lc);
-    M.head.i_Type_BC = M.load_cases.i_Load_Type(lc);
-  }
-  const double c1 = M.load_cases.Load_Condition_1(lc);
-  const double c2 = M.load_cases.Load_Condition_2(lc);
-  switch (M.head.i_Type_BC) {
-    case 1:
-      M.head.BC_Shear = M.options.UseLRFD ? M.lrfd_combinations.Factored_Shear(lc) : c1;
-      M.head.BC_Moment = M.options.UseLRFD ? M.lrfd_combinations.Factored_Moment(lc) : c2;
-      break;
-    case 2:
-      M.head.BC_Shear = c1;
-      M.head.BC_Slope = c2;
-      break;
-    case 3:
-      M.head.BC_Shear = c1;
-      M.head.BC_Rot_Stiffness = c2;
-      break;
-    case 4:
-      M.head.BC_Deflection = c1;
-      M.head.BC_Moment = c2;
-      break;
-    case 5:
-      M.head.BC_Deflection = c1;
-      M.head.BC_Slope = c2;
-      break;
-    default:
-      break;
+    Set_Pile_Head_Condition(M.load_cases.i_Load_Type(lc), M.load_cases.Load_Condition_1(lc),
+                            M.load_cases.Load_Condition_2(lc), M.load_cases.Axial_Thrust_Load(lc));
   }
 
   if (M.options.i_Analysis_Type >= Analysis_Type_Pile) {

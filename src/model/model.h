@@ -262,12 +262,21 @@ struct Pile_Nodes {
   FArray<std::int32_t, 1, Max_Sections> i_Last_Node_Of_Section;
 };
 
+// The load types of the pile-head condition (i_Type_BC, and i_Load_Type of a load case):
+// the two values the head is given, its condition 1 and condition 2. Code compares and
+// sets with these names, not numbers.
+inline constexpr std::int32_t Head_Shear_And_Moment = 1;
+inline constexpr std::int32_t Head_Shear_And_Slope = 2;
+inline constexpr std::int32_t Head_Shear_And_Rotational_Stiffness = 3;
+inline constexpr std::int32_t Head_Deflection_And_Moment = 4;
+inline constexpr std::int32_t Head_Deflection_And_Slope = 5;
+
 // Boundary condition at the pile head; set by every caller before the solver.
-// Written by: engine, analyses (every caller sets the condition before the
-//    solver), pile (the solver stores the tip shear; the node response the head shear and
-//    moment of a head given by its deflection).
+// Written by: pile (Set_Pile_Head_Condition, through which every caller sets the
+//    condition before the solver; the solver stores the tip shear; the node response the
+//    head shear and moment of a head given by its deflection).
 struct Pile_Head_Condition {
-  std::int32_t i_Type_BC = 0;  // 1 V,M  2 V,S  3 V,K  4 y,M  5 y,S
+  std::int32_t i_Type_BC = 0;  // one of the load types above
   double BC_Deflection = 0.0;
   double BC_Shear = 0.0;
   double BC_Moment = 0.0;

@@ -121,7 +121,7 @@ void Write_Pile_Head_Conditions(std::int32_t lc) {
   // An LRFD combination is solved under its own factored head loads (transformed for the
   // batter), whatever a LOADING section gave as the case of the same number.
   const bool lrfd = M.options.UseLRFD;
-  const std::int32_t type = lrfd ? 1 : M.load_cases.i_Load_Type(lc);
+  const std::int32_t type = lrfd ? Head_Shear_And_Moment : M.load_cases.i_Load_Type(lc);
   const double c1 =
       lrfd ? M.lrfd_combinations.Factored_Shear(lc) : M.load_cases.Load_Condition_1(lc);
   const double c2 =
@@ -129,10 +129,10 @@ void Write_Pile_Head_Conditions(std::int32_t lc) {
   const double ax =
       lrfd ? M.lrfd_combinations.Factored_Axial(lc) : M.load_cases.Axial_Thrust_Load(lc);
   if (!us && !si) {
-    // Generic units: no condition lines but the slope note of load type 2.
+    // Generic units: no condition lines, only the slope note of a shear and slope.
   } else {
     switch (type) {
-      case 1:
+      case Head_Shear_And_Moment:
         Report_File.line("Pile-head conditions are Shear and Moment (Loading Type 1)");
         Report_File.end_line();
         Write_Condition("Shear force at pile head           ", us ? "F12.1" : "F12.3", c1,
@@ -143,7 +143,7 @@ void Write_Pile_Head_Conditions(std::int32_t lc) {
                         us ? "lbs" : "kN");
         Report_File.end_line();
         break;
-      case 2:
+      case Head_Shear_And_Slope:
         Report_File.line("Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)");
         Report_File.end_line();
         Write_Condition("Shear force at pile head", "F12.1", c1, us ? "lbs" : "kN");
@@ -151,7 +151,7 @@ void Write_Pile_Head_Conditions(std::int32_t lc) {
         Write_Condition("Axial load at pile head ", "F12.1", ax, us ? "lbs" : "kN");
         Report_File.end_line();
         break;
-      case 3:
+      case Head_Shear_And_Rotational_Stiffness:
         Report_File.line(
             "Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)");
         Write_Condition("Shear force at pile head", us ? "F12.1" : "F12.3", c1, us ? "lb" : "kN");
@@ -160,7 +160,7 @@ void Write_Pile_Head_Conditions(std::int32_t lc) {
         Write_Condition("Axial load at pile head ", us ? "F12.1" : "F12.3", ax, us ? "lbs" : "kN");
         Report_File.end_line();
         break;
-      case 4:
+      case Head_Deflection_And_Moment:
         Report_File.line("Pile-head conditions are Displacement and Moment (Loading Type 4)");
         Write_Condition("Displacement of pile head", "F12.6", c1, us ? "inches" : "meters");
         Write_Condition("Moment at pile head      ", us ? "F12.1" : "F12.3", c2,
@@ -168,7 +168,7 @@ void Write_Pile_Head_Conditions(std::int32_t lc) {
         Write_Condition("Axial load at pile head  ", us ? "F12.1" : "F12.3", ax, us ? "lbs" : "kN");
         Report_File.end_line();
         break;
-      case 5:
+      case Head_Deflection_And_Slope:
         Report_File.line(
             "Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)");
         Write_Condition("Displacement of pile head", "F12.6", c1, us ? "inches" : "meters");
@@ -180,7 +180,7 @@ void Write_Pile_Head_Conditions(std::int32_t lc) {
         break;
     }
   }
-  if (type == 2) {
+  if (type == Head_Shear_And_Slope) {
     if (std::fabs(c2) < 1.0e-10) {
       Report_File.line("(Zero slope for this load indicates fixed-head conditions)");
     } else {

@@ -55,7 +55,8 @@ void Compute_Moment_Shear_Slope_At_Node(std::int32_t i) {
     // the head adds to the moment at node 2.
     double V1 = R(1) * (y3 - 2.0 * y2 + 2.0 * y0 - y_m1) / (2.0 * h3) + P * S1;
     if (R(2) != R(1)) V1 += (R(2) - R(1)) * (y1 - 2.0 * y2 + y3) / (2.0 * h3);
-    if (M.head.i_Type_BC == 5) {
+    const std::int32_t type = M.head.i_Type_BC;
+    if (type == Head_Deflection_And_Slope) {
       // The head slope is the one the solution was made for; the shear follows from a
       // one-sided difference of the moments, as the imaginary nodes carry no shear here.
       S1 = M.head.BC_Slope;
@@ -63,8 +64,11 @@ void Compute_Moment_Shear_Slope_At_Node(std::int32_t i) {
       const double M3 = R(3) * (y2 - 2.0 * y3 + Y_At(4)) / h2;
       V1 = P * S1 + (4.0 * M2 - 3.0 * M1 - M3) / (2.0 * h);
     }
-    if (M.head.i_Type_BC == 4 || M.head.i_Type_BC == 5) M.head.BC_Shear = V1;
-    if (M.head.i_Type_BC == 2 || M.head.i_Type_BC == 3 || M.head.i_Type_BC == 5)
+    // What the solution gives at the head where the type does not prescribe it.
+    if (type == Head_Deflection_And_Moment || type == Head_Deflection_And_Slope)
+      M.head.BC_Shear = V1;
+    if (type == Head_Shear_And_Slope || type == Head_Shear_And_Rotational_Stiffness ||
+        type == Head_Deflection_And_Slope)
       M.head.BC_Moment = M1;
     M.response.Moment_at_Node = M1;
     M.response.Shear_at_Node = V1;

@@ -44,6 +44,14 @@ void Compute_Soil_Movements_At_Nodes(std::int32_t n, std::int32_t p);
 using Head_Matrix = FArray<double, 1, 5, 1, 5>;
 using Head_Vector = FArray<double, 1, 5>;
 
+// The pile-head condition of a solution: load type `type` (Head_Shear_And_Moment to
+// Head_Deflection_And_Slope) with its two condition values, each stored as what the type
+// makes it (condition 1 the shear or the deflection; condition 2 the moment, the slope or
+// the rotational stiffness), and the axial load; the tip shear starts from zero. The head
+// values the type does not name keep theirs, and a type outside the five stores none.
+void Set_Pile_Head_Condition(std::int32_t type, double condition_1, double condition_2,
+                             double axial);
+
 // One new deflected shape of the pile for the current moduli, stiffnesses, load terms,
 // axial load and pile-head condition. `iteration` is 1 for the first solution of a case
 // or loading step. A singular head system is Runtime Error 11 (status 211), and then

@@ -128,6 +128,37 @@ bool Gauss_Eliminate(Head_Matrix& A, Head_Vector& b, Head_Vector& x, std::int32_
 
 }  // namespace
 
+void Set_Pile_Head_Condition(std::int32_t type, double condition_1, double condition_2,
+                             double axial) {
+  M.head.Tip_Shear_Force = 0.0;
+  M.head.i_Type_BC = type;
+  M.head.Axial_Load = axial;
+  switch (type) {
+    case Head_Shear_And_Moment:
+      M.head.BC_Shear = condition_1;
+      M.head.BC_Moment = condition_2;
+      break;
+    case Head_Shear_And_Slope:
+      M.head.BC_Shear = condition_1;
+      M.head.BC_Slope = condition_2;
+      break;
+    case Head_Shear_And_Rotational_Stiffness:
+      M.head.BC_Shear = condition_1;
+      M.head.BC_Rot_Stiffness = condition_2;
+      break;
+    case Head_Deflection_And_Moment:
+      M.head.BC_Deflection = condition_1;
+      M.head.BC_Moment = condition_2;
+      break;
+    case Head_Deflection_And_Slope:
+      M.head.BC_Deflection = condition_1;
+      M.head.BC_Slope = condition_2;
+      break;
+    default:
+      break;
+  }
+}
+
 void Clear_Solver_Work() {
   W.A.fill(0.0);
   W.rhs.fill(0.0);
@@ -199,7 +230,8 @@ void Solve_Finite_Difference_Equations(std::int32_t iteration) {
   const double y1o = y(1), y2o = y(2);
   double y1 = y(1), y2 = y(2), y0 = M.iteration.Y_Above_Head(0), ym1 = M.iteration.Y_Above_Head(-1);
   const std::int32_t type_bc = M.head.i_Type_BC;
-  if (type_bc >= 1 && type_bc <= 3) {
+  if (type_bc == Head_Shear_And_Moment || type_bc == Head_Shear_And_Slope ||
+      type_bc == Head_Shear_And_Rotational_Stiffness) {
     Head_Matrix& A = W.A;
     Head_Vector& r = W.rhs;
     const double c0 = 2.0 - Ph2 / R(1);
@@ -224,12 +256,12 @@ void Solve_Finite_Difference_Equations(std::int32_t iteration) {
     A(3, 3) = -b(2);
     A(3, 4) = a(2);
     r(3) = e(2);
-    if (type_bc == 1) {
+    if (type_bc == Head_Shear_And_Moment) {
       A(4, 2) = 1.0;
       A(4, 3) = -2.0;
       A(4, 4) = 1.0;
       r(4) = M.head.BC_Moment * h2 / R(1);
-    } else if (type_bc == 2) {
+    } else if (type_bc == Head_Shear_And_Slope) {
       A(4, 2) = 1.0;
       A(4, 4) = -1.0;
       r(4) = 2.0 * h * M.head.BC_Slope;
@@ -249,7 +281,7 @@ void Solve_Finite_Difference_Equations(std::int32_t iteration) {
     y1 = W.x(3);
     y0 = W.x(4);
     ym1 = W.x(5);
-  } else if (type_bc == 4) {
+  } else if (type_bc == Head_Deflection_And_Moment) {
     Head_Matrix& A = W.A;
     Head_Vector& r = W.rhs;
     for (int i = 1; i <= 4; ++i) {
@@ -274,7 +306,7 @@ void Solve_Finite_Difference_Equations(std::int32_t iteration) {
     y1 = W.x(2);
     y0 = W.x(3);
     ym1 = W.x(4);
-  } else if (type_bc == 5) {
+  } else if (type_bc == Head_Deflection_And_Slope) {
     const double g = 2.0 * h * M.head.BC_Slope;
     y1 = M.head.BC_Deflection + M.nodes.Node_Soil_Movement(1);
     y2 = (e(2) + b(2) * y1 + a(2) * g) / (1.0 + a(2));

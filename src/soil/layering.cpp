@@ -247,14 +247,201 @@ double Liquefied_Sand_Resistance(std::int32_t L, double bm, double zm, double ga
   return fd * p;
 }
 
-}  // namespace
+// One point of the F1 integral: its index, its depth below the pile head (X), below the
+// ground surface (Xg) and its equivalent depth (Xq), with the diameter and the mean unit
+// weight of the soil above it there.
+struct F1_Point {
+  int i;
+  double X, Xg, Xq, b, gamma;
+};
 
-void Compute_F1(std::int32_t L) {
+double F1_Soft_Clay(std::string_view code, const F1_Point& q, bool cyclic) {
+  const double X = q.X, Xg = q.Xg, Xq = q.Xq, b = q.b, gamma = q.gamma;
+  const double cu = fn_Cu_at_Depth_X(X);
+  if (Failed()) {
+    Message_File.line(
+        "An incorrect depth was input to fn_Cu_at_Depth_X for soft clay in Compute_F1");
+  }
+  const double J = code == "SoftClay" ? 0.5 : fn_J_at_Depth_X(X);
+  double p = fn_Min(cu * b * (gamma * Xg / cu + 3.0 + J * Xq / b), 9.0 * cu * b);
+  if (cyclic) {
+    // The transition depth xr lies below the ground surface, as the equivalent depth.
+    const double xr = 6.0 * cu * b / (b * gamma + cu * J);
+    if (xr != 0.0) p = xr <= Xq ? p * 0.7211247851537042 : p * 0.7211247851537042 * Xq / xr;
+  }
+  return p;
+}
+
+double F1_Stiff_Clay_With_Free_Water(const F1_Point& q) {
+  const double Xg = q.Xg, Xq = q.Xq, b = q.b, gamma = q.gamma;
+  const double cu = fn_Cu_at_Depth_X(q.X);
+  const double pct = fn_Min((2.0 * b + 2.83 * Xq) * cu + gamma * b * Xg, 11.0 * cu * b);
+  return pct * Stiff_Clay_Free_Water_Factor(Xq / b);
+}
+
+double F1_Stiff_Clay_Without_Free_Water(const F1_Point& q) {
+  const double Xg = q.Xg, Xq = q.Xq, b = q.b, gamma = q.gamma;
+  const double cu = fn_Cu_at_Depth_X(q.X);
+  return fn_Min(cu * b * (gamma * Xg / cu + 3.0 + 0.5 * Xq / b), 9.0 * cu * b);
+}
+
+double F1_Sand_Reese(const F1_Point& q, bool cyclic) {
+  const double X = q.X, Xg = q.Xg, Xq = q.Xq, b = q.b, gamma = q.gamma;
+  if (X > M.geometry.Pile_Length) {
+    Message_File.write("(A,I0,A,F0.4,1X,A)", {"Xpnt falls below the pile tip for point ", q.i,
+                                              " at ", X, M.labels.Label_Length.view()});
+  }
+  const Wedge w = Wedge_Terms(fn_Phi_at_Depth_X(X));
+  const double tb = Tand(w.beta);
+  const double tb2 = tb * tb, tb4 = tb2 * tb2;
+  const double pst = Sand_Pst(w, gamma, b, Xg, Xq);
+  const double psd = (w.K0 * Tand(w.phi) * tb4 + (tb4 * tb4 - 1.0) * w.Ka) * Xg * gamma * b;
+  double A = 0.0, B = 0.0;
+  Compute_Sand_Reese_A_B(Xq, b, cyclic, A, B);
+  return A * fn_Min(pst, psd);
+}
+
+double F1_API_Sand(const F1_Point& q, bool cyclic) {
+  const double Xg = q.Xg, Xq = q.Xq, b = q.b, gamma = q.gamma;
+  const Wedge w = Wedge_Terms(fn_Phi_at_Depth_X(q.X));
+  const double A = cyclic ? 0.9 : fn_Max(0.9, 3.0 - 0.8 * Xg / b);
+  return A * fn_Min(gamma * Xg * (w.C1 * Xq + w.C2 * b), w.C3 * b * gamma * Xg);
+}
+
+double F1_Liquefied_Sand(std::int32_t L, const F1_Point& q, bool us) {
+  const double bm = us ? q.b * 0.0254 : q.b, zm = us ? q.Xg * 0.0254 : q.Xg;
+  double p = Liquefied_Sand_Resistance(L, bm, zm, q.gamma);
+  if (us) p *= 5.710146660845636;
+  return p;
+}
+
+// The residual strength of hybrid liquefied sand at a fraction f of layer L's thickness,
+// in psi (Sr1) and in kPa (Sr2).
+void Hybrid_Residual_Strength(std::int32_t L, double f, bool us, double& Sr1, double& Sr2) {
+  // Blow count and an entered residual strength are linear over the layer, between its
+  // depths below the pile head.
+  const std::int32_t t = 2 * L - 1, bt = 2 * L;
+  const double N = M.soil_profile.SPT_Blowcount(t) +
+                   f * (M.soil_profile.SPT_Blowcount(bt) - M.soil_profile.SPT_Blowcount(t));
+  if (!(M.soil_profile.Residual_Strength(t) > 0.0) &&
+      !(M.soil_profile.Residual_Strength(bt) > 0.0)) {
+    if (N > 16.0) {
+      Sr1 = 5.15614817361111;
+      Sr2 = 35.55038871304321;
+    } else {
+      // Below a blow count of 5 the criterion gives the liquefied sand no residual
+      // strength, and so no resistance to integrate.
+      const double v =
+          N < 5.0 ? 0.0 : 0.083467 * (N * N * N) + 2.000777 * (N * N) - 12.642774 * N + 90.689977;
+      Sr1 = v / Square_Inches_Per_Square_Foot;
+      Sr2 = v / Psf_Per_KPa;
+    }
+  } else {
+    const double R =
+        M.soil_profile.Residual_Strength(t) +
+        f * (M.soil_profile.Residual_Strength(bt) - M.soil_profile.Residual_Strength(t));
+    // The reader has converted an entered strength to the run's stress unit already
+    // (psi or kPa), as the criterion takes it.
+    Sr1 = us ? R : R * Psf_Per_KPa / Square_Inches_Per_Square_Foot;
+    Sr2 = us ? R * Square_Inches_Per_Square_Foot / Psf_Per_KPa : R;
+  }
+}
+
+// False when the integral stops: a layer of no thickness, or a failed look-up.
+bool F1_Hybrid_Liquefied_Sand(std::int32_t L, const F1_Point& q, bool us, double& p) {
+  const double X = q.X, Xg = q.Xg, b = q.b, gamma = q.gamma;
+  const double bm = us ? b * 0.0254 : b, zm = us ? Xg * 0.0254 : Xg;
+  const double top = M.soil_layers.Layer_Top(L), bottom = M.soil_layers.Layer_Bottom(L);
+  if (bottom == top) {
+    Report_Zero_Thickness_Layer(L, X);
+    return false;
+  }
+  const double f = (X - top) / (bottom - top);
+  double Sr1, Sr2;
+  Hybrid_Residual_Strength(L, f, us, Sr1, Sr2);
+  fn_E50_at_Depth_X(X);
+  if (Failed()) return false;
+  // No residual strength, no residual resistance (rather than 0/0).
+  double pr = 0.0;
+  if (Sr1 != 0.0) {
+    pr = us ? fn_Min(b * Sr1 * (0.5 * Xg / b + 3.0 + gamma * Xg / Sr1), 9.0 * b * Sr1) /
+                  5.710146660845636
+            : fn_Min(b * Sr2 * (0.5 * Xg / b + 3.0 + gamma * Xg / Sr2), 9.0 * b * Sr2);
+  }
+  p = fn_Min(pr, Liquefied_Sand_Resistance(L, bm, zm, gamma));
+  if (us) p *= 5.710146660845636;
+  return true;
+}
+
+double F1_Cemented_C_Phi(const F1_Point& q, bool cyclic) {
+  const double Xg = q.Xg, Xq = q.Xq, b = q.b, gamma = q.gamma;
+  const Wedge w = Wedge_Terms(fn_Phi_at_Depth_X(q.X));
+  const Reese_Sand_AB_Columns& ab = Reese_Sand_AB_Table;
+  const double A = fn_Ratio_Table_Value(Xq, b, cyclic ? ab.A_Cyclic : ab.A_Static, ab.X);
+  return A * fn_Min(gamma * Xq * (w.C1 * Xq + w.C2 * b), w.C3 * b * gamma * Xg);
+}
+
+// The ultimate resistance of the user's curves, linear between the last points of the
+// curves at the layer's top and bottom. False for a layer of no thickness.
+bool F1_User_Curves(std::int32_t L, const F1_Point& q, double& p) {
+  const std::int32_t j1 = 2 * L - 1, j2 = 2 * L;
+  const double d1 = M.user_py.UserPY_Depth(j1), d2 = M.user_py.UserPY_Depth(j2);
+  const std::int32_t n1 = M.user_py.i_UserPY_Points(j1), n2 = M.user_py.i_UserPY_Points(j2);
+  const double p1 = n1 >= 1 ? M.user_py.UserPY_p(n1, j1) : 0.0;
+  const double p2 = n2 >= 1 ? M.user_py.UserPY_p(n2, j2) : 0.0;
+  if (d2 == d1) {
+    Report_Zero_Thickness_Layer(L, q.X);
+    return false;
+  }
+  p = p1 + (q.X - d1) * (p2 - p1) / (d2 - d1);
+  return true;
+}
+
+double F1_Loess(std::int32_t L, const F1_Point& q) {
+  const double X = q.X, b = q.b;
+  double qc = fn_Cone_Tip_Resistance_at_Depth_X(L, M.options.IUNITS, X);
+  if (X < 2.0 * b) qc = qc * (X / (2.0 * b) + 0.5);
+  const double Nc =
+      std::fabs(M.options.Number_of_Cycles) >= 1.0 ? std::fabs(M.options.Number_of_Cycles) : 1.0;
+  M.py_point.PY_Diameter = b;
+  return 0.409 * b * qc / (1.0 + 0.24 * std::log(Nc));
+}
+
+// The ultimate resistance of layer L's criterion at one point of its F1 integral (0 for
+// a criterion without one). False when the integral stops there.
+bool F1_Resistance(std::int32_t L, std::string_view code, const F1_Point& q, double& p) {
+  const bool cyclic = M.options.Loading_CYCLIC;
+  const bool us = M.options.IUNITS == USCS;
+  p = 0.0;
+  if (code == "SoftClay" || code == "SoftClyJ") {
+    p = F1_Soft_Clay(code, q, cyclic);
+  } else if (code == "StfClyBW") {
+    p = F1_Stiff_Clay_With_Free_Water(q);
+  } else if (code == "StfClyAW" || code == "StfClyAK") {
+    p = F1_Stiff_Clay_Without_Free_Water(q);
+  } else if (code == "Sand") {
+    p = F1_Sand_Reese(q, cyclic);
+  } else if (code == "API Sand") {
+    p = F1_API_Sand(q, cyclic);
+  } else if (code == "Liq Sand") {
+    p = F1_Liquefied_Sand(L, q, us);
+  } else if (code == "HyLiqSnd") {
+    return F1_Hybrid_Liquefied_Sand(L, q, us, p);
+  } else if (code == "Cem Silt") {
+    p = F1_Cemented_C_Phi(q, cyclic);
+  } else if (code == "User p-y") {
+    return F1_User_Curves(L, q, p);
+  } else if (code == "KS Loess") {
+    p = F1_Loess(L, q);
+  }
+  return true;
+}
+
+// The depths at the top of layer L's F1 integral: below the pile head (X0), below the
+// ground surface (Xg0) and the equivalent depth (Xq0).
+void F1_Top_Depths(std::int32_t L, double& X0, double& Xg0, double& Xq0) {
   const double ground = M.geometry.Ground_Surface_Depth;
-  const double PL = M.geometry.Pile_Length;
   const double EqD = M.soil_layers.Layer_Equivalent_Depth(L);
-  // X below the pile head, Xg below the ground surface, Xq the equivalent depth below it.
-  double X0, Xg0, Xq0, X_end;
   if (ground >= 0.0) {
     if (L == 1) {
       X0 = M.soil_layers.Layer_Top(1);
@@ -276,7 +463,17 @@ void Compute_F1(std::int32_t L) {
       Xq0 = EqD;
     }
   }
-  X_end = fn_Min(M.soil_layers.Layer_Bottom(L), PL);
+}
+
+}  // namespace
+
+void Compute_F1(std::int32_t L) {
+  const double ground = M.geometry.Ground_Surface_Depth;
+  const double PL = M.geometry.Pile_Length;
+  // X below the pile head, Xg below the ground surface, Xq the equivalent depth below it.
+  double X0, Xg0, Xq0;
+  F1_Top_Depths(L, X0, Xg0, Xq0);
+  const double X_end = fn_Min(M.soil_layers.Layer_Bottom(L), PL);
   const double h = (X_end - X0) / 100.0;
   if (ground < 0.0 && h < 0.0) {
     Message_File.line(
@@ -284,130 +481,17 @@ void Compute_F1(std::int32_t L) {
   }
 
   const std::string_view code = fn_Layer_Code(L);
-  const bool cyclic = M.options.Loading_CYCLIC;
-  const bool us = M.options.IUNITS == USCS;
   double pu[101];
   for (int i = 0; i <= 100; ++i) {
-    const double X = X0 + i * h, Xg = Xg0 + i * h, Xq = Xq0 + i * h;
-    Compute_Pile_Properties_At_Depth(X);
-    const double b = M.at_depth.Diameter_at_X;
-    const double gamma = fn_Avg_Gamma_to_Depth_X(X);
-    double p = 0.0;
-    if (code == "SoftClay" || code == "SoftClyJ") {
-      const double cu = fn_Cu_at_Depth_X(X);
-      if (Failed()) {
-        Message_File.line(
-            "An incorrect depth was input to fn_Cu_at_Depth_X for soft clay in Compute_F1");
-      }
-      const double J = code == "SoftClay" ? 0.5 : fn_J_at_Depth_X(X);
-      p = fn_Min(cu * b * (gamma * Xg / cu + 3.0 + J * Xq / b), 9.0 * cu * b);
-      if (cyclic) {
-        // The transition depth xr lies below the ground surface, as the equivalent depth.
-        const double xr = 6.0 * cu * b / (b * gamma + cu * J);
-        if (xr != 0.0) p = xr <= Xq ? p * 0.7211247851537042 : p * 0.7211247851537042 * Xq / xr;
-      }
-    } else if (code == "StfClyBW") {
-      const double cu = fn_Cu_at_Depth_X(X);
-      const double pct = fn_Min((2.0 * b + 2.83 * Xq) * cu + gamma * b * Xg, 11.0 * cu * b);
-      p = pct * Stiff_Clay_Free_Water_Factor(Xq / b);
-    } else if (code == "StfClyAW" || code == "StfClyAK") {
-      const double cu = fn_Cu_at_Depth_X(X);
-      p = fn_Min(cu * b * (gamma * Xg / cu + 3.0 + 0.5 * Xq / b), 9.0 * cu * b);
-    } else if (code == "Sand") {
-      if (X > PL) {
-        Message_File.write("(A,I0,A,F0.4,1X,A)", {"Xpnt falls below the pile tip for point ", i,
-                                                  " at ", X, M.labels.Label_Length.view()});
-      }
-      const Wedge w = Wedge_Terms(fn_Phi_at_Depth_X(X));
-      const double tb = Tand(w.beta);
-      const double tb2 = tb * tb, tb4 = tb2 * tb2;
-      const double pst = Sand_Pst(w, gamma, b, Xg, Xq);
-      const double psd = (w.K0 * Tand(w.phi) * tb4 + (tb4 * tb4 - 1.0) * w.Ka) * Xg * gamma * b;
-      double A = 0.0, B = 0.0;
-      Compute_Sand_Reese_A_B(Xq, b, cyclic, A, B);
-      p = A * fn_Min(pst, psd);
-    } else if (code == "API Sand") {
-      const Wedge w = Wedge_Terms(fn_Phi_at_Depth_X(X));
-      const double A = cyclic ? 0.9 : fn_Max(0.9, 3.0 - 0.8 * Xg / b);
-      p = A * fn_Min(gamma * Xg * (w.C1 * Xq + w.C2 * b), w.C3 * b * gamma * Xg);
-    } else if (code == "Liq Sand") {
-      const double bm = us ? b * 0.0254 : b, zm = us ? Xg * 0.0254 : Xg;
-      p = Liquefied_Sand_Resistance(L, bm, zm, gamma);
-      if (us) p *= 5.710146660845636;
-    } else if (code == "HyLiqSnd") {
-      const double bm = us ? b * 0.0254 : b, zm = us ? Xg * 0.0254 : Xg;
-      const double top = M.soil_layers.Layer_Top(L), bottom = M.soil_layers.Layer_Bottom(L);
-      if (bottom == top) {
-        Report_Zero_Thickness_Layer(L, X);
-        return;
-      }
-      // Blow count and an entered residual strength are linear over the layer, between its
-      // depths below the pile head.
-      const std::int32_t t = 2 * L - 1, bt = 2 * L;
-      const double f = (X - top) / (bottom - top);
-      const double N = M.soil_profile.SPT_Blowcount(t) +
-                       f * (M.soil_profile.SPT_Blowcount(bt) - M.soil_profile.SPT_Blowcount(t));
-      double Sr1, Sr2;
-      if (!(M.soil_profile.Residual_Strength(t) > 0.0) &&
-          !(M.soil_profile.Residual_Strength(bt) > 0.0)) {
-        if (N > 16.0) {
-          Sr1 = 5.15614817361111;
-          Sr2 = 35.55038871304321;
-        } else {
-          // Below a blow count of 5 the criterion gives the liquefied sand no residual
-          // strength, and so no resistance to integrate.
-          const double v =
-              N < 5.0 ? 0.0
-                      : 0.083467 * (N * N * N) + 2.000777 * (N * N) - 12.642774 * N + 90.689977;
-          Sr1 = v / Square_Inches_Per_Square_Foot;
-          Sr2 = v / Psf_Per_KPa;
-        }
-      } else {
-        const double R =
-            M.soil_profile.Residual_Strength(t) +
-            f * (M.soil_profile.Residual_Strength(bt) - M.soil_profile.Residual_Strength(t));
-        // The reader has converted an entered strength to the run's stress unit already
-        // (psi or kPa), as the criterion takes it.
-        Sr1 = us ? R : R * Psf_Per_KPa / Square_Inches_Per_Square_Foot;
-        Sr2 = us ? R * Square_Inches_Per_Square_Foot / Psf_Per_KPa : R;
-      }
-      fn_E50_at_Depth_X(X);
-      if (Failed()) return;
-      // No residual strength, no residual resistance (rather than 0/0).
-      double pr = 0.0;
-      if (Sr1 != 0.0) {
-        pr = us ? fn_Min(b * Sr1 * (0.5 * Xg / b + 3.0 + gamma * Xg / Sr1), 9.0 * b * Sr1) /
-                      5.710146660845636
-                : fn_Min(b * Sr2 * (0.5 * Xg / b + 3.0 + gamma * Xg / Sr2), 9.0 * b * Sr2);
-      }
-      p = fn_Min(pr, Liquefied_Sand_Resistance(L, bm, zm, gamma));
-      if (us) p *= 5.710146660845636;
-    } else if (code == "Cem Silt") {
-      const Wedge w = Wedge_Terms(fn_Phi_at_Depth_X(X));
-      const Reese_Sand_AB_Columns& ab = Reese_Sand_AB_Table;
-      const double A = fn_Ratio_Table_Value(Xq, b, cyclic ? ab.A_Cyclic : ab.A_Static, ab.X);
-      p = A * fn_Min(gamma * Xq * (w.C1 * Xq + w.C2 * b), w.C3 * b * gamma * Xg);
-    } else if (code == "User p-y") {
-      const std::int32_t j1 = 2 * L - 1, j2 = 2 * L;
-      const double d1 = M.user_py.UserPY_Depth(j1), d2 = M.user_py.UserPY_Depth(j2);
-      const std::int32_t n1 = M.user_py.i_UserPY_Points(j1), n2 = M.user_py.i_UserPY_Points(j2);
-      const double p1 = n1 >= 1 ? M.user_py.UserPY_p(n1, j1) : 0.0;
-      const double p2 = n2 >= 1 ? M.user_py.UserPY_p(n2, j2) : 0.0;
-      if (d2 == d1) {
-        Report_Zero_Thickness_Layer(L, X);
-        return;
-      }
-      p = p1 + (X - d1) * (p2 - p1) / (d2 - d1);
-    } else if (code == "KS Loess") {
-      double qc = fn_Cone_Tip_Resistance_at_Depth_X(L, M.options.IUNITS, X);
-      if (X < 2.0 * b) qc = qc * (X / (2.0 * b) + 0.5);
-      const double Nc = std::fabs(M.options.Number_of_Cycles) >= 1.0
-                            ? std::fabs(M.options.Number_of_Cycles)
-                            : 1.0;
-      M.py_point.PY_Diameter = b;
-      p = 0.409 * b * qc / (1.0 + 0.24 * std::log(Nc));
-    }
-    pu[i] = p;
+    F1_Point q;
+    q.i = i;
+    q.X = X0 + i * h;
+    q.Xg = Xg0 + i * h;
+    q.Xq = Xq0 + i * h;
+    Compute_Pile_Properties_At_Depth(q.X);
+    q.b = M.at_depth.Diameter_at_X;
+    q.gamma = fn_Avg_Gamma_to_Depth_X(q.X);
+    if (!F1_Resistance(L, code, q, pu[i])) return;
   }
   double odd = 0.0, even = 0.0;
   for (int i = 1; i <= 99; i += 2) odd += pu[i];

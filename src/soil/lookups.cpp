@@ -269,13 +269,78 @@ double Rock_Strength_Of_Layer(std::int32_t L, std::int32_t k) {
                                         : M.soil_profile.Soil_Strength(k);
 }
 
+// The array the look-up reads at profile point k: the shear strength or the uniaxial
+// compressive strength of intact rock.
+double Strength_Of(Strength_Array which, std::int32_t k) {
+  return which == Strength_Array::Cu ? M.soil_profile.Soil_Strength(k)
+                                     : M.soil_profile.Intact_Rock_Strength(k);
+}
+
+// The layer whose bottom and the next layer's top both lie at X; 0 when none does, with
+// `tried` the last layer looked at.
+std::int32_t Layer_Above_Interface(double X, std::int32_t& tried) {
+  tried = 0;
+  for (std::int32_t l = 1; l < M.soil_layers.i_Number_of_Layers; ++l) {
+    tried = l;
+    if (std::fabs(X - M.soil_layers.Layer_Bottom(l)) < 1e-6 &&
+        std::fabs(X - M.soil_layers.Layer_Top(l + 1)) < 1e-6) {
+      return l;
+    }
+  }
+  return 0;
+}
+
+// The shear strength at the interface at X below layer La, profile points k (above) and
+// k + 1 (below): at the pile tip the upper one, otherwise by the classes of the layers.
+double Cu_At_Interface(double X, std::int32_t La, std::int32_t k, bool at_tip) {
+  double Su = M.soil_profile.Soil_Strength(k), Sl = M.soil_profile.Soil_Strength(k + 1);
+  const int A = fn_Soil_Class_Of_Layer(La, Su);
+  const int B = fn_Soil_Class_Of_Layer(La + 1, Sl);
+  if (at_tip) return Su;
+  if (A == 3 && B == 3) {
+    Su = Rock_Strength_Of_Layer(La, k);
+    Sl = Rock_Strength_Of_Layer(La + 1, k + 1);
+  }
+  double r = 0.0;
+  if (!Combine_At_Interface(A, B, Su, Sl, r)) {
+    Report_Interface_Class_Error(Strength_Array::Cu, X, A, B, La, k, at_tip);
+    return 0.0;
+  }
+  return r;
+}
+
+// The same for the strength of massive rock: a cohesive side enters with its shear
+// strength, and an interface with rock on either side has rules of its own.
+double Rock_qu_At_Interface(double X, std::int32_t La, std::int32_t k, bool at_tip) {
+  const int A = fn_Soil_Class_Of_Layer(La, M.soil_profile.Soil_Strength(k));
+  const int B = fn_Soil_Class_Of_Layer(La + 1, M.soil_profile.Soil_Strength(k + 1));
+  const double qu = M.soil_profile.Intact_Rock_Strength(k),
+               ql = M.soil_profile.Intact_Rock_Strength(k + 1);
+  if (at_tip) return qu;
+  if (A == 3 || B == 3) {
+    if (A == 0 || B == 0) {
+      Report_Interface_Class_Error(Strength_Array::HB, X, A, B, La, k, at_tip);
+      return 0.0;
+    }
+    if (A == 1) return (2.0 * M.soil_profile.Soil_Strength(k) + ql) * 0.5;
+    if (B == 1) return (2.0 * M.soil_profile.Soil_Strength(k + 1) + qu) * 0.5;
+    if (A == 3 && B == 3) {
+      return (Rock_Strength_Of_Layer(La, k) + Rock_Strength_Of_Layer(La + 1, k + 1)) * 0.5;
+    }
+    if (A == 3) return qu;
+    return ql;
+  }
+  double r = 0.0;
+  if (!Combine_At_Interface(A, B, qu, ql, r)) {
+    Report_Interface_Class_Error(Strength_Array::HB, X, A, B, La, k, at_tip);
+    return 0.0;
+  }
+  return r;
+}
+
 // The strength look-up shared by fn_Cu_at_Depth_X and fn_HB_qu_at_Depth_X.
 double Strength_At_Depth(Strength_Array which, double X) {
   const std::int32_t n = M.soil_profile.i_Number_of_Profile_Points;
-  auto S = [&](std::int32_t k) {
-    return which == Strength_Array::Cu ? M.soil_profile.Soil_Strength(k)
-                                       : M.soil_profile.Intact_Rock_Strength(k);
-  };
   auto D = [&](std::int32_t k) { return M.soil_profile.Profile_Depth(k); };
 
   M.soil_lookup.b_AtNode = false;
@@ -298,65 +363,18 @@ double Strength_At_Depth(Strength_Array which, double X) {
     }
     return 0.0;
   }
-  if (std::fabs(X - D(n)) <= 1e-6) return S(n);
+  if (std::fabs(X - D(n)) <= 1e-6) return Strength_Of(which, n);
 
   if (M.soil_lookup.b_AtNode) {
     const bool at_tip = X == M.geometry.Pile_Length;
-    std::int32_t La = 0;
     std::int32_t tried = 0;
-    for (std::int32_t l = 1; l < M.soil_layers.i_Number_of_Layers; ++l) {
-      tried = l;
-      if (std::fabs(X - M.soil_layers.Layer_Bottom(l)) < 1e-6 &&
-          std::fabs(X - M.soil_layers.Layer_Top(l + 1)) < 1e-6) {
-        La = l;
-        break;
-      }
-    }
+    const std::int32_t La = Layer_Above_Interface(X, tried);
     if (La == 0) {
       Report_Interface_Not_Found(which, X, at_tip, tried, tried + 1);
       return 0.0;
     }
-    if (which == Strength_Array::Cu) {
-      double Su = S(k), Sl = S(k + 1);
-      const int A = fn_Soil_Class_Of_Layer(La, Su);
-      const int B = fn_Soil_Class_Of_Layer(La + 1, Sl);
-      if (at_tip) return Su;
-      if (A == 3 && B == 3) {
-        Su = Rock_Strength_Of_Layer(La, k);
-        Sl = Rock_Strength_Of_Layer(La + 1, k + 1);
-      }
-      double r = 0.0;
-      if (!Combine_At_Interface(A, B, Su, Sl, r)) {
-        Report_Interface_Class_Error(which, X, A, B, La, k, at_tip);
-        return 0.0;
-      }
-      return r;
-    }
-    // Massive rock: a cohesive side enters with its shear strength.
-    const int A = fn_Soil_Class_Of_Layer(La, M.soil_profile.Soil_Strength(k));
-    const int B = fn_Soil_Class_Of_Layer(La + 1, M.soil_profile.Soil_Strength(k + 1));
-    const double qu = M.soil_profile.Intact_Rock_Strength(k),
-                 ql = M.soil_profile.Intact_Rock_Strength(k + 1);
-    if (at_tip) return qu;
-    if (A == 3 || B == 3) {
-      if (A == 0 || B == 0) {
-        Report_Interface_Class_Error(which, X, A, B, La, k, at_tip);
-        return 0.0;
-      }
-      if (A == 1) return (2.0 * M.soil_profile.Soil_Strength(k) + ql) * 0.5;
-      if (B == 1) return (2.0 * M.soil_profile.Soil_Strength(k + 1) + qu) * 0.5;
-      if (A == 3 && B == 3) {
-        return (Rock_Strength_Of_Layer(La, k) + Rock_Strength_Of_Layer(La + 1, k + 1)) * 0.5;
-      }
-      if (A == 3) return qu;
-      return ql;
-    }
-    double r = 0.0;
-    if (!Combine_At_Interface(A, B, qu, ql, r)) {
-      Report_Interface_Class_Error(which, X, A, B, La, k, at_tip);
-      return 0.0;
-    }
-    return r;
+    return which == Strength_Array::Cu ? Cu_At_Interface(X, La, k, at_tip)
+                                       : Rock_qu_At_Interface(X, La, k, at_tip);
   }
 
   const double span = D(k) - D(k - 1);
@@ -364,7 +382,8 @@ double Strength_At_Depth(Strength_Array which, double X) {
     Report_Zero_Increment(which, X);
     return 0.0;
   }
-  return S(k - 1) + (X - D(k - 1)) * (S(k) - S(k - 1)) / span;
+  return Strength_Of(which, k - 1) +
+         (X - D(k - 1)) * (Strength_Of(which, k) - Strength_Of(which, k - 1)) / span;
 }
 
 // Linear interpolation in a profile array between points k - 1 and k; a segment of zero

@@ -37,7 +37,7 @@ const Variant kVariants[] = {{"LengthStudy", &Length_Study_Solution},
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // 10 kips at a free head: about 0.08 in of head deflection.
-constexpr Driven_Head_Loading kFree_Head_Shear{1, 10000.0, 0.0, 0.0};
+constexpr Driven_Head_Loading kFree_Head_Shear{Head_Shear_And_Moment, 10000.0, 0.0, 0.0};
 
 // Iteration rules. The elastic pile takes its final shape at the second solution, so from
 // the third on the largest change is exactly 0: a tolerance of 0 is met but not beaten, a
@@ -367,7 +367,7 @@ class Head_Loads_Alone : public Analyses_Run, public ::testing::WithParamInterfa
     M.soil_movements.Movement_Depth(1, 0) = 0.0;
     M.soil_movements.Movement_Depth(2, 0) = 480.0;
     M.soil_movements.Soil_Movement(1, 0) = M.soil_movements.Soil_Movement(2, 0) = 0.5;
-    Only_Load_Case(1, 10000.0, 0.0);
+    Only_Load_Case(Head_Shear_And_Moment, 10000.0, 0.0);
     Stiffness(method, kPoints, 1, 0.04, 0.0005);
     Pushover(2, 1, kPoints, 0.01, 0.05);
     Run();

@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 // largest shear is the head shear, the largest moment of a long pile 0.3224 V / b.
 TEST_F(Length_Study, HeadDeflectionsFollowTheFiniteBeamOnElasticFoundation) {
   const double V = 10000.0;
-  Only_Load_Case(1, V, 0.0);
+  Only_Load_Case(Head_Shear_And_Moment, V, 0.0);
   Study();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   ASSERT_EQ(M.analysis_results.i_Length_Points(1), 19);
@@ -141,7 +141,7 @@ TEST_F(Length_Study, HeadDeflectionsFollowTheFiniteBeamOnElasticFoundation) {
 // long pile the head takes the shear of the beam on elastic foundation, 2 EI b^3 y with a
 // free head, 4 EI b^3 y with a fixed one; a short pile takes less.
 TEST_F(Length_Study, PrescribedDeflectionGivesAConstantDeflectionColumn) {
-  for (std::int32_t type : {4, 5}) {
+  for (std::int32_t type : {Head_Deflection_And_Moment, Head_Deflection_And_Slope}) {
     SCOPED_TRACE(type);
     Only_Load_Case(type, 0.05, 0.0);
     Study();
@@ -149,7 +149,8 @@ TEST_F(Length_Study, PrescribedDeflectionGivesAConstantDeflectionColumn) {
     ASSERT_EQ(M.analysis_results.i_Length_Points(1), 19);
     for (std::int32_t j = 1; j <= 19; ++j) EXPECT_EQ(M.analysis_results.Length_Top_Y(j), 0.05);
     const double b = Beta();
-    const double head_shear = (type == 4 ? 2.0 : 4.0) * kEI * b * b * b * 0.05;
+    const double head_shear =
+        (type == Head_Deflection_And_Moment ? 2.0 : 4.0) * kEI * b * b * b * 0.05;
     EXPECT_LT(Rel(std::fabs(M.analysis_results.Length_Max_Shear(1)), head_shear), 3e-3);
     EXPECT_LT(std::fabs(M.analysis_results.Length_Max_Shear(19)),
               0.9 * std::fabs(M.analysis_results.Length_Max_Shear(1)));
@@ -204,32 +205,32 @@ void PrintTo(const Loading_Case& c, std::ostream* os) { *os << c.name; }
 
 const Loading_Case kLoading_Cases[] = {
     {"ShearAndMoment",
-     1,
+     Head_Shear_And_Moment,
      12000.0,
      250000.0,
      {"Boundary Condition Type 1, Shear and Moment", "", "Shear      =          12000. lbs",
       "Moment     =         250000. in-lbs", "Axial Load =          50000. lbs"}},
     {"ShearAndSlope",
-     2,
+     Head_Shear_And_Slope,
      12000.0,
      0.001,
      {"Boundary Condition Type 2, Shear and Slope", "", "Shear      =          12000. lbs",
       "Slope      =         0.00100", "Axial Load =          50000. lbs"}},
     {"ShearAndRotationalRestraint",
-     3,
+     Head_Shear_And_Rotational_Stiffness,
      12000.0,
      3.0e9,
      {"Boundary Condition Type 3, Shear and Rotational Restraint", "",
       "Shear      =          12000. lbs", "Rot. Rest. =   3.0000000E+09 in-lbs/Radian",
       "Axial Load =          50000. lbs"}},
     {"DeflectionAndMoment",
-     4,
+     Head_Deflection_And_Moment,
      0.02,
      250000.0,
      {"Boundary Condition Type 4, Deflection and Moment", "", "Deflection =         0.02000 in",
       "Moment     =         250000. in-lbs", "Axial Load =          50000. lbs"}},
     {"DeflectionAndSlope",
-     5,
+     Head_Deflection_And_Slope,
      0.02,
      0.001,
      {"Boundary Condition Type 5, Deflection and Slope", "", "Deflection =         0.02000 in",
@@ -296,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(LoadTypes, Length_Study_Report, ::testing::ValuesIn(kLo
 TEST_F(Length_Study, SIRunsReportMetersAndKilonewtons) {
   M.options.IUNITS = SI;
   Set_Unit_Labels(SI);
-  Only_Load_Case(3, 12.0, 3000.0, 50.0);
+  Only_Load_Case(Head_Shear_And_Rotational_Stiffness, 12.0, 3000.0, 50.0);
   Study();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_NE(Find_Line(report, "Rot. Rest. =   3.0000000E+03 m-kN/Radian"), report.size());
@@ -332,8 +333,8 @@ class Length_Study_Followers : public Length_Study,
     TearDown();
     SetUp();
     M.load_cases.i_Number_of_Load_Cases = 0;
-    Add_Load_Case(1, 10000.0, 0.0, 0.0);
-    Add_Load_Case(1, 6000.0, 20000.0, 0.0);
+    Add_Load_Case(Head_Shear_And_Moment, 10000.0, 0.0, 0.0);
+    Add_Load_Case(Head_Shear_And_Moment, 6000.0, 20000.0, 0.0);
     M.load_cases.b_Top_Y_vs_Length(1) = M.load_cases.b_Top_Y_vs_Length(2) = study;
     M.options.UseDistributedLoading_ONE = true;
     M.distributed_loads.i_Distributed_Points(0) = 2;

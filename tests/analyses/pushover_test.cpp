@@ -36,7 +36,8 @@ TEST_F(Analyses_Run, FreeAndFixedHeadPushoverFollowTheBeamOnElasticFoundation) {
     const bool free = s <= 2;
     const double y = s % 2 == 1 ? 0.05 : 0.1;
     const double V = M.analysis_results.PO_Head_Shear(s);
-    EXPECT_EQ(M.load_cases.i_Load_Type(s), free ? 4 : 5);
+    EXPECT_EQ(M.load_cases.i_Load_Type(s),
+              free ? Head_Deflection_And_Moment : Head_Deflection_And_Slope);
     EXPECT_EQ(M.analysis_results.PO_Top_Y(s), y);
     EXPECT_LT(Rel(V / y, free ? free_k : fixed_k), 3e-3);
     EXPECT_LT(Rel(M.analysis_results.PO_Max_Moment(s), free ? 0.3224 * V / b : V / (2.0 * b)),
@@ -144,10 +145,10 @@ const Results_Case kResults_Cases[] = {
      0.1,
      1.0,
      0.0,
-     {{4, 0.1, 12642.25, 428744.75, 12642.25, 81.6, 0.0},
-      {4, 1.0, 126422.25, 4287443.0, 126422.25, 81.6, 0.0},
-      {5, 0.1, 25267.75, 1330637.0, 25267.75, 0.0, 0.0},
-      {5, 1.0, 252675.0, 13306372.0, 252675.0, 0.0, 4.8}},
+     {{Head_Deflection_And_Moment, 0.1, 12642.25, 428744.75, 12642.25, 81.6, 0.0},
+      {Head_Deflection_And_Moment, 1.0, 126422.25, 4287443.0, 126422.25, 81.6, 0.0},
+      {Head_Deflection_And_Slope, 0.1, 25267.75, 1330637.0, 25267.75, 0.0, 0.0},
+      {Head_Deflection_And_Slope, 1.0, 252675.0, 13306372.0, 252675.0, 0.0, 4.8}},
      2,
      2,
      Concat(
@@ -185,7 +186,8 @@ const Results_Case kResults_Cases[] = {
      0.002,
      0.02,
      100.0,
-     {{4, 0.002, 12.5, 40.25, 12.5, 2.0, 0.0}, {4, 0.02, 125.75, 402.5, 125.75, 2.0, 0.0}},
+     {{Head_Deflection_And_Moment, 0.002, 12.5, 40.25, 12.5, 2.0, 0.0},
+      {Head_Deflection_And_Moment, 0.02, 125.75, 402.5, 125.75, 2.0, 0.0}},
      2,
      0,
      Concat(

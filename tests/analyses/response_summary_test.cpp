@@ -41,9 +41,9 @@ struct Stored_Case {
 // Deflections +0.5, -0.5, -0.6: equal magnitudes keep the earlier case, a larger one
 // replaces it with its sign. Rotations: the second case has the largest.
 constexpr Stored_Case kCases[] = {
-    {1, 10000.0, 0.0, 0.0, 0.5, -0.001, 10000.0, 1.0e6, 10000.0},
-    {4, 0.25, 5.0e5, 1000.0, -0.5, 0.002, -2500.0, -2.0e6, -7000.0},
-    {2, 1000.0, 0.0, 0.0, -0.6, 0.0015, 1000.0, 3.0e5, 1000.0},
+    {Head_Shear_And_Moment, 10000.0, 0.0, 0.0, 0.5, -0.001, 10000.0, 1.0e6, 10000.0},
+    {Head_Deflection_And_Moment, 0.25, 5.0e5, 1000.0, -0.5, 0.002, -2500.0, -2.0e6, -7000.0},
+    {Head_Shear_And_Slope, 1000.0, 0.0, 0.0, -0.6, 0.0015, 1000.0, 3.0e5, 1000.0},
 };
 
 class Response_Summary : public ::testing::Test {

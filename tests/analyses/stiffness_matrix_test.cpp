@@ -107,20 +107,20 @@ TEST_F(Stiffness_Matrix, DeflectionStepsGiveNearlyTheStiffnessesOfLoadSteps) {
 // As KGO runs it: load case 1 saved and put back, the steps' head values in the message
 // file, the records in the plot order of a run.
 TEST_F(Stiffness_Matrix, RunsAfterTheSummaryWithLoadCaseOneRestored) {
-  Only_Load_Case(1, 8000.0, 0.0, 0.0);
+  Only_Load_Case(Head_Shear_And_Moment, 8000.0, 0.0, 0.0);
   Stiffness(0, 2, 0);
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_EQ(M.load_cases.i_Load_Type(1), 1);
+  EXPECT_EQ(M.load_cases.i_Load_Type(1), Head_Shear_And_Moment);
   EXPECT_EQ(M.load_cases.Load_Condition_1(1), 8000.0);
   EXPECT_EQ(M.load_cases.Load_Condition_2(1), 0.0);
   EXPECT_EQ(M.analysis_control.Stiffness_Ref_Condition_2, 0.0);
   EXPECT_FALSE(M.run.b_Stiffness_Run);
   EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 1);
   // Steps: shears 4000 and 8000 lb, moments 0.5 and 1 in-lb (for the zero moment).
-  EXPECT_EQ(M.load_cases.i_Load_Type(2), 2);
+  EXPECT_EQ(M.load_cases.i_Load_Type(2), Head_Shear_And_Slope);
   EXPECT_EQ(M.load_cases.Load_Condition_1(2), 8000.0);
-  EXPECT_EQ(M.load_cases.i_Load_Type(4), 4);
+  EXPECT_EQ(M.load_cases.i_Load_Type(4), Head_Deflection_And_Moment);
   EXPECT_EQ(M.load_cases.Load_Condition_2(4), 1.0);
   EXPECT_NEAR(M.case_results.Case_Head_Shear(2), 8000.0, 1e-3);
   EXPECT_NEAR(M.case_results.Case_Head_Moment(4), 1.0, 1e-9);
@@ -398,7 +398,7 @@ INSTANTIATE_TEST_SUITE_P(
 // was not computed; a warning counts the stop and the run status is minus its number.
 TEST_F(Stiffness_Matrix, ALateralStepStoppedAfterAConvergedOneLeavesNoValueUncomputed) {
   Set_User_PY_Soil({{0.0, 0.0}, {0.06, 0.06 * kSpring}, {1.0, 0.1 * kSpring}});
-  Only_Load_Case(1, 1000.0, 0.0);
+  Only_Load_Case(Head_Shear_And_Moment, 1000.0, 0.0);
   Stiffness(2, 2, 1, 0.1, 0.001);
   M.options.MaxDeflectionLimit = 0.07;
   M.options.ConvergenceTolerance = 1e-9;
@@ -451,7 +451,7 @@ TEST_F(Stiffness_Matrix, ALateralStepStoppedAfterAConvergedOneLeavesNoValueUncom
 TEST_F(Stiffness_Matrix, MethodZeroTakesTheHeadLoadsOfLoadCaseOneAsSolved) {
   const double b = Beta();
   Stiffness(0, 2, 1);
-  Only_Load_Case(1, 8000.0, 0.0);
+  Only_Load_Case(Head_Shear_And_Moment, 8000.0, 0.0);
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   const double y_of_8000 = M.case_results.Case_Top_Y(1);
@@ -465,10 +465,11 @@ TEST_F(Stiffness_Matrix, MethodZeroTakesTheHeadLoadsOfLoadCaseOneAsSolved) {
   };
   const double y = 0.02;
   const Case cases[] = {
-      {"Type4OfTheType1Deflection", 4, y_of_8000, 0.0, 8000.0, 1.0, 1e-6},
-      {"Type2FixedHead", 2, 8000.0, 0.0, 8000.0, 8000.0 / (2.0 * b), 1e-2},
+      {"Type4OfTheType1Deflection", Head_Deflection_And_Moment, y_of_8000, 0.0, 8000.0, 1.0, 1e-6},
+      {"Type2FixedHead", Head_Shear_And_Slope, 8000.0, 0.0, 8000.0, 8000.0 / (2.0 * b), 1e-2},
       // The head shear of a prescribed deflection is a one-sided difference.
-      {"Type5FixedHead", 5, y, 0.0, 4.0 * kEI * b * b * b * y, 2.0 * kEI * b * b * y, 2e-2},
+      {"Type5FixedHead", Head_Deflection_And_Slope, y, 0.0, 4.0 * kEI * b * b * b * y,
+       2.0 * kEI * b * b * y, 2e-2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -476,8 +477,8 @@ TEST_F(Stiffness_Matrix, MethodZeroTakesTheHeadLoadsOfLoadCaseOneAsSolved) {
     Run();
     ASSERT_EQ(M.run.i_Error_Status, 0);
     // Steps 2 and 4 carry the full quantities.
-    EXPECT_EQ(M.load_cases.i_Load_Type(2), 2);
-    EXPECT_EQ(M.load_cases.i_Load_Type(4), 4);
+    EXPECT_EQ(M.load_cases.i_Load_Type(2), Head_Shear_And_Slope);
+    EXPECT_EQ(M.load_cases.i_Load_Type(4), Head_Deflection_And_Moment);
     EXPECT_LT(Rel(std::fabs(M.load_cases.Load_Condition_1(2)), c.X), c.tolerance);
     EXPECT_LT(Rel(std::fabs(M.load_cases.Load_Condition_2(4)), c.R), c.tolerance);
     // Load case 1 is put back as it was input.

@@ -95,7 +95,7 @@ class Load_Case_Run : public ::testing::Test {
     M.options.MaxDeflectionLimit = 100.0;
     M.options.Printing_Increment = 1;
     Set_Elastic_Subgrade(kSubgrade);
-    Add_Load_Case(1, 10000.0, 0.0, 0.0);
+    Add_Load_Case(Head_Shear_And_Moment, 10000.0, 0.0, 0.0);
   }
   void TearDown() override {
     Close_Files();

@@ -32,27 +32,27 @@ void Head_Constants(const Beam_On_Foundation& f, const Closed_Form_Case& c, doub
   const double b = f.b();
   const double to_sum = 1.0 / (2.0 * f.EI * b * b * b);  // V -> A + B
   switch (c.type) {
-    case 1:  // V, M
+    case Head_Shear_And_Moment:
       B = -c.c2 / (2.0 * f.EI * b * b);
       A = c.c1 * to_sum - B;
       break;
-    case 2: {  // V, S
+    case Head_Shear_And_Slope: {
       const double sum = c.c1 * to_sum, diff = c.c2 / b;
       A = (sum - diff) / 2.0;
       B = (sum + diff) / 2.0;
       break;
     }
-    case 3: {  // V, K with M = K S
+    case Head_Shear_And_Rotational_Stiffness: {  // M = K S
       const double sum = c.c1 * to_sum, K = c.c2;
       B = K * sum / (2.0 * f.EI * b + 2.0 * K);
       A = sum - B;
       break;
     }
-    case 4:  // y, M
+    case Head_Deflection_And_Moment:
       A = c.c1;
       B = -c.c2 / (2.0 * f.EI * b * b);
       break;
-    default:  // y, S
+    default:  // deflection and slope
       A = c.c1;
       B = A + c.c2 / b;
       break;
@@ -94,16 +94,17 @@ TEST_P(Loop_Closed_Form, HeadResponseMatchesBeamOnElasticFoundation) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllLoadTypes, Loop_Closed_Form,
-    ::testing::Values(Closed_Form_Case{"ShearAndMoment", 1, 10000.0, 2.0e6},
-                      Closed_Form_Case{"ShearAndFixedHead", 2, 10000.0, 0.0},
-                      Closed_Form_Case{"ShearAndRotation", 2, 10000.0, -5.0e-4},
-                      Closed_Form_Case{"ShearAndRestraint", 3, 10000.0, 1.0e9},
-                      Closed_Form_Case{"DeflectionAndMoment", 4, 0.05, 1.0e6},
-                      Closed_Form_Case{"DeflectionAndSlope", 5, 0.05, -1.0e-3}),
+    ::testing::Values(
+        Closed_Form_Case{"ShearAndMoment", Head_Shear_And_Moment, 10000.0, 2.0e6},
+        Closed_Form_Case{"ShearAndFixedHead", Head_Shear_And_Slope, 10000.0, 0.0},
+        Closed_Form_Case{"ShearAndRotation", Head_Shear_And_Slope, 10000.0, -5.0e-4},
+        Closed_Form_Case{"ShearAndRestraint", Head_Shear_And_Rotational_Stiffness, 10000.0, 1.0e9},
+        Closed_Form_Case{"DeflectionAndMoment", Head_Deflection_And_Moment, 0.05, 1.0e6},
+        Closed_Form_Case{"DeflectionAndSlope", Head_Deflection_And_Slope, 0.05, -1.0e-3}),
     [](const ::testing::TestParamInfo<Closed_Form_Case>& i) { return i.param.name; });
 
 TEST_F(Load_Case_Run, FixedHeadCaseWritesTheZeroSlopeNote) {
-  Only_Load_Case(2, 10000.0, 5.0e-11);
+  Only_Load_Case(Head_Shear_And_Slope, 10000.0, 5.0e-11);
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   const std::size_t at =
@@ -163,7 +164,7 @@ TEST_P(Loop_Deflection_Limit, StopsWithRuntimeError9) {
   M.options.ConvergenceTolerance = c.tolerance;  // below 0: never within the tolerance
   M.options.MaxDeflectionLimit = c.limit;
   M.options.IterationsLimit = 40;
-  Add_Load_Case(1, 10000.0, 0.0, 0.0);
+  Add_Load_Case(Head_Shear_And_Moment, 10000.0, 0.0, 0.0);
   Run();
   EXPECT_EQ(M.run.i_Error_Status, c.status);
   EXPECT_EQ(Count_Starting(messages, "Iteration "), c.iterations);
@@ -250,8 +251,10 @@ TEST_P(Loop_No_Convergence, StopsWithRuntimeError10) {
   M.options.ConvergenceTolerance = -1.0e-6;
   M.options.IterationsLimit = 30;
   const std::int32_t type = GetParam();
-  Only_Load_Case(type, type >= 4 ? 0.05 : 10000.0, 0.0);
-  Add_Load_Case(type, type >= 4 ? 0.05 : 10000.0, 0.0, 0.0);
+  const bool deflection_given =
+      type == Head_Deflection_And_Moment || type == Head_Deflection_And_Slope;
+  Only_Load_Case(type, deflection_given ? 0.05 : 10000.0, 0.0);
+  Add_Load_Case(type, deflection_given ? 0.05 : 10000.0, 0.0, 0.0);
   Run();
   EXPECT_EQ(M.run.i_Error_Status, 210);
   EXPECT_EQ(Count_Starting(messages, "Iteration "), 30u);
@@ -306,7 +309,8 @@ TEST_P(Loop_No_Convergence, StopsWithRuntimeError10) {
   EXPECT_EQ(Count_Starting(report, "Output Summary for Load Case No."), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(LoadTypes, Loop_No_Convergence, ::testing::Values(1, 4),
+INSTANTIATE_TEST_SUITE_P(LoadTypes, Loop_No_Convergence,
+                         ::testing::Values(Head_Shear_And_Moment, Head_Deflection_And_Moment),
                          [](const ::testing::TestParamInfo<std::int32_t>& info) {
                            return "LoadType" + std::to_string(info.param);
                          });
@@ -348,7 +352,7 @@ TEST_F(Load_Case_Run, SingularHeadSystemOfACaseShowsNothingOfTheCaseBefore) {
 
 // An axial load that is not a number gives deflections that are not numbers.
 TEST_F(Load_Case_Run, NotANumberStopsWithRuntimeError28) {
-  Only_Load_Case(1, 10000.0, 0.0, std::numeric_limits<double>::quiet_NaN());
+  Only_Load_Case(Head_Shear_And_Moment, 10000.0, 0.0, std::numeric_limits<double>::quiet_NaN());
   Run();
   EXPECT_EQ(M.run.i_Error_Status, 228);
   const std::size_t at = Find_Line(report, "**** Runtime Error No. 28 ****");
@@ -558,7 +562,7 @@ INSTANTIATE_TEST_SUITE_P(
 // sum x p dx = M(0) (from EI y'''' = p with a free tip).
 TEST_F(Load_Case_Run, PlotRecordsOfAConvergedCaseAreInGlobalEquilibrium) {
   const double V = 10000.0, M0 = 2.0e6;
-  Only_Load_Case(1, V, M0);
+  Only_Load_Case(Head_Shear_And_Moment, V, M0);
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   const auto r = Line_10_Records(plot);
@@ -592,7 +596,7 @@ TEST_F(Load_Case_Run, PlotRecordsOfAConvergedCaseAreInGlobalEquilibrium) {
 // The p-y curves asked for are reported once, after load case 1 has converged and before
 // its results, and the results are those of the pile's own nodes.
 TEST_F(Load_Case_Run, PYCurvesOfCaseOneLeaveItsResultsAsTheyWere) {
-  Add_Load_Case(1, 20000.0, 0.0, 0.0);
+  Add_Load_Case(Head_Shear_And_Moment, 20000.0, 0.0, 0.0);
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   const double y1 = M.case_results.Case_Top_Y(1), m1 = M.case_results.Case_Max_Moment(1),
@@ -645,7 +649,7 @@ TEST_F(Load_Case_Run, TipTakesItsWholeShareOfADistributedLoad) {
 // Warnings counted before or between load cases stay counted: the summary and the run
 // status see every warning of the run.
 TEST_F(Load_Case_Run, WarningsOfTheRunSurviveItsLoadCases) {
-  Add_Load_Case(1, 5000.0, 0.0, 0.0);
+  Add_Load_Case(Head_Shear_And_Moment, 5000.0, 0.0, 0.0);
   Add_Warning(msg::Buckling_Load_Reduced);
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 0);
@@ -655,7 +659,7 @@ TEST_F(Load_Case_Run, WarningsOfTheRunSurviveItsLoadCases) {
 
 // The segment-by-segment check of the solution finds the converged shape in balance.
 TEST_F(Load_Case_Run, VerificationFindsTheSolutionInEquilibrium) {
-  Only_Load_Case(1, 10000.0, 2.0e6, 50000.0);
+  Only_Load_Case(Head_Shear_And_Moment, 10000.0, 2.0e6, 50000.0);
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   // With an axial load of 50 kips the residuals stay at the level of rounding against a
@@ -668,8 +672,8 @@ TEST_F(Load_Case_Run, VerificationFindsTheSolutionInEquilibrium) {
 
 // Every case of a run is solved and reported in turn; the summary lists them all.
 TEST_F(Load_Case_Run, SeveralCasesAreSolvedInTurn) {
-  Add_Load_Case(1, -20000.0, 0.0, 0.0);
-  Add_Load_Case(4, 0.05, 0.0, 0.0);
+  Add_Load_Case(Head_Shear_And_Moment, -20000.0, 0.0, 0.0);
+  Add_Load_Case(Head_Deflection_And_Moment, 0.05, 0.0, 0.0);
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   for (int lc = 1; lc <= 3; ++lc) {
@@ -704,7 +708,7 @@ TEST_P(Loop_Convergence_Advice, EstimateAndAdviceFollowTheLastChanges) {
   M.options.IterationsLimit = 30;
   M.options.ConvergenceTolerance = c.tolerance;
   M.options.MaxDeflectionLimit = 1.0e30;
-  Only_Load_Case(1, 40000.0, 0.0);
+  Only_Load_Case(Head_Shear_And_Moment, 40000.0, 0.0);
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 210);
   ASSERT_GT(M.iteration.Delta_Max_Change_Y, 0.0);

@@ -26,14 +26,14 @@ TEST(Loading, CasesAndOneProfileInUSCustomaryUnits) {
       "END\n");
   ASSERT_EQ(run.read(), 0);
   EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 3);
-  EXPECT_EQ(M.load_cases.i_Load_Type(1), 1);
+  EXPECT_EQ(M.load_cases.i_Load_Type(1), Head_Shear_And_Moment);
   EXPECT_EQ(M.load_cases.Load_Condition_1(1), 1000.0);
   EXPECT_EQ(M.load_cases.Load_Condition_2(1), -50000.0);
   EXPECT_EQ(M.load_cases.Axial_Thrust_Load(1), 100.0);
   EXPECT_FALSE(M.load_cases.b_Top_Y_vs_Length(1));  // flag 1
   EXPECT_TRUE(M.load_cases.b_Top_Y_vs_Length(2));   // flag 0
   EXPECT_TRUE(M.load_cases.b_Top_Y_vs_Length(3));   // flag 2
-  EXPECT_EQ(M.load_cases.i_Load_Type(3), 5);
+  EXPECT_EQ(M.load_cases.i_Load_Type(3), Head_Deflection_And_Slope);
   EXPECT_EQ(M.load_cases.Axial_Thrust_Load(3), 2000.0);
   EXPECT_EQ(M.distributed_loads.i_Distributed_Points(0), 2);
   EXPECT_EQ(M.distributed_loads.Dist_Load_Depth(2, 0), 120.0);  // feet to inches when read

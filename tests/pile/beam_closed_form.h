@@ -8,12 +8,14 @@
 #include <complex>
 #include <cstdint>
 
+#include "model/model.h"
+
 namespace kavro::test {
 
 struct Head_Loading {
-  std::int32_t type;  // 1 V,M  2 V,S  3 V,K  4 y,M  5 y,S
-  double first;       // shear (types 1-3) or deflection (types 4, 5)
-  double second;      // moment (1, 4), slope (2, 5) or rotational stiffness (3)
+  std::int32_t type;  // a load type of the head condition (Head_Shear_And_Moment, ...)
+  double first;       // the shear or the deflection
+  double second;      // the moment, the slope or the rotational stiffness
 };
 
 class Beam_On_Foundation {
@@ -30,9 +32,9 @@ class Beam_On_Foundation {
     C row[2][2];
     C rhs[2];
     switch (load.type) {
-      case 1:
-      case 2:
-      case 3:
+      case Head_Shear_And_Moment:
+      case Head_Shear_And_Slope:
+      case Head_Shear_And_Rotational_Stiffness:
         for (int j = 0; j < 2; ++j) row[0][j] = shear(j);
         rhs[0] = load.first;
         break;
@@ -43,12 +45,12 @@ class Beam_On_Foundation {
     }
     for (int j = 0; j < 2; ++j) {
       switch (load.type) {
-        case 1:
-        case 4:
+        case Head_Shear_And_Moment:
+        case Head_Deflection_And_Moment:
           row[1][j] = R * d(2, j);
           break;
-        case 2:
-        case 5:
+        case Head_Shear_And_Slope:
+        case Head_Deflection_And_Slope:
           row[1][j] = d(1, j);
           break;
         default:
@@ -56,7 +58,7 @@ class Beam_On_Foundation {
           break;
       }
     }
-    rhs[1] = load.type == 3 ? 0.0 : load.second;
+    rhs[1] = load.type == Head_Shear_And_Rotational_Stiffness ? 0.0 : load.second;
     const C det = row[0][0] * row[1][1] - row[0][1] * row[1][0];
     A_[0] = (rhs[0] * row[1][1] - row[0][1] * rhs[1]) / det;
     A_[1] = (row[0][0] * rhs[1] - rhs[0] * row[1][0]) / det;

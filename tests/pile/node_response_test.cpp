@@ -62,7 +62,7 @@ void Set_Cubic_Pile(std::int32_t load_type, std::int32_t section_type = 1) {
 }
 
 TEST(Compute_Moment_Shear_Slope_At_Node, CentralDifferencesAlongThePile) {
-  Set_Cubic_Pile(1);
+  Set_Cubic_Pile(Head_Shear_And_Moment);
   double largest_stress = 0.0;
   for (std::int32_t i = 1; i <= n; ++i) {
     Compute_Moment_Shear_Slope_At_Node(i);
@@ -94,13 +94,13 @@ TEST(Compute_Moment_Shear_Slope_At_Node, HeadValuesByLoadType) {
     std::int32_t type;
     double shear, moment, head_slope, head_shear;
   } cases[] = {
-      {1, 111.0, 222.0, S1, V1},
-      {2, 111.0, M1, S1, V1},
-      {3, 111.0, M1, S1, V1},
-      {4, V1, 222.0, S1, V1},
+      {Head_Shear_And_Moment, 111.0, 222.0, S1, V1},
+      {Head_Shear_And_Slope, 111.0, M1, S1, V1},
+      {Head_Shear_And_Rotational_Stiffness, 111.0, M1, S1, V1},
+      {Head_Deflection_And_Moment, V1, 222.0, S1, V1},
       // The specified slope, and the shear from a one-sided difference of the moments
       // (exact for the linear moment of a cubic).
-      {5, 6 * R * c3 + P * 0.0125, M1, 0.0125, 6 * R * c3 + P * 0.0125},
+      {Head_Deflection_And_Slope, 6 * R * c3 + P * 0.0125, M1, 0.0125, 6 * R * c3 + P * 0.0125},
   };
   for (const Case& c : cases) {
     Set_Cubic_Pile(c.type);
@@ -127,13 +127,16 @@ TEST(Compute_Moment_Shear_Slope_At_Node, HeadShearTakesTheStiffnessOfNodeTwo) {
   const double one_sided =
       P * 0.0125 +
       (4 * 2 * R * curvature(h) - 3 * R * curvature(0) - R * curvature(2 * h)) / (2 * h);
-  for (std::int32_t type = 1; type <= 5; ++type) {
+  for (std::int32_t type = Head_Shear_And_Moment; type <= Head_Deflection_And_Slope; ++type) {
     Set_Cubic_Pile(type, 11);
     M.nodes.Node_EI(2) = 2.0 * R;
     Compute_Moment_Shear_Slope_At_Node(1);
-    const double expected = type == 5 ? one_sided : central;
+    const double expected = type == Head_Deflection_And_Slope ? one_sided : central;
     EXPECT_NEAR(M.response.Shear_at_Node, expected, 1e-8 * R) << "type " << type;
-    EXPECT_NEAR(M.head.BC_Shear, type >= 4 ? expected : 111.0, 1e-8 * R) << "type " << type;
+    // Only a head given by its deflection takes the shear of the solution.
+    const bool deflection_given =
+        type == Head_Deflection_And_Moment || type == Head_Deflection_And_Slope;
+    EXPECT_NEAR(M.head.BC_Shear, deflection_given ? expected : 111.0, 1e-8 * R) << "type " << type;
     EXPECT_EQ(M.nodes.Node_EI(2), 2.0 * R);
   }
 }
@@ -153,7 +156,7 @@ TEST(Compute_Moment_Shear_Slope_At_Node, SectionOfNodeTwoDecidesItsStiffness) {
                {11, 1, false}, {12, 13, false}, {1, 13, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.head_type) + " over " + std::to_string(c.node_2_type));
-    Set_Cubic_Pile(1, c.head_type);
+    Set_Cubic_Pile(Head_Shear_And_Moment, c.head_type);
     M.sections.i_Number_of_Sections = 2;
     M.sections.Pile_Section(2) = M.sections.Pile_Section(1);
     M.sections.Pile_Section(2).i_Section_Type = c.node_2_type;
@@ -171,7 +174,7 @@ TEST(Compute_Moment_Shear_Slope_At_Node, SectionOfNodeTwoDecidesItsStiffness) {
 
 TEST(Compute_Moment_Shear_Slope_At_Node, StressDiameterAndStiffnessOfNodeTwo) {
   // An embedded pole (elastic, shape 6) takes its fibre distance from the stress diameter.
-  Set_Cubic_Pile(1, 11);
+  Set_Cubic_Pile(Head_Shear_And_Moment, 11);
   Pile_Section& pole = M.sections.Pile_Section(1);
   pole.i_Elastic_Shape = 6;
   pole.Shape_Width_Top = pole.Shape_Width_Bottom = 4.0;
@@ -186,7 +189,7 @@ TEST(Compute_Moment_Shear_Slope_At_Node, StressDiameterAndStiffnessOfNodeTwo) {
               P / 5.0 + std::fabs(M.response.Moment_at_Node) * 2.0 / 10.0, 1e-6);
 
   // Another section at node 2 takes the head's stiffness; no inertia means no stress.
-  Set_Cubic_Pile(1, 1);
+  Set_Cubic_Pile(Head_Shear_And_Moment, 1);
   M.nodes.Node_EI(2) = 2.0 * R;
   M.property_profile.Prop_Inertia(1) = M.property_profile.Prop_Inertia(2) = 0.0;
   Compute_Moment_Shear_Slope_At_Node(2);
@@ -242,7 +245,7 @@ void Set_Bent_Pile(double phi, double R0, std::int32_t iunits, std::int32_t sect
   }
   M.iteration.Y_Above_Head(0) = yx(-10.0);
   M.iteration.Y_Above_Head(-1) = yx(-20.0);
-  M.head.i_Type_BC = 1;
+  M.head.i_Type_BC = Head_Shear_And_Moment;
   M.head.Axial_Load = 0.0;
 }
 

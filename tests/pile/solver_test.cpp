@@ -42,33 +42,10 @@ void Set_Uniform_Pile(std::int32_t increments, double length, double R, double k
   }
   M.nodes.Node_X(n) = length;
   M.iteration.Y_Above_Head(0) = M.iteration.Y_Above_Head(-1) = 0.0;
-  M.head.Axial_Load = P;
   M.options.UseTipShear = false;
-  M.head.i_Type_BC = load.type;
   M.head.BC_Shear = M.head.BC_Moment = M.head.BC_Slope = M.head.BC_Rot_Stiffness =
       M.head.BC_Deflection = 0.0;
-  switch (load.type) {
-    case 1:
-      M.head.BC_Shear = load.first;
-      M.head.BC_Moment = load.second;
-      break;
-    case 2:
-      M.head.BC_Shear = load.first;
-      M.head.BC_Slope = load.second;
-      break;
-    case 3:
-      M.head.BC_Shear = load.first;
-      M.head.BC_Rot_Stiffness = load.second;
-      break;
-    case 4:
-      M.head.BC_Deflection = load.first;
-      M.head.BC_Moment = load.second;
-      break;
-    default:
-      M.head.BC_Deflection = load.first;
-      M.head.BC_Slope = load.second;
-      break;
-  }
+  Set_Pile_Head_Condition(load.type, load.first, load.second, P);
   M.run.i_Error_Status = 0;
 }
 
@@ -127,16 +104,23 @@ TEST_P(Closed_Form, MatchesBeamOnElasticFoundationToSecondOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     LoadTypes, Closed_Form,
-    ::testing::Values(Closed_Form_Case{"free head, shear and moment", {1, 1.0e4, 2.0e6}, 0.0},
-                      Closed_Form_Case{"free head, compressed", {1, 1.0e4, 2.0e6}, 0.25},
-                      Closed_Form_Case{"fixed head (zero slope)", {2, 1.0e4, 0.0}, 0.0},
-                      Closed_Form_Case{"shear and slope, compressed", {2, 1.0e4, -0.002}, 0.25},
-                      Closed_Form_Case{"rotational restraint", {3, 1.0e4, 3.0e8}, 0.0},
-                      Closed_Form_Case{"rotational restraint, compressed", {3, 1.0e4, 3.0e8}, 0.25},
-                      Closed_Form_Case{"deflection and moment", {4, 0.5, 1.0e6}, 0.0},
-                      Closed_Form_Case{"deflection and moment, compressed", {4, 0.5, -1.0e6}, 0.25},
-                      Closed_Form_Case{"deflection and slope", {5, 0.5, -0.001}, 0.0},
-                      Closed_Form_Case{"deflection and slope, compressed", {5, 0.5, 0.0}, 0.25}),
+    ::testing::Values(
+        Closed_Form_Case{"free head, shear and moment", {Head_Shear_And_Moment, 1.0e4, 2.0e6}, 0.0},
+        Closed_Form_Case{"free head, compressed", {Head_Shear_And_Moment, 1.0e4, 2.0e6}, 0.25},
+        Closed_Form_Case{"fixed head (zero slope)", {Head_Shear_And_Slope, 1.0e4, 0.0}, 0.0},
+        Closed_Form_Case{
+            "shear and slope, compressed", {Head_Shear_And_Slope, 1.0e4, -0.002}, 0.25},
+        Closed_Form_Case{
+            "rotational restraint", {Head_Shear_And_Rotational_Stiffness, 1.0e4, 3.0e8}, 0.0},
+        Closed_Form_Case{"rotational restraint, compressed",
+                         {Head_Shear_And_Rotational_Stiffness, 1.0e4, 3.0e8},
+                         0.25},
+        Closed_Form_Case{"deflection and moment", {Head_Deflection_And_Moment, 0.5, 1.0e6}, 0.0},
+        Closed_Form_Case{
+            "deflection and moment, compressed", {Head_Deflection_And_Moment, 0.5, -1.0e6}, 0.25},
+        Closed_Form_Case{"deflection and slope", {Head_Deflection_And_Slope, 0.5, -0.001}, 0.0},
+        Closed_Form_Case{
+            "deflection and slope, compressed", {Head_Deflection_And_Slope, 0.5, 0.0}, 0.25}),
     kavro::testing::Name_Of_Case());
 
 // ---- The recursion against a dense solve of the same difference equations ------------
@@ -177,10 +161,10 @@ void Set_Random_Pile(std::uint32_t seed, std::int32_t type) {
   const double R = 1.0e9, k = 800.0;
   const double P = 0.2 * 2.0 * std::sqrt(k * R);
   Set_Uniform_Pile(increments, length, R, k, P,
-                   {type, type <= 3 ? 3.0e3 : 0.4,
-                    type == 3                  ? 2.0e8
-                    : (type == 2 || type == 5) ? -0.003
-                                               : 5.0e5});
+                   {type, type <= Head_Shear_And_Rotational_Stiffness ? 3.0e3 : 0.4,
+                    type == Head_Shear_And_Rotational_Stiffness                           ? 2.0e8
+                    : (type == Head_Shear_And_Slope || type == Head_Deflection_And_Slope) ? -0.003
+                                                                                          : 5.0e5});
   for (std::int32_t j = 1; j <= M.nodes.i_Number_of_Nodes; ++j) {
     M.nodes.Node_EI(j) = R * u(gen);
     M.nodes.Node_Es(j) = k * u(gen);
@@ -230,9 +214,9 @@ std::vector<double> Dense_Solution() {
   const std::size_t r1 = static_cast<std::size_t>(n), r2 = r1 + 1;
   const double R1 = R(1);
   switch (M.head.i_Type_BC) {
-    case 1:
-    case 2:
-    case 3: {
+    case Head_Shear_And_Moment:
+    case Head_Shear_And_Slope:
+    case Head_Shear_And_Rotational_Stiffness: {
       // 2h^3 V = 2h^3 ((M(2) - M(0)) / (2h) + P (y(2) - y(0)) / (2h)), with
       // h^2 M(j) = R(j) (y(j+1) - 2y(j) + y(j-1)) and R(0) = R(1).
       const double R2 = R(2);
@@ -242,12 +226,12 @@ std::vector<double> Dense_Solution() {
       at(r1, 0) = 2 * R1 - P * h * h;
       at(r1, -1) = -R1;
       b[r1] = 2 * M.head.BC_Shear * std::pow(h, 3);
-      if (M.head.i_Type_BC == 1) {
+      if (M.head.i_Type_BC == Head_Shear_And_Moment) {
         at(r2, 2) = 1;
         at(r2, 1) = -2;
         at(r2, 0) = 1;
         b[r2] = M.head.BC_Moment * h * h / R1;
-      } else if (M.head.i_Type_BC == 2) {
+      } else if (M.head.i_Type_BC == Head_Shear_And_Slope) {
         at(r2, 2) = 1;
         at(r2, 0) = -1;
         b[r2] = 2 * h * M.head.BC_Slope;
@@ -259,7 +243,7 @@ std::vector<double> Dense_Solution() {
       }
       break;
     }
-    case 4:
+    case Head_Deflection_And_Moment:
       at(r1, 2) = 1;
       at(r1, 1) = -2;
       at(r1, 0) = 1;
@@ -352,7 +336,10 @@ TEST_P(Dense_Check, HeadShearBalancesSoilReactionsAndTipShear) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(LoadTypes, Dense_Check, ::testing::Values(1, 2, 3, 4, 5),
+INSTANTIATE_TEST_SUITE_P(LoadTypes, Dense_Check,
+                         ::testing::Values(Head_Shear_And_Moment, Head_Shear_And_Slope,
+                                           Head_Shear_And_Rotational_Stiffness,
+                                           Head_Deflection_And_Moment, Head_Deflection_And_Slope),
                          [](const ::testing::TestParamInfo<std::int32_t>& info) {
                            return "LoadType" + std::to_string(info.param);
                          });
@@ -381,7 +368,7 @@ TEST(Tip_Shear, FollowsTheCurveAtThePreviousTipDeflection) {
       {true, 1, 0.2, 0.0},        // one point, beyond it
   };
   for (const Case& c : cases) {
-    Set_Test_Pile({1, 0.0, 0.0});
+    Set_Test_Pile({Head_Shear_And_Moment, 0.0, 0.0});
     M.options.UseTipShear = c.use;
     M.tip_shear.i_Tip_Points = c.points;
     M.tip_shear.Tip_Displacement(1) = 0.0;
@@ -400,7 +387,7 @@ TEST(Tip_Shear, FollowsTheCurveAtThePreviousTipDeflection) {
 // On an unloaded pile every new deflection is zero, so the changes are exactly the
 // deflections set before the call.
 TEST(Change_Of_Deflection, ReportsTheFirstLargestChangeNeverAtTheHead) {
-  Set_Test_Pile({1, 0.0, 0.0});
+  Set_Test_Pile({Head_Shear_And_Moment, 0.0, 0.0});
   M.nodes.Node_Y(1) = 0.5;
   M.nodes.Node_Y(5) = 0.25;
   M.nodes.Node_Y(9) = -0.25;
@@ -424,7 +411,7 @@ TEST(Change_Of_Deflection, ReportsTheFirstLargestChangeNeverAtTheHead) {
 
 TEST(Head_Rules, StiffnessOfNodeTwoFollowsItsSection) {
   for (std::int32_t type : {0, 1, 11, 12}) {
-    Set_Test_Pile({1, 1.0e3, 0.0});
+    Set_Test_Pile({Head_Shear_And_Moment, 1.0e3, 0.0});
     M.sections.Pile_Section(1).i_Section_Type = type;
     M.nodes.Node_EI(2) = 3.0e9;
     Solve_Finite_Difference_Equations(1);
@@ -433,15 +420,52 @@ TEST(Head_Rules, StiffnessOfNodeTwoFollowsItsSection) {
 }
 
 TEST(Head_Rules, PrescribedDeflectionAddsTheSoilMovementOnlyWithSlope) {
-  for (std::int32_t type : {4, 5}) {
+  for (std::int32_t type : {Head_Deflection_And_Moment, Head_Deflection_And_Slope}) {
     Set_Test_Pile({type, 0.5, 0.0});
     M.nodes.Node_Soil_Movement(1) = 0.125;
     Solve_Finite_Difference_Equations(1);
     ASSERT_EQ(M.run.i_Error_Status, 0);
-    EXPECT_DOUBLE_EQ(M.nodes.Node_Y(1), type == 5 ? 0.625 : 0.5) << "type " << type;
-    if (type == 5) {
+    EXPECT_DOUBLE_EQ(M.nodes.Node_Y(1), type == Head_Deflection_And_Slope ? 0.625 : 0.5)
+        << "type " << type;
+    if (type == Head_Deflection_And_Slope) {
       EXPECT_EQ(M.nodes.Node_Y(2) - M.iteration.Y_Above_Head(0), 0.0);  // zero slope
     }
+  }
+}
+
+// Each load type stores its two condition values as what it names and leaves the other
+// head values as they were (the node response reads them back); the axial load is stored
+// and the tip shear starts from zero whatever the type, also for a type outside the five.
+TEST(Head_Rules, LoadTypeSetsOnlyTheValuesItNames) {
+  struct Case {
+    std::int32_t type;
+    double shear, moment, slope, stiffness, deflection;
+  } cases[] = {
+      {Head_Shear_And_Moment, 10.0, 20.0, -3.0, -4.0, -5.0},
+      {Head_Shear_And_Slope, 10.0, -2.0, 20.0, -4.0, -5.0},
+      {Head_Shear_And_Rotational_Stiffness, 10.0, -2.0, -3.0, 20.0, -5.0},
+      {Head_Deflection_And_Moment, -1.0, 20.0, -3.0, -4.0, 10.0},
+      {Head_Deflection_And_Slope, -1.0, -2.0, 20.0, -4.0, 10.0},
+      {0, -1.0, -2.0, -3.0, -4.0, -5.0},
+      {6, -1.0, -2.0, -3.0, -4.0, -5.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type));
+    M.head.BC_Shear = -1.0;
+    M.head.BC_Moment = -2.0;
+    M.head.BC_Slope = -3.0;
+    M.head.BC_Rot_Stiffness = -4.0;
+    M.head.BC_Deflection = -5.0;
+    M.head.Tip_Shear_Force = 77.0;
+    Set_Pile_Head_Condition(c.type, 10.0, 20.0, 30.0);
+    EXPECT_EQ(M.head.i_Type_BC, c.type);
+    EXPECT_EQ(M.head.BC_Shear, c.shear);
+    EXPECT_EQ(M.head.BC_Moment, c.moment);
+    EXPECT_EQ(M.head.BC_Slope, c.slope);
+    EXPECT_EQ(M.head.BC_Rot_Stiffness, c.stiffness);
+    EXPECT_EQ(M.head.BC_Deflection, c.deflection);
+    EXPECT_EQ(M.head.Axial_Load, 30.0);
+    EXPECT_EQ(M.head.Tip_Shear_Force, 0.0);
   }
 }
 
@@ -465,7 +489,7 @@ TEST(Head_Rules, UnknownLoadTypeKeepsTheHeadDeflections) {
 // type 1 meets the pivot c0 - b(3) = 2 - 2 = 0 at its second elimination step.
 void Set_Unsupported_Beam(std::int32_t type) {
   Set_Uniform_Pile(40, 40.0, 1.0, 0.0, 0.0, {type, 1.0, 0.0});
-  if (type == 4) {
+  if (type == Head_Deflection_And_Moment) {
     M.head.BC_Moment = 1.0;
     M.head.BC_Deflection = 0.5;
   }
@@ -498,13 +522,13 @@ std::vector<double> X_Dump_Values(const std::string& text) {
 TEST(Runtime_Error_11, SmallPivotWritesItsBlockAndKeepsEveryDeflection) {
   test::Captured_Files files;
   // A first, good solution leaves its head solution in x.
-  Set_Test_Pile({1, 1.0e3, 2.0e4});
+  Set_Test_Pile({Head_Shear_And_Moment, 1.0e3, 2.0e4});
   Solve_Finite_Difference_Equations(1);
   ASSERT_EQ(M.run.i_Error_Status, 0);
   const double good_x[5] = {M.nodes.Node_Y(3), M.nodes.Node_Y(2), M.nodes.Node_Y(1),
                             M.iteration.Y_Above_Head(0), M.iteration.Y_Above_Head(-1)};
 
-  Set_Unsupported_Beam(1);
+  Set_Unsupported_Beam(Head_Shear_And_Moment);
   const std::int32_t n = M.nodes.i_Number_of_Nodes;
   Solve_Finite_Difference_Equations(1);
   EXPECT_EQ(M.run.i_Error_Status, 211);
@@ -574,13 +598,13 @@ TEST(Runtime_Error_11, SmallPivotWritesItsBlockAndKeepsEveryDeflection) {
 TEST(Runtime_Error_11, OrderFourDumpShowsTheUntouchedFifthRowAndColumn) {
   test::Captured_Files files;
   Clear_Solver_Work();  // no head solution of an earlier test (which may not be a number)
-  Set_Unsupported_Beam(1);
+  Set_Unsupported_Beam(Head_Shear_And_Moment);
   Solve_Finite_Difference_Equations(1);
   ASSERT_EQ(M.run.i_Error_Status, 211);
   const std::string first = files.report();
 
   M.run.i_Error_Status = 0;
-  Set_Unsupported_Beam(4);
+  Set_Unsupported_Beam(Head_Deflection_And_Moment);
   Solve_Finite_Difference_Equations(1);
   EXPECT_EQ(M.run.i_Error_Status, 211);
   const std::string report = files.report().substr(first.size());

@@ -35,7 +35,9 @@ TEST_F(User_Curves_In_Loop, StraightCurvesGiveTheElasticSubgradeSolution) {
   const struct {
     std::int32_t type;
     double c1, c2;
-  } cases[] = {{1, 10000.0, 2.0e6}, {2, 10000.0, 0.0}, {4, 0.05, 1.0e6}};
+  } cases[] = {{Head_Shear_And_Moment, 10000.0, 2.0e6},
+               {Head_Shear_And_Slope, 10000.0, 0.0},
+               {Head_Deflection_And_Moment, 0.05, 1.0e6}};
   for (const auto& c : cases) {
     Set_Elastic_Subgrade(kSubgrade);
     Only_Load_Case(c.type, c.c1, c.c2);
@@ -57,7 +59,7 @@ TEST_F(User_Curves_In_Loop, CurvedCurveConvergesOntoItsCurve) {
   // Stiff up to 0.05 in, then a plateau from 0.5 in on: the head shear of 20 kips pushes
   // the upper nodes onto the softer part of the curve.
   Set_User_Curves({{0.0, 0.0}, {0.05, 500.0}, {0.5, 1500.0}, {10.0, 1500.0}});
-  Only_Load_Case(1, 20000.0, 0.0);
+  Only_Load_Case(Head_Shear_And_Moment, 20000.0, 0.0);
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   ASSERT_GT(M.case_results.Case_Top_Y(1), 0.05);
