@@ -54,7 +54,7 @@ void Read_Loading() {
     Set_Read_Item("LOADING", format("(A,I0)", {"the line of load case ", i}));
     if (!Read_Values({k, type, c1, c2, axial, flag}, "LOADING")) return;
     // A case without one of the five head conditions would have no boundary condition.
-    if (type < 1 || type > 5) {
+    if (type < Head_Shear_And_Moment || type > Head_Deflection_And_Slope) {
       const Fmt_Text note = format("(A,I0,A,I0,A)", {"The load type of load case ", i, " is ", type,
                                                      "; the valid load types are 1 to 5."});
       Reject_Line(note);

@@ -497,7 +497,7 @@ const Value_Range kRows[] = {
      kNone, kNone, nullptr, "", "", Range_Point::None, nullptr, nullptr, nullptr},
     {"Rotational_Stiffness", Range_Record::Load_Case, "load type 3", "rotational stiffness (CONDITION-2)",
      Range_Unit::Rotational_Stiffness, at_least(0.0), kNone, nullptr, "", "", Range_Point::None,
-     [](long i) { return M.load_cases.i_Load_Type(i) == 3; }, nullptr,
+     [](long i) { return M.load_cases.i_Load_Type(i) == Head_Shear_And_Rotational_Stiffness; }, nullptr,
      [](long i, long) { return M.load_cases.Load_Condition_2(i); }},
     {"Axial_Thrust", Range_Record::Load_Case, "", "axial thrust", Range_Unit::Force,
      kNone, kNone, nullptr, "", "compression positive", Range_Point::None, nullptr, nullptr, nullptr},
