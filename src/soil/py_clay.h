@@ -46,6 +46,47 @@ int fn_Strength_Class(double cu, const double (&bounds)[N]) {
   return c;
 }
 
+// Each criterion's own digits of 1/sqrt(2), the c of fn_Slope_Factors.
+inline constexpr double kRoot_Half_11_Digits = 0.70710678119;  // soft clays, dry stiff clays
+inline constexpr double kRoot_Half = 0.7071067811865476;       // stiff clay with free water
+
+// ---- The curves of the soft clays ------------------------------------------------------
+// The static curve's share of pu at 3 y50, 0.5 x 3^(1/3): the cyclic plateau pc.
+inline constexpr double kSoft_Clay_Plateau_Share = 0.7211247851537042;
+// The modulus below the small deflection 1e-5 y50 is pu / y50 times the static curve's share
+// of pu there, 0.5 x (1e-5)^(1/3), over 3 x 1e-5 (as the product rounds).
+inline constexpr double kSoft_Clay_Small_Share = 0.010772173450159421;
+inline constexpr double kSoft_Clay_Small_Divisor = 3.0000000000000004e-5;
+
+// What the curve of a point of either soft clay is formed from.
+struct Soft_Clay_Inputs {
+  double b = 0.0;        // pile diameter
+  double cu = 0.0;       // undrained shear strength
+  double gamma = 0.0;    // average effective unit weight
+  double J = 0.0;        // J factor
+  double e50 = 0.0;      // epsilon-50 after its default
+  double zg = 0.0;       // depth below the ground surface
+  double xe = 0.0;       // equivalent depth of the layering correction
+  double F = 1.0;        // the sloping-ground factor of the deflection's direction
+  bool sloping = false;  // the effective slope exceeds 1e-20 in magnitude: F applies
+  bool cyclic = false;   // cyclic loading
+};
+
+// "SoftClay": Matlock's curve, the equivalent depth replaced by zg below the transition
+// depth xr; under cyclic loading the plateau pc beyond 3 y50, falling to the residual pr at
+// 15 y50 above xr.
+struct Soft_Clay_Curve {
+  double xr = 0.0;  // transition depth
+  double xe = 0.0;  // equivalent depth in use (zg below xr)
+  double pu = 0.0, pc = 0.0, pr = 0.0;
+  double y50 = 0.0;
+  double Elim = 0.0;     // the modulus below y_small
+  double y_small = 0.0;  // 1e-5 y50
+  bool cyclic = false;
+  double p(double y) const;
+};
+Soft_Clay_Curve fn_Soft_Clay_Curve(const Soft_Clay_Inputs& in);
+
 // ---- The soft clays --------------------------------------------------------------------
 struct Soft_Clay_Point {
   double b = 0.0;      // pile diameter
