@@ -87,6 +87,21 @@ struct Soft_Clay_Curve {
 };
 Soft_Clay_Curve fn_Soft_Clay_Curve(const Soft_Clay_Inputs& in);
 
+// "SoftClyJ": the same curve with the J of the input and the equivalent depth at every
+// depth; under cyclic loading the plateau pc falls to p15 = (xe / xr) pc at 15 y50 while the
+// equivalent depth lies above xr.
+struct Soft_Clay_J_Curve {
+  double xr = 0.0;  // transition depth
+  double xe = 0.0;  // equivalent depth
+  double pu = 0.0, pc = 0.0, p15 = 0.0;
+  double y50 = 0.0;
+  double Ki = 0.0;       // the modulus below y_small
+  double y_small = 0.0;  // 1e-5 y50
+  bool cyclic = false;
+  double p(double y) const;
+};
+Soft_Clay_J_Curve fn_Soft_Clay_J_Curve(const Soft_Clay_Inputs& in);
+
 // ---- The soft clays --------------------------------------------------------------------
 struct Soft_Clay_Point {
   double b = 0.0;      // pile diameter
