@@ -102,6 +102,39 @@ struct Soft_Clay_J_Curve {
 };
 Soft_Clay_J_Curve fn_Soft_Clay_J_Curve(const Soft_Clay_Inputs& in);
 
+// ---- The curve of stiff clay with free water ---------------------------------------------
+// What the curve of a point of "StfClyBW" is formed from.
+struct Stiff_Clay_Water_Inputs {
+  double b = 0.0;        // pile diameter
+  double cu = 0.0;       // undrained shear strength at the point
+  double ca = 0.0;       // average undrained shear strength
+  double gamma = 0.0;    // average effective unit weight
+  double k = 0.0;        // subgrade modulus after its default
+  double e50 = 0.0;      // epsilon-50 after its default
+  double zg = 0.0;       // depth below the ground surface
+  double xe = 0.0;       // equivalent depth of the layering correction
+  double F = 1.0;        // the sloping-ground factor of the deflection's direction
+  bool sloping = false;  // the effective slope exceeds 1e-20 in magnitude: F applies
+  bool cyclic = false;   // cyclic loading
+};
+
+// The curve of stiff clay below free water: from the coefficients As and Ac at xe / b and the
+// resistance pc (the lesser of the wedge pct and the flow pcd), a static curve that peaks
+// and falls to its residual pu at 18 As y50, or a cyclic curve that peaks at 0.45 yp and
+// falls to its residual at 1.8 yp; either cut off by the initial line kx y.
+struct Stiff_Clay_Water_Curve {
+  double As = 0.0, Ac = 0.0;
+  double pct = 0.0, pcd = 0.0, pc = 0.0;
+  double y50 = 0.0;
+  double kx = 0.0;  // slope of the initial line, k zg
+  double yA = 0.0;  // As y50
+  double yp = 0.0;  // 4.1 As y50
+  double pu = 0.0;  // the residual resistance of the curve in use
+  bool cyclic = false;
+  double p(double y) const;
+};
+Stiff_Clay_Water_Curve fn_Stiff_Clay_Water_Curve(const Stiff_Clay_Water_Inputs& in);
+
 // ---- The soft clays --------------------------------------------------------------------
 struct Soft_Clay_Point {
   double b = 0.0;      // pile diameter
