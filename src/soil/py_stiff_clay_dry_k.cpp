@@ -50,8 +50,9 @@ void Compute_PY_Stiff_Clay_Without_Free_Water_With_K(std::int32_t L) {
         const double N = M.options.Number_of_Cycles;  // as corrected at the start of the call
         const double k = Subgrade_Modulus(L, pt.z, v.strength_class, cyclic);
         const double kx = k * pt.zg;
-        const double Pu = v.Pu, y50 = v.y50;
-        const double y50_cyclic = (1.0 + 0.6 * std::log10(N)) * y50;
+        const Dry_Stiff_Clay_Curve clay = fn_Dry_Stiff_Clay_Curve(v.in);
+        const double Pu = clay.Pu, y50 = clay.y50;
+        const double y50_cyclic = clay.y50_cyclic;
         auto p_of_y = [&](double y) {
           if (cyclic) {
             return fn_Min(fn_Min(Pu, 0.5 * Pu * std::pow(y / y50_cyclic, 0.25)), kx * y);
@@ -79,23 +80,25 @@ void Compute_PY_Stiff_Clay_Without_Free_Water_With_K(std::int32_t L) {
         Write_Block_Depth_Line("Depth of p-y curve below pile head", pt.z);
         Write_Block_Depth_Line("Depth of p-y curve below ground surface", pt.zg);
         Write_Block_Depth_Line(
-            cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve", v.zeq);
-        Write_Pile_Diameter_Line("Pile diameter", v.b);
+            cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve", v.in.zeq);
+        Write_Pile_Diameter_Line("Pile diameter", v.in.b);
         const char* gamma_label = cyclic ? "Average Eff. Unit Weight" : "Average eff. unit weight";
         if (us) {
-          Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu * Square_Inches_Per_Square_Foot,
+          Write_PY_Block_Real("Undrained cohesion", "F12.3",
+                              v.in.cu * Square_Inches_Per_Square_Foot,
                               M.labels.Label_Pressure.view());
-          Write_PY_Block_Real(gamma_label, "F12.3", v.gamma * Cubic_Inches_Per_Cubic_Foot,
+          Write_PY_Block_Real(gamma_label, "F12.3", v.in.gamma * Cubic_Inches_Per_Cubic_Foot,
                               M.labels.Label_Unit_Weight.view());
         } else {
-          Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu, M.labels.Label_Stress.view());
-          Write_PY_Block_Real(gamma_label, "F12.5", v.gamma, M.labels.Label_Unit_Weight_In.view());
+          Write_PY_Block_Real("Undrained cohesion", "F12.3", v.in.cu, M.labels.Label_Stress.view());
+          Write_PY_Block_Real(gamma_label, "F12.5", v.in.gamma,
+                              M.labels.Label_Unit_Weight_In.view());
         }
         Write_PY_Block_Real(cyclic ? "kpy" : "k_py", "F12.0", k,
                             M.labels.Label_Unit_Weight_In.view());
-        Write_PY_Block_Real(cyclic ? "Epsilon-50" : "Epsilon_50", "F12.5", v.e50);
-        Write_PY_Block_Real("Pct", "F12.3", v.Pct, M.labels.Label_Line_Load.view());
-        Write_PY_Block_Real("Pcd", "F12.3", v.Pcd, M.labels.Label_Line_Load.view());
+        Write_PY_Block_Real(cyclic ? "Epsilon-50" : "Epsilon_50", "F12.5", v.in.e50);
+        Write_PY_Block_Real("Pct", "F12.3", clay.Pct, M.labels.Label_Line_Load.view());
+        Write_PY_Block_Real("Pcd", "F12.3", clay.Pcd, M.labels.Label_Line_Load.view());
         Write_PY_Block_Real("Pu", "F12.3", Pu, M.labels.Label_Line_Load.view());
         Write_PY_Block_Real("y50", "F12.3", y50, M.labels.Label_Length.view());
         Write_PY_Block_Real("p-multiplier", "F12.5", v.pmult);
