@@ -44,6 +44,17 @@ struct Dry_Stiff_Clay_Curve {
 };
 Dry_Stiff_Clay_Curve fn_Dry_Stiff_Clay_Curve(const Dry_Stiff_Clay_Inputs& in);
 
+// "StfClyAK": that curve cut off by the initial line kx y, kx = k zg, at every deflection
+// (its plateau too: at the ground surface the soil gives nothing).
+struct Dry_Stiff_Clay_K_Curve {
+  Dry_Stiff_Clay_Curve clay;
+  double kx = 0.0;
+  double p(double y) const { return fn_Min(clay.p(y), kx * y); }
+};
+inline Dry_Stiff_Clay_K_Curve fn_Dry_Stiff_Clay_K_Curve(const Dry_Stiff_Clay_Inputs& in, double k) {
+  return {fn_Dry_Stiff_Clay_Curve(in), k * in.zg};
+}
+
 // The values of one point: its multipliers, the strength class of its defaults and what its
 // curve is formed from.
 struct Dry_Stiff_Clay_Point {
