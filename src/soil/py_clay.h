@@ -46,6 +46,95 @@ int fn_Strength_Class(double cu, const double (&bounds)[N]) {
   return c;
 }
 
+// Each criterion's own digits of 1/sqrt(2), the c of fn_Slope_Factors.
+inline constexpr double kRoot_Half_11_Digits = 0.70710678119;  // soft clays, dry stiff clays
+inline constexpr double kRoot_Half = 0.7071067811865476;       // stiff clay with free water
+
+// ---- The curves of the soft clays ------------------------------------------------------
+// The static curve's share of pu at 3 y50, 0.5 x 3^(1/3): the cyclic plateau pc.
+inline constexpr double kSoft_Clay_Plateau_Share = 0.7211247851537042;
+// The modulus below the small deflection 1e-5 y50 is pu / y50 times the static curve's share
+// of pu there, 0.5 x (1e-5)^(1/3), over 3 x 1e-5 (as the product rounds).
+inline constexpr double kSoft_Clay_Small_Share = 0.010772173450159421;
+inline constexpr double kSoft_Clay_Small_Divisor = 3.0000000000000004e-5;
+
+// What the curve of a point of either soft clay is formed from.
+struct Soft_Clay_Inputs {
+  double b = 0.0;        // pile diameter
+  double cu = 0.0;       // undrained shear strength
+  double gamma = 0.0;    // average effective unit weight
+  double J = 0.0;        // J factor
+  double e50 = 0.0;      // epsilon-50 after its default
+  double zg = 0.0;       // depth below the ground surface
+  double xe = 0.0;       // equivalent depth of the layering correction
+  double F = 1.0;        // the sloping-ground factor of the deflection's direction
+  bool sloping = false;  // the effective slope exceeds 1e-20 in magnitude: F applies
+  bool cyclic = false;   // cyclic loading
+};
+
+// "SoftClay": Matlock's curve, the equivalent depth replaced by zg below the transition
+// depth xr; under cyclic loading the plateau pc beyond 3 y50, falling to the residual pr at
+// 15 y50 above xr.
+struct Soft_Clay_Curve {
+  double xr = 0.0;  // transition depth
+  double xe = 0.0;  // equivalent depth in use (zg below xr)
+  double pu = 0.0, pc = 0.0, pr = 0.0;
+  double y50 = 0.0;
+  double Elim = 0.0;     // the modulus below y_small
+  double y_small = 0.0;  // 1e-5 y50
+  bool cyclic = false;
+  double p(double y) const;
+};
+Soft_Clay_Curve fn_Soft_Clay_Curve(const Soft_Clay_Inputs& in);
+
+// "SoftClyJ": the same curve with the J of the input and the equivalent depth at every
+// depth; under cyclic loading the plateau pc falls to p15 = (xe / xr) pc at 15 y50 while the
+// equivalent depth lies above xr.
+struct Soft_Clay_J_Curve {
+  double xr = 0.0;  // transition depth
+  double xe = 0.0;  // equivalent depth
+  double pu = 0.0, pc = 0.0, p15 = 0.0;
+  double y50 = 0.0;
+  double Ki = 0.0;       // the modulus below y_small
+  double y_small = 0.0;  // 1e-5 y50
+  bool cyclic = false;
+  double p(double y) const;
+};
+Soft_Clay_J_Curve fn_Soft_Clay_J_Curve(const Soft_Clay_Inputs& in);
+
+// ---- The curve of stiff clay with free water ---------------------------------------------
+// What the curve of a point of "StfClyBW" is formed from.
+struct Stiff_Clay_Water_Inputs {
+  double b = 0.0;        // pile diameter
+  double cu = 0.0;       // undrained shear strength at the point
+  double ca = 0.0;       // average undrained shear strength
+  double gamma = 0.0;    // average effective unit weight
+  double k = 0.0;        // subgrade modulus after its default
+  double e50 = 0.0;      // epsilon-50 after its default
+  double zg = 0.0;       // depth below the ground surface
+  double xe = 0.0;       // equivalent depth of the layering correction
+  double F = 1.0;        // the sloping-ground factor of the deflection's direction
+  bool sloping = false;  // the effective slope exceeds 1e-20 in magnitude: F applies
+  bool cyclic = false;   // cyclic loading
+};
+
+// The curve of stiff clay below free water: from the coefficients As and Ac at xe / b and the
+// resistance pc (the lesser of the wedge pct and the flow pcd), a static curve that peaks
+// and falls to its residual pu at 18 As y50, or a cyclic curve that peaks at 0.45 yp and
+// falls to its residual at 1.8 yp; either cut off by the initial line kx y.
+struct Stiff_Clay_Water_Curve {
+  double As = 0.0, Ac = 0.0;
+  double pct = 0.0, pcd = 0.0, pc = 0.0;
+  double y50 = 0.0;
+  double kx = 0.0;  // slope of the initial line, k zg
+  double yA = 0.0;  // As y50
+  double yp = 0.0;  // 4.1 As y50
+  double pu = 0.0;  // the residual resistance of the curve in use
+  bool cyclic = false;
+  double p(double y) const;
+};
+Stiff_Clay_Water_Curve fn_Stiff_Clay_Water_Curve(const Stiff_Clay_Water_Inputs& in);
+
 // ---- The soft clays --------------------------------------------------------------------
 struct Soft_Clay_Point {
   double b = 0.0;      // pile diameter

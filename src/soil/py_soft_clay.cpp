@@ -41,7 +41,154 @@ void Report_Zero_Cohesion() {
   Record_Error(msg::Soft_Clay_Zero_Cohesion);
 }
 
+// The node spring of point pt: the modulus below the small deflection without the
+// multipliers, else the secant of the scaled curve; a modulus that is not a number stops the
+// criterion. False then.
+bool Set_Soft_Clay_Spring(const PY_Point& pt, const Soft_Clay_Curve& c, double pmult,
+                          double ymult) {
+  const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
+  if (y < c.y_small) {
+    M.nodes.Node_Es(pt.i) = c.Elim;
+    if (std::isnan(M.nodes.Node_Es(pt.i))) {
+      Report_Clay_Modulus_Not_A_Number(
+          msg::Soft_Clay_Default_Modulus_Not_A_Number,
+          "The default value of soil modulus computed in soft clay is not-a-number for node "
+          "number ",
+          pt.i);
+      return false;
+    }
+  } else {
+    M.nodes.Node_Es(pt.i) = pmult * c.p(y) / (ymult * y);
+    if (std::isnan(M.nodes.Node_Es(pt.i))) {
+      Report_Clay_Modulus_Not_A_Number(
+          msg::Soft_Clay_Modulus_Not_A_Number,
+          "The computed value of soil modulus computed in soft clay is not-a-number for node "
+          "number ",
+          pt.i);
+      return false;
+    }
+  }
+  Set_PY_Soil_Movement_Load(pt);
+  return true;
+}
+
+// The values of the print-mode block, from the title to the Line 7 record.
+void Write_Soft_Clay_Values(std::int32_t L, const PY_Point& pt, const Soft_Clay_Inputs& in,
+                            const Soft_Clay_Curve& c, double pmult, double ymult,
+                            bool cyclic_title) {
+  const bool us = M.options.IUNITS == USCS;
+  Write_PY_Block_Title(cyclic_title
+                           ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
+                           : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
+  Write_PY_Block_Integer("Soil Layer Number", "I12", L);
+  Write_Layer_Top_Line("Depth of top of Layer ", L);
+  Write_Block_Depth_Line("Depth of p-y curve below pile head", pt.z);
+  Write_Block_Depth_Line("Depth of p-y curve below ground surface", pt.zg);
+  Write_Block_Depth_Line("Equiv. depth of p-y curve below ground surface", c.xe);
+  Write_Slope_Angle_Lines();
+  Write_Pile_Diameter_Line("Pile diameter", in.b);
+  Write_PY_Block_Real("Average effective unit weight", "F12.5", in.gamma,
+                      M.labels.Label_Unit_Weight_In.view());
+  if (us) {
+    Write_PY_Block_Real("Average effective unit weight", "F12.3",
+                        in.gamma * Cubic_Inches_Per_Cubic_Foot, M.labels.Label_Unit_Weight.view());
+  }
+  Write_PY_Block_Real("Undrained cohesion", "F12.3", in.cu, M.labels.Label_Stress.view());
+  if (us) {
+    Write_PY_Block_Real("Undrained cohesion", "F12.3", in.cu * Square_Inches_Per_Square_Foot,
+                        M.labels.Label_Pressure.view());
+  }
+  Write_PY_Block_Real("Epsilon_50", "F12.4", in.e50);
+  Write_PY_Block_Real("J (default value)", "F12.4", in.J);
+  Write_PY_Block_Real("Transition depth Xr", "F12.3", fn_Block_Depth(c.xr),
+                      M.labels.Label_Depth.view());
+  // cu b Np of flat ground multiplied out, so that a point of zero strength shows its finite
+  // resistance (0 at the ground) rather than 0/0.
+  Write_PY_Block_Real("Static pu_s for flat ground", "F12.3",
+                      3.0 * in.cu * in.b + in.gamma * in.b * pt.zg + in.J * in.cu * c.xe,
+                      M.labels.Label_Line_Load.view());
+  Write_PY_Block_Real("Static pu_d for flat ground", "F12.3", 9.0 * in.cu * in.b,
+                      M.labels.Label_Line_Load.view());
+  Write_PY_Block_Real("y_50", "F12.5", c.y50, M.labels.Label_Length.view());
+  Write_PY_Block_Real("p-multiplier", "F12.3", pmult);
+  Write_PY_Block_Real("y-multiplier", "F12.3", ymult);
+  if (cyclic_title) {
+    Write_PY_Block_Real("Number of cycles of loading", "F12.0",
+                        std::trunc(M.options.Number_of_Cycles), "cycles");
+  }
+  Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
+                  us ? "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. "
+                     : "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. ",
+                  pt.i);
+}
+
+// The print-mode block of point pt: its values, the factors of sloping ground and the
+// resistances, then the table of 17 points.
+void Print_Soft_Clay_Curve(std::int32_t L, const PY_Point& pt, const Soft_Clay_Inputs& in,
+                           const Soft_Clay_Curve& c, const Slope_Factors& f, double theta,
+                           double pmult, double ymult) {
+  // The title follows the number of cycles, the curve the loading switch.
+  const bool cyclic_title = M.options.Number_of_Cycles >= 2.0;
+  Write_Soft_Clay_Values(L, pt, in, c, pmult, ymult, cyclic_title);
+  const bool t_up = theta > 1e-20;
+  Write_PY_Block_Real("Positive-y Sloping Ground Factor", "F12.3", t_up ? f.f1 : f.f2);
+  Write_PY_Block_Real("Negative-y Sloping Ground Factor", "F12.3", t_up ? f.f2 : f.f1);
+  Write_PY_Block_Real("Sloping Ground Factor", "F12.3", in.F);
+  Write_PY_Block_Real("Positive-y, static pu", "F12.3", c.pu, M.labels.Label_Line_Load.view());
+  if (cyclic_title) {
+    Write_PY_Block_Real("Positive-y, cyclic pu", "F12.3", c.pc, M.labels.Label_Line_Load.view());
+  }
+
+  const double y50 = c.y50;
+  double y[17];
+  y[0] = 0.0;
+  if (!M.options.Loading_CYCLIC) {
+    for (int k = 2; k <= 15; ++k) y[k - 1] = y50 * std::pow(2.0 * (k - 1) / 15.0, 3.0);
+    y[15] = 8.0 * y50;
+    y[16] = 8.5 * y50;
+  } else {
+    // 3^(1/3), so that the points run as 3 y50 ((k - 1) / 14)^3.
+    for (int k = 2; k <= 14; ++k) {
+      y[k - 1] = y50 * std::pow((k - 1) * 1.4422495703074083 / 14.0, 3.0);
+    }
+    y[14] = 3.0 * y50;
+    y[15] = 15.0 * y50;
+    y[16] = 16.0 * y50;
+  }
+  Write_PY_Curve_Points(
+      y, [&c](double yk) { return c.p(yk); }, pmult, ymult,
+      M.options.IUNITS == USCS ? "): y(in), p(lb/in), for soft clay"
+                               : "): y(m),  p(kN/m),  for soft clay");
+}
+
 }  // namespace
+
+double Soft_Clay_Curve::p(double y) const {
+  if (y < y_small) return y * Elim;
+  if (y <= 3.0 * y50) return 0.5 * pu * std::pow(y / y50, 1.0 / 3.0);
+  if (!cyclic) return y <= 8.0 * y50 ? 0.5 * pu * std::pow(y / y50, 1.0 / 3.0) : pu;
+  if (xe >= xr) return pc;
+  if (y > 15.0 * y50) return pr;
+  return pc + (y - 3.0 * y50) * (pr - pc) / (12.0 * y50);
+}
+
+Soft_Clay_Curve fn_Soft_Clay_Curve(const Soft_Clay_Inputs& in) {
+  Soft_Clay_Curve c;
+  c.cyclic = in.cyclic;
+  c.xr = fn_Max(2.5 * in.b, 6.0 * in.cu * in.b / (in.gamma * in.b + in.J * in.cu));
+  c.xe = in.zg > c.xr ? in.zg : in.xe;
+  const double Np_flat = 3.0 + in.gamma * in.zg / in.cu + in.J * c.xe / in.b;
+  const double Np = in.sloping ? Np_flat * in.F : Np_flat;
+  // A zero strength gives Np = inf or NaN; both fail "Np < 9", so pu = 9 cu b = 0.
+  c.pu = Np < 9.0 ? in.cu * in.b * Np : 9.0 * in.cu * in.b;
+  c.pc = kSoft_Clay_Plateau_Share * c.pu;
+  c.pr = fn_Min(c.pc, c.pc * c.xe / c.xr);
+  c.y50 = 2.5 * in.e50 * in.b;
+  // The same expression in either unit system: the spring must not depend on the units.
+  c.Elim = kSoft_Clay_Small_Share * c.pu / (kSoft_Clay_Small_Divisor * c.y50);
+  c.y_small = 1e-5 * c.y50;
+  return c;
+}
 
 void Compute_PY_Soft_Clay(std::int32_t L) {
   if (M.soil_layers.i_Last_Node_py < M.soil_layers.i_First_Node_py) return;
@@ -52,7 +199,7 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
   const double J = M.py_point.PY_J_Input;
   const double theta = M.geometry.Effective_Slope_Angle;
   const double t = std::fabs(theta);
-  const Slope_Factors f = fn_Slope_Factors(0.70710678119);
+  const Slope_Factors f = fn_Slope_Factors(kRoot_Half_11_Digits);
 
   PY_Point_Loop([&](const PY_Point& pt) {
     // The shared look-ups count the strength warnings before the default epsilon-50 is
@@ -60,146 +207,36 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
     // raises no warning either way.
     Soft_Clay_Point v;
     if (!fn_Soft_Clay_Point(pt, false, v)) return false;
-    const double b = v.b, cu = v.cu, gamma = v.gamma, pmult = v.pmult, ymult = v.ymult;
     double e50 = v.e50;
     if (e50 <= 0.0) {
       int c = 0;
-      if (M.options.IUNITS == USCS) c = fn_Strength_Class(cu, kE50_Bounds_US);
-      if (M.options.IUNITS == SI) c = fn_Strength_Class(cu, kE50_Bounds_SI);
+      if (M.options.IUNITS == USCS) c = fn_Strength_Class(v.cu, kE50_Bounds_US);
+      if (M.options.IUNITS == SI) c = fn_Strength_Class(v.cu, kE50_Bounds_SI);
       if (c == 0) {
         Set_Error_Status(msg::Soft_Clay_No_Default_E50);
         return false;
       }
       e50 = kE50_Default[c - 1];
     }
-    if (pt.i > M.soil_layers.i_First_Node_py && cu < 1e-10) {
+    if (pt.i > M.soil_layers.i_First_Node_py && v.cu < 1e-10) {
       Report_Zero_Cohesion();
       return false;
     }
 
-    const double xr = fn_Max(2.5 * b, 6.0 * cu * b / (gamma * b + J * cu));
-    double xe = fn_PY_Equivalent_Depth_From_Top(L, pt, us ? 1e-8 : 2.54e-10);
-    if (pt.zg > xr) xe = pt.zg;
-    const double Np_flat = 3.0 + gamma * pt.zg / cu + J * xe / b;
-    const double F = fn_Soft_Clay_Slope_Factor(f, theta, fn_PY_Signed_Deflection(pt));
-    const double Np = t > 1e-20 ? Np_flat * F : Np_flat;
-    // A zero strength gives Np = inf or NaN; both fail "Np < 9", so pu = 9 cu b = 0.
-    const double pu = Np < 9.0 ? cu * b * Np : 9.0 * cu * b;
-    const double pc = 0.7211247851537042 * pu;
-    const double pr = fn_Min(pc, pc * xe / xr);
-    const double y50 = 2.5 * e50 * b;
-    // The same expression in either unit system: the spring must not depend on the units.
-    const double Elim = 0.010772173450159421 * pu / (3.0000000000000004e-5 * y50);
-    const double y_small = 1e-5 * y50;
-
-    auto p_of_y = [&](double y) {
-      if (y < y_small) return y * Elim;
-      if (y <= 3.0 * y50) return 0.5 * pu * std::pow(y / y50, 1.0 / 3.0);
-      if (!M.options.Loading_CYCLIC)
-        return y <= 8.0 * y50 ? 0.5 * pu * std::pow(y / y50, 1.0 / 3.0) : pu;
-      if (xe >= xr) return pc;
-      if (y > 15.0 * y50) return pr;
-      return pc + (y - 3.0 * y50) * (pr - pc) / (12.0 * y50);
-    };
-
-    if (!print) {
-      const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
-      if (y < y_small) {
-        M.nodes.Node_Es(pt.i) = Elim;
-        if (std::isnan(M.nodes.Node_Es(pt.i))) {
-          Report_Clay_Modulus_Not_A_Number(
-              msg::Soft_Clay_Default_Modulus_Not_A_Number,
-              "The default value of soil modulus computed in soft clay is not-a-number for node "
-              "number ",
-              pt.i);
-          return false;
-        }
-      } else {
-        M.nodes.Node_Es(pt.i) = pmult * p_of_y(y) / (ymult * y);
-        if (std::isnan(M.nodes.Node_Es(pt.i))) {
-          Report_Clay_Modulus_Not_A_Number(
-              msg::Soft_Clay_Modulus_Not_A_Number,
-              "The computed value of soil modulus computed in soft clay is not-a-number for node "
-              "number ",
-              pt.i);
-          return false;
-        }
-      }
-      Set_PY_Soil_Movement_Load(pt);
-      return true;
-    }
-
-    // The title follows the number of cycles, the curve the loading switch.
-    const bool cyclic_title = M.options.Number_of_Cycles >= 2.0;
-    Write_PY_Block_Title(
-        cyclic_title ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
-                     : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
-    Write_PY_Block_Integer("Soil Layer Number", "I12", L);
-    Write_Layer_Top_Line("Depth of top of Layer ", L);
-    Write_Block_Depth_Line("Depth of p-y curve below pile head", pt.z);
-    Write_Block_Depth_Line("Depth of p-y curve below ground surface", pt.zg);
-    Write_Block_Depth_Line("Equiv. depth of p-y curve below ground surface", xe);
-    Write_Slope_Angle_Lines();
-    Write_Pile_Diameter_Line("Pile diameter", b);
-    Write_PY_Block_Real("Average effective unit weight", "F12.5", gamma,
-                        M.labels.Label_Unit_Weight_In.view());
-    if (us) {
-      Write_PY_Block_Real("Average effective unit weight", "F12.3",
-                          gamma * Cubic_Inches_Per_Cubic_Foot, M.labels.Label_Unit_Weight.view());
-    }
-    Write_PY_Block_Real("Undrained cohesion", "F12.3", cu, M.labels.Label_Stress.view());
-    if (us) {
-      Write_PY_Block_Real("Undrained cohesion", "F12.3", cu * Square_Inches_Per_Square_Foot,
-                          M.labels.Label_Pressure.view());
-    }
-    Write_PY_Block_Real("Epsilon_50", "F12.4", e50);
-    Write_PY_Block_Real("J (default value)", "F12.4", J);
-    Write_PY_Block_Real("Transition depth Xr", "F12.3", fn_Block_Depth(xr),
-                        M.labels.Label_Depth.view());
-    // cu b Np_flat multiplied out, so that a point of zero strength shows its finite
-    // resistance (0 at the ground) rather than 0/0.
-    Write_PY_Block_Real("Static pu_s for flat ground", "F12.3",
-                        3.0 * cu * b + gamma * b * pt.zg + J * cu * xe,
-                        M.labels.Label_Line_Load.view());
-    Write_PY_Block_Real("Static pu_d for flat ground", "F12.3", 9.0 * cu * b,
-                        M.labels.Label_Line_Load.view());
-    Write_PY_Block_Real("y_50", "F12.5", y50, M.labels.Label_Length.view());
-    Write_PY_Block_Real("p-multiplier", "F12.3", pmult);
-    Write_PY_Block_Real("y-multiplier", "F12.3", ymult);
-    if (cyclic_title) {
-      Write_PY_Block_Real("Number of cycles of loading", "F12.0",
-                          std::trunc(M.options.Number_of_Cycles), "cycles");
-    }
-    Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
-                    us ? "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. "
-                       : "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. ",
-                    pt.i);
-    const bool t_up = theta > 1e-20;
-    Write_PY_Block_Real("Positive-y Sloping Ground Factor", "F12.3", t_up ? f.f1 : f.f2);
-    Write_PY_Block_Real("Negative-y Sloping Ground Factor", "F12.3", t_up ? f.f2 : f.f1);
-    Write_PY_Block_Real("Sloping Ground Factor", "F12.3", F);
-    Write_PY_Block_Real("Positive-y, static pu", "F12.3", pu, M.labels.Label_Line_Load.view());
-    if (cyclic_title) {
-      Write_PY_Block_Real("Positive-y, cyclic pu", "F12.3", pc, M.labels.Label_Line_Load.view());
-    }
-
-    double y[17];
-    y[0] = 0.0;
-    if (!M.options.Loading_CYCLIC) {
-      for (int k = 2; k <= 15; ++k) y[k - 1] = y50 * std::pow(2.0 * (k - 1) / 15.0, 3.0);
-      y[15] = 8.0 * y50;
-      y[16] = 8.5 * y50;
-    } else {
-      for (int k = 2; k <= 14; ++k) {
-        y[k - 1] = y50 * std::pow((k - 1) * 1.4422495703074083 / 14.0, 3.0);
-      }
-      y[14] = 3.0 * y50;
-      y[15] = 15.0 * y50;
-      y[16] = 16.0 * y50;
-    }
-    Write_PY_Curve_Points(
-        y, p_of_y, pmult, ymult,
-        us ? "): y(in), p(lb/in), for soft clay" : "): y(m),  p(kN/m),  for soft clay");
+    Soft_Clay_Inputs in;
+    in.b = v.b;
+    in.cu = v.cu;
+    in.gamma = v.gamma;
+    in.J = J;
+    in.e50 = e50;
+    in.zg = pt.zg;
+    in.xe = fn_PY_Equivalent_Depth_From_Top(L, pt, us ? 1e-8 : 2.54e-10);
+    in.F = fn_Soft_Clay_Slope_Factor(f, theta, fn_PY_Signed_Deflection(pt));
+    in.sloping = t > 1e-20;
+    in.cyclic = M.options.Loading_CYCLIC;
+    const Soft_Clay_Curve c = fn_Soft_Clay_Curve(in);
+    if (!print) return Set_Soft_Clay_Spring(pt, c, v.pmult, v.ymult);
+    Print_Soft_Clay_Curve(L, pt, in, c, f, theta, v.pmult, v.ymult);
     return true;
   });
 }

@@ -20,7 +20,8 @@ namespace kavro {
 namespace {
 
 // Strength classes of the default epsilon-50 (psi; kPa); a strength that is not a number
-// falls to the last class ("otherwise").
+// falls to the last class ("otherwise"). The SI bounds are 1000, 2000 and 4000 psf in kPa to
+// these criteria's own digits.
 constexpr double kBounds_US[3] = {Psi_1000_Psf, Psi_2000_Psf, Psi_4000_Psf};
 constexpr double kBounds_SI[3] = {47.88025694, 95.76051388, 191.5210278};
 constexpr double kE50_Default[4] = {0.011, 0.007, 0.005, 0.004};
@@ -102,124 +103,139 @@ bool fn_Dry_Stiff_Clay_Point(std::int32_t L, const PY_Point& pt, Dry_Stiff_Clay 
   Pile_Properties_At_Node(pt.i, pt.x);
   // The variant with k makes no test here; the routine sets no status anyway.
   if (variant == Dry_Stiff_Clay::Plain && Failed()) return false;
-  v.b = M.at_depth.Diameter_at_X;
-  M.py_point.PY_Diameter = v.b;
-  v.cu = fn_Cu_at_Depth_X(pt.z);
+  v.in.b = M.at_depth.Diameter_at_X;
+  M.py_point.PY_Diameter = v.in.b;
+  v.in.cu = fn_Cu_at_Depth_X(pt.z);
   if (Failed()) return false;
   const bool at_interface = M.soil_lookup.b_AtNode;
-  M.py_point.PY_Cohesion = v.cu;
+  M.py_point.PY_Cohesion = v.in.cu;
   if (L == 1) {
     fn_Avg_Cu_to_Depth_X(pt.z);  // only for its check of the depth
     if (Failed()) return false;
   }
-  v.gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
+  v.in.gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
   if (Failed()) return false;
-  v.e50 = fn_E50_at_Depth_X(pt.z);
+  v.in.e50 = fn_E50_at_Depth_X(pt.z);
   if (Failed()) return false;
 
+  const double cu = v.in.cu;
   const bool first = pt.i == M.soil_layers.i_First_Node_py;
-  if (!first && v.cu < 1e-10) {
+  if (!first && cu < 1e-10) {
     Report_Zero_Cohesion(variant);
     return false;
   }
-  if (!at_interface) Warn_Strength(v.cu, variant);
+  if (!at_interface) Warn_Strength(cu, variant);
   // Stored for the record only; neither criterion reads it.
-  M.py_point.PY_Avg_Cohesion = first ? v.cu : (cu_previous + v.cu) / 2.0;
-  cu_previous = v.cu;
+  M.py_point.PY_Avg_Cohesion = first ? cu : (cu_previous + cu) / 2.0;
+  cu_previous = cu;
 
   v.strength_class = 0;
-  if (M.options.IUNITS == USCS) v.strength_class = fn_Strength_Class(v.cu, kBounds_US);
-  if (M.options.IUNITS == SI) v.strength_class = fn_Strength_Class(v.cu, kBounds_SI);
+  if (M.options.IUNITS == USCS) v.strength_class = fn_Strength_Class(cu, kBounds_US);
+  if (M.options.IUNITS == SI) v.strength_class = fn_Strength_Class(cu, kBounds_SI);
   if ((M.options.IUNITS == USCS || M.options.IUNITS == SI) && v.strength_class == 0)
     v.strength_class = 4;
-  if (v.e50 <= 0.0 && v.strength_class > 0) v.e50 = kE50_Default[v.strength_class - 1];
+  if (v.in.e50 <= 0.0 && v.strength_class > 0) v.in.e50 = kE50_Default[v.strength_class - 1];
 
-  v.zeq = fn_PY_Equivalent_Depth(L, pt, 1e-8);
-  v.Pct = 3.0 * v.cu * v.b + v.gamma * v.b * pt.zg + 0.5 * v.cu * v.zeq;
+  v.in.zg = pt.zg;
+  v.in.zeq = fn_PY_Equivalent_Depth(L, pt, 1e-8);
   const double theta = M.geometry.Effective_Slope_Angle;
-  if (std::fabs(theta) > 1e-20) {
-    const Slope_Factors f = fn_Slope_Factors(0.70710678119);
-    v.Pct = v.Pct * fn_Stiff_Clay_Slope_Factor(f, theta, M.nodes.Node_Y(pt.i));
+  v.in.sloping = std::fabs(theta) > 1e-20;
+  if (v.in.sloping) {
+    const Slope_Factors f = fn_Slope_Factors(kRoot_Half_11_Digits);
+    v.in.F = fn_Stiff_Clay_Slope_Factor(f, theta, M.nodes.Node_Y(pt.i));
   }
-  v.Pcd = 9.0 * v.cu * v.b;
-  v.Pu = fn_Min(v.Pct, v.Pcd);
-  v.y50 = 2.5 * v.e50 * v.b;
+  v.in.cyclic = M.options.Loading_CYCLIC;
+  v.in.N = M.options.Number_of_Cycles;  // as corrected at the start of the call
   return true;
 }
 
+Dry_Stiff_Clay_Curve fn_Dry_Stiff_Clay_Curve(const Dry_Stiff_Clay_Inputs& in) {
+  Dry_Stiff_Clay_Curve c;
+  c.cyclic = in.cyclic;
+  c.Pct = 3.0 * in.cu * in.b + in.gamma * in.b * in.zg + 0.5 * in.cu * in.zeq;
+  if (in.sloping) c.Pct = c.Pct * in.F;
+  c.Pcd = 9.0 * in.cu * in.b;
+  c.Pu = fn_Min(c.Pct, c.Pcd);
+  c.y50 = 2.5 * in.e50 * in.b;
+  c.y50_cyclic = (1.0 + 0.6 * std::log10(in.N)) * c.y50;
+  c.ys = 2e-5 * in.b;
+  return c;
+}
+
+namespace {
+
+// The print-mode block of point pt: its values, then the table of 17 points.
+void Print_Dry_Stiff_Clay_Curve(std::int32_t L, const PY_Point& pt, const Dry_Stiff_Clay_Point& v,
+                                const Dry_Stiff_Clay_Curve& c) {
+  const bool us = M.options.IUNITS == USCS;
+  const Dry_Stiff_Clay_Inputs& in = v.in;
+  // At the cap the printed equivalent depth is the true depth.
+  const double zeq = c.Pu == c.Pcd ? pt.zg : in.zeq;
+  Write_PY_Block_Title(
+      in.cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
+                : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
+  Write_PY_Block_Integer("Soil Layer Number", "I12", L);
+  Write_Block_Depth_Line("Depth of p-y curve below pile head", pt.z);
+  Write_Block_Depth_Line("Depth of p-y curve below ground surface", pt.zg);
+  Write_Layer_Top_Line("Depth of top of layer ", L);
+  Write_Block_Depth_Line("Equiv. depth of p-y curve below ground surface", zeq);
+  Write_Pile_Diameter_Line("Pile diameter", in.b);
+  Write_Slope_Angle_Lines();
+  Write_PY_Block_Real("Undrained cohesion", "F12.3", in.cu, M.labels.Label_Stress.view());
+  if (us) {
+    Write_PY_Block_Real("Undrained cohesion", "F12.3", in.cu * Square_Inches_Per_Square_Foot,
+                        M.labels.Label_Pressure.view());
+  }
+  Write_PY_Block_Real("Average effective unit weight", "F12.5", in.gamma,
+                      M.labels.Label_Unit_Weight_In.view());
+  if (us) {
+    Write_PY_Block_Real("Average effective unit weight", "F12.3",
+                        in.gamma * Cubic_Inches_Per_Cubic_Foot, M.labels.Label_Unit_Weight.view());
+  }
+  Write_PY_Block_Real("Epsilon-50", "F12.5", in.e50);
+  Write_PY_Block_Real("Pct", "F12.3", c.Pct, M.labels.Label_Line_Load.view());
+  Write_PY_Block_Real("Pcd", "F12.3", c.Pcd, M.labels.Label_Line_Load.view());
+  Write_PY_Block_Real("Pu", "F12.3", c.Pu, M.labels.Label_Line_Load.view());
+  Write_PY_Block_Real("y50", "F12.5", c.y50, M.labels.Label_Length.view());
+  Write_PY_Block_Real("p-multiplier", "F12.5", v.pmult);
+  Write_PY_Block_Real("y-multiplier", "F12.5", v.ymult);
+  if (in.cyclic) Write_PY_Block_Real("Number of cycles of loading ", "F12.0", in.N, "cycles");
+
+  Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
+                  us ? "Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y "
+                       "points on curve no. "
+                     : "Line 7:  Stiff clay w/o free water p-y curve depth (m), no. p-y "
+                       "points on curve no. ",
+                  pt.i);
+  double y[17];
+  Dry_Stiff_Clay_Deflections(c.y50, y);
+  Write_PY_Curve_Points(
+      y, [&c](double yk) { return c.p(yk); }, v.pmult, v.ymult,
+      us ? "): y(in), p(lb/in), for stiff clay w/o water"
+         : "): y(m),  p(kN/m),  for stiff clay w/o water");
+}
+
+}  // namespace
+
 void Compute_PY_Stiff_Clay_Without_Free_Water(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.options.IUNITS == USCS;
-  const bool cyclic = M.options.Loading_CYCLIC;
-  Dry_Stiff_Clay_Loop(
-      L, Dry_Stiff_Clay::Plain, [&](const PY_Point& pt, const Dry_Stiff_Clay_Point& v) {
-        const double N = M.options.Number_of_Cycles;  // as corrected at the start of the call
-        const double Pu = v.Pu, y50 = v.y50;
-        const double y50_cyclic = (1.0 + 0.6 * std::log10(N)) * y50;
-        auto p_of_y = [&](double y) {
-          if (cyclic) return fn_Min(Pu, 0.5 * Pu * std::pow(y / y50_cyclic, 0.25));
-          return y <= 16.0 * y50 ? 0.5 * Pu * std::pow(y / y50, 0.25) : Pu;
-        };
-
-        if (!print) {
-          const double ys = 2e-5 * v.b;
-          const double y = fn_PY_Relative_Deflection(pt.i, v.ymult, true);
-          if (y < ys) {
-            // The secant of the static curve at ys, with the multipliers.
-            M.nodes.Node_Es(pt.i) = 0.5 * Pu * std::pow(y50 / ys, 0.75) / y50 * v.pmult / v.ymult;
-          } else {
-            M.nodes.Node_Es(pt.i) = v.pmult / v.ymult * p_of_y(y) / std::fabs(y);
-          }
-          Set_PY_Soil_Movement_Load(pt);
-          return true;
-        }
-
-        // At the cap the printed equivalent depth is the true depth.
-        const double zeq = Pu == v.Pcd ? pt.zg : v.zeq;
-        Write_PY_Block_Title(
-            cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
-                   : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
-        Write_PY_Block_Integer("Soil Layer Number", "I12", L);
-        Write_Block_Depth_Line("Depth of p-y curve below pile head", pt.z);
-        Write_Block_Depth_Line("Depth of p-y curve below ground surface", pt.zg);
-        Write_Layer_Top_Line("Depth of top of layer ", L);
-        Write_Block_Depth_Line("Equiv. depth of p-y curve below ground surface", zeq);
-        Write_Pile_Diameter_Line("Pile diameter", v.b);
-        Write_Slope_Angle_Lines();
-        Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu, M.labels.Label_Stress.view());
-        if (us) {
-          Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu * Square_Inches_Per_Square_Foot,
-                              M.labels.Label_Pressure.view());
-        }
-        Write_PY_Block_Real("Average effective unit weight", "F12.5", v.gamma,
-                            M.labels.Label_Unit_Weight_In.view());
-        if (us) {
-          Write_PY_Block_Real("Average effective unit weight", "F12.3",
-                              v.gamma * Cubic_Inches_Per_Cubic_Foot,
-                              M.labels.Label_Unit_Weight.view());
-        }
-        Write_PY_Block_Real("Epsilon-50", "F12.5", v.e50);
-        Write_PY_Block_Real("Pct", "F12.3", v.Pct, M.labels.Label_Line_Load.view());
-        Write_PY_Block_Real("Pcd", "F12.3", v.Pcd, M.labels.Label_Line_Load.view());
-        Write_PY_Block_Real("Pu", "F12.3", Pu, M.labels.Label_Line_Load.view());
-        Write_PY_Block_Real("y50", "F12.5", y50, M.labels.Label_Length.view());
-        Write_PY_Block_Real("p-multiplier", "F12.5", v.pmult);
-        Write_PY_Block_Real("y-multiplier", "F12.5", v.ymult);
-        if (cyclic) Write_PY_Block_Real("Number of cycles of loading ", "F12.0", N, "cycles");
-
-        Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
-                        us ? "Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y "
-                             "points on curve no. "
-                           : "Line 7:  Stiff clay w/o free water p-y curve depth (m), no. p-y "
-                             "points on curve no. ",
-                        pt.i);
-        double y[17];
-        Dry_Stiff_Clay_Deflections(y50, y);
-        Write_PY_Curve_Points(y, p_of_y, v.pmult, v.ymult,
-                              us ? "): y(in), p(lb/in), for stiff clay w/o water"
-                                 : "): y(m),  p(kN/m),  for stiff clay w/o water");
-        return true;
-      });
+  Dry_Stiff_Clay_Loop(L, Dry_Stiff_Clay::Plain,
+                      [&](const PY_Point& pt, const Dry_Stiff_Clay_Point& v) {
+                        const Dry_Stiff_Clay_Curve c = fn_Dry_Stiff_Clay_Curve(v.in);
+                        if (!print) {
+                          const double y = fn_PY_Relative_Deflection(pt.i, v.ymult, true);
+                          if (y < c.ys) {
+                            // The secant of the static curve at ys, with the multipliers.
+                            M.nodes.Node_Es(pt.i) = c.Ki() * v.pmult / v.ymult;
+                          } else {
+                            M.nodes.Node_Es(pt.i) = v.pmult / v.ymult * c.p(y) / std::fabs(y);
+                          }
+                          Set_PY_Soil_Movement_Load(pt);
+                          return true;
+                        }
+                        Print_Dry_Stiff_Clay_Curve(L, pt, v, c);
+                        return true;
+                      });
 }
 
 }  // namespace kavro

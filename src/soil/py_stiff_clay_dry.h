@@ -1,26 +1,66 @@
 // What the two criteria of stiff clay without free water ("StfClyAW" and "StfClyAK") share:
-// the look-ups of a point, its checks and warnings, and the ultimate resistance.
+// the look-ups of a point, its checks and warnings, and the curve.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "soil/py_frame.h"
+#include "soil/soil.h"
 
 namespace kavro {
 
 enum class Dry_Stiff_Clay { Plain, With_K };
 
-// The values of one point.
-struct Dry_Stiff_Clay_Point {
-  double pmult = 1.0, ymult = 1.0;
-  double b = 0.0;          // pile diameter
-  double cu = 0.0;         // undrained shear strength
-  double gamma = 0.0;      // average effective unit weight
-  double e50 = 0.0;        // epsilon-50 after its default
-  int strength_class = 0;  // 1 to 4 by the bounds of the default epsilon-50
-  double zeq = 0.0;        // equivalent depth
+// What the curve of a point of either criterion is formed from.
+struct Dry_Stiff_Clay_Inputs {
+  double b = 0.0;        // pile diameter
+  double cu = 0.0;       // undrained shear strength
+  double gamma = 0.0;    // average effective unit weight
+  double e50 = 0.0;      // epsilon-50 after its default
+  double zg = 0.0;       // depth below the ground surface
+  double zeq = 0.0;      // equivalent depth of the layering correction
+  double F = 1.0;        // the sloping-ground factor of the deflection's direction
+  bool sloping = false;  // the effective slope exceeds 1e-20 in magnitude: F applies
+  bool cyclic = false;   // cyclic loading
+  double N = 1.0;        // number of cycles, as corrected at the start of the call
+};
+
+// "StfClyAW": the ultimate resistance Pu, the lesser of the wedge Pct and the flow Pcd; the
+// static curve 0.5 Pu (y / y50)^0.25 up to Pu at 16 y50, the cyclic one the same with y50
+// stretched by 1 + 0.6 log10 N.
+struct Dry_Stiff_Clay_Curve {
   double Pct = 0.0, Pcd = 0.0, Pu = 0.0;
   double y50 = 0.0;
+  double y50_cyclic = 0.0;  // (1 + 0.6 log10 N) y50
+  double ys = 0.0;          // the small deflection, 2e-5 b
+  bool cyclic = false;
+  double p(double y) const {
+    if (cyclic) return fn_Min(Pu, 0.5 * Pu * std::pow(y / y50_cyclic, 0.25));
+    return y <= 16.0 * y50 ? 0.5 * Pu * std::pow(y / y50, 0.25) : Pu;
+  }
+  // The modulus below ys: the secant of the static curve at ys.
+  double Ki() const { return 0.5 * Pu * std::pow(y50 / ys, 0.75) / y50; }
+};
+Dry_Stiff_Clay_Curve fn_Dry_Stiff_Clay_Curve(const Dry_Stiff_Clay_Inputs& in);
+
+// "StfClyAK": that curve cut off by the initial line kx y, kx = k zg, at every deflection
+// (its plateau too: at the ground surface the soil gives nothing).
+struct Dry_Stiff_Clay_K_Curve {
+  Dry_Stiff_Clay_Curve clay;
+  double kx = 0.0;
+  double p(double y) const { return fn_Min(clay.p(y), kx * y); }
+};
+inline Dry_Stiff_Clay_K_Curve fn_Dry_Stiff_Clay_K_Curve(const Dry_Stiff_Clay_Inputs& in, double k) {
+  return {fn_Dry_Stiff_Clay_Curve(in), k * in.zg};
+}
+
+// The values of one point: its multipliers, the strength class of its defaults and what its
+// curve is formed from.
+struct Dry_Stiff_Clay_Point {
+  double pmult = 1.0, ymult = 1.0;
+  int strength_class = 0;  // 1 to 4 by the bounds of the default epsilon-50
+  Dry_Stiff_Clay_Inputs in;
 };
 
 // The start of a call: nothing for an empty range; the number of cycles the curves use
@@ -29,7 +69,7 @@ struct Dry_Stiff_Clay_Point {
 // nothing to do or must stop.
 bool fn_Start_Dry_Stiff_Clay(std::int32_t L, Dry_Stiff_Clay variant);
 
-// Look-ups, checks, warnings and ultimate resistance of point pt of layer L; cu_previous
+// Look-ups, checks, warnings and curve inputs of point pt of layer L; cu_previous
 // carries the strength of the previous point of the call (for the stored two-point mean).
 // False when the criterion must stop (the error status is then positive).
 bool fn_Dry_Stiff_Clay_Point(std::int32_t L, const PY_Point& pt, Dry_Stiff_Clay variant,

@@ -16,7 +16,8 @@ namespace kavro {
 
 namespace {
 
-// Default subgrade modulus by strength class (pci; kN/m3).
+// Default subgrade modulus by strength class (pci; kN/m3: the US customary values to this
+// criterion's own digits).
 constexpr double kK_Static_US[4] = {250.0, 500.0, 1000.0, 2000.0};
 constexpr double kK_Cyclic_US[4] = {100.0, 200.0, 400.0, 800.0};
 constexpr double kK_Static_SI[4] = {67861.8, 135723.6, 271447.2, 542894.4};
@@ -39,81 +40,75 @@ double Subgrade_Modulus(std::int32_t L, double z, int strength_class, bool cycli
   return k;
 }
 
+// The print-mode block of point pt: its values, then the table of 17 points.
+void Print_Dry_Stiff_Clay_K_Curve(std::int32_t L, const PY_Point& pt, const Dry_Stiff_Clay_Point& v,
+                                  double k, const Dry_Stiff_Clay_K_Curve& c) {
+  const bool us = M.options.IUNITS == USCS;
+  const Dry_Stiff_Clay_Inputs& in = v.in;
+  const bool cyclic = in.cyclic;
+  Report_File.blank_lines(2);
+  Report_File.line(
+      cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
+             : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
+  Report_File.line("with Option of Defining Initial k");
+  Report_File.end_line();
+  Write_PY_Block_Integer("Soil Layer Number", "I12", L);
+  Write_Layer_Top_Line("Depth of top of Layer ", L);
+  Write_Block_Depth_Line("Depth of p-y curve below pile head", pt.z);
+  Write_Block_Depth_Line("Depth of p-y curve below ground surface", pt.zg);
+  Write_Block_Depth_Line(cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve",
+                         in.zeq);
+  Write_Pile_Diameter_Line("Pile diameter", in.b);
+  const char* gamma_label = cyclic ? "Average Eff. Unit Weight" : "Average eff. unit weight";
+  if (us) {
+    Write_PY_Block_Real("Undrained cohesion", "F12.3", in.cu * Square_Inches_Per_Square_Foot,
+                        M.labels.Label_Pressure.view());
+    Write_PY_Block_Real(gamma_label, "F12.3", in.gamma * Cubic_Inches_Per_Cubic_Foot,
+                        M.labels.Label_Unit_Weight.view());
+  } else {
+    Write_PY_Block_Real("Undrained cohesion", "F12.3", in.cu, M.labels.Label_Stress.view());
+    Write_PY_Block_Real(gamma_label, "F12.5", in.gamma, M.labels.Label_Unit_Weight_In.view());
+  }
+  Write_PY_Block_Real(cyclic ? "kpy" : "k_py", "F12.0", k, M.labels.Label_Unit_Weight_In.view());
+  Write_PY_Block_Real(cyclic ? "Epsilon-50" : "Epsilon_50", "F12.5", in.e50);
+  Write_PY_Block_Real("Pct", "F12.3", c.clay.Pct, M.labels.Label_Line_Load.view());
+  Write_PY_Block_Real("Pcd", "F12.3", c.clay.Pcd, M.labels.Label_Line_Load.view());
+  Write_PY_Block_Real("Pu", "F12.3", c.clay.Pu, M.labels.Label_Line_Load.view());
+  Write_PY_Block_Real("y50", "F12.3", c.clay.y50, M.labels.Label_Length.view());
+  Write_PY_Block_Real("p-multiplier", "F12.5", v.pmult);
+  Write_PY_Block_Real("y-multiplier", "F12.5", v.ymult);
+  if (cyclic) Write_PY_Block_Real("Number of Cycles of Loading", "F12.0", in.N, "cycles");
+
+  Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
+                  us ? "Line 7:  Stiff clay w/o free water with k p-y curve depth (in), no. p-y "
+                       "points on curve no. "
+                     : "Line 7:  Stiff clay w/o free water with k p-y curve depth (m), no. p-y "
+                       "points on curve no. ",
+                  pt.i);
+  double y[17];
+  Dry_Stiff_Clay_Deflections(c.clay.y50, y);
+  Write_PY_Curve_Points(
+      y, [&c](double yk) { return c.p(yk); }, v.pmult, v.ymult,
+      us ? "): y(in), p(lb/in), for stiff clay w/o water with k"
+         : "): y(m),  p(kN/m),  for stiff clay w/o water with k");
+}
+
 }  // namespace
 
 void Compute_PY_Stiff_Clay_Without_Free_Water_With_K(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.options.IUNITS == USCS;
   const bool cyclic = M.options.Loading_CYCLIC;
   Dry_Stiff_Clay_Loop(
       L, Dry_Stiff_Clay::With_K, [&](const PY_Point& pt, const Dry_Stiff_Clay_Point& v) {
-        const double N = M.options.Number_of_Cycles;  // as corrected at the start of the call
         const double k = Subgrade_Modulus(L, pt.z, v.strength_class, cyclic);
-        const double kx = k * pt.zg;
-        const double Pu = v.Pu, y50 = v.y50;
-        const double y50_cyclic = (1.0 + 0.6 * std::log10(N)) * y50;
-        auto p_of_y = [&](double y) {
-          if (cyclic) {
-            return fn_Min(fn_Min(Pu, 0.5 * Pu * std::pow(y / y50_cyclic, 0.25)), kx * y);
-          }
-          // The initial line k zg y bounds the whole curve, its plateau too: at the ground
-          // surface (zg = 0) the soil gives nothing at any deflection.
-          return fn_Min(y <= 16.0 * y50 ? 0.5 * Pu * std::pow(y / y50, 0.25) : Pu, kx * y);
-        };
-
+        const Dry_Stiff_Clay_K_Curve c = fn_Dry_Stiff_Clay_K_Curve(v.in, k);
         if (!print) {
           const double y = fn_PY_Relative_Deflection(pt.i, v.ymult, true);
-          M.nodes.Node_Es(pt.i) = y >= 1e-14 ? v.pmult / v.ymult * p_of_y(y) / std::fabs(y) : kx;
+          M.nodes.Node_Es(pt.i) = y >= 1e-14 ? v.pmult / v.ymult * c.p(y) / std::fabs(y) : c.kx;
           Set_PY_Soil_Movement_Load(pt);
           return true;
         }
-
-        Report_File.blank_lines(2);
-        Report_File.line(
-            cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
-                   : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
-        Report_File.line("with Option of Defining Initial k");
-        Report_File.end_line();
-        Write_PY_Block_Integer("Soil Layer Number", "I12", L);
-        Write_Layer_Top_Line("Depth of top of Layer ", L);
-        Write_Block_Depth_Line("Depth of p-y curve below pile head", pt.z);
-        Write_Block_Depth_Line("Depth of p-y curve below ground surface", pt.zg);
-        Write_Block_Depth_Line(
-            cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve", v.zeq);
-        Write_Pile_Diameter_Line("Pile diameter", v.b);
-        const char* gamma_label = cyclic ? "Average Eff. Unit Weight" : "Average eff. unit weight";
-        if (us) {
-          Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu * Square_Inches_Per_Square_Foot,
-                              M.labels.Label_Pressure.view());
-          Write_PY_Block_Real(gamma_label, "F12.3", v.gamma * Cubic_Inches_Per_Cubic_Foot,
-                              M.labels.Label_Unit_Weight.view());
-        } else {
-          Write_PY_Block_Real("Undrained cohesion", "F12.3", v.cu, M.labels.Label_Stress.view());
-          Write_PY_Block_Real(gamma_label, "F12.5", v.gamma, M.labels.Label_Unit_Weight_In.view());
-        }
-        Write_PY_Block_Real(cyclic ? "kpy" : "k_py", "F12.0", k,
-                            M.labels.Label_Unit_Weight_In.view());
-        Write_PY_Block_Real(cyclic ? "Epsilon-50" : "Epsilon_50", "F12.5", v.e50);
-        Write_PY_Block_Real("Pct", "F12.3", v.Pct, M.labels.Label_Line_Load.view());
-        Write_PY_Block_Real("Pcd", "F12.3", v.Pcd, M.labels.Label_Line_Load.view());
-        Write_PY_Block_Real("Pu", "F12.3", Pu, M.labels.Label_Line_Load.view());
-        Write_PY_Block_Real("y50", "F12.3", y50, M.labels.Label_Length.view());
-        Write_PY_Block_Real("p-multiplier", "F12.5", v.pmult);
-        Write_PY_Block_Real("y-multiplier", "F12.5", v.ymult);
-        if (cyclic) Write_PY_Block_Real("Number of Cycles of Loading", "F12.0", N, "cycles");
-
-        Write_PY_Line_7(
-            M.py_depths.PY_Depth(pt.i),
-            us ? "Line 7:  Stiff clay w/o free water with k p-y curve depth (in), no. p-y "
-                 "points on curve no. "
-               : "Line 7:  Stiff clay w/o free water with k p-y curve depth (m), no. p-y "
-                 "points on curve no. ",
-            pt.i);
-        double y[17];
-        Dry_Stiff_Clay_Deflections(y50, y);
-        Write_PY_Curve_Points(y, p_of_y, v.pmult, v.ymult,
-                              us ? "): y(in), p(lb/in), for stiff clay w/o water with k"
-                                 : "): y(m),  p(kN/m),  for stiff clay w/o water with k");
+        Print_Dry_Stiff_Clay_K_Curve(L, pt, v, k, c);
         return true;
       });
 }

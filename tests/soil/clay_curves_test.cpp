@@ -1,6 +1,8 @@
-// The five clay criteria in solution mode: points of their curves, initial moduli, group
-// factors, sloping ground and the equivalent depth, against hand figures of the curves'
-// equations (b = 24 in, depth 10 ft, level ground unless stated).
+// The five clay criteria's curves: points of the pure curves against hand figures of the
+// curves' equations (b = 24 in, depth 10 ft, level ground unless stated), then in solution
+// mode what the criteria add to them: group factors, the factor of sloping ground by the
+// direction of the deflection, default subgrade moduli, initial moduli and the equivalent
+// depth.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +12,96 @@
 
 namespace kavro::soil_test {
 namespace {
+
+// Hand figures. Soft clay (gamma' 50 pcf, cu 400 psf, e50 default 0.02): Np = 3 + 1.25 + 2.5
+// = 6.75, pu = 2.7778 x 24 x 6.75 = 450, y50 = 1.2, xr = 192 in, pc = 0.72112 pu = 324.506,
+// cyclic pr = pc x 120 / 192 = 202.816. With J 0.25: Np 5.5, pu 366.667, xr 288, p15 =
+// pc x 120 / 288. Stiff clay without water (120 pcf, 1500 psf, e50 0.007): Pct = 750 + 200 +
+// 625 = 1575 < Pcd 2250, y50 0.42; with k 500 the initial line is 60000 y. Stiff clay with
+// water (60 pcf, 1500 psf, e50 0.007): As 0.6, Ac 0.3, pct 4137.5, pc = pcd = 2750, y50 0.168,
+// default k 500 (static) or 200 (cyclic) pci.
+// The soils with the defaults the criteria take for them.
+const Clay_Soil kSoft_Used{50.0, 400.0, 0.02, 0.25, 0.0};
+const Clay_Soil kStiff_Wet_Static{60.0, 1500.0, 0.007, 0.0, 500.0};
+const Clay_Soil kStiff_Wet_Cyclic{60.0, 1500.0, 0.007, 0.0, 200.0};
+
+struct Point_Case {
+  const char* name;
+  Clay clay;
+  Clay_Soil soil;
+  double cycles;  // 0: static loading
+  double y;
+  double p;  // expected p(y)
+};
+
+const Point_Case kPoints[] = {
+    {"SoftClayAtY50", Clay::Soft, kSoft_Used, 0, 1.2, 225.0},
+    {"SoftClayAtThreeY50", Clay::Soft, kSoft_Used, 0, 3.6, 324.5061533191668},
+    {"SoftClayBeyondEightY50", Clay::Soft, kSoft_Used, 0, 10.2, 450.0},
+    {"SoftClayCyclicPlateau", Clay::Soft, kSoft_Used, 10, 3.6, 324.5061533191668},
+    {"SoftClayCyclicFalling", Clay::Soft, kSoft_Used, 10, 10.8, 263.661249571823},
+    {"SoftClayCyclicResidual", Clay::Soft, kSoft_Used, 10, 30.0, 202.8163458244793},
+    {"SoftClayJBeyondEightY50", Clay::Soft_J, kSoft_Used, 0, 12.0, 366.66666666666663},
+    {"SoftClayJCyclicSmall", Clay::Soft_J, kSoft_Used, 10, 0.06, 67.54057747507375},
+    {"SoftClayJCyclicPlateau", Clay::Soft_J, kSoft_Used, 10, 3.6, 264.4124212230248},
+    {"SoftClayJCyclicFalling", Clay::Soft_J, kSoft_Used, 10, 10.8, 187.2921316996426},
+    {"SoftClayJCyclicEnd", Clay::Soft_J, kSoft_Used, 10, 30.0, 110.17184217626038},
+    {"StiffDryAtY50", Clay::Stiff_Dry, kStiff_Dry, 0, 0.42, 787.5},
+    {"StiffDryAtOneInch", Clay::Stiff_Dry, kStiff_Dry, 0, 1.0, 978.2238336645073},
+    {"StiffDryCyclic", Clay::Stiff_Dry, kStiff_Dry, 10, 1.0, 869.7776509074668},
+    {"StiffDryUltimate", Clay::Stiff_Dry, kStiff_Dry, 0, 8.4, 1575.0},
+    {"StiffDryKInitialLine", Clay::Stiff_Dry_K, kStiff_Dry, 0, 0.001, 60.0},
+    {"StiffDryKOnTheCurve", Clay::Stiff_Dry_K, kStiff_Dry, 0, 1.0, 978.2238336645073},
+    {"StiffDryKUltimate", Clay::Stiff_Dry_K, kStiff_Dry, 0, 8.4, 1575.0},
+    {"StiffDryKCyclic", Clay::Stiff_Dry_K, kStiff_Dry, 10, 1.0, 869.7776509074668},
+    {"StiffWetHalfAsY50", Clay::Stiff_Wet, kStiff_Wet_Static, 0, 0.0504, 753.1185165696033},
+    {"StiffWetSecondBranch", Clay::Stiff_Wet, kStiff_Wet_Static, 0, 0.4536, 1535.2857417790156},
+    {"StiffWetThirdBranch", Clay::Stiff_Wet, kStiff_Wet_Static, 0, 1.008, 1066.1290696389128},
+    {"StiffWetUltimate", Clay::Stiff_Wet, kStiff_Wet_Static, 0, 1.9152, 241.12906963891305},
+    {"StiffWetInitialLine", Clay::Stiff_Wet, kStiff_Wet_Static, 0, 0.001, 60.0},
+    {"StiffWetCyclicSmall", Clay::Stiff_Wet, kStiff_Wet_Cyclic, 10, 0.020664, 210.4281803020623},
+    {"StiffWetCyclicPeak", Clay::Stiff_Wet, kStiff_Wet_Cyclic, 10, 0.185976, 825.0},
+    {"StiffWetCyclicFalling", Clay::Stiff_Wet, kStiff_Wet_Cyclic, 10, 0.41328, 542.19},
+    {"StiffWetCyclicUltimate", Clay::Stiff_Wet, kStiff_Wet_Cyclic, 10, 1.0, 82.17},
+};
+
+class Clay_Pure_Curve_Point : public ::testing::TestWithParam<Point_Case> {};
+
+TEST_P(Clay_Pure_Curve_Point, IsTheHandFigure) {
+  const Point_Case& c = GetParam();
+  EXPECT_TRUE(Close(Clay_Curve_At(c.clay, c.soil, c.cycles, 120.0)(c.y), c.p));
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, Clay_Pure_Curve_Point, ::testing::ValuesIn(kPoints),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The published worked example (14HP89, flange 14.7 in, in stiff clay above the water table,
+// cu 2016 psf, gamma' 119.232 pcf, e50 0.007) prints at 60 in the points (0.2744, 558.061)
+// and (1.0976, 789.217) with Pu = 1098.258.
+TEST(Clay_Pure_Curve, PublishedPointsOfStiffClayWithoutFreeWater) {
+  const auto p =
+      Clay_Curve_At(Clay::Stiff_Dry, {119.232, 2016.0, 0.007, 0.0, 0.0}, 0.0, 60.0, 14.7);
+  EXPECT_NEAR(p(0.2744), 558.061, 5e-4);
+  EXPECT_NEAR(p(1.0976), 789.217, 5e-4);
+  EXPECT_NEAR(p(10.0), 1098.258, 5e-4);
+}
+
+// "StfClyAK" static (k 500 pci, y50 0.42 in, so 16 y50 = 6.72 in): the initial line k zg y
+// bounds the curve at every deflection. At the ground surface (zg 0) it gives nothing; at
+// zg 0.1 in the line (50 y) lies below the plateau Pu = 750 + 0.167 + 0.521 = 750.69 lb/in
+// (gamma' z b + 3 cu b + 0.5 cu z), so p = 50 y on both sides of 16 y50.
+TEST(Clay_Pure_Curve, StiffClayWithKCutByItsInitialLineBeyondSixteenY50) {
+  const auto at_ground = Clay_Curve_At(Clay::Stiff_Dry_K, kStiff_Dry, 0.0, 0.0);
+  for (double y : {0.0, 0.1, 1.0, 6.72, 6.7200001, 8.4, 30.0}) {
+    EXPECT_EQ(at_ground(y), 0.0) << y;
+  }
+  const auto near_ground = Clay_Curve_At(Clay::Stiff_Dry_K, kStiff_Dry, 0.0, 0.1);
+  for (double y : {6.72 * (1.0 - 1e-9), 6.72 * (1.0 + 1e-9), 8.4, 14.0}) {
+    EXPECT_TRUE(Close(near_ground(y), 50.0 * y)) << y;
+  }
+  // Deeper, the plateau lies below the line and stays: 10 ft down, Pu = 1575 at 20 y50.
+  EXPECT_TRUE(Close(Clay_Curve_At(Clay::Stiff_Dry_K, kStiff_Dry, 0.0, 120.0)(8.4), 1575.0));
+}
 
 struct Curve_Case {
   const char* name;
@@ -22,51 +114,20 @@ struct Curve_Case {
   double P;  // expected |Es x Y|: the scaled curve at Y
 };
 
-// Hand figures. Soft clay (gamma' 50 pcf, cu 400 psf, e50 default 0.02): Np = 3 + 1.25 + 2.5
-// = 6.75, pu = 2.7778 x 24 x 6.75 = 450, y50 = 1.2, xr = 192 in, pc = 0.72112 pu = 324.506,
-// cyclic pr = pc x 120 / 192 = 202.816. With J 0.25: Np 5.5, pu 366.667, xr 288, p15 =
-// pc x 120 / 288. Stiff clay without water (120 pcf, 1500 psf, e50 0.007): Pct = 750 + 200 +
-// 625 = 1575 < Pcd 2250, y50 0.42; with k 500 the initial line is 60000 y. Stiff clay with
-// water (60 pcf, 1500 psf, e50 0.007): As 0.6, Ac 0.3, pct 4137.5, pc = pcd = 2750, y50 0.168,
-// default k 500 (static) or 200 (cyclic) pci.
+// The secant of the node carries the group factors, the factor of sloping ground chosen by
+// the direction of the node's deflection (downhill f1 = 1 / (1 + tan 20) = 0.7332, uphill
+// f2 = cos 20 x 0.7071 / cos 65 = 1.5723), and the default subgrade modulus of "StfClyAK"
+// (500 pci static, 200 pci cyclic: 60000 y and 24000 y).
 const Curve_Case kCurves[] = {
-    {"SoftClayAtY50", "SoftClay", kSoft, 0, 0, 1, 1, 1.2, 225.0},
-    {"SoftClayAtThreeY50", "SoftClay", kSoft, 0, 0, 1, 1, 3.6, 324.5061533191668},
-    {"SoftClayBeyondEightY50", "SoftClay", kSoft, 0, 0, 1, 1, 10.2, 450.0},
-    {"SoftClayCyclicPlateau", "SoftClay", kSoft, 10, 0, 1, 1, 3.6, 324.5061533191668},
-    {"SoftClayCyclicFalling", "SoftClay", kSoft, 10, 0, 1, 1, 10.8, 263.661249571823},
-    {"SoftClayCyclicResidual", "SoftClay", kSoft, 10, 0, 1, 1, 30.0, 202.8163458244793},
     {"SoftClayGroupFactors", "SoftClay", kSoft, 0, 0, 2, 0.5, 0.6, 450.0},  // Es = 750
     {"SoftClayDownhill", "SoftClay", kSoft, 0, 20, 1, 1, 12.0, 329.9192230848746},
     {"SoftClayUphillCapped", "SoftClay", kSoft, 0, 20, 1, 1, -12.0, 600.0},
-    {"SoftClayJBeyondEightY50", "SoftClyJ", kSoft, 0, 0, 1, 1, 12.0, 366.66666666666663},
-    {"SoftClayJCyclicSmall", "SoftClyJ", kSoft, 10, 0, 1, 1, 0.06, 67.54057747507375},
-    {"SoftClayJCyclicPlateau", "SoftClyJ", kSoft, 10, 0, 1, 1, 3.6, 264.4124212230248},
-    {"SoftClayJCyclicFalling", "SoftClyJ", kSoft, 10, 0, 1, 1, 10.8, 187.2921316996426},
-    {"SoftClayJCyclicEnd", "SoftClyJ", kSoft, 10, 0, 1, 1, 30.0, 110.17184217626038},
     {"SoftClayJDownhill", "SoftClyJ", kSoft, 0, 20, 1, 1, 12.0, 268.8230706617497},
-    {"StiffDryAtY50", "StfClyAW", kStiff_Dry, 0, 0, 1, 1, 0.42, 787.5},
-    {"StiffDryAtOneInch", "StfClyAW", kStiff_Dry, 0, 0, 1, 1, 1.0, 978.2238336645073},
-    {"StiffDryCyclic", "StfClyAW", kStiff_Dry, 10, 0, 1, 1, 1.0, 869.7776509074668},
-    {"StiffDryUltimate", "StfClyAW", kStiff_Dry, 0, 0, 1, 1, 8.4, 1575.0},
     {"StiffDryGroupFactors", "StfClyAW", kStiff_Dry, 0, 0, 2, 0.5, 0.5, 1956.4476673290146},
     {"StiffDryDownhill", "StfClyAW", kStiff_Dry, 0, 20, 1, 1, 8.4, 1154.7172807970614},
     {"StiffDryUphillCapped", "StfClyAW", kStiff_Dry, 0, 20, 1, 1, -8.4, 2250.0},
-    {"StiffDryKInitialLine", "StfClyAK", kStiff_Dry, 0, 0, 1, 1, 0.001, 60.0},
-    {"StiffDryKOnTheCurve", "StfClyAK", kStiff_Dry, 0, 0, 1, 1, 1.0, 978.2238336645073},
-    {"StiffDryKUltimate", "StfClyAK", kStiff_Dry, 0, 0, 1, 1, 8.4, 1575.0},
-    {"StiffDryKCyclic", "StfClyAK", kStiff_Dry, 10, 0, 1, 1, 1.0, 869.7776509074668},
     {"StiffDryKDefault", "StfClyAK", {120, 1500, 0.007, 0, 0}, 0, 0, 1, 1, 0.001, 60.0},
     {"StiffDryKDefaultCyclic", "StfClyAK", {120, 1500, 0.007, 0, 0}, 10, 0, 1, 1, 0.001, 24.0},
-    {"StiffWetHalfAsY50", "StfClyBW", kStiff_Wet, 0, 0, 1, 1, 0.0504, 753.1185165696033},
-    {"StiffWetSecondBranch", "StfClyBW", kStiff_Wet, 0, 0, 1, 1, 0.4536, 1535.2857417790156},
-    {"StiffWetThirdBranch", "StfClyBW", kStiff_Wet, 0, 0, 1, 1, 1.008, 1066.1290696389128},
-    {"StiffWetUltimate", "StfClyBW", kStiff_Wet, 0, 0, 1, 1, 1.9152, 241.12906963891305},
-    {"StiffWetInitialLine", "StfClyBW", kStiff_Wet, 0, 0, 1, 1, 0.001, 60.0},
-    {"StiffWetCyclicSmall", "StfClyBW", kStiff_Wet, 10, 0, 1, 1, 0.020664, 210.4281803020623},
-    {"StiffWetCyclicPeak", "StfClyBW", kStiff_Wet, 10, 0, 1, 1, 0.185976, 825.0},
-    {"StiffWetCyclicFalling", "StfClyBW", kStiff_Wet, 10, 0, 1, 1, 0.41328, 542.19},
-    {"StiffWetCyclicUltimate", "StfClyBW", kStiff_Wet, 10, 0, 1, 1, 1.0, 82.17},
     {"StiffWetDownhill", "StfClyBW", kStiff_Wet, 0, 20, 1, 1, 1.9152, 241.12906963891305},
 };
 
@@ -134,36 +195,6 @@ TEST_P(Clay_Initial_Modulus, AtZeroDeflection) {
 
 INSTANTIATE_TEST_SUITE_P(Moduli, Clay_Initial_Modulus, ::testing::ValuesIn(kModuli),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// The published worked example (14HP89, flange 14.7 in, in stiff clay above the water table,
-// cu 2016 psf, gamma' 119.232 pcf, e50 0.007) prints at 60 in the points (0.2744, 558.061)
-// and (1.0976, 789.217) with Pu = 1098.258.
-TEST_F(Clay_Test, PublishedPointsOfStiffClayWithoutFreeWater) {
-  Set_Uniform_Pile(300.0, 14.7, 120);  // node 25 at 60 in
-  Clay_Layer(1, "StfClyAW", 0.0, 360.0, {119.232, 2016.0, 0.007, 0.0, 0.0});
-  EXPECT_NEAR(Es_At(1, 25, 0.2744) * 0.2744, 558.061, 5e-4);
-  EXPECT_NEAR(Es_At(1, 25, 1.0976) * 1.0976, 789.217, 5e-4);
-  EXPECT_NEAR(Es_At(1, 25, 10.0) * 10.0, 1098.258, 5e-4);
-  EXPECT_EQ(M.run.i_Error_Status, 0);
-}
-
-// "StfClyAK" static (k 500 pci, y50 0.42 in, so 16 y50 = 6.72 in): the initial line k zg y
-// bounds the curve at every deflection. At the ground surface (zg 0) it gives nothing; at
-// zg 0.1 in the line (50 y) lies below the plateau Pu = 750 + 0.167 + 0.521 = 750.69 lb/in
-// (gamma' z b + 3 cu b + 0.5 cu z), so p = 50 y on both sides of 16 y50.
-TEST_F(Clay_Test, StiffClayWithKCutByItsInitialLineBeyondSixteenY50) {
-  Clay_Layer(1, "StfClyAK", 0.0, 480.0, kStiff_Dry);
-  for (double Y : {0.0, 0.1, 1.0, 6.72, 6.7200001, 8.4, 30.0}) {
-    EXPECT_EQ(Es_At(1, 1, Y), 0.0) << Y;
-  }
-  M.nodes.Node_X(2) = M.nodes.Node_Z(2) = 0.1;
-  for (double Y : {6.72 * (1.0 - 1e-9), 6.72 * (1.0 + 1e-9), 8.4, 14.0}) {
-    EXPECT_TRUE(Close(Es_At(1, 2, Y) * Y, 50.0 * Y)) << Y;
-  }
-  // Deeper, the plateau lies below the line and stays: 10 ft down, Pu = 1575 at 20 y50.
-  EXPECT_TRUE(Close(Es_At(1, 13, 8.4) * 8.4, 1575.0));
-  EXPECT_EQ(M.run.i_Error_Status, 0);
-}
 
 struct Depth_Case {
   const char* name;

@@ -1,17 +1,21 @@
 // A uniform soil profile for the clay criteria: one layer from the pile head (the ground
 // surface) to 40 ft, a 24-inch pile of 40 ft in 48 increments (node 13 at 10 ft), level
-// ground, no group factors, no soil movement. Tests change what they need.
+// ground, no group factors, no soil movement. Tests change what they need. The curves of the
+// same soils come from the criteria's pure functions with no model at all (Clay_Curve_At).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "model/model.h"
 #include "report/errors.h"
 #include "report/report_writers.h"
+#include "soil/py_clay.h"
+#include "soil/py_stiff_clay_dry.h"
 #include "soil/soil.h"
 #include "soil_fixture.h"
 #include "support/temp_files.h"
@@ -31,6 +35,54 @@ struct Clay_Soil {
 inline const Clay_Soil kSoft{50.0, 400.0, 0.0, 0.25, 0.0};
 inline const Clay_Soil kStiff_Dry{120.0, 1500.0, 0.007, 0.0, 500.0};
 inline const Clay_Soil kStiff_Wet{60.0, 1500.0, 0.007, 0.0, 0.0};
+
+// The criteria of clay whose curves the pure functions give.
+enum class Clay { Soft, Soft_J, Stiff_Dry, Stiff_Dry_K, Stiff_Wet };
+
+// The curve of `clay` as its pure function forms it, at `depth` below level ground (zg and
+// the equivalent depth alike) for a pile of diameter b, with the soil's values as given (its
+// epsilon-50 and k as the criterion would use them: no default is taken here). Soft clay
+// takes its own J of 0.5; cycles 0 is static loading, whose number of cycles the stiff
+// clays without free water take as 1.
+inline std::function<double(double)> Clay_Curve_At(Clay clay, const Clay_Soil& s, double cycles,
+                                                   double depth, double b = 24.0) {
+  const double cu = s.cu_psf / 144.0, gamma = s.gamma_pcf / 1728.0;
+  const bool cyclic = cycles > 0.0;
+  if (clay == Clay::Soft || clay == Clay::Soft_J) {
+    Soft_Clay_Inputs in;
+    in.b = b;
+    in.cu = cu;
+    in.gamma = gamma;
+    in.J = clay == Clay::Soft ? 0.5 : s.J;
+    in.e50 = s.e50;
+    in.zg = in.xe = depth;
+    in.cyclic = cyclic;
+    if (clay == Clay::Soft) return [c = fn_Soft_Clay_Curve(in)](double y) { return c.p(y); };
+    return [c = fn_Soft_Clay_J_Curve(in)](double y) { return c.p(y); };
+  }
+  if (clay == Clay::Stiff_Wet) {
+    Stiff_Clay_Water_Inputs in;
+    in.b = b;
+    in.cu = in.ca = cu;
+    in.gamma = gamma;
+    in.k = s.k;
+    in.e50 = s.e50;
+    in.zg = in.xe = depth;
+    in.cyclic = cyclic;
+    return [c = fn_Stiff_Clay_Water_Curve(in)](double y) { return c.p(y); };
+  }
+  Dry_Stiff_Clay_Inputs in;
+  in.b = b;
+  in.cu = cu;
+  in.gamma = gamma;
+  in.e50 = s.e50;
+  in.zg = in.zeq = depth;
+  in.cyclic = cyclic;
+  in.N = cyclic ? cycles : 1.0;
+  if (clay == Clay::Stiff_Dry)
+    return [c = fn_Dry_Stiff_Clay_Curve(in)](double y) { return c.p(y); };
+  return [c = fn_Dry_Stiff_Clay_K_Curve(in, s.k)](double y) { return c.p(y); };
+}
 
 class Clay_Test : public Soil_Test {
  protected:

@@ -13,7 +13,7 @@
 
 namespace kavro::soil_test {
 
-// Beside the case's own namespace, where the printer of a parameter is looked up.
+// Beside the case's type, where the test's printer finds it.
 void PrintTo(const Curve_Property_Case& c, std::ostream* os) { *os << c.name; }
 
 namespace {
