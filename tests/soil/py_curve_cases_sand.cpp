@@ -3,6 +3,7 @@
 
 #include "model/model.h"
 #include "py_curve_properties.h"
+#include "soil/py_api_sand.h"
 #include "soil/py_sand_reese.h"
 
 namespace kavro::soil_test {
@@ -84,10 +85,72 @@ std::vector<Curve_Property_Case> Reese_Sand_Cases() {
   return cases;
 }
 
+// ---- API sand ---------------------------------------------------------------------------
+// A 24 in pile in sand of phi 35 degrees and 110 pcf, k 150 pci, at depth z (in) in the first
+// layer (zg = zeq = z). The curve A pu tanh(k zg y / (A pu)) approaches A pu, and lies
+// within 1e-9 of it once the argument exceeds 10.7. A cyclic A of 0.9 is never above the
+// static max(0.9, 3 - 0.8 zg / b), and a tanh(x / a) grows with a: the cyclic curve is not
+// above the static one.
+API_Sand_Input API_Input(double z) {
+  API_Sand_Input in;
+  in.b = 24.0;
+  in.gamma = 110.0 * kPcf;
+  in.phi = 35.0 * Pi / 180.0;
+  in.k = 150.0;
+  in.zg = in.zeq = z;
+  return in;
+}
+
+std::function<double(double)> API(const API_Sand_Input& in) {
+  const API_Sand_Curve c = fn_API_Sand_Curve(in);
+  return [c](double y) { return c.p(y); };
+}
+
+std::vector<Curve_Property_Case> API_Sand_Cases() {
+  std::vector<Curve_Property_Case> cases;
+  auto add = [&](const char* name, API_Sand_Input in, double y_max, double Apu, double y_plateau) {
+    Curve_Property_Case c;
+    c.name = name;
+    c.p = API(in);
+    c.y_max = y_max;
+    c.pu = Apu;
+    c.y_plateau = y_plateau;
+    in.cyclic = true;
+    c.p_cyclic = API(in);
+    cases.push_back(c);
+  };
+  // 10 ft: C1 = 2.970448, C2 = 3.419182, C3 = 53.793453; pus = (C1 zeq + C2 b) gamma zg =
+  // 3349.760 below pud = C3 b gamma zg = 9862.133 lb/in; A = max(0.9, 3 - 0.8 x 5) = 0.9
+  // and A pu = 3014.784; k zg y / (A pu) passes 10.7 at y = 1.79 in.
+  add("APISandLevel", API_Input(120.0), 4.0, 3014.784278, 2.0);
+  // 3 ft: pus = (C1 36 + C2 24) gamma 36 = 433.1169 below pud = 2958.640; A = 3 - 0.8 x 1.5 =
+  // 1.8 static, A pu = 779.6105.
+  add("APISandShallow", API_Input(36.0), 3.0, 779.6105019, 2.0);
+  // An effective slope of 10 degrees, deflecting with it: D = 1 + t with t = tan 10 tan beta
+  // = 0.338721, t' = t / D, F = 1 + t'^2 (4 t' - 3) and Kas = cos t (cos t - r) / (cos t + r):
+  // pus = ((tan beta / tan(beta - phi)) (zeq tan alpha tan beta / D + b) / D - Kas b + F T1 +
+  // F T3) gamma zg = 2185.209, A pu = 0.9 x 2185.209 = 1966.688.
+  API_Sand_Input with_slope = API_Input(120.0);
+  with_slope.theta = 10.0 * Pi / 180.0;
+  with_slope.side = 1;
+  add("APISandWithTheSlope", with_slope, 4.0, 1966.688416, 2.0);
+  // No side at the first point of a call: D stays 0, and pus becomes pud = (K0 tan phi tan^4
+  // beta + Ka (tan^8 beta - 1)) gamma b zg = 9862.133; A pu = 8875.920, within 1e-9 from 5.3
+  // in on.
+  API_Sand_Input no_side = with_slope;
+  no_side.side = 0;
+  add("APISandSlopeWithoutASide", no_side, 10.0, 8875.919797, 7.0);
+  return cases;
+}
+
 }  // namespace
 
 std::vector<Curve_Property_Case> Sand_Curve_Cases() {
   std::vector<Curve_Property_Case> all = Reese_Sand_Cases();
+  for (auto family : {API_Sand_Cases}) {
+    std::vector<Curve_Property_Case> c = family();
+    all.insert(all.end(), c.begin(), c.end());
+  }
   return all;
 }
 
