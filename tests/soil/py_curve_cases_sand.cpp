@@ -4,6 +4,7 @@
 #include "model/model.h"
 #include "py_curve_properties.h"
 #include "soil/py_api_sand.h"
+#include "soil/py_liquefied_sand.h"
 #include "soil/py_sand_reese.h"
 
 namespace kavro::soil_test {
@@ -143,11 +144,60 @@ std::vector<Curve_Property_Case> API_Sand_Cases() {
   return cases;
 }
 
+// ---- Liquefied sand ---------------------------------------------------------------------
+// p = Pd A (B y)^C with y in mm and p in kN/m, A = 3e-7 (zn + 1)^6.05, B = 2.8 (zn + 1)^0.11,
+// C = 2.85 (zn + 1)^-0.41, up to Pd times the smaller of 15 and the curve at 150 mm; Pd =
+// 3.81 ln bm + 5.6 above bm = 0.3 m, bm / 0.3 below. No cyclic curve.
+std::vector<Curve_Property_Case> Liquefied_Sand_Cases() {
+  std::vector<Curve_Property_Case> cases;
+  auto add = [&](const char* name, const Liquefied_Sand_Input& in, double y_max, double pmax,
+                 double y_plateau) {
+    const Liquefied_Sand_Curve c = fn_Liquefied_Sand_Curve(in);
+    Curve_Property_Case k;
+    k.name = name;
+    k.p = [c](double y) { return c.p(y); };
+    k.y_max = y_max;
+    k.pu = pmax;
+    k.y_plateau = y_plateau;
+    cases.push_back(k);
+  };
+  // US customary, a 24 in pile (bm = 0.6096 m, Pd = 3.714232) at 10 ft in the first layer:
+  // zn = 3.048 m, A = 0.001415554, B = 3.265536, C = 1.606483; A (150 B)^C exceeds 15, so
+  // the cap is Pmax = 15 Pd x 5.710147152 = 318.1322 lb/in, reached at (15 / A)^(1/C) / B =
+  // 98.089 mm = 3.861775 in.
+  Liquefied_Sand_Input us;
+  us.b = 24.0;
+  us.gamma = 110.0 * kPcf;
+  us.zg = 120.0;
+  us.us = true;
+  add("LiquefiedSandCapped", us, 6.0, 318.1321549, 3.861775);
+  // At 3 ft zn = 0.9144 m: the curve at 150 mm, P150 = A (150 B)^C = 9.545560 kN/m, is the
+  // limit, Pmax = Pd P150 x 5.710147152 = 202.4500 lb/in from 150 mm = 5.905512 in on.
+  us.zg = 36.0;
+  add("LiquefiedSandUncapped", us, 8.0, 202.4499701, 5.9056);
+  // SI, a 0.6 m pile (Pd = 3.653754) in a lower layer of 8 kN/m3 at 3 m: zn = 3 x 8 / 10 =
+  // 2.4 m; capped, Pmax = 15 Pd = 54.80632 kN/m from 0.1237738 m.
+  Liquefied_Sand_Input si;
+  si.b = 0.6;
+  si.gamma = 8.0;
+  si.zg = 3.0;
+  si.normalised = true;
+  add("LiquefiedSandLowerLayer", si, 0.3, 54.80631560, 0.1237739);
+  // SI, a 0.3 m pile (Pd = 1) at 0.5 m in the first layer: uncapped, Pmax = P150 = 8.326015
+  // kN/m from 0.15 m.
+  si.b = 0.3;
+  si.gamma = 18.0;
+  si.zg = 0.5;
+  si.normalised = false;
+  add("LiquefiedSandSmallPile", si, 0.3, 8.326014976, 0.1500001);
+  return cases;
+}
+
 }  // namespace
 
 std::vector<Curve_Property_Case> Sand_Curve_Cases() {
   std::vector<Curve_Property_Case> all = Reese_Sand_Cases();
-  for (auto family : {API_Sand_Cases}) {
+  for (auto family : {API_Sand_Cases, Liquefied_Sand_Cases}) {
     std::vector<Curve_Property_Case> c = family();
     all.insert(all.end(), c.begin(), c.end());
   }
