@@ -2,8 +2,10 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "py_curve_properties.h"
 #include "soil/py_api_sand.h"
+#include "soil/py_hybrid_liquefied_sand.h"
 #include "soil/py_liquefied_sand.h"
 #include "soil/py_sand_reese.h"
 
@@ -193,11 +195,79 @@ std::vector<Curve_Property_Case> Liquefied_Sand_Cases() {
   return cases;
 }
 
+// ---- Hybrid liquefied sand ----------------------------------------------------------------
+// The lower of the residual curve 0.5 pu_res (y / y50)^(1/3) up to pu_res at 8 y50, with
+// pu_res = min(3 Sr b + gamma z b + 0.5 z Sr, 9 Sr b) and y50 = 2.5 bm eps50, and the
+// dilative curve of liquefied sand, Pd A (1000 B y)^C up to Pd min(15, P150). Both rise, and
+// so does the lower of them; it stands at the lower plateau from where both have reached it.
+// The residual strengths of the blow counts are the fit 0.083467 N^3 + 2.000777 N^2 -
+// 12.642774 N + 90.689977 psf; eps50 = 0.1537 exp(-0.229 N). No cyclic curve.
+std::vector<Curve_Property_Case> Hybrid_Liquefied_Sand_Cases() {
+  std::vector<Curve_Property_Case> cases;
+  auto add = [&](const char* name, const Hybrid_Liquefied_Sand_Input& in, double y_max, double top,
+                 double y_top) {
+    const Hybrid_Liquefied_Sand_Curve c = fn_Hybrid_Liquefied_Sand_Curve(in);
+    Curve_Property_Case k;
+    k.name = name;
+    k.p = [c](double y) { return c.p(y); };
+    k.y_max = y_max;
+    k.pu = top;
+    k.y_plateau = y_top;
+    cases.push_back(k);
+  };
+  // SI, a 0.6 m pile in 9 kN/m3 at 3 m in the first layer, N = 10: Sr = 247.8069 psf =
+  // 11.86506 kPa, pu_res = 21.3571 + 16.2 + 17.7976 = 55.35470 kN/m (below 9 Sr b = 64.07),
+  // eps50 = 0.015565, y50 = 0.023347 m; zn = 3 m: A (150 B)^C exceeds 15, pu_dil = 15 Pd =
+  // 15 x 3.653754 = 54.80632 kN/m. The residual parabola reaches it at y50 (2 pu_dil /
+  // pu_res)^3 = 0.1812797 m.
+  Hybrid_Liquefied_Sand_Input si;
+  si.b = 0.6;
+  si.gamma = 9.0;
+  si.zg = 3.0;
+  si.N = 10.0;
+  si.Sr = 247.806937 / Psf_Per_KPa;
+  add("HybridLiquefiedSandTwoCrossings", si, 0.5, 54.80631560, 0.181280);
+  // N = 6: Sr = 104.8902 psf = 5.022169 kPa, pu_res = 9 Sr b = 27.11971 kN/m below pu_dil,
+  // reached at 8 y50 = 8 x 2.5 x 0.6 x 0.1537 exp(-1.374) = 0.4668039 m.
+  Hybrid_Liquefied_Sand_Input weak = si;
+  weak.N = 6.0;
+  weak.Sr = 104.890177 / Psf_Per_KPa;
+  add("HybridLiquefiedSandResidualPlateau", weak, 1.0, 27.11971058, 0.466804);
+  // At 1 m with N = 8 (Sr = 160.3326 psf = 7.676767 kPa) and an input eps50 of 0.002: pu_res
+  // = 23.05656 kN/m from 8 y50 = 0.024 m, below pu_dil = Pd A (150 B)^C = 36.21827; the
+  // dilative curve reaches pu_res at (pu_res / (Pd A))^(1/C) / (1000 B) = 0.1215214 m.
+  Hybrid_Liquefied_Sand_Input shallow = si;
+  shallow.zg = 1.0;
+  shallow.N = 8.0;
+  shallow.Sr = 160.332617 / Psf_Per_KPa;
+  shallow.e50 = 0.002;
+  add("HybridLiquefiedSandDilativeToResidual", shallow, 0.3, 23.05656387, 0.121522);
+  // A lower layer at 8 m: zn = 8 x 9 / 10 = 7.2 m, pu_dil = 54.80632 kN/m; pu_res = 9 Sr b =
+  // 64.07132, so the parabola reaches pu_dil at y50 (2 pu_dil / pu_res)^3 = 0.1169019 m.
+  Hybrid_Liquefied_Sand_Input lower = si;
+  lower.zg = 8.0;
+  lower.normalised = true;
+  add("HybridLiquefiedSandLowerLayer", lower, 0.5, 54.80631560, 0.116902);
+  // US customary, a 24 in pile (bm = 0.6096 m, Pd = 3.714232) in 110 pcf at 10 ft, N = 10:
+  // pu_res = 9 Sr b = 371.7104 lb/in = 65.09647 kN/m, pu_dil = 15 Pd = 55.71348 kN/m =
+  // 318.1321 lb/in (x 5.710146660845636), reached by the parabola at y50 (2 pu_dil /
+  // pu_res)^3 = 0.1189660 m = 4.683701 in.
+  Hybrid_Liquefied_Sand_Input us;
+  us.b = 24.0;
+  us.gamma = 110.0 * kPcf;
+  us.zg = 120.0;
+  us.N = 10.0;
+  us.Sr = 247.806937 / Square_Inches_Per_Square_Foot;
+  us.us = true;
+  add("HybridLiquefiedSandUSCustomary", us, 10.0, 318.1321275, 4.683702);
+  return cases;
+}
+
 }  // namespace
 
 std::vector<Curve_Property_Case> Sand_Curve_Cases() {
   std::vector<Curve_Property_Case> all = Reese_Sand_Cases();
-  for (auto family : {API_Sand_Cases, Liquefied_Sand_Cases}) {
+  for (auto family : {API_Sand_Cases, Liquefied_Sand_Cases, Hybrid_Liquefied_Sand_Cases}) {
     std::vector<Curve_Property_Case> c = family();
     all.insert(all.end(), c.begin(), c.end());
   }
