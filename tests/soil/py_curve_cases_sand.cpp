@@ -5,6 +5,7 @@
 #include "model/units.h"
 #include "py_curve_properties.h"
 #include "soil/py_api_sand.h"
+#include "soil/py_cemented_c_phi.h"
 #include "soil/py_hybrid_liquefied_sand.h"
 #include "soil/py_liquefied_sand.h"
 #include "soil/py_sand_reese.h"
@@ -263,11 +264,78 @@ std::vector<Curve_Property_Case> Hybrid_Liquefied_Sand_Cases() {
   return cases;
 }
 
+// ---- Cemented c-phi soil ------------------------------------------------------------------
+// A 24 in pile in soil of phi 30 degrees and 110 pcf on level ground, at depth z (in) in the
+// first layer (zg = H = z), J = 0.5. Pu,phi is the wedge of Reese sand (2241.285 lb/in at
+// 10 ft, 167.8736 at 2 ft); Pu,c = min(cu b (3 + gamma zg / cu + J H / b), 9 cu b); pm = 1.5
+// Pu,phi + Pu,c at ym = b/60 = 0.4 in and pu = A Pu,phi from yu = 3b/80 = 0.9 in. Where pu
+// < pm the curve falls from pm to pu (not monotone). A cyclic A is never above the static
+// one at the same H/b, and the cyclic curve, with the same pm and initial line, stays below.
+Cemented_C_Phi_Input Cem_Input(double z, double cu_psf, double k) {
+  Cemented_C_Phi_Input in;
+  in.b = 24.0;
+  in.gamma = 110.0 * kPcf;
+  in.cu = cu_psf / 144.0;
+  in.phi = 30.0 * Pi / 180.0;
+  in.k = k;
+  in.zg = in.H = z;
+  in.J = 0.5;
+  return in;
+}
+
+std::function<double(double)> Cem(const Cemented_C_Phi_Input& in) {
+  const Cemented_C_Phi_Curve c = fn_Cemented_C_Phi_Curve(in);
+  return [c](double y) { return c.p(y); };
+}
+
+std::vector<Curve_Property_Case> Cemented_C_Phi_Cases() {
+  std::vector<Curve_Property_Case> cases;
+  auto add = [&](const char* name, Cemented_C_Phi_Input in, double y_max, double peak,
+                 double y_plateau, double pu) {
+    Curve_Property_Case c;
+    c.name = name;
+    c.p = Cem(in);
+    c.y_max = y_max;
+    c.pu = peak;
+    c.y_plateau = y_plateau;
+    c.p_plateau = pu;
+    c.monotone = peak <= pu;
+    in.cyclic = true;
+    c.p_cyclic = Cem(in);
+    cases.push_back(c);
+  };
+  // 10 ft, cu 500 psf, k 200 pci: Pu,c = 83.333 (3 + 2.2 + 2.5) = 641.667, pm = 4003.594;
+  // A = 0.88 (H/b = 5), pu = 1972.331 below pm: type 1, the initial line to yk = 0.0918,
+  // the parabola to pm at ym, the line down to pu at yu. The cyclic A is the same here.
+  add("CementedCPhiParabolic", Cem_Input(120.0, 500.0, 200.0), 2.0, 4003.593756, 0.9, 1972.330559);
+  // 2 ft (H/b = 1): Pu,c = 83.333 (3 + 0.44 + 0.5) = 328.333, pm = 580.1438; A = 2.11 static,
+  // pu = 354.2133 (cyclic 1.07, 179.6248).
+  add("CementedCPhiShallow", Cem_Input(24.0, 500.0, 200.0), 2.0, 580.1437502, 0.9, 354.2133198);
+  // cu 50 psf at 2 ft, k 20: Pu,c = 8.3333 (3 + 4.4 + 0.5) = 65.8333, pm = 317.6438 below pu =
+  // 354.2133: the initial line 480 y meets the rising line through (ym, pm) at ymu = 0.708813
+  // (type 2), which reaches pu at yu.
+  add("CementedCPhiRisingTriLinear", Cem_Input(24.0, 50.0, 20.0), 2.0, 354.2133198, 0.9,
+      354.2133198);
+  // k 5 pci at 10 ft: the initial line 600 y reaches pu only at yur = 1972.331 / 600 =
+  // 3.287218 in, beyond yu (type 3).
+  add("CementedCPhiBiLinear", Cem_Input(120.0, 500.0, 5.0), 5.0, 1972.330559, 3.2872176,
+      1972.330559);
+  // A ground slope of 10 degrees, the pile deflecting with it: the wedge of Reese sand on the
+  // slope, Pu,phi = 1528.521, and the cohesive part divided by 1 + tan 10, Pu,c = 545.4833;
+  // pm = 2838.264, pu = 0.88 Pu,phi = 1345.098.
+  Cemented_C_Phi_Input with_slope = Cem_Input(120.0, 500.0, 200.0);
+  with_slope.theta = 10.0 * Pi / 180.0;
+  with_slope.side_wedge = with_slope.side_cohesion = 1;
+  add("CementedCPhiWithTheSlope", with_slope, 2.0, 2838.264114, 0.9, 1345.098106);
+  return cases;
+}
+
 }  // namespace
 
 std::vector<Curve_Property_Case> Sand_Curve_Cases() {
   std::vector<Curve_Property_Case> all = Reese_Sand_Cases();
-  for (auto family : {API_Sand_Cases, Liquefied_Sand_Cases, Hybrid_Liquefied_Sand_Cases}) {
+  for (auto family :
+       {API_Sand_Cases, Liquefied_Sand_Cases, Hybrid_Liquefied_Sand_Cases, Cemented_C_Phi_Cases}) {
     std::vector<Curve_Property_Case> c = family();
     all.insert(all.end(), c.begin(), c.end());
   }
