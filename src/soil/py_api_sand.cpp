@@ -141,7 +141,8 @@ void Print_API_Sand_Curve(std::int32_t L, const PY_Point& pt, const API_Sand_Inp
                   us ? "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. "
                      : "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. ",
                   pt.i);
-  // Sixteen steps of pi/16 of the deflection at which the argument of tanh reaches pi.
+  // Sixteen steps of pi/16 of the deflection at which the argument of tanh reaches pi; steps
+  // of 0.05 in (1.27 mm) without an initial modulus.
   const double zg = in.zg, k = c.k;
   const double zk = zg * k;
   const double dy = zk == 0.0 ? (us ? 0.05 : 0.00127) : Pi / 16.0 * c.A * c.pu / (zg * k);

@@ -28,6 +28,7 @@ double Cem_Silt_Default_k(double cu, double phi_degrees, double gamma) {
   const bool us = M.options.IUNITS == USCS;
   const bool cyclic = M.options.Loading_CYCLIC;
   static constexpr double kCohesion_US[3] = {Psi_1000_Psf, Psi_2000_Psf, Psi_4000_Psf};
+  // The SI table's own digits: 1000, 2000 and 4000 psf in kPa, and its moduli in kN/m3.
   static constexpr double kCohesion_SI[3] = {47.8803, 95.7606, 191.5212};
   static constexpr double kc_US[2][4] = {{250.0, 500.0, 1000.0, 2000.0},
                                          {100.0, 200.0, 400.0, 800.0}};
@@ -41,6 +42,7 @@ double Cem_Silt_Default_k(double cu, double phi_degrees, double gamma) {
   while (c < 3 && !(cu < limit[c])) ++c;
   const double kc = us ? kc_US[cyclic ? 1 : 0][c] : kc_SI[cyclic ? 1 : 0][c];
   const int f = phi_degrees <= 30.0 ? 0 : (phi_degrees <= 36.0 ? 1 : 2);
+  // Above water: more than 77.8829 pcf (in pci) or 12.225 kN/m3.
   const bool above = us ? gamma > 0.04507112268518519 : gamma > 12.225;
   const double kphi = us ? kphi_US[above ? 0 : 1][f] : kphi_SI[above ? 0 : 1][f];
   return kc + kphi;

@@ -23,9 +23,11 @@ namespace {
 
 constexpr double kMeter_Per_Inch = 0.0254;
 constexpr double kMeter_Per_Foot = 0.3048;
+// This criterion's own digits of lb/in per kN/m: of the curve, and the shorter ones of the
+// report lines.
 constexpr double kLb_In_Per_kN_m = 5.710146660845636;
-constexpr double kLb_In_Per_kN_m_Report = 5.71014666084564;  // the factor of the report lines
-constexpr double kPcf_Per_kN_m3 = 6.36588050287927;
+constexpr double kLb_In_Per_kN_m_Report = 5.71014666084564;
+constexpr double kPcf_Per_kN_m3 = 6.36588050287927;  // its digits of pcf per kN/m3
 
 // The residual strength of the fit at N = 16, 742.4853 psf: in psi and in kPa.
 constexpr double kSr_N16_Psi = 5.15614817361111;
@@ -272,6 +274,7 @@ Hybrid_Liquefied_Sand_Curve fn_Hybrid_Liquefied_Sand_Curve(const Hybrid_Liquefie
   c.bm = us ? in.b * kMeter_Per_Inch : in.b;
   c.gamma_kN = us ? in.gamma * KN_M3_Per_Pci : in.gamma;
   c.e50 = in.e50;
+  // Without an input value, the fit of epsilon-50 to the blow count, bounded.
   if (!(in.e50 > 0.0)) {
     c.e50 = 0.1537 * std::exp(-0.229 * in.N);
     if (c.e50 < 0.0005) c.e50 = 0.0005;
