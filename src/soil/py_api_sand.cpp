@@ -2,6 +2,8 @@
 // or cyclic. On level ground pu comes from the wedge coefficients C1, C2 and C3; on sloping
 // ground from the sand wedge with a factor by the side of the slope towards which the pile
 // deflects.
+#include "soil/py_api_sand.h"
+
 #include <cmath>
 #include <string_view>
 
@@ -55,193 +57,218 @@ void Report_Slope_Steeper_Than_Friction(std::int32_t L, double phi_degrees) {
   Record_Error(msg::API_Sand_Slope_Steeper_Than_Friction);
 }
 
-// Ultimate resistance of one point and the coefficients that the report shows.
-struct API_Resistance {
-  double C1 = 0.0, C2 = 0.0, C3 = 0.0, pus = 0.0, pud = 0.0, pu = 0.0;
-};
+// The subgrade modulus at the point as the layer gives it. A layer without input k uses the
+// default for the rest of the run, and its printed curves say so (default_k); a point where
+// an input k comes out 0 takes the default silently. 0 where the default is to be taken.
+double API_Sand_Layer_k(std::int32_t L, const PY_Point& pt, bool& default_k) {
+  double kt = M.soil_layers.Layer_k_Top(L), kb = 0.0;
+  default_k = !(kt > 0.0);
+  if (!default_k) {
+    kb = M.soil_layers.Layer_k_Bottom(L);
+  } else {
+    kt = 0.0;
+    M.soil_layers.Layer_k_Top(L) = 0.0;
+    M.soil_layers.Layer_k_Bottom(L) = 0.0;
+  }
+  return kt == kb ? kt
+                  : kt + (pt.z - M.soil_layers.Layer_Top(L)) * (kb - kt) /
+                             (M.soil_layers.Layer_Bottom(L) - M.soil_layers.Layer_Top(L));
+}
+
+// The parameter block of a printed curve and the note on its depth.
+void Write_API_Sand_Block(std::int32_t L, const PY_Point& pt, const API_Sand_Input& in,
+                          double phi_degrees, const API_Sand_Curve& c, double pmult, double ymult) {
+  const bool us = M.options.IUNITS == USCS;
+  const double ft = us ? 12.0 : 1.0;
+  const std::string_view depth_unit =
+      us ? M.labels.Label_Depth.view() : M.labels.Label_Length.view();
+  const std::string_view force_unit = M.labels.Label_Line_Load.view();
+  Write_PY_Block_Title(in.cyclic ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
+                                 : "p-y Curve Computed Using API Sand Criteria for Static Loading");
+  Write_PY_Block_Integer("Soil Layer Number", "I12", L);
+  Write_PY_Block_Real(
+      format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L), " below pile head"}),
+      "F12.3", M.soil_layers.Layer_Top(L) / ft, M.labels.Label_Depth.view());
+  Write_PY_Block_Real("Depth of p-y curve below pile head", "F12.3", pt.z / ft, depth_unit);
+  Write_PY_Block_Real("Depth of p-y curve below ground surface", "F12.3", in.zg / ft, depth_unit);
+  Write_PY_Block_Real(us ? "Equiv. depth of p-y curve below ground surface"
+                         : "Equivalent depth of p-y curve below ground surface",
+                      "F12.3", in.zeq / ft, depth_unit);
+  if (us) {
+    Write_PY_Block_Real("Pile diameter", "F12.3", in.b, M.labels.Label_Length.view());
+    Write_PY_Block_Real("Average effective unit weight", "F12.3",
+                        in.gamma * Cubic_Inches_Per_Cubic_Foot, M.labels.Label_Unit_Weight.view());
+  } else {
+    Write_PY_Block_Real("Pile diameter", "F12.3", in.b * 1000.0,
+                        M.labels.Label_Small_Length.view());
+    Write_PY_Block_Real("Average effective unit weight", "F12.5", in.gamma,
+                        M.labels.Label_Unit_Weight_In.view());
+  }
+  Write_PY_Block_Real("Ground slope angle", "F12.3", Degrees(M.geometry.Ground_Slope_Angle),
+                      "degrees");
+  Write_PY_Block_Real("Pile batter angle", "F12.3", Degrees(M.geometry.Pile_Batter_Angle),
+                      "degrees");
+  Write_PY_Block_Real("Effective slope angle", "F12.3", Degrees(M.geometry.Effective_Slope_Angle),
+                      "degrees");
+  Write_PY_Block_Real("Angle of friction", "F12.3", phi_degrees, "degrees");
+  Write_PY_Block_Real("A", "F12.5", c.A);
+  Write_PY_Block_Real("k_py", "F12.3", c.k, M.labels.Label_Unit_Weight_In.view());
+  Write_PY_Block_Real("C1", "F12.5", c.C1);
+  Write_PY_Block_Real("C2", "F12.5", c.C2);
+  Write_PY_Block_Real("C3", "F12.5", c.C3);
+  Write_PY_Block_Real("Pus", "F12.3", c.pus, force_unit);
+  Write_PY_Block_Real("Pud", "F12.3", c.pud, force_unit);
+  Write_PY_Block_Real("Pu", "F12.3", c.pu, force_unit);
+  Write_PY_Block_Real("p-multiplier", "F12.5", pmult);
+  Write_PY_Block_Real("y-multiplier", "F12.5", ymult);
+  Report_File.end_line();
+  if (M.soil_layers.i_Rock_Layer_Count == 0) {
+    Report_File.line("This p-y curve is computed using the equivalent depth.");
+  } else {
+    Report_File.line("This layer is below one or more layers of rock. In this case, the ");
+    Report_File.line("layering correction is not used and the true depth below the ground ");
+    Report_File.line("surface is used when computing the p-y curve. ");
+  }
+}
+
+// The printed curve of print mode: the block, the plot records and the table.
+void Print_API_Sand_Curve(std::int32_t L, const PY_Point& pt, const API_Sand_Input& in,
+                          double phi_degrees, const API_Sand_Curve& c, double pmult, double ymult,
+                          bool default_k) {
+  const bool us = M.options.IUNITS == USCS;
+  Write_API_Sand_Block(L, pt, in, phi_degrees, c, pmult, ymult);
+  Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
+                  us ? "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. "
+                     : "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. ",
+                  pt.i);
+  // Sixteen steps of pi/16 of the deflection at which the argument of tanh reaches pi; steps
+  // of 0.05 in (1.27 mm) without an initial modulus.
+  const double zg = in.zg, k = c.k;
+  const double zk = zg * k;
+  const double dy = zk == 0.0 ? (us ? 0.05 : 0.00127) : Pi / 16.0 * c.A * c.pu / (zg * k);
+  double y[17];
+  for (int j = 1; j <= 17; ++j) y[j - 1] = (j - 1) * dy;
+  Write_PY_Curve_Points(
+      y, [&](double yj) { return c.p(yj); }, pmult, ymult,
+      us ? "): y(in), p(lb/in), for API sand" : "): y(m),  p(kN/m),  for API sand");
+  if (default_k) {
+    Report_File.end_line();
+    Report_File.line("The above p-y curve was computed using the internal default value of k.");
+    Report_File.end_line();
+  }
+}
 
 }  // namespace
 
+API_Sand_Curve fn_API_Sand_Curve(const API_Sand_Input& in) {
+  const double phi = in.phi, b = in.b, gamma = in.gamma, zg = in.zg, zeq = in.zeq;
+  const double alpha = phi / 2.0;
+  const double beta = alpha + kQuarter_Pi;
+  const double tq = std::tan(kQuarter_Pi - alpha);
+  const double Ka = tq * tq;
+  const double tb = std::tan(beta);
+  const double Kp = tb * tb;
+  const double K0 = 0.4;
+
+  const double ta = std::tan(alpha), tphi = std::tan(phi), sb = std::sin(beta);
+  API_Sand_Curve r;
+  r.D = in.D_previous;
+  r.C1 = tb * (Kp * ta + K0 * (sb * (1.0 / std::cos(alpha) + 1.0) * tphi - ta));
+  if (in.theta <= 1e-10) {
+    r.C2 = Kp - Ka;
+    r.C3 = (Kp * Kp) * (Kp + K0 * tphi) - Ka;
+    r.pus = (r.C1 * zeq + r.C2 * b) * gamma * zg;
+    r.pud = r.C3 * b * gamma * zg;
+  } else {
+    const double ct = std::cos(in.theta), cp = std::cos(phi);
+    const double root = std::sqrt(ct * ct - cp * cp);
+    const double Kas = ct * (ct - root) / (ct + root);
+    const double tbp = std::tan(beta - phi);
+    const double T1 = zeq * K0 * tphi * sb / (std::cos(alpha) * tbp);
+    const double T2 = tb * (b + zeq * tb * ta) / tbp;
+    const double T3 = zeq * K0 * tb * (tphi * sb - ta);
+    r.pus = (T1 + T2 + T3 - Kas * b) * gamma * zg;
+
+    const double t = std::tan(in.theta) * tb;
+    if (in.side > 0) {
+      r.D = 1.0 + t;
+    } else if (in.side < 0) {
+      r.D = 1.0 - t;
+    }
+    const double D = r.D;
+    if (D > 1e-20) {
+      const double t1 = t / D;
+      const double F = 1.0 + (t1 * t1) * (4.0 * t1 - 3.0);
+      r.pus = ((tb / tbp) * (zeq * ta * tb / D + b) / D - Kas * b + F * T1 + F * T3) * gamma * zg;
+    }
+    r.C2 = Kp - Kas;
+    r.C3 = (Kp * Kp) * (Kp + K0 * tphi) - Kas;
+    const double t2 = tb * tb, t4 = t2 * t2, t8 = t4 * t4;
+    r.pud = (K0 * tphi * t4 + Ka * (t8 - 1.0)) * gamma * b * zg;
+    if (D <= 1e-10) r.pus = r.pud;
+  }
+  r.pu = fn_Min(r.pus, r.pud);
+  r.A = in.cyclic ? 0.9 : fn_Max(0.9, 3.0 - 0.8 * zg / b);
+  r.k = in.k;
+  r.zg = zg;
+  r.kx = in.k * zg;
+  return r;
+}
+
 void Compute_PY_API_Sand(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.options.IUNITS == USCS;
   // The slope factor of a point whose deflection gives no side keeps the previous point's.
   double D = 0.0;
   PY_Point_Loop([&](const PY_Point& pt) {
-    double b, gamma, pmult, ymult;
-    if (!PY_Look_Up_Diameter(pt, b) || !PY_Look_Up_Unit_Weight(pt, gamma)) return false;
+    API_Sand_Input in;
+    double pmult, ymult;
+    if (!PY_Look_Up_Diameter(pt, in.b) || !PY_Look_Up_Unit_Weight(pt, in.gamma)) return false;
     const double phi_degrees = fn_Phi_at_Depth_X(pt.z);
     if (Failed()) return false;
-    const double phi = phi_degrees * Pi / 180.0;
+    in.phi = phi_degrees * Pi / 180.0;
     if (!PY_Look_Up_Multipliers(pt, pmult, ymult)) return false;
 
     if (phi_degrees < 20.0 || phi_degrees > 48.0) Add_Warning(msg::API_Sand_Friction_Angle);
-    if (pt.i != M.soil_layers.i_First_Node_py && phi < 1e-10) {
+    if (pt.i != M.soil_layers.i_First_Node_py && in.phi < 1e-10) {
       Report_Zero_Friction_Angle(L);
       return false;
     }
-
-    // A layer without input k uses the default for the rest of the run, and its printed
-    // curves say so; a point where an input k comes out 0 takes the default silently.
-    double kt = M.soil_layers.Layer_k_Top(L), kb = 0.0;
-    const bool default_k = !(kt > 0.0);
-    if (!default_k) {
-      kb = M.soil_layers.Layer_k_Bottom(L);
-    } else {
-      kt = 0.0;
-      M.soil_layers.Layer_k_Top(L) = 0.0;
-      M.soil_layers.Layer_k_Bottom(L) = 0.0;
-    }
-    double k = kt == kb ? kt
-                        : kt + (pt.z - M.soil_layers.Layer_Top(L)) * (kb - kt) /
-                                   (M.soil_layers.Layer_Bottom(L) - M.soil_layers.Layer_Top(L));
-
-    const double alpha = phi / 2.0;
-    const double beta = alpha + kQuarter_Pi;
-    const double tq = std::tan(kQuarter_Pi - alpha);
-    const double Ka = tq * tq;
-    const double tb = std::tan(beta);
-    const double Kp = tb * tb;
-    const double K0 = 0.4;
-
-    const double zeq = fn_PY_Equivalent_Depth(L, pt, 1e-8);
-    const double zg = pt.zg;
-    const double theta = std::fabs(M.geometry.Effective_Slope_Angle);
-    const double ta = std::tan(alpha), tphi = std::tan(phi), sb = std::sin(beta);
-    API_Resistance r;
-    r.C1 = tb * (Kp * ta + K0 * (sb * (1.0 / std::cos(alpha) + 1.0) * tphi - ta));
-    if (theta <= 1e-10) {
-      r.C2 = Kp - Ka;
-      r.C3 = (Kp * Kp) * (Kp + K0 * tphi) - Ka;
-      r.pus = (r.C1 * zeq + r.C2 * b) * gamma * zg;
-      r.pud = r.C3 * b * gamma * zg;
-    } else {
-      const double ct = std::cos(theta), cp = std::cos(phi);
-      if (ct * ct - cp * cp < 1e-10) {
+    bool default_k;
+    in.k = API_Sand_Layer_k(L, pt, default_k);
+    in.zeq = fn_PY_Equivalent_Depth(L, pt, 1e-8);
+    in.zg = pt.zg;
+    in.theta = std::fabs(M.geometry.Effective_Slope_Angle);
+    // A default that fails (generic units) ends the criterion at once, here and below. On a
+    // slope the default is asked for after the test of the slope.
+    if (!(in.theta <= 1e-10)) {
+      if (fn_Sand_Slope_Margin(in.theta, in.phi) < 1e-10) {
         Report_Slope_Steeper_Than_Friction(L, phi_degrees);
         return false;
       }
-      const double root = std::sqrt(ct * ct - cp * cp);
-      const double Kas = ct * (ct - root) / (ct + root);
-      // A default that fails (generic units) ends the criterion at once, here and below.
-      if (k == 0.0) {
-        k = fn_Default_k_Sand(phi, gamma, M.options.IUNITS);
+      if (in.k == 0.0) {
+        in.k = fn_Default_k_Sand(in.phi, in.gamma, M.options.IUNITS);
         if (Failed()) return false;
       }
-      const double tbp = std::tan(beta - phi);
-      const double T1 = zeq * K0 * tphi * sb / (std::cos(alpha) * tbp);
-      const double T2 = tb * (b + zeq * tb * ta) / tbp;
-      const double T3 = zeq * K0 * tb * (tphi * sb - ta);
-      r.pus = (T1 + T2 + T3 - Kas * b) * gamma * zg;
-
-      // The side of the slope: in print mode the deflection of the node with the number of
-      // the output depth, as the solution left it.
-      const double t = std::tan(theta) * tb;
-      const double Y = M.nodes.Node_Y(pt.i), S = M.geometry.Effective_Slope_Angle;
-      if ((Y > 1e-14 && S > 1e-14) || (Y < -1e-14 && S < 1e-14) || (Y == 0.0 && S > 1e-14)) {
-        D = 1.0 + t;
-      } else if ((Y > 1e-14 && S < 1e-14) || (Y < -1e-14 && S > 1e-14)) {
-        D = 1.0 - t;
-      }
-      if (D > 1e-20) {
-        const double t1 = t / D;
-        const double F = 1.0 + (t1 * t1) * (4.0 * t1 - 3.0);
-        r.pus = ((tb / tbp) * (zeq * ta * tb / D + b) / D - Kas * b + F * T1 + F * T3) * gamma * zg;
-      }
-      r.C2 = Kp - Kas;
-      r.C3 = (Kp * Kp) * (Kp + K0 * tphi) - Kas;
-      const double t2 = tb * tb, t4 = t2 * t2, t8 = t4 * t4;
-      r.pud = (K0 * tphi * t4 + Ka * (t8 - 1.0)) * gamma * b * zg;
-      if (D <= 1e-10) r.pus = r.pud;
+      // In print mode the deflection of the node with the number of the output depth, as
+      // the solution left it.
+      in.side = fn_API_Sand_Slope_Side(M.nodes.Node_Y(pt.i), M.geometry.Effective_Slope_Angle);
     }
-    r.pu = fn_Min(r.pus, r.pud);
-
-    const double A = M.options.Loading_CYCLIC ? 0.9 : fn_Max(0.9, 3.0 - 0.8 * zg / b);
-    if (k == 0.0) {
-      k = fn_Default_k_Sand(phi, gamma, M.options.IUNITS);
+    if (in.k == 0.0) {
+      in.k = fn_Default_k_Sand(in.phi, in.gamma, M.options.IUNITS);
       if (Failed()) return false;
     }
-    const double kx = k * zg;
-    auto p_of_y = [&](double y) {
-      if (!(zg >= 1e-10)) return 0.0;
-      return A * r.pu * std::tanh(k * zg * y / (A * r.pu));
-    };
+    in.D_previous = D;
+    in.cyclic = M.options.Loading_CYCLIC;
+    const API_Sand_Curve c = fn_API_Sand_Curve(in);
+    D = c.D;
 
     if (!print) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, true);
-      M.nodes.Node_Es(pt.i) = y >= 1e-14 ? pmult * p_of_y(y) / (y * ymult) : kx;
+      M.nodes.Node_Es(pt.i) = y >= 1e-14 ? pmult * c.p(y) / (y * ymult) : c.kx;
       Set_PY_Soil_Movement_Load(pt);
       return true;
     }
-
-    const double ft = us ? 12.0 : 1.0;
-    const std::string_view depth_unit =
-        us ? M.labels.Label_Depth.view() : M.labels.Label_Length.view();
-    const std::string_view force_unit = M.labels.Label_Line_Load.view();
-    Write_PY_Block_Title(M.options.Loading_CYCLIC
-                             ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
-                             : "p-y Curve Computed Using API Sand Criteria for Static Loading");
-    Write_PY_Block_Integer("Soil Layer Number", "I12", L);
-    Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L),
-                                            " below pile head"}),
-                        "F12.3", M.soil_layers.Layer_Top(L) / ft, M.labels.Label_Depth.view());
-    Write_PY_Block_Real("Depth of p-y curve below pile head", "F12.3", pt.z / ft, depth_unit);
-    Write_PY_Block_Real("Depth of p-y curve below ground surface", "F12.3", zg / ft, depth_unit);
-    Write_PY_Block_Real(us ? "Equiv. depth of p-y curve below ground surface"
-                           : "Equivalent depth of p-y curve below ground surface",
-                        "F12.3", zeq / ft, depth_unit);
-    if (us) {
-      Write_PY_Block_Real("Pile diameter", "F12.3", b, M.labels.Label_Length.view());
-      Write_PY_Block_Real("Average effective unit weight", "F12.3",
-                          gamma * Cubic_Inches_Per_Cubic_Foot, M.labels.Label_Unit_Weight.view());
-    } else {
-      Write_PY_Block_Real("Pile diameter", "F12.3", b * 1000.0, M.labels.Label_Small_Length.view());
-      Write_PY_Block_Real("Average effective unit weight", "F12.5", gamma,
-                          M.labels.Label_Unit_Weight_In.view());
-    }
-    Write_PY_Block_Real("Ground slope angle", "F12.3", Degrees(M.geometry.Ground_Slope_Angle),
-                        "degrees");
-    Write_PY_Block_Real("Pile batter angle", "F12.3", Degrees(M.geometry.Pile_Batter_Angle),
-                        "degrees");
-    Write_PY_Block_Real("Effective slope angle", "F12.3", Degrees(M.geometry.Effective_Slope_Angle),
-                        "degrees");
-    Write_PY_Block_Real("Angle of friction", "F12.3", phi_degrees, "degrees");
-    Write_PY_Block_Real("A", "F12.5", A);
-    Write_PY_Block_Real("k_py", "F12.3", k, M.labels.Label_Unit_Weight_In.view());
-    Write_PY_Block_Real("C1", "F12.5", r.C1);
-    Write_PY_Block_Real("C2", "F12.5", r.C2);
-    Write_PY_Block_Real("C3", "F12.5", r.C3);
-    Write_PY_Block_Real("Pus", "F12.3", r.pus, force_unit);
-    Write_PY_Block_Real("Pud", "F12.3", r.pud, force_unit);
-    Write_PY_Block_Real("Pu", "F12.3", r.pu, force_unit);
-    Write_PY_Block_Real("p-multiplier", "F12.5", pmult);
-    Write_PY_Block_Real("y-multiplier", "F12.5", ymult);
-    Report_File.end_line();
-    if (M.soil_layers.i_Rock_Layer_Count == 0) {
-      Report_File.line("This p-y curve is computed using the equivalent depth.");
-    } else {
-      Report_File.line("This layer is below one or more layers of rock. In this case, the ");
-      Report_File.line("layering correction is not used and the true depth below the ground ");
-      Report_File.line("surface is used when computing the p-y curve. ");
-    }
-
-    Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
-                    us ? "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. "
-                       : "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. ",
-                    pt.i);
-    // Sixteen steps of pi/16 of the deflection at which the argument of tanh reaches pi.
-    const double zk = zg * k;
-    const double dy = zk == 0.0 ? (us ? 0.05 : 0.00127) : Pi / 16.0 * A * r.pu / (zg * k);
-    double y[17];
-    for (int j = 1; j <= 17; ++j) y[j - 1] = (j - 1) * dy;
-    Write_PY_Curve_Points(
-        y, p_of_y, pmult, ymult,
-        us ? "): y(in), p(lb/in), for API sand" : "): y(m),  p(kN/m),  for API sand");
-    if (default_k) {
-      Report_File.end_line();
-      Report_File.line("The above p-y curve was computed using the internal default value of k.");
-      Report_File.end_line();
-    }
+    Print_API_Sand_Curve(L, pt, in, phi_degrees, c, pmult, ymult, default_k);
     return true;
   });
 }

@@ -2,6 +2,8 @@
 // level or sloping ground surface. The ultimate resistance adds the frictional wedge of
 // Reese sand and a cohesive part; the curve is of type 1 (with a parabola), type 2
 // (tri-linear) or type 3 (bi-linear).
+#include "soil/py_cemented_c_phi.h"
+
 #include <cmath>
 #include <string_view>
 
@@ -26,6 +28,7 @@ double Cem_Silt_Default_k(double cu, double phi_degrees, double gamma) {
   const bool us = M.options.IUNITS == USCS;
   const bool cyclic = M.options.Loading_CYCLIC;
   static constexpr double kCohesion_US[3] = {Psi_1000_Psf, Psi_2000_Psf, Psi_4000_Psf};
+  // The SI table's own digits: 1000, 2000 and 4000 psf in kPa, and its moduli in kN/m3.
   static constexpr double kCohesion_SI[3] = {47.8803, 95.7606, 191.5212};
   static constexpr double kc_US[2][4] = {{250.0, 500.0, 1000.0, 2000.0},
                                          {100.0, 200.0, 400.0, 800.0}};
@@ -39,6 +42,7 @@ double Cem_Silt_Default_k(double cu, double phi_degrees, double gamma) {
   while (c < 3 && !(cu < limit[c])) ++c;
   const double kc = us ? kc_US[cyclic ? 1 : 0][c] : kc_SI[cyclic ? 1 : 0][c];
   const int f = phi_degrees <= 30.0 ? 0 : (phi_degrees <= 36.0 ? 1 : 2);
+  // Above water: more than 77.8829 pcf (in pci) or 12.225 kN/m3.
   const bool above = us ? gamma > 0.04507112268518519 : gamma > 12.225;
   const double kphi = us ? kphi_US[above ? 0 : 1][f] : kphi_SI[above ? 0 : 1][f];
   return kc + kphi;
@@ -46,39 +50,13 @@ double Cem_Silt_Default_k(double cu, double phi_degrees, double gamma) {
 
 namespace {
 
-enum class Cem_Type { None, Parabolic, Tri_Linear, Bi_Linear };
-
-// Everything the report block shows of one point.
+// What the report block of a point shows: the point, its inputs and its curve.
 struct Cem_Point {
   std::int32_t L = 0;
-  double z = 0.0, zg = 0.0, H = 0.0, b = 0.0, gamma = 0.0, cu = 0.0, phi_degrees = 0.0, k = 0.0;
-  double A = 0.0, B = 0.0, ym = 0.0, yu = 0.0, Pu_phi = 0.0, Pu_c = 0.0, pm = 0.0, pu = 0.0;
-  double kH = 0.0, m = 0.0, n = 0.0, S = 0.0, yk = 0.0, ymu = 0.0, pmu = 0.0, yur = 0.0;
-  Cem_Type type = Cem_Type::None;
-
-  double p(double y) const {
-    // Without resistance at the bend (no cohesion at the ground surface) the exponent is
-    // 0/0: the curve is 0 at every deflection.
-    if (pm == 0.0) return 0.0;
-    switch (type) {
-      case Cem_Type::Parabolic:
-        if (y < yk) return kH * y;
-        if (y <= ym) return S * std::pow(y, 1.0 / n);
-        if (y <= yu) return pm + m * (y - ym);
-        return pu;
-      case Cem_Type::Tri_Linear:
-        // Between ymu and yu the line of slope m through (ymu, pmu), which meets the
-        // initial line at ymu and pu at yu whether the curve falls or rises there.
-        if (y < ymu) return kH * y;
-        if (y < yu) return pmu + m * (y - ymu);
-        return pu;
-      case Cem_Type::Bi_Linear:
-        return y < yur ? kH * y : pu;
-      case Cem_Type::None:
-        break;
-    }
-    return 0.0;
-  }
+  const PY_Point& pt;
+  const Cemented_C_Phi_Input& in;
+  double phi_degrees = 0.0;
+  const Cemented_C_Phi_Curve& c;
 };
 
 // Input Data Error 48: no cohesion below the top of the layer.
@@ -137,45 +115,47 @@ void Report_Cohesionless_Slope(std::int32_t L) {
 
 // The parameter lines of the report block; the error block of an undetermined curve type
 // repeats them without the two lines on the equivalent depth of the layer top.
-void Write_Cem_Parameter_Lines(const Cem_Point& c, bool with_equivalent_top) {
+void Write_Cem_Parameter_Lines(const Cem_Point& v, bool with_equivalent_top) {
   const bool us = M.options.IUNITS == USCS;
   const double ft = us ? 12.0 : 1.0;
   const std::string_view depth_unit = M.labels.Label_Depth.view();
   const std::string_view length_unit = M.labels.Label_Length.view();
   const std::string_view force_unit = M.labels.Label_Line_Load.view();
-  const long long L = c.L;
-  Write_PY_Block_Integer("Soil Layer Number       ", "I12", c.L);
+  const Cemented_C_Phi_Input& in = v.in;
+  const Cemented_C_Phi_Curve& c = v.c;
+  const long long L = v.L;
+  Write_PY_Block_Integer("Soil Layer Number       ", "I12", v.L);
   Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", L, " below pile head  "}),
-                      "F12.3", M.soil_layers.Layer_Top(c.L) / ft, depth_unit);
-  Write_PY_Block_Real("Depth of p-y curve below pile head     ", "F12.3", c.z / ft, depth_unit);
-  Write_PY_Block_Real("Depth of p-y curve below ground surface", "F12.3", c.zg / ft, depth_unit);
+                      "F12.3", M.soil_layers.Layer_Top(v.L) / ft, depth_unit);
+  Write_PY_Block_Real("Depth of p-y curve below pile head     ", "F12.3", v.pt.z / ft, depth_unit);
+  Write_PY_Block_Real("Depth of p-y curve below ground surface", "F12.3", in.zg / ft, depth_unit);
   if (with_equivalent_top) {
     Write_PY_Block_Real(
         format("(A,I0,A)", {"Equiv. depth of top of Layer ", L, " below pile head"}), "F12.3",
-        (M.geometry.Ground_Surface_Depth + M.soil_layers.Layer_Equivalent_Depth(c.L)) / ft,
+        (M.geometry.Ground_Surface_Depth + M.soil_layers.Layer_Equivalent_Depth(v.L)) / ft,
         depth_unit);
     Write_PY_Block_Real(
         format("(A,I0,A)", {"Equiv. depth of top of Layer ", L, " below ground surface"}), "F12.3",
-        M.soil_layers.Layer_Equivalent_Depth(c.L) / ft, depth_unit);
+        M.soil_layers.Layer_Equivalent_Depth(v.L) / ft, depth_unit);
   }
-  Write_PY_Block_Real("Equiv. depth of p-y curve below ground surface", "F12.3", c.H / ft,
+  Write_PY_Block_Real("Equiv. depth of p-y curve below ground surface", "F12.3", in.H / ft,
                       depth_unit);
-  Write_PY_Block_Real("Pile diameter              ", "F12.3", us ? c.b : c.b * 1000.0,
+  Write_PY_Block_Real("Pile diameter              ", "F12.3", us ? in.b : in.b * 1000.0,
                       M.labels.Label_Small_Length.view());
-  Write_PY_Block_Real("Avg. eff. unit weight to depth ", "F12.5", c.gamma,
+  Write_PY_Block_Real("Avg. eff. unit weight to depth ", "F12.5", in.gamma,
                       M.labels.Label_Unit_Weight_In.view());
   if (us)
     Write_PY_Block_Real("Average Effective Unit Weight", "F12.3",
-                        c.gamma * Cubic_Inches_Per_Cubic_Foot, "pcf");
-  Write_PY_Block_Real("Undrained cohesion             ", "F12.3", c.cu,
+                        in.gamma * Cubic_Inches_Per_Cubic_Foot, "pcf");
+  Write_PY_Block_Real("Undrained cohesion             ", "F12.3", in.cu,
                       M.labels.Label_Stress.view());
   if (us)
     Write_PY_Block_Real("Undrained cohesion           ", "F12.3",
-                        c.cu * Square_Inches_Per_Square_Foot, "psf");
-  Write_PY_Block_Real("Angle of friction, phi         ", "F12.3", c.phi_degrees, " deg.");
-  Write_PY_Block_Real("k (interp. from input)         ", "F12.3", c.k,
+                        in.cu * Square_Inches_Per_Square_Foot, "psf");
+  Write_PY_Block_Real("Angle of friction, phi         ", "F12.3", v.phi_degrees, " deg.");
+  Write_PY_Block_Real("k (interp. from input)         ", "F12.3", in.k,
                       M.labels.Label_Unit_Weight_In.view());
-  Write_PY_Block_Real("x/B ratio                      ", "F12.3", c.H / c.b);
+  Write_PY_Block_Real("x/B ratio                      ", "F12.3", in.H / in.b);
   Write_PY_Block_Real("A parameter = fn(x/B)          ", "F12.5", c.A);
   Write_PY_Block_Real("B parameter = fn(x/B)          ", "F12.5", c.B);
   Write_PY_Block_Real("ym = b/60                      ", "F12.5", c.ym, length_unit);
@@ -203,13 +183,14 @@ void Report_Undetermined_Type(const Cem_Point& c) {
   Record_Error(msg::C_Phi_Curve_Shape);
 }
 
-void Write_Cem_Block(const Cem_Point& c, double pmult, double ymult) {
+void Write_Cem_Block(const Cem_Point& v, double pmult, double ymult) {
   const std::string_view length_unit = M.labels.Label_Length.view();
   const std::string_view force_unit = M.labels.Label_Line_Load.view();
-  Write_PY_Block_Title(M.options.Loading_CYCLIC
+  const Cemented_C_Phi_Curve& c = v.c;
+  Write_PY_Block_Title(v.in.cyclic
                            ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
                            : "p-y Curve Computed Using the Static Criteria for Cemented Silt");
-  Write_Cem_Parameter_Lines(c, true);
+  Write_Cem_Parameter_Lines(v, true);
   switch (c.type) {
     case Cem_Type::Parabolic:
       Report_File.line(
@@ -237,7 +218,7 @@ void Write_Cem_Block(const Cem_Point& c, double pmult, double ymult) {
   Write_PY_Block_Real("y-multiplier                   ", "F12.5", ymult);
 }
 
-void Cem_Print_Deflections(const Cem_Point& c, double (&y)[17]) {
+void Cem_Print_Deflections(const Cemented_C_Phi_Curve& c, double (&y)[17]) {
   y[0] = 0.0;
   switch (c.type) {
     case Cem_Type::Parabolic:
@@ -265,130 +246,157 @@ void Cem_Print_Deflections(const Cem_Point& c, double (&y)[17]) {
   }
 }
 
+// The subgrade modulus at the point: the default of the point's soil when the layer has no
+// input k (nothing is written back), else the layer's, where a bottom value of exactly 0
+// means "as at the top" and the layer table keeps the copy.
+double Cem_Subgrade_Modulus(std::int32_t L, const PY_Point& pt, double cu, double phi_degrees,
+                            double gamma) {
+  if (M.soil_layers.Layer_k_Top(L) <= 0.0) return Cem_Silt_Default_k(cu, phi_degrees, gamma);
+  if (M.soil_layers.Layer_k_Bottom(L) == 0.0)
+    M.soil_layers.Layer_k_Bottom(L) = M.soil_layers.Layer_k_Top(L);
+  double k = M.soil_layers.Layer_k_Top(L);
+  if (M.soil_layers.Layer_k_Bottom(L) != k) {
+    k = k + (pt.z - M.soil_layers.Layer_Top(L)) * (M.soil_layers.Layer_k_Bottom(L) - k) /
+                (M.soil_layers.Layer_Bottom(L) - M.soil_layers.Layer_Top(L));
+  }
+  return k;
+}
+
+// The printed curve of print mode: the block, the plot records and the table.
+void Print_Cem_Curve(const Cem_Point& v, double pmult, double ymult) {
+  const bool us = M.options.IUNITS == USCS;
+  Write_Cem_Block(v, pmult, ymult);
+  Write_PY_Line_7(M.py_depths.PY_Depth(v.pt.i),
+                  us ? "Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. "
+                     : "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. ",
+                  v.pt.i);
+  double y[17];
+  Cem_Print_Deflections(v.c, y);
+  Write_PY_Curve_Points(
+      y, [&](double yj) { return v.c.p(yj); }, pmult, ymult,
+      us ? "): y(in), p(lb/in), for cemented c-phi" : "): y(m),  p(kN/m),  for cemented c-phi");
+}
+
 }  // namespace
+
+Cemented_C_Phi_Curve fn_Cemented_C_Phi_Curve(const Cemented_C_Phi_Input& in) {
+  Cemented_C_Phi_Curve c;
+  const double theta = in.theta, b = in.b, gamma = in.gamma, zg = in.zg, H = in.H, cu = in.cu;
+  const Sand_Wedge w = fn_Sand_Wedge(in.phi);
+  const double ct = std::cos(theta), cp = std::cos(in.phi);
+  const double D = ct * ct - cp * cp;
+  const double T = std::tan(theta) * w.tan_beta;
+  const double Ka = theta <= 1e-10 ? w.Ka : ct * (ct - std::sqrt(D)) / (ct + std::sqrt(D));
+  c.kH = in.k * H;
+
+  // The frictional part: the shallow resistance takes the active coefficient of the
+  // sloping surface, the deep one that of level ground.
+  double Pst;
+  const double Psd = fn_Sand_Psd(w, gamma, zg, b);
+  if (theta <= 1e-20) {
+    Pst = fn_Sand_Pst(w, gamma, zg, b, H, Ka, 0.0, 1.0);
+  } else {
+    const int side = in.side_wedge;
+    const double fs = side > 0 ? 1.0 + T : (side < 0 ? 1.0 - T : 1.0);
+    Pst = fs > 1e-20 ? fn_Sand_Pst(w, gamma, zg, b, H, Ka, T, fs) : Psd;
+  }
+  c.Pu_phi = fn_Min(Pst, Psd);
+
+  const Reese_Sand_AB_Columns& t = Reese_Sand_AB_Table;
+  c.A = fn_Ratio_Table_Value(H, b, in.cyclic ? t.A_Cyclic : t.A_Static, t.X);
+  c.B = fn_Ratio_Table_Value(H, b, in.cyclic ? t.B_Cyclic : t.B_Static, t.X);
+
+  // The cohesive part. Without cohesion its first operand is not a number and the limit
+  // 9 cu b = 0 is taken.
+  double N = 3.0 + gamma * zg / cu + in.J * H / b;
+  if (theta > 1e-20) {
+    const int side = in.side_cohesion;
+    const double tt = std::tan(theta);
+    N = N * (side > 0 ? 1.0 / (1.0 + tt) : (side < 0 ? 1.0 / (1.0 - tt) : 1.0));
+  }
+  c.Pu_c = fn_Min(cu * b * N, 9.0 * cu * b);
+
+  c.ym = b / 60.0;
+  c.yu = 3.0 * b / 80.0;
+  c.pm = 1.5 * c.Pu_phi + c.Pu_c;
+  // The cohesive part raises the bend at ym but not the plateau.
+  c.pu = c.A * c.Pu_phi;
+  double q;
+  if (zg >= 0.0) {
+    c.m = (c.pu - c.pm) / (c.yu - c.ym);
+    q = c.pm - c.m * c.ym;
+    c.n = c.pm / (std::fabs(c.m) * c.ym);
+    c.S = c.n == 0.0 ? 0.0 : c.pm / std::pow(c.ym, 1.0 / c.n);
+    c.yk = c.kH == 0.0 ? 0.0 : std::pow(c.S / c.kH, c.n / (c.n - 1.0));
+  } else {
+    c.m = 0.0;
+    c.n = 0.0;
+    q = c.pm;
+    c.yk = 2.0 * b;
+  }
+  // Where the initial line p = kH y meets the line p = q + m y, and where it reaches pu.
+  c.ymu = fn_Slope_Two_Points(c.kH, 0.0, c.m, q);
+  c.yur = fn_Slope_Two_Points(c.kH, 0.0, 0.0, c.pu);
+  c.pmu = c.kH * c.ymu;
+
+  if (c.yur >= c.yu) {
+    c.type = Cem_Type::Bi_Linear;
+  } else if (c.ym <= c.ymu && c.ymu < c.yu) {
+    c.type = Cem_Type::Tri_Linear;
+  } else if (0.0 <= c.yk && c.yk < c.ym) {
+    c.type = Cem_Type::Parabolic;
+  }
+  return c;
+}
 
 void Compute_PY_Cemented_C_Phi_Soil(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.options.IUNITS == USCS;
   PY_Point_Loop([&](const PY_Point& pt) {
-    Cem_Point c;
-    c.L = L;
-    c.z = pt.z;
-    c.zg = pt.zg;
+    Cemented_C_Phi_Input in;
     double pmult, ymult;
-    if (!PY_Look_Up_Diameter(pt, c.b) || !PY_Look_Up_Multipliers(pt, pmult, ymult) ||
-        !PY_Look_Up_Unit_Weight(pt, c.gamma)) {
+    if (!PY_Look_Up_Diameter(pt, in.b) || !PY_Look_Up_Multipliers(pt, pmult, ymult) ||
+        !PY_Look_Up_Unit_Weight(pt, in.gamma)) {
       return false;
     }
-    c.cu = fn_Cu_at_Depth_X(pt.z);
+    in.cu = fn_Cu_at_Depth_X(pt.z);
     if (Failed()) return false;
-    M.py_point.PY_Cohesion = c.cu;
+    M.py_point.PY_Cohesion = in.cu;
 
     // A layer may begin without cohesion at its very top; below it a cohesion is needed.
-    if (c.cu < 1e-10 && pt.z > M.soil_layers.Layer_Top(L)) {
-      Report_Zero_Cohesion(L, pt.z, c.cu);
+    if (in.cu < 1e-10 && pt.z > M.soil_layers.Layer_Top(L)) {
+      Report_Zero_Cohesion(L, pt.z, in.cu);
       return false;
     }
-    c.phi_degrees = fn_Phi_at_Depth_X(pt.z);
+    const double phi_degrees = fn_Phi_at_Depth_X(pt.z);
     if (Failed()) return false;
-    const double phi = Pi * c.phi_degrees / 180.0;
-    if (phi < 1e-10) {
+    in.phi = Pi * phi_degrees / 180.0;
+    if (in.phi < 1e-10) {
       Report_Zero_Friction_Angle();
       return false;
     }
-
-    if (M.soil_layers.Layer_k_Top(L) <= 0.0) {
-      c.k = Cem_Silt_Default_k(c.cu, c.phi_degrees, c.gamma);
-    } else {
-      // A bottom value of exactly 0 means "as at the top": the layer table keeps the copy.
-      if (M.soil_layers.Layer_k_Bottom(L) == 0.0)
-        M.soil_layers.Layer_k_Bottom(L) = M.soil_layers.Layer_k_Top(L);
-      c.k = M.soil_layers.Layer_k_Top(L);
-      if (M.soil_layers.Layer_k_Bottom(L) != c.k) {
-        c.k = c.k + (pt.z - M.soil_layers.Layer_Top(L)) * (M.soil_layers.Layer_k_Bottom(L) - c.k) /
-                        (M.soil_layers.Layer_Bottom(L) - M.soil_layers.Layer_Top(L));
-      }
-    }
+    in.k = Cem_Subgrade_Modulus(L, pt, in.cu, phi_degrees, in.gamma);
 
     const double theta_eff = M.geometry.Effective_Slope_Angle;
-    const double theta = std::fabs(theta_eff);
-    if (theta > phi) {
+    in.theta = std::fabs(theta_eff);
+    if (in.theta > in.phi) {
       Report_Slope_Steeper_Than_Friction(L);
       return false;
     }
-    const Sand_Wedge w = fn_Sand_Wedge(phi);
-    const double ct = std::cos(theta), cp = std::cos(phi);
-    const double D = ct * ct - cp * cp;
-    const double T = std::tan(theta) * w.tan_beta;
-    const double Ka = theta <= 1e-10 ? w.Ka : ct * (ct - std::sqrt(D)) / (ct + std::sqrt(D));
-    if (D < 1e-10 && c.cu <= 0.0) {
+    if (in.cu <= 0.0 && fn_Sand_Slope_Margin(in.theta, in.phi) < 1e-10) {
       Report_Cohesionless_Slope(L);
       return false;
     }
-
-    c.H = fn_PY_Equivalent_Depth_From_Top(L, pt, 1e-8);
-    c.kH = c.k * c.H;
-
-    // The frictional part: the shallow resistance takes the active coefficient of the
-    // sloping surface, the deep one that of level ground.
+    in.zg = pt.zg;
+    in.H = fn_PY_Equivalent_Depth_From_Top(L, pt, 1e-8);
     const double yd = fn_PY_Signed_Deflection(pt);
-    double Pst;
-    const double Psd = fn_Sand_Psd(w, c.gamma, c.zg, c.b);
-    if (theta <= 1e-20) {
-      Pst = fn_Sand_Pst(w, c.gamma, c.zg, c.b, c.H, Ka, 0.0, 1.0);
-    } else {
-      const int side = fn_Slope_Side(yd, theta_eff, 1e-14);
-      const double fs = side > 0 ? 1.0 + T : (side < 0 ? 1.0 - T : 1.0);
-      Pst = fs > 1e-20 ? fn_Sand_Pst(w, c.gamma, c.zg, c.b, c.H, Ka, T, fs) : Psd;
-    }
-    c.Pu_phi = fn_Min(Pst, Psd);
-
-    const Reese_Sand_AB_Columns& t = Reese_Sand_AB_Table;
-    const bool cyclic = M.options.Loading_CYCLIC;
-    c.A = fn_Ratio_Table_Value(c.H, c.b, cyclic ? t.A_Cyclic : t.A_Static, t.X);
-    c.B = fn_Ratio_Table_Value(c.H, c.b, cyclic ? t.B_Cyclic : t.B_Static, t.X);
-
-    // The cohesive part. Without cohesion its first operand is not a number and the limit
-    // 9 cu b = 0 is taken.
-    double N = 3.0 + c.gamma * c.zg / c.cu + M.py_point.PY_J_Soft_Clay * c.H / c.b;
-    if (theta > 1e-20) {
-      const int side = fn_Slope_Side(yd, theta_eff, 1e-20);
-      const double tt = std::tan(theta);
-      N = N * (side > 0 ? 1.0 / (1.0 + tt) : (side < 0 ? 1.0 / (1.0 - tt) : 1.0));
-    }
-    c.Pu_c = fn_Min(c.cu * c.b * N, 9.0 * c.cu * c.b);
-
-    c.ym = c.b / 60.0;
-    c.yu = 3.0 * c.b / 80.0;
-    c.pm = 1.5 * c.Pu_phi + c.Pu_c;
-    // The cohesive part raises the bend at ym but not the plateau.
-    c.pu = c.A * c.Pu_phi;
-    double q;
-    if (c.zg >= 0.0) {
-      c.m = (c.pu - c.pm) / (c.yu - c.ym);
-      q = c.pm - c.m * c.ym;
-      c.n = c.pm / (std::fabs(c.m) * c.ym);
-      c.S = c.n == 0.0 ? 0.0 : c.pm / std::pow(c.ym, 1.0 / c.n);
-      c.yk = c.kH == 0.0 ? 0.0 : std::pow(c.S / c.kH, c.n / (c.n - 1.0));
-    } else {
-      c.m = 0.0;
-      c.n = 0.0;
-      q = c.pm;
-      c.yk = 2.0 * c.b;
-    }
-    // Where the initial line p = kH y meets the line p = q + m y, and where it reaches pu.
-    c.ymu = fn_Slope_Two_Points(c.kH, 0.0, c.m, q);
-    c.yur = fn_Slope_Two_Points(c.kH, 0.0, 0.0, c.pu);
-    c.pmu = c.kH * c.ymu;
-
-    if (c.yur >= c.yu) {
-      c.type = Cem_Type::Bi_Linear;
-    } else if (c.ym <= c.ymu && c.ymu < c.yu) {
-      c.type = Cem_Type::Tri_Linear;
-    } else if (0.0 <= c.yk && c.yk < c.ym) {
-      c.type = Cem_Type::Parabolic;
-    } else {
-      Report_Undetermined_Type(c);
+    in.side_wedge = fn_Slope_Side(yd, theta_eff, 1e-14);
+    in.side_cohesion = fn_Slope_Side(yd, theta_eff, 1e-20);
+    in.J = M.py_point.PY_J_Soft_Clay;
+    in.cyclic = M.options.Loading_CYCLIC;
+    const Cemented_C_Phi_Curve c = fn_Cemented_C_Phi_Curve(in);
+    const Cem_Point v{L, pt, in, phi_degrees, c};
+    if (c.type == Cem_Type::None) {
+      Report_Undetermined_Type(v);
       return false;
     }
 
@@ -399,17 +407,7 @@ void Compute_PY_Cemented_C_Phi_Soil(std::int32_t L) {
       Set_PY_Soil_Movement_Load(pt);
       return true;
     }
-
-    Write_Cem_Block(c, pmult, ymult);
-    Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
-                    us ? "Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. "
-                       : "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. ",
-                    pt.i);
-    double y[17];
-    Cem_Print_Deflections(c, y);
-    Write_PY_Curve_Points(
-        y, [&](double yj) { return c.p(yj); }, pmult, ymult,
-        us ? "): y(in), p(lb/in), for cemented c-phi" : "): y(m),  p(kN/m),  for cemented c-phi");
+    Print_Cem_Curve(v, pmult, ymult);
     return true;
   });
 }

@@ -4,6 +4,7 @@
 // that compare the ground slope with the friction angle in the error blocks of the sand criteria.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "report/format.h"
@@ -30,6 +31,13 @@ struct Sand_Wedge {
 
 // alpha = phi/2, beta = pi/4 + phi/2, K0 = 0.4 and the functions of them.
 Sand_Wedge fn_Sand_Wedge(double phi);
+
+// cos^2(theta) - cos^2(phi) for the effective slope theta and the friction angle phi
+// (radians): the wedge of a sloping surface stands while it is at least 1e-10.
+inline double fn_Sand_Slope_Margin(double theta, double phi) {
+  const double ct = std::cos(theta), cp = std::cos(phi);
+  return ct * ct - cp * cp;
+}
 
 // Shallow (wedge) resistance: the wedge terms at depth H, the overburden factor gamma zg at
 // the true depth, Ka_s the active coefficient of the ground surface. On a slope T =

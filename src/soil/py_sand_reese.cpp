@@ -2,6 +2,8 @@
 // wedge resistance is corrected for a sloping ground surface and a battered pile; the curve
 // starts on the straight line k z y and takes one of three shapes through the parabola from
 // yk to ym, the straight line from ym to yu and the plateau pu beyond.
+#include "soil/py_sand_reese.h"
+
 #include <cmath>
 #include <string_view>
 
@@ -18,42 +20,13 @@ namespace kavro {
 
 namespace {
 
-enum class Sand_Shape { None, Normal, Tri_Linear, Bi_Linear };
-
-// The characteristic values of the curve at one point.
-struct Sand_Curve {
-  double kz = 0.0;  // slope of the initial straight line, k zg
-  double pu = 0.0, pm = 0.0, ym = 0.0, yu = 0.0, m = 0.0;
-  double n = 0.0, Cy = 0.0, yk = 0.0, pk = 0.0;
-
-  // The curve before the cap by the initial straight line.
-  double Shape_Value(double y) const {
-    if (y <= yk && y < ym) return kz * y;
-    if (y <= ym) return n == 0.0 ? 0.0 : Cy * std::pow(y, 1.0 / n);
-    if (y <= yu) return pm + m * (y - ym);
-    return pu;
-  }
-  // p(y) for y >= 0: the curve, or the initial straight line where that is lower.
-  double p(double y) const {
-    double v = Shape_Value(y);
-    if (kz * y < v) v = kz * y;
-    return v;
-  }
-  Sand_Shape Shape() const {
-    if (yk < ym && ym < yu) return Sand_Shape::Normal;
-    if (ym < yk && yk < yu) return Sand_Shape::Tri_Linear;
-    if (ym < yu && yu < yk) return Sand_Shape::Bi_Linear;
-    return Sand_Shape::None;
-  }
-};
-
 // The 17 deflections and resistances of a printed curve.
-void Sand_Print_Points(const Sand_Curve& c, double b, double (&y)[17], double (&p)[17]) {
+void Sand_Print_Points(const Sand_Reese_Curve& c, double b, double (&y)[17], double (&p)[17]) {
   const Sand_Shape shape = c.Shape();
   const double ykz = c.pu / c.kz;
   y[0] = 0.0;
   if (shape == Sand_Shape::Tri_Linear) {
-    const double m1 = (c.pu - c.pk) / (c.yu - c.yk);
+    const double m1 = (c.pu - c.Pk()) / (c.yu - c.yk);
     const double yi = (c.pu - m1 * c.yu) / (c.kz - m1);
     y[1] = yi;
     for (int i = 3; i <= 12; ++i) y[i - 1] = yi + (i - 2) * (c.yu - yi) / 13.0;
@@ -115,7 +88,7 @@ void Report_Zero_Friction_Angle() {
 // Warning 302: a friction angle outside 20 to 48 degrees. The block goes to the runtime
 // message file at every evaluation of such a point.
 void Warn_Friction_Angle() {
-  Message_File.write("(/,A,/)", {"**** Warning ****"});
+  Message_File.write("(/,A,/)", {msg::Sand_Friction_Angle.heading});
   Message_File.line("An unreasonable value for friction angle was input for a Reese sand layer. ");
   Message_File.line("The input value is either smaller than 20 degrees or higher than 48 degrees.");
   Message_File.write("(A,/)", {"The input data should be checked for correctness."});
@@ -170,13 +143,11 @@ void Report_Modulus_Not_A_Number(const Message& error, std::int32_t L, const PY_
   Set_Error_Status(error);
 }
 
-// The parameter block of a printed curve, up to the shape line.
-void Write_Sand_Block(std::int32_t L, const PY_Point& pt, double H, double b, double gamma,
-                      double phi_degrees, double k, const Sand_Wedge& w, double Pst, double Psd,
-                      double Ps, double A, double B, const Sand_Curve& c, double pmult,
-                      double ymult) {
+// The parameter block of a printed curve, up to the multipliers.
+void Write_Sand_Block(std::int32_t L, const PY_Point& pt, const Sand_Reese_Input& in,
+                      double phi_degrees, const Sand_Reese_Curve& c, double pmult, double ymult) {
   const bool us = M.options.IUNITS == USCS;
-  const bool cyclic = M.options.Loading_CYCLIC;
+  const bool cyclic = in.cyclic;
   const double ft = us ? 12.0 : 1.0;
   const std::string_view depth_unit = M.labels.Label_Depth.view();
   const std::string_view force_unit = M.labels.Label_Line_Load.view();
@@ -190,7 +161,7 @@ void Write_Sand_Block(std::int32_t L, const PY_Point& pt, double H, double b, do
                       "F12.3", M.soil_layers.Layer_Top(L) / ft, depth_unit);
   Write_PY_Block_Real("Depth of p-y curve below pile head     ", "F12.3", pt.z / ft, depth_unit);
   Write_PY_Block_Real("Depth of p-y curve below ground surface", "F12.3", pt.zg / ft, depth_unit);
-  Write_PY_Block_Real("Equiv. depth of p-y curve below ground surface", "F12.3", H / ft,
+  Write_PY_Block_Real("Equiv. depth of p-y curve below ground surface", "F12.3", in.H / ft,
                       depth_unit);
   Write_PY_Block_Real("Ground slope angle         ", "F12.3",
                       Degrees(M.geometry.Ground_Slope_Angle), "degrees");
@@ -198,28 +169,29 @@ void Write_Sand_Block(std::int32_t L, const PY_Point& pt, double H, double b, do
                       "degrees");
   Write_PY_Block_Real("Effective slope angle      ", "F12.3",
                       Degrees(M.geometry.Effective_Slope_Angle), "degrees");
-  Write_PY_Block_Real("Pile Diameter           ", "F12.3", us ? b : b * 1000.0,
+  Write_PY_Block_Real("Pile Diameter           ", "F12.3", us ? in.b : in.b * 1000.0,
                       M.labels.Label_Small_Length.view());
   Write_PY_Block_Real("Angle of Friction          ", "F12.3", phi_degrees, "degrees");
   Write_PY_Block_Real("Average Effective Unit Weight", "F12.3",
-                      us ? gamma * Cubic_Inches_Per_Cubic_Foot : gamma,
+                      us ? in.gamma * Cubic_Inches_Per_Cubic_Foot : in.gamma,
                       M.labels.Label_Unit_Weight.view());
-  Write_PY_Block_Real("k_py                       ", "F12.3", k,
+  Write_PY_Block_Real("k_py                       ", "F12.3", in.k,
                       M.labels.Label_Unit_Weight_In.view());
-  Write_PY_Block_Real("K active                   ", "F12.3", w.Ka);
-  Write_PY_Block_Real("K passive                  ", "F12.3", w.Kp);
-  Write_PY_Block_Real("K0                         ", "F12.3", w.K0);
-  Write_PY_Block_Real("Pst                        ", "F12.3", Pst, force_unit);
-  Write_PY_Block_Real("Psd                        ", "F12.3", Psd, force_unit);
-  Write_PY_Block_Real(Psd <= Pst ? "Ps = Psd (deep controls)   " : "Ps = Pst (shallow controls)",
-                      "F12.3", Ps, force_unit);
-  Write_PY_Block_Real(cyclic ? "A (cyclic)       " : "A (static)       ", "F12.4", A);
-  Write_PY_Block_Real(cyclic ? "B (cyclic)       " : "B (static)       ", "F12.4", B);
+  Write_PY_Block_Real("K active                   ", "F12.3", c.w.Ka);
+  Write_PY_Block_Real("K passive                  ", "F12.3", c.w.Kp);
+  Write_PY_Block_Real("K0                         ", "F12.3", c.w.K0);
+  Write_PY_Block_Real("Pst                        ", "F12.3", c.Pst, force_unit);
+  Write_PY_Block_Real("Psd                        ", "F12.3", c.Psd, force_unit);
+  Write_PY_Block_Real(
+      c.Psd <= c.Pst ? "Ps = Psd (deep controls)   " : "Ps = Pst (shallow controls)", "F12.3", c.Ps,
+      force_unit);
+  Write_PY_Block_Real(cyclic ? "A (cyclic)       " : "A (static)       ", "F12.4", c.A);
+  Write_PY_Block_Real(cyclic ? "B (cyclic)       " : "B (static)       ", "F12.4", c.B);
   Write_PY_Block_Real("C = Pm/(Ym^(1/n))      ", "F12.4", c.Cy);
   Write_PY_Block_Real("n = Pm/(m Ym)          ", "F12.4", c.n);
   Write_PY_Block_Real("m = (Pu-Pm)/(Yu-Ym)    ", "F12.4", c.m);
   Write_PY_Block_Real("Yk = [c/(kx)]^(n/(n-1))", "F12.4", c.yk, length_unit);
-  Write_PY_Block_Real("Pk                     ", "F12.3", c.pk, force_unit);
+  Write_PY_Block_Real("Pk                     ", "F12.3", c.Pk(), force_unit);
   Write_PY_Block_Real("Ym = b/60              ", "F12.4", c.ym, length_unit);
   Write_PY_Block_Real("Pm = B ps              ", "F12.3", c.pm, force_unit);
   Write_PY_Block_Real("Yu = 3b/80             ", "F12.4", c.yu, length_unit);
@@ -230,7 +202,10 @@ void Write_Sand_Block(std::int32_t L, const PY_Point& pt, double H, double b, do
   Write_PY_Block_Real("p-multiplier           ", "F12.5", pmult);
   Write_PY_Block_Real("y-multiplier           ", "F12.5", ymult);
   Report_File.end_line();
+}
 
+// The notes under the parameter block: the depth the curve takes and its shape.
+void Write_Sand_Notes(Sand_Shape shape) {
   if (M.soil_layers.i_Rock_Layer_Count != 0) {
     Report_File.line("This layer is below one or more layers of rock. In this case, the layering ");
     Report_File.line("correction is not used and the true depth below the ground surface is used ");
@@ -238,7 +213,7 @@ void Write_Sand_Block(std::int32_t L, const PY_Point& pt, double H, double b, do
   } else {
     Report_File.write("(A,/)", {"This p-y curve is computed using the equivalent depth."});
   }
-  switch (c.Shape()) {
+  switch (shape) {
     case Sand_Shape::Normal:
       Report_File.line("This curve has the normal shape where Yk < Ym < Yu.");
       break;
@@ -253,126 +228,151 @@ void Write_Sand_Block(std::int32_t L, const PY_Point& pt, double H, double b, do
   }
 }
 
+// The subgrade modulus at the point. A layer without input k uses the default at every
+// point for the rest of the run. In generic units the default records its runtime error
+// and gives 0: the point is still evaluated, and the next status test ends the criterion.
+double Sand_Subgrade_Modulus(std::int32_t L, const PY_Point& pt, double phi, double gamma,
+                             bool& default_k) {
+  default_k = M.soil_layers.Layer_k_Top(L) <= 0.0;
+  if (default_k) {
+    M.soil_layers.Layer_k_Top(L) = 0.0;
+    M.soil_layers.Layer_k_Bottom(L) = 0.0;
+    return fn_Default_k_Sand(phi, gamma, M.options.IUNITS);
+  }
+  double k = M.soil_layers.Layer_k_Top(L);
+  if (M.soil_layers.Layer_k_Bottom(L) != k) {
+    k = k + (pt.z - M.soil_layers.Layer_Top(L)) * (M.soil_layers.Layer_k_Bottom(L) - k) /
+                (M.soil_layers.Layer_Bottom(L) - M.soil_layers.Layer_Top(L));
+  }
+  return k;
+}
+
+// The node spring of solution mode: the initial modulus kz below a deflection of 1e-14,
+// without the multipliers, the secant modulus otherwise. False after a modulus that is not
+// a number.
+bool Set_Sand_Spring(std::int32_t L, const PY_Point& pt, const Sand_Reese_Curve& c, double pmult,
+                     double ymult, double phi_degrees) {
+  const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
+  if (y < 1e-14) {
+    M.nodes.Node_Es(pt.i) = c.kz;
+    if (std::isnan(M.nodes.Node_Es(pt.i))) {
+      Report_Modulus_Not_A_Number(msg::Sand_Initial_Modulus_Not_A_Number, L, pt, phi_degrees);
+      return false;
+    }
+  } else {
+    M.nodes.Node_Es(pt.i) = pmult * c.p(y) / (ymult * y);
+    if (std::isnan(M.nodes.Node_Es(pt.i))) {
+      Report_Modulus_Not_A_Number(msg::Sand_Secant_Modulus_Not_A_Number, L, pt, phi_degrees);
+      return false;
+    }
+  }
+  Set_PY_Soil_Movement_Load(pt);
+  return true;
+}
+
+// The printed curve of print mode: the block, the plot records and the table.
+void Print_Sand_Curve(std::int32_t L, const PY_Point& pt, const Sand_Reese_Input& in,
+                      double phi_degrees, const Sand_Reese_Curve& c, double pmult, double ymult,
+                      bool default_k) {
+  const bool us = M.options.IUNITS == USCS;
+  Write_Sand_Block(L, pt, in, phi_degrees, c, pmult, ymult);
+  Write_Sand_Notes(c.Shape());
+  Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
+                  us ? "Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. "
+                     : "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. ",
+                  pt.i);
+  double y[17], p[17];
+  Sand_Print_Points(c, in.b, y, p);
+  Write_PY_Curve_Table(y, p, pmult, ymult,
+                       us ? "): y(in), p(lb/in), for sand" : "): y(m),  p(kN/m),  for sand");
+  if (default_k) {
+    Report_File.write("(/,A,/)",
+                      {"The above p-y curve was computed using internal default values of k."});
+  } else {
+    Report_File.end_line();
+  }
+}
+
 }  // namespace
+
+Sand_Reese_Curve fn_Sand_Reese_Curve(const Sand_Reese_Input& in) {
+  Sand_Reese_Curve c;
+  c.w = fn_Sand_Wedge(in.phi);
+  const Sand_Wedge& w = c.w;
+  double Ka_s = w.Ka;
+  if (!(in.theta <= 1e-10)) {
+    const double ct = std::cos(in.theta), cp = std::cos(in.phi);
+    const double D = ct * ct - cp * cp;
+    Ka_s = ct * (ct - std::sqrt(D)) / (ct + std::sqrt(D));
+  }
+  c.kz = in.k * in.zg;
+
+  c.Pst = fn_Sand_Pst(w, in.gamma, in.zg, in.b, in.H, Ka_s, 0.0, 1.0);
+  double fs = 1.0;
+  if (in.theta > 1e-15) {
+    const double T = std::tan(in.theta) * w.tan_beta;
+    fs = in.side > 0 ? 1.0 + T : (in.side < 0 ? 1.0 - T : 1.0);
+    if (fs > 1e-20) c.Pst = fn_Sand_Pst(w, in.gamma, in.zg, in.b, in.H, Ka_s, T, fs);
+  }
+  c.Psd = fn_Sand_Psd(w, in.gamma, in.zg, in.b);
+  if (fs <= 1e-10 && in.theta > 1e-10) c.Pst = c.Psd;
+  c.Ps = c.Pst < c.Psd ? c.Pst : c.Psd;
+
+  const Reese_Sand_AB_Columns& t = Reese_Sand_AB_Table;
+  c.A = fn_Ratio_Table_Value(in.H, in.b, in.cyclic ? t.A_Cyclic : t.A_Static, t.X);
+  c.B = fn_Ratio_Table_Value(in.H, in.b, in.cyclic ? t.B_Cyclic : t.B_Static, t.X);
+  c.pu = c.A * c.Ps;
+  c.pm = c.B * c.Ps;
+  c.ym = in.b / 60.0;
+  c.yu = 3.0 * in.b / 80.0;
+  c.m = (c.pu - c.pm) / (c.yu - c.ym);
+  if (in.zg > 0.0) {
+    c.n = c.pm / (c.m * c.ym);
+    c.Cy = c.pm / std::pow(c.ym, 1.0 / c.n);
+    if (c.kz != 0.0) c.yk = std::pow(c.Cy / c.kz, c.n / (c.n - 1.0));
+    // Without an initial straight line (k falling to 0) the curve is p = 0; yk and pk
+    // stay 0 rather than infinite, so that its printed points are finite.
+  } else if (in.zg < 0.0) {
+    c.yk = 2.0 * in.b;
+  }
+  c.parabola = in.zg > 0.0 && c.kz != 0.0;
+  return c;
+}
 
 void Compute_PY_Sand_Reese(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.options.IUNITS == USCS;
   PY_Point_Loop([&](const PY_Point& pt) {
     // The signed deflection serves only the side of a sloping ground surface.
     const double yd = fn_PY_Signed_Deflection(pt);
-    double b, gamma, pmult, ymult;
-    if (!PY_Look_Up_Diameter(pt, b) || !PY_Look_Up_Unit_Weight(pt, gamma)) return false;
+    Sand_Reese_Input in;
+    double pmult, ymult;
+    if (!PY_Look_Up_Diameter(pt, in.b) || !PY_Look_Up_Unit_Weight(pt, in.gamma)) return false;
     const double phi_degrees = fn_Phi_at_Depth_X(pt.z);
     if (Failed()) return false;
-    const double phi = Pi * phi_degrees / 180.0;
+    in.phi = Pi * phi_degrees / 180.0;
     if (!PY_Look_Up_Multipliers(pt, pmult, ymult)) return false;
+    bool default_k;
+    in.k = Sand_Subgrade_Modulus(L, pt, in.phi, in.gamma, default_k);
 
-    // A layer without input k uses the default at every point for the rest of the run. In
-    // generic units the default records its runtime error and gives 0: the point is still
-    // evaluated, and the next status test ends the criterion.
-    double k;
-    const bool default_k = M.soil_layers.Layer_k_Top(L) <= 0.0;
-    if (default_k) {
-      M.soil_layers.Layer_k_Top(L) = 0.0;
-      M.soil_layers.Layer_k_Bottom(L) = 0.0;
-      k = fn_Default_k_Sand(phi, gamma, M.options.IUNITS);
-    } else {
-      k = M.soil_layers.Layer_k_Top(L);
-      if (M.soil_layers.Layer_k_Bottom(L) != k) {
-        k = k + (pt.z - M.soil_layers.Layer_Top(L)) * (M.soil_layers.Layer_k_Bottom(L) - k) /
-                    (M.soil_layers.Layer_Bottom(L) - M.soil_layers.Layer_Top(L));
-      }
-    }
-
-    if (phi < 1e-10) {
+    if (in.phi < 1e-10) {
       Report_Zero_Friction_Angle();
       return false;
     }
     if (phi_degrees < 20.0 || phi_degrees > 48.0) Warn_Friction_Angle();
-
-    const Sand_Wedge w = fn_Sand_Wedge(phi);
     const double theta_eff = M.geometry.Effective_Slope_Angle;
-    const double theta = std::fabs(theta_eff);
-    const double ct = std::cos(theta), cp = std::cos(phi);
-    const double D = ct * ct - cp * cp;
-    if (D < 1e-10) {
+    in.theta = std::fabs(theta_eff);
+    if (fn_Sand_Slope_Margin(in.theta, in.phi) < 1e-10) {
       Report_Slope_Steeper_Than_Friction(L, phi_degrees);
       return false;
     }
-    const double Ka_s = theta <= 1e-10 ? w.Ka : ct * (ct - std::sqrt(D)) / (ct + std::sqrt(D));
 
-    const double H = fn_PY_Equivalent_Depth(L, pt, 1e-8);
-    Sand_Curve c;
-    c.kz = k * pt.zg;
-
-    double Pst = fn_Sand_Pst(w, gamma, pt.zg, b, H, Ka_s, 0.0, 1.0);
-    double fs = 1.0;
-    if (theta > 1e-15) {
-      const double T = std::tan(theta) * w.tan_beta;
-      const int side = fn_Slope_Side(yd, theta_eff, 1e-14);
-      fs = side > 0 ? 1.0 + T : (side < 0 ? 1.0 - T : 1.0);
-      if (fs > 1e-20) Pst = fn_Sand_Pst(w, gamma, pt.zg, b, H, Ka_s, T, fs);
-    }
-    const double Psd = fn_Sand_Psd(w, gamma, pt.zg, b);
-    if (fs <= 1e-10 && theta > 1e-10) Pst = Psd;
-    const double Ps = Pst < Psd ? Pst : Psd;
-
-    const Reese_Sand_AB_Columns& t = Reese_Sand_AB_Table;
-    const bool cyclic = M.options.Loading_CYCLIC;
-    const double A = fn_Ratio_Table_Value(H, b, cyclic ? t.A_Cyclic : t.A_Static, t.X);
-    const double B = fn_Ratio_Table_Value(H, b, cyclic ? t.B_Cyclic : t.B_Static, t.X);
-    c.pu = A * Ps;
-    c.pm = B * Ps;
-    c.ym = b / 60.0;
-    c.yu = 3.0 * b / 80.0;
-    c.m = (c.pu - c.pm) / (c.yu - c.ym);
-    if (pt.zg > 0.0) {
-      c.n = c.pm / (c.m * c.ym);
-      c.Cy = c.pm / std::pow(c.ym, 1.0 / c.n);
-      if (c.kz != 0.0) c.yk = std::pow(c.Cy / c.kz, c.n / (c.n - 1.0));
-      // Without an initial straight line (k falling to 0) the curve is p = 0; yk and pk
-      // stay 0 rather than infinite, so that its printed points are finite.
-    } else if (pt.zg < 0.0) {
-      c.yk = 2.0 * b;
-    }
-
-    if (!print) {
-      const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
-      if (y < 1e-14) {
-        M.nodes.Node_Es(pt.i) = c.kz;
-        if (std::isnan(M.nodes.Node_Es(pt.i))) {
-          Report_Modulus_Not_A_Number(msg::Sand_Initial_Modulus_Not_A_Number, L, pt, phi_degrees);
-          return false;
-        }
-      } else {
-        M.nodes.Node_Es(pt.i) = pmult * c.p(y) / (ymult * y);
-        if (std::isnan(M.nodes.Node_Es(pt.i))) {
-          Report_Modulus_Not_A_Number(msg::Sand_Secant_Modulus_Not_A_Number, L, pt, phi_degrees);
-          return false;
-        }
-      }
-      Set_PY_Soil_Movement_Load(pt);
-      return true;
-    }
-
-    // The resistance at yk serves the printed curve only.
-    if (pt.zg > 0.0 && c.kz != 0.0) c.pk = c.Cy * std::pow(c.yk, 1.0 / c.n);
-    Write_Sand_Block(L, pt, H, b, gamma, phi_degrees, k, w, Pst, Psd, Ps, A, B, c, pmult, ymult);
-    Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
-                    us ? "Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. "
-                       : "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. ",
-                    pt.i);
-    double y[17], p[17];
-    Sand_Print_Points(c, b, y, p);
-    Write_PY_Curve_Table(y, p, pmult, ymult,
-                         us ? "): y(in), p(lb/in), for sand" : "): y(m),  p(kN/m),  for sand");
-    if (default_k) {
-      Report_File.write("(/,A,/)",
-                        {"The above p-y curve was computed using internal default values of k."});
-    } else {
-      Report_File.end_line();
-    }
+    in.zg = pt.zg;
+    in.H = fn_PY_Equivalent_Depth(L, pt, 1e-8);
+    in.side = fn_Slope_Side(yd, theta_eff, 1e-14);
+    in.cyclic = M.options.Loading_CYCLIC;
+    const Sand_Reese_Curve c = fn_Sand_Reese_Curve(in);
+    if (!print) return Set_Sand_Spring(L, pt, c, pmult, ymult, phi_degrees);
+    Print_Sand_Curve(L, pt, in, phi_degrees, c, pmult, ymult, default_k);
     return true;
   });
 }

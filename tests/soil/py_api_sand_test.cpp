@@ -1,6 +1,8 @@
 // API sand: a layer from the pile head, phi 35 degrees, 110 pcf, k 150 pci unless stated.
 // On level ground the wedge coefficients are the published closed forms: C1 = 1.911705,
 // C2 = 2.666667, C3 = 28.745128 at 30 degrees and 2.970448, 3.419182, 53.793453 at 35.
+#include "soil/py_api_sand.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,19 +23,23 @@ class API_Sand : public Sand_Criteria {
   }
 };
 
-TEST_F(API_Sand, WedgeCoefficientsOfLevelGround) {
+TEST(API_Sand_Curve, WedgeCoefficientsOfLevelGround) {
   struct Case {
     double phi;
-    const char *C1, *C2, *C3;
-  } cases[] = {{30.0, "     1.91170", "     2.66667", "    28.74513"},
-               {35.0, "     2.97045", "     3.41918", "    53.79345"}};
+    double C1, C2, C3;
+  } cases[] = {{30.0, 1.911705, 2.666667, 28.745128}, {35.0, 2.970448, 3.419182, 53.793453}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phi);
-    Reopen_Files();
-    Both(M.soil_profile.Friction_Angle, 1, c.phi);
-    Print(Compute_PY_API_Sand, 1, {120.0});
-    const std::string report = Read("report.txt");
-    EXPECT_TRUE(Contains(report, Key("C1", c.C1) + Key("C2", c.C2) + Key("C3", c.C3))) << report;
+    API_Sand_Input in;
+    in.b = 24.0;
+    in.gamma = 110.0 * kPcf;
+    in.phi = c.phi * kDeg;
+    in.k = 150.0;
+    in.zg = in.zeq = 120.0;
+    const API_Sand_Curve curve = fn_API_Sand_Curve(in);
+    EXPECT_NEAR(curve.C1, c.C1, 5e-7);
+    EXPECT_NEAR(curve.C2, c.C2, 5e-7);
+    EXPECT_NEAR(curve.C3, c.C3, 5e-7);
   }
 }
 

@@ -2,6 +2,8 @@
 // k 200 pci unless stated. Worked by hand at 10 ft (z = zg = H = 120 in): Pu,phi = 2241.285
 // (the Reese sand wedge), Pu,c = cu b (3 + gamma zg / cu + 0.5 H / b) = 641.667, pm = 1.5
 // Pu,phi + Pu,c = 4003.594 and pu = A Pu,phi = 0.88 x 2241.285 = 1972.331 lb/in.
+#include "soil/py_cemented_c_phi.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -152,24 +154,38 @@ TEST_F(Cemented_Silt, SolutionModeModuli) {
   EXPECT_TRUE(Contains(Read("messages.txt"), "An error ocurred\n"));
 }
 
-TEST_F(Cemented_Silt, RisingTriLinearCurve) {
+// cu 500 psf (or as given), phi 30 degrees, 110 pcf, k 200 pci (or as given) at depth z on
+// level ground, in the first layer.
+Cemented_C_Phi_Input Cem_Input(double z, double cu_psf = 500.0, double k = 200.0) {
+  Cemented_C_Phi_Input in;
+  in.b = 24.0;
+  in.gamma = 110.0 * kPcf;
+  in.cu = cu_psf * kPsf;
+  in.phi = 30.0 * kDeg;
+  in.k = k;
+  in.zg = in.H = z;
+  in.J = 0.5;
+  return in;
+}
+
+TEST(Cemented_Silt_Curve, RisingTriLinearCurve) {
   // cu 50 psf at 2 ft (static): pu = 354.213 exceeds pm = 317.644, and the initial line
   // meets the line of slope m = 73.139 through (ym, pm) at ymu = 0.708813: between ymu and
   // yu the curve is that line, which ends at pu.
-  Both(M.soil_profile.Soil_Strength, 1, 50.0 * kPsf);
-  M.soil_layers.Layer_k_Top(1) = M.soil_layers.Layer_k_Bottom(1) = 20.0;
-  M.nodes.Node_X(4) = M.nodes.Node_Z(4) = 24.0;
+  const Cemented_C_Phi_Curve c = fn_Cemented_C_Phi_Curve(Cem_Input(24.0, 50.0, 20.0));
+  ASSERT_EQ(c.type, Cem_Type::Tri_Linear);
   const struct {
     double y, p;
   } points[] = {{0.8, 346.899406}, {0.9, 354.213320}, {0.5, 480.0 * 0.5}};
   for (const auto& q : points) {
     SCOPED_TRACE(q.y);
-    M.nodes.Node_Y(4) = q.y;
-    Range(4, 4);
-    Compute_PY_Cemented_C_Phi_Soil(1);
-    ASSERT_EQ(M.run.i_Error_Status, 0);
-    EXPECT_NEAR(M.nodes.Node_Es(4) * q.y, q.p, 1e-5);
+    EXPECT_NEAR(c.p(q.y), q.p, 1e-5);
   }
+}
+
+TEST_F(Cemented_Silt, RisingTriLinearCurveIsPrinted) {
+  Both(M.soil_profile.Soil_Strength, 1, 50.0 * kPsf);
+  M.soil_layers.Layer_k_Top(1) = M.soil_layers.Layer_k_Bottom(1) = 20.0;
   Print(Compute_PY_Cemented_C_Phi_Soil, 1, {24.0});
   EXPECT_TRUE(Contains(Read("report.txt"),
                        "This is a type 2 (tri-linear) curve with Ym < Ymu < Yu.\n" +

@@ -4,6 +4,8 @@
 // 11.86506 kPa, pu_res = 3 Sr b + gamma z b + 0.5 z Sr = 55.35470 kN/m, eps50 = 0.1537
 // exp(-2.29) = 0.015565, y50 = 2.5 b eps50 = 0.023347 m; the dilative curve at zn = 3 m
 // reaches 15 Pd = 54.80632 kN/m at yu_dil = 0.099858 m.
+#include "soil/py_hybrid_liquefied_sand.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -158,24 +160,24 @@ TEST_F(Hybrid_Liquefied_Sand, PrintedBlock) {
   EXPECT_TRUE(Contains(plot, "Line 8(3): y(m), p(kN/m), hybrid model for liquefied sand\n"));
 }
 
-TEST_F(Hybrid_Liquefied_Sand, StrengthAndStrainFromTheBlowCount) {
+TEST(Hybrid_Liquefied_Sand_Curve, StrengthAndStrainFromTheBlowCount) {
   // Above N = 16 the values at 16; eps50 bounded to 0.0005 .. 0.05.
   struct Case {
-    double N;
-    const char *Sr, *e50;
-  } cases[] = {{16.0, "     35.5504", "      0.0039"},
-               {20.0, "     35.5504", "      0.0016"},
-               {0.0, "      0.0000", "      0.0500"},
-               {30.0, "     35.5504", "      0.0005"}};
+    double N, Sr, e50;  // kPa
+  } cases[] = {{16.0, 35.5504, 0.0039},
+               {20.0, 35.5504, 0.0016},
+               {0.0, 0.0, 0.0500},
+               {30.0, 35.5504, 0.0005}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.N);
-    Reopen_Files();
-    Both(M.soil_profile.SPT_Blowcount, 1, c.N);
-    Print(Compute_PY_Hybrid_Liquefied_Sand, 1, {3.0});
-    const std::string report = Read("report.txt");
-    EXPECT_TRUE(Contains(report, Key("Computed value for residual shear strength", c.Sr, "kPa")))
-        << report;
-    EXPECT_TRUE(Contains(report, Key("Value of Epsilon_50 computed from STP blowcount", c.e50)));
+    Hybrid_Liquefied_Sand_Input in;
+    in.b = 0.6;
+    in.gamma = 9.0;
+    in.zg = 3.0;
+    in.N = c.N;
+    in.Sr = fn_Hybrid_Residual_Strength(c.N, false);
+    EXPECT_NEAR(in.Sr, c.Sr, 5e-5);
+    EXPECT_NEAR(fn_Hybrid_Liquefied_Sand_Curve(in).e50, c.e50, 5e-5);
   }
 }
 

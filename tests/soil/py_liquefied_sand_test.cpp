@@ -2,6 +2,8 @@
 // and the curve at 150 mm. US customary runs: a 24 in pile (bm = 0.6096 m, Pd =
 // 3.81 ln 0.6096 + 5.6 = 3.714232) in one layer from the pile head, 110 pcf; at 10 ft zn =
 // 3.048 m and the curve at 150 mm exceeds 15 kN/m, so the cap holds from yu = 3.861775 in.
+#include "soil/py_liquefied_sand.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -158,16 +160,15 @@ TEST_F(Liquefied_Sand, SecantModulusAndCycles) {
   }
 }
 
-TEST_F(Liquefied_Sand, DiameterFactor) {
+TEST(Liquefied_Sand_Curve, DiameterFactor) {
   // 0.3 m: Pd = 1 (the line bm / 0.3 up to 0.3 m); 0.6 m: 3.81 ln 0.6 + 5.6 = 3.653754.
   for (const double b : {0.3, 0.6}) {
     SCOPED_TRACE(b);
-    Reopen_Files();
-    SI_Profile(18.0, 4.0);
-    Set_Uniform_Pile(10.0, b, 40);
-    Print(Compute_PY_Liquefied_Sand, 1, {0.5});
-    EXPECT_TRUE(
-        Contains(Read("report.txt"), Key("Pd", b == 0.3 ? "     1.00000" : "     3.65375")));
+    Liquefied_Sand_Input in;
+    in.b = b;
+    in.gamma = 18.0;
+    in.zg = 0.5;
+    EXPECT_NEAR(fn_Liquefied_Sand_Curve(in).Pd, b == 0.3 ? 1.0 : 3.653754, 5e-7);
   }
 }
 

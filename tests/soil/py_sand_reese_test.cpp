@@ -1,6 +1,8 @@
 // Reese sand: a layer of sand from the pile head, phi 35 degrees, 110 pcf, k 150 pci unless
 // stated; expected values from the published criterion worked by hand at 10 ft (z = zg =
 // H = 120 in): Pst = 3349.760, Psd = 9862.133 lb/in, x/b = 5 gives A = 0.88, B = 0.5.
+#include "soil/py_sand_reese.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -151,22 +153,25 @@ TEST_F(Reese_Sand, SolutionModeModuli) {
   EXPECT_DOUBLE_EQ(M.nodes.Node_Es(13), 20.0 * 120.0);
 }
 
-TEST_F(Reese_Sand, UltimateResistanceInTheTableRows) {
+TEST(Reese_Sand_Curve, UltimateResistanceInTheTableRows) {
   // At 3 ft x/b = 1.5 is a row of the table: A = 1.76 static, 1.11 cyclic. A deflection of
-  // 10 in lies on the plateau, so the modulus is pu / 10.
+  // 10 in lies on the plateau, so the curve gives pu there.
   struct Case {
     bool cyclic;
     double pu;
   } cases[] = {{false, 762.2858}, {true, 480.7598}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cyclic);
-    M.options.Loading_CYCLIC = c.cyclic;
-    M.nodes.Node_X(5) = M.nodes.Node_Z(5) = 36.0;
-    M.nodes.Node_Y(5) = 10.0;
-    Range(5, 5);
-    Compute_PY_Sand_Reese(1);
-    ASSERT_EQ(M.run.i_Error_Status, 0);
-    EXPECT_NEAR(M.nodes.Node_Es(5) * 10.0, c.pu, 1e-4);
+    Sand_Reese_Input in;
+    in.b = 24.0;
+    in.gamma = 110.0 * kPcf;
+    in.phi = 35.0 * kDeg;
+    in.k = 150.0;
+    in.zg = in.H = 36.0;
+    in.cyclic = c.cyclic;
+    const Sand_Reese_Curve curve = fn_Sand_Reese_Curve(in);
+    EXPECT_NEAR(curve.pu, c.pu, 1e-4);
+    EXPECT_NEAR(curve.p(10.0), c.pu, 1e-4);
   }
 }
 
