@@ -11,6 +11,11 @@
 #include "support/case_names.h"
 
 namespace kavro::soil_test {
+
+// Found by argument-dependent lookup, so beside the case's type and not in the unnamed
+// namespace.
+void PrintTo(const Curve_Property_Case& c, std::ostream* os) { *os << c.name; }
+
 namespace {
 
 std::vector<Curve_Property_Case> All_Cases() {
@@ -21,8 +26,6 @@ std::vector<Curve_Property_Case> All_Cases() {
   }
   return all;
 }
-
-void PrintTo(const Curve_Property_Case& c, std::ostream* os) { *os << c.name; }
 
 // The deflections looked at: 0, then 400 steps, fine near 0 where curves bend most.
 std::vector<double> Deflections(double y_max) {
@@ -43,11 +46,16 @@ TEST_P(Curve_Properties, HoldAsTheMethodSays) {
     const double p = c.p(y);
     ASSERT_TRUE(std::isfinite(p)) << "y = " << y;
     EXPECT_GE(p, 0.0) << "y = " << y;
-    if (c.monotone) EXPECT_GE(p, previous * (1.0 - 1e-12)) << "y = " << y;
-    if (c.pu > 0.0) EXPECT_LE(p, c.pu * (1.0 + 1e-9)) << "y = " << y;
+    if (c.monotone) {
+      EXPECT_GE(p, previous * (1.0 - 1e-12)) << "y = " << y;
+    }
+    if (c.pu > 0.0) {
+      EXPECT_LE(p, c.pu * (1.0 + 1e-9)) << "y = " << y;
+    }
     const double plateau = c.p_plateau > 0.0 ? c.p_plateau : c.pu;
-    if (plateau > 0.0 && c.y_plateau > 0.0 && y >= c.y_plateau)
+    if (plateau > 0.0 && c.y_plateau > 0.0 && y >= c.y_plateau) {
       EXPECT_NEAR(p, plateau, plateau * 1e-9) << "y = " << y;
+    }
     previous = p;
   }
   if (c.p_cyclic) {
@@ -55,7 +63,9 @@ TEST_P(Curve_Properties, HoldAsTheMethodSays) {
     for (double y : ys) {
       const double pc = c.p_cyclic(y);
       ASSERT_TRUE(std::isfinite(pc)) << "y = " << y;
-      if (c.cyclic_not_above_static) EXPECT_LE(pc, c.p(y) * (1.0 + 1e-12)) << "y = " << y;
+      if (c.cyclic_not_above_static) {
+        EXPECT_LE(pc, c.p(y) * (1.0 + 1e-12)) << "y = " << y;
+      }
     }
   }
 }
