@@ -15,12 +15,12 @@ struct Curve_Property_Case {
   std::string name;
   std::function<double(double)> p;  // the static curve p(y), y >= 0
   double y_max = 0.0;               // the deflections looked at run from 0 to y_max
-  double pu = 0.0;  // the largest resistance of the curve, by hand; 0: not checked
+  double pu = 0.0;                  // the largest resistance of the curve, by hand; 0: not checked
   // From y_plateau to y_max the curve stands at p_plateau (pu when 0; a softening curve
   // gives its residual); y_plateau 0: no plateau is checked.
   double y_plateau = 0.0;
   double p_plateau = 0.0;
-  bool monotone = true;             // p does not fall as y grows
+  bool monotone = true;  // p does not fall as y grows
   // The cyclic curve of the same soil, and whether the method keeps it at or below the
   // static curve at every deflection; empty when the criterion has no cyclic curve.
   std::function<double(double)> p_cyclic;
