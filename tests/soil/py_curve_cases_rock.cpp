@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "py_curve_properties.h"
+#include "soil/py_vuggy_limestone.h"
 #include "soil/py_weak_rock.h"
 
 namespace kavro::soil_test {
@@ -35,6 +36,19 @@ std::vector<Curve_Property_Case> Rock_Curve_Cases() {
        .y_max = 0.2,
        .pu = 24800.0,
        .y_plateau = 0.0768,
+       .p_cyclic = {}},
+      // qu 1500 psi, su = 750: the curve rises to b su = 24 x 750 = 18000 lb/in at yu =
+      // 0.0004 b + (b su - 0.8 b su) / (100 su) = 0.0096 + 3600 / 75000 = 0.0576 in, where the
+      // rock breaks: beyond it the residual 0.5 gamma' b zg = 0.5 x 130/1728 x 24 x 120 =
+      // 108.333 lb/in at 10 ft. The fall makes the curve not monotone.
+      {.name = "vuggy limestone",
+       .p = [c = fn_Vuggy_Limestone_Curve({24.0, 1500.0, 130.0 / 1728.0, 120.0})](
+                double y) { return c.p(y); },
+       .y_max = 0.1,
+       .pu = 18000.0,
+       .y_plateau = 0.058,
+       .p_plateau = 0.5 * 130.0 / 1728.0 * 24.0 * 120.0,
+       .monotone = false,
        .p_cyclic = {}},
   };
 }
