@@ -2,9 +2,11 @@
 // loess, elastic subgrade, the user's curves) for the curve properties
 // (py_curve_properties.h). The numbers are those of the criteria's own tests: a 24 in pile,
 // US customary units. A criterion without a cyclic curve gives an empty p_cyclic.
+#include <cmath>
 #include <vector>
 
 #include "py_curve_properties.h"
+#include "soil/py_massive_rock.h"
 #include "soil/py_vuggy_limestone.h"
 #include "soil/py_weak_rock.h"
 
@@ -16,6 +18,23 @@ namespace {
 // 0.0002 (yrm = 0.0002 x 24 = 0.0048 in) at the depth xr below the top of the rock.
 Weak_Rock_Curve Weak_Rock(double xr) {
   return fn_Weak_Rock_Curve({24.0, 500.0, 50.0, 50000.0, 0.0002, xr});
+}
+
+// Massive rock of strength qu, mi 17, GSI 50 (mb = 17 exp(-50/28) = 2.85051, s = exp(-50/9)
+// = 0.0038659, a = 0.5), Poisson's ratio 0.25 and intact modulus 5e5 psi, 130 pcf, on a
+// pile of EI 3.6e6 x pi 24^4 / 64 lb-in^2, at the socket depth H = zg.
+Massive_Rock_Curve Massive_Rock(double qu, double H) {
+  Massive_Rock_Inputs in;
+  in.b = 24.0;
+  in.EI = 3.6e6 * 3.141592653589793 * std::pow(24.0, 4) / 64.0;
+  in.gz = in.g3 = 130.0 / 1728.0;
+  in.qu = qu;
+  in.nu = 0.25;
+  in.Ei = 5e5;
+  in.mi = 17.0;
+  in.GSI = 50.0;
+  in.H = in.zg = H;
+  return fn_Massive_Rock_Curve(in);
 }
 
 }  // namespace
@@ -49,6 +68,28 @@ std::vector<Curve_Property_Case> Rock_Curve_Cases() {
        .y_plateau = 0.058,
        .p_plateau = 0.5 * 130.0 / 1728.0 * 24.0 * 120.0,
        .monotone = false,
+       .p_cyclic = {}},
+      // qu 2000 psi at 10 ft: sigma3 = 130/1728 x 40 = 3.0093 psi (shallow, H / 3) and x 120
+      // = 9.0278 psi (deep); sigma1 = qu (mb sigma3 / qu + s)^0.5 + sigma3 = 183.618 and
+      // 267.739; the equivalent cohesions sqrt(1 + qu mb / 2D) D^2 / (2 D + qu mb / 2) with D =
+      // sigma1 - sigma3 are 41.6074 and 68.8944. The wedge: C1 = 120 + 41.6074 = 161.6074,
+      // C2 = ((0.07523 x 120 + 3.0093 + 41.6074) 24 + 0.7071 x 2 C1) / 0.7071 = 2143.969, C3 =
+      // 24 x 41.6074 / 0.7071 = 1412.203, C5 = 0: pus = (2 C1 + C3) 0.7071 + C2 0.7071 =
+      // 2743.141 lb/in, below pud = (pi/4 x 267.739 + 2/3 x 5.4194 sqrt(2000)) 24 = 8924.56.
+      // The hyperbola tends to pu and never reaches it.
+      {.name = "massive rock, the shallow wedge controls",
+       .p = [c = Massive_Rock(2000.0, 120.0)](double y) { return c.p(y); },
+       .y_max = 2.0,
+       .pu = 2743.1409534,
+       .p_cyclic = {}},
+      // qu 100 psi at 40 ft: sigma3 = 12.037 and 36.111 psi, sigma1 = 70.942 and 137.758,
+      // cohesions 24.6468 and 46.3065; the deep mechanism has no active pressure (Pa = 0),
+      // so pud = (pi/4 x 137.758 + 2/3 x 5.4194 x 10) 24 = 3463.789 lb/in, below pus =
+      // (2 x 504.647 + 836.539) 0.7071 + 3480.035 x 0.7071 = 3765.957.
+      {.name = "massive rock, the deep mechanism controls",
+       .p = [c = Massive_Rock(100.0, 480.0)](double y) { return c.p(y); },
+       .y_max = 2.0,
+       .pu = 3463.7893929,
        .p_cyclic = {}},
   };
 }
