@@ -7,6 +7,7 @@
 
 #include "py_curve_properties.h"
 #include "soil/py_massive_rock.h"
+#include "soil/py_piedmont.h"
 #include "soil/py_vuggy_limestone.h"
 #include "soil/py_weak_rock.h"
 
@@ -90,6 +91,16 @@ std::vector<Curve_Property_Case> Rock_Curve_Cases() {
        .p = [c = Massive_Rock(100.0, 480.0)](double y) { return c.p(y); },
        .y_max = 2.0,
        .pu = 3463.7893929,
+       .p_cyclic = {}},
+      // Esi = 22 x 20 = 440 psi/in from an SPT N60 of 20: the line b Esi y to 0.001 b = 0.024
+      // in, the logarithmic branch, whose slope b Esi (1 - (1 + ln(1000 y / b)) / (1 + ln
+      // 37.5)) falls to 0 at 0.0375 b = 0.9 in, then the plateau 0.00811202840151955 b^2 Esi
+      // = 0.00811202840151955 x 576 x 440 = 2055.91248 lb/in.
+      {.name = "Piedmont residual soil",
+       .p = [c = fn_Piedmont_Curve({24.0, 440.0})](double y) { return c.p(y); },
+       .y_max = 1.5,
+       .pu = 2055.9124781,
+       .y_plateau = 0.9,
        .p_cyclic = {}},
   };
 }
