@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "py_curve_properties.h"
+#include "soil/py_loess.h"
 #include "soil/py_massive_rock.h"
 #include "soil/py_piedmont.h"
 #include "soil/py_vuggy_limestone.h"
@@ -37,6 +38,9 @@ Massive_Rock_Curve Massive_Rock(double qu, double H) {
   in.H = in.zg = H;
   return fn_Massive_Rock_Curve(in);
 }
+
+// Loess of qc 1000 psi at x along the pile for Nc cycles, yr = 0.117 in.
+Loess_Curve Loess(double x, double Nc) { return fn_Loess_Curve({24.0, x, 1000.0, Nc, 0.117}); }
 
 }  // namespace
 
@@ -102,6 +106,21 @@ std::vector<Curve_Property_Case> Rock_Curve_Cases() {
        .pu = 2055.9124781,
        .y_plateau = 0.9,
        .p_cyclic = {}},
+      // From x = 2 b = 48 in on: pu = b 0.409 qc / (1 + 0.24 ln Nc) = 24 x 409 = 9816 lb/in
+      // for one cycle, the asymptote of p = Ei y / (1 + (1 + 0.1 exp(-y / yr)) y / yr) with
+      // Ei = pu / yr. Ten cycles divide pu, and with it the whole curve, by 1 + 0.24 ln 10.
+      {.name = "loess",
+       .p = [c = Loess(120.0, 1.0)](double y) { return c.p(y); },
+       .y_max = 5.85,
+       .pu = 9816.0,
+       .p_cyclic = [c = Loess(120.0, 10.0)](double y) { return c.p(y); }},
+      // At x = 36 in, within 2 b of the head: qa = qc (36 / 48 + 0.5) = 1250 psi, pu = 24 x
+      // 0.409 x 1250 = 12270 lb/in.
+      {.name = "loess near the pile head",
+       .p = [c = Loess(36.0, 1.0)](double y) { return c.p(y); },
+       .y_max = 5.85,
+       .pu = 12270.0,
+       .p_cyclic = [c = Loess(36.0, 10.0)](double y) { return c.p(y); }},
   };
 }
 
