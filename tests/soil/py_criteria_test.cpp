@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "soil/py_elastic_subgrade.h"
 #include "soil/soil.h"
 #include "soil_fixture.h"
 
@@ -18,6 +19,21 @@ class Criteria : public Soil_Test {
     Set_Uniform_Pile(240.0, 24.0, 24);
   }
 };
+
+TEST(Elastic_Subgrade_Curve, ModulusLinearInDepthThroughTheTwoPoints) {
+  // k 100 pci at the top (0 in) and 340 pci at the bottom (240 in) of the layer: k = 100 + z,
+  // also beyond the two points.
+  const struct {
+    double z, k;
+  } cases[] = {{0.0, 100.0}, {60.0, 160.0}, {240.0, 340.0}, {300.0, 400.0}, {-20.0, 80.0}};
+  for (const auto& c : cases) {
+    const Elastic_Subgrade_Curve curve =
+        fn_Elastic_Subgrade_Curve({24.0, c.z, 0.0, 240.0, 100.0, 340.0});
+    EXPECT_DOUBLE_EQ(curve.k, c.k) << c.z;
+    EXPECT_EQ(curve.p(0.0), 0.0);
+    EXPECT_DOUBLE_EQ(curve.p(0.5), c.k * 24.0 * 0.5) << c.z;
+  }
+}
 
 TEST_F(Criteria, ElasticSubgradeModulusIsKTimesDiameterWithMultipliers) {
   Set_Layer(1, "Elast SG", 0.0, 240.0);

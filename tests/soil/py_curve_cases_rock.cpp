@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "py_curve_properties.h"
+#include "soil/py_elastic_subgrade.h"
 #include "soil/py_loess.h"
 #include "soil/py_massive_rock.h"
 #include "soil/py_piedmont.h"
@@ -121,6 +122,13 @@ std::vector<Curve_Property_Case> Rock_Curve_Cases() {
        .y_max = 5.85,
        .pu = 12270.0,
        .p_cyclic = [c = Loess(36.0, 10.0)](double y) { return c.p(y); }},
+      // k 100 pci at 0 and 340 pci at 240 in: at 60 in k = 100 + 60 (340 - 100) / 240 = 160,
+      // p = k b y = 3840 y, a straight line without an ultimate resistance.
+      {.name = "elastic subgrade",
+       .p = [c = fn_Elastic_Subgrade_Curve({24.0, 60.0, 0.0, 240.0, 100.0, 340.0})](
+                double y) { return c.p(y); },
+       .y_max = 4.8,
+       .p_cyclic = {}},
   };
 }
 
