@@ -10,6 +10,7 @@
 #include "soil/py_loess.h"
 #include "soil/py_massive_rock.h"
 #include "soil/py_piedmont.h"
+#include "soil/py_user_curves.h"
 #include "soil/py_vuggy_limestone.h"
 #include "soil/py_weak_rock.h"
 
@@ -42,6 +43,13 @@ Massive_Rock_Curve Massive_Rock(double qu, double H) {
 
 // Loess of qc 1000 psi at x along the pile for Nc cycles, yr = 0.117 in.
 Loess_Curve Loess(double x, double Nc) { return fn_Loess_Curve({24.0, x, 1000.0, Nc, 0.117}); }
+
+// The user's curves at the top (0 in) and the bottom (240 in) of a layer.
+constexpr double kTop_y[] = {0.0, 1.0, 2.0}, kTop_p[] = {0.0, 100.0, 150.0};
+constexpr double kBottom_y[] = {0.0, 1.0, 3.0}, kBottom_p[] = {0.0, 300.0, 600.0};
+User_PY_Curve User_Curves(double z) {
+  return fn_User_PY_Curve({{kTop_y, kTop_p, 3, 1}, {kBottom_y, kBottom_p, 3, 1}, 0.0, 240.0, z});
+}
 
 }  // namespace
 
@@ -128,6 +136,14 @@ std::vector<Curve_Property_Case> Rock_Curve_Cases() {
        .p = [c = fn_Elastic_Subgrade_Curve({24.0, 60.0, 0.0, 240.0, 100.0, 340.0})](
                 double y) { return c.p(y); },
        .y_max = 4.8,
+       .p_cyclic = {}},
+      // A quarter of the way down the layer p = top + (bottom - top) / 4 at every deflection;
+      // from y = 3 in on both curves are flat: 150 + (600 - 150) / 4 = 262.5 lb/in.
+      {.name = "user-input curves",
+       .p = [c = User_Curves(60.0)](double y) { return c.p(y); },
+       .y_max = 5.0,
+       .pu = 262.5,
+       .y_plateau = 3.0,
        .p_cyclic = {}},
   };
 }
