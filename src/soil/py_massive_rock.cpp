@@ -165,8 +165,11 @@ bool Interpolate_In_Layer(const FArray<double, 1, Max_Profile_Points>& V, std::i
   return true;
 }
 
-// The 17 points of a printed curve: multiples of the deflection yk = pu / Ki at which the
-// curve reaches half its ultimate resistance.
+// The 17 points of a printed curve: 0, then multiples of yk = pu / Ki, the deflection at
+// which the curve reaches half its ultimate resistance. They are where the curve reaches
+// the fractions f = 0.1, 0.2, ..., 0.8, 0.85, 0.9, 0.915, 0.93, 0.94, 0.95 and 0.96 of pu,
+// y / yk = f / (1 - f), written 1 / ((1 - f) / f) with the criterion's own digits of
+// (1 - f) / f; the last point is 1.2 times the one before.
 void Write_Massive_Rock_Table(const PY_Point& pt, const Massive_Rock_Curve& c, double pmult,
                               double ymult) {
   const bool us = M.options.IUNITS == USCS;
