@@ -1,5 +1,7 @@
 // "Elast SG": a linear spring p = k b y with the subgrade modulus k linear in depth between
 // the layer's two profile points.
+#include "soil/py_elastic_subgrade.h"
+
 #include "model/model.h"
 #include "report/format.h"
 #include "soil/py_frame.h"
@@ -28,8 +30,9 @@ void Compute_PY_Elastic_Subgrade(std::int32_t L) {
       Report_Zero_Thickness_Layer(L, pt.z);
       return false;
     }
-    const double k = k1 + (pt.z - D1) * (k2 - k1) / (D2 - D1);
     const double b = M.at_depth.Diameter_at_X;
+    const Elastic_Subgrade_Curve c = fn_Elastic_Subgrade_Curve({b, pt.z, D1, D2, k1, k2});
+    const double k = c.k;
     M.py_point.PY_Diameter = b;
 
     if (!print) {
@@ -63,7 +66,7 @@ void Compute_PY_Elastic_Subgrade(std::int32_t L) {
     double y[17];
     for (int j = 1; j <= 17; ++j) y[j - 1] = (j - 1) * 0.0125 * b;
     Write_PY_Curve_Points(
-        y, [&](double yj) { return k * b * yj; }, pmult, ymult,
+        y, [&c](double yj) { return c.p(yj); }, pmult, ymult,
         us ? "): y(in), p(lb/in), for elastic subgrade"
            : "): y(m),  p(kN/m),  for elastic subgrade");
     return true;

@@ -1,6 +1,8 @@
 // "KS Loess": a curve of hyperbolic form whose ultimate resistance comes from the cone tip
 // resistance and is reduced for the number of load cycles. Soil movement enters the
 // deflection but the lateral load term is never written.
+#include "soil/py_loess.h"
+
 #include <cmath>
 
 #include "model/model.h"
@@ -46,7 +48,7 @@ void Compute_PY_Loess(std::int32_t L) {
   const double Nc = N >= 1.0 ? N : 1.0;  // a run that never set the cycles uses one
   const bool print = fn_PY_Print_Mode();
   const bool us = M.options.IUNITS == USCS;
-  const double yr = us ? 0.117 : 0.0029718;  // reference deflection, 0.117 in
+  const double yr = us ? kLoess_Reference_Deflection_In : kLoess_Reference_Deflection_M;
 
   PY_Point_Loop([&](const PY_Point& pt) {
     Pile_Properties_At_Node(pt.i, pt.x);
@@ -60,23 +62,14 @@ void Compute_PY_Loess(std::int32_t L) {
     const double qc = fn_Cone_Tip_Resistance_at_Depth_X(L, M.options.IUNITS, pt.z);
     if (Failed()) return false;
 
-    // Near the head the resistance is reduced by the distance along the pile; the
-    // adjustment rises to 1.5 just above 2 b and is 1 from 2 b on.
-    const bool near_head = pt.x < 2.0 * b;
-    const double qa = near_head ? qc * (pt.x / (2.0 * b) + 0.5) : qc;
-    const double pu0 = 0.409 * qa;
-    const double pu = b * pu0 / (1.0 + 0.24 * std::log(Nc));
-    const double Ei = pu / yr;
-    auto p_of_y = [&](double y) {
-      return Ei * y / (1.0 + (1.0 + 0.1 * std::exp(-y / yr)) * y / yr);
-    };
+    const Loess_Curve c = fn_Loess_Curve({b, pt.x, qc, Nc, yr});
 
     if (!print) {
       // At zero deflection p / y is 0/0; the secant tends to the initial slope Ei, from
       // which it differs by about 1.1 y / yr, far below the digits of any result for the
       // deflections taken here.
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, true);
-      M.nodes.Node_Es(pt.i) = y < 1e-10 * yr ? pmult / ymult * Ei : pmult / ymult * p_of_y(y) / y;
+      M.nodes.Node_Es(pt.i) = y < 1e-10 * yr ? pmult / ymult * c.Ei : pmult / ymult * c.p(y) / y;
       return true;
     }
 
@@ -84,11 +77,11 @@ void Compute_PY_Loess(std::int32_t L) {
     Write_PY_Block_Title("p-y Curve for Loess");
     Write_PY_Block_Integer("Soil Layer Number", "I10", L);
     Write_PY_Block_Location(L, pt, b);
-    Write_PY_Block_Real(near_head ? "Depth Adj. Cone tip resistance" : "Cone tip resistance",
-                        "F12.3", qa, stress);
-    Write_PY_Block_Real("Initial Modulus, Ei", "F12.3", Ei, stress);
-    Write_PY_Block_Real("p_u0", "F12.3", pu0, stress);
-    Write_PY_Block_Real("p_u", "F12.3", pu, M.labels.Label_Line_Load.view());
+    Write_PY_Block_Real(c.near_head ? "Depth Adj. Cone tip resistance" : "Cone tip resistance",
+                        "F12.3", c.qa, stress);
+    Write_PY_Block_Real("Initial Modulus, Ei", "F12.3", c.Ei, stress);
+    Write_PY_Block_Real("p_u0", "F12.3", c.pu0, stress);
+    Write_PY_Block_Real("p_u", "F12.3", c.pu, M.labels.Label_Line_Load.view());
     Write_PY_Block_Real("Number of Cycles of Loading", "F12.0",
                         std::trunc(M.options.Number_of_Cycles), "cycles");
     Write_PY_Block_Multipliers(pmult, ymult);
@@ -101,8 +94,9 @@ void Compute_PY_Loess(std::int32_t L) {
                                               6.0, 8.0,  12.0, 16.0, 23.0, 30.0, 40.0, 50.0};
     double y[17];
     for (int j = 0; j < 17; ++j) y[j] = yr * kMultiples[j];
-    Write_PY_Curve_Points(y, p_of_y, pmult, ymult,
-                          us ? "): y(in), p(lb/in), for Loess" : "): y(m),  p(kN/m),  for Loess");
+    Write_PY_Curve_Points(
+        y, [&c](double yj) { return c.p(yj); }, pmult, ymult,
+        us ? "): y(in), p(lb/in), for Loess" : "): y(m),  p(kN/m),  for Loess");
     return true;
   });
 }

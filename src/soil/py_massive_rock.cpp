@@ -4,6 +4,8 @@
 // bending stiffness; the curve is the hyperbola p = y / (1 / Ki + y / pu). Soil movement
 // enters the deflection but the lateral load term is never written, and cyclic loading
 // has no effect.
+#include "soil/py_massive_rock.h"
+
 #include <cmath>
 #include <string_view>
 
@@ -163,6 +165,43 @@ bool Interpolate_In_Layer(const FArray<double, 1, Max_Profile_Points>& V, std::i
   return true;
 }
 
+// The 17 points of a printed curve: 0, then multiples of yk = pu / Ki, the deflection at
+// which the curve reaches half its ultimate resistance. They are where the curve reaches
+// the fractions f = 0.1, 0.2, ..., 0.8, 0.85, 0.9, 0.915, 0.93, 0.94, 0.95 and 0.96 of pu,
+// y / yk = f / (1 - f), written 1 / ((1 - f) / f) with the criterion's own digits of
+// (1 - f) / f; the last point is 1.2 times the one before.
+void Write_Massive_Rock_Table(const PY_Point& pt, const Massive_Rock_Curve& c, double pmult,
+                              double ymult) {
+  const bool us = M.options.IUNITS == USCS;
+  Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
+                  us ? "Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. "
+                     : "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. ",
+                  pt.i);
+  static constexpr double kFactors[17] = {0.0,
+                                          1.0 / 9.0,
+                                          0.25,
+                                          1.0 / 2.3333333333333335,
+                                          1.0 / 1.5,
+                                          1.0,
+                                          1.0 / 0.6666666666666667,
+                                          1.0 / 0.4285714285714286,
+                                          4.0,
+                                          1.0 / 0.17647058823529416,
+                                          1.0 / 0.11111111111111116,
+                                          1.0 / 0.09289617486338786,
+                                          1.0 / 0.07526881720430101,
+                                          1.0 / 0.06382978723404253,
+                                          1.0 / 0.05263157894736836,
+                                          1.0 / 0.04166666666666674,
+                                          1.2 / 0.04166666666666674};
+  const double yk = c.pu / c.Ki;
+  double y[17];
+  for (int k = 0; k < 17; ++k) y[k] = yk * kFactors[k];
+  Write_PY_Curve_Points(
+      y, [&c](double yj) { return c.p(yj); }, pmult, ymult,
+      us ? "): y (in), p (lb/in), for Massive Rock" : "): y (m),  p (kN/m),  for Massive Rock");
+}
+
 }  // namespace
 
 double fn_Poisson_Ratio_at_Depth_X(double X, std::int32_t L) {
@@ -207,189 +246,190 @@ double fn_Rock_Mass_Modulus_at_Depth_X(double X, std::int32_t L) {
   return Em;
 }
 
+Massive_Rock_Curve fn_Massive_Rock_Curve(const Massive_Rock_Inputs& in) {
+  constexpr double t = kMassive_Rock_Tan_45, sn = kMassive_Rock_Sin_45, cs = kMassive_Rock_Cos_45;
+  Massive_Rock_Curve c;
+  const double b = in.b, qu = in.qu, gz = in.gz, H = in.H, GSI = in.GSI;
+  c.mb = in.mi * std::exp((GSI - 100.0) / 28.0);
+  c.s = std::exp((GSI - 100.0) / 9.0);
+  c.a = fn_Max(0.5, 0.65 - GSI / 200.0);
+  const double mb = c.mb, s = c.s, a = c.a;
+
+  const double H3 = H / 3.0;
+  c.s3s = fn_Max(0.0, in.g3 * H3);
+  c.s3d = fn_Max(0.0, in.zg * gz);
+  const double s3s = c.s3s, s3d = c.s3d;
+  c.s1s = qu * std::pow(mb * s3s / qu + s, a) + s3s;
+  c.s1d = qu * std::pow(mb * s3d / qu + s, a) + s3d;
+  c.coh_s = fn_Equivalent_Cohesion(qu, mb, c.s1s, s3s);
+  c.coh_d = fn_Equivalent_Cohesion(qu, mb, c.s1d, s3d);
+  const double coh_s = c.coh_s, coh_d = c.coh_d;
+  c.phi = Pi / 2.0 - std::asin(2.0 * coh_d / (c.s1d - s3d));
+
+  // Shallow wedge.
+  c.C1 = t * H + coh_s;
+  c.C2 = (((gz * H + s3s) * t + coh_s) * b + cs * 2.0 * c.C1) / sn;
+  c.C3 = b * coh_s / cs;
+  c.C4 = t * H * (0.5 * H * gz + s3s);
+  c.C5 = fn_Max(0.0, gz * b * (H - 2.0 * coh_s / (t * gz) + s3s / gz));
+  c.pus = (2.0 * c.C1 + c.C3) * sn + c.C2 * cs - c.C5;
+
+  // Deep flow mechanism.
+  const double ta = std::tan(Pi / 4.0 - c.phi / 2.0);
+  c.Pa = fn_Max(0.0, s3d * (ta * ta) - std::fabs(ta) * 2.0 * coh_d);
+  c.tau_max = (in.units == USCS ? kMassive_Rock_Tau_Factor_US : kMassive_Rock_Tau_Factor_SI) *
+              std::sqrt(qu);
+  c.pud = (Pi / 4.0 * c.s1d - c.Pa + 2.0 * c.tau_max / 3.0) * b;
+  c.pu = fn_Min(c.pud, c.pus);
+
+  c.Em = in.Emi > 0.0 ? in.Emi : (in.Ei / 100.0) * std::exp(GSI / 21.7);
+  const double Em = c.Em;
+  // The diameter in feet or in units of 0.3048 m.
+  const double b4 = (b * b) * (b * b);
+  c.Ki = (b / (in.units == SI ? 0.3048 : 12.0)) * Em * std::exp(-2.0 * in.nu) *
+         std::pow(in.EI / (Em * b4), 0.284);
+  return c;
+}
+
+namespace {
+
+// Warnings 330 and 331 of the modulus in use against the strength, then Input Data Errors
+// 82 (no modulus at all) and 41 (no strength). False after an error.
+bool Massive_Rock_Values_Checked(std::int32_t L, const PY_Point& pt,
+                                 const Massive_Rock_Inputs& in) {
+  // Option 2 takes the input rock mass modulus, option 1 computes it.
+  if (in.Emi > 0.0) {
+    const double r = in.Emi / in.qu;
+    if (r < 10.0 || r > 350.0) Add_Warning(msg::Rock_Mass_Modulus_Ratio);
+  } else {
+    const double r = in.Ei / in.qu;
+    if (r < 75.0 || r > 350.0) Add_Warning(msg::Intact_Rock_Modulus_Ratio);
+  }
+  if (in.Ei <= 0.0 && in.Emi <= 0.0) {
+    Report_No_Rock_Modulus();
+    return false;
+  }
+  // A strength of zero or less makes the Hoek-Brown terms not a number.
+  if (in.qu <= 0.0) {
+    Report_Rock_Strength_Not_Positive(msg::Massive_Rock_Strength, "massive rock", L, pt.z, in.qu);
+    return false;
+  }
+  return true;
+}
+
+// The print-mode block of a point, its Line 7 record and its table.
+void Write_Massive_Rock_Block(std::int32_t L, const PY_Point& pt, const Massive_Rock_Inputs& in,
+                              const Massive_Rock_Curve& c, double pmult, double ymult) {
+  const bool us = M.options.IUNITS == USCS;
+  const std::string_view stress = M.labels.Label_Stress.view();
+  const std::string_view length = M.labels.Label_Length.view();
+  const std::string_view line_load = M.labels.Label_Line_Load.view();
+  auto F = [](std::string_view label, double v, std::string_view unit = {}) {
+    Write_PY_Block_Real(label, "F12.3", v, unit);
+  };
+  const double degrees = c.phi * 180.0 / Pi;
+  const double gz = in.gz, mi = in.mi;
+
+  Write_PY_Block_Title(
+      "p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009");
+  Write_PY_Block_Integer("Soil Layer Number", "I10", L);
+  Write_PY_Block_Location(L, pt, in.b);
+  Write_Block_Real_Value("Bending Stiffness of pile", in.EI, us ? "lb-in^2" : "kN-m^2");
+  F("Uniaxial compressive strength", in.qu, stress);
+  F("Average Effective Unit Weight", us ? gz * Cubic_Inches_Per_Cubic_Foot : gz,
+    M.labels.Label_Unit_Weight.view());
+  Write_PY_Block_Real("Poisson's Ratio", "F12.4", in.nu);
+  const bool whole = std::isfinite(mi) && std::fabs(mi) < 1e9;
+  Write_PY_Block_Integer("Hoek-Brown Material Index, mi", "I10",
+                         whole ? static_cast<std::int32_t>(mi) : 0);
+  F("Geological Strength Index, GSI", in.GSI);
+  F("H_socket", in.H, length);
+  F("Blast damage factor", 0.0);
+  F("m_b", c.mb);
+  Write_Block_Real_Value("a", c.a);
+  Write_Block_Real_Value("s", c.s);
+  Write_Block_Real_Value("Intact Rock Modulus", in.Ei, stress);
+  const bool input_modulus = in.Emi > 0.0;
+  Write_Block_Real_Value(
+      input_modulus ? "Rock Mass Modulus (from input)" : "Rock Mass Modulus (computed)", c.Em,
+      stress);
+  F("Sigma_1 for p_us", c.s1s, stress);
+  F("Sigma at H_socket/3 for p_us", c.s3s, stress);
+  F("Sigma_1 for p_ud", c.s1d, stress);
+  F("Sigma_3 used for p_ud", c.s3d, stress);
+  F("Maximum interface shear stress, Tau_max", c.tau_max, stress);
+  F("P_active", c.Pa, stress);
+  F("Effective cohesion for p_us", c.coh_s, stress);
+  F("Effective friction in radians for p_us", c.phi, "rad");
+  F("Effective friction in degrees for p_us", degrees, "deg");
+  Write_Block_Real_Value("C1", c.C1, line_load);
+  Write_Block_Real_Value("C2", c.C2, line_load);
+  Write_Block_Real_Value("C3", c.C3, line_load);
+  Write_Block_Real_Value("C4", c.C4, line_load);
+  Write_Block_Real_Value("C5", c.C5, line_load);
+  F("Effective cohesion for p_ud", c.coh_d, stress);
+  F("Effective friction angle in radians for p_ud", c.phi, "rad");
+  F("Effective friction angle in degrees for p_ud", degrees, "deg");
+  F("p_us", c.pus, line_load);
+  F("p_ud", c.pud, line_load);
+  F(c.pud > c.pus ? "p_u (shallow conditions control)" : "p_u (deep conditions control)", c.pu,
+    line_load);
+  F("K_i", c.Ki, stress);
+  Write_PY_Block_Multipliers(pmult, ymult);
+  Report_File.end_line();
+  Report_File.line(input_modulus
+                       ? "Computation Option 2: Input value for rock mass modulus used in "
+                         "computations."
+                       : "Computation Option 1: Rock mass modulus value computed internally.");
+  Write_Massive_Rock_Table(pt, c, pmult, ymult);
+}
+
+}  // namespace
+
 void Compute_PY_Massive_Rock(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.options.IUNITS == USCS;
-  // The wedge angle is fixed at 45 degrees: tan, sin and cos as the criterion takes them.
-  constexpr double t = 0.9999999999999999, sn = 0.7071067811865475, cs = 0.7071067811865476;
   // The bending stiffness of a point that has none of its own is that of the point before.
   double EI = 0.0;
 
   PY_Point_Loop([&](const PY_Point& pt) {
-    double pmult, ymult, b;
-    if (!PY_Multipliers_And_Diameter(pt, pmult, ymult, b)) return false;
+    double pmult, ymult;
+    Massive_Rock_Inputs in;
+    if (!PY_Multipliers_And_Diameter(pt, pmult, ymult, in.b)) return false;
     if (print) {
       EI = fn_Print_Depth_EI(pt.z, EI);
     } else if (!std::isnan(M.nodes.Node_EI0(pt.i))) {
       EI = M.nodes.Node_EI0(pt.i);
     }
-    const double gz = fn_Avg_Gamma_to_Depth_X(pt.z);
+    in.EI = EI;
+    in.gz = fn_Avg_Gamma_to_Depth_X(pt.z);
     if (Failed()) return false;
-    const double qu = fn_HB_qu_at_Depth_X(pt.z);
+    in.qu = fn_HB_qu_at_Depth_X(pt.z);
     if (Failed()) return false;
-    const double nu = fn_Poisson_Ratio_at_Depth_X(pt.z, L);
+    in.nu = fn_Poisson_Ratio_at_Depth_X(pt.z, L);
     if (Failed()) return false;
     // A bad depth sets status 99 without a message: the run ends with it.
-    const double Ei = fn_Intact_Rock_Modulus_at_Depth_X(L, pt.z);
+    in.Ei = fn_Intact_Rock_Modulus_at_Depth_X(L, pt.z);
     if (Failed()) return false;
-    const double Emi = fn_Rock_Mass_Modulus_at_Depth_X(pt.z, L);
+    in.Emi = fn_Rock_Mass_Modulus_at_Depth_X(pt.z, L);
     if (Failed()) return false;
+    if (!Massive_Rock_Values_Checked(L, pt, in)) return false;
 
-    // Option 2 takes the input rock mass modulus, option 1 computes it.
-    const bool input_modulus = Emi > 0.0;
-    if (input_modulus) {
-      const double r = Emi / qu;
-      if (r < 10.0 || r > 350.0) Add_Warning(msg::Rock_Mass_Modulus_Ratio);
-    } else {
-      const double r = Ei / qu;
-      if (r < 75.0 || r > 350.0) Add_Warning(msg::Intact_Rock_Modulus_Ratio);
-    }
-    if (Ei <= 0.0 && Emi <= 0.0) {
-      Report_No_Rock_Modulus();
-      return false;
-    }
-    // A strength of zero or less makes the Hoek-Brown terms not a number.
-    if (qu <= 0.0) {
-      Report_Rock_Strength_Not_Positive(msg::Massive_Rock_Strength, "massive rock", L, pt.z, qu);
-      return false;
-    }
-
-    // Hoek-Brown parameters, blast damage factor 0.
-    const double mi = fn_HB_mi_of_Layer(L);
-    const double GSI = fn_GSI_of_Layer(L);
-    const double mb = mi * std::exp((GSI - 100.0) / 28.0);
-    const double s = std::exp((GSI - 100.0) / 9.0);
-    const double a = fn_Max(0.5, 0.65 - GSI / 200.0);
-
+    in.mi = fn_HB_mi_of_Layer(L);
+    in.GSI = fn_GSI_of_Layer(L);
     // Socket depth along the pile from the top of the rock layer.
-    const double H = pt.x - M.soil_layers.Layer_Top(L);
-    const double H3 = H / 3.0;
-    const double g3 = fn_Avg_Gamma_to_Depth_X(M.soil_layers.Layer_Top(L) + H3);
+    in.H = pt.x - M.soil_layers.Layer_Top(L);
+    in.g3 = fn_Avg_Gamma_to_Depth_X(M.soil_layers.Layer_Top(L) + in.H / 3.0);
     if (Failed()) return false;
-    const double s3s = fn_Max(0.0, g3 * H3);
-    const double s3d = fn_Max(0.0, pt.zg * gz);
-    const double s1s = qu * std::pow(mb * s3s / qu + s, a) + s3s;
-    const double s1d = qu * std::pow(mb * s3d / qu + s, a) + s3d;
-    const double coh_s = fn_Equivalent_Cohesion(qu, mb, s1s, s3s);
-    const double coh_d = fn_Equivalent_Cohesion(qu, mb, s1d, s3d);
-    const double phi = Pi / 2.0 - std::asin(2.0 * coh_d / (s1d - s3d));
-
-    // Shallow wedge. C1 adds a length to a stress as the method states it, so p_us depends
-    // on the unit system.
-    const double C1 = t * H + coh_s;
-    const double C2 = (((gz * H + s3s) * t + coh_s) * b + cs * 2.0 * C1) / sn;
-    const double C3 = b * coh_s / cs;
-    const double C4 = t * H * (0.5 * H * gz + s3s);
-    const double C5 = fn_Max(0.0, gz * b * (H - 2.0 * coh_s / (t * gz) + s3s / gz));
-    const double pus = (2.0 * C1 + C3) * sn + C2 * cs - C5;
-
-    // Deep flow mechanism.
-    const double ta = std::tan(Pi / 4.0 - phi / 2.0);
-    const double Pa = fn_Max(0.0, s3d * (ta * ta) - std::fabs(ta) * 2.0 * coh_d);
-    const double tau_max = (us ? 5.4194 : 14.23025) * std::sqrt(qu);
-    const double pud = (Pi / 4.0 * s1d - Pa + 2.0 * tau_max / 3.0) * b;
-    const double pu = fn_Min(pud, pus);
-
-    const double Em = input_modulus ? Emi : (Ei / 100.0) * std::exp(GSI / 21.7);
-    // The diameter in feet or in units of 0.3048 m.
-    const double b4 = (b * b) * (b * b);
-    const double Ki = (b / (M.options.IUNITS == SI ? 0.3048 : 12.0)) * Em * std::exp(-2.0 * nu) *
-                      std::pow(EI / (Em * b4), 0.284);
-    auto p_of_y = [&](double y) { return y > 0.0 ? y / (1.0 / Ki + y / pu) : 0.0; };
+    in.zg = pt.zg;
+    in.units = M.options.IUNITS;
+    const Massive_Rock_Curve c = fn_Massive_Rock_Curve(in);
 
     if (!print) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, true);
-      M.nodes.Node_Es(pt.i) = y >= 1e-14 ? pmult / ymult * p_of_y(y) / y : Ki / ymult;
+      M.nodes.Node_Es(pt.i) = y >= 1e-14 ? pmult / ymult * c.p(y) / y : c.Ki / ymult;
       return true;
     }
-
-    const std::string_view stress = M.labels.Label_Stress.view();
-    const std::string_view length = M.labels.Label_Length.view();
-    const std::string_view line_load = M.labels.Label_Line_Load.view();
-    auto F = [](std::string_view label, double v, std::string_view unit = {}) {
-      Write_PY_Block_Real(label, "F12.3", v, unit);
-    };
-    const double degrees = phi * 180.0 / Pi;
-
-    Write_PY_Block_Title(
-        "p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009");
-    Write_PY_Block_Integer("Soil Layer Number", "I10", L);
-    Write_PY_Block_Location(L, pt, b);
-    Write_Block_Real_Value("Bending Stiffness of pile", EI, us ? "lb-in^2" : "kN-m^2");
-    F("Uniaxial compressive strength", qu, stress);
-    F("Average Effective Unit Weight", us ? gz * Cubic_Inches_Per_Cubic_Foot : gz,
-      M.labels.Label_Unit_Weight.view());
-    Write_PY_Block_Real("Poisson's Ratio", "F12.4", nu);
-    const bool whole = std::isfinite(mi) && std::fabs(mi) < 1e9;
-    Write_PY_Block_Integer("Hoek-Brown Material Index, mi", "I10",
-                           whole ? static_cast<std::int32_t>(mi) : 0);
-    F("Geological Strength Index, GSI", GSI);
-    F("H_socket", H, length);
-    F("Blast damage factor", 0.0);
-    F("m_b", mb);
-    Write_Block_Real_Value("a", a);
-    Write_Block_Real_Value("s", s);
-    Write_Block_Real_Value("Intact Rock Modulus", Ei, stress);
-    Write_Block_Real_Value(
-        input_modulus ? "Rock Mass Modulus (from input)" : "Rock Mass Modulus (computed)", Em,
-        stress);
-    F("Sigma_1 for p_us", s1s, stress);
-    F("Sigma at H_socket/3 for p_us", s3s, stress);
-    F("Sigma_1 for p_ud", s1d, stress);
-    F("Sigma_3 used for p_ud", s3d, stress);
-    F("Maximum interface shear stress, Tau_max", tau_max, stress);
-    F("P_active", Pa, stress);
-    F("Effective cohesion for p_us", coh_s, stress);
-    F("Effective friction in radians for p_us", phi, "rad");
-    F("Effective friction in degrees for p_us", degrees, "deg");
-    Write_Block_Real_Value("C1", C1, line_load);
-    Write_Block_Real_Value("C2", C2, line_load);
-    Write_Block_Real_Value("C3", C3, line_load);
-    Write_Block_Real_Value("C4", C4, line_load);
-    Write_Block_Real_Value("C5", C5, line_load);
-    F("Effective cohesion for p_ud", coh_d, stress);
-    F("Effective friction angle in radians for p_ud", phi, "rad");
-    F("Effective friction angle in degrees for p_ud", degrees, "deg");
-    F("p_us", pus, line_load);
-    F("p_ud", pud, line_load);
-    F(pud > pus ? "p_u (shallow conditions control)" : "p_u (deep conditions control)", pu,
-      line_load);
-    F("K_i", Ki, stress);
-    Write_PY_Block_Multipliers(pmult, ymult);
-    Report_File.end_line();
-    Report_File.line(input_modulus
-                         ? "Computation Option 2: Input value for rock mass modulus used in "
-                           "computations."
-                         : "Computation Option 1: Rock mass modulus value computed internally.");
-
-    Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
-                    us ? "Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. "
-                       : "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. ",
-                    pt.i);
-    // Multiples of the deflection at which the curve reaches half its ultimate resistance.
-    static constexpr double kFactors[17] = {0.0,
-                                            1.0 / 9.0,
-                                            0.25,
-                                            1.0 / 2.3333333333333335,
-                                            1.0 / 1.5,
-                                            1.0,
-                                            1.0 / 0.6666666666666667,
-                                            1.0 / 0.4285714285714286,
-                                            4.0,
-                                            1.0 / 0.17647058823529416,
-                                            1.0 / 0.11111111111111116,
-                                            1.0 / 0.09289617486338786,
-                                            1.0 / 0.07526881720430101,
-                                            1.0 / 0.06382978723404253,
-                                            1.0 / 0.05263157894736836,
-                                            1.0 / 0.04166666666666674,
-                                            1.2 / 0.04166666666666674};
-    const double yk = pu / Ki;
-    double y[17];
-    for (int k = 0; k < 17; ++k) y[k] = yk * kFactors[k];
-    Write_PY_Curve_Points(
-        y, p_of_y, pmult, ymult,
-        us ? "): y (in), p (lb/in), for Massive Rock" : "): y (m),  p (kN/m),  for Massive Rock");
+    Write_Massive_Rock_Block(L, pt, in, c, pmult, ymult);
     return true;
   });
 }

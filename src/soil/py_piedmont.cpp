@@ -1,6 +1,8 @@
 // "Piedmont": residual soil whose curve follows from an initial modulus taken from one
 // in-situ field test. Linear up to 0.001 b, then softening by a logarithmic law, and flat
 // from 0.0375 b on. The lateral load term is never written.
+#include "soil/py_piedmont.h"
+
 #include <cmath>
 #include <string_view>
 
@@ -53,6 +55,10 @@ double fn_Initial_PY_Modulus_at_Depth_X(std::int32_t L, std::int32_t unit_system
   const auto& V = *test->values;
   const double v = V(t) + (z - D1) * (V(b) - V(t)) / (D2 - D1);
   M.py_point.PY_Cone_Tip_Resistance = v;
+  // Esi per unit of the field value: 22 per blow (SPT), 0.118 x 6.894757293168 (CPT), 0.076
+  // (DMT) and 0.235 (PMT) in US customary units; in SI the same per kPa and metre, to the
+  // criterion's digits: 151.684660449696 = 22 x 6.894757293168, 0.52400155404 = 0.076 x
+  // 6.89475729 and 1.6202679631499999 = 0.235 x 6.89475729.
   if (unit_system == USCS) {
     switch (code) {
       case 1:
@@ -87,18 +93,11 @@ void Compute_PY_Piedmont_Residual(std::int32_t L) {
     const double Esi = fn_Initial_PY_Modulus_at_Depth_X(L, M.options.IUNITS, pt.z);
     if (Failed()) return false;
 
-    const double y1 = 0.001 * b, y2 = 0.0375 * b;
-    auto p_of_y = [&](double y) {
-      if (y < y1) return b * Esi * y;
-      // 0.21624703162973105 = 1 / (1 + ln 37.5)
-      if (y < y2) return b * Esi * y * (1.0 - 0.21624703162973105 * std::log(1000.0 * y / b));
-      // The plateau is its own constant, slightly above the end of the logarithmic branch.
-      return 0.00811202840151955 * (b * b) * Esi;
-    };
+    const Piedmont_Curve c = fn_Piedmont_Curve({b, Esi});
 
     if (!print) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
-      M.nodes.Node_Es(pt.i) = y < 1e-14 ? b * Esi / ymult : pmult * p_of_y(y) / (ymult * y);
+      M.nodes.Node_Es(pt.i) = y < 1e-14 ? b * Esi / ymult : pmult * c.p(y) / (ymult * y);
       return true;
     }
 
@@ -123,13 +122,14 @@ void Compute_PY_Piedmont_Residual(std::int32_t L) {
         pt.i);
     double y[17];
     y[0] = 0.0;
-    y[1] = y1;
-    for (int j = 1; j <= 13; ++j) y[j + 1] = y1 + j * (y2 - y1) / 14.0;
-    y[15] = y2;
-    y[16] = 1.05 * y2;
-    Write_PY_Curve_Points(y, p_of_y, pmult, ymult,
-                          us ? "): y(in), p(lb/in), for Piedmont residual soil"
-                             : "): y(m),  p(kN/m),  for Piedmont residual soil");
+    y[1] = c.y1;
+    for (int j = 1; j <= 13; ++j) y[j + 1] = c.y1 + j * (c.y2 - c.y1) / 14.0;
+    y[15] = c.y2;
+    y[16] = 1.05 * c.y2;
+    Write_PY_Curve_Points(
+        y, [&c](double yj) { return c.p(yj); }, pmult, ymult,
+        us ? "): y(in), p(lb/in), for Piedmont residual soil"
+           : "): y(m),  p(kN/m),  for Piedmont residual soil");
     return true;
   });
 }

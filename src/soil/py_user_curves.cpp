@@ -1,5 +1,7 @@
 // "User p-y": the curve at a point is interpolated in depth between the user's curves at
 // the top and the bottom of the layer, pair by pair at the same deflection.
+#include "soil/py_user_curves.h"
+
 #include <cmath>
 
 #include "model/model.h"
@@ -11,21 +13,30 @@
 
 namespace kavro {
 
+double User_PY_Curve::Initial_Modulus() const {
+  if (!inside) return 0.0;
+  const double s_top = in.top.P(2) / in.top.Y(2);
+  const double s_bot = in.bottom.P(2) / in.bottom.Y(2);
+  return Between(s_top, s_bot);
+}
+
+namespace {
+
+// The curve of profile point j where it stands in the table of the input's curves.
+User_PY_Table fn_User_PY_Table(std::int32_t j) {
+  const auto& curves = M.user_py;
+  User_PY_Table t;
+  t.y = &curves.UserPY_y(1, j);
+  t.p = &curves.UserPY_p(1, j);
+  t.n = curves.i_UserPY_Points(j);
+  t.stride = &curves.UserPY_y(2, j) - t.y;
+  return t;
+}
+
+}  // namespace
+
 double fn_User_PY_p_at_y(double y, std::int32_t j) {
-  const std::int32_t n = M.user_py.i_UserPY_Points(j);
-  if (n < 1) return 0.0;
-  auto Y = [j](std::int32_t k) { return M.user_py.UserPY_y(k, j); };
-  auto P = [j](std::int32_t k) { return M.user_py.UserPY_p(k, j); };
-  if (y == Y(1)) return P(1);
-  if (y > Y(n)) return P(n);  // flat beyond the last pair
-  for (std::int32_t k = 2; k <= n; ++k) {
-    if (Y(k - 1) < y && y <= Y(k))
-      return P(k - 1) + (y - Y(k - 1)) * (P(k) - P(k - 1)) / (Y(k) - Y(k - 1));
-  }
-  // Below the first pair of a curve that does not start at zero deflection: the first
-  // segment is extended downwards, the natural continuation of the user's own data.
-  if (n >= 2 && Y(2) != Y(1)) return P(1) + (y - Y(1)) * (P(2) - P(1)) / (Y(2) - Y(1));
-  return P(1);
+  return fn_User_PY_Table_p(fn_User_PY_Table(j), y);
 }
 
 namespace {
@@ -49,12 +60,52 @@ bool User_Curve_Is_Usable(std::int32_t L, std::int32_t j) {
   return false;
 }
 
+// The print-mode block of a point, its Line 7 record and its table.
+void Write_User_Curve_Block(std::int32_t L, const PY_Point& pt, double b, const User_PY_Curve& c,
+                            double pmult, double ymult) {
+  const bool us = M.options.IUNITS == USCS;
+  const double ft = us ? 12.0 : 1.0;
+  Write_PY_Block_Title("p-y Curve Computed by Interpolation Between User-input Curves");
+  Write_PY_Block_Integer("Soil Layer Number           ", "I12", L);
+  Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L),
+                                          " below pile head  "}),
+                      "F12.3", M.soil_layers.Layer_Top(L) / ft, M.labels.Label_Depth.view());
+  const std::string_view depth_unit =
+      us ? M.labels.Label_Depth.view() : M.labels.Label_Length.view();
+  Write_PY_Block_Real("Depth of p-y curve below pile head       ", "F12.3", pt.z / ft, depth_unit);
+  Write_PY_Block_Real("Depth of p-y curve below ground surface  ", "F12.3", pt.zg / ft, depth_unit);
+  if (us) {
+    Write_PY_Block_Real("Pile diameter               ", "F12.3", b, M.labels.Label_Length.view());
+  } else {
+    Write_PY_Block_Real("Pile diameter               ", "F12.3", b * 1000.0,
+                        M.labels.Label_Small_Length.view());
+  }
+  Write_PY_Block_Real("p-multiplier                ", "F12.3", pmult);
+  Write_PY_Block_Real("y-multiplier                ", "F12.3", ymult);
+
+  Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
+                  us ? "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. "
+                     : "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. ",
+                  pt.i);
+  static constexpr double kFractions[16] = {0.0002, 0.00125, 0.0025, 0.00375, 0.005,  0.00625,
+                                            0.0075, 0.00875, 0.01,   0.01125, 0.0125, 0.01375,
+                                            0.015,  0.04,    0.075,  0.1};
+  double y[17];
+  y[0] = 0.0;
+  for (int j = 0; j < 16; ++j) y[j + 1] = b * kFractions[j];
+  Write_PY_Curve_Points(
+      y, [&c](double yj) { return c.p(yj); }, pmult, ymult,
+      us ? "): y(in), p(lb/in), for user-input p-y curve"
+         : "): y(m),  p(kN/m),  for user-input p-y curve");
+}
+
 }  // namespace
 
 void Compute_PY_User_Input_Curves(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.options.IUNITS == USCS;
   const std::int32_t jt = 2 * L - 1, jb = 2 * L;
+  // The input's curves do not change during the call.
+  const User_PY_Table top = fn_User_PY_Table(jt), bottom = fn_User_PY_Table(jb);
   PY_Point_Loop([&](const PY_Point& pt) {
     Pile_Properties_At_Node(pt.i, pt.x);
     const double b = M.at_depth.Diameter_at_X;
@@ -72,64 +123,20 @@ void Compute_PY_User_Input_Curves(std::int32_t L) {
     }
     // The curves stand at depths, like the layer bounds that give the layer its nodes: a
     // point takes them at its vertical depth, so that on a battered pile every node of the
-    // layer lies between its two curves. Only a point outside them gets no resistance.
-    const bool inside = Dt <= pt.z && pt.z <= Db;
-    // Between the two curves: top + (bottom - top)(z - Dt) / (Db - Dt), in this order.
-    auto between = [&](double top, double bottom) {
-      return top + (bottom - top) * (pt.z - Dt) / (Db - Dt);
-    };
-    auto p_of_y = [&](double y) {
-      if (!inside) return 0.0;
-      return between(fn_User_PY_p_at_y(y, jt), fn_User_PY_p_at_y(y, jb));
-    };
+    // layer lies between its two curves.
+    const User_PY_Curve c = fn_User_PY_Curve({top, bottom, Dt, Db, pt.z});
 
     if (!print) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
       if (std::fabs(y) < 1e-14) {
-        const double s_top = M.user_py.UserPY_p(2, jt) / M.user_py.UserPY_y(2, jt);
-        const double s_bot = M.user_py.UserPY_p(2, jb) / M.user_py.UserPY_y(2, jb);
-        M.nodes.Node_Es(pt.i) = inside ? between(s_top, s_bot) : 0.0;
+        M.nodes.Node_Es(pt.i) = c.Initial_Modulus();
       } else {
-        M.nodes.Node_Es(pt.i) = pmult * p_of_y(y) / (ymult * y);
+        M.nodes.Node_Es(pt.i) = pmult * c.p(y) / (ymult * y);
       }
       Set_PY_Soil_Movement_Load(pt);
       return true;
     }
-
-    const double ft = us ? 12.0 : 1.0;
-    Write_PY_Block_Title("p-y Curve Computed by Interpolation Between User-input Curves");
-    Write_PY_Block_Integer("Soil Layer Number           ", "I12", L);
-    Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L),
-                                            " below pile head  "}),
-                        "F12.3", M.soil_layers.Layer_Top(L) / ft, M.labels.Label_Depth.view());
-    const std::string_view depth_unit =
-        us ? M.labels.Label_Depth.view() : M.labels.Label_Length.view();
-    Write_PY_Block_Real("Depth of p-y curve below pile head       ", "F12.3", pt.z / ft,
-                        depth_unit);
-    Write_PY_Block_Real("Depth of p-y curve below ground surface  ", "F12.3", pt.zg / ft,
-                        depth_unit);
-    if (us) {
-      Write_PY_Block_Real("Pile diameter               ", "F12.3", b, M.labels.Label_Length.view());
-    } else {
-      Write_PY_Block_Real("Pile diameter               ", "F12.3", b * 1000.0,
-                          M.labels.Label_Small_Length.view());
-    }
-    Write_PY_Block_Real("p-multiplier                ", "F12.3", pmult);
-    Write_PY_Block_Real("y-multiplier                ", "F12.3", ymult);
-
-    Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
-                    us ? "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. "
-                       : "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. ",
-                    pt.i);
-    static constexpr double kFractions[16] = {0.0002, 0.00125, 0.0025, 0.00375, 0.005,  0.00625,
-                                              0.0075, 0.00875, 0.01,   0.01125, 0.0125, 0.01375,
-                                              0.015,  0.04,    0.075,  0.1};
-    double y[17];
-    y[0] = 0.0;
-    for (int j = 0; j < 16; ++j) y[j + 1] = b * kFractions[j];
-    Write_PY_Curve_Points(y, p_of_y, pmult, ymult,
-                          us ? "): y(in), p(lb/in), for user-input p-y curve"
-                             : "): y(m),  p(kN/m),  for user-input p-y curve");
+    Write_User_Curve_Block(L, pt, b, c, pmult, ymult);
     return true;
   });
 }

@@ -2,6 +2,8 @@
 // bi-linear up to the capacity b su of the rock and falls to a small residual resistance
 // beyond it. The pile's own deflection enters the curve (not its deflection relative to a
 // moving soil), and the lateral load term is never written.
+#include "soil/py_vuggy_limestone.h"
+
 #include <cmath>
 
 #include "model/model.h"
@@ -29,6 +31,7 @@ void Compute_PY_Vuggy_Limestone(std::int32_t L) {
     M.py_point.PY_Cohesion = su;
 
     // The top of the layer may take a blend of two layers' strengths: not checked there.
+    // The SI bounds are 1000 and 2500 psi in kPa, to the criterion's own digits.
     if (pt.z > M.soil_layers.Layer_Top(L)) {
       if ((M.options.IUNITS == USCS && (qu < 1000.0 || qu > 2500.0)) ||
           (M.options.IUNITS == SI && (qu < 6894.76 || qu > 17236.89)))
@@ -42,19 +45,11 @@ void Compute_PY_Vuggy_Limestone(std::int32_t L) {
       return false;
     }
 
-    const double ya = 0.0004 * b;
-    const double pa = 0.8 * b * su;
-    const double yu = ya + (b * su - pa) / (100.0 * su);
-    const double k = 2000.0 * su;
-    auto p_of_y = [&](double y) {
-      if (y < ya) return k * y;
-      if (y <= yu) return pa + 100.0 * su * (y - ya);
-      return 0.5 * gamma * b * pt.zg;  // the rock has broken
-    };
+    const Vuggy_Limestone_Curve c = fn_Vuggy_Limestone_Curve({b, qu, gamma, pt.zg});
 
     if (!print) {
       const double y = std::fabs(M.nodes.Node_Y(pt.i)) / ymult;
-      M.nodes.Node_Es(pt.i) = y < 1e-14 ? k / ymult : pmult * p_of_y(y) / (ymult * y);
+      M.nodes.Node_Es(pt.i) = y < 1e-14 ? c.k / ymult : pmult * c.p(y) / (ymult * y);
       return true;
     }
 
@@ -72,12 +67,13 @@ void Compute_PY_Vuggy_Limestone(std::int32_t L) {
     // The residual branch beyond yu is not printed.
     double y[17];
     y[0] = 0.0;
-    y[1] = ya;
-    for (int j = 1; j <= 14; ++j) y[j + 1] = ya + j * (yu - ya) / 15.0;
-    y[16] = yu;
-    Write_PY_Curve_Points(y, p_of_y, pmult, ymult,
-                          us ? "): y(in), p(lb/in), for vuggy limestone rock"
-                             : "): y(m),  p(kN/m),  for vuggy limestone rock");
+    y[1] = c.ya;
+    for (int j = 1; j <= 14; ++j) y[j + 1] = c.ya + j * (c.yu - c.ya) / 15.0;
+    y[16] = c.yu;
+    Write_PY_Curve_Points(
+        y, [&c](double yj) { return c.p(yj); }, pmult, ymult,
+        us ? "): y(in), p(lb/in), for vuggy limestone rock"
+           : "): y(m),  p(kN/m),  for vuggy limestone rock");
     return true;
   });
 }

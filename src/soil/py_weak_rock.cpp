@@ -2,6 +2,8 @@
 // with the fourth root of the deflection to the ultimate resistance pur, reached at 16
 // times the reference deflection yrm. The strength is governed by the depth below the top
 // of the rock, measured through the rock layers directly above.
+#include "soil/py_weak_rock.h"
+
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -110,43 +112,105 @@ double fn_Depth_Below_Rock_Top(std::int32_t L, double z) {
   return xr;
 }
 
+// The strength checks of a point off a layer interface (the strength there is a blend of
+// two layers and is not checked): the warnings of US customary runs, Input Data Error 62,
+// the warnings of SI runs. False after the error.
+bool Weak_Rock_Strength_Checked(std::int32_t L, double qu) {
+  if (M.soil_lookup.b_AtNode) return true;
+  if (M.options.IUNITS == USCS) {
+    if (qu < 100.0) Add_Warning(msg::Weak_Rock_Strength_Low_US);
+    if (qu > 1000.0) Add_Warning(msg::Weak_Rock_Strength_High_US);
+  }
+  if (qu <= 0.0) {
+    Report_Zero_Strength_62(L);
+    return false;
+  }
+  // The SI bounds are 100 and 1000 psi in kPa, to the criterion's own digits.
+  if (M.options.IUNITS == SI) {
+    if (qu < 689.5) Add_Warning(msg::Weak_Rock_Strength_Low_SI);
+    if (qu > 6895.0) Add_Warning(msg::Weak_Rock_Strength_High_SI);
+  }
+  return true;
+}
+
+// p(y) of the curve, after the free-form line of a ratio y / yrm at or below zero.
+double fn_Weak_Rock_p(const Weak_Rock_Curve& c, double y) {
+  if (c.Ratio_Not_Positive(y)) Message_File.write("(1X,A,1X,ES22.15)", {"ERROR 3", y / c.yrm});
+  return c.p(y);
+}
+
+// The print-mode block of a point, its Line 7 record and its table.
+void Write_Weak_Rock_Block(std::int32_t L, const PY_Point& pt, const Weak_Rock_Inputs& in,
+                           const Weak_Rock_Curve& c, double gamma, double pmult, double ymult) {
+  const bool us = M.options.IUNITS == USCS;
+  const double b = in.b;
+  Write_PY_Block_Title("p-y Curve Computed Using Weak Rock Criteria");
+  Write_PY_Block_Integer("Soil Layer Number", "I12", L);
+  Write_PY_Block_Location(L, pt, b);
+  if (us) {
+    Write_PY_Block_Real("Average effective unit weight", "F12.3",
+                        gamma * Cubic_Inches_Per_Cubic_Foot, M.labels.Label_Unit_Weight.view());
+  } else {
+    Write_PY_Block_Real("Average effective unit weight", "F12.5", gamma,
+                        M.labels.Label_Unit_Weight_In.view());
+  }
+  const std::string_view stress = M.labels.Label_Stress.view();
+  const std::string_view length = M.labels.Label_Length.view();
+  const std::string_view line_load = M.labels.Label_Line_Load.view();
+  Write_PY_Block_Real("Unconfined compressive strength", "F12.3", in.qu, stress);
+  Write_PY_Block_Real("Eir", "F12.0", in.Eir, stress);
+  Write_PY_Block_Real("RQD", "F12.3", in.RQD, "%");
+  Write_PY_Block_Real("k_rm", "F12.5", in.k_rm);
+  Write_PY_Block_Real("Alpha_r", "F12.3", c.alpha_r);
+  Write_PY_Block_Real("Xr", "F12.3", in.xr, length);
+  Write_PY_Block_Real("K_ir", "ES12.5", c.Kni, line_load);
+  Write_PY_Block_Real("Yu", "F12.5", 3.0 * b / 80.0, length);
+  Write_PY_Block_Real("Yrm", "F12.5", c.yrm, length);
+  Write_PY_Block_Real("Y_A", "ES12.5", c.ya, length);
+  Write_PY_Block_Real("Pu", "F12.3", c.pur, line_load);
+  Write_PY_Block_Multipliers(pmult, ymult);
+
+  Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
+                  us ? "Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. "
+                     : "Line 7:  Weak rock p-y curve depth (m), no. p-y points on curve no. ",
+                  pt.i);
+  static constexpr double kFractions[13] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3,
+                                            0.4,  0.5,  0.6,  0.7,  0.8, 0.9};
+  const double ya = c.ya, yrm = c.yrm;
+  const double span = 16.0 * yrm - ya;
+  double y[17];
+  y[0] = 0.0;
+  y[1] = ya;  // on the fourth-root branch
+  for (int k = 0; k < 13; ++k) y[k + 2] = ya + kFractions[k] * span;
+  y[15] = 16.0 * yrm;
+  y[16] = 20.0 * yrm;
+  Write_PY_Curve_Points(
+      y, [&](double yk) { return fn_Weak_Rock_p(c, yk); }, pmult, ymult,
+      us ? "): y(in), p(lb/in), for weak rock" : "): y(m),  p(kN/m),  for weak rock");
+  End_Report_Line();
+}
+
 }  // namespace
 
 void Compute_PY_Weak_Rock(std::int32_t L) {
   // A run without a number of cycles counts one from here on.
   if (M.options.Number_of_Cycles <= 0.0) M.options.Number_of_Cycles = 1.0;
   const bool print = fn_PY_Print_Mode();
-  const bool us = M.options.IUNITS == USCS;
 
   PY_Point_Loop([&](const PY_Point& pt) {
-    double pmult, ymult, b;
-    if (!PY_Multipliers_And_Diameter(pt, pmult, ymult, b)) return false;
-    const double qu = fn_Cu_at_Depth_X(pt.z);
+    double pmult, ymult;
+    Weak_Rock_Inputs in;
+    if (!PY_Multipliers_And_Diameter(pt, pmult, ymult, in.b)) return false;
+    in.qu = fn_Cu_at_Depth_X(pt.z);
+    if (Failed()) return false;
+    if (!Weak_Rock_Strength_Checked(L, in.qu)) return false;
+
+    in.RQD = fn_RQD_at_Depth_X(pt.z);
+    if (Failed()) return false;
+    in.Eir = fn_Eir_at_Depth_X(L, pt.z);
     if (Failed()) return false;
 
-    // The strength at an interface is a blend of two layers: it is not checked.
-    if (!M.soil_lookup.b_AtNode) {
-      if (M.options.IUNITS == USCS) {
-        if (qu < 100.0) Add_Warning(msg::Weak_Rock_Strength_Low_US);
-        if (qu > 1000.0) Add_Warning(msg::Weak_Rock_Strength_High_US);
-      }
-      if (qu <= 0.0) {
-        Report_Zero_Strength_62(L);
-        return false;
-      }
-      if (M.options.IUNITS == SI) {
-        if (qu < 689.5) Add_Warning(msg::Weak_Rock_Strength_Low_SI);
-        if (qu > 6895.0) Add_Warning(msg::Weak_Rock_Strength_High_SI);
-      }
-    }
-
-    const double RQD = fn_RQD_at_Depth_X(pt.z);
-    if (Failed()) return false;
-    const double Eir = fn_Eir_at_Depth_X(L, pt.z);
-    if (Failed()) return false;
-    const double alpha_r = 1.0 - 0.006666666667 * RQD;
-
-    if (qu < 1e-10 && pt.i > M.soil_layers.i_First_Node_py) {
+    if (in.qu < 1e-10 && pt.i > M.soil_layers.i_First_Node_py) {
       Report_Zero_Strength_16();
       return false;
     }
@@ -154,99 +218,36 @@ void Compute_PY_Weak_Rock(std::int32_t L) {
     const double gamma = fn_Avg_Gamma_to_Depth_X(pt.z);
     if (Failed()) return false;
 
-    const double k_rm = fn_k_rm_at_Depth_X(pt.z, L);
+    in.k_rm = fn_k_rm_at_Depth_X(pt.z, L);
     if (Failed()) return false;
-    if (k_rm <= 0.0 || k_rm > 0.01) {
+    if (in.k_rm <= 0.0 || in.k_rm > 0.01) {
       Report_k_rm_Out_Of_Range(L, pt.z);
       return false;
     }
-    if (k_rm < 0.00005) Add_Warning(msg::Weak_Rock_K_rm_Small);
-    if (k_rm > 0.0005) Add_Warning(msg::Weak_Rock_K_rm_Large);
+    if (in.k_rm < 0.00005) Add_Warning(msg::Weak_Rock_K_rm_Small);
+    if (in.k_rm > 0.0005) Add_Warning(msg::Weak_Rock_K_rm_Large);
 
-    const double xr = fn_Depth_Below_Rock_Top(L, pt.z);
-    double pur, Kni;
-    if (xr > 3.0 * b) {
-      pur = 5.2 * alpha_r * qu * b;
-      Kni = 500.0 * Eir;
-    } else {
-      pur = alpha_r * qu * b * (1.0 + 1.4 * xr / b);
-      Kni = (100.0 + 400.0 * xr / (3.0 * b)) * Eir;
-    }
-
-    const double yrm = k_rm * b;
-    if (yrm <= 0.0) {
+    in.xr = fn_Depth_Below_Rock_Top(L, pt.z);
+    const Weak_Rock_Curve c = fn_Weak_Rock_Curve(in);
+    if (c.yrm <= 0.0) {
       Report_Reference_Deflection(L);
       return false;
     }
-    const double root_yrm = std::pow(yrm, 0.25);
-    const double quotient = pur / (2.0 * root_yrm) / Kni;
-    if (quotient <= 0.0) Message_File.line(" ERROR 2 BEFORE EQN 11");
-    if (!(quotient > 0.0 && quotient < std::numeric_limits<double>::infinity())) {
-      Report_Curve_Quotient(L, pt.z, quotient);
+    if (c.quotient <= 0.0) Message_File.line(" ERROR 2 BEFORE EQN 11");
+    if (!(c.quotient > 0.0 && c.quotient < std::numeric_limits<double>::infinity())) {
+      Report_Curve_Quotient(L, pt.z, c.quotient);
       return false;
     }
-    // 1.333, not 4/3: the last digits of the curve depend on it.
-    const double ya = std::pow(pur / (2.0 * root_yrm * Kni), 1.333);
-
-    auto p_of_y = [&](double y) {
-      if (y < ya) return Kni * y;
-      const double r = y / yrm;
-      if (r <= 0.0) Message_File.write("(1X,A,1X,ES22.15)", {"ERROR 3", r});
-      return fn_Min(pur, 0.5 * pur * std::pow(r, 0.25));
-    };
 
     if (!print) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
-      const double p = p_of_y(y);
+      const double p = fn_Weak_Rock_p(c, y);
       // The initial line carries no multipliers.
-      M.nodes.Node_Es(pt.i) = y < ya ? Kni : pmult * p / (y * ymult);
+      M.nodes.Node_Es(pt.i) = y < c.ya ? c.Kni : pmult * p / (y * ymult);
       Set_PY_Soil_Movement_Load(pt);
       return true;
     }
-
-    Write_PY_Block_Title("p-y Curve Computed Using Weak Rock Criteria");
-    Write_PY_Block_Integer("Soil Layer Number", "I12", L);
-    Write_PY_Block_Location(L, pt, b);
-    if (us) {
-      Write_PY_Block_Real("Average effective unit weight", "F12.3",
-                          gamma * Cubic_Inches_Per_Cubic_Foot, M.labels.Label_Unit_Weight.view());
-    } else {
-      Write_PY_Block_Real("Average effective unit weight", "F12.5", gamma,
-                          M.labels.Label_Unit_Weight_In.view());
-    }
-    const std::string_view stress = M.labels.Label_Stress.view();
-    const std::string_view length = M.labels.Label_Length.view();
-    const std::string_view line_load = M.labels.Label_Line_Load.view();
-    Write_PY_Block_Real("Unconfined compressive strength", "F12.3", qu, stress);
-    Write_PY_Block_Real("Eir", "F12.0", Eir, stress);
-    Write_PY_Block_Real("RQD", "F12.3", RQD, "%");
-    Write_PY_Block_Real("k_rm", "F12.5", k_rm);
-    Write_PY_Block_Real("Alpha_r", "F12.3", alpha_r);
-    Write_PY_Block_Real("Xr", "F12.3", xr, length);
-    Write_PY_Block_Real("K_ir", "ES12.5", Kni, line_load);
-    Write_PY_Block_Real("Yu", "F12.5", 3.0 * b / 80.0, length);
-    Write_PY_Block_Real("Yrm", "F12.5", yrm, length);
-    Write_PY_Block_Real("Y_A", "ES12.5", ya, length);
-    Write_PY_Block_Real("Pu", "F12.3", pur, line_load);
-    Write_PY_Block_Multipliers(pmult, ymult);
-
-    Write_PY_Line_7(M.py_depths.PY_Depth(pt.i),
-                    us ? "Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. "
-                       : "Line 7:  Weak rock p-y curve depth (m), no. p-y points on curve no. ",
-                    pt.i);
-    static constexpr double kFractions[13] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3,
-                                              0.4,  0.5,  0.6,  0.7,  0.8, 0.9};
-    const double span = 16.0 * yrm - ya;
-    double y[17];
-    y[0] = 0.0;
-    y[1] = ya;  // on the fourth-root branch
-    for (int k = 0; k < 13; ++k) y[k + 2] = ya + kFractions[k] * span;
-    y[15] = 16.0 * yrm;
-    y[16] = 20.0 * yrm;
-    Write_PY_Curve_Points(
-        y, p_of_y, pmult, ymult,
-        us ? "): y(in), p(lb/in), for weak rock" : "): y(m),  p(kN/m),  for weak rock");
-    End_Report_Line();
+    Write_Weak_Rock_Block(L, pt, in, c, gamma, pmult, ymult);
     return true;
   });
 }

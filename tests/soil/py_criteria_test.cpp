@@ -3,7 +3,11 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "soil/py_elastic_subgrade.h"
+#include "soil/py_user_curves.h"
 #include "soil/soil.h"
 #include "soil_fixture.h"
 
@@ -18,6 +22,21 @@ class Criteria : public Soil_Test {
     Set_Uniform_Pile(240.0, 24.0, 24);
   }
 };
+
+TEST(Elastic_Subgrade_Curve, ModulusLinearInDepthThroughTheTwoPoints) {
+  // k 100 pci at the top (0 in) and 340 pci at the bottom (240 in) of the layer: k = 100 + z,
+  // also beyond the two points.
+  const struct {
+    double z, k;
+  } cases[] = {{0.0, 100.0}, {60.0, 160.0}, {240.0, 340.0}, {300.0, 400.0}, {-20.0, 80.0}};
+  for (const auto& c : cases) {
+    const Elastic_Subgrade_Curve curve =
+        fn_Elastic_Subgrade_Curve({24.0, c.z, 0.0, 240.0, 100.0, 340.0});
+    EXPECT_DOUBLE_EQ(curve.k, c.k) << c.z;
+    EXPECT_EQ(curve.p(0.0), 0.0);
+    EXPECT_DOUBLE_EQ(curve.p(0.5), c.k * 24.0 * 0.5) << c.z;
+  }
+}
 
 TEST_F(Criteria, ElasticSubgradeModulusIsKTimesDiameterWithMultipliers) {
   Set_Layer(1, "Elast SG", 0.0, 240.0);
@@ -84,7 +103,24 @@ class User_Curves : public Criteria {
   }
 };
 
-TEST_F(User_Curves, PointOnOneCurve) {
+// A curve of the user's pairs as the pure functions take it.
+struct Pairs {
+  std::vector<double> y, p;
+  Pairs(std::initializer_list<std::pair<double, double>> pairs) {
+    for (const auto& [yk, pk] : pairs) {
+      y.push_back(yk);
+      p.push_back(pk);
+    }
+  }
+  User_PY_Table Table() const {
+    return {y.data(), p.data(), static_cast<std::int32_t>(y.size()), 1};
+  }
+};
+
+const Pairs kTop{{0.0, 0.0}, {1.0, 100.0}, {2.0, 150.0}};
+const Pairs kBottom{{0.0, 0.0}, {1.0, 300.0}, {3.0, 600.0}};
+
+TEST(User_PY_Curve, PointOnOneCurve) {
   struct Case {
     double y, top, bottom;
   } cases[] = {
@@ -92,17 +128,65 @@ TEST_F(User_Curves, PointOnOneCurve) {
       {1.5, 125.0, 375.0}, {2.0, 150.0, 450.0}, {5.0, 150.0, 600.0},  // flat beyond the last pair
   };
   for (const Case& c : cases) {
-    EXPECT_DOUBLE_EQ(fn_User_PY_p_at_y(c.y, 1), c.top) << c.y;
-    EXPECT_DOUBLE_EQ(fn_User_PY_p_at_y(c.y, 2), c.bottom) << c.y;
+    EXPECT_DOUBLE_EQ(fn_User_PY_Table_p(kTop.Table(), c.y), c.top) << c.y;
+    EXPECT_DOUBLE_EQ(fn_User_PY_Table_p(kBottom.Table(), c.y), c.bottom) << c.y;
   }
   // A vertical step: the deflection of the step takes the first pair's p.
-  Curve(3, 0.0, {{0.0, 0.0}, {1.0, 100.0}, {1.0, 200.0}, {2.0, 200.0}});
-  EXPECT_DOUBLE_EQ(fn_User_PY_p_at_y(1.0, 3), 100.0);
-  EXPECT_DOUBLE_EQ(fn_User_PY_p_at_y(1.5, 3), 200.0);
+  const Pairs step{{0.0, 0.0}, {1.0, 100.0}, {1.0, 200.0}, {2.0, 200.0}};
+  EXPECT_DOUBLE_EQ(fn_User_PY_Table_p(step.Table(), 1.0), 100.0);
+  EXPECT_DOUBLE_EQ(fn_User_PY_Table_p(step.Table(), 1.5), 200.0);
   // A curve that does not start at zero: the first segment extended downwards.
-  Curve(4, 0.0, {{1.0, 100.0}, {2.0, 150.0}, {4.0, 160.0}});
-  EXPECT_DOUBLE_EQ(fn_User_PY_p_at_y(0.0, 4), 50.0);
-  EXPECT_DOUBLE_EQ(fn_User_PY_p_at_y(0.5, 4), 75.0);
+  const Pairs late{{1.0, 100.0}, {2.0, 150.0}, {4.0, 160.0}};
+  EXPECT_DOUBLE_EQ(fn_User_PY_Table_p(late.Table(), 0.0), 50.0);
+  EXPECT_DOUBLE_EQ(fn_User_PY_Table_p(late.Table(), 0.5), 75.0);
+  // A curve without pairs gives no resistance.
+  EXPECT_EQ(fn_User_PY_Table_p({kTop.y.data(), kTop.p.data(), 0, 1}, 1.0), 0.0);
+}
+
+TEST(User_PY_Curve, InterpolatedInDepthBetweenTheTwoCurves) {
+  // At 60 in, a quarter of the way down: at y = 1.5 top 125, bottom 375 -> 187.5; the
+  // initial modulus 100 + 0.25 x 200. At the depths of the curves the curves alone.
+  const struct {
+    double z, y, p, initial;
+  } cases[] = {{60.0, 1.5, 187.5, 150.0},
+               {120.0, 1.0, 200.0, 200.0},
+               {0.0, 1.0, 100.0, 100.0},
+               {240.0, 2.0, 450.0, 300.0},
+               {180.0, 9.0, 487.5, 250.0}};  // beyond both curves' last pairs: 150 and 600
+  for (const auto& c : cases) {
+    const User_PY_Curve curve = fn_User_PY_Curve({kTop.Table(), kBottom.Table(), 0.0, 240.0, c.z});
+    EXPECT_TRUE(curve.inside) << c.z;
+    EXPECT_DOUBLE_EQ(curve.p(c.y), c.p) << c.z;
+    EXPECT_DOUBLE_EQ(curve.Initial_Modulus(), c.initial) << c.z;
+    EXPECT_EQ(curve.p(0.0), 0.0) << c.z;
+  }
+  // A point outside the two curves' depths gets no resistance.
+  for (double z : {-1.0, 250.0}) {
+    const User_PY_Curve curve = fn_User_PY_Curve({kTop.Table(), kBottom.Table(), 0.0, 240.0, z});
+    EXPECT_FALSE(curve.inside) << z;
+    EXPECT_EQ(curve.p(1.0), 0.0) << z;
+    EXPECT_EQ(curve.Initial_Modulus(), 0.0) << z;
+  }
+}
+
+// Between the curves p = pt + (pb - pt)(z - Dt) / (Db - Dt) in this order of operations;
+// at 16.6 and 30.1 in it differs in the last bit from pt + (pb - pt) [(z - Dt) / (Db - Dt)].
+TEST(User_PY_Curve, DepthInterpolationRoundsInItsOwnOrder) {
+  // y = 1: top 100, bottom 300; the initial moduli 100 and 300.
+  EXPECT_EQ(fn_User_PY_Curve({kTop.Table(), kBottom.Table(), 0.0, 240.0, 16.6}).p(1.0),
+            113.83333333333334);
+  EXPECT_EQ(fn_User_PY_Curve({kTop.Table(), kBottom.Table(), 0.0, 240.0, 30.1}).Initial_Modulus(),
+            125.08333333333333);
+}
+
+TEST_F(User_Curves, PointOnTheCurveOfAProfilePoint) {
+  // Each profile point's curve is read where the input placed it.
+  for (const double y : {0.5, 1.5, 5.0}) {
+    EXPECT_EQ(fn_User_PY_p_at_y(y, 1), fn_User_PY_Table_p(kTop.Table(), y)) << y;
+    EXPECT_EQ(fn_User_PY_p_at_y(y, 2), fn_User_PY_Table_p(kBottom.Table(), y)) << y;
+  }
+  M.user_py.i_UserPY_Points(2) = 0;
+  EXPECT_EQ(fn_User_PY_p_at_y(1.0, 2), 0.0);
 }
 
 TEST_F(User_Curves, ModulusInterpolatedBetweenTopAndBottomCurves) {
@@ -129,20 +213,6 @@ TEST_F(User_Curves, ModulusInterpolatedBetweenTopAndBottomCurves) {
   // y = 1.5 / 2 = 0.75: top 75, bottom 225, at a quarter 112.5; Es = 0.5 x 112.5 / 1.5.
   EXPECT_DOUBLE_EQ(M.nodes.Node_Es(7), 0.5 * 112.5 / (2.0 * 0.75));
   EXPECT_DOUBLE_EQ(M.nodes.Node_Es(19), 250.0);
-}
-
-// Between the curves p = pt + (pb - pt)(x - Dt) / (Db - Dt) in this order of operations;
-// at 16.6 and 30.1 in it differs in the last bit from pt + (pb - pt) [(x - Dt) / (Db - Dt)].
-TEST_F(User_Curves, DepthInterpolationRoundsInItsOwnOrder) {
-  M.options.UsePYModifiers = false;
-  M.nodes.Node_X(2) = M.nodes.Node_Z(2) = 16.6;
-  M.nodes.Node_Y(2) = 1.0;  // top 100, bottom 300
-  M.nodes.Node_X(3) = M.nodes.Node_Z(3) = 30.1;
-  M.nodes.Node_Y(3) = 0.0;  // initial moduli 100 and 300
-  Range(2, 3);
-  Compute_PY_User_Input_Curves(1);
-  EXPECT_EQ(M.nodes.Node_Es(2), 113.83333333333334);
-  EXPECT_EQ(M.nodes.Node_Es(3), 125.08333333333333);
 }
 
 // A pile battered at 15 degrees: a node at distance x along the pile lies at the vertical

@@ -70,8 +70,6 @@ TEST_P(Curve_Properties, HoldAsTheMethodSays) {
   }
 }
 
-// The table is filled family by family; until a family has cases it may be empty.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Curve_Properties);
 INSTANTIATE_TEST_SUITE_P(Criteria, Curve_Properties, ::testing::ValuesIn(All_Cases()),
                          kavro::testing::Name_Of_Case());
 

@@ -1,6 +1,8 @@
 // The loess criterion against hand calculations: qc 1000 psi on the 24 in pile; below
 // x = 2 b = 48 in pu = b 0.409 qc / (1 + 0.24 ln Nc) = 9816 lb/in for one cycle, Ei = pu /
 // 0.117 in, and p = Ei y / (1 + (1 + 0.1 exp(-y / yr)) y / yr).
+#include "soil/py_loess.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +23,55 @@ class Loess : public Rock_Test {
   static double Es(int j, double y) { return Modulus_At(Compute_PY_Loess, 1, j, y); }
 };
 
+// The curve of qc 1000 psi at x along the 24 in pile for Nc cycles.
+Loess_Curve Curve(double x, double Nc = 1.0) {
+  return fn_Loess_Curve({kDiameter, x, 1000.0, Nc, 0.117});
+}
+
+TEST(Loess_Curve, OneCycle) {
+  const Loess_Curve c = Curve(120.0);
+  EXPECT_FALSE(c.near_head);
+  EXPECT_EQ(c.qa, 1000.0);
+  EXPECT_DOUBLE_EQ(c.pu0, 409.0);
+  EXPECT_DOUBLE_EQ(c.pu, 9816.0);
+  EXPECT_DOUBLE_EQ(c.Ei, 9816.0 / 0.117);
+  EXPECT_EQ(c.p(0.0), 0.0);
+  EXPECT_NEAR(c.p(0.117), 4819.35296, 6e-6);  // Ei yr / (2 + 0.1 / e)
+  EXPECT_NEAR(c.p(0.702), 8411.92705, 6e-6);
+  EXPECT_NEAR(c.p(0.05), 0.05 * 57652.6035, 1e-5);
+}
+
+TEST(Loess_Curve, NearTheHeadTheResistanceFollowsTheDistanceAlongThePile) {
+  // qa / qc = x / 2b + 0.5 above x = 2 b, then 1: not continuous at 2 b.
+  const struct {
+    double x, ratio;
+    bool near_head;
+  } cases[] = {{0.0, 0.5, true},
+               {24.0, 1.0, true},
+               {36.0, 1.25, true},
+               {47.9, 47.9 / 48.0 + 0.5, true},
+               {48.0, 1.0, false}};
+  for (const auto& c : cases) {
+    const Loess_Curve curve = Curve(c.x);
+    EXPECT_EQ(curve.near_head, c.near_head) << c.x;
+    EXPECT_NEAR(curve.qa, 1000.0 * c.ratio, 1e-9) << c.x;
+    EXPECT_NEAR(curve.pu, 24.0 * 0.409 * 1000.0 * c.ratio, 1e-9) << c.x;
+  }
+  // At 3 ft: pu = 12270 lb/in and p(yr) = 6024.1912.
+  EXPECT_NEAR(Curve(36.0).p(0.117), 6024.19120, 6e-6);
+}
+
+TEST(Loess_Curve, CyclesReduceTheUltimateResistance) {
+  const Loess_Curve c = Curve(120.0, 10.0);
+  EXPECT_NEAR(c.pu, 6322.21492, 0.0005);  // 9816 / (1 + 0.24 ln 10)
+  EXPECT_NEAR(c.p(0.117), 3104.01234, 6e-6);
+}
+
+TEST(Loess_Curve, SIUltimateResistance) {
+  const Loess_Curve c = fn_Loess_Curve({0.6096, 3.048, 1000.0 * 6.894757293168, 1.0, 0.0029718});
+  EXPECT_NEAR(c.pu, 1719.045, 0.0005);  // 9816 lb/in
+}
+
 TEST_F(Loess, PrintedCurveForOneCycle) {
   const Printed_Curve c = Print_At(Compute_PY_Loess, 1, 120.0);
   ASSERT_EQ(M.run.i_Error_Status, 0);
@@ -34,42 +85,35 @@ TEST_F(Loess, PrintedCurveForOneCycle) {
   ASSERT_EQ(c.rows.size(), 17u);
   EXPECT_EQ(c.rows[0].second, 0.0);
   EXPECT_NEAR(c.rows[4].first, 0.117, 6e-6);
-  EXPECT_NEAR(c.rows[4].second, 4819.35296, 6e-6);  // Ei yr / (2 + 0.1 / e)
   EXPECT_NEAR(c.rows[9].first, 0.702, 6e-6);
-  EXPECT_NEAR(c.rows[9].second, 8411.92705, 6e-6);
   EXPECT_NEAR(c.rows[16].first, 5.85, 6e-6);
   EXPECT_TRUE(Has(plot_, "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. 1\n"));
   EXPECT_TRUE(Has(plot_, "Line 8(5): y(in), p(lb/in), for Loess\n"));
 }
 
-TEST_F(Loess, NearTheHeadTheResistanceFollowsTheDistanceAlongThePile) {
-  // qa / qc = x / 2b + 0.5 above x = 2 b, then 1: not continuous at 2 b.
+TEST_F(Loess, PrintedResistanceNearTheHeadIsTheAdjustedOne) {
   const struct {
-    double x, ratio;
+    double x;
     const char* label;
-  } cases[] = {{0.0, 0.5, "Depth Adj. Cone tip resistance"},
-               {24.0, 1.0, "Depth Adj. Cone tip resistance"},
-               {36.0, 1.25, "Depth Adj. Cone tip resistance"},
-               {47.9, 47.9 / 48.0 + 0.5, "Depth Adj. Cone tip resistance"},
-               {48.0, 1.0, "Cone tip resistance"}};
+  } cases[] = {{0.0, "Depth Adj. Cone tip resistance"},
+               {24.0, "Depth Adj. Cone tip resistance"},
+               {36.0, "Depth Adj. Cone tip resistance"},
+               {47.9, "Depth Adj. Cone tip resistance"},
+               {48.0, "Cone tip resistance"}};
   for (const auto& c : cases) {
     const Printed_Curve p = Print_At(Compute_PY_Loess, 1, c.x);
     ASSERT_EQ(p.values.count(c.label), 1u) << c.x;
-    EXPECT_NEAR(p.values.at(c.label), 1000.0 * c.ratio, 0.0005) << c.x;
-    EXPECT_NEAR(p.values.at("p_u"), 24.0 * 0.409 * 1000.0 * c.ratio, 0.0005) << c.x;
+    EXPECT_NEAR(p.values.at(c.label), Curve(c.x).qa, 0.0005) << c.x;
+    EXPECT_NEAR(p.values.at("p_u"), Curve(c.x).pu, 0.0005) << c.x;
   }
-  // At 3 ft: pu = 12270 lb/in and p(yr) = 6024.1912.
-  const Printed_Curve p = Print_At(Compute_PY_Loess, 1, 36.0);
-  EXPECT_NEAR(p.rows.at(4).second, 6024.19120, 6e-6);
 }
 
-TEST_F(Loess, CyclesReduceTheUltimateResistance) {
+TEST_F(Loess, CyclesOfTheRunReduceTheUltimateResistance) {
   for (double n : {10.0, -10.0}) {
     M.options.Number_of_Cycles = n;
     const Printed_Curve c = Print_At(Compute_PY_Loess, 1, 120.0);
     ASSERT_EQ(M.run.i_Error_Status, 0);
     EXPECT_NEAR(c.values.at("p_u"), 6322.21492, 0.0005) << n;  // 9816 / (1 + 0.24 ln 10)
-    EXPECT_NEAR(c.rows.at(4).second, 3104.01234, 6e-6) << n;
   }
   EXPECT_EQ(Print_At(Compute_PY_Loess, 1, 120.0).texts.at("Number of Cycles of Loading"),
             "        -10. cycles");
@@ -131,7 +175,7 @@ TEST_F(Loess, LayerOfZeroThicknessIsInputDataError60) {
   EXPECT_EQ(M.run.i_Error_Status, 160);
 }
 
-TEST_F(Loess, SIUltimateResistance) {
+TEST_F(Loess, SIReferenceDeflectionAndLabels) {
   Use_Units(2);
   Set_Uniform_Pile(12.192, 0.6096, 48);
   Layer(1, "KS Loess", 0.0, 12.192);

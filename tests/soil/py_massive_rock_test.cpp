@@ -3,6 +3,8 @@
 // 24 in pile of EI 5.86297e10 lb-in^2 at 10 ft. There mb = 17 exp(-50/28), s = exp(-50/9),
 // a = 0.5, the confining stresses are 130/1728 x 40 and 130/1728 x 120 psi, and the steps
 // give p_us = 2743.1410, p_ud = 8924.5604 lb/in and Ki = 86907.342 psi.
+#include "soil/py_massive_rock.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,6 +30,75 @@ class Massive_Rock : public Rock_Test {
   static double Es(int j, double y) { return Modulus_At(Compute_PY_Massive_Rock, 1, j, y); }
 };
 
+// The values the criterion looks up at 10 ft for the rock of the hand calculation.
+Massive_Rock_Inputs Rock_At_10_Ft() {
+  Massive_Rock_Inputs in;
+  in.b = kDiameter;
+  in.EI = kEI;
+  in.gz = in.g3 = kGamma;
+  in.qu = 2000.0;
+  in.nu = 0.25;
+  in.Ei = 5e5;
+  in.mi = 17.0;
+  in.GSI = 50.0;
+  in.H = in.zg = 120.0;
+  in.units = USCS;
+  return in;
+}
+
+TEST(Massive_Rock_Curve, StepsOfTheHandCalculation) {
+  const Massive_Rock_Curve c = fn_Massive_Rock_Curve(Rock_At_10_Ft());
+  EXPECT_NEAR(c.mb, 17.0 * std::exp(-50.0 / 28.0), 1e-12);
+  EXPECT_NEAR(c.s, std::exp(-50.0 / 9.0), 1e-15);
+  EXPECT_EQ(c.a, 0.5);
+  EXPECT_NEAR(c.Em, 5000.0 * std::exp(50.0 / 21.7), 1e-8);
+  EXPECT_NEAR(c.s3s, kGamma * 40.0, 1e-12);
+  EXPECT_NEAR(c.s3d, kGamma * 120.0, 1e-12);
+  EXPECT_NEAR(c.tau_max, 5.4194 * std::sqrt(2000.0), 1e-10);
+  EXPECT_NEAR(c.pus, kPus, 0.0005);
+  EXPECT_NEAR(c.pud, kPud, 0.0005);
+  EXPECT_NEAR(c.pu, kPus, 0.0005);  // the shallow wedge controls
+  EXPECT_NEAR(c.Ki, kKi, 0.0005);
+  // yk = pu / Ki; at yk / 9 the curve gives pu / 10, at yk pu / 2, at 4 yk 4 pu / 5 and at
+  // 28.8 yk 28.8 pu / 29.8.
+  const double yk = c.pu / c.Ki;
+  EXPECT_NEAR(yk / 9.0, kPus / kKi / 9.0, 6e-6);
+  EXPECT_EQ(c.p(0.0), 0.0);
+  EXPECT_NEAR(c.p(yk / 9.0), kPus / 10.0, 6e-6);
+  EXPECT_NEAR(c.p(yk), kPus / 2.0, 6e-6);
+  EXPECT_NEAR(4.0 * yk, 0.12626, 6e-6);
+  EXPECT_NEAR(c.p(4.0 * yk), kPus * 4.0 / 5.0, 2e-5);
+  EXPECT_NEAR(28.8 * yk, 0.90904, 6e-6);
+  EXPECT_NEAR(c.p(28.8 * yk), kPus * 28.8 / 29.8, 2e-5);
+}
+
+TEST(Massive_Rock_Curve, InputRockMassModulus) {
+  Massive_Rock_Inputs in = Rock_At_10_Ft();
+  in.GSI = 75.0;
+  in.Emi = 3e5;
+  const Massive_Rock_Curve c = fn_Massive_Rock_Curve(in);
+  EXPECT_EQ(c.Em, 3e5);
+  EXPECT_NEAR(c.Ki, 313131.627, 1e-3);
+  EXPECT_NEAR(c.pu, 7481.571, 0.0005);
+}
+
+TEST(Massive_Rock_Curve, SIAgreesButForTheShallowWedge) {
+  Massive_Rock_Inputs in = Rock_At_10_Ft();
+  in.b = 0.6096;
+  in.EI = kEI * 4.4482216152605e-3 * 0.0254 * 0.0254;  // kN-m^2
+  in.gz = in.g3 = 130.0 * 0.157087463844;              // kN/m3
+  in.qu = 2000.0 * 6.894757293168;
+  in.Ei = 5e5 * 6.894757293168;
+  in.H = in.zg = 3.048;
+  in.units = SI;
+  const Massive_Rock_Curve c = fn_Massive_Rock_Curve(in);
+  // Ki is a stress: the US value in kPa.
+  EXPECT_TRUE(Near_Rel(c.Ki, kKi * 6.894757293168, 1e-9));
+  EXPECT_TRUE(Near_Rel(c.pud, kPud * kLb_Per_In_To_kN_Per_m, 3e-6));
+  // C1 adds the socket length to a stress, so p_us is not the US value converted.
+  EXPECT_NEAR(c.pus, 1220.369, 0.0005);
+}
+
 TEST_F(Massive_Rock, PrintedCurveAndItsSteps) {
   const Printed_Curve c = Print_At(Compute_PY_Massive_Rock, 1, 120.0);
   ASSERT_EQ(M.run.i_Error_Status, 0) << report_;
@@ -42,30 +113,34 @@ TEST_F(Massive_Rock, PrintedCurveAndItsSteps) {
   EXPECT_EQ(c.texts.at("Poisson's Ratio"), "      0.2500");
   EXPECT_EQ(c.texts.at("Hoek-Brown Material Index, mi"), "        17");
   EXPECT_EQ(c.texts.at("H_socket"), "     120.000 in");
-  EXPECT_NEAR(c.values.at("m_b"), 17.0 * std::exp(-50.0 / 28.0), 0.0005);
-  EXPECT_NEAR(c.values.at("s"), std::exp(-50.0 / 9.0), 1e-7);
-  EXPECT_NEAR(c.values.at("Rock Mass Modulus (computed)"), 5000.0 * std::exp(50.0 / 21.7), 0.5);
-  EXPECT_NEAR(c.values.at("Sigma at H_socket/3 for p_us"), kGamma * 40.0, 0.0005);
-  EXPECT_NEAR(c.values.at("Sigma_3 used for p_ud"), kGamma * 120.0, 0.0005);
-  EXPECT_NEAR(c.values.at("Maximum interface shear stress, Tau_max"), 5.4194 * std::sqrt(2000.0),
-              0.0005);
-  EXPECT_NEAR(c.values.at("p_us"), kPus, 0.0005);
-  EXPECT_NEAR(c.values.at("p_ud"), kPud, 0.0005);
-  EXPECT_NEAR(c.values.at("p_u (shallow conditions control)"), kPus, 0.0005);
-  EXPECT_NEAR(c.values.at("K_i"), kKi, 0.0005);
+  // The lines of the curve's steps hold the curve's values.
+  const Massive_Rock_Curve curve = fn_Massive_Rock_Curve(Rock_At_10_Ft());
+  const struct {
+    const char* label;
+    double value, tolerance;  // the printed digits
+  } steps[] = {{"m_b", curve.mb, 0.0005},
+               {"s", curve.s, 1e-7},
+               {"Rock Mass Modulus (computed)", curve.Em, 0.5},
+               {"Sigma at H_socket/3 for p_us", curve.s3s, 0.0005},
+               {"Sigma_3 used for p_ud", curve.s3d, 0.0005},
+               {"Maximum interface shear stress, Tau_max", curve.tau_max, 0.0005},
+               {"p_us", curve.pus, 0.0005},
+               {"p_ud", curve.pud, 0.0005},
+               {"p_u (shallow conditions control)", curve.pu, 0.0005},
+               {"K_i", curve.Ki, 0.0005}};
+  for (const auto& step : steps) {
+    ASSERT_EQ(c.values.count(step.label), 1u) << step.label;
+    EXPECT_NEAR(c.values.at(step.label), step.value, step.tolerance) << step.label;
+  }
   EXPECT_TRUE(Has(report_,
                   "     1.00000\n\nComputation Option 1: Rock mass modulus value computed "
                   "internally.\n\n   y, inches         p, lbs/in   \n"));
   ASSERT_EQ(c.rows.size(), 17u);
-  // yk = pu / Ki; at yk / 9 the curve gives pu / 10, at yk pu / 2, at 28.8 yk 28.8 pu / 29.8.
+  // The deflections are multiples of yk = pu / Ki: yk / 9, ..., 4 yk, ..., 28.8 yk.
   const double yk = kPus / kKi;
   EXPECT_NEAR(c.rows[1].first, yk / 9.0, 6e-6);
-  EXPECT_NEAR(c.rows[1].second, kPus / 10.0, 6e-6);
-  EXPECT_NEAR(c.rows[5].second, kPus / 2.0, 6e-6);
   EXPECT_NEAR(c.rows[8].first, 0.12626, 6e-6);
-  EXPECT_NEAR(c.rows[8].second, kPus * 4.0 / 5.0, 2e-5);
   EXPECT_NEAR(c.rows[16].first, 0.90904, 6e-6);
-  EXPECT_NEAR(c.rows[16].second, kPus * 28.8 / 29.8, 2e-5);
   EXPECT_TRUE(
       Has(plot_, "Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. 1\n"));
   EXPECT_TRUE(Has(plot_, "Line 8(3): y (in), p (lb/in), for Massive Rock\n"));
@@ -133,10 +208,6 @@ TEST_F(Massive_Rock, InputRockMassModulus) {
                   "Computation Option 2: Input value for rock mass modulus used in "
                   "computations.\n"));
   EXPECT_NEAR(Es(13, 0.0), 313131.627, 1e-3);
-  const double pu = c.values.count("p_u (shallow conditions control)")
-                        ? c.values.at("p_u (shallow conditions control)")
-                        : c.values.at("p_u (deep conditions control)");
-  EXPECT_NEAR(pu, 7481.571, 0.0005);
 }
 
 TEST_F(Massive_Rock, SIRunAgreesButForTheShallowWedge) {
@@ -150,10 +221,8 @@ TEST_F(Massive_Rock, SIRunAgreesButForTheShallowWedge) {
   EXPECT_TRUE(Near_Rel(Es(13, 0.0), kKi * 6.894757293168, 1e-9));
   const Printed_Curve c = Print_At(Compute_PY_Massive_Rock, 1, 3.048);
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_TRUE(Near_Rel(c.values.at("p_ud"), kPud * kLb_Per_In_To_kN_Per_m, 3e-6));
-  // C1 adds the socket length to a stress, so p_us is not the US value converted.
-  EXPECT_NEAR(c.values.at("p_us"), 1220.369, 0.0005);
   EXPECT_EQ(c.texts.at("Bending Stiffness of pile"), "     168256. kN-m^2");
+  EXPECT_EQ(c.texts.at("H_socket"), "       3.048 m");
   EXPECT_TRUE(
       Has(plot_, "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. 1\n"));
   EXPECT_TRUE(Has(plot_, "Line 8(1): y (m),  p (kN/m),  for Massive Rock\n"));

@@ -1,6 +1,8 @@
 // The Piedmont residual soil criterion against hand calculations: an SPT N60 of 20 gives
 // Esi = 22 x 20 = 440 psi/in; with b = 24 in the line p = b Esi y ends at 0.024 in, the
 // logarithmic branch at 0.9 in, and the plateau is 0.00811202840151955 b^2 Esi.
+#include "soil/py_piedmont.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,6 +26,32 @@ class Piedmont : public Rock_Test {
   static double Es(int j, double y) { return Modulus_At(Compute_PY_Piedmont_Residual, 1, j, y); }
 };
 
+TEST(Piedmont_Curve, LineLogarithmicBranchAndPlateau) {
+  const Piedmont_Curve c = fn_Piedmont_Curve({kDiameter, 440.0});
+  EXPECT_DOUBLE_EQ(c.y1, 0.024);
+  EXPECT_DOUBLE_EQ(c.y2, 0.9);
+  // The printed points: y1, then 14 equal steps to y2 (j = 1, 7 and 13 here), and 1.05 y2.
+  auto step = [&c](int j) { return c.y1 + j * (c.y2 - c.y1) / 14.0; };
+  const double expected[6][2] = {{c.y1, 253.44},        {step(1), 660.57230},
+                                 {step(7), 1758.52000}, {step(13), 2050.12550},
+                                 {c.y2, 2055.91248},    {1.05 * c.y2, 2055.91248}};
+  for (const auto& e : expected) EXPECT_NEAR(c.p(e[0]), e[1], 6e-5) << e[0];
+  EXPECT_NEAR(step(1), 0.0865714, 6e-6);
+  EXPECT_NEAR(step(7), 0.462, 6e-6);
+  EXPECT_NEAR(step(13), 0.8374286, 6e-6);
+  EXPECT_EQ(c.p(0.0), 0.0);
+  EXPECT_EQ(c.p(0.01), 24.0 * 440.0 * 0.01);
+  // 0.1 in: 24 x 440 x 0.1 x (1 - ln(1000 x 0.1 / 24) / (1 + ln 37.5)).
+  EXPECT_NEAR(c.p(0.1), 730.10818246, 1e-7);
+  EXPECT_NEAR(c.p(2.0), 2055.9124781, 1e-7);
+}
+
+TEST(Piedmont_Curve, SIPlateau) {
+  // The curve of 440 psi/in on the 24 in pile in SI units: 2055.9125 lb/in = 360.04545 kN/m.
+  const Piedmont_Curve c = fn_Piedmont_Curve({0.6096, 440.0 * kPsi_Per_In_To_kPa_Per_m});
+  EXPECT_NEAR(c.p(1.05 * c.y2), 360.04545, 6e-6);
+}
+
 TEST_F(Piedmont, PrintedCurveOfAStandardPenetrationTest) {
   const Printed_Curve c = Print_At(Compute_PY_Piedmont_Residual, 1, 120.0);
   ASSERT_EQ(M.run.i_Error_Status, 0);
@@ -34,13 +62,11 @@ TEST_F(Piedmont, PrintedCurveOfAStandardPenetrationTest) {
   EXPECT_EQ(c.texts.at("SPT  N60-value"), "      20.000  blows/ft");
   EXPECT_EQ(c.texts.at("Initial p-y Modulus from Field Tests"), "     440.000 psi/in");
   ASSERT_EQ(c.rows.size(), 17u);
-  const double expected[6][3] = {{1, 0.024, 253.44},     {2, 0.0865714, 660.57230},
-                                 {8, 0.462, 1758.52000}, {14, 0.8374286, 2050.12550},
-                                 {15, 0.9, 2055.91248},  {16, 0.945, 2055.91248}};
+  const double expected[6][2] = {{1, 0.024},      {2, 0.0865714}, {8, 0.462},
+                                 {14, 0.8374286}, {15, 0.9},      {16, 0.945}};
   for (const auto& e : expected) {
     const auto& row = c.rows[static_cast<std::size_t>(e[0])];
     EXPECT_NEAR(row.first, e[1], 6e-6) << e[0];
-    EXPECT_NEAR(row.second, e[2], 6e-5) << e[0];
   }
   EXPECT_TRUE(Has(
       plot_, "Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. 1\n"));
@@ -122,14 +148,13 @@ TEST_F(Piedmont, LayerOfZeroThicknessIsInputDataError60) {
   EXPECT_TRUE(Has(report_, "Problem:  The top and bottom depths of soil layer 1 are equal"));
 }
 
-TEST_F(Piedmont, SIPlateauAndLabels) {
+TEST_F(Piedmont, SILabels) {
   Use_Units(2);
   Set_Uniform_Pile(12.192, 0.6096, 48);
   Layer(1, "Piedmont", 0.0, 12.192);
   const Printed_Curve c = Print_At(Compute_PY_Piedmont_Residual, 1, 3.048);
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  // 2055.9125 lb/in = 360.04545 kN/m.
-  EXPECT_NEAR(c.rows.at(16).second, 360.04545, 6e-6);
+  EXPECT_NEAR(c.rows.at(16).first, 1.05 * 0.0375 * 0.6096, 6e-6);
   EXPECT_EQ(c.texts.at("SPT  N60-value"), "      20.000  blows/0.3 m");
   EXPECT_EQ(c.texts.at("Pile diameter"), "     609.600 mm");
   EXPECT_NEAR(c.values.at("Initial p-y Modulus from Field Tests"), 440.0 * kPsi_Per_In_To_kPa_Per_m,

@@ -1,6 +1,8 @@
 // The vuggy-limestone criterion against hand calculations: qu 1500 psi on the 24 in pile,
 // su = 750 psi, so pu = b su = 18000 lb/in, k = 2000 su = 1.5e6 psi, ya = 0.0096 in,
 // pa = 0.8 b su = 14400 lb/in and yu = ya + (b su - pa) / (100 su) = 0.0576 in.
+#include "soil/py_vuggy_limestone.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +22,31 @@ class Vuggy_Limestone : public Rock_Test {
   static double Es(int j, double y) { return Modulus_At(Compute_PY_Vuggy_Limestone, 1, j, y); }
 };
 
+TEST(Vuggy_Limestone_Curve, BiLinearToTheCapacityOfTheRockThenTheResidual) {
+  // At 10 ft below the ground: the residual is 0.5 gamma' b zg = 0.5 x 130/1728 x 24 x 120.
+  const Vuggy_Limestone_Curve c = fn_Vuggy_Limestone_Curve({kDiameter, 1500.0, kGamma, 120.0});
+  EXPECT_DOUBLE_EQ(c.su, 750.0);
+  EXPECT_DOUBLE_EQ(c.ya, 0.0096);
+  EXPECT_DOUBLE_EQ(c.pa, 14400.0);
+  EXPECT_DOUBLE_EQ(c.yu, 0.0576);
+  EXPECT_DOUBLE_EQ(c.k, 1.5e6);
+  // The printed points: 0, ya, then 15 equal steps to yu (0.0128 the first, 0.0544 the
+  // last but one).
+  const double step = (c.yu - c.ya) / 15.0;
+  const double expected[5][2] = {{0.0, 0.0},
+                                 {c.ya, 14400.0},
+                                 {c.ya + step, 14640.0},
+                                 {c.ya + 14.0 * step, 17760.0},
+                                 {c.yu, 18000.0}};
+  for (const auto& e : expected) EXPECT_NEAR(c.p(e[0]), e[1], 6e-6) << e[0];
+  // On the initial line k y; on the second line p(0.03) = 14400 + 75000 (0.03 - 0.0096).
+  EXPECT_DOUBLE_EQ(c.p(0.005), 7500.0);
+  EXPECT_DOUBLE_EQ(c.p(0.03), 15930.0);
+  // Beyond yu the rock has broken.
+  EXPECT_DOUBLE_EQ(c.p(0.06), 0.5 * kGamma * 24.0 * 120.0);
+  EXPECT_EQ(fn_Vuggy_Limestone_Curve({kDiameter, 1500.0, kGamma, 0.0}).p(0.06), 0.0);
+}
+
 TEST_F(Vuggy_Limestone, PrintedCurveEndsAtTheCapacityOfTheRock) {
   const Printed_Curve c = Print_At(Compute_PY_Vuggy_Limestone, 1, 120.0);
   ASSERT_EQ(M.run.i_Error_Status, 0);
@@ -30,16 +57,12 @@ TEST_F(Vuggy_Limestone, PrintedCurveEndsAtTheCapacityOfTheRock) {
   EXPECT_EQ(c.texts.at("p-multiplier"), "     1.00000");
   ASSERT_EQ(c.rows.size(), 17u);
   // 0, ya, then 15 equal steps to yu; the residual branch is not printed.
-  const double expected[5][3] = {{0, 0.0, 0.0},
-                                 {1, 0.0096, 14400.0},
-                                 {2, 0.0128, 14640.0},
-                                 {15, 0.0544, 17760.0},
-                                 {16, 0.0576, 18000.0}};
+  const double expected[5][2] = {{0, 0.0}, {1, 0.0096}, {2, 0.0128}, {15, 0.0544}, {16, 0.0576}};
   for (const auto& e : expected) {
     const auto& row = c.rows[static_cast<std::size_t>(e[0])];
     EXPECT_NEAR(row.first, e[1], 6e-6) << e[0];
-    EXPECT_NEAR(row.second, e[2], 6e-6) << e[0];
   }
+  EXPECT_EQ(c.rows[0].second, 0.0);
   // Nothing follows the table.
   const std::string last_row = "      18000.00000\n";
   ASSERT_GT(report_.size(), last_row.size());

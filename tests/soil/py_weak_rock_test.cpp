@@ -1,5 +1,7 @@
 // The weak-rock criterion against hand calculations of its curve: qu 500 psi, Eir 50000 psi,
 // RQD 50, k_rm 0.0002 on the 24 in pile unless a case says otherwise.
+#include "soil/py_weak_rock.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,97 +20,128 @@ class Weak_Rock : public Rock_Test {
 };
 
 // The layers above the rock, the depth of the printed curve and what the hand calculation
-// gives there: the depth below the top of the rock, pur, Kni, and rows 2 (y = ya) and 8
-// (ya + 0.2 (16 yrm - ya)) of the table.
+// gives there: the depth below the top of the rock and the rock quality at that depth, pur,
+// Kni, and rows 2 (y = ya) and 8 (ya + 0.2 (16 yrm - ya)) of the table.
 struct Geometry_Case {
   const char* name;
   std::function<int()> profile;  // sets the layers, returns the weak-rock layer
-  double z, xr, pur, Kni;
+  double z, xr, RQD, pur, Kni;
   double y2, p2, y8, p8;
 };
 
+// With RQD 50 alpha_r is 2/3: pur = 5.2 x 2/3 x 500 x 24 = 41600 below 3 b, and
+// (2/3) 500 x 24 (1 + 1.4 xr / b) above; Kni = 500 Eir, or (100 + 400 xr / 3b) Eir.
+// ya = (pur / (2 yrm^0.25 Kni))^1.333 with yrm = 0.0048 in.
+const Geometry_Case kGeometry_Cases[] = {
+    Geometry_Case{"RockFromTheHead",
+                  [] {
+                    Weak_Rock::Rock(1, 0.0, kLength);
+                    return 1;
+                  },
+                  120.0, 120.0, 50.0, 41600.0, 2.5e7, 0.00046478, 11602.87767, 0.01573183,
+                  27986.45013},
+    Geometry_Case{"BelowElasticSubgrade",
+                  [] {
+                    Rock_Test::Layer(1, "Elast SG", 0.0, 60.0);
+                    Weak_Rock::Rock(2, 60.0, kLength);
+                    return 2;
+                  },
+                  96.0, 36.0, 50.0, 24800.0, 1.5e7, 0.00046082, 6902.29203, 0.01572865,
+                  16683.38834},
+    Geometry_Case{"BelowVuggyLimestone",
+                  [] {
+                    Rock_Test::Layer(1, "Vuggy LS", 0.0, 60.0);
+                    Weak_Rock::Rock(2, 60.0, kLength);
+                    return 2;
+                  },
+                  96.0, 96.0, 50.0, 41600.0, 2.5e7, 0.00046478, 11602.87767, 0.01573183,
+                  27986.45013},
+    // Only the two rock layers directly above count, not the sand above them.
+    Geometry_Case{"BelowTwoRockLayersUnderSand",
+                  [] {
+                    Rock_Test::Layer(1, "Sand", 0.0, 48.0);
+                    Rock_Test::Layer(2, "Vuggy LS", 48.0, 60.0);
+                    Rock_Test::Layer(3, "MassRock", 60.0, 72.0);
+                    Weak_Rock::Rock(4, 72.0, kLength);
+                    return 4;
+                  },
+                  84.0, 36.0, 50.0, 24800.0, 1.5e7, 0.00046082, 6902.29203, 0.01572865,
+                  16683.38834},
+    // RQD 35 at 10 ft: alpha_r = 0.7666667, pur = 47840.
+    Geometry_Case{"RQDRisingWithDepth",
+                  [] {
+                    Weak_Rock::Rock(1, 0.0, kLength);
+                    M.soil_profile.RQD(1) = 20.0;
+                    M.soil_profile.RQD(2) = 80.0;
+                    return 1;
+                  },
+                  120.0, 120.0, 35.0, 47840.0, 2.5e7, 0.00055997, 13979.48296, 0.0, 0.0},
+    // The ground 2 ft below the head: xr = 48 at 6 ft, Kni = (100 + 400 x 48 / 72) Eir.
+    Geometry_Case{"GroundBelowTheHead",
+                  [] {
+                    Weak_Rock::Rock(1, 24.0, kLength);
+                    return 1;
+                  },
+                  72.0, 48.0, 50.0, 30400.0, 1.8333333e7, 0.00046262, 8469.13461, 0.01573009,
+                  20451.07370}};
+
+std::string Geometry_Name(const ::testing::TestParamInfo<Geometry_Case>& i) { return i.param.name; }
+
+// The curve itself, from the values the criterion looks up there.
+class Weak_Rock_Curve_Of_Depth : public ::testing::TestWithParam<Geometry_Case> {};
+
+TEST_P(Weak_Rock_Curve_Of_Depth, StrengthFollowsTheDepthBelowTheTopOfTheRock) {
+  const Geometry_Case& c = GetParam();
+  // The criterion measures xr from 1e-8 below the depth of the point.
+  const Weak_Rock_Curve curve =
+      fn_Weak_Rock_Curve({kDiameter, 500.0, c.RQD, 50000.0, 0.0002, c.xr + 1e-8});
+  EXPECT_TRUE(Near_Rel(curve.pur, c.pur, 1e-7));
+  EXPECT_TRUE(Near_Rel(curve.Kni, c.Kni, 1e-5));
+  EXPECT_EQ(curve.p(0.0), 0.0);
+  EXPECT_NEAR(curve.ya, c.y2, 6e-9);
+  EXPECT_NEAR(curve.p(curve.ya), c.p2, 6e-6);
+  const double yrm = 0.0002 * kDiameter;
+  EXPECT_DOUBLE_EQ(curve.yrm, yrm);
+  if (c.y8 > 0.0) {
+    const double y8 = curve.ya + 0.2 * (16.0 * yrm - curve.ya);
+    EXPECT_NEAR(y8, c.y8, 6e-6);
+    EXPECT_NEAR(curve.p(y8), c.p8, 6e-6);
+  }
+  // At 16 yrm the curve reaches pur and stays there.
+  EXPECT_NEAR(curve.p(16.0 * yrm), c.pur, 6e-6);
+  EXPECT_NEAR(curve.p(20.0 * yrm), c.pur, 6e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, Weak_Rock_Curve_Of_Depth, ::testing::ValuesIn(kGeometry_Cases),
+                         Geometry_Name);
+
+// The criterion finds the depth below the top of the rock through the layers above and
+// prints the curve of that depth at its 17 deflections.
 class Weak_Rock_Geometry : public Weak_Rock, public ::testing::WithParamInterface<Geometry_Case> {};
 
-TEST_P(Weak_Rock_Geometry, StrengthFollowsTheDepthBelowTheTopOfTheRock) {
+TEST_P(Weak_Rock_Geometry, PrintedCurveOfTheDepthBelowTheTopOfTheRock) {
   const Geometry_Case& c = GetParam();
   const int L = c.profile();
   const Printed_Curve curve = Print_At(Compute_PY_Weak_Rock, L, c.z);
   ASSERT_EQ(M.run.i_Error_Status, 0) << report_;
   EXPECT_NEAR(curve.values.at("Xr"), c.xr, 0.0005);
+  EXPECT_NEAR(curve.values.at("RQD"), c.RQD, 0.0005);
   EXPECT_TRUE(Near_Rel(curve.values.at("Pu"), c.pur, 1e-7));
   EXPECT_TRUE(Near_Rel(curve.values.at("K_ir"), c.Kni, 1e-5));
   ASSERT_EQ(curve.rows.size(), 17u);
   EXPECT_EQ(curve.rows[0].first, 0.0);
   EXPECT_EQ(curve.rows[0].second, 0.0);
   EXPECT_NEAR(curve.rows[1].first, c.y2, 6e-9);  // F11.8
-  EXPECT_NEAR(curve.rows[1].second, c.p2, 6e-6);
   if (c.y8 > 0.0) {
     EXPECT_NEAR(curve.rows[7].first, c.y8, 6e-6);
-    EXPECT_NEAR(curve.rows[7].second, c.p8, 6e-6);
   }
-  // At 16 yrm the curve reaches pur and stays there.
   const double yrm = 0.0002 * kDiameter;
   EXPECT_NEAR(curve.rows[15].first, 16.0 * yrm, 6e-6);
   EXPECT_NEAR(curve.rows[16].first, 20.0 * yrm, 6e-6);
-  EXPECT_NEAR(curve.rows[15].second, c.pur, 6e-6);
-  EXPECT_NEAR(curve.rows[16].second, c.pur, 6e-6);
 }
 
-// With RQD 50 alpha_r is 2/3: pur = 5.2 x 2/3 x 500 x 24 = 41600 below 3 b, and
-// (2/3) 500 x 24 (1 + 1.4 xr / b) above; Kni = 500 Eir, or (100 + 400 xr / 3b) Eir.
-// ya = (pur / (2 yrm^0.25 Kni))^1.333 with yrm = 0.0048 in.
-INSTANTIATE_TEST_SUITE_P(
-    Profiles, Weak_Rock_Geometry,
-    ::testing::Values(
-        Geometry_Case{"RockFromTheHead",
-                      [] {
-                        Weak_Rock::Rock(1, 0.0, kLength);
-                        return 1;
-                      },
-                      120.0, 120.0, 41600.0, 2.5e7, 0.00046478, 11602.87767, 0.01573183,
-                      27986.45013},
-        Geometry_Case{"BelowElasticSubgrade",
-                      [] {
-                        Rock_Test::Layer(1, "Elast SG", 0.0, 60.0);
-                        Weak_Rock::Rock(2, 60.0, kLength);
-                        return 2;
-                      },
-                      96.0, 36.0, 24800.0, 1.5e7, 0.00046082, 6902.29203, 0.01572865, 16683.38834},
-        Geometry_Case{"BelowVuggyLimestone",
-                      [] {
-                        Rock_Test::Layer(1, "Vuggy LS", 0.0, 60.0);
-                        Weak_Rock::Rock(2, 60.0, kLength);
-                        return 2;
-                      },
-                      96.0, 96.0, 41600.0, 2.5e7, 0.00046478, 11602.87767, 0.01573183, 27986.45013},
-        // Only the two rock layers directly above count, not the sand above them.
-        Geometry_Case{"BelowTwoRockLayersUnderSand",
-                      [] {
-                        Rock_Test::Layer(1, "Sand", 0.0, 48.0);
-                        Rock_Test::Layer(2, "Vuggy LS", 48.0, 60.0);
-                        Rock_Test::Layer(3, "MassRock", 60.0, 72.0);
-                        Weak_Rock::Rock(4, 72.0, kLength);
-                        return 4;
-                      },
-                      84.0, 36.0, 24800.0, 1.5e7, 0.00046082, 6902.29203, 0.01572865, 16683.38834},
-        // RQD 35 at 10 ft: alpha_r = 0.7666667, pur = 47840.
-        Geometry_Case{"RQDRisingWithDepth",
-                      [] {
-                        Weak_Rock::Rock(1, 0.0, kLength);
-                        M.soil_profile.RQD(1) = 20.0;
-                        M.soil_profile.RQD(2) = 80.0;
-                        return 1;
-                      },
-                      120.0, 120.0, 47840.0, 2.5e7, 0.00055997, 13979.48296, 0.0, 0.0},
-        // The ground 2 ft below the head: xr = 48 at 6 ft, Kni = (100 + 400 x 48 / 72) Eir.
-        Geometry_Case{"GroundBelowTheHead",
-                      [] {
-                        Weak_Rock::Rock(1, 24.0, kLength);
-                        return 1;
-                      },
-                      72.0, 48.0, 30400.0, 1.8333333e7, 0.00046262, 8469.13461, 0.01573009,
-                      20451.07370}),
-    [](const ::testing::TestParamInfo<Geometry_Case>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Profiles, Weak_Rock_Geometry, ::testing::ValuesIn(kGeometry_Cases),
+                         Geometry_Name);
 
 TEST_F(Weak_Rock, PrintedBlockTableAndPlotRecords) {
   Rock(1, 0.0, kLength);
@@ -176,7 +209,17 @@ TEST_F(Weak_Rock, NumberOfCyclesBecomesOneForTheRestOfTheRun) {
   EXPECT_EQ(M.options.Number_of_Cycles, 4.0);
 }
 
-TEST_F(Weak_Rock, SIValuesAreTheConvertedOnesButForTheExponent) {
+TEST(Weak_Rock_Curve, SIValuesAreTheConvertedOnesButForTheExponent) {
+  // The US curve at 10 ft in SI units: b 0.6096 m, qu and Eir in kPa, 3.048 m of rock.
+  const Weak_Rock_Curve c = fn_Weak_Rock_Curve(
+      {0.6096, 500.0 * 6.894757293168, 50.0, 50000.0 * 6.894757293168, 0.0002, 3.048});
+  // 41600 lb/in = 7285.2763 kN/m; ya is 4.64784e-4 in = 1.18055e-5 m by 4/3 but 1.18163e-5 m
+  // by the exponent 1.333.
+  EXPECT_TRUE(Near_Rel(c.pur, 7285.2763, 1e-7));
+  EXPECT_TRUE(Near_Rel(c.ya, 1.18163e-5, 1e-5));
+}
+
+TEST_F(Weak_Rock, SIBlockAndPlotLabels) {
   Use_Units(2);
   Set_Uniform_Pile(12.192, 0.6096, 48);
   Layer(1, "WeakRock", 0.0, 12.192, 130.0 * 0.157087463844);  // kN/m3
@@ -186,10 +229,7 @@ TEST_F(Weak_Rock, SIValuesAreTheConvertedOnesButForTheExponent) {
   Both(M.soil_profile.k_rm, 1, 0.0002);
   const Printed_Curve c = Print_At(Compute_PY_Weak_Rock, 1, 3.048);
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  // 41600 lb/in = 7285.2763 kN/m; ya is 4.64784e-4 in = 1.18055e-5 m by 4/3 but 1.18163e-5 m
-  // by the exponent 1.333.
-  EXPECT_TRUE(Near_Rel(c.values.at("Pu"), 7285.2763, 1e-7));
-  EXPECT_TRUE(Near_Rel(c.values.at("Y_A"), 1.18163e-5, 1e-5));
+  EXPECT_TRUE(Near_Rel(c.values.at("Xr"), 3.048, 1e-6));
   EXPECT_EQ(c.texts.at("Pile diameter"), "     609.600 mm");
   EXPECT_EQ(c.texts.at("Depth of p-y curve below pile head"), "       3.048 m");
   EXPECT_TRUE(
