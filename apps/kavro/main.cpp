@@ -20,6 +20,7 @@
 #include <system_error>
 #include <vector>
 
+#include "report/file_identity.h"
 #include "status_pointer.h"
 
 namespace fs = std::filesystem;
@@ -182,34 +183,6 @@ std::string resolved_name(const std::string& given, std::error_code& ec) {
   return dots ? dir.string() : (dir / leaf).string();
 }
 
-// The path that opening `name` for writing reaches: every symbolic link followed, the
-// last one too when its target does not exist yet (opening creates that target). Empty
-// when it cannot be formed. The engine refuses two outputs that reach one path by this
-// rule; the host names the clash by it.
-fs::path opened_path(const std::string& name) {
-  std::error_code ec;
-  fs::path p = fs::weakly_canonical(fs::absolute(name, ec), ec);
-  if (ec) return {};
-  for (int hop = 0; hop < 40; ++hop) {
-    const fs::file_status st = fs::symlink_status(p, ec);
-    if (ec || !fs::is_symlink(st)) return p;
-    const fs::path target = fs::read_symlink(p, ec);
-    if (ec) return {};
-    p = fs::weakly_canonical(target.is_absolute() ? target : p.parent_path() / target, ec);
-    if (ec) return {};
-  }
-  return {};
-}
-
-bool same_file(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  if (fs::equivalent(a, b, ec) && !ec) return true;
-  const fs::path ca = opened_path(a);
-  const fs::path cb = opened_path(b);
-  if (ca.empty() || cb.empty()) return a == b;
-  return ca == cb;
-}
-
 // The reason the system gives for not creating `name` as an output ("" when it can be):
 // an existing file is opened for writing without truncating it; a missing one is created
 // exclusively and removed again. A dangling symbolic link is judged by the file it names,
@@ -246,12 +219,12 @@ std::string cannot_create(const std::string& name, int links_followed = 0) {
 std::string output_not_created(const std::string (&names)[4]) {
   for (int k = 1; k < 4; ++k) {
     for (const char* list : {"NAMES.DAT", "M_vs_EI_report_names.txt"}) {
-      if (same_file(names[k], list))
+      if (kavro::Same_File(names[k], list))
         return std::string("the ") + kOutput_Kinds[k] + " " + names[k] + " is the file list " +
                list;
     }
     for (int j = 0; j < k; ++j) {
-      if (same_file(names[k], names[j]))
+      if (kavro::Same_File(names[k], names[j]))
         return std::string("the ") + kOutput_Kinds[k] + " " + names[k] + " is the " +
                kOutput_Kinds[j];
     }
@@ -435,7 +408,7 @@ int run_host(int argc, char** argv) {
   // an M_vs_EI report.
   const auto is_named_output = [&](const std::string& m) {
     for (const std::string& n : names)
-      if (same_file(m, n)) return true;
+      if (kavro::Same_File(m, n)) return true;
     return false;
   };
   for (std::size_t k = 0; k < mei.size(); ++k) {

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "model/model.h"
+#include "report/file_identity.h"
 
 namespace kavro {
 
@@ -20,34 +21,6 @@ Text_File Message_File;
 Text_File Plot_File;
 
 namespace {
-
-// The path that opening `name` reaches: absolute, with every symbolic link followed, the
-// last one too when its target does not exist yet (opening for writing creates that
-// target). Empty when it cannot be formed; then `why` holds the system's reason.
-std::filesystem::path Opened_Path(std::string_view name, std::error_code& why) {
-  namespace fs = std::filesystem;
-  std::error_code& ec = why;
-  ec.clear();
-  fs::path p = fs::weakly_canonical(fs::absolute(fs::path(name), ec), ec);
-  if (ec) return {};
-  // weakly_canonical stops at a link whose target is missing; a bounded number of links
-  // is followed from there, as the system does (a loop cannot be opened either way).
-  for (int hop = 0; hop < 40; ++hop) {
-    const fs::file_status st = fs::symlink_status(p, ec);
-    if (ec || !fs::is_symlink(st)) return p;
-    const fs::path target = fs::read_symlink(p, ec);
-    if (ec) return {};
-    p = fs::weakly_canonical(target.is_absolute() ? target : p.parent_path() / target, ec);
-    if (ec) return {};
-  }
-  ec = std::make_error_code(std::errc::too_many_symbolic_link_levels);
-  return {};
-}
-
-std::filesystem::path Opened_Path(std::string_view name) {
-  std::error_code ignored;
-  return Opened_Path(name, ignored);
-}
 
 // An output opened for writing without emptying it: `fd` is -1 when it cannot be opened,
 // and `reason` then the system's reason (errno). `created` is the path of the file that
@@ -141,17 +114,6 @@ int Open_Output_Files(Text_File* const (&files)[kOutput_Files],
 void Write_File_Reason(Text_File& f, std::string_view name, int reason) {
   if (reason <= 0) return;
   f.write("(4A)", {"File: ", trim_right(name), ": ", std::strerror(reason)});
-}
-
-bool Same_File(std::string_view a, std::string_view b) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path pa(a), pb(b);
-  if (fs::equivalent(pa, pb, ec) && !ec) return true;
-  const fs::path ca = Opened_Path(a);
-  const fs::path cb = Opened_Path(b);
-  if (ca.empty() || cb.empty()) return trim_right(a) == trim_right(b);
-  return ca == cb;
 }
 
 bool Names_A_Run_File(std::string_view name) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "report/file_identity.h"
 #include "report/format.h"
 
 namespace kavro {
@@ -38,10 +39,6 @@ int Open_Output_Files(Text_File* const (&files)[kOutput_Files],
 // `reason` is not positive: a file that opened but holds the wrong contents, or one that
 // is not opened at all (a FIFO), has no reason of the system's.
 void Write_File_Reason(Text_File& f, std::string_view name, int reason);
-
-// Two names refer to one file: the same file on disk, or the same path once opened
-// (for files that do not exist yet, also through a link to a missing target).
-bool Same_File(std::string_view a, std::string_view b);
 
 // True when `name` is the same file as the run's input, report, plot or runtime message
 // file or one of the host's two file lists: a file the section computations must not
