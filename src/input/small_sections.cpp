@@ -5,6 +5,7 @@
 
 #include "input/input.h"
 #include "model/model.h"
+#include "model/units.h"
 #include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -62,7 +63,8 @@ bool read_movement_profile(std::int32_t p) {
   }
   // SI movements are given in millimeters.
   if (M.options.IUNITS == SI) {
-    for (std::int32_t j = 1; j <= m; ++j) M.soil_movements.Soil_Movement(j, p) /= 1000.0;
+    for (std::int32_t j = 1; j <= m; ++j)
+      M.soil_movements.Soil_Movement(j, p) /= Millimeters_Per_Meter;
   }
   return true;
 }

@@ -5,6 +5,17 @@
 
 namespace kavro {
 
+// Lengths. Depths are read in feet and computed in inches in US customary runs; section
+// dimensions are read in millimeters and computed in meters in SI runs.
+inline constexpr double Inches_Per_Foot = 12.0;
+inline constexpr double Meters_Per_Inch = 0.0254;
+inline constexpr double Meters_Per_Foot = 0.3048;
+inline constexpr double Millimeters_Per_Inch = 25.4;
+inline constexpr double Millimeters_Per_Meter = 1000.0;
+// Areas and moments of inertia of SI sections as read: mm^2 per m^2, mm^4 per m^4.
+inline constexpr double Square_Millimeters_Per_Square_Meter = 1.0e6;
+inline constexpr double Quartic_Millimeters_Per_Quartic_Meter = 1.0e12;
+
 // Square and cubic inches in a square and a cubic foot: psf per psi and pcf per pci.
 inline constexpr double Square_Inches_Per_Square_Foot = 144.0;
 inline constexpr double Cubic_Inches_Per_Cubic_Foot = 1728.0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/errors.h"
 #include "report/files.h"
 #include "section/section_model.h"
@@ -29,7 +30,7 @@ bool US_Run() { return M.options.IUNITS == USCS; }
 // as many points as narrow ones.
 double First_Concrete_Curvature(const Pile_Section& S) {
   const bool us = M.options.IUNITS == USCS;
-  const double inches = us ? S.Section_Diameter : S.Section_Diameter / 0.0254;
+  const double inches = us ? S.Section_Diameter : S.Section_Diameter / Meters_Per_Inch;
   const double N = std::fmax(1.0, std::round(inches / 24.0));
   return (us ? 1.25e-6 : 4.9212598425196856e-5) / N;
 }

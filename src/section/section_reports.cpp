@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/files.h"
 #include "report/report_writers.h"
 #include "section/section_model.h"
@@ -65,7 +66,7 @@ void Section_Length_Line(std::int32_t width) {
   const double length = M.sections.Pile_Section(M.run.i_Current_Section).Section_Length;
   Label("Length of Section");
   if (US_Run()) {
-    Write_Real_Value(length / 12.0, width);
+    Write_Real_Value(length / Inches_Per_Foot, width);
     Write_Trimmed_Line("ft");
   } else {
     Write_Real_Value(length, width);
@@ -444,7 +445,7 @@ void Write_Rebar_Dimensions_And_Positions() {
           {"Minimum spacing between any two bars not equal to zero = ", spacing, " inches"});
     } else {
       Report_File.write("(A,F6.2,A)", {"Minimum spacing between any two bars not equal to zero = ",
-                                       spacing * 1000.0, " millimeters"});
+                                       spacing * Millimeters_Per_Meter, " millimeters"});
     }
     Report_File.write("(A,I0,A,I0,A)", {"between bars ", i, " and ", j, "."});
     Report_File.end_line();

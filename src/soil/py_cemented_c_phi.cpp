@@ -117,7 +117,7 @@ void Report_Cohesionless_Slope(std::int32_t L) {
 // repeats them without the two lines on the equivalent depth of the layer top.
 void Write_Cem_Parameter_Lines(const Cem_Point& v, bool with_equivalent_top) {
   const bool us = M.options.IUNITS == USCS;
-  const double ft = us ? 12.0 : 1.0;
+  const double ft = us ? Inches_Per_Foot : 1.0;
   const std::string_view depth_unit = M.labels.Label_Depth.view();
   const std::string_view length_unit = M.labels.Label_Length.view();
   const std::string_view force_unit = M.labels.Label_Line_Load.view();
@@ -140,8 +140,8 @@ void Write_Cem_Parameter_Lines(const Cem_Point& v, bool with_equivalent_top) {
   }
   Write_PY_Block_Real("Equiv. depth of p-y curve below ground surface", "F12.3", in.H / ft,
                       depth_unit);
-  Write_PY_Block_Real("Pile diameter              ", "F12.3", us ? in.b : in.b * 1000.0,
-                      M.labels.Label_Small_Length.view());
+  Write_PY_Block_Real("Pile diameter              ", "F12.3",
+                      us ? in.b : in.b * Millimeters_Per_Meter, M.labels.Label_Small_Length.view());
   Write_PY_Block_Real("Avg. eff. unit weight to depth ", "F12.5", in.gamma,
                       M.labels.Label_Unit_Weight_In.view());
   if (us)

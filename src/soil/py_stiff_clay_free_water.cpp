@@ -111,7 +111,7 @@ void Write_Stiff_Clay_Water_Values(std::int32_t L, const PY_Point& pt,
                                    const Stiff_Clay_Water_Curve& c, double pmult, double ymult) {
   const bool us = M.options.IUNITS == USCS;
   const bool cyclic = in.cyclic;
-  const double scale = us ? 12.0 : 1.0;
+  const double scale = us ? Inches_Per_Foot : 1.0;
   const std::string_view curve_unit =
       us ? M.labels.Label_Depth.view() : M.labels.Label_Length.view();
   Write_PY_Block_Title(
