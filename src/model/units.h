@@ -16,6 +16,28 @@ inline constexpr double Millimeters_Per_Meter = 1000.0;
 inline constexpr double Square_Millimeters_Per_Square_Meter = 1.0e6;
 inline constexpr double Quartic_Millimeters_Per_Quartic_Meter = 1.0e12;
 
+// Forces and stresses. US customary runs read and print pounds and psi; the section model
+// and its tables work in kips and ksi.
+inline constexpr double Pounds_Per_Kip = 1000.0;
+inline constexpr double Psi_Per_Ksi = 1000.0;
+// kPa per ksi, and the shorter digits with which the strand strength of SI runs converts.
+inline constexpr double KPa_Per_Ksi = 6894.757291;
+inline constexpr double KPa_Per_Ksi_Strand = 6894.75729;
+// psi per kPa: the concrete strength of SI runs in the rules written for psi.
+inline constexpr double Psi_Per_KPa = 0.145037738;
+
+// Digits of their own of some p-y criteria, which their curves compute with: kPa per psi
+// of the Piedmont residual soil; lb/in per kN/m of liquefied sand, of hybrid liquefied sand
+// (which the layering correction uses for both liquefied sands) and the shorter ones of the
+// hybrid's report lines; pcf per kN/m^3 of hybrid liquefied sand; 10 kN/m^3 in pci of
+// liquefied sand.
+inline constexpr double KPa_Per_Psi_Piedmont = 6.894757293168;
+inline constexpr double Lb_In_Per_KN_M_Liquefied_Sand = 5.710147152;
+inline constexpr double Lb_In_Per_KN_M_Hybrid_Liquefied_Sand = 5.710146660845636;
+inline constexpr double Lb_In_Per_KN_M_Hybrid_Liquefied_Sand_Report = 5.71014666084564;
+inline constexpr double Pcf_Per_KN_M3_Hybrid_Liquefied_Sand = 6.36588050287927;
+inline constexpr double Pci_10_KN_M3_Liquefied_Sand = 0.0368396;
+
 // Square and cubic inches in a square and a cubic foot: psf per psi and pcf per pci.
 inline constexpr double Square_Inches_Per_Square_Foot = 144.0;
 inline constexpr double Cubic_Inches_Per_Cubic_Foot = 1728.0;

@@ -159,7 +159,7 @@ bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
 
   double first = phi1, pipe_limit = 0.0;
   if (pipe) {
-    const double f = US_Run() ? 1000.0 : 1.0;  // psi to ksi
+    const double f = US_Run() ? Psi_Per_Ksi : 1.0;  // psi to ksi
     const double Fy = M.section_model.Pipe_Fy / f, E = M.section_model.Pipe_E / f;
     const double axial = P / (E * M.section_model.Pipe_Steel_Area);
     first = (1.7 * Fy / E - axial) / M.section_model.Pipe_Radius / 80.0;
@@ -281,7 +281,7 @@ bool Settle_Thrust_List() {
 
 // The curves, capacities and thrusts of section s for the solver and the LRFD table.
 void Store_Curves(std::int32_t s) {
-  const double f = US_Run() ? 1000.0 : 1.0;  // capacities in inch-pounds
+  const double f = US_Run() ? Pounds_Per_Kip : 1.0;  // capacities in inch-pounds
   for (std::int32_t j = 1; j <= M.section_thrusts.i_Section_Thrusts; ++j) {
     const std::int32_t m = M.section_curves.i_Curve_Points(j);
     M.mc_tables.i_MC_Points(s, j) = m;
@@ -349,7 +349,7 @@ void Compute_Moment_Curvature(std::int32_t& mode) {
   Initialize_EI_Vars(0.0, 0.0);
   if (Failed()) return;
   if (M.section_model.i_Material_Code >= 3) {
-    const double f = US_Run() ? 1000.0 : 1.0;  // pounds
+    const double f = US_Run() ? Pounds_Per_Kip : 1.0;  // pounds
     S.Axial_Compression_Capacity = M.section_model.Nominal_Compression_Capacity * f;
     S.Axial_Tension_Capacity = M.section_model.Nominal_Tension_Capacity * f;
   }

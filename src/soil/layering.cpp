@@ -311,7 +311,7 @@ double F1_API_Sand(const F1_Point& q, bool cyclic) {
 double F1_Liquefied_Sand(std::int32_t L, const F1_Point& q, bool us) {
   const double bm = us ? q.b * Meters_Per_Inch : q.b, zm = us ? q.Xg * Meters_Per_Inch : q.Xg;
   double p = Liquefied_Sand_Resistance(L, bm, zm, q.gamma);
-  if (us) p *= 5.710146660845636;
+  if (us) p *= Lb_In_Per_KN_M_Hybrid_Liquefied_Sand;
   return p;
 }
 
@@ -365,11 +365,11 @@ bool F1_Hybrid_Liquefied_Sand(std::int32_t L, const F1_Point& q, bool us, double
   double pr = 0.0;
   if (Sr1 != 0.0) {
     pr = us ? fn_Min(b * Sr1 * (0.5 * Xg / b + 3.0 + gamma * Xg / Sr1), 9.0 * b * Sr1) /
-                  5.710146660845636
+                  Lb_In_Per_KN_M_Hybrid_Liquefied_Sand
             : fn_Min(b * Sr2 * (0.5 * Xg / b + 3.0 + gamma * Xg / Sr2), 9.0 * b * Sr2);
   }
   p = fn_Min(pr, Liquefied_Sand_Resistance(L, bm, zm, gamma));
-  if (us) p *= 5.710146660845636;
+  if (us) p *= Lb_In_Per_KN_M_Hybrid_Liquefied_Sand;
   return true;
 }
 

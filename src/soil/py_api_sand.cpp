@@ -20,8 +20,6 @@ namespace kavro {
 
 namespace {
 
-constexpr double kQuarter_Pi = Pi / 4.0;
-
 double Degrees(double radians) { return radians * 180.0 / Pi; }
 
 // Input Data Error 1: a friction angle of zero below the first point of the layer.
@@ -163,8 +161,8 @@ void Print_API_Sand_Curve(std::int32_t L, const PY_Point& pt, const API_Sand_Inp
 API_Sand_Curve fn_API_Sand_Curve(const API_Sand_Input& in) {
   const double phi = in.phi, b = in.b, gamma = in.gamma, zg = in.zg, zeq = in.zeq;
   const double alpha = phi / 2.0;
-  const double beta = alpha + kQuarter_Pi;
-  const double tq = std::tan(kQuarter_Pi - alpha);
+  const double beta = alpha + Pi / 4.0;
+  const double tq = std::tan(Pi / 4.0 - alpha);
   const double Ka = tq * tq;
   const double tb = std::tan(beta);
   const double Kp = tb * tb;

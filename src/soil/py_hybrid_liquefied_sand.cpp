@@ -21,12 +21,6 @@ namespace kavro {
 
 namespace {
 
-// This criterion's own digits of lb/in per kN/m: of the curve, and the shorter ones of the
-// report lines.
-constexpr double kLb_In_Per_kN_m = 5.710146660845636;
-constexpr double kLb_In_Per_kN_m_Report = 5.71014666084564;
-constexpr double kPcf_Per_kN_m3 = 6.36588050287927;  // its digits of pcf per kN/m3
-
 // The residual strength of the fit at N = 16, 742.4853 psf: in psi and in kPa.
 constexpr double kSr_N16_Psi = 5.15614817361111;
 constexpr double kSr_N16_KPa = 35.55038871304321;
@@ -111,7 +105,7 @@ void Write_Hybrid_Block(std::int32_t L, const PY_Point& pt, const Hybrid_Liquefi
   const double b = in.b;
   // Meters become inches by division (the block lines and the table rows alike).
   auto in_run_units = [&](double y_m) { return us ? y_m / Meters_Per_Inch : y_m; };
-  const double p_unit = us ? kLb_In_Per_kN_m_Report : 1.0;
+  const double p_unit = us ? Lb_In_Per_KN_M_Hybrid_Liquefied_Sand_Report : 1.0;
   const std::string_view y_label = us ? "in" : M.labels.Label_Length.view();
   const std::string_view p_label = us ? "lb/in" : M.labels.Label_Line_Load.view();
   Text_File& r = Report_File;
@@ -133,10 +127,11 @@ void Write_Hybrid_Block(std::int32_t L, const PY_Point& pt, const Hybrid_Liquefi
                       us ? "in" : M.labels.Label_Small_Length.view());
   Write_PY_Block_Real("Pile Diameter in meters ", "F12.3", c.bm, "m");
   if (us) {
-    Write_PY_Block_Real("Average Effective Unit Weight", "F12.5",
-                        c.gamma_kN * kPcf_Per_kN_m3 / Cubic_Inches_Per_Cubic_Foot, "pci");
-    Write_PY_Block_Real("Average Effective Unit Weight", "F12.3", c.gamma_kN * kPcf_Per_kN_m3,
-                        "pcf");
+    Write_PY_Block_Real(
+        "Average Effective Unit Weight", "F12.5",
+        c.gamma_kN * Pcf_Per_KN_M3_Hybrid_Liquefied_Sand / Cubic_Inches_Per_Cubic_Foot, "pci");
+    Write_PY_Block_Real("Average Effective Unit Weight", "F12.3",
+                        c.gamma_kN * Pcf_Per_KN_M3_Hybrid_Liquefied_Sand, "pcf");
   } else {
     Write_PY_Block_Real("Average Effective Unit Weight", "F12.5", c.gamma_kN,
                         M.labels.Label_Unit_Weight.view());
@@ -167,7 +162,7 @@ void Write_Hybrid_Crossings(std::int32_t L, const Hybrid_Liquefied_Sand_Curve& c
                             const Hybrid_Crossings& x, double pmult, double ymult) {
   const bool us = c.us;
   auto in_run_units = [&](double y_m) { return us ? y_m / Meters_Per_Inch : y_m; };
-  const double p_unit = us ? kLb_In_Per_kN_m_Report : 1.0;
+  const double p_unit = us ? Lb_In_Per_KN_M_Hybrid_Liquefied_Sand_Report : 1.0;
   const std::string_view y_label = us ? "in" : M.labels.Label_Length.view();
   const std::string_view p_label = M.labels.Label_Line_Load.view();
   Text_File& r = Report_File;
@@ -231,7 +226,7 @@ void Print_Hybrid_Curve(std::int32_t L, const PY_Point& pt, const Hybrid_Liquefi
   Hybrid_Print_Deflections(c, x, y_m);
   for (int k = 0; k < 17; ++k) {
     y[k] = us ? y_m[k] / Meters_Per_Inch : y_m[k];
-    p[k] = us ? c.p_si(y_m[k]) * kLb_In_Per_kN_m : c.p_si(y_m[k]);
+    p[k] = us ? c.p_si(y_m[k]) * Lb_In_Per_KN_M_Hybrid_Liquefied_Sand : c.p_si(y_m[k]);
   }
   Write_PY_Curve_Table(y, p, pmult, ymult,
                        us ? "): y(in), p(lb/in), hybrid model for liquefied sand"
@@ -262,7 +257,7 @@ double Hybrid_Liquefied_Sand_Curve::p_res(double y) const {
 double Hybrid_Liquefied_Sand_Curve::p_si(double y) const { return fn_Min(p_dil(y), p_res(y)); }
 
 double Hybrid_Liquefied_Sand_Curve::p(double y) const {
-  return us ? p_si(y * Meters_Per_Inch) * kLb_In_Per_kN_m : p_si(y);
+  return us ? p_si(y * Meters_Per_Inch) * Lb_In_Per_KN_M_Hybrid_Liquefied_Sand : p_si(y);
 }
 
 Hybrid_Liquefied_Sand_Curve fn_Hybrid_Liquefied_Sand_Curve(const Hybrid_Liquefied_Sand_Input& in) {
@@ -286,7 +281,7 @@ Hybrid_Liquefied_Sand_Curve fn_Hybrid_Liquefied_Sand_Curve(const Hybrid_Liquefie
   // multiplied out, so that a zero strength gives no resistance rather than 0/0.
   const double Sr = in.Sr, b = in.b, gamma = in.gamma, zg = in.zg;
   c.pu_res = fn_Min(3.0 * Sr * b + gamma * zg * b + 0.5 * zg * Sr, 9.0 * Sr * b);
-  if (us) c.pu_res = c.pu_res / kLb_In_Per_kN_m;
+  if (us) c.pu_res = c.pu_res / Lb_In_Per_KN_M_Hybrid_Liquefied_Sand;
   c.y50 = 2.5 * bm * c.e50;
   c.yu_res = 8.0 * c.y50;
 

@@ -20,9 +20,6 @@ namespace kavro {
 
 namespace {
 
-constexpr double kLb_In_Per_kN_m = 5.710147152;  // this criterion's own digits of lb/in per kN/m
-constexpr double kPci_Per_10_kN_m3 = 0.0368396;  // 10 kN/m3 in pci, rounded
-
 // The deflections of a printed curve that does not reach its cap: meters, and inches (the
 // last two are 150 mm and 157.5 mm).
 
@@ -118,7 +115,9 @@ void Print_Liquefied_Sand_Curve(std::int32_t L, const PY_Point& pt, const Liquef
 }  // namespace
 
 double Liquefied_Sand_Curve::p(double y) const {
-  if (us) return fn_Min(Pmax, Pd * kLb_In_Per_kN_m * A * std::pow(Millimeters_Per_Inch * B * y, C));
+  if (us)
+    return fn_Min(
+        Pmax, Pd * Lb_In_Per_KN_M_Liquefied_Sand * A * std::pow(Millimeters_Per_Inch * B * y, C));
   return fn_Min(Pmax, Pd * A * std::pow(Millimeters_Per_Meter * B * y, C));
 }
 
@@ -139,7 +138,8 @@ Liquefied_Sand_Curve fn_Liquefied_Sand_Curve(const Liquefied_Sand_Input& in) {
   if (!in.normalised) {
     c.zn = us ? in.zg * Meters_Per_Inch : in.zg;
   } else {
-    c.zn = us ? (in.gamma * in.zg / kPci_Per_10_kN_m3) * Meters_Per_Inch : in.zg * in.gamma / 10.0;
+    c.zn = us ? (in.gamma * in.zg / Pci_10_KN_M3_Liquefied_Sand) * Meters_Per_Inch
+              : in.zg * in.gamma / 10.0;
   }
   c.A = 3e-7 * std::pow(c.zn + 1.0, 6.05);
   c.B = 2.8 * std::pow(c.zn + 1.0, 0.11);
@@ -147,7 +147,7 @@ Liquefied_Sand_Curve fn_Liquefied_Sand_Curve(const Liquefied_Sand_Input& in) {
   double P150 = c.A * std::pow(150.0 * c.B, c.C);
   c.capped = P150 >= 15.0;
   if (c.capped) P150 = 15.0;
-  c.Pmax = us ? c.Pd * P150 * kLb_In_Per_kN_m : c.Pd * P150;
+  c.Pmax = us ? c.Pd * P150 * Lb_In_Per_KN_M_Liquefied_Sand : c.Pd * P150;
   return c;
 }
 

@@ -78,9 +78,9 @@ double fn_Initial_PY_Modulus_at_Depth_X(std::int32_t L, std::int32_t unit_system
     case 2:
       return 0.813581360593824 * v / Meters_Per_Inch;
     case 3:
-      return (v / 6.894757293168) * 0.52400155404 / Meters_Per_Inch;
+      return (v / KPa_Per_Psi_Piedmont) * 0.52400155404 / Meters_Per_Inch;
     default:
-      return (v / 6.894757293168) * 1.6202679631499999 / Meters_Per_Inch;
+      return (v / KPa_Per_Psi_Piedmont) * 1.6202679631499999 / Meters_Per_Inch;
   }
 }
 
