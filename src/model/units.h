@@ -71,6 +71,32 @@ inline constexpr double KPa_1250_Psf = 59.850323725416665;
 inline constexpr double KPa_2000_Psf = 95.76051796066668;
 inline constexpr double KPa_4000_Psf = 191.52103592133335;
 
+// Bounds that some criteria keep to digits of their own, each named for its criterion:
+// 500 and 8000 psf in kPa of the strength warnings of stiff clay with free water and of
+// stiff clay without free water; 1000, 2000 and 4000 psf in kPa of the strength classes of
+// stiff clay without free water and of cemented c-phi soil; 100 and 1000 psi in kPa of the
+// strength warnings of weak rock; 1000 and 2500 psi in kPa of the strength warning of vuggy
+// limestone.
+inline constexpr double KPa_500_Psf_Stiff_Clay_Free_Water = 23.940129;
+inline constexpr double KPa_8000_Psf_Stiff_Clay_Free_Water = 383.04206667;
+inline constexpr double KPa_500_Psf_Stiff_Clay_Dry = 23.94;
+inline constexpr double KPa_8000_Psf_Stiff_Clay_Dry = 383.04;
+inline constexpr double KPa_1000_Psf_Stiff_Clay_Dry = 47.88025694;
+inline constexpr double KPa_2000_Psf_Stiff_Clay_Dry = 95.76051388;
+inline constexpr double KPa_4000_Psf_Stiff_Clay_Dry = 191.5210278;
+inline constexpr double KPa_1000_Psf_Cemented_C_Phi = 47.8803;
+inline constexpr double KPa_2000_Psf_Cemented_C_Phi = 95.7606;
+inline constexpr double KPa_4000_Psf_Cemented_C_Phi = 191.5212;
+inline constexpr double KPa_100_Psi_Weak_Rock = 689.5;
+inline constexpr double KPa_1000_Psi_Weak_Rock = 6895.0;
+inline constexpr double KPa_1000_Psi_Vuggy_Limestone = 6894.76;
+inline constexpr double KPa_2500_Psi_Vuggy_Limestone = 17236.89;
+
+// The depth below which the soil echo calls a liquefied sand layer deeper than its
+// criterion recommends: 6 m, in feet as the echo prints depths.
+inline constexpr double Feet_6_Meters = 19.68503937007874;
+static_assert(Feet_6_Meters == 6.0 / Meters_Per_Foot);
+
 // The limits of the advice on effective unit weights as input: pcf in US customary runs,
 // kN/m^3 in SI runs. A value at a limit is inside.
 inline constexpr double Unit_Weight_Advice_Low_Pcf = 20.0;

@@ -28,8 +28,9 @@ double Cem_Silt_Default_k(double cu, double phi_degrees, double gamma) {
   const bool us = M.options.IUNITS == USCS;
   const bool cyclic = M.options.Loading_CYCLIC;
   static constexpr double kCohesion_US[3] = {Psi_1000_Psf, Psi_2000_Psf, Psi_4000_Psf};
-  // The SI table's own digits: 1000, 2000 and 4000 psf in kPa, and its moduli in kN/m3.
-  static constexpr double kCohesion_SI[3] = {47.8803, 95.7606, 191.5212};
+  // The SI table's own digits: its bounds of cohesion, and its moduli in kN/m3.
+  static constexpr double kCohesion_SI[3] = {
+      KPa_1000_Psf_Cemented_C_Phi, KPa_2000_Psf_Cemented_C_Phi, KPa_4000_Psf_Cemented_C_Phi};
   static constexpr double kc_US[2][4] = {{250.0, 500.0, 1000.0, 2000.0},
                                          {100.0, 200.0, 400.0, 800.0}};
   static constexpr double kc_SI[2][4] = {{67861.8, 135723.6, 271447.2, 542894.4},
