@@ -12,6 +12,7 @@
 #include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
+#include "report/messages.h"
 #include "soil/py_frame.h"
 #include "soil/py_sand_common.h"
 #include "soil/soil.h"
@@ -201,7 +202,7 @@ void Write_Hybrid_Crossings(std::int32_t L, const Hybrid_Liquefied_Sand_Curve& c
     }
   }
   if (c.zn > 6.0) {
-    r.line("WARNING: The normalized depth of the p-y curve is deeper than the maximum depth ");
+    r.line(msg::Hybrid_Liquefied_Sand_Deep_Curve.heading);
     if (us) {
       r.write("(A,/)", {"of 19.69 feet (6.0 meters) recommended by Rollins, et al. (2005)"});
     } else {

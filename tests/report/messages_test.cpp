@@ -31,6 +31,7 @@ std::string numbered_code(const Message& m) {
       std::snprintf(code, sizeof code, "RUN%05d", m.number);
       break;
     case Message_Kind::Warning:
+    case Message_Kind::Remark:
       break;
   }
   return code;
@@ -46,21 +47,41 @@ std::int32_t expected_status(const Message& m) {
       return m.number;
     case Message_Kind::Warning:
       return -m.number;
+    case Message_Kind::Remark:
+      return 0;
   }
   return 0;
 }
 
 TEST(MessageTable, EachRowIsUniqueAndItsCodeAndStatusFollowFromItsNumber) {
   std::set<std::string_view> names;
-  std::set<std::pair<Message_Kind, std::int32_t>> numbers;
-  std::set<std::int32_t> statuses;
+  std::map<std::pair<Message_Kind, std::int32_t>, const Message*> first_of_number;
+  std::map<std::int32_t, const Message*> first_of_status;
   for (const Message& m : Messages) {
     SCOPED_TRACE(std::string(m.name));
     EXPECT_TRUE(names.insert(m.name).second) << "name given twice";
-    EXPECT_TRUE(numbers.insert({m.kind, m.number}).second) << "number given twice";
-    EXPECT_TRUE(statuses.insert(m.status).second) << "status given twice";
     EXPECT_EQ(m.status, expected_status(m));
-    EXPECT_GT(m.number, 0);
+    bool further_row = false;  // a number's second or later row
+    if (m.kind == Message_Kind::Remark) {
+      // Neither counted nor recorded: no number, no code text, and a heading to show it by.
+      EXPECT_EQ(m.number, 0);
+      EXPECT_EQ(m.code, "");
+      EXPECT_FALSE(m.heading.empty());
+    } else {
+      EXPECT_GT(m.number, 0);
+      // The rows of one number raise the same code text and status and stand in the same
+      // place; each has a heading of its own.
+      const auto [first, is_first] = first_of_number.insert({{m.kind, m.number}, &m});
+      further_row = !is_first;
+      if (further_row) {
+        EXPECT_EQ(m.code, first->second->code);
+        EXPECT_EQ(m.place, first->second->place);
+        EXPECT_NE(m.heading, first->second->heading);
+      }
+      const auto [same, new_status] = first_of_status.insert({m.status, &m});
+      EXPECT_TRUE(new_status || further_row)
+          << "status given twice, also by " << same->second->name;
+    }
     switch (m.kind) {
       case Message_Kind::Input_Data_Error:
       case Message_Kind::Runtime_Error:
@@ -75,6 +96,8 @@ TEST(MessageTable, EachRowIsUniqueAndItsCodeAndStatusFollowFromItsNumber) {
         EXPECT_LE(m.number, 10000) << "beyond the warning registry";
         EXPECT_EQ(m.code, "");
         break;
+      case Message_Kind::Remark:
+        break;
     }
     if (m.code_form == Code_Form::Numbered) {
       EXPECT_EQ(m.code, numbered_code(m));
@@ -82,8 +105,10 @@ TEST(MessageTable, EachRowIsUniqueAndItsCodeAndStatusFollowFromItsNumber) {
       EXPECT_NE(m.code, numbered_code(m)) << "a code of its own that follows from the number";
     }
     EXPECT_LE(m.code.size(), 8u) << "Record_Error prints eight characters";
-    // The heading names the number (as the block prints it) or is absent.
-    if (!m.heading.empty() && m.kind != Message_Kind::Warning) {
+    // The heading of an error names the number (as the block prints it) or is absent; a
+    // further row of a number has a heading of its own.
+    const bool error = m.kind != Message_Kind::Warning && m.kind != Message_Kind::Remark;
+    if (!m.heading.empty() && error && !further_row) {
       EXPECT_NE(m.heading.find(std::to_string(m.number)), std::string_view::npos);
     }
     EXPECT_FALSE(m.meaning.empty());
@@ -94,7 +119,8 @@ TEST(MessageTable, EachRowIsUniqueAndItsCodeAndStatusFollowFromItsNumber) {
 TEST(MessageTable, RowsAreOrderedByKindAndNumber) {
   for (std::size_t k = 1; k < std::size(Messages); ++k) {
     const Message &a = Messages[k - 1], &b = Messages[k];
-    EXPECT_TRUE(a.kind < b.kind || (a.kind == b.kind && a.number < b.number))
+    // Equal numbers: the rows of one number, and the remarks (none has a number).
+    EXPECT_TRUE(a.kind < b.kind || (a.kind == b.kind && a.number <= b.number))
         << a.name << " before " << b.name;
   }
 }
@@ -112,6 +138,11 @@ TEST(MessageTable, ForeignFormsStandInTheirRows) {
   EXPECT_EQ(msg::Bar_Circle_Diameter_Not_Positive.heading, "**** RUNTIME ERROR NO. 44 ****");
   EXPECT_EQ(msg::Top_Layer_Bottom_Not_Below_Zero.heading, "**** INPUT ERROR NO. 61 ****");
   EXPECT_EQ(msg::No_Convergence.heading, "  ****  Runtime Error No. 10  ****  ");
+  // The block of a count above the places of the analyses keeps its heading and raises
+  // Input Error 99.
+  EXPECT_EQ(msg::Analysis_Count_Above_Limit.heading, "**** INPUT ERROR ****");
+  EXPECT_EQ(msg::Analysis_Count_Above_Limit.status, msg::Unrecognized_Line.status);
+  EXPECT_EQ(msg::Analysis_Count_Above_Limit.code, "INP00099");
 }
 
 // ---- The sources against the table ---------------------------------------------------------
