@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -198,6 +200,128 @@ TEST(MessageTable, SourcesRaiseOnlyRows) {
       EXPECT_FALSE(std::regex_search(s.text, m, f.pattern))
           << s.path << ": " << f.what << ": " << (m.empty() ? "" : m.str());
     }
+  }
+}
+
+// A string literal of a source: the line it starts on and its text as written (a raw
+// string's text is its body).
+struct Literal {
+  int line;
+  std::string text;
+};
+
+// The string literals of a C++ source, outside comments and character literals.
+std::vector<Literal> string_literals(const std::string& src) {
+  std::vector<Literal> all;
+  int line = 1;
+  const std::size_t n = src.size();
+  const auto ident = [&](std::size_t k) {
+    return std::isalnum(static_cast<unsigned char>(src[k])) != 0 || src[k] == '_';
+  };
+  // Skips a quoted text from its opening quote at i; returns the index of its closing quote.
+  const auto skip_quoted = [&](std::size_t i, char quote) {
+    std::size_t k = i + 1;
+    while (k < n && src[k] != quote && src[k] != '\n') k += src[k] == '\\' ? 2 : 1;
+    return k < n ? k : n - 1;
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = src[i];
+    if (c == '\n') {
+      ++line;
+    } else if (c == '/' && i + 1 < n && src[i + 1] == '/') {
+      while (i + 1 < n && src[i + 1] != '\n') ++i;
+    } else if (c == '/' && i + 1 < n && src[i + 1] == '*') {
+      const std::size_t end = src.find("*/", i + 2);
+      const std::size_t last = end == std::string::npos ? n - 1 : end + 1;
+      line += static_cast<int>(std::count(src.begin() + i, src.begin() + last, '\n'));
+      i = last;
+    } else if (c == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(src[i - 1])))) {
+      i = skip_quoted(i, '\'');  // a character literal (not a digit separator)
+    } else if (c == '"' && i > 0 && src[i - 1] == 'R' && !(i > 1 && ident(i - 2))) {
+      const std::size_t open = src.find('(', i);
+      if (open == std::string::npos) break;
+      std::string close = ")";  // ")delimiter\"", built in steps
+      close.append(src, i + 1, open - i - 1);
+      close.push_back('"');
+      const std::size_t end = src.find(close, open);
+      const std::size_t stop = end == std::string::npos ? n : end;
+      all.push_back({line, src.substr(open + 1, stop - open - 1)});
+      line += static_cast<int>(std::count(src.begin() + i, src.begin() + stop, '\n'));
+      i = stop == n ? n : stop + close.size() - 1;
+    } else if (c == '"') {
+      const std::size_t end = skip_quoted(i, '"');
+      all.push_back({line, src.substr(i + 1, end - i - 1)});
+      i = end;
+    }
+  }
+  return all;
+}
+
+// Every string literal of a source that is a heading spelled outside the table: one equal
+// to the heading of a row, or one that looks like a heading (optional blanks, then "****"
+// or "WARNING:"). One line each, "path:line: the literal".
+std::vector<std::string> heading_literals(const std::string& path, const std::string& text) {
+  static const std::regex looks_like(R"(^\s*(\*\*\*\*|WARNING:))");
+  std::set<std::string_view> headings;
+  for (const Message& m : Messages)
+    if (!m.heading.empty()) headings.insert(m.heading);
+  std::vector<std::string> found;
+  for (const Literal& l : string_literals(text)) {
+    if (headings.count(l.text) != 0 || std::regex_search(l.text, looks_like))
+      found.push_back(path + ":" + std::to_string(l.line) + ": \"" + l.text + "\"");
+  }
+  return found;
+}
+
+// Every heading of a block comes from its row: a heading literal anywhere in src/ but the
+// table fails.
+TEST(MessageTable, NoHeadingIsSpelledOutsideTheTable) {
+  const std::vector<Source> sources = read_sources();
+  ASSERT_GT(sources.size(), 50u);
+  for (const Source& s : sources) {
+    if (is_table(s)) continue;
+    for (const std::string& f : heading_literals(s.path, s.text))
+      ADD_FAILURE() << f << ": a heading spelled outside the message table; take it from its row";
+  }
+}
+
+// The check itself: planted literals are found at their lines, and texts that only quote
+// or contain a heading are not.
+TEST(MessageTable, TheHeadingCheckFindsAPlantedLiteral) {
+  const struct {
+    const char* what;
+    std::string source;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"a warning heading",
+       "void f() {\n  r.line(\"**** Warning ****\");\n}\n",
+       {"x.cpp:2: \"**** Warning ****\""}},
+      {"a heading after blanks, one of two literals on a line",
+       "f->write(\"(A)\", {\"  WARNING:  check\"});\n",
+       {"x.cpp:1: \"  WARNING:  check\""}},
+      {"a heading broken over two literals",
+       "r.line(\"***** Input \"\n       \"Error *****\");\n",
+       {"x.cpp:1: \"***** Input \""}},
+      {"a raw string", "auto t = R\"(**** raw ****)\";\n", {"x.cpp:1: \"**** raw ****\""}},
+      {"after an escaped quote and a character",
+       "a(\"say \\\"x\\\"\", '\"', \"**** y\");\n",
+       {"x.cpp:1: \"**** y\""}},
+      {"quoted in comments", "// \"**** Warning ****\"\n/* \"WARNING: x\"\n */ int i;\n", {}},
+      {"contained, not leading", "r.line(\"see **** above\"); r.line(\"Warning: a note\");\n", {}},
+      {"after a block comment over lines",
+       "/*\n\n*/ r.line(\"WARNING: z\");\n",
+       {"x.cpp:3: \"WARNING: z\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(heading_literals("x.cpp", c.source), c.found);
+  }
+  // The heading of every row, planted as a literal, is found.
+  for (const Message& m : Messages) {
+    if (m.heading.empty()) continue;
+    SCOPED_TRACE(std::string(m.name));
+    EXPECT_EQ(heading_literals("x.cpp", "r.line(\"" + std::string(m.heading) + "\");\n").size(),
+              1u);
   }
 }
 
