@@ -10,10 +10,11 @@
 
 namespace kavro::host {
 
-// The row a run status belongs to; null for a status without a row (0, -300).
+// The row a run status belongs to; null for a status without a row (0, -300). A remark
+// leaves the status alone; a number of several rows gives the first, whose place they share.
 inline const Message* Row_Of_Status(std::int32_t status) {
   for (const Message& m : Messages)
-    if (m.status == status) return &m;
+    if (m.kind != Message_Kind::Remark && m.status == status) return &m;
   return nullptr;
 }
 

@@ -38,7 +38,7 @@ void Cap_Maximum_Load() {
     return;
   Text_File& r = Report_File;
   r.blank_lines(3);
-  r.line("WARNING:  The maximum compression loading specified for the pile buckling ");
+  r.line(msg::Buckling_Load_Reduced.heading);
   r.line("          analysis exceeds the structural capacity of the pile. The maximum ");
   r.line("          compression loading has been reduced to the axial compression ");
   r.line("          capacity of the pile.");

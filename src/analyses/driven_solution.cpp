@@ -9,6 +9,7 @@
 
 #include "analyses/analyses.h"
 #include "model/model.h"
+#include "model/units.h"
 #include "pile/pile_numerics.h"
 #include "report/errors.h"
 #include "report/files.h"
@@ -21,7 +22,7 @@ namespace {
 
 // Axial load in the units of the thrust table (kips in US customary runs).
 double Table_Axial_Load() {
-  return M.options.IUNITS == USCS ? M.head.Axial_Load / 1000.0 : M.head.Axial_Load;
+  return M.options.IUNITS == USCS ? M.head.Axial_Load / Pounds_Per_Kip : M.head.Axial_Load;
 }
 
 // Bending stiffness of the nodes for the axial load. Only a pile analysis has the curves

@@ -8,6 +8,7 @@
 #include "analyses/driven_solution.h"
 #include "analyses/head_loading_report.h"
 #include "model/model.h"
+#include "model/units.h"
 #include "report/errors.h"
 #include "report/files.h"
 #include "report/report_writers.h"
@@ -75,7 +76,7 @@ void Write_Length_Study_Results(std::int32_t k) {
   r.line(us ? "    feet         inches        in-lbs          lbs "
             : "   meters        meters         kN-m           kN  ");
   r.line("------------  ------------  ------------  ------------");
-  const double feet = us ? 12.0 : 1.0;
+  const double feet = us ? Inches_Per_Foot : 1.0;
   for (std::int32_t j = 1; j <= points; ++j) {
     Write_Real_Value(M.analysis_results.Length_Trial(j) / feet, 11);
     Write_Real_Value(M.analysis_results.Length_Top_Y(j), 14);

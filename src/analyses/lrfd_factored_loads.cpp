@@ -8,6 +8,7 @@
 
 #include "analyses/analyses.h"
 #include "model/model.h"
+#include "model/units.h"
 #include "report/input_data.h"
 
 namespace kavro {
@@ -127,8 +128,8 @@ void Index_Combination_Thrusts(std::int32_t m) {
 void Set_Axial_Thrusts_From_Factored_Loads() {
   const bool kips = M.options.IUNITS == USCS && M.axial_thrusts.i_Number_of_LRFD_Thrusts >= 1;
   for (long t = 1; t <= Max_Thrusts; ++t) {
-    M.axial_thrusts.LRFD_Thrust(t) =
-        kips ? M.axial_thrusts.LRFD_Thrust_Load(t) / 1000.0 : M.axial_thrusts.LRFD_Thrust_Load(t);
+    M.axial_thrusts.LRFD_Thrust(t) = kips ? M.axial_thrusts.LRFD_Thrust_Load(t) / Pounds_Per_Kip
+                                          : M.axial_thrusts.LRFD_Thrust_Load(t);
   }
   for (long t = 1; t <= Max_Thrusts; ++t)
     M.axial_thrusts.Axial_Thrust(t) = M.axial_thrusts.LRFD_Thrust(t);

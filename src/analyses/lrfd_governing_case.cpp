@@ -6,6 +6,7 @@
 
 #include "analyses/analyses.h"
 #include "model/model.h"
+#include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "report/report_writers.h"
@@ -42,7 +43,7 @@ void Write_Block_Head(std::string_view first_line, std::int32_t j, std::int32_t 
 }
 
 double Depth_Of_Node(std::int32_t k) {
-  return M.options.IUNITS == USCS ? M.nodes.Node_X(k) / 12.0 : M.nodes.Node_X(k);
+  return M.options.IUNITS == USCS ? M.nodes.Node_X(k) / Inches_Per_Foot : M.nodes.Node_X(k);
 }
 
 }  // namespace

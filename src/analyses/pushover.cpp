@@ -9,6 +9,7 @@
 #include "analyses/analysis_steps.h"
 #include "analyses/driven_solution.h"
 #include "model/model.h"
+#include "model/units.h"
 #include "pile/pile_numerics.h"
 #include "report/errors.h"
 #include "report/files.h"
@@ -137,7 +138,7 @@ void Write_Heading_Row(const Table_Layout& t, int row) {
 // Row of step P; `fixed_block` is the second block of both fixities, whose fixity cell
 // always says "Fixed-head" and whose cells are each followed by the gap.
 void Write_Table_Row(const Table_Layout& t, std::int32_t P, bool fixed_block) {
-  const double feet = M.options.IUNITS == USCS ? 12.0 : 1.0;
+  const double feet = M.options.IUNITS == USCS ? Inches_Per_Foot : 1.0;
   const double values[6] = {M.analysis_results.PO_Top_Y(P),
                             M.analysis_results.PO_Head_Shear(P),
                             M.analysis_results.PO_Max_Moment(P),

@@ -8,6 +8,7 @@
 #include "analyses/analyses.h"
 #include "engine/run_control.h"
 #include "model/model.h"
+#include "model/units.h"
 #include "pile/case_results.h"
 #include "pile/pile_numerics.h"
 #include "report/errors.h"
@@ -29,7 +30,7 @@ bool No_Section_Needs_MC_Curve() {
 
 // Axial load in the units of the thrust table (kips in US customary runs).
 double Table_Axial_Load() {
-  return M.options.IUNITS == USCS ? M.head.Axial_Load / 1000.0 : M.head.Axial_Load;
+  return M.options.IUNITS == USCS ? M.head.Axial_Load / Pounds_Per_Kip : M.head.Axial_Load;
 }
 
 // Index of the moment-curvature curve for the axial load P: the bracketing lower thrust

@@ -3,6 +3,7 @@
 
 #include "input/input.h"
 #include "model/model.h"
+#include "model/units.h"
 #include "report/files.h"
 
 namespace kavro {
@@ -71,7 +72,7 @@ void build_thrust_list(std::int32_t n, Get value) {
   M.axial_thrusts.i_Number_of_Thrusts = n;
   for (std::int32_t t = 1; t <= n; ++t) {
     M.axial_thrusts.Axial_Thrust(t) = value(t);
-    if (M.options.IUNITS == USCS) M.axial_thrusts.Axial_Thrust(t) /= 1000.0;
+    if (M.options.IUNITS == USCS) M.axial_thrusts.Axial_Thrust(t) /= Pounds_Per_Kip;
   }
   sort_ascending(M.axial_thrusts.Axial_Thrust, n);
   if (n >= 2) {

@@ -31,12 +31,12 @@ void Convert_Input_Units_USCS() {
   if (M.run.b_Input_Converted) return;
   if (M.options.IUNITS == USCS) {
     Save_Unconverted_Input();
-    M.geometry.Pile_Length *= 12.0;
-    M.geometry.Ground_Surface_Depth *= 12.0;
-    scale_all(M.soil_layers.Layer_Top, 12.0);
-    scale_all(M.soil_layers.Layer_Bottom, 12.0);
-    scale_all(M.soil_profile.Profile_Depth, 12.0);
-    scale_all(M.soil_profile.Unit_Weight_Depth, 12.0);
+    M.geometry.Pile_Length *= Inches_Per_Foot;
+    M.geometry.Ground_Surface_Depth *= Inches_Per_Foot;
+    scale_all(M.soil_layers.Layer_Top, Inches_Per_Foot);
+    scale_all(M.soil_layers.Layer_Bottom, Inches_Per_Foot);
+    scale_all(M.soil_profile.Profile_Depth, Inches_Per_Foot);
+    scale_all(M.soil_profile.Unit_Weight_Depth, Inches_Per_Foot);
     divide_all(M.soil_profile.Soil_Strength, Square_Inches_Per_Square_Foot);
     // Rock strengths are read in psi already: the division is undone at both points of
     // every such layer.
@@ -49,21 +49,21 @@ void Convert_Input_Units_USCS() {
     }
     divide_all(M.soil_profile.Residual_Strength, Square_Inches_Per_Square_Foot);
     divide_all(M.soil_profile.Unit_Weight, Cubic_Inches_Per_Cubic_Foot);
-    scale_all(M.soil_movements.Movement_Depth, 12.0);
-    scale_all(M.property_profile.Prop_Depth, 12.0);
+    scale_all(M.soil_movements.Movement_Depth, Inches_Per_Foot);
+    scale_all(M.property_profile.Prop_Depth, Inches_Per_Foot);
     for (std::int32_t r = 1; r <= M.py_depths.i_Number_of_PY_Depths; ++r)
-      M.py_depths.PY_Depth(r) *= 12.0;
-    scale_all(M.group_action.Modifier_Depth, 12.0);
-    scale_all(M.user_py.UserPY_Depth, 12.0);
+      M.py_depths.PY_Depth(r) *= Inches_Per_Foot;
+    scale_all(M.group_action.Modifier_Depth, Inches_Per_Foot);
+    scale_all(M.user_py.UserPY_Depth, Inches_Per_Foot);
     for (std::int32_t k = 1; k <= Max_Sections; ++k) {
       Pile_Section& s = M.sections.Pile_Section(k);
-      s.Section_Length *= 12.0;
-      s.Section_Top *= 12.0;
-      s.Section_Bottom *= 12.0;
+      s.Section_Length *= Inches_Per_Foot;
+      s.Section_Top *= Inches_Per_Foot;
+      s.Section_Bottom *= Inches_Per_Foot;
     }
     // LRFD distributed loads are applied in internal units like every other depth; left
     // in feet they would act on the top twelfth of their span.
-    scale_all(M.lrfd_loads.LRFD_Dist_Depth, 12.0);
+    scale_all(M.lrfd_loads.LRFD_Dist_Depth, Inches_Per_Foot);
   }
   M.run.b_Input_Converted = true;
 }

@@ -3,6 +3,7 @@
 
 #include "input/input.h"
 #include "model/model.h"
+#include "model/units.h"
 #include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -28,7 +29,8 @@ bool read_distributed_profile(std::int32_t i, std::int32_t m) {
   }
   // Depths are given in feet in a US customary run; everything downstream works in inches.
   if (M.options.IUNITS == USCS) {
-    for (std::int32_t j = 1; j <= m; ++j) M.distributed_loads.Dist_Load_Depth(j, i) *= 12.0;
+    for (std::int32_t j = 1; j <= m; ++j)
+      M.distributed_loads.Dist_Load_Depth(j, i) *= Inches_Per_Foot;
   }
   return true;
 }

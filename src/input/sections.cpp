@@ -19,6 +19,7 @@
 #include "input/input.h"
 #include "input/line_reader.h"
 #include "model/model.h"
+#include "model/units.h"
 #include "pile/bar_positions.h"
 #include "report/errors.h"
 #include "report/files.h"
@@ -197,8 +198,8 @@ void Set_Strand_Properties(std::int32_t i, std::int32_t grade, std::int32_t size
   S.Bar_Diameter(i) = kStrand_Table[grade][size].diameter;
   S.Bar_Area(i) = kStrand_Table[grade][size].area;
   if (SI_Run()) {
-    S.Bar_Diameter(i) = S.Bar_Diameter(i) * 0.0254;
-    S.Bar_Area(i) = S.Bar_Area(i) * (0.0254 * 0.0254);
+    S.Bar_Diameter(i) = S.Bar_Diameter(i) * Meters_Per_Inch;
+    S.Bar_Area(i) = S.Bar_Area(i) * (Meters_Per_Inch * Meters_Per_Inch);
   }
 }
 
@@ -215,7 +216,7 @@ void Read_Concrete_Properties() {
   // of input data, before any concrete law is formed.
   if (!Read_Values({S.Concrete_fc}, kSection_Name)) return;
   if (!Read_Values({S.Aggregate_Size}, kSection_Name)) return;
-  if (SI_Run()) S.Aggregate_Size = S.Aggregate_Size / 1000.0;
+  if (SI_Run()) S.Aggregate_Size = S.Aggregate_Size / Millimeters_Per_Meter;
 
   Concrete_Option_Line.clear();
   if (!Read_Text(Concrete_Option_Line)) return;
@@ -329,10 +330,10 @@ void Read_Rebar_Properties() {
     if (!Read_Each({S.Circle_Bar_Diameter, S.Circle_Bar_Area, S.Rebar_Cover, S.Cage_Offset}))
       return;
     if (SI_Run()) {
-      S.Circle_Bar_Diameter = S.Circle_Bar_Diameter / 1000.0;
-      S.Rebar_Cover = S.Rebar_Cover / 1000.0;
-      S.Cage_Offset = S.Cage_Offset / 1000.0;
-      S.Circle_Bar_Area = S.Circle_Bar_Area / 1.0e6;
+      S.Circle_Bar_Diameter = S.Circle_Bar_Diameter / Millimeters_Per_Meter;
+      S.Rebar_Cover = S.Rebar_Cover / Millimeters_Per_Meter;
+      S.Cage_Offset = S.Cage_Offset / Millimeters_Per_Meter;
+      S.Circle_Bar_Area = S.Circle_Bar_Area / Square_Millimeters_Per_Square_Meter;
     }
     for (std::int32_t i = 1; i <= S.NumBars; ++i) {
       S.Bar_Diameter(i) = S.Circle_Bar_Diameter;
@@ -364,10 +365,10 @@ void Read_Rebar_Properties() {
               kSection_Name))
         return;
       if (SI_Run()) {
-        S.Bar_Diameter(i) = S.Bar_Diameter(i) / 1000.0;
-        S.Bar_X(i) = S.Bar_X(i) / 1000.0;
-        S.Bar_Y(i) = S.Bar_Y(i) / 1000.0;
-        S.Bar_Area(i) = S.Bar_Area(i) / 1.0e6;
+        S.Bar_Diameter(i) = S.Bar_Diameter(i) / Millimeters_Per_Meter;
+        S.Bar_X(i) = S.Bar_X(i) / Millimeters_Per_Meter;
+        S.Bar_Y(i) = S.Bar_Y(i) / Millimeters_Per_Meter;
+        S.Bar_Area(i) = S.Bar_Area(i) / Square_Millimeters_Per_Square_Meter;
       }
     }
   } else {
@@ -421,7 +422,7 @@ void Read_Prestressing_Strands() {
     S.i_Strand_Size = size;
     S.i_Number_of_Strands = n;
     if (!Read_Each({S.Prestress_Force, S.Prestress_Loss_Fraction, S.Strand_Cover})) return;
-    if (SI_Run()) S.Strand_Cover = S.Strand_Cover / 1000.0;
+    if (SI_Run()) S.Strand_Cover = S.Strand_Cover / Millimeters_Per_Meter;
     if (!Read_Values({pattern}, kSection_Name)) return;
     if (pattern < 0 || pattern > 2) {
       Reject_Line(format("(A,I0,A)",
@@ -471,8 +472,8 @@ void Read_Prestressing_Strands() {
       }
       if (!Check_Strand_Size(grade, size)) return;
       S.Strand_Size_Code(i) = size;
-      S.Bar_X(i) = SI_Run() ? x / 1000.0 : x;
-      S.Bar_Y(i) = SI_Run() ? y / 1000.0 : y;
+      S.Bar_X(i) = SI_Run() ? x / Millimeters_Per_Meter : x;
+      S.Bar_Y(i) = SI_Run() ? y / Millimeters_Per_Meter : y;
       Set_Strand_Properties(i, grade, S.Strand_Size_Code(i));
     }
     // The last strand's size decides the strength of deformed bars (as it does fpu): the
@@ -538,17 +539,17 @@ bool Read_Elastic_Shape(Pile_Section& S) {
 // elastic-plastic section; the depths follow in the pile step.
 void Finish_Elastic_Section(Pile_Section& S) {
   if (SI_Run()) {
-    S.Section_Diameter = S.Section_Diameter / 1000.0;
-    S.Shape_Depth_Top = S.Shape_Depth_Top / 1000.0;
-    S.Shape_Depth_Bottom = S.Shape_Depth_Bottom / 1000.0;
-    S.Flange_Thickness = S.Flange_Thickness / 1000.0;
-    S.Web_Thickness = S.Web_Thickness / 1000.0;
-    S.Shape_Width_Top = S.Shape_Width_Top / 1000.0;
-    S.Shape_Width_Bottom = S.Shape_Width_Bottom / 1000.0;
-    S.Shape_Area_Top = S.Shape_Area_Top / 1.0e6;
-    S.Shape_Area_Bottom = S.Shape_Area_Bottom / 1.0e6;
-    S.Shape_Inertia_Top = S.Shape_Inertia_Top / 1.0e12;
-    S.Shape_Inertia_Bottom = S.Shape_Inertia_Bottom / 1.0e12;
+    S.Section_Diameter = S.Section_Diameter / Millimeters_Per_Meter;
+    S.Shape_Depth_Top = S.Shape_Depth_Top / Millimeters_Per_Meter;
+    S.Shape_Depth_Bottom = S.Shape_Depth_Bottom / Millimeters_Per_Meter;
+    S.Flange_Thickness = S.Flange_Thickness / Millimeters_Per_Meter;
+    S.Web_Thickness = S.Web_Thickness / Millimeters_Per_Meter;
+    S.Shape_Width_Top = S.Shape_Width_Top / Millimeters_Per_Meter;
+    S.Shape_Width_Bottom = S.Shape_Width_Bottom / Millimeters_Per_Meter;
+    S.Shape_Area_Top = S.Shape_Area_Top / Square_Millimeters_Per_Square_Meter;
+    S.Shape_Area_Bottom = S.Shape_Area_Bottom / Square_Millimeters_Per_Square_Meter;
+    S.Shape_Inertia_Top = S.Shape_Inertia_Top / Quartic_Millimeters_Per_Quartic_Meter;
+    S.Shape_Inertia_Bottom = S.Shape_Inertia_Bottom / Quartic_Millimeters_Per_Quartic_Meter;
   }
   const std::int32_t shape = S.i_Elastic_Shape;
   const bool may_taper = shape == 1 || shape == 2 || shape == 3 || shape == 6;
@@ -683,7 +684,7 @@ void Add_Section_To_Pile(Pile_Section& S, std::int32_t type) {
 
 void Scale_Dimensions(std::initializer_list<double*> values) {
   if (!SI_Run()) return;
-  for (double* v : values) *v = *v / 1000.0;
+  for (double* v : values) *v = *v / Millimeters_Per_Meter;
 }
 
 bool Read_Shear(Pile_Section& S) {
@@ -881,7 +882,7 @@ bool Check_Bars_Inside(const Pile_Section& S, std::int32_t type, std::int32_t k)
       inside = x <= r + tol && y <= r + tol && x + y <= corner + tol;
     }
     if (inside) continue;
-    const double f = SI_Run() ? 1000.0 : 1.0;  // as input
+    const double f = SI_Run() ? Millimeters_Per_Meter : 1.0;  // as input
     Geometry_Error(msg::Bar_Outside_Section,
                    format("(A,A,I0,A,I0,A,F0.3,A,F0.3,A)",
                           {"Problem:  ", type <= 3 ? "Bar " : "Strand ", i, " of section ", k,

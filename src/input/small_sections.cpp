@@ -5,6 +5,7 @@
 
 #include "input/input.h"
 #include "model/model.h"
+#include "model/units.h"
 #include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -13,8 +14,6 @@ namespace kavro {
 
 namespace {
 
-void record_99() { Record_Error(msg::Unrecognized_Line); }
-
 // The message for a count above the 101 places of the additional analyses. The report
 // is rewound after reading, so the message also goes to the runtime message file; the
 // count is an input error, since the analyses have no room beyond 101.
@@ -22,7 +21,7 @@ bool check_analysis_count(Input_Count kind, std::int32_t n, const char* text, bo
   const std::int32_t hi = Count_Limit(kind).hi;
   if (n <= hi) return true;
   for (Text_File* f : {&Report_File, &Message_File}) {
-    f->line("**** INPUT ERROR ****");
+    f->line(msg::Analysis_Count_Above_Limit.heading);
     f->line("");
     if (limit_as_value) {
       f->write("(A,I0,A,I0)", {text, n, " and exceeds the maximum of ", hi});
@@ -30,7 +29,7 @@ bool check_analysis_count(Input_Count kind, std::int32_t n, const char* text, bo
       f->write("(A,I0,A)", {text, n, " and exceeds the maximum of 101"});
     }
   }
-  record_99();
+  Record_Error(msg::Analysis_Count_Above_Limit);
   return false;
 }
 
@@ -62,7 +61,8 @@ bool read_movement_profile(std::int32_t p) {
   }
   // SI movements are given in millimeters.
   if (M.options.IUNITS == SI) {
-    for (std::int32_t j = 1; j <= m; ++j) M.soil_movements.Soil_Movement(j, p) /= 1000.0;
+    for (std::int32_t j = 1; j <= m; ++j)
+      M.soil_movements.Soil_Movement(j, p) /= Millimeters_Per_Meter;
   }
   return true;
 }

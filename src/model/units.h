@@ -5,6 +5,39 @@
 
 namespace kavro {
 
+// Lengths. Depths are read in feet and computed in inches in US customary runs; section
+// dimensions are read in millimeters and computed in meters in SI runs.
+inline constexpr double Inches_Per_Foot = 12.0;
+inline constexpr double Meters_Per_Inch = 0.0254;
+inline constexpr double Meters_Per_Foot = 0.3048;
+inline constexpr double Millimeters_Per_Inch = 25.4;
+inline constexpr double Millimeters_Per_Meter = 1000.0;
+// Areas and moments of inertia of SI sections as read: mm^2 per m^2, mm^4 per m^4.
+inline constexpr double Square_Millimeters_Per_Square_Meter = 1.0e6;
+inline constexpr double Quartic_Millimeters_Per_Quartic_Meter = 1.0e12;
+
+// Forces and stresses. US customary runs read and print pounds and psi; the section model
+// and its tables work in kips and ksi.
+inline constexpr double Pounds_Per_Kip = 1000.0;
+inline constexpr double Psi_Per_Ksi = 1000.0;
+// kPa per ksi, and the shorter digits with which the strand strength of SI runs converts.
+inline constexpr double KPa_Per_Ksi = 6894.757291;
+inline constexpr double KPa_Per_Ksi_Strand = 6894.75729;
+// psi per kPa: the concrete strength of SI runs in the rules written for psi.
+inline constexpr double Psi_Per_KPa = 0.145037738;
+
+// Digits of their own of some p-y criteria, which their curves compute with: kPa per psi
+// of the Piedmont residual soil; lb/in per kN/m of liquefied sand, of hybrid liquefied sand
+// (which the layering correction uses for both liquefied sands) and the shorter ones of the
+// hybrid's report lines; pcf per kN/m^3 of hybrid liquefied sand; 10 kN/m^3 in pci of
+// liquefied sand.
+inline constexpr double KPa_Per_Psi_Piedmont = 6.894757293168;
+inline constexpr double Lb_In_Per_KN_M_Liquefied_Sand = 5.710147152;
+inline constexpr double Lb_In_Per_KN_M_Hybrid_Liquefied_Sand = 5.710146660845636;
+inline constexpr double Lb_In_Per_KN_M_Hybrid_Liquefied_Sand_Report = 5.71014666084564;
+inline constexpr double Pcf_Per_KN_M3_Hybrid_Liquefied_Sand = 6.36588050287927;
+inline constexpr double Pci_10_KN_M3_Liquefied_Sand = 0.0368396;
+
 // Square and cubic inches in a square and a cubic foot: psf per psi and pcf per pci.
 inline constexpr double Square_Inches_Per_Square_Foot = 144.0;
 inline constexpr double Cubic_Inches_Per_Cubic_Foot = 1728.0;
@@ -37,6 +70,32 @@ inline constexpr double KPa_1000_Psf = 47.88025898033334;
 inline constexpr double KPa_1250_Psf = 59.850323725416665;
 inline constexpr double KPa_2000_Psf = 95.76051796066668;
 inline constexpr double KPa_4000_Psf = 191.52103592133335;
+
+// Bounds that some criteria keep to digits of their own, each named for its criterion:
+// 500 and 8000 psf in kPa of the strength warnings of stiff clay with free water and of
+// stiff clay without free water; 1000, 2000 and 4000 psf in kPa of the strength classes of
+// stiff clay without free water and of cemented c-phi soil; 100 and 1000 psi in kPa of the
+// strength warnings of weak rock; 1000 and 2500 psi in kPa of the strength warning of vuggy
+// limestone.
+inline constexpr double KPa_500_Psf_Stiff_Clay_Free_Water = 23.940129;
+inline constexpr double KPa_8000_Psf_Stiff_Clay_Free_Water = 383.04206667;
+inline constexpr double KPa_500_Psf_Stiff_Clay_Dry = 23.94;
+inline constexpr double KPa_8000_Psf_Stiff_Clay_Dry = 383.04;
+inline constexpr double KPa_1000_Psf_Stiff_Clay_Dry = 47.88025694;
+inline constexpr double KPa_2000_Psf_Stiff_Clay_Dry = 95.76051388;
+inline constexpr double KPa_4000_Psf_Stiff_Clay_Dry = 191.5210278;
+inline constexpr double KPa_1000_Psf_Cemented_C_Phi = 47.8803;
+inline constexpr double KPa_2000_Psf_Cemented_C_Phi = 95.7606;
+inline constexpr double KPa_4000_Psf_Cemented_C_Phi = 191.5212;
+inline constexpr double KPa_100_Psi_Weak_Rock = 689.5;
+inline constexpr double KPa_1000_Psi_Weak_Rock = 6895.0;
+inline constexpr double KPa_1000_Psi_Vuggy_Limestone = 6894.76;
+inline constexpr double KPa_2500_Psi_Vuggy_Limestone = 17236.89;
+
+// The depth below which the soil echo calls a liquefied sand layer deeper than its
+// criterion recommends: 6 m, in feet as the echo prints depths.
+inline constexpr double Feet_6_Meters = 19.68503937007874;
+static_assert(Feet_6_Meters == 6.0 / Meters_Per_Foot);
 
 // The limits of the advice on effective unit weights as input: pcf in US customary runs,
 // kN/m^3 in SI runs. A value at a limit is inside.

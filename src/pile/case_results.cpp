@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "pile/pile_numerics.h"
 #include "report/files.h"
 #include "report/report_writers.h"
@@ -249,7 +250,7 @@ void Write_Output_Summary(std::int32_t lc, std::int32_t iterations) {
     const double b = M.nodes.Node_Y(j + 1);
     if (a != 0.0 && b != 0.0 && ((a < 0.0) != (b < 0.0))) ++zero_points;
   }
-  const double depth = us ? 12.0 : 1.0;
+  const double depth = us ? Inches_Per_Foot : 1.0;
   Write_Summary_Value("Pile-head deflection             = ", M.nodes.Node_Y(1),
                       us ? " inches" : " meters");
   Write_Summary_Value("Computed slope at pile head      = ", M.response.Head_Slope, " radians");
@@ -432,7 +433,7 @@ void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
         double x = 0.0;
         switch (t.column[c]) {
           case 1:
-            x = M.options.IUNITS == USCS ? M.nodes.Node_X(i) / 12.0 : M.nodes.Node_X(i);
+            x = M.options.IUNITS == USCS ? M.nodes.Node_X(i) / Inches_Per_Foot : M.nodes.Node_X(i);
             break;
           case 2:
             x = y_out;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "pile/pile_numerics.h"
 
 namespace kavro {
@@ -17,7 +18,7 @@ double Y_At(std::int32_t j) {
 }
 
 // Moment-curvature tables are in kips and inches in US customary runs.
-double Table_Factor() { return M.options.IUNITS == USCS ? 1000.0 : 1.0; }
+double Table_Factor() { return M.options.IUNITS == USCS ? Pounds_Per_Kip : 1.0; }
 
 // Curvature at node i from the deflections; none at the tip, where the moment is 0.
 double Curvature_At_Node(std::int32_t i) {

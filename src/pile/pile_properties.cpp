@@ -10,9 +10,6 @@ namespace kavro {
 
 namespace {
 
-constexpr double kPi_Over_4 = Pi / 4.0;
-constexpr double kPi_Over_64 = Pi / 64.0;
-
 void Set_Properties_Of_Point(std::int32_t j) {
   M.at_depth.Diameter_at_X = M.property_profile.Prop_Diameter(j);
   M.at_depth.Inertia_at_X = M.property_profile.Prop_Inertia(j);
@@ -70,13 +67,13 @@ void Apply_Shape_Rules(double x, std::int32_t i, std::int32_t k) {
         const double D2 = D * D;
         M.at_depth.Diameter_at_X = D;
         if (sec.i_Elastic_Shape == 2) {
-          M.at_depth.Inertia_at_X = D2 * D2 * kPi_Over_64;
-          M.at_depth.Area_at_X = D2 * kPi_Over_4;
+          M.at_depth.Inertia_at_X = D2 * D2 * (Pi / 64.0);
+          M.at_depth.Area_at_X = D2 * (Pi / 4.0);
         } else {
           const double Di = D - 2.0 * G.at(x);
           const double Di2 = Di * Di;
-          M.at_depth.Inertia_at_X = (D2 * D2 - Di2 * Di2) * kPi_Over_64;
-          M.at_depth.Area_at_X = (D2 - Di2) * kPi_Over_4;
+          M.at_depth.Inertia_at_X = (D2 * D2 - Di2 * Di2) * (Pi / 64.0);
+          M.at_depth.Area_at_X = (D2 - Di2) * (Pi / 4.0);
         }
       }
       break;

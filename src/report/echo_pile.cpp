@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/echo_pile_soil.h"
 #include "report/errors.h"
 #include "report/files.h"
@@ -382,7 +383,7 @@ void Write_Pile_Properties() {
     Write_Integer_Value(i, 3);
     Report_File.write("(8X,F10.3,5X)", {M.property_profile.Prop_Depth(i)}, false);
     if (M.options.IUNITS == SI)
-      Report_File.write("(F13.2)", {M.property_profile.Prop_Diameter(i) * 1000.0});
+      Report_File.write("(F13.2)", {M.property_profile.Prop_Diameter(i) * Millimeters_Per_Meter});
     else
       Report_File.write("(F13.4)", {M.property_profile.Prop_Diameter(i)});
   }

@@ -247,7 +247,7 @@ void user_curve_tables(std::int32_t L) {
 
 void liquefied_sand_warning(std::int32_t L, Criterion c) {
   const double depth = M.soil_layers.Layer_Bottom(L) - M.geometry.Ground_Surface_Depth;
-  const bool deep = (M.options.IUNITS == USCS && depth > 19.68503937007874) ||
+  const bool deep = (M.options.IUNITS == USCS && depth > Feet_6_Meters) ||
                     (M.options.IUNITS == SI && depth > 6.0);
   if (!deep) return;
   if (c == HyLiqSnd) {
@@ -474,15 +474,15 @@ void unit_weight_check() {
     const bool low = lo < Unit_Weight_Advice_Low_Pcf;
     const bool high = hi > Unit_Weight_Advice_High_Pcf;
     if (!low && !high) return;
-    for (std::string_view s :
-         {"", "**** Warning - Possible Input Data Error ****", "",
-          "Values entered for effective unit weights of soil were outside the limits of ",
-          "20 pcf or 140 pcf.", "", "This data may be erroneous. Please check your data.", ""})
+    for (std::string_view s : std::initializer_list<std::string_view>{
+             "", msg::Unit_Weight_Advice.heading, "",
+             "Values entered for effective unit weights of soil were outside the limits of ",
+             "20 pcf or 140 pcf.", "", "This data may be erroneous. Please check your data.", ""})
       Message_File.line(s);
-    for (std::string_view s :
-         {"", "**** Warning - Possible Input Data Error ****", "",
-          "Values entered for effective unit weights of soil were outside the limits of ",
-          "20 pcf to 140 pcf.", ""})
+    for (std::string_view s : std::initializer_list<std::string_view>{
+             "", msg::Unit_Weight_Advice.heading, "",
+             "Values entered for effective unit weights of soil were outside the limits of ",
+             "20 pcf to 140 pcf.", ""})
       Report_File.line(s);
     extremes(low, high, " pcf");
     Report_File.line("This data may be erroneous. Please check your data.");
@@ -492,13 +492,13 @@ void unit_weight_check() {
     const bool high = hi > Unit_Weight_Advice_High_KN_M3;
     if (!low && !high) return;
     Write_Message_Block(
-        {"", "**** Warning - Possible Input Data Error ****", "",
+        {"", msg::Unit_Weight_Advice.heading, "",
          "Values entered for effective unit weights of soil were outside the limits of ",
          "3.15 kN/m3 to 22 kN/m3.", "The input data may be erroneous. Please check your data.",
          ""});
     extremes(low, high, " kN/cu. m");
   } else if (M.options.IUNITS == Generic_Units) {
-    Write_Message_Block({"", "**** Warning ****", "",
+    Write_Message_Block({"", msg::Unit_Weight_Not_Checked.heading, "",
                          "Values of effective unit weight cannot be checked because ",
                          "generic units have been selected.", ""});
   }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/echo_pile_soil.h"
 #include "report/errors.h"
 #include "report/files.h"
@@ -724,13 +725,13 @@ double Value_As_Input(Range_Unit unit, double stored) {
   switch (unit) {
     case Range_Unit::Dimension:
     case Range_Unit::Movement:
-      return si ? stored * 1000.0 : stored;
+      return si ? stored * Millimeters_Per_Meter : stored;
     case Range_Unit::Area:
-      return si ? stored * 1.0e6 : stored;
+      return si ? stored * Square_Millimeters_Per_Square_Meter : stored;
     case Range_Unit::Inertia:
-      return si ? stored * 1.0e12 : stored;
+      return si ? stored * Quartic_Millimeters_Per_Quartic_Meter : stored;
     case Range_Unit::Load_Depth:
-      return si ? stored : stored / 12.0;
+      return si ? stored : stored / Inches_Per_Foot;
     default:
       return stored;
   }

@@ -1,5 +1,5 @@
 // The message table: every input data error, runtime error, internal error and warning
-// that a run can report, one row each.
+// that a run can report, and every remark, one row each.
 //
 // A row holds the number N of the message, its kind, the code text that Record_Error
 // prints, the status the run is left with, where its message block stands when the run
@@ -8,6 +8,15 @@
 // 200 + N for Runtime Error N and -N for warning N (the run status when it is the only warning
 // counted); an internal error's status is its number. The code text is "INP" or "RUN" and N in five
 // digits ("" for a warning) unless the row's code form is Own.
+//
+// A remark is a block with a heading of its own that is neither an error nor a counted
+// warning: it has no number (0), no code text and status 0, is never counted and leaves
+// the run status alone (the advice on effective unit weights of the report of input data,
+// a note of a printed p-y curve). Its row holds its heading, as every row does, so that no
+// heading is spelled outside this table.
+//
+// A number has more than one row where its blocks have headings of their own: the rows
+// share the kind, number, code text, status and place, and differ in heading and meaning.
 //
 // The routine that detects an error writes its block (the heading from the row, then the
 // problem and solution lines with their values) and raises the row by name:
@@ -25,7 +34,13 @@
 
 namespace kavro {
 
-enum class Message_Kind : std::uint8_t { Input_Data_Error, Runtime_Error, Internal_Error, Warning };
+enum class Message_Kind : std::uint8_t {
+  Input_Data_Error,
+  Runtime_Error,
+  Internal_Error,
+  Warning,
+  Remark,
+};
 
 // Numbered: the code text is "INP" (input data error) or "RUN" (runtime or internal error)
 // and the number in five digits, "" for a warning. Own: the row gives a code text of its
@@ -151,6 +166,7 @@ struct Message {
   ROW(LRFD_Load_Order, Input_Data_Error, 97, "INP00097", Numbered, 197, Report, "***** Input Data Error No. 97 *****", "an LRFD load out of order") \
   ROW(LRFD_Load_Count, Input_Data_Error, 98, "INP00098", Numbered, 198, Report, "***** Input Data Error No. 98 *****", "a number of LRFD loads outside 1 to 100") \
   ROW(Unrecognized_Line, Input_Data_Error, 99, "INP00099", Numbered, 199, Both, "***** Input Error No. 99 *****", "an input line that cannot be read, is unrecognized or is out of order") \
+  ROW(Analysis_Count_Above_Limit, Input_Data_Error, 99, "INP00099", Numbered, 199, Both, "**** INPUT ERROR ****", "a count of stiffness-matrix points, push-over steps or buckling loads above the places of the analyses") \
   ROW(Names_File_Missing, Runtime_Error, 2, "RUN00002", Numbered, 202, Standard_Error, "**** Runtime Error No. 2 ****", "the file list NAMES.DAT cannot be opened or read") \
   ROW(Input_File_Name_Line, Runtime_Error, 3, "RUN00003", Numbered, 203, Standard_Error, "**** Runtime Error No. 3 ****", "line 1 of the file list (the input data file) cannot be read") \
   ROW(Report_File_Name_Line, Runtime_Error, 4, "RUN00004", Numbered, 204, Standard_Error, "**** Runtime Error No. 4 ****", "line 2 of the file list (the output report file) cannot be read") \
@@ -231,7 +247,10 @@ struct Message {
   ROW(Stiff_Clay_K_Strength_Low_US, Warning, 3261, "", Numbered, -3261, Report, "**** Warning ****", "stiff clay without free water with input k: a shear strength below 500 psf") \
   ROW(Stiff_Clay_K_Strength_High_US, Warning, 3262, "", Numbered, -3262, Report, "**** Warning ****", "stiff clay without free water with input k: a shear strength above 8000 psf") \
   ROW(Stiff_Clay_K_Strength_Low_SI, Warning, 3263, "", Numbered, -3263, Report, "**** Warning ****", "stiff clay without free water with input k: a shear strength below 23.94 kPa") \
-  ROW(Stiff_Clay_K_Strength_High_SI, Warning, 3264, "", Numbered, -3264, Report, "**** Warning ****", "stiff clay without free water with input k: a shear strength above 383.04 kPa")
+  ROW(Stiff_Clay_K_Strength_High_SI, Warning, 3264, "", Numbered, -3264, Report, "**** Warning ****", "stiff clay without free water with input k: a shear strength above 383.04 kPa") \
+  ROW(Unit_Weight_Advice, Remark, 0, "", Numbered, 0, Both, "**** Warning - Possible Input Data Error ****", "effective unit weights outside 20 to 140 pcf or 3.15 to 22 kN/m3, in the report of input data") \
+  ROW(Unit_Weight_Not_Checked, Remark, 0, "", Numbered, 0, Both, "**** Warning ****", "effective unit weights in generic units, which the report of input data cannot check") \
+  ROW(Hybrid_Liquefied_Sand_Deep_Curve, Remark, 0, "", Numbered, 0, Report, "WARNING: The normalized depth of the p-y curve is deeper than the maximum depth ", "hybrid liquefied sand: a printed curve at a normalized depth below 6 m")
 
 #define KAVRO_MESSAGE_ROW(name, kind, number, code, form, status, place, heading, meaning) \
   Message{#name, Message_Kind::kind, number, code, Code_Form::form, status, Block_Place::place, \

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/files.h"
 #include "section/section_model.h"
 
@@ -17,7 +18,7 @@ namespace kavro {
 namespace {
 
 bool US_Run() { return M.options.IUNITS == USCS; }
-double Table_Scale() { return US_Run() ? 1000.0 : 1.0; }
+double Table_Scale() { return US_Run() ? Pounds_Per_Kip : 1.0; }
 
 // Thrusts of the curves: the factored thrusts in LRFD pile analyses (the echo has copied
 // them into the thrust table, so the counts agree), otherwise the run's thrust list (with

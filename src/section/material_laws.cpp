@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "section/section_slices.h"
 
 namespace kavro {
@@ -12,9 +13,6 @@ namespace kavro {
 namespace {
 
 constexpr long kN = Max_Slices;
-
-// kPa per ksi: the concrete formulas and the strand laws are written in ksi.
-constexpr double kKPa_Per_Ksi = 6894.757291;
 
 bool US_Section() { return M.options.IUNITS == USCS; }
 
@@ -164,18 +162,18 @@ void Compute_Confined_Concrete_Parameters(std::int32_t law) {
   }
   if (law != 2) return;
   const bool us = US_Section();
-  const double fc = us ? M.section_model.rd_Fc : M.section_model.rd_Fc / kKPa_Per_Ksi;  // ksi
-  const double r = std::sqrt(1000.0 * fc);  // sqrt of fc in psi
+  const double fc = us ? M.section_model.rd_Fc : M.section_model.rd_Fc / KPa_Per_Ksi;  // ksi
+  const double r = std::sqrt(Psi_Per_Ksi * fc);  // sqrt of fc in psi
   double Ec = 57.0 * r;
   double Fr = M.section_model.i_Material_Code == 2 ? -0.0075 * r : -0.004 * r;
   if (M.section_model.b_Fr_Override)
-    Fr = us ? M.section_model.rd_Fr_Override : M.section_model.rd_Fr_Override / kKPa_Per_Ksi;
+    Fr = us ? M.section_model.rd_Fr_Override : M.section_model.rd_Fr_Override / KPa_Per_Ksi;
   M.section_model.rd_Eps0 = 1.7 * fc / Ec;
   M.section_model.rd_Eps_Crack = -M.section_model.rd_Eps0 * (1.0 - std::sqrt(1.0 + Fr / fc));
   if (!us) {  // back to kPa, fc included
-    M.section_model.rd_Fc = fc * kKPa_Per_Ksi;
-    Ec = Ec * kKPa_Per_Ksi;
-    Fr = Fr * kKPa_Per_Ksi;
+    M.section_model.rd_Fc = fc * KPa_Per_Ksi;
+    Ec = Ec * KPa_Per_Ksi;
+    Fr = Fr * KPa_Per_Ksi;
   }
   M.section_model.rd_Ec = Ec;
   M.section_model.rd_Fr = Fr;
@@ -228,7 +226,7 @@ void Compute_Rebar_Stresses() {
     for (long i = 1; i <= kN; ++i) {
       const double s = Strand_Stress_Ksi(
           material, M.section_model.SliceStrain(i) + M.section_model.Prestress_Steel_Strain);
-      M.section_model.Rebar_Slice_Stress(i) = us ? s : s * kKPa_Per_Ksi;
+      M.section_model.Rebar_Slice_Stress(i) = us ? s : s * KPa_Per_Ksi;
     }
   } else {
     M.section_model.Rebar_Slice_Stress.fill(0.0);  // a steel pipe has no bars
@@ -241,7 +239,7 @@ double fn_Bar_Stress(double e) {
     return Elastic_Plastic(M.section_model.rd_Bar_E, M.section_model.rd_Bar_Fy, e, false);
   if (material >= 4 && material <= 9) {
     const double s = Strand_Stress_Ksi(material, e + M.section_model.Prestress_Steel_Strain);
-    return US_Section() ? s : s * kKPa_Per_Ksi;
+    return US_Section() ? s : s * KPa_Per_Ksi;
   }
   return 0.0;
 }
@@ -393,7 +391,7 @@ void Quick_Sums(const Quick_Axial_Force& q, const double (&dn)[N], double (&tota
       for (int v = 0; v < N; ++v) {
         const double s =
             Strand_Stress_Ksi(q.steel, strain(dn[v], i) + M.section_model.Prestress_Steel_Strain);
-        steel[v] = steel[v] + M.section_model.Rebar_Slice_Area(i) * (us ? s : s * kKPa_Per_Ksi);
+        steel[v] = steel[v] + M.section_model.Rebar_Slice_Area(i) * (us ? s : s * KPa_Per_Ksi);
       }
     }
   }

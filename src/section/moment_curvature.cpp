@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/errors.h"
 #include "report/files.h"
 #include "section/section_model.h"
@@ -29,7 +30,7 @@ bool US_Run() { return M.options.IUNITS == USCS; }
 // as many points as narrow ones.
 double First_Concrete_Curvature(const Pile_Section& S) {
   const bool us = M.options.IUNITS == USCS;
-  const double inches = us ? S.Section_Diameter : S.Section_Diameter / 0.0254;
+  const double inches = us ? S.Section_Diameter : S.Section_Diameter / Meters_Per_Inch;
   const double N = std::fmax(1.0, std::round(inches / 24.0));
   return (us ? 1.25e-6 : 4.9212598425196856e-5) / N;
 }
@@ -158,7 +159,7 @@ bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
 
   double first = phi1, pipe_limit = 0.0;
   if (pipe) {
-    const double f = US_Run() ? 1000.0 : 1.0;  // psi to ksi
+    const double f = US_Run() ? Psi_Per_Ksi : 1.0;  // psi to ksi
     const double Fy = M.section_model.Pipe_Fy / f, E = M.section_model.Pipe_E / f;
     const double axial = P / (E * M.section_model.Pipe_Steel_Area);
     first = (1.7 * Fy / E - axial) / M.section_model.Pipe_Radius / 80.0;
@@ -280,7 +281,7 @@ bool Settle_Thrust_List() {
 
 // The curves, capacities and thrusts of section s for the solver and the LRFD table.
 void Store_Curves(std::int32_t s) {
-  const double f = US_Run() ? 1000.0 : 1.0;  // capacities in inch-pounds
+  const double f = US_Run() ? Pounds_Per_Kip : 1.0;  // capacities in inch-pounds
   for (std::int32_t j = 1; j <= M.section_thrusts.i_Section_Thrusts; ++j) {
     const std::int32_t m = M.section_curves.i_Curve_Points(j);
     M.mc_tables.i_MC_Points(s, j) = m;
@@ -348,7 +349,7 @@ void Compute_Moment_Curvature(std::int32_t& mode) {
   Initialize_EI_Vars(0.0, 0.0);
   if (Failed()) return;
   if (M.section_model.i_Material_Code >= 3) {
-    const double f = US_Run() ? 1000.0 : 1.0;  // pounds
+    const double f = US_Run() ? Pounds_Per_Kip : 1.0;  // pounds
     S.Axial_Compression_Capacity = M.section_model.Nominal_Compression_Capacity * f;
     S.Axial_Tension_Capacity = M.section_model.Nominal_Tension_Capacity * f;
   }

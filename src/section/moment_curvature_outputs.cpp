@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/errors.h"
 #include "report/files.h"
 #include "report/report_writers.h"
@@ -256,7 +257,7 @@ void Write_Concrete_Summary(std::int32_t s) {
 void Write_Concrete_Properties() {
   if (Steel_Pipe()) return;
   const bool us = US_Run();
-  const double f = us ? 1000.0 : 1.0;  // ksi to psi
+  const double f = us ? Psi_Per_Ksi : 1.0;  // ksi to psi
   const std::string_view stress =
       us ? M.labels.Label_Stress.trimmed() : M.section_labels.Lbl_Stress.trimmed();
   Report_File.end_line();
@@ -430,7 +431,7 @@ std::int32_t Case_Of_Thrust(std::int32_t k) {
   for (std::int32_t i = 1; i <= n; ++i) {
     // As the list was built from the load cases: kips in US customary runs.
     double thrust = M.load_cases.Axial_Thrust_Load(i);
-    if (M.options.IUNITS == USCS) thrust /= 1000.0;
+    if (M.options.IUNITS == USCS) thrust /= Pounds_Per_Kip;
     if (thrust == M.section_thrusts.Section_Thrust(k)) return i;
   }
   return 0;
@@ -534,7 +535,7 @@ void Write_Warning_305_Block(std::int32_t j) {
 
 void Write_Curve_Records(std::int32_t s) {
   const bool us = US_Run();
-  const double f = us ? 1000.0 : 1.0;
+  const double f = us ? Pounds_Per_Kip : 1.0;
   const std::string_view header =
       us ? "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
            "(in-kips), Section "

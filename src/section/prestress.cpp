@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/errors.h"
 #include "report/files.h"
 #include "section/section_slices.h"
@@ -59,8 +60,8 @@ void Write_Prestress_Block(const Prestress_Values& v, bool us) {
   Report_File.line("Computation of Loss of Prestress:");
   Report_File.line("---------------------------------");
   Report_File.end_line();
-  const double force = us ? v.Pi / 1000.0 : v.Pi;
-  const double effective = us ? v.Pi * (1.0 - v.loss) / 1000.0 : v.Pi * (1.0 - v.loss);
+  const double force = us ? v.Pi / Pounds_Per_Kip : v.Pi;
+  const double effective = us ? v.Pi * (1.0 - v.loss) / Pounds_Per_Kip : v.Pi * (1.0 - v.loss);
   const std::string_view area_format = us ? "(A,T56,A,F12.3,A,A)" : "(A,T56,A,F12.6,A,A)";
   Report_File.write("(A,T56,A,F12.3,1X,A)", {"Initial Prestressing Force", "= ", force, F});
   Report_File.write("(A,T56,A,F12.3)", {"Fraction of Loss of Prestress", "= ", v.loss});
@@ -131,8 +132,8 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
   const double Pe = (1.0 - v.loss) * v.Pi;
   // US customary: the force is in pounds, the stresses in ksi.
   if (us) {
-    v.eps_s = -Pe / (1000.0 * As * v.Es);
-    v.eps_c = Pe / (1000.0 * Ac * Ec);
+    v.eps_s = -Pe / (Pounds_Per_Kip * As * v.Es);
+    v.eps_c = Pe / (Pounds_Per_Kip * Ac * Ec);
   } else {
     v.eps_s = -Pe / (As * v.Es);
     v.eps_c = Pe / (Ac * Ec);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/files.h"
 #include "section/section_model.h"
 
@@ -58,7 +59,8 @@ void Write_Prestressing_Strand_Details() {
   const bool known_type = type >= 0 && type <= 5;
 
   // fpu is kept in psi in both unit systems.
-  M.section_model.rd_Bar_Fy = US_Run() ? S.Strand_fpu / 1000.0 : S.Strand_fpu * 6894.75729 / 1000.0;
+  M.section_model.rd_Bar_Fy =
+      US_Run() ? S.Strand_fpu / Psi_Per_Ksi : S.Strand_fpu * KPa_Per_Ksi_Strand / Psi_Per_Ksi;
   M.section_model.rd_Bar_E = S.Steel_Modulus;
   M.section_model.rd_Bar_Cover = S.Strand_Cover;
   if (known_type) M.section_model.i_Material_Code = 4 + type;
@@ -178,11 +180,11 @@ void Compute_Tensile_Capacities() {
   Sum_Bar_Areas();
   const double fc = M.section_model.rd_Fc;
   if (US_Run()) {
-    M.section_model.rd_Fr = -0.0075 * std::sqrt(1000.0 * fc);  // -7.5 sqrt(psi) psi, in ksi
-    M.section_model.rd_Ec = 57.0 * std::sqrt(1000.0 * fc);     // 57000 sqrt(psi) psi, in ksi
+    M.section_model.rd_Fr = -0.0075 * std::sqrt(Psi_Per_Ksi * fc);  // -7.5 sqrt(psi) psi, in ksi
+    M.section_model.rd_Ec = 57.0 * std::sqrt(Psi_Per_Ksi * fc);     // 57000 sqrt(psi) psi, in ksi
   } else {
-    M.section_model.rd_Fr = -51.71067969876 * std::sqrt(0.145037738 * fc);
-    M.section_model.rd_Ec = 393001.165710576 * std::sqrt(0.145037738 * fc);
+    M.section_model.rd_Fr = -51.71067969876 * std::sqrt(Psi_Per_KPa * fc);
+    M.section_model.rd_Ec = 393001.165710576 * std::sqrt(Psi_Per_KPa * fc);
   }
   if (M.section_model.b_Fr_Override) M.section_model.rd_Fr = M.section_model.rd_Fr_Override;
   M.section_model.rd_Eps0 = 1.7 * fc / M.section_model.rd_Ec;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "pile/bar_positions.h"
 #include "report/errors.h"
 #include "report/files.h"
@@ -89,7 +90,7 @@ double Ring_Area(double D, double t) {
 // Dimensions and materials of types 0 to 10; stresses and moduli in ksi in US customary
 // runs (the section records keep psi as read).
 void Load_Section_Values(const Pile_Section& S, std::int32_t type) {
-  const double f = US_Run() ? 1000.0 : 1.0;
+  const double f = US_Run() ? Psi_Per_Ksi : 1.0;
   const double D = S.Section_Diameter;
   if (type <= 4) {
     M.section_model.Casing_Wall_Thickness = 0.0;
@@ -140,7 +141,7 @@ void Load_Section_Values(const Pile_Section& S, std::int32_t type) {
 
 // Bars of types 0 to 3. Returns false when their placement on a circle failed.
 bool Load_Bars(Pile_Section& S, std::int32_t type) {
-  const double f = US_Run() ? 1000.0 : 1.0;
+  const double f = US_Run() ? Psi_Per_Ksi : 1.0;
   M.section_model.NumBars = S.NumBars;
   M.section_model.rd_Bar_Area = S.Circle_Bar_Area;
   M.section_model.rd_Bar_Fy = S.Rebar_Yield_Stress / f;
@@ -215,7 +216,7 @@ bool Load_Bars(Pile_Section& S, std::int32_t type) {
 // Sections without concrete input keep the internal values.
 void Load_Concrete_Input(const Pile_Section& S, std::int32_t type) {
   const bool concrete = (type >= 0 && type <= 3) || (type >= 5 && type <= 10);
-  const double f = US_Run() ? 1000.0 : 1.0;  // psi to ksi
+  const double f = US_Run() ? Psi_Per_Ksi : 1.0;  // psi to ksi
   M.section_model.b_Fr_Override = concrete && !S.b_Default_Tensile_Strength;
   // A strength in tension: its sign in the input does not matter.
   M.section_model.rd_Fr_Override =
@@ -277,7 +278,7 @@ bool Check_Elastic_Plastic_Section(std::int32_t s) {
 
 // Thrust (kips in US customary runs) of input curve t of section S.
 double Input_Curve_Thrust(const Pile_Section& S, long t) {
-  return US_Run() ? S.MC_Input_Thrust(t) / 1000.0 : S.MC_Input_Thrust(t);
+  return US_Run() ? S.MC_Input_Thrust(t) / Pounds_Per_Kip : S.MC_Input_Thrust(t);
 }
 
 bool Same_Thrust(double a, double b) {
@@ -370,7 +371,7 @@ void Convert_Input_Curves(std::int32_t s) {
   std::int32_t n = S.i_MC_Input_Thrusts;
   if (n < 0) n = 0;
   if (n > Max_Thrusts) n = static_cast<std::int32_t>(Max_Thrusts);
-  const double f = US_Run() ? 1000.0 : 1.0;
+  const double f = US_Run() ? Pounds_Per_Kip : 1.0;
   if (s == 1) {
     Plot_File.write("(I5,T105,A)", {n, "Line 3b : Number of axial thrusts for input M-EI section"});
   }
@@ -490,7 +491,7 @@ void Compute_Nonlinear_Bending_Properties() {
   M.section_model.b_Rebar_In_Circle = S.b_Rebar_In_Circle;
   Set_Section_Unit_Labels();
 
-  M.section_model.rd_Fc = US_Run() ? S.Concrete_fc / 1000.0 : S.Concrete_fc;
+  M.section_model.rd_Fc = US_Run() ? S.Concrete_fc / Psi_Per_Ksi : S.Concrete_fc;
   Load_Concrete_Input(S, type);
   M.section_model.i_Concrete_Law = 2;
   S.Axial_Compression_Capacity = 0.0;
@@ -506,7 +507,7 @@ void Compute_Nonlinear_Bending_Properties() {
   if (type >= 0 && type <= 4) {
     Compute_Axial_Structural_Capacities();
     Compute_Tensile_Capacities();
-    const double f = US_Run() ? 1000.0 : 1.0;  // pounds
+    const double f = US_Run() ? Pounds_Per_Kip : 1.0;  // pounds
     S.Axial_Compression_Capacity = M.section_model.Nominal_Compression_Capacity * f;
     S.Axial_Tension_Capacity = M.section_model.Nominal_Tension_Capacity * f;
     if (type == 0 && !M.section_model.b_Rebar_In_Circle) Write_Rectangular_Bar_Details();

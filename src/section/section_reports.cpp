@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/files.h"
 #include "report/report_writers.h"
 #include "section/section_model.h"
@@ -39,7 +40,7 @@ void Percent_Line(std::string_view label, double x) {
 
 // A stress of a reinforced concrete section: psi in US customary runs.
 void Stress_Line(std::string_view label, double x) {
-  Value_Line(label, US_Run() ? 1000.0 * x : x, M.labels.Label_Stress.trimmed());
+  Value_Line(label, US_Run() ? Psi_Per_Ksi * x : x, M.labels.Label_Stress.trimmed());
 }
 
 void Length_Line(std::string_view label, double x) {
@@ -65,7 +66,7 @@ void Section_Length_Line(std::int32_t width) {
   const double length = M.sections.Pile_Section(M.run.i_Current_Section).Section_Length;
   Label("Length of Section");
   if (US_Run()) {
-    Write_Real_Value(length / 12.0, width);
+    Write_Real_Value(length / Inches_Per_Foot, width);
     Write_Trimmed_Line("ft");
   } else {
     Write_Real_Value(length, width);
@@ -121,10 +122,10 @@ void Rectangular_Block() {
   // -7.5 sqrt(f'c) with f'c in psi; the SI form is the same rule with f'c taken to psi. A
   // tensile strength given in the input replaces it.
   const double rupture =
-      M.section_model.b_Fr_Override
-          ? (US_Run() ? 1000.0 * M.section_model.rd_Fr_Override : M.section_model.rd_Fr_Override)
-      : US_Run() ? -7.5 * std::sqrt(1000.0 * M.section_model.rd_Fc)
-                 : -51.7106796825 * std::sqrt(1000.0 * M.section_model.rd_Fc / 6894.757291);
+      M.section_model.b_Fr_Override ? (US_Run() ? Psi_Per_Ksi * M.section_model.rd_Fr_Override
+                                                : M.section_model.rd_Fr_Override)
+      : US_Run()                    ? -7.5 * std::sqrt(Psi_Per_Ksi * M.section_model.rd_Fc)
+                 : -51.7106796825 * std::sqrt(Psi_Per_Ksi * M.section_model.rd_Fc / KPa_Per_Ksi);
   Value_Line("Modulus of Rupture of Concrete", rupture, M.labels.Label_Stress.trimmed());
   const double gross = M.section_model.Section_Depth * M.section_model.Section_Width;
   Area_Line("Gross Area of Pile", gross);
@@ -444,7 +445,7 @@ void Write_Rebar_Dimensions_And_Positions() {
           {"Minimum spacing between any two bars not equal to zero = ", spacing, " inches"});
     } else {
       Report_File.write("(A,F6.2,A)", {"Minimum spacing between any two bars not equal to zero = ",
-                                       spacing * 1000.0, " millimeters"});
+                                       spacing * Millimeters_Per_Meter, " millimeters"});
     }
     Report_File.write("(A,I0,A,I0,A)", {"between bars ", i, " and ", j, "."});
     Report_File.end_line();

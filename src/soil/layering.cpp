@@ -309,9 +309,9 @@ double F1_API_Sand(const F1_Point& q, bool cyclic) {
 }
 
 double F1_Liquefied_Sand(std::int32_t L, const F1_Point& q, bool us) {
-  const double bm = us ? q.b * 0.0254 : q.b, zm = us ? q.Xg * 0.0254 : q.Xg;
+  const double bm = us ? q.b * Meters_Per_Inch : q.b, zm = us ? q.Xg * Meters_Per_Inch : q.Xg;
   double p = Liquefied_Sand_Resistance(L, bm, zm, q.gamma);
-  if (us) p *= 5.710146660845636;
+  if (us) p *= Lb_In_Per_KN_M_Hybrid_Liquefied_Sand;
   return p;
 }
 
@@ -350,7 +350,7 @@ void Hybrid_Residual_Strength(std::int32_t L, double f, bool us, double& Sr1, do
 // False when the integral stops: a layer of no thickness, or a failed look-up.
 bool F1_Hybrid_Liquefied_Sand(std::int32_t L, const F1_Point& q, bool us, double& p) {
   const double X = q.X, Xg = q.Xg, b = q.b, gamma = q.gamma;
-  const double bm = us ? b * 0.0254 : b, zm = us ? Xg * 0.0254 : Xg;
+  const double bm = us ? b * Meters_Per_Inch : b, zm = us ? Xg * Meters_Per_Inch : Xg;
   const double top = M.soil_layers.Layer_Top(L), bottom = M.soil_layers.Layer_Bottom(L);
   if (bottom == top) {
     Report_Zero_Thickness_Layer(L, X);
@@ -365,11 +365,11 @@ bool F1_Hybrid_Liquefied_Sand(std::int32_t L, const F1_Point& q, bool us, double
   double pr = 0.0;
   if (Sr1 != 0.0) {
     pr = us ? fn_Min(b * Sr1 * (0.5 * Xg / b + 3.0 + gamma * Xg / Sr1), 9.0 * b * Sr1) /
-                  5.710146660845636
+                  Lb_In_Per_KN_M_Hybrid_Liquefied_Sand
             : fn_Min(b * Sr2 * (0.5 * Xg / b + 3.0 + gamma * Xg / Sr2), 9.0 * b * Sr2);
   }
   p = fn_Min(pr, Liquefied_Sand_Resistance(L, bm, zm, gamma));
-  if (us) p *= 5.710146660845636;
+  if (us) p *= Lb_In_Per_KN_M_Hybrid_Liquefied_Sand;
   return true;
 }
 
@@ -521,7 +521,7 @@ void Write_Layering_Report(const bool* rock, const bool* same) {
     r.line("         meters      meters       Above    Rock Layer      kN          kN    ");
   }
   r.line("-----  ----------  ----------  ----------  ----------  ----------  ----------");
-  const double scale = us ? 12.0 : 1.0;
+  const double scale = us ? Inches_Per_Foot : 1.0;
   for (std::int32_t L = 1; L <= n; ++L) {
     Write_Integer_Value(L, 3);
     Write_Blanks(4);

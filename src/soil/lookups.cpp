@@ -48,7 +48,7 @@ void Report_Interface_Class_Error(Strength_Array which, double X, int A, int B, 
   Report_File.end_line();
   if (cu) {
     Report_File.write("(A,F6.2,A,F6.2,A)",
-                      {"X depth value for f(c) = ", X, " inches = ", X / 12.0, " ft"});
+                      {"X depth value for f(c) = ", X, " inches = ", X / Inches_Per_Foot, " ft"});
     Free_Line("Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)");
   } else {
     Free_Line(format("(A,F0.4)", {" X value for f(qu) = ", X}));
@@ -440,7 +440,7 @@ double fn_Phi_at_Depth_X(double X) {
   }
   if (k == 0) {
     const bool us = M.options.IUNITS == USCS;
-    const double v = us ? X / 12.0 : X;
+    const double v = us ? X / Inches_Per_Foot : X;
     Text_File& r = Report_File;
     r.end_line();
     r.line(msg::Friction_Angle_Below_Data.heading);
@@ -634,7 +634,8 @@ double fn_Avg_Gamma_to_Depth_X(double X) {
   m.line("defining pile penetration depth and effective unit weights versus depth. ");
   m.end_line();
   if (us) {
-    m.write("(A,F0.4,A)", {"Problem:  The value for a pile nodal depth is ", X / 12.0, " feet."});
+    m.write("(A,F0.4,A)",
+            {"Problem:  The value for a pile nodal depth is ", X / Inches_Per_Foot, " feet."});
   } else if (M.options.IUNITS == SI) {
     m.write("(A,F0.4,A)", {"Problem:  The value for a pile nodal depth is ", X, " meters. "});
   }
@@ -653,7 +654,8 @@ double fn_Avg_Gamma_to_Depth_X(double X) {
   r.line("defining pile penetration depth and effective unit weights versus depth. ");
   r.end_line();
   if (us) {
-    r.write("(A,F0.4,A)", {"Problem:  The value for a pile nodal depth is ", X / 12.0, " ft"});
+    r.write("(A,F0.4,A)",
+            {"Problem:  The value for a pile nodal depth is ", X / Inches_Per_Foot, " ft"});
   } else if (M.options.IUNITS == SI) {
     r.write("(A,F0.4,A)", {"Problem:  The value for a pile nodal depth is ", X, " m "});
   }

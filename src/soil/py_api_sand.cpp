@@ -20,8 +20,6 @@ namespace kavro {
 
 namespace {
 
-constexpr double kQuarter_Pi = Pi / 4.0;
-
 double Degrees(double radians) { return radians * 180.0 / Pi; }
 
 // Input Data Error 1: a friction angle of zero below the first point of the layer.
@@ -79,7 +77,7 @@ double API_Sand_Layer_k(std::int32_t L, const PY_Point& pt, bool& default_k) {
 void Write_API_Sand_Block(std::int32_t L, const PY_Point& pt, const API_Sand_Input& in,
                           double phi_degrees, const API_Sand_Curve& c, double pmult, double ymult) {
   const bool us = M.options.IUNITS == USCS;
-  const double ft = us ? 12.0 : 1.0;
+  const double ft = us ? Inches_Per_Foot : 1.0;
   const std::string_view depth_unit =
       us ? M.labels.Label_Depth.view() : M.labels.Label_Length.view();
   const std::string_view force_unit = M.labels.Label_Line_Load.view();
@@ -99,7 +97,7 @@ void Write_API_Sand_Block(std::int32_t L, const PY_Point& pt, const API_Sand_Inp
     Write_PY_Block_Real("Average effective unit weight", "F12.3",
                         in.gamma * Cubic_Inches_Per_Cubic_Foot, M.labels.Label_Unit_Weight.view());
   } else {
-    Write_PY_Block_Real("Pile diameter", "F12.3", in.b * 1000.0,
+    Write_PY_Block_Real("Pile diameter", "F12.3", in.b * Millimeters_Per_Meter,
                         M.labels.Label_Small_Length.view());
     Write_PY_Block_Real("Average effective unit weight", "F12.5", in.gamma,
                         M.labels.Label_Unit_Weight_In.view());
@@ -163,8 +161,8 @@ void Print_API_Sand_Curve(std::int32_t L, const PY_Point& pt, const API_Sand_Inp
 API_Sand_Curve fn_API_Sand_Curve(const API_Sand_Input& in) {
   const double phi = in.phi, b = in.b, gamma = in.gamma, zg = in.zg, zeq = in.zeq;
   const double alpha = phi / 2.0;
-  const double beta = alpha + kQuarter_Pi;
-  const double tq = std::tan(kQuarter_Pi - alpha);
+  const double beta = alpha + Pi / 4.0;
+  const double tq = std::tan(Pi / 4.0 - alpha);
   const double Ka = tq * tq;
   const double tb = std::tan(beta);
   const double Kp = tb * tb;

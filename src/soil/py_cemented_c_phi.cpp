@@ -28,8 +28,9 @@ double Cem_Silt_Default_k(double cu, double phi_degrees, double gamma) {
   const bool us = M.options.IUNITS == USCS;
   const bool cyclic = M.options.Loading_CYCLIC;
   static constexpr double kCohesion_US[3] = {Psi_1000_Psf, Psi_2000_Psf, Psi_4000_Psf};
-  // The SI table's own digits: 1000, 2000 and 4000 psf in kPa, and its moduli in kN/m3.
-  static constexpr double kCohesion_SI[3] = {47.8803, 95.7606, 191.5212};
+  // The SI table's own digits: its bounds of cohesion, and its moduli in kN/m3.
+  static constexpr double kCohesion_SI[3] = {
+      KPa_1000_Psf_Cemented_C_Phi, KPa_2000_Psf_Cemented_C_Phi, KPa_4000_Psf_Cemented_C_Phi};
   static constexpr double kc_US[2][4] = {{250.0, 500.0, 1000.0, 2000.0},
                                          {100.0, 200.0, 400.0, 800.0}};
   static constexpr double kc_SI[2][4] = {{67861.8, 135723.6, 271447.2, 542894.4},
@@ -117,7 +118,7 @@ void Report_Cohesionless_Slope(std::int32_t L) {
 // repeats them without the two lines on the equivalent depth of the layer top.
 void Write_Cem_Parameter_Lines(const Cem_Point& v, bool with_equivalent_top) {
   const bool us = M.options.IUNITS == USCS;
-  const double ft = us ? 12.0 : 1.0;
+  const double ft = us ? Inches_Per_Foot : 1.0;
   const std::string_view depth_unit = M.labels.Label_Depth.view();
   const std::string_view length_unit = M.labels.Label_Length.view();
   const std::string_view force_unit = M.labels.Label_Line_Load.view();
@@ -140,8 +141,8 @@ void Write_Cem_Parameter_Lines(const Cem_Point& v, bool with_equivalent_top) {
   }
   Write_PY_Block_Real("Equiv. depth of p-y curve below ground surface", "F12.3", in.H / ft,
                       depth_unit);
-  Write_PY_Block_Real("Pile diameter              ", "F12.3", us ? in.b : in.b * 1000.0,
-                      M.labels.Label_Small_Length.view());
+  Write_PY_Block_Real("Pile diameter              ", "F12.3",
+                      us ? in.b : in.b * Millimeters_Per_Meter, M.labels.Label_Small_Length.view());
   Write_PY_Block_Real("Avg. eff. unit weight to depth ", "F12.5", in.gamma,
                       M.labels.Label_Unit_Weight_In.view());
   if (us)

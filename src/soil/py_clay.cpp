@@ -98,7 +98,9 @@ void Report_Clay_Modulus_Not_A_Number(const Message& error, std::string_view tex
   Set_Error_Status(error);
 }
 
-double fn_Block_Depth(double depth) { return M.options.IUNITS == USCS ? depth / 12.0 : depth; }
+double fn_Block_Depth(double depth) {
+  return M.options.IUNITS == USCS ? depth / Inches_Per_Foot : depth;
+}
 
 void Write_Layer_Top_Line(std::string_view lead, std::int32_t L) {
   Write_PY_Block_Real(format("(A,I0,A)", {lead, static_cast<long long>(L), " below pile head"}),
@@ -123,7 +125,8 @@ void Write_Pile_Diameter_Line(std::string_view label, double b) {
   if (M.options.IUNITS == USCS) {
     Write_PY_Block_Real(label, "F12.3", b, M.labels.Label_Length.view());
   } else {
-    Write_PY_Block_Real(label, "F12.3", b * 1000.0, M.labels.Label_Small_Length.view());
+    Write_PY_Block_Real(label, "F12.3", b * Millimeters_Per_Meter,
+                        M.labels.Label_Small_Length.view());
   }
 }
 

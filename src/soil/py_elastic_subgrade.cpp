@@ -3,6 +3,7 @@
 #include "soil/py_elastic_subgrade.h"
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/format.h"
 #include "soil/py_frame.h"
 #include "soil/soil.h"
@@ -42,7 +43,7 @@ void Compute_PY_Elastic_Subgrade(std::int32_t L) {
       return true;
     }
 
-    const double ft = us ? 12.0 : 1.0;
+    const double ft = us ? Inches_Per_Foot : 1.0;
     Write_PY_Block_Title("p-y Curve for Elastic Subgrade");
     Write_PY_Block_Integer("Soil Layer Number", "I10", L);
     Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L),

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "report/report_writers.h"
@@ -143,7 +144,7 @@ void Write_PY_Block_Integer(std::string_view label, std::string_view descriptor,
 
 void Write_PY_Block_Location(std::int32_t L, const PY_Point& pt, double b) {
   const bool us = M.options.IUNITS == USCS;
-  const double ft = us ? 12.0 : 1.0;
+  const double ft = us ? Inches_Per_Foot : 1.0;
   Write_PY_Block_Real(
       format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L), " below pile head"}),
       "F12.3", M.soil_layers.Layer_Top(L) / ft, M.labels.Label_Depth.view());
@@ -154,7 +155,8 @@ void Write_PY_Block_Location(std::int32_t L, const PY_Point& pt, double b) {
   if (us) {
     Write_PY_Block_Real("Pile diameter", "F12.3", b, M.labels.Label_Length.view());
   } else {
-    Write_PY_Block_Real("Pile diameter", "F12.3", b * 1000.0, M.labels.Label_Small_Length.view());
+    Write_PY_Block_Real("Pile diameter", "F12.3", b * Millimeters_Per_Meter,
+                        M.labels.Label_Small_Length.view());
   }
 }
 

@@ -12,6 +12,7 @@
 #include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
+#include "report/messages.h"
 #include "soil/py_frame.h"
 #include "soil/py_sand_common.h"
 #include "soil/soil.h"
@@ -20,14 +21,6 @@
 namespace kavro {
 
 namespace {
-
-constexpr double kMeter_Per_Inch = 0.0254;
-constexpr double kMeter_Per_Foot = 0.3048;
-// This criterion's own digits of lb/in per kN/m: of the curve, and the shorter ones of the
-// report lines.
-constexpr double kLb_In_Per_kN_m = 5.710146660845636;
-constexpr double kLb_In_Per_kN_m_Report = 5.71014666084564;
-constexpr double kPcf_Per_kN_m3 = 6.36588050287927;  // its digits of pcf per kN/m3
 
 // The residual strength of the fit at N = 16, 742.4853 psf: in psi and in kPa.
 constexpr double kSr_N16_Psi = 5.15614817361111;
@@ -112,33 +105,34 @@ void Write_Hybrid_Block(std::int32_t L, const PY_Point& pt, const Hybrid_Liquefi
   const bool us = in.us;
   const double b = in.b;
   // Meters become inches by division (the block lines and the table rows alike).
-  auto in_run_units = [&](double y_m) { return us ? y_m / kMeter_Per_Inch : y_m; };
-  const double p_unit = us ? kLb_In_Per_kN_m_Report : 1.0;
+  auto in_run_units = [&](double y_m) { return us ? y_m / Meters_Per_Inch : y_m; };
+  const double p_unit = us ? Lb_In_Per_KN_M_Hybrid_Liquefied_Sand_Report : 1.0;
   const std::string_view y_label = us ? "in" : M.labels.Label_Length.view();
   const std::string_view p_label = us ? "lb/in" : M.labels.Label_Line_Load.view();
   Text_File& r = Report_File;
   r.write("(/,/,A)", {"p-y Curve Computed Using the Hybrid Model for Liquefied Sand"});
   r.write("(A,/)", {"------------------------------------------------------------"});
   const double z = pt.z, top = M.soil_layers.Layer_Top(L);
-  const double zm = us ? z * kMeter_Per_Inch : z;
+  const double zm = us ? z * Meters_Per_Inch : z;
   Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L),
                                           " below pile head  "}),
-                      "F12.3", us ? top / 12.0 : top, M.labels.Label_Depth.view());
+                      "F12.3", us ? top / Inches_Per_Foot : top, M.labels.Label_Depth.view());
   Write_PY_Block_Real("Depth of p-y curve below pile head      ", "F12.3",
-                      us ? zm / kMeter_Per_Foot : z, us ? "ft" : M.labels.Label_Length.view());
+                      us ? zm / Meters_Per_Foot : z, us ? "ft" : M.labels.Label_Length.view());
   Write_PY_Block_Real("Depth of p-y curve below ground surface ", "F12.3",
-                      us ? c.zg_m / kMeter_Per_Foot : pt.zg,
+                      us ? c.zg_m / Meters_Per_Foot : pt.zg,
                       us ? "ft" : M.labels.Label_Length.view());
   if (L != 1)
     Write_PY_Block_Real("Normalized depth below ground surface in meters", "F12.3", c.zn, "m");
-  Write_PY_Block_Real("Pile Diameter", "F12.3", us ? b : b * 1000.0,
+  Write_PY_Block_Real("Pile Diameter", "F12.3", us ? b : b * Millimeters_Per_Meter,
                       us ? "in" : M.labels.Label_Small_Length.view());
   Write_PY_Block_Real("Pile Diameter in meters ", "F12.3", c.bm, "m");
   if (us) {
-    Write_PY_Block_Real("Average Effective Unit Weight", "F12.5",
-                        c.gamma_kN * kPcf_Per_kN_m3 / Cubic_Inches_Per_Cubic_Foot, "pci");
-    Write_PY_Block_Real("Average Effective Unit Weight", "F12.3", c.gamma_kN * kPcf_Per_kN_m3,
-                        "pcf");
+    Write_PY_Block_Real(
+        "Average Effective Unit Weight", "F12.5",
+        c.gamma_kN * Pcf_Per_KN_M3_Hybrid_Liquefied_Sand / Cubic_Inches_Per_Cubic_Foot, "pci");
+    Write_PY_Block_Real("Average Effective Unit Weight", "F12.3",
+                        c.gamma_kN * Pcf_Per_KN_M3_Hybrid_Liquefied_Sand, "pcf");
   } else {
     Write_PY_Block_Real("Average Effective Unit Weight", "F12.5", c.gamma_kN,
                         M.labels.Label_Unit_Weight.view());
@@ -168,8 +162,8 @@ void Write_Hybrid_Block(std::int32_t L, const PY_Point& pt, const Hybrid_Liquefi
 void Write_Hybrid_Crossings(std::int32_t L, const Hybrid_Liquefied_Sand_Curve& c,
                             const Hybrid_Crossings& x, double pmult, double ymult) {
   const bool us = c.us;
-  auto in_run_units = [&](double y_m) { return us ? y_m / kMeter_Per_Inch : y_m; };
-  const double p_unit = us ? kLb_In_Per_kN_m_Report : 1.0;
+  auto in_run_units = [&](double y_m) { return us ? y_m / Meters_Per_Inch : y_m; };
+  const double p_unit = us ? Lb_In_Per_KN_M_Hybrid_Liquefied_Sand_Report : 1.0;
   const std::string_view y_label = us ? "in" : M.labels.Label_Length.view();
   const std::string_view p_label = M.labels.Label_Line_Load.view();
   Text_File& r = Report_File;
@@ -208,7 +202,7 @@ void Write_Hybrid_Crossings(std::int32_t L, const Hybrid_Liquefied_Sand_Curve& c
     }
   }
   if (c.zn > 6.0) {
-    r.line("WARNING: The normalized depth of the p-y curve is deeper than the maximum depth ");
+    r.line(msg::Hybrid_Liquefied_Sand_Deep_Curve.heading);
     if (us) {
       r.write("(A,/)", {"of 19.69 feet (6.0 meters) recommended by Rollins, et al. (2005)"});
     } else {
@@ -232,8 +226,8 @@ void Print_Hybrid_Curve(std::int32_t L, const PY_Point& pt, const Hybrid_Liquefi
   double y_m[17], y[17], p[17];
   Hybrid_Print_Deflections(c, x, y_m);
   for (int k = 0; k < 17; ++k) {
-    y[k] = us ? y_m[k] / kMeter_Per_Inch : y_m[k];
-    p[k] = us ? c.p_si(y_m[k]) * kLb_In_Per_kN_m : c.p_si(y_m[k]);
+    y[k] = us ? y_m[k] / Meters_Per_Inch : y_m[k];
+    p[k] = us ? c.p_si(y_m[k]) * Lb_In_Per_KN_M_Hybrid_Liquefied_Sand : c.p_si(y_m[k]);
   }
   Write_PY_Curve_Table(y, p, pmult, ymult,
                        us ? "): y(in), p(lb/in), hybrid model for liquefied sand"
@@ -252,7 +246,7 @@ double fn_Hybrid_Residual_Strength(double N, bool us) {
 }
 
 double Hybrid_Liquefied_Sand_Curve::p_dil(double y) const {
-  const double p = Pd * A * std::pow(1000.0 * B * y, Cd);
+  const double p = Pd * A * std::pow(Millimeters_Per_Meter * B * y, Cd);
   return p < pu_dil ? p : pu_dil;
 }
 
@@ -264,14 +258,14 @@ double Hybrid_Liquefied_Sand_Curve::p_res(double y) const {
 double Hybrid_Liquefied_Sand_Curve::p_si(double y) const { return fn_Min(p_dil(y), p_res(y)); }
 
 double Hybrid_Liquefied_Sand_Curve::p(double y) const {
-  return us ? p_si(y * kMeter_Per_Inch) * kLb_In_Per_kN_m : p_si(y);
+  return us ? p_si(y * Meters_Per_Inch) * Lb_In_Per_KN_M_Hybrid_Liquefied_Sand : p_si(y);
 }
 
 Hybrid_Liquefied_Sand_Curve fn_Hybrid_Liquefied_Sand_Curve(const Hybrid_Liquefied_Sand_Input& in) {
   const bool us = in.us;
   Hybrid_Liquefied_Sand_Curve c;
   c.us = us;
-  c.bm = us ? in.b * kMeter_Per_Inch : in.b;
+  c.bm = us ? in.b * Meters_Per_Inch : in.b;
   c.gamma_kN = us ? in.gamma * KN_M3_Per_Pci : in.gamma;
   c.e50 = in.e50;
   // Without an input value, the fit of epsilon-50 to the blow count, bounded.
@@ -288,31 +282,32 @@ Hybrid_Liquefied_Sand_Curve fn_Hybrid_Liquefied_Sand_Curve(const Hybrid_Liquefie
   // multiplied out, so that a zero strength gives no resistance rather than 0/0.
   const double Sr = in.Sr, b = in.b, gamma = in.gamma, zg = in.zg;
   c.pu_res = fn_Min(3.0 * Sr * b + gamma * zg * b + 0.5 * zg * Sr, 9.0 * Sr * b);
-  if (us) c.pu_res = c.pu_res / kLb_In_Per_kN_m;
+  if (us) c.pu_res = c.pu_res / Lb_In_Per_KN_M_Hybrid_Liquefied_Sand;
   c.y50 = 2.5 * bm * c.e50;
   c.yu_res = 8.0 * c.y50;
 
   // The dilative curve takes the depth below the ground surface; below the first layer
   // normalised to the initial vertical stress over 10 kN/m3.
-  c.zg_m = us ? zg * kMeter_Per_Inch : zg;
+  c.zg_m = us ? zg * Meters_Per_Inch : zg;
   c.zn = !in.normalised ? c.zg_m : c.zg_m * c.gamma_kN / 10.0;
   c.A = 3e-7 * std::pow(c.zn + 1.0, 6.05);
   c.B = 2.8 * std::pow(c.zn + 1.0, 0.11);
   c.Cd = 2.85 * std::pow(c.zn + 1.0, -0.41);
   const double P150 = c.A * std::pow(150.0 * c.B, c.Cd);
   c.pu_dil = c.Pd * (P150 < 15.0 ? P150 : 15.0);
-  c.yu_dil = P150 < 15.0
-                 ? 0.15
-                 : std::exp(std::log(c.pu_dil / (c.A * c.Pd)) / c.Cd - std::log(c.B)) / 1000.0;
+  c.yu_dil = P150 < 15.0 ? 0.15
+                         : std::exp(std::log(c.pu_dil / (c.A * c.Pd)) / c.Cd - std::log(c.B)) /
+                               Millimeters_Per_Meter;
   return c;
 }
 
 Hybrid_Crossings fn_Hybrid_Crossings(const Hybrid_Liquefied_Sand_Curve& c, Hybrid_Type previous) {
   Hybrid_Crossings x;
-  x.yi = std::pow(c.pu_res * std::pow(1.0 / c.y50, 1.0 / 3.0) /
-                      (2.0 * std::pow(1000.0, c.Cd) * c.A * c.Pd * std::pow(c.B, c.Cd)),
-                  1.0 / (c.Cd - 1.0 / 3.0));
-  x.pi = c.Pd * c.A * std::pow(1000.0 * c.B * x.yi, c.Cd);
+  x.yi =
+      std::pow(c.pu_res * std::pow(1.0 / c.y50, 1.0 / 3.0) /
+                   (2.0 * std::pow(Millimeters_Per_Meter, c.Cd) * c.A * c.Pd * std::pow(c.B, c.Cd)),
+               1.0 / (c.Cd - 1.0 / 3.0));
+  x.pi = c.Pd * c.A * std::pow(Millimeters_Per_Meter * c.B * x.yi, c.Cd);
   const bool F1 = c.yu_dil < c.yu_res, F2 = c.pu_res < c.pu_dil, F3 = c.yu_dil < x.yi;
   x.type = previous;
   if (F1 && !F2 && F3) {
@@ -327,7 +322,7 @@ Hybrid_Crossings fn_Hybrid_Crossings(const Hybrid_Liquefied_Sand_Curve& c, Hybri
     x.type = Hybrid_Type::Two_Crossings;
   }
   if (x.type == Hybrid_Type::Dilative_To_Residual) {
-    x.y2 = std::pow(c.pu_res / (c.Pd * c.A), 1.0 / c.Cd) / (1000.0 * c.B);
+    x.y2 = std::pow(c.pu_res / (c.Pd * c.A), 1.0 / c.Cd) / (Millimeters_Per_Meter * c.B);
     x.p2 = c.pu_res;
   } else if (x.type == Hybrid_Type::Two_Crossings) {
     const double ratio = 2.0 * c.pu_dil / c.pu_res;
@@ -352,7 +347,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
       return false;
     }
     // The point record keeps the diameter in meters.
-    M.py_point.PY_Diameter = in.us ? in.b * kMeter_Per_Inch : in.b;
+    M.py_point.PY_Diameter = in.us ? in.b * Meters_Per_Inch : in.b;
 
     // Blow count and residual strength are linear over the layer.
     const double top = M.soil_layers.Layer_Top(L), bottom = M.soil_layers.Layer_Bottom(L);

@@ -20,11 +20,6 @@ namespace kavro {
 
 namespace {
 
-constexpr double kMeter_Per_Inch = 0.0254;
-constexpr double kMillimeter_Per_Inch = 25.4;
-constexpr double kLb_In_Per_kN_m = 5.710147152;  // this criterion's own digits of lb/in per kN/m
-constexpr double kPci_Per_10_kN_m3 = 0.0368396;  // 10 kN/m3 in pci, rounded
-
 // The deflections of a printed curve that does not reach its cap: meters, and inches (the
 // last two are 150 mm and 157.5 mm).
 
@@ -54,7 +49,7 @@ void Print_Liquefied_Sand_Curve(std::int32_t L, const PY_Point& pt, const Liquef
                                 const Liquefied_Sand_Curve& c, double pmult, double ymult) {
   const bool us = in.us;
   const double yu = c.Yu();
-  const double ft = us ? 12.0 : 1.0;
+  const double ft = us ? Inches_Per_Foot : 1.0;
   const std::string_view depth_unit =
       us ? M.labels.Label_Depth.view() : M.labels.Label_Length.view();
   Report_File.blank_lines(2);
@@ -71,7 +66,7 @@ void Print_Liquefied_Sand_Curve(std::int32_t L, const PY_Point& pt, const Liquef
   if (us) {
     Write_PY_Block_Real("Pile diameter", "F12.3", in.b, M.labels.Label_Length.view());
   } else {
-    Write_PY_Block_Real("Pile diameter", "F12.3", in.b * 1000.0,
+    Write_PY_Block_Real("Pile diameter", "F12.3", in.b * Millimeters_Per_Meter,
                         M.labels.Label_Small_Length.view());
   }
   Write_PY_Block_Real("Pile diameter in meters", "F12.3", c.bm, "m");
@@ -120,28 +115,31 @@ void Print_Liquefied_Sand_Curve(std::int32_t L, const PY_Point& pt, const Liquef
 }  // namespace
 
 double Liquefied_Sand_Curve::p(double y) const {
-  if (us) return fn_Min(Pmax, Pd * kLb_In_Per_kN_m * A * std::pow(25.4 * B * y, C));
-  return fn_Min(Pmax, Pd * A * std::pow(1000.0 * B * y, C));
+  if (us)
+    return fn_Min(
+        Pmax, Pd * Lb_In_Per_KN_M_Liquefied_Sand * A * std::pow(Millimeters_Per_Inch * B * y, C));
+  return fn_Min(Pmax, Pd * A * std::pow(Millimeters_Per_Meter * B * y, C));
 }
 
 double Liquefied_Sand_Curve::Yu() const {
   // Formed in millimetres.
   const double yu_mm = capped ? std::pow(15.0 / A, 1.0 / C) / B : 150.0;
-  return us ? yu_mm / kMillimeter_Per_Inch : yu_mm / 1000.0;
+  return us ? yu_mm / Millimeters_Per_Inch : yu_mm / Millimeters_Per_Meter;
 }
 
 Liquefied_Sand_Curve fn_Liquefied_Sand_Curve(const Liquefied_Sand_Input& in) {
   const bool us = in.us;
   Liquefied_Sand_Curve c;
   c.us = us;
-  c.bm = us ? in.b * kMeter_Per_Inch : in.b;
+  c.bm = us ? in.b * Meters_Per_Inch : in.b;
   c.Pd = c.bm <= 0.3 ? c.bm / 0.3 : 3.81 * std::log(c.bm) + 5.6;
   // Below the first layer the depth is the one at which a unit weight of 10 kN/m3 gives the
   // same vertical stress.
   if (!in.normalised) {
-    c.zn = us ? in.zg * kMeter_Per_Inch : in.zg;
+    c.zn = us ? in.zg * Meters_Per_Inch : in.zg;
   } else {
-    c.zn = us ? (in.gamma * in.zg / kPci_Per_10_kN_m3) * kMeter_Per_Inch : in.zg * in.gamma / 10.0;
+    c.zn = us ? (in.gamma * in.zg / Pci_10_KN_M3_Liquefied_Sand) * Meters_Per_Inch
+              : in.zg * in.gamma / 10.0;
   }
   c.A = 3e-7 * std::pow(c.zn + 1.0, 6.05);
   c.B = 2.8 * std::pow(c.zn + 1.0, 0.11);
@@ -149,7 +147,7 @@ Liquefied_Sand_Curve fn_Liquefied_Sand_Curve(const Liquefied_Sand_Input& in) {
   double P150 = c.A * std::pow(150.0 * c.B, c.C);
   c.capped = P150 >= 15.0;
   if (c.capped) P150 = 15.0;
-  c.Pmax = us ? c.Pd * P150 * kLb_In_Per_kN_m : c.Pd * P150;
+  c.Pmax = us ? c.Pd * P150 * Lb_In_Per_KN_M_Liquefied_Sand : c.Pd * P150;
   return c;
 }
 

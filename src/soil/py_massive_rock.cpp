@@ -286,7 +286,7 @@ Massive_Rock_Curve fn_Massive_Rock_Curve(const Massive_Rock_Inputs& in) {
   const double Em = c.Em;
   // The diameter in feet or in units of 0.3048 m.
   const double b4 = (b * b) * (b * b);
-  c.Ki = (b / (in.units == SI ? 0.3048 : 12.0)) * Em * std::exp(-2.0 * in.nu) *
+  c.Ki = (b / (in.units == SI ? Meters_Per_Foot : Inches_Per_Foot)) * Em * std::exp(-2.0 * in.nu) *
          std::pow(in.EI / (Em * b4), 0.284);
   return c;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -73,13 +74,13 @@ double fn_Initial_PY_Modulus_at_Depth_X(std::int32_t L, std::int32_t unit_system
   }
   switch (code) {
     case 1:
-      return 151.684660449696 * v / 0.0254;
+      return 151.684660449696 * v / Meters_Per_Inch;
     case 2:
-      return 0.813581360593824 * v / 0.0254;
+      return 0.813581360593824 * v / Meters_Per_Inch;
     case 3:
-      return (v / 6.894757293168) * 0.52400155404 / 0.0254;
+      return (v / KPa_Per_Psi_Piedmont) * 0.52400155404 / Meters_Per_Inch;
     default:
-      return (v / 6.894757293168) * 1.6202679631499999 / 0.0254;
+      return (v / KPa_Per_Psi_Piedmont) * 1.6202679631499999 / Meters_Per_Inch;
   }
 }
 

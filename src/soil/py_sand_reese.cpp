@@ -132,9 +132,10 @@ void Report_Modulus_Not_A_Number(const Message& error, std::int32_t L, const PY_
                                           ? ". Depth of node below pile head = "
                                           : ". Nodal depth below pile head = ";
   const bool us = M.options.IUNITS == USCS;
-  r.write("(A,I0,A,F0.3,1X,A,/)",
-          {"node number ", static_cast<long long>(pt.i), depth_text, us ? pt.z / 12.0 : pt.z,
-           us ? M.labels.Label_Depth.view() : M.labels.Label_Length.view()});
+  r.write(
+      "(A,I0,A,F0.3,1X,A,/)",
+      {"node number ", static_cast<long long>(pt.i), depth_text, us ? pt.z / Inches_Per_Foot : pt.z,
+       us ? M.labels.Label_Depth.view() : M.labels.Label_Length.view()});
   r.line("This problem is usually due to a required soil property being left equal to zero ");
   r.line("or the combined effect of pile batter and ground slope exceeding the friction ");
   r.write("(A,/)", {"angle of one of the sand layers."});
@@ -148,7 +149,7 @@ void Write_Sand_Block(std::int32_t L, const PY_Point& pt, const Sand_Reese_Input
                       double phi_degrees, const Sand_Reese_Curve& c, double pmult, double ymult) {
   const bool us = M.options.IUNITS == USCS;
   const bool cyclic = in.cyclic;
-  const double ft = us ? 12.0 : 1.0;
+  const double ft = us ? Inches_Per_Foot : 1.0;
   const std::string_view depth_unit = M.labels.Label_Depth.view();
   const std::string_view force_unit = M.labels.Label_Line_Load.view();
   const std::string_view length_unit = M.labels.Label_Length.view();
@@ -169,7 +170,7 @@ void Write_Sand_Block(std::int32_t L, const PY_Point& pt, const Sand_Reese_Input
                       "degrees");
   Write_PY_Block_Real("Effective slope angle      ", "F12.3",
                       Degrees(M.geometry.Effective_Slope_Angle), "degrees");
-  Write_PY_Block_Real("Pile Diameter           ", "F12.3", us ? in.b : in.b * 1000.0,
+  Write_PY_Block_Real("Pile Diameter           ", "F12.3", us ? in.b : in.b * Millimeters_Per_Meter,
                       M.labels.Label_Small_Length.view());
   Write_PY_Block_Real("Angle of Friction          ", "F12.3", phi_degrees, "degrees");
   Write_PY_Block_Real("Average Effective Unit Weight", "F12.3",

@@ -23,7 +23,8 @@ namespace {
 // falls to the last class ("otherwise"). The SI bounds are 1000, 2000 and 4000 psf in kPa to
 // these criteria's own digits.
 constexpr double kBounds_US[3] = {Psi_1000_Psf, Psi_2000_Psf, Psi_4000_Psf};
-constexpr double kBounds_SI[3] = {47.88025694, 95.76051388, 191.5210278};
+constexpr double kBounds_SI[3] = {KPa_1000_Psf_Stiff_Clay_Dry, KPa_2000_Psf_Stiff_Clay_Dry,
+                                  KPa_4000_Psf_Stiff_Clay_Dry};
 constexpr double kE50_Default[4] = {0.011, 0.007, 0.005, 0.004};
 
 // Input Data Error 13: zero strength below the first point of the layer; the two criteria
@@ -64,9 +65,9 @@ void Warn_Strength(double cu, Dry_Stiff_Clay variant) {
       Add_Warning(plain ? msg::Stiff_Clay_Dry_Strength_High_US
                         : msg::Stiff_Clay_K_Strength_High_US);
   } else if (M.options.IUNITS == SI) {
-    if (cu < 23.94)
+    if (cu < KPa_500_Psf_Stiff_Clay_Dry)
       Add_Warning(plain ? msg::Stiff_Clay_Dry_Strength_Low_SI : msg::Stiff_Clay_K_Strength_Low_SI);
-    if (cu > 383.04)
+    if (cu > KPa_8000_Psf_Stiff_Clay_Dry)
       Add_Warning(plain ? msg::Stiff_Clay_Dry_Strength_High_SI
                         : msg::Stiff_Clay_K_Strength_High_SI);
   }

@@ -28,10 +28,6 @@ constexpr double kK_Cyclic_US[4] = {100.0, 200.0, 400.0, 800.0};
 constexpr double kK_Static_SI[4] = {67861.775, 135723.55, 271447.1, 542894.2};
 constexpr double kK_Cyclic_SI[4] = {27144.71, 54289.42, 108578.84, 217157.68};
 constexpr double kE50_Default[4] = {0.011, 0.007, 0.005, 0.004};
-// The strength warnings' bounds in SI runs, 500 and 8000 psf in kPa to this criterion's own
-// digits.
-constexpr double kKPa_500_Psf_Warning = 23.940129;
-constexpr double kKPa_8000_Psf_Warning = 383.04206667;
 
 // Strength class of cu in US customary or SI runs; 0 in other unit systems.
 int Strength_Class(double cu) {
@@ -63,8 +59,9 @@ void Warn_Strength(double cu) {
     if (cu < Psi_500_Psf) Add_Warning(msg::Stiff_Clay_Water_Strength_Low_US);
     if (cu > Psi_8000_Psf) Add_Warning(msg::Stiff_Clay_Water_Strength_High_US);
   } else if (M.options.IUNITS == SI) {
-    if (cu < kKPa_500_Psf_Warning) Add_Warning(msg::Stiff_Clay_Water_Strength_Low_SI);
-    if (cu > kKPa_8000_Psf_Warning) Add_Warning(msg::Stiff_Clay_Water_Strength_High_SI);
+    if (cu < KPa_500_Psf_Stiff_Clay_Free_Water) Add_Warning(msg::Stiff_Clay_Water_Strength_Low_SI);
+    if (cu > KPa_8000_Psf_Stiff_Clay_Free_Water)
+      Add_Warning(msg::Stiff_Clay_Water_Strength_High_SI);
   }
 }
 
@@ -111,7 +108,7 @@ void Write_Stiff_Clay_Water_Values(std::int32_t L, const PY_Point& pt,
                                    const Stiff_Clay_Water_Curve& c, double pmult, double ymult) {
   const bool us = M.options.IUNITS == USCS;
   const bool cyclic = in.cyclic;
-  const double scale = us ? 12.0 : 1.0;
+  const double scale = us ? Inches_Per_Foot : 1.0;
   const std::string_view curve_unit =
       us ? M.labels.Label_Depth.view() : M.labels.Label_Length.view();
   Write_PY_Block_Title(

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -31,10 +32,10 @@ void Compute_PY_Vuggy_Limestone(std::int32_t L) {
     M.py_point.PY_Cohesion = su;
 
     // The top of the layer may take a blend of two layers' strengths: not checked there.
-    // The SI bounds are 1000 and 2500 psi in kPa, to the criterion's own digits.
     if (pt.z > M.soil_layers.Layer_Top(L)) {
       if ((M.options.IUNITS == USCS && (qu < 1000.0 || qu > 2500.0)) ||
-          (M.options.IUNITS == SI && (qu < 6894.76 || qu > 17236.89)))
+          (M.options.IUNITS == SI &&
+           (qu < KPa_1000_Psi_Vuggy_Limestone || qu > KPa_2500_Psi_Vuggy_Limestone)))
         Add_Warning(msg::Vuggy_Limestone_Strength_Range);
     }
     // A strength of zero or less leaves the curve without an end (yu = 0 / 0) or with

@@ -127,8 +127,8 @@ bool Weak_Rock_Strength_Checked(std::int32_t L, double qu) {
   }
   // The SI bounds are 100 and 1000 psi in kPa, to the criterion's own digits.
   if (M.options.IUNITS == SI) {
-    if (qu < 689.5) Add_Warning(msg::Weak_Rock_Strength_Low_SI);
-    if (qu > 6895.0) Add_Warning(msg::Weak_Rock_Strength_High_SI);
+    if (qu < KPa_100_Psi_Weak_Rock) Add_Warning(msg::Weak_Rock_Strength_Low_SI);
+    if (qu > KPa_1000_Psi_Weak_Rock) Add_Warning(msg::Weak_Rock_Strength_High_SI);
   }
   return true;
 }

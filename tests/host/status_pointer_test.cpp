@@ -19,7 +19,15 @@ bool Names(const std::string& pointer, const char* file) {
 TEST(StatusPointer, NamesTheFilesOfTheRowOfEveryStatus) {
   for (const Message& m : Messages) {
     SCOPED_TRACE(std::string(m.name));
-    EXPECT_EQ(Row_Of_Status(m.status), &m);
+    if (m.kind == Message_Kind::Remark) {
+      // A remark leaves the run status alone: no status is its own.
+      EXPECT_EQ(Row_Of_Status(m.status), nullptr);
+      continue;
+    }
+    // A further row of a number shares the place of the first, which the status finds.
+    const Message* row = Row_Of_Status(m.status);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row == &m || (row->number == m.number && row->place == m.place)) << row->name;
     const std::string both = Status_Pointer(m.status, true, true);
     if (m.place == Block_Place::Everywhere) {
       // Only the standard error stream is sure to hold the block of an output that could

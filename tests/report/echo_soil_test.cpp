@@ -9,6 +9,8 @@
 #include "report/echo_fixture.h"
 #include "report/echo_pile_soil.h"
 #include "report/errors.h"
+#include "report/messages.h"
+#include "support/block_place.h"
 
 namespace kavro {
 namespace {
@@ -900,6 +902,14 @@ TEST_F(SoilEcho, UnitWeightAdvice) {
     // The extent line, its empty line, the advice, and the section's closing empty line.
     expect_lines(std::vector<std::string>(extent + 2, r.end()), join({c.report, {""}}));
     expect_lines(messages(), c.messages);
+    // The remark's rows: the heading stands in both files.
+    const std::string all = kavro::testing::Joined(r),
+                      in_messages = kavro::testing::Joined(messages());
+    if (c.iunits == Generic_Units) {
+      kavro::testing::Expect_Block_Place(msg::Unit_Weight_Not_Checked, all, in_messages);
+    } else if (!c.report.empty()) {
+      kavro::testing::Expect_Block_Place(msg::Unit_Weight_Advice, all, in_messages);
+    }
     EXPECT_EQ(M.run.i_Error_Status, 0);
     EXPECT_EQ(Warning_Run_Status(), 0);  // advice only
   }

@@ -43,6 +43,7 @@ constexpr Kind_Words kKinds[] = {
     {Message_Kind::Runtime_Error, "Runtime Error", "## Runtime errors"},
     {Message_Kind::Internal_Error, "Internal Error", "## Internal errors"},
     {Message_Kind::Warning, "Warning", "## Warnings"},
+    {Message_Kind::Remark, "Remark", "## Remarks"},
 };
 
 const Kind_Words& words_of(Message_Kind k) {
@@ -51,8 +52,10 @@ const Kind_Words& words_of(Message_Kind k) {
   return kKinds[0];
 }
 
-std::string name_of(Message_Kind k, std::int32_t n) {
-  return std::string(words_of(k).label) + " " + std::to_string(n);
+// "Input Data Error 39"; a remark by its row's name, since it has no number.
+std::string name_of(const Message& m) {
+  if (m.kind == Message_Kind::Remark) return "Remark " + std::string(m.name);
+  return std::string(words_of(m.kind).label) + " " + std::to_string(m.number);
 }
 
 // The words of an entry's line "Written to: ..." for the place of its row.
@@ -75,16 +78,19 @@ std::string place_words(Block_Place p) {
 }
 
 // Every fault of the doc against the table, one line each; none for a doc that agrees.
+// The entries of one number (or the remarks, which have none) stand for its rows in table
+// order.
 std::vector<std::string> doc_problems(const std::string& doc) {
   static const std::regex entry_line(
-      R"(### (Input Data Error|Runtime Error|Internal Error|Warning) (\d+) \((no code|[A-Z]{3}\d{5}), status (-?\d+)\))");
+      R"(### (?:(Input Data Error|Runtime Error|Internal Error|Warning) (\d+)|(Remark): [^()]+) \((no code|[A-Z]{3}\d{5}), status (-?\d+)\))");
   static const std::regex heading_line(R"re(Heading: (none|`"(.*)"`))re");
-  std::map<std::pair<Message_Kind, std::int32_t>, const Message*> rows;
-  for (const Message& m : Messages) rows[{m.kind, m.number}] = &m;
+  std::map<std::pair<Message_Kind, std::int32_t>, std::vector<const Message*>> rows;
+  for (const Message& m : Messages) rows[{m.kind, m.number}].push_back(&m);
 
   std::vector<std::string> problems;
-  std::vector<std::pair<Message_Kind, std::int32_t>> listed;
-  std::set<std::pair<Message_Kind, std::int32_t>> seen;
+  std::vector<const Message*> listed;
+  std::set<const Message*> seen;
+  std::map<std::pair<Message_Kind, std::int32_t>, std::size_t> entries_of;
   std::string group;
   const Message* open = nullptr;    // the entry whose heading line is still to come
   const Message* placed = nullptr;  // the entry whose line "Written to:" is still to come
@@ -126,28 +132,32 @@ std::vector<std::string> doc_problems(const std::string& doc) {
       problems.push_back(at + "an entry line of another form: " + line);
       continue;
     }
+    const std::string label = e[3].matched ? e[3].str() : e[1].str();
     Message_Kind kind = Message_Kind::Warning;
     for (const Kind_Words& w : kKinds)
-      if (e[1] == w.label) kind = w.kind;
-    const std::int32_t number = std::stoi(e[2].str());
-    const std::string name = name_of(kind, number);
+      if (label == w.label) kind = w.kind;
+    const std::int32_t number = e[2].matched ? std::stoi(e[2].str()) : 0;
+    const std::string shown = e[2].matched ? label + " " + e[2].str() : label;
     const auto row = rows.find({kind, number});
     if (row == rows.end()) {
-      problems.push_back(at + name + " is not in the message table");
+      problems.push_back(at + shown + " is not in the message table");
       continue;
     }
-    if (!seen.insert({kind, number}).second) {
-      problems.push_back(at + name + " is listed twice");
+    const std::size_t k = entries_of[{kind, number}]++;
+    if (k >= row->second.size()) {
+      problems.push_back(at + shown + " is listed twice");
       continue;
     }
-    listed.push_back({kind, number});
-    const Message& m = *row->second;
-    const std::string code = e[3] == "no code" ? std::string() : e[3].str();
+    const Message& m = *row->second[k];
+    const std::string name = name_of(m);
+    seen.insert(&m);
+    listed.push_back(&m);
+    const std::string code = e[4] == "no code" ? std::string() : e[4].str();
     if (code != m.code)
-      problems.push_back(at + name + ": code " + e[3].str() + ", the table's is \"" +
+      problems.push_back(at + name + ": code " + e[4].str() + ", the table's is \"" +
                          std::string(m.code) + "\"");
-    if (std::stoi(e[4].str()) != m.status)
-      problems.push_back(at + name + ": status " + e[4].str() + ", the table's is " +
+    if (std::stoi(e[5].str()) != m.status)
+      problems.push_back(at + name + ": status " + e[5].str() + ", the table's is " +
                          std::to_string(m.status));
     if (group != words_of(kind).group)
       problems.push_back(at + name + " stands under \"" + group + "\", not under \"" +
@@ -158,16 +168,15 @@ std::vector<std::string> doc_problems(const std::string& doc) {
   if (open != nullptr) problems.push_back(open_name + ": no heading line");
 
   for (const Message& m : Messages)
-    if (seen.count({m.kind, m.number}) == 0)
-      problems.push_back(name_of(m.kind, m.number) + " (" + std::string(m.name) + ") has no entry");
+    if (seen.count(&m) == 0)
+      problems.push_back(name_of(m) + " (" + std::string(m.name) + ") has no entry");
   // The listed rows in table order (the table is ordered by kind and number).
-  std::vector<std::pair<Message_Kind, std::int32_t>> in_table_order;
+  std::vector<const Message*> in_table_order;
   for (const Message& m : Messages)
-    if (seen.count({m.kind, m.number}) != 0) in_table_order.push_back({m.kind, m.number});
+    if (seen.count(&m) != 0) in_table_order.push_back(&m);
   for (std::size_t k = 0; k < listed.size(); ++k) {
     if (listed[k] != in_table_order[k]) {
-      problems.push_back(name_of(listed[k].first, listed[k].second) +
-                         " is out of the table's order");
+      problems.push_back(name_of(*listed[k]) + " is out of the table's order");
       break;
     }
   }
@@ -214,6 +223,17 @@ TEST(MessagesDoc, TheCheckFindsEveryKindOfDeparture) {
        "Input Data Error 8: \"Written to: the report and the runtime message file.\""},
       {"no place", "Written to: the standard error stream.\n", "",
        "Runtime Error 2: no line \"Written to:\""},
+      {"the second row of a number given the heading of the first",
+       "Heading: `\"**** INPUT ERROR ****\"`", "Heading: `\"***** Input Error No. 99 *****\"`",
+       "Input Data Error 99: heading"},
+      {"a third entry of a number of two rows", "\n## Runtime errors",
+       "\n### Input Data Error 99 (INP00099, status 199)\n\n## Runtime errors",
+       "Input Data Error 99 is listed twice"},
+      {"a remark's entry dropped",
+       "### Remark: hybrid liquefied sand below its depth (no code, status 0)", "",
+       "Remark Hybrid_Liquefied_Sand_Deep_Curve (Hybrid_Liquefied_Sand_Deep_Curve) has no entry"},
+      {"a remark given a status", "### Remark: unit weights not checked (no code, status 0)",
+       "### Remark: unit weights not checked (no code, status -1)", "status -1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +33,7 @@ std::string numbered_code(const Message& m) {
       std::snprintf(code, sizeof code, "RUN%05d", m.number);
       break;
     case Message_Kind::Warning:
+    case Message_Kind::Remark:
       break;
   }
   return code;
@@ -46,21 +49,41 @@ std::int32_t expected_status(const Message& m) {
       return m.number;
     case Message_Kind::Warning:
       return -m.number;
+    case Message_Kind::Remark:
+      return 0;
   }
   return 0;
 }
 
 TEST(MessageTable, EachRowIsUniqueAndItsCodeAndStatusFollowFromItsNumber) {
   std::set<std::string_view> names;
-  std::set<std::pair<Message_Kind, std::int32_t>> numbers;
-  std::set<std::int32_t> statuses;
+  std::map<std::pair<Message_Kind, std::int32_t>, const Message*> first_of_number;
+  std::map<std::int32_t, const Message*> first_of_status;
   for (const Message& m : Messages) {
     SCOPED_TRACE(std::string(m.name));
     EXPECT_TRUE(names.insert(m.name).second) << "name given twice";
-    EXPECT_TRUE(numbers.insert({m.kind, m.number}).second) << "number given twice";
-    EXPECT_TRUE(statuses.insert(m.status).second) << "status given twice";
     EXPECT_EQ(m.status, expected_status(m));
-    EXPECT_GT(m.number, 0);
+    bool further_row = false;  // a number's second or later row
+    if (m.kind == Message_Kind::Remark) {
+      // Neither counted nor recorded: no number, no code text, and a heading to show it by.
+      EXPECT_EQ(m.number, 0);
+      EXPECT_EQ(m.code, "");
+      EXPECT_FALSE(m.heading.empty());
+    } else {
+      EXPECT_GT(m.number, 0);
+      // The rows of one number raise the same code text and status and stand in the same
+      // place; each has a heading of its own.
+      const auto [first, is_first] = first_of_number.insert({{m.kind, m.number}, &m});
+      further_row = !is_first;
+      if (further_row) {
+        EXPECT_EQ(m.code, first->second->code);
+        EXPECT_EQ(m.place, first->second->place);
+        EXPECT_NE(m.heading, first->second->heading);
+      }
+      const auto [same, new_status] = first_of_status.insert({m.status, &m});
+      EXPECT_TRUE(new_status || further_row)
+          << "status given twice, also by " << same->second->name;
+    }
     switch (m.kind) {
       case Message_Kind::Input_Data_Error:
       case Message_Kind::Runtime_Error:
@@ -75,6 +98,8 @@ TEST(MessageTable, EachRowIsUniqueAndItsCodeAndStatusFollowFromItsNumber) {
         EXPECT_LE(m.number, 10000) << "beyond the warning registry";
         EXPECT_EQ(m.code, "");
         break;
+      case Message_Kind::Remark:
+        break;
     }
     if (m.code_form == Code_Form::Numbered) {
       EXPECT_EQ(m.code, numbered_code(m));
@@ -82,8 +107,10 @@ TEST(MessageTable, EachRowIsUniqueAndItsCodeAndStatusFollowFromItsNumber) {
       EXPECT_NE(m.code, numbered_code(m)) << "a code of its own that follows from the number";
     }
     EXPECT_LE(m.code.size(), 8u) << "Record_Error prints eight characters";
-    // The heading names the number (as the block prints it) or is absent.
-    if (!m.heading.empty() && m.kind != Message_Kind::Warning) {
+    // The heading of an error names the number (as the block prints it) or is absent; a
+    // further row of a number has a heading of its own.
+    const bool error = m.kind != Message_Kind::Warning && m.kind != Message_Kind::Remark;
+    if (!m.heading.empty() && error && !further_row) {
       EXPECT_NE(m.heading.find(std::to_string(m.number)), std::string_view::npos);
     }
     EXPECT_FALSE(m.meaning.empty());
@@ -94,7 +121,8 @@ TEST(MessageTable, EachRowIsUniqueAndItsCodeAndStatusFollowFromItsNumber) {
 TEST(MessageTable, RowsAreOrderedByKindAndNumber) {
   for (std::size_t k = 1; k < std::size(Messages); ++k) {
     const Message &a = Messages[k - 1], &b = Messages[k];
-    EXPECT_TRUE(a.kind < b.kind || (a.kind == b.kind && a.number < b.number))
+    // Equal numbers: the rows of one number, and the remarks (none has a number).
+    EXPECT_TRUE(a.kind < b.kind || (a.kind == b.kind && a.number <= b.number))
         << a.name << " before " << b.name;
   }
 }
@@ -112,6 +140,11 @@ TEST(MessageTable, ForeignFormsStandInTheirRows) {
   EXPECT_EQ(msg::Bar_Circle_Diameter_Not_Positive.heading, "**** RUNTIME ERROR NO. 44 ****");
   EXPECT_EQ(msg::Top_Layer_Bottom_Not_Below_Zero.heading, "**** INPUT ERROR NO. 61 ****");
   EXPECT_EQ(msg::No_Convergence.heading, "  ****  Runtime Error No. 10  ****  ");
+  // The block of a count above the places of the analyses keeps its heading and raises
+  // Input Error 99.
+  EXPECT_EQ(msg::Analysis_Count_Above_Limit.heading, "**** INPUT ERROR ****");
+  EXPECT_EQ(msg::Analysis_Count_Above_Limit.status, msg::Unrecognized_Line.status);
+  EXPECT_EQ(msg::Analysis_Count_Above_Limit.code, "INP00099");
 }
 
 // ---- The sources against the table ---------------------------------------------------------
@@ -167,6 +200,128 @@ TEST(MessageTable, SourcesRaiseOnlyRows) {
       EXPECT_FALSE(std::regex_search(s.text, m, f.pattern))
           << s.path << ": " << f.what << ": " << (m.empty() ? "" : m.str());
     }
+  }
+}
+
+// A string literal of a source: the line it starts on and its text as written (a raw
+// string's text is its body).
+struct Literal {
+  int line;
+  std::string text;
+};
+
+// The string literals of a C++ source, outside comments and character literals.
+std::vector<Literal> string_literals(const std::string& src) {
+  std::vector<Literal> all;
+  int line = 1;
+  const std::size_t n = src.size();
+  const auto ident = [&](std::size_t k) {
+    return std::isalnum(static_cast<unsigned char>(src[k])) != 0 || src[k] == '_';
+  };
+  // Skips a quoted text from its opening quote at i; returns the index of its closing quote.
+  const auto skip_quoted = [&](std::size_t i, char quote) {
+    std::size_t k = i + 1;
+    while (k < n && src[k] != quote && src[k] != '\n') k += src[k] == '\\' ? 2 : 1;
+    return k < n ? k : n - 1;
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = src[i];
+    if (c == '\n') {
+      ++line;
+    } else if (c == '/' && i + 1 < n && src[i + 1] == '/') {
+      while (i + 1 < n && src[i + 1] != '\n') ++i;
+    } else if (c == '/' && i + 1 < n && src[i + 1] == '*') {
+      const std::size_t end = src.find("*/", i + 2);
+      const std::size_t last = end == std::string::npos ? n - 1 : end + 1;
+      line += static_cast<int>(std::count(src.begin() + i, src.begin() + last, '\n'));
+      i = last;
+    } else if (c == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(src[i - 1])))) {
+      i = skip_quoted(i, '\'');  // a character literal (not a digit separator)
+    } else if (c == '"' && i > 0 && src[i - 1] == 'R' && !(i > 1 && ident(i - 2))) {
+      const std::size_t open = src.find('(', i);
+      if (open == std::string::npos) break;
+      std::string close = ")";  // ")delimiter\"", built in steps
+      close.append(src, i + 1, open - i - 1);
+      close.push_back('"');
+      const std::size_t end = src.find(close, open);
+      const std::size_t stop = end == std::string::npos ? n : end;
+      all.push_back({line, src.substr(open + 1, stop - open - 1)});
+      line += static_cast<int>(std::count(src.begin() + i, src.begin() + stop, '\n'));
+      i = stop == n ? n : stop + close.size() - 1;
+    } else if (c == '"') {
+      const std::size_t end = skip_quoted(i, '"');
+      all.push_back({line, src.substr(i + 1, end - i - 1)});
+      i = end;
+    }
+  }
+  return all;
+}
+
+// Every string literal of a source that is a heading spelled outside the table: one equal
+// to the heading of a row, or one that looks like a heading (optional blanks, then "****"
+// or "WARNING:"). One line each, "path:line: the literal".
+std::vector<std::string> heading_literals(const std::string& path, const std::string& text) {
+  static const std::regex looks_like(R"(^\s*(\*\*\*\*|WARNING:))");
+  std::set<std::string_view> headings;
+  for (const Message& m : Messages)
+    if (!m.heading.empty()) headings.insert(m.heading);
+  std::vector<std::string> found;
+  for (const Literal& l : string_literals(text)) {
+    if (headings.count(l.text) != 0 || std::regex_search(l.text, looks_like))
+      found.push_back(path + ":" + std::to_string(l.line) + ": \"" + l.text + "\"");
+  }
+  return found;
+}
+
+// Every heading of a block comes from its row: a heading literal anywhere in src/ but the
+// table fails.
+TEST(MessageTable, NoHeadingIsSpelledOutsideTheTable) {
+  const std::vector<Source> sources = read_sources();
+  ASSERT_GT(sources.size(), 50u);
+  for (const Source& s : sources) {
+    if (is_table(s)) continue;
+    for (const std::string& f : heading_literals(s.path, s.text))
+      ADD_FAILURE() << f << ": a heading spelled outside the message table; take it from its row";
+  }
+}
+
+// The check itself: planted literals are found at their lines, and texts that only quote
+// or contain a heading are not.
+TEST(MessageTable, TheHeadingCheckFindsAPlantedLiteral) {
+  const struct {
+    const char* what;
+    std::string source;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"a warning heading",
+       "void f() {\n  r.line(\"**** Warning ****\");\n}\n",
+       {"x.cpp:2: \"**** Warning ****\""}},
+      {"a heading after blanks, one of two literals on a line",
+       "f->write(\"(A)\", {\"  WARNING:  check\"});\n",
+       {"x.cpp:1: \"  WARNING:  check\""}},
+      {"a heading broken over two literals",
+       "r.line(\"***** Input \"\n       \"Error *****\");\n",
+       {"x.cpp:1: \"***** Input \""}},
+      {"a raw string", "auto t = R\"(**** raw ****)\";\n", {"x.cpp:1: \"**** raw ****\""}},
+      {"after an escaped quote and a character",
+       "a(\"say \\\"x\\\"\", '\"', \"**** y\");\n",
+       {"x.cpp:1: \"**** y\""}},
+      {"quoted in comments", "// \"**** Warning ****\"\n/* \"WARNING: x\"\n */ int i;\n", {}},
+      {"contained, not leading", "r.line(\"see **** above\"); r.line(\"Warning: a note\");\n", {}},
+      {"after a block comment over lines",
+       "/*\n\n*/ r.line(\"WARNING: z\");\n",
+       {"x.cpp:3: \"WARNING: z\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(heading_literals("x.cpp", c.source), c.found);
+  }
+  // The heading of every row, planted as a literal, is found.
+  for (const Message& m : Messages) {
+    if (m.heading.empty()) continue;
+    SCOPED_TRACE(std::string(m.name));
+    EXPECT_EQ(heading_literals("x.cpp", "r.line(\"" + std::string(m.heading) + "\");\n").size(),
+              1u);
   }
 }
 

@@ -333,6 +333,7 @@ TEST_F(Hybrid_Liquefied_Sand, LowerLayersNormaliseTheDepth) {
           "by 10 kN/cu. m., as recommended by Rollins, et al. (2005)\n"
           "WARNING: The normalized depth of the p-y curve is deeper than the maximum depth \n"
           "of 6.0 meters recommended by Rollins, et al. (2005)\n\n   y, meters"));
+  Expect_Block_Place(msg::Hybrid_Liquefied_Sand_Deep_Curve);
 }
 
 }  // namespace

@@ -468,6 +468,19 @@ const std::vector<Place_Case>& Cases() {
        Text({{},
              kPipe,
              Layer("10 0.0 50.0\n0.07 500 100000 50 0.00001\n0.07 500 100000 50 0.00001\n")})},
+      // Input Error 99 from its block of a count above the places of the analyses.
+      {&msg::Analysis_Count_Above_Limit, Text({{{"ComputeKmatrix NO", "ComputeKmatrix YES"}},
+                                               kPipe,
+                                               kSubgrade,
+                                               kShear,
+                                               "FOUNDATION STIFFNESS\n2\n200\n1\n30\n0.05\n"})},
+      {&msg::Analysis_Count_Above_Limit,
+       Text({{{"ComputePileBuckling NO", "ComputePileBuckling YES"}},
+             kPipe,
+             kSubgrade,
+             kShear,
+             "PILE BUCKLING ANALYSIS DATA\n0\n102\n10000\n0\n0\n0\n1000000\n"}),
+       0, "Problem:  The number of pile buckling steps = 102 and exceeds the maximum of 101"},
       // Its heading is also that of the remark on unit weights in the runtime messages.
       {&msg::Weak_Rock_K_rm_Large,
        Text(
@@ -556,6 +569,10 @@ const std::vector<Place_Case>& Cases() {
        Text(SI({{}, kPipe, Layer("5 0.0 15.0\n8 20 0.005 100000\n8 20 0.005 100000\n")}))},
       {&msg::Stiff_Clay_K_Strength_High_SI,
        Text(SI({{}, kPipe, Layer("5 0.0 15.0\n8 400 0.005 100000\n8 400 0.005 100000\n")}))},
+      // Remarks: the run ends normally, with status 0.
+      {&msg::Unit_Weight_Advice, Text({{}, kPipe, Layer("16 0.0 50.0\n10.0 100.0\n10.0 100.0\n")})},
+      {&msg::Unit_Weight_Advice,
+       Text(SI({{}, kPipe, Layer("16 0.0 15.0\n25.0 27000.0\n25.0 27000.0\n")}))},
   };
   return cases;
 }
