@@ -94,8 +94,8 @@ inline constexpr double KPa_2500_Psi_Vuggy_Limestone = 17236.89;
 
 // The depth below which the soil echo calls a liquefied sand layer deeper than its
 // criterion recommends: 6 m, in feet as the echo prints depths.
-inline constexpr double Feet_6_Meters = 19.68503937007874;
-static_assert(Feet_6_Meters == 6.0 / Meters_Per_Foot);
+inline constexpr double Six_Meters_In_Feet = 19.68503937007874;
+static_assert(Six_Meters_In_Feet == 6.0 / Meters_Per_Foot);
 
 // The limits of the advice on effective unit weights as input: pcf in US customary runs,
 // kN/m^3 in SI runs. A value at a limit is inside.

@@ -247,7 +247,7 @@ void user_curve_tables(std::int32_t L) {
 
 void liquefied_sand_warning(std::int32_t L, Criterion c) {
   const double depth = M.soil_layers.Layer_Bottom(L) - M.geometry.Ground_Surface_Depth;
-  const bool deep = (M.options.IUNITS == USCS && depth > Feet_6_Meters) ||
+  const bool deep = (M.options.IUNITS == USCS && depth > Six_Meters_In_Feet) ||
                     (M.options.IUNITS == SI && depth > 6.0);
   if (!deep) return;
   if (c == HyLiqSnd) {

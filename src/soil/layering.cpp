@@ -8,7 +8,9 @@
 #include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
+#include "soil/py_clay.h"
 #include "soil/py_frame.h"
+#include "soil/py_hybrid_liquefied_sand.h"
 #include "soil/soil.h"
 #include "soil/soil_deps.h"
 
@@ -152,7 +154,7 @@ void Compute_Equivalent_Depth_Soft_Clay(std::int32_t L) {
   const bool cyclic = M.options.Loading_CYCLIC;
   Search_Equivalent_Depth(L, [&](double z) {
     const double pu = fn_Min((g * z / cu + 3.0 + J * z / b) * cu * b, 9.0 * cu * b);
-    return cyclic ? pu * 0.7211247851537042 * z / xr : pu;
+    return cyclic ? pu * kSoft_Clay_Plateau_Share * z / xr : pu;
   });
 }
 
@@ -234,7 +236,7 @@ namespace {
 // Liquefied-sand resistance of the F1 integral in kN/m (diameter factor times the capped
 // curve at 150 mm), with b and the depth already in meters.
 double Liquefied_Sand_Resistance(std::int32_t L, double bm, double zm, double gamma) {
-  const double fd = bm < 0.3 ? (bm / 0.3) * 1.0128636155181834 : 3.81 * std::log(bm) + 5.6;
+  const double fd = bm < 0.3 ? (bm / 0.3) * kPd_At_0_3_m : 3.81 * std::log(bm) + 5.6;
   double z = zm;
   if (L > 1) {
     const double g = M.options.IUNITS == USCS ? gamma * KN_M3_Per_Pci : gamma;
@@ -267,7 +269,8 @@ double F1_Soft_Clay(std::string_view code, const F1_Point& q, bool cyclic) {
   if (cyclic) {
     // The transition depth xr lies below the ground surface, as the equivalent depth.
     const double xr = 6.0 * cu * b / (b * gamma + cu * J);
-    if (xr != 0.0) p = xr <= Xq ? p * 0.7211247851537042 : p * 0.7211247851537042 * Xq / xr;
+    if (xr != 0.0)
+      p = xr <= Xq ? p * kSoft_Clay_Plateau_Share : p * kSoft_Clay_Plateau_Share * Xq / xr;
   }
   return p;
 }
@@ -326,8 +329,8 @@ void Hybrid_Residual_Strength(std::int32_t L, double f, bool us, double& Sr1, do
   if (!(M.soil_profile.Residual_Strength(t) > 0.0) &&
       !(M.soil_profile.Residual_Strength(bt) > 0.0)) {
     if (N > 16.0) {
-      Sr1 = 5.15614817361111;
-      Sr2 = 35.55038871304321;
+      Sr1 = kSr_N16_Psi;
+      Sr2 = kSr_N16_KPa;
     } else {
       // Below a blow count of 5 the criterion gives the liquefied sand no residual
       // strength, and so no resistance to integrate.

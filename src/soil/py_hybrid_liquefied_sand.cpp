@@ -22,13 +22,6 @@ namespace kavro {
 
 namespace {
 
-// The residual strength of the fit at N = 16, 742.4853 psf: in psi and in kPa.
-constexpr double kSr_N16_Psi = 5.15614817361111;
-constexpr double kSr_N16_KPa = 35.55038871304321;
-// The diameter factor 3.81 ln 0.3 + 5.6 of a 0.3 m pile, where the line bm / 0.3 below it
-// meets the curve above it.
-constexpr double kPd_At_0_3_m = 1.0128636155181834;
-
 // The 17 deflections of a printed curve, meters.
 void Hybrid_Print_Deflections(const Hybrid_Liquefied_Sand_Curve& c, const Hybrid_Crossings& x,
                               double (&y)[17]) {

@@ -7,6 +7,13 @@
 
 namespace kavro {
 
+// The residual strength of the fit at N = 16, 742.4853 psf: in psi and in kPa.
+inline constexpr double kSr_N16_Psi = 5.15614817361111;
+inline constexpr double kSr_N16_KPa = 35.55038871304321;
+// The diameter factor 3.81 ln 0.3 + 5.6 of a 0.3 m pile, where the line bm / 0.3 below it
+// meets the curve above it.
+inline constexpr double kPd_At_0_3_m = 1.0128636155181834;
+
 struct Hybrid_Liquefied_Sand_Input {
   double b = 0.0;           // pile diameter
   double gamma = 0.0;       // average effective unit weight to the point
