@@ -36,6 +36,14 @@ constexpr std::string_view kSection_Name = "SECTIONS";
 // its own error (a pile diameter of zero or less), so no placement error blames the bars.
 bool Outline_Known(const Pile_Section& S) { return S.Section_Diameter > 0.0; }
 
+// The option lines of the rebar and strand sub-blocks, as the reader compares them and as
+// Input Data Error 95 lists them when a line is none of them.
+constexpr std::string_view kNo_Rebar = "No rebar";
+constexpr std::string_view kRebar_Same_As_Above = "Rebar Arrangement Same As Section Above";
+constexpr std::string_view kRebar_Not_Same_As_Above = "Rebar Arrangement Not Same As Section Above";
+constexpr std::string_view kAutoposition_Strands = "Autoposition strands";
+constexpr std::string_view kManual_Strands = "Manually-positioned strands";
+
 // The last option line each sub-block read.
 FString<256> Concrete_Option_Line;
 FString<256> Rebar_Option_Line;
@@ -293,21 +301,20 @@ void Read_Rebar_Properties() {
 
   Rebar_Option_Line.clear();
   if (!Read_Text(Rebar_Option_Line)) return;
-  if (Rebar_Option_Line == "No rebar") {
+  if (Rebar_Option_Line == kNo_Rebar) {
     S.NumBars = 0;
     return;
   }
   // Either continuation line is followed by the bars themselves: nothing is copied from
   // the section above.
-  if (!(Rebar_Option_Line == "Rebar Arrangement Same As Section Above") &&
-      !(Rebar_Option_Line == "Rebar Arrangement Not Same As Section Above")) {
+  if (!(Rebar_Option_Line == kRebar_Same_As_Above) &&
+      !(Rebar_Option_Line == kRebar_Not_Same_As_Above)) {
     Report_File.line("");
     Report_File.line(
         "INPUT ERROR - Unrecognized command for rebar continuation from section above option");
     Report_File.line("");
     Write_Option_Line_Read("rebar", Rebar_Option_Line,
-                           {"No rebar", "Rebar Arrangement Same As Section Above",
-                            "Rebar Arrangement Not Same As Section Above"});
+                           {kNo_Rebar, kRebar_Same_As_Above, kRebar_Not_Same_As_Above});
     Record_Error(msg::LRFD_Line_Out_Of_Order);
     return;
   }
@@ -409,7 +416,7 @@ void Read_Prestressing_Strands() {
 
   Strand_Option_Line.clear();
   if (!Read_Text(Strand_Option_Line)) return;
-  if (Strand_Option_Line == "Autoposition strands") {
+  if (Strand_Option_Line == kAutoposition_Strands) {
     S.b_Strands_Autopositioned = true;
     std::int32_t grade = 0, size = 0, n = 0, pattern = 0;
     if (!Read_Values({grade}, kSection_Name)) return;
@@ -451,7 +458,7 @@ void Read_Prestressing_Strands() {
       Autoposition_Strands_Pattern_2(x, y, S.Section_Diameter, S.Strand_Cover, S.Strand_Diameter,
                                      S.i_Number_of_Strands, placed);
     }
-  } else if (Strand_Option_Line == "Manually-positioned strands") {
+  } else if (Strand_Option_Line == kManual_Strands) {
     S.b_Strands_Autopositioned = false;
     std::int32_t grade = 0, n = 0;
     if (!Read_Values({grade}, kSection_Name)) return;
@@ -483,8 +490,7 @@ void Read_Prestressing_Strands() {
     // No strand has been read yet: the message names the first one.
     Report_File.write("(A,I0)", {"INPUT ERROR - Unrecognized input for strand no. ", 1});
     Report_File.line("");
-    Write_Option_Line_Read("strand", Strand_Option_Line,
-                           {"Autoposition strands", "Manually-positioned strands"});
+    Write_Option_Line_Read("strand", Strand_Option_Line, {kAutoposition_Strands, kManual_Strands});
     Record_Error(msg::LRFD_Line_Out_Of_Order);
   }
 }
