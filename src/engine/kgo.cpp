@@ -24,6 +24,7 @@
 #include "report/input_ranges.h"
 #include "report/report_writers.h"
 #include "section/section_model.h"
+#include "soil/py_frame.h"
 #include "soil/soil.h"
 
 namespace kavro {
@@ -299,9 +300,7 @@ void Place_Layer_Top_Points() {
     const double top = M.soil_layers.Layer_Top(L);
     M.soil_profile.Profile_Depth(t) = top;
     M.soil_profile.Unit_Weight_Depth(t) = top;
-    const std::int32_t type = M.soil_layers.i_SoilLayer_py_Type(L);
-    if (type >= 1 && type <= Soil_Type_Codes && M.soil_types.Soil_Type_Code(type) == "User p-y")
-      M.user_py.UserPY_Depth(t) = top;
+    if (fn_Layer_Code(L) == "User p-y") M.user_py.UserPY_Depth(t) = top;
   }
 }
 
