@@ -52,6 +52,11 @@ void Note_Load_Cases_Read();
 // section's reader.
 void Note_Lines_Not_Read(const Fmt_Text& why);
 
+// The reason of a section gated by an option that is off in the OPTIONS read before it:
+// `keyword` names the section as the file does, `what` the lines it did not read and
+// `option` the option as it stands ("UsePYModifiers is NO").
+void Note_Option_Off(std::string_view keyword, std::string_view what, std::string_view option);
+
 // True once this input's keyword loop has read a LOADING section.
 bool Loading_Section_Read();
 

@@ -141,6 +141,11 @@ void Read_Input_File() {
 
 void Note_Lines_Not_Read(const Fmt_Text& why) { Lines_Not_Read = why; }
 
+void Note_Option_Off(std::string_view keyword, std::string_view what, std::string_view option) {
+  Note_Lines_Not_Read(format("(7A)", {"The ", keyword, " section reads no ", what, ": ", option,
+                                      " in the OPTIONS read before it."}));
+}
+
 bool Loading_Section_Read() { return Loading_Read; }
 
 void Read_Title() {

@@ -69,9 +69,7 @@ void Read_Loading() {
     M.load_cases.b_Top_Y_vs_Length(i) = flag != 1;
   }
   if (!M.options.UseDistributedLoading_ONE && !M.options.UseDistributedLoading_ALL) {
-    Note_Lines_Not_Read(
-        format("(A)", {"The LOADING section reads no distributed loads: "
-                       "UseDistributedLoading is NO in the OPTIONS read before it."}));
+    Note_Option_Off("LOADING", "distributed loads", "UseDistributedLoading is NO");
   }
 
   if (M.options.UseDistributedLoading_ONE) {

@@ -67,13 +67,6 @@ bool read_movement_profile(std::int32_t p) {
   return true;
 }
 
-// The reason a gated section read no lines: its option is off in the OPTIONS read before
-// it. `keyword` names the section as the file does, `what` the lines it did not read.
-void Note_Option_Off(std::string_view keyword, std::string_view what, std::string_view option) {
-  Note_Lines_Not_Read(format("(7A)", {"The ", keyword, " section reads no ", what, ": ", option,
-                                      " in the OPTIONS read before it."}));
-}
-
 }  // namespace
 
 void Read_Tip_Shear() {
