@@ -151,8 +151,9 @@ void Read_Depths_Of_Printed_PY_Curves() {
     for (std::int32_t v = 1; v <= 50; ++v) M.py_depths.PY_Y_Values(v, r) = 0.0;
     M.py_depths.PY_Y_Count(r) = 0;
   }
-  if (M.options.PrintPYCurves < 1) Note_Option_Off(section, "lines", "PrintPYCurves is NO");
-  if (M.options.PrintPYCurves >= 1) {
+  if (M.options.PrintPYCurves < 1) {
+    Note_Option_Off(section, "lines", "PrintPYCurves is NO");
+  } else {
     Message_File.line("Reading p-y output depths and optional y-values data");
     std::int32_t n = 0;
     if (!Read_Values({n}, section)) return;
