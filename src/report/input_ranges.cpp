@@ -135,8 +135,14 @@ const Value_Range kRows[] = {
     {"Section_Length", Range_Record::Section, "every type", "length", Range_Unit::Section_Length,
      above(0.0), kNone, nullptr, "", "any length in a run of bending properties only", Range_Point::None,
      [](long) { return Pile_Analysis(); }, nullptr, [](long k, long) { return Sec(k).Section_Length; }},
-    {"Shear_Capacity", Range_Record::Section, "types 0 to 10, 13, 14", "shear capacity", Range_Unit::Force,
+    {"Shear_Capacity", Range_Record::Section, "types 0 to 10, 12 to 14", "shear capacity (at the top)", Range_Unit::Force,
      kNone, kNone, nullptr, "", "0 or less: none given", Range_Point::None, nullptr, nullptr, nullptr},
+    // A tapered section's capacity goes from the top's to the bottom's: below 0 it would
+    // cross 0 within the section.
+    {"Shear_Capacity_Bottom", Range_Record::Section, "type 12 with a shear capacity at the top above 0",
+     "shear capacity at the bottom", Range_Unit::Force, at_least(0.0), kNone, nullptr, "", "", Range_Point::None,
+     [](long k) { return Type(k) == 12 && Sec(k).Shear_Capacity > 0.0; }, nullptr,
+     [](long k, long) { return Sec(k).Shear_Capacity_Bottom; }},
     {"Rect_Depth", Range_Record::Section, "type 0", "depth", Range_Unit::Dimension,
      above(0.0), kNone, nullptr, "", "Input Data Error 52", Range_Point::None, nullptr, nullptr, nullptr},
     {"Rect_Width", Range_Record::Section, "type 0", "width", Range_Unit::Dimension,

@@ -143,9 +143,11 @@ const std::string kElastic_Pipe_Slots =
     "{Ab=36.913714}\n{It=2549.3534}\n{Ib=2549.3534}\n";
 const std::string kElastic_H =
     "11\n40.0\n4\n29000000\n14.585\n13.61\n{tf=0.805}\n{tw=0.805}\n26.1\n904\n";
-const std::string kElastic_Plastic_Pipe =
-    "12\n40.0\n0\n0\n3\n{E=29000000}\n8000000\n{Mpb=8000000}\n24\n24\n0.5\n0.5\n36.913714\n"
-    "36.913714\n{It=2549.3534}\n2549.3534\n";
+// After the shear capacities at the top and the bottom.
+const std::string kElastic_Plastic_Pipe_Values =
+    "3\n{E=29000000}\n8000000\n{Mpb=8000000}\n24\n24\n0.5\n0.5\n36.913714\n36.913714\n"
+    "{It=2549.3534}\n2549.3534\n";
+const std::string kElastic_Plastic_Pipe = "12\n40.0\n0\n0\n" + kElastic_Plastic_Pipe_Values;
 // Input curves at a thrust of 0: moment and bending stiffness, or moment and curvature.
 const std::string kCurves_EI =
     "13\n40.0\n0\n24\n1\n0\n3\n{m1=0}\n{ei1=1.0e10}\n1000000\n1.0e10\n"
@@ -234,6 +236,8 @@ std::vector<Range_Case> Cases() {
        "29000000", 136},
       {"plastic moment at the bottom", "Plastic_Moment_Bottom", Pile(kElastic_Plastic_Pipe), "Mpb",
        "0", "9000000"},
+      {"shear capacity at the bottom", "Shear_Capacity_Bottom",
+       Pile("12\n40.0\n150000\n{Vb=150000}\n" + kElastic_Plastic_Pipe_Values), "Vb", "-1", "0"},
       {"width at the top", "Shape_Width_Top", Pile(kElastic_Pipe_Slots), "Dt", "0", "24", 127},
       {"width at the bottom", "Shape_Width_Bottom", Pile(kElastic_Pipe_Slots), "Db", "-24", "24",
        127},
