@@ -472,5 +472,31 @@ TEST(Range_Table, EveryRowWithBoundsHasACase) {
   }
 }
 
+using Range_Order = In_Temp_Dir;
+
+// Of two values out of range the first in reading order is named: the values of one line
+// or row of a record come before those of the next.
+TEST_F(Range_Order, NamesTheFirstValueOutOfRangeInReadingOrder) {
+  struct Case {
+    std::string name;
+    Input input;
+    std::string named, passed_over;
+  };
+  const Case cases[] = {
+      {"GROUPEFF rows",
+       With_More("UsePYModifiers YES\n", "GROUPEFF\n2\n1 0.0 1.0 0\n2 50.0 -0.1 1.0\n"),
+       "y-multiplier 0.000", "p-multiplier"},
+      {"lines of a sand layer", Soil("6 0.0 10.0\n115 -35 0\n-115 35 0\n"),
+       "friction angle -35.000", "effective unit weight"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Run_Result out = run_input(Fill(Text(c.input), "", ""));  // every slot its default
+    EXPECT_EQ(out.status, kRefused) << ::testing::PrintToString(out.report);
+    EXPECT_TRUE(Has_Line_With(out.report, c.named, "give a value")) << c.named;
+    EXPECT_FALSE(Has_Line_With(out.report, c.passed_over, "give a value")) << c.passed_over;
+  }
+}
+
 }  // namespace
 }  // namespace kavro::whole_run
