@@ -99,6 +99,10 @@ double PY_Value(long L, long p, bool y) {
   return y ? M.user_py.UserPY_y(i, j) : M.user_py.UserPY_p(i, j);
 }
 
+// The rows of GROUPEFF: one count for the p- and y-multipliers, so that the check takes
+// them row by row.
+long Modifier_Rows(long) { return M.group_action.i_Number_of_Modifiers; }
+
 // ---- Loading -------------------------------------------------------------------------
 
 bool Conventional_Loads() { return Pile_Analysis() && !M.options.UseLRFD; }
@@ -135,8 +139,14 @@ const Value_Range kRows[] = {
     {"Section_Length", Range_Record::Section, "every type", "length", Range_Unit::Section_Length,
      above(0.0), kNone, nullptr, "", "any length in a run of bending properties only", Range_Point::None,
      [](long) { return Pile_Analysis(); }, nullptr, [](long k, long) { return Sec(k).Section_Length; }},
-    {"Shear_Capacity", Range_Record::Section, "types 0 to 10, 13, 14", "shear capacity", Range_Unit::Force,
+    {"Shear_Capacity", Range_Record::Section, "types 0 to 10, 12 to 14", "shear capacity (at the top)", Range_Unit::Force,
      kNone, kNone, nullptr, "", "0 or less: none given", Range_Point::None, nullptr, nullptr, nullptr},
+    // A tapered section's capacity goes from the top's to the bottom's: below 0 it would
+    // cross 0 within the section.
+    {"Shear_Capacity_Bottom", Range_Record::Section, "type 12 with a shear capacity at the top above 0",
+     "shear capacity at the bottom", Range_Unit::Force, at_least(0.0), kNone, nullptr, "", "", Range_Point::None,
+     [](long k) { return Type(k) == 12 && Sec(k).Shear_Capacity > 0.0; }, nullptr,
+     [](long k, long) { return Sec(k).Shear_Capacity_Bottom; }},
     {"Rect_Depth", Range_Record::Section, "type 0", "depth", Range_Unit::Dimension,
      above(0.0), kNone, nullptr, "", "Input Data Error 52", Range_Point::None, nullptr, nullptr, nullptr},
     {"Rect_Width", Range_Record::Section, "type 0", "width", Range_Unit::Dimension,
@@ -481,14 +491,10 @@ const Value_Range kRows[] = {
      kNone, kNone, nullptr, "", "the first not below the ground surface: Input Data Error 21", Range_Point::Point,
      nullptr, nullptr, nullptr},
     {"P_Multiplier", Range_Record::Group_Row, "UsePYModifiers YES", "p-multiplier", Range_Unit::None,
-     at_least(0.0), kNone, nullptr, "", "", Range_Point::Point,
-     [](long) { return true; },
-     [](long) -> long { return M.group_action.i_Number_of_Modifiers; },
+     at_least(0.0), kNone, nullptr, "", "", Range_Point::Point, [](long) { return true; }, Modifier_Rows,
      [](long, long j) { return M.group_action.P_Multiplier(j); }},
     {"Y_Multiplier", Range_Record::Group_Row, "UsePYModifiers YES", "y-multiplier", Range_Unit::None,
-     above(0.0), kNone, nullptr, "", "", Range_Point::Point,
-     [](long) { return true; },
-     [](long) -> long { return M.group_action.i_Number_of_Modifiers; },
+     above(0.0), kNone, nullptr, "", "", Range_Point::Point, [](long) { return true; }, Modifier_Rows,
      [](long, long j) { return M.group_action.Y_Multiplier(j); }},
 
     // LOADING ----------------------------------------------------------------------------
@@ -960,29 +966,30 @@ void Report_Out_Of_Range(const Value_Range& row, long rec, long j, double v) {
 
 bool Check_Input_Ranges() {
   const long n = Value_Range_Count();
-  // Records in the order of their kind; within a record the rows in table order, and a run
-  // of rows over the same points (the fields of one bar line) point by point.
-  for (int r = 0; r <= static_cast<int>(Range_Record::Buckling);
-       ++r) {  // Buckling is the last kind
+  // Records in the order of their kind; within a record the rows that apply to it in table
+  // order, and a run of them over the same points (the values of one soil line, of one bar
+  // line) point by point. Rows that do not apply to the record do not end a run.
+  for (int r = 0; r <= static_cast<int>(Range_Record::Buckling); ++r) {  // the last kind
     const Range_Record record = static_cast<Range_Record>(r);
     const long records = Range_Record_Count(record);
     for (long rec = 1; rec <= records; ++rec) {
+      const auto applies = [&](long q) {
+        return kRows[q].record == record && kRows[q].applies != nullptr && kRows[q].applies(rec);
+      };
       long a = 0;
       while (a < n) {
-        const Value_Range& first = kRows[a];
-        if (first.record != record) {
+        if (!applies(a)) {
           ++a;
           continue;
         }
+        const auto count = kRows[a].count;
         long b = a + 1;
-        while (b < n && kRows[b].record == record && kRows[b].count == first.count &&
-               first.count != nullptr)
-          ++b;
-        const long points = first.count != nullptr ? first.count(rec) : 1;
+        while (count != nullptr && b < n && (!applies(b) || kRows[b].count == count)) ++b;
+        const long points = count != nullptr ? count(rec) : 1;
         for (long j = 1; j <= points; ++j) {
           for (long q = a; q < b; ++q) {
+            if (!applies(q)) continue;
             const Value_Range& row = kRows[q];
-            if (row.applies == nullptr || !row.applies(rec)) continue;
             const double v = row.value_of(rec, j);
             if (Value_In_Range(row, rec, v)) continue;
             Report_Out_Of_Range(row, rec, j, v);

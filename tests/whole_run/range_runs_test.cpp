@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "model/model.h"
 #include "report/input_ranges.h"
 #include "support/case_names.h"
 #include "whole_run/whole_run_support.h"
@@ -82,10 +81,30 @@ Input Pile(const std::string& section, const std::string& options = "") {
   return in;
 }
 
+// The elastic pipe in the soil layers `soil` (the SOIL LAYERS section after its keyword).
+Input With_Soil(const std::string& soil) {
+  Input in = Pile(kElastic_Pipe);
+  in.soil = soil;
+  return in;
+}
+
 // A soil layer of `code` from 0 to 10 ft, then elastic subgrade to 50 ft.
 Input Soil(const std::string& layer) {
-  Input in = Pile(kElastic_Pipe);
-  in.soil = "2\n" + layer + "16 10.0 50.0\n110.0 100.0\n110.0 100.0\n";
+  return With_Soil("2\n" + layer + "16 10.0 50.0\n110.0 100.0\n110.0 100.0\n");
+}
+
+// The elastic pipe under the LOADING section `loading` (after its keyword), with further
+// option lines.
+Input With_Loading(const std::string& loading, const std::string& options = "") {
+  Input in = Pile(kElastic_Pipe, options);
+  in.loading = loading;
+  return in;
+}
+
+// The elastic pipe with further option lines and further sections.
+Input With_More(const std::string& options, const std::string& sections) {
+  Input in = Pile(kElastic_Pipe, options);
+  in.more = sections;
   return in;
 }
 
@@ -124,9 +143,11 @@ const std::string kElastic_Pipe_Slots =
     "{Ab=36.913714}\n{It=2549.3534}\n{Ib=2549.3534}\n";
 const std::string kElastic_H =
     "11\n40.0\n4\n29000000\n14.585\n13.61\n{tf=0.805}\n{tw=0.805}\n26.1\n904\n";
-const std::string kElastic_Plastic_Pipe =
-    "12\n40.0\n0\n0\n3\n{E=29000000}\n8000000\n{Mpb=8000000}\n24\n24\n0.5\n0.5\n36.913714\n"
-    "36.913714\n{It=2549.3534}\n2549.3534\n";
+// After the shear capacities at the top and the bottom.
+const std::string kElastic_Plastic_Pipe_Values =
+    "3\n{E=29000000}\n8000000\n{Mpb=8000000}\n24\n24\n0.5\n0.5\n36.913714\n36.913714\n"
+    "{It=2549.3534}\n2549.3534\n";
+const std::string kElastic_Plastic_Pipe = "12\n40.0\n0\n0\n" + kElastic_Plastic_Pipe_Values;
 // Input curves at a thrust of 0: moment and bending stiffness, or moment and curvature.
 const std::string kCurves_EI =
     "13\n40.0\n0\n24\n1\n0\n3\n{m1=0}\n{ei1=1.0e10}\n1000000\n1.0e10\n"
@@ -215,6 +236,8 @@ std::vector<Range_Case> Cases() {
        "29000000", 136},
       {"plastic moment at the bottom", "Plastic_Moment_Bottom", Pile(kElastic_Plastic_Pipe), "Mpb",
        "0", "9000000"},
+      {"shear capacity at the bottom", "Shear_Capacity_Bottom",
+       Pile("12\n40.0\n150000\n{Vb=150000}\n" + kElastic_Plastic_Pipe_Values), "Vb", "-1", "0"},
       {"width at the top", "Shape_Width_Top", Pile(kElastic_Pipe_Slots), "Dt", "0", "24", 127},
       {"width at the bottom", "Shape_Width_Bottom", Pile(kElastic_Pipe_Slots), "Db", "-24", "24",
        127},
@@ -236,13 +259,8 @@ std::vector<Range_Case> Cases() {
       {"curvature", "Curve_Curvature", Pile(kCurves_Phi), "phi2", "-0.0001", "0.0001"},
       // SOIL LAYERS.
       {"layer bottom", "Layer_Bottom",
-       [] {
-         Input in = Pile(kElastic_Pipe);
-         in.soil =
-             "3\n16 0.0 10.0\n110 100\n110 100\n16 10.0 {b=20.0}\n110 100\n110 100\n"
-             "16 20.0 50.0\n110 100\n110 100\n";
-         return in;
-       }(),
+       With_Soil("3\n16 0.0 10.0\n110 100\n110 100\n16 10.0 {b=20.0}\n110 100\n110 100\n"
+                 "16 20.0 50.0\n110 100\n110 100\n"),
        "b", "9", "15"},
       {"unit weight of soft clay", "Unit_Weight",
        Soil("1 0.0 10.0\n{uw1=110} 500 0.01\n110 500 0.01\n"), "uw1", "-110", "0"},
@@ -295,12 +313,7 @@ std::vector<Range_Case> Cases() {
        Soil("15 0.0 10.0\n115 500 {phi=30} 0.005 0\n115 500 30 0.005 0\n"), "phi", "90", "30"},
       {"subgrade modulus", "Subgrade_Modulus", Soil(two_lines_16), "k2", "-100", "0"},
       {"subgrade modulus of zero", "Subgrade_Modulus_Layer",
-       [] {
-         Input in = Pile(kElastic_Pipe);
-         in.soil = "1\n16 0.0 50.0\n110.0 0.0\n110.0 {k=0.0}\n";
-         return in;
-       }(),
-       "k", "0", "1"},
+       With_Soil("1\n16 0.0 50.0\n110.0 0.0\n110.0 {k=0.0}\n"), "k", "0", "1"},
       {"p-y curve deflection", "PY_Curve_y",
        Soil("17 0.0 10.0\n110 3\n0 0\n{y=0.5} 500\n2.0 1000\n110 3\n0 0\n0.5 500\n2.0 1000\n"), "y",
        "-0.5", "0.5"},
@@ -308,42 +321,28 @@ std::vector<Range_Case> Cases() {
        Soil("17 0.0 10.0\n110 3\n0 0\n0.5 500\n2.0 1000\n110 3\n0 0\n0.5 {p=500}\n2.0 1000\n"), "p",
        "-500", "0"},
   };
-  // The lines of further sections and options.
-  const auto more = [](const std::string& options, const std::string& sections) {
-    Input in = Pile(kElastic_Pipe, options);
-    in.more = sections;
-    return in;
-  };
   const std::vector<Range_Case> further = {
       {"tip shear", "Tip_Shear_Force",
-       more("UseTipShear YES\n", "TIP SHEAR\n2\n1 0 0\n2 1.0 {v=1000}\n"), "v", "-1000", "0"},
-      {"ground slope", "Ground_Slope", more("", "PILE BATTER AND SLOPE\n{s=0}\n0\n"), "s", "90",
-       "-10"},
-      {"pile batter", "Pile_Batter", more("", "PILE BATTER AND SLOPE\n0\n{b=0}\n"), "b", "-90",
+       With_More("UseTipShear YES\n", "TIP SHEAR\n2\n1 0 0\n2 1.0 {v=1000}\n"), "v", "-1000", "0"},
+      {"ground slope", "Ground_Slope", With_More("", "PILE BATTER AND SLOPE\n{s=0}\n0\n"), "s",
+       "90", "-10"},
+      {"pile batter", "Pile_Batter", With_More("", "PILE BATTER AND SLOPE\n0\n{b=0}\n"), "b", "-90",
        "10"},
       {"p-multiplier", "P_Multiplier",
-       more("UsePYModifiers YES\n", "GROUPEFF\n2\n1 0.0 {p=1.0} 1.0\n2 50.0 1.0 1.0\n"), "p",
+       With_More("UsePYModifiers YES\n", "GROUPEFF\n2\n1 0.0 {p=1.0} 1.0\n2 50.0 1.0 1.0\n"), "p",
        "-0.1", "0"},
       {"y-multiplier", "Y_Multiplier",
-       more("UsePYModifiers YES\n", "GROUPEFF\n2\n1 0.0 1.0 1.0\n2 50.0 1.0 {y=1.0}\n"), "y", "0",
-       "2"},
+       With_More("UsePYModifiers YES\n", "GROUPEFF\n2\n1 0.0 1.0 1.0\n2 50.0 1.0 {y=1.0}\n"), "y",
+       "0", "2"},
       {"rotational stiffness", "Rotational_Stiffness",
-       [] {
-         Input in = Pile(kElastic_Pipe);
-         in.loading = "1\n3 3 10000.0 {k=0.0} 0.0 1\n";
-         return in;
-       }(),
-       "k", "-1.0e9", "0"},
+       With_Loading("1\n3 3 10000.0 {k=0.0} 0.0 1\n"), "k", "-1.0e9", "0"},
       {"distributed load depth", "Distributed_Depth",
-       [] {
-         Input in = Pile(kElastic_Pipe, "UseDistributedLoading ONE\n");
-         in.loading = "1\n1 1 10000.0 0.0 0.0 1\n2\n1 {d=0} 10\n2 10 10\n";
-         return in;
-       }(),
+       With_Loading("1\n1 1 10000.0 0.0 0.0 1\n2\n1 {d=0} 10\n2 10 10\n",
+                    "UseDistributedLoading ONE\n"),
        "d", "-1", "0"},
       {"movement depth", "Movement_Depth",
-       more("UseSoilMovement ONE\n", "SOIL MOVEMENTS\n2\n1 {d=0} 1.0\n2 40.0 0.0\n"), "d", "-1",
-       "0"},
+       With_More("UseSoilMovement ONE\n", "SOIL MOVEMENTS\n2\n1 {d=0} 1.0\n2 40.0 0.0\n"), "d",
+       "-1", "0"},
   };
   c.insert(c.end(), further.begin(), further.end());
 
@@ -371,29 +370,32 @@ std::vector<Range_Case> Cases() {
 
   const std::vector<Range_Case> analyses = {
       {"stiffness points", "Stiffness_Points",
-       more("ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n0\n{n=5}\n0\n"), "n", "0", "1"},
+       With_More("ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n0\n{n=5}\n0\n"), "n", "0", "1"},
       {"stiffness deflection", "Stiffness_Max_Deflection",
-       more("ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n2\n5\n0\n{y=0.5}\n0.01\n"), "y", "0",
-       "0.5"},
+       With_More("ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n2\n5\n0\n{y=0.5}\n0.01\n"), "y",
+       "0", "0.5"},
       {"stiffness rotation", "Stiffness_Max_Rotation",
-       more("ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n2\n5\n1\n0.5\n{r=0.01}\n"), "r", "-0.01",
-       "0.01"},
+       With_More("ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n2\n5\n1\n0.5\n{r=0.01}\n"), "r",
+       "-0.01", "0.01"},
       {"push-over steps", "Pushover_Steps",
-       more("ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n0\n1\n{n=5}\n0.1\n1.0\n0\n"),
+       With_More("ComputePushover YES\n",
+                 "PILE PUSHOVER ANALYSIS DATA\n0\n1\n{n=5}\n0.1\n1.0\n0\n"),
        "n", "0", "1"},
       {"push-over smallest", "Pushover_Min_Deflection",
-       more("ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n0\n1\n5\n{y=0.1}\n1.0\n0\n"),
+       With_More("ComputePushover YES\n",
+                 "PILE PUSHOVER ANALYSIS DATA\n0\n1\n5\n{y=0.1}\n1.0\n0\n"),
        "y", "-0.1", "0"},
       {"push-over largest", "Pushover_Max_Deflection",
-       more("ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n0\n0\n5\n0.1\n{y=1.0}\n0\n"),
+       With_More("ComputePushover YES\n",
+                 "PILE PUSHOVER ANALYSIS DATA\n0\n0\n5\n0.1\n{y=1.0}\n0\n"),
        "y", "0.1", "0.2"},
       {"buckling stiffness", "Buckling_Rot_Stiffness",
-       more("ComputePileBuckling YES\n",
-            "PILE BUCKLING ANALYSIS DATA\n2\n5\n1000\n0\n0\n{k=1.0e9}\n100000\n"),
+       With_More("ComputePileBuckling YES\n",
+                 "PILE BUCKLING ANALYSIS DATA\n2\n5\n1000\n0\n0\n{k=1.0e9}\n100000\n"),
        "k", "-1.0e9", "0"},
       {"buckling load", "Buckling_Max_Load",
-       more("ComputePileBuckling YES\n",
-            "PILE BUCKLING ANALYSIS DATA\n0\n5\n1000\n0\n0\n0\n{p=100000}\n"),
+       With_More("ComputePileBuckling YES\n",
+                 "PILE BUCKLING ANALYSIS DATA\n0\n5\n1000\n0\n0\n0\n{p=100000}\n"),
        "p", "0", "100000"},
   };
   c.insert(c.end(), analyses.begin(), analyses.end());
@@ -426,9 +428,6 @@ std::string As_Written(const std::string& value) {
 class Range_Runs : public In_Temp_Dir, public ::testing::WithParamInterface<Range_Case> {
  protected:
   Run_Result Run(const Range_Case& c, const std::string& value) {
-    // Each run starts from the options of a fresh process: a cyclic run must not leave its
-    // number of cycles to the next.
-    M.options.Number_of_Cycles = 0.0;
     return run_input(Fill(Text(c.input), c.slot, value));
   }
 };
@@ -470,6 +469,32 @@ TEST(Range_Table, EveryRowWithBoundsHasACase) {
     const Value_Range& row = Value_Range_Rows()[i];
     if (row.applies == nullptr) continue;  // a row the table only documents
     EXPECT_TRUE(covered.count(std::string(row.name)) == 1) << row.name;
+  }
+}
+
+using Range_Order = In_Temp_Dir;
+
+// Of two values out of range the first in reading order is named: the values of one line
+// or row of a record come before those of the next.
+TEST_F(Range_Order, NamesTheFirstValueOutOfRangeInReadingOrder) {
+  struct Case {
+    std::string name;
+    Input input;
+    std::string named, passed_over;
+  };
+  const Case cases[] = {
+      {"GROUPEFF rows",
+       With_More("UsePYModifiers YES\n", "GROUPEFF\n2\n1 0.0 1.0 0\n2 50.0 -0.1 1.0\n"),
+       "y-multiplier 0.000", "p-multiplier"},
+      {"lines of a sand layer", Soil("6 0.0 10.0\n115 -35 0\n-115 35 0\n"),
+       "friction angle -35.000", "effective unit weight"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Run_Result out = run_input(Fill(Text(c.input), "", ""));  // every slot its default
+    EXPECT_EQ(out.status, kRefused) << ::testing::PrintToString(out.report);
+    EXPECT_TRUE(Has_Line_With(out.report, c.named, "give a value")) << c.named;
+    EXPECT_FALSE(Has_Line_With(out.report, c.passed_over, "give a value")) << c.passed_over;
   }
 }
 
