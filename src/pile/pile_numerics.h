@@ -52,6 +52,11 @@ using Head_Vector = FArray<double, 1, 5>;
 void Set_Pile_Head_Condition(std::int32_t type, double condition_1, double condition_2,
                              double axial);
 
+// Node 2 takes the bending stiffness of node 1, the head's, unless its own section is
+// elastic or elastic-plastic and keeps its own: the rule of the solver's head rows, which
+// the moment and shear at the first two nodes follow.
+void Give_Node_2_The_Head_Stiffness();
+
 // One new deflected shape of the pile for the current moduli, stiffnesses, load terms,
 // axial load and pile-head condition. `iteration` is 1 for the first solution of a case
 // or loading step. A singular head system is Runtime Error 11 (status 211), and then
