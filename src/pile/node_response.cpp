@@ -137,6 +137,10 @@ double fn_Nonlinear_EI_at_Node(std::int32_t i, std::int32_t s, std::int32_t t) {
   return f * Mi / phi;
 }
 
+double Head_Axial_Load_In_Table_Units() {
+  return M.options.IUNITS == USCS ? M.head.Axial_Load / Pounds_Per_Kip : M.head.Axial_Load;
+}
+
 void Update_Nodal_EI(std::int32_t k, double P) {
   const std::int32_t n = M.nodes.i_Number_of_Nodes;
   const std::int32_t ns = M.sections.i_Number_of_Sections;

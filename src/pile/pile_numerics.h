@@ -84,6 +84,10 @@ void Write_Error_Node_Table(std::int32_t load_condition, std::int32_t error_stat
 // uses Node_Moment(i - 1): a pass over the pile takes the nodes in ascending order.
 void Compute_Moment_Shear_Slope_At_Node(std::int32_t i);
 
+// The axial load at the head in the units of the thrust table (kips in US customary runs),
+// as Update_Nodal_EI and the choice of its thrust take it.
+double Head_Axial_Load_In_Table_Units();
+
 // Bending stiffness of every node outside elastic sections from its moment, for thrust
 // index k of the axial-thrust table and the axial load P in table units (kips in US
 // customary runs).
