@@ -9,7 +9,6 @@
 
 #include "analyses/analyses.h"
 #include "model/model.h"
-#include "model/units.h"
 #include "pile/pile_numerics.h"
 #include "report/errors.h"
 #include "report/files.h"
@@ -20,16 +19,11 @@ namespace kavro {
 
 namespace {
 
-// Axial load in the units of the thrust table (kips in US customary runs).
-double Table_Axial_Load() {
-  return M.options.IUNITS == USCS ? M.head.Axial_Load / Pounds_Per_Kip : M.head.Axial_Load;
-}
-
 // Bending stiffness of the nodes for the axial load. Only a pile analysis has the curves
 // of its sections (the load-case loop makes the same test).
 void Update_Bending_Stiffness() {
   if (M.options.i_Analysis_Type < Analysis_Type_Pile) return;
-  const double P = Table_Axial_Load();
+  const double P = Head_Axial_Load_In_Table_Units();
   Update_Nodal_EI(fn_Driven_Thrust_Index(P), P);
 }
 

@@ -8,7 +8,6 @@
 #include "analyses/analyses.h"
 #include "engine/run_control.h"
 #include "model/model.h"
-#include "model/units.h"
 #include "pile/case_results.h"
 #include "pile/pile_numerics.h"
 #include "report/errors.h"
@@ -26,11 +25,6 @@ bool No_Section_Needs_MC_Curve() {
     if (fn_Is_Elastic_Section(s) == 0) return false;
   }
   return true;
-}
-
-// Axial load in the units of the thrust table (kips in US customary runs).
-double Table_Axial_Load() {
-  return M.options.IUNITS == USCS ? M.head.Axial_Load / Pounds_Per_Kip : M.head.Axial_Load;
 }
 
 // Index of the moment-curvature curve for the axial load P: the bracketing lower thrust
@@ -52,7 +46,7 @@ std::int32_t fn_Thrust_Index(double P) {
 // nodes with stale stiffnesses, so the run stops with a block that says why. An axial
 // load that is not a number is caught by the non-number test after the next solution.
 void Update_Bending_Stiffness(std::int32_t lc) {
-  const double P = Table_Axial_Load();
+  const double P = Head_Axial_Load_In_Table_Units();
   const std::int32_t k = fn_Thrust_Index(P);
   if (k == 0 && !std::isnan(P) && !No_Section_Needs_MC_Curve()) {
     const Fmt_Text which =

@@ -86,7 +86,7 @@ bool Load_Cases_Have_Head_Conditions() {
                              : Max_Load_Cases;
   for (std::int32_t i = 1; i <= n; ++i) {
     const std::int32_t type = M.load_cases.i_Load_Type(i);
-    if (type >= 1 && type <= 5) continue;
+    if (type >= Head_Shear_And_Moment && type <= Head_Deflection_And_Slope) continue;
     const Fmt_Text t =
         format("(A,I0,A,I0,A)", {"Load case ", i, " has load type ", type,
                                  ": every load case of a pile analysis needs a pile-head load "

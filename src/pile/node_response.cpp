@@ -41,11 +41,10 @@ void Compute_Moment_Shear_Slope_At_Node(std::int32_t i) {
   const bool elastic = fn_Is_Elastic_Section(section) != 0;
 
   M.response.Shear_at_Node = M.head.Tip_Shear_Force;
-  // Node 2 takes the head's stiffness unless its own section is elastic or elastic-plastic,
-  // the solver's rule. Node 2's section decides, not node i's: below a head of another
-  // section (a top section that ends between the first two nodes) an elastic node 2 would
-  // keep the head's stiffness for good, as no update writes it back.
-  if (i <= 2 && fn_Is_Elastic_Section(M.nodes.i_Node_Section(2)) == 0) R(2) = R(1);
+  // The solver's rule for node 2. Node 2's section decides, not node i's: below a head of
+  // another section (a top section that ends between the first two nodes) an elastic node
+  // 2 would keep the head's stiffness for good, as no update writes it back.
+  if (i <= 2) Give_Node_2_The_Head_Stiffness();
 
   if (i == 1) {
     const double y_m1 = Y_At(-1), y0 = Y_At(0), y1 = Y_At(1), y2 = Y_At(2), y3 = Y_At(3);
@@ -136,6 +135,10 @@ double fn_Nonlinear_EI_at_Node(std::int32_t i, std::int32_t s, std::int32_t t) {
     }
   }
   return f * Mi / phi;
+}
+
+double Head_Axial_Load_In_Table_Units() {
+  return M.options.IUNITS == USCS ? M.head.Axial_Load / Pounds_Per_Kip : M.head.Axial_Load;
 }
 
 void Update_Nodal_EI(std::int32_t k, double P) {

@@ -52,6 +52,11 @@ using Head_Vector = FArray<double, 1, 5>;
 void Set_Pile_Head_Condition(std::int32_t type, double condition_1, double condition_2,
                              double axial);
 
+// Node 2 takes the bending stiffness of node 1, the head's, unless its own section is
+// elastic or elastic-plastic and keeps its own: the rule of the solver's head rows, which
+// the moment and shear at the first two nodes follow.
+void Give_Node_2_The_Head_Stiffness();
+
 // One new deflected shape of the pile for the current moduli, stiffnesses, load terms,
 // axial load and pile-head condition. `iteration` is 1 for the first solution of a case
 // or loading step. A singular head system is Runtime Error 11 (status 211), and then
@@ -78,6 +83,10 @@ void Write_Error_Node_Table(std::int32_t load_condition, std::int32_t error_stat
 // at node 1 also Head_Slope and the computed pile-head values. The shear at node i >= 2
 // uses Node_Moment(i - 1): a pass over the pile takes the nodes in ascending order.
 void Compute_Moment_Shear_Slope_At_Node(std::int32_t i);
+
+// The axial load at the head in the units of the thrust table (kips in US customary runs),
+// as Update_Nodal_EI and the choice of its thrust take it.
+double Head_Axial_Load_In_Table_Units();
 
 // Bending stiffness of every node outside elastic sections from its moment, for thrust
 // index k of the axial-thrust table and the axial load P in table units (kips in US

@@ -159,6 +159,11 @@ void Set_Pile_Head_Condition(std::int32_t type, double condition_1, double condi
   }
 }
 
+void Give_Node_2_The_Head_Stiffness() {
+  if (fn_Is_Elastic_Section(M.nodes.i_Node_Section(2)) == 0)
+    M.nodes.Node_EI(2) = M.nodes.Node_EI(1);
+}
+
 void Clear_Solver_Work() {
   W.A.fill(0.0);
   W.rhs.fill(0.0);
@@ -186,10 +191,9 @@ void Solve_Finite_Difference_Equations(std::int32_t iteration) {
   auto& f = W.f;
   auto& t = W.t;
 
-  // Preparation: node 2 takes the bending stiffness of node 1 unless its section is
-  // elastic, the first iteration has no previous change, and the tip shear comes from its
-  // curve.
-  if (fn_Is_Elastic_Section(M.nodes.i_Node_Section(2)) == 0) R(2) = R(1);
+  // Preparation: node 2 takes the head's stiffness, the first iteration has no previous
+  // change, and the tip shear comes from its curve.
+  Give_Node_2_The_Head_Stiffness();
   if (iteration == 1) M.iteration.Prev_Max_Change_Y = 0.0;
   const double T = M.options.UseTipShear ? Tip_Shear_From_Curve(y(n)) : 0.0;
   M.head.Tip_Shear_Force = T;

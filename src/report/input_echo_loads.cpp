@@ -185,16 +185,21 @@ void Write_Pile_Head_Loading() {
   const std::int32_t n = Count_Within(M.load_cases.i_Number_of_Load_Cases, Max_Load_Slots);
   for (std::int32_t i = 1; i <= n; ++i) {
     const std::int32_t type = M.load_cases.i_Load_Type(i);
-    if (type < 1 || type > 5) continue;
-    r.write("(I4,5X,I1,5X,A)", {i, type, type <= 3 ? "V = " : "y = "}, false);
+    if (type < Head_Shear_And_Moment || type > Head_Deflection_And_Slope) continue;
+    // Condition 1 is a shear or a deflection; condition 2 a moment, a slope or a rotational
+    // stiffness, which is in the units of a moment.
+    const bool shear = type <= Head_Shear_And_Rotational_Stiffness;
+    const bool stiffness = type == Head_Shear_And_Rotational_Stiffness;
+    r.write("(I4,5X,I1,5X,A)", {i, type, shear ? "V = " : "y = "}, false);
     Write_Real_Value(M.load_cases.Load_Condition_1(i), 12);
-    if (type <= 3) {
+    if (shear) {
       put_unit_field<7>(force);
     } else {
       put_unit_field<7>(length);
     }
-    const bool moment = type == 1 || type == 3 || type == 4;
-    r.put(type == 3 ? "R = " : (moment ? "M = " : "S = "));
+    const bool moment =
+        type == Head_Shear_And_Moment || stiffness || type == Head_Deflection_And_Moment;
+    r.put(stiffness ? "R = " : (moment ? "M = " : "S = "));
     Write_Real_Value(M.load_cases.Load_Condition_2(i), 12);
     if (moment) {
       put_unit_field<9>(length, dash, force);
@@ -205,7 +210,7 @@ void Write_Pile_Head_Loading() {
     Write_Real_Value(M.load_cases.Axial_Thrust_Load(i), 15);
     if (wide) {
       Write_Blanks(9);
-      if (type <= 3) {
+      if (shear) {
         r.put(M.load_cases.b_Top_Y_vs_Length(i) ? " Yes" : " No");
       } else {
         r.put(" N.A.");

@@ -27,12 +27,6 @@ void Sum_Bar_Areas() {
     M.section_model.Bar_Area_Sum = M.section_model.Bar_Area_Sum + M.section_model.Bar_Area(k);
 }
 
-// Steel ring of outside diameter D and wall t.
-double Ring_Area(double D, double t) {
-  const double d = D - 2.0 * t;
-  return Pi / 4.0 * (D * D - d * d);
-}
-
 struct Strand_Type_Text {
   std::string_view type;
   std::string_view note_1;  // empty: no note lines

@@ -82,11 +82,6 @@ void Set_Core(std::int32_t cores, double diameter, double wall) {
   M.section_model.Core_Wall_Thickness = wall;
 }
 
-double Ring_Area(double D, double t) {
-  const double d = D - 2.0 * t;
-  return Pi / 4.0 * (D * D - d * d);
-}
-
 // Dimensions and materials of types 0 to 10; stresses and moduli in ksi in US customary
 // runs (the section records keep psi as read).
 void Load_Section_Values(const Pile_Section& S, std::int32_t type) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/model.h"
+#include "section/section_model.h"
 #include "section/section_slices.h"
 
 namespace kavro {
@@ -124,6 +125,11 @@ double fn_Circular_Segment_Area(double D, double h) {
   }
   const double theta = 2.0 * alpha;
   return D * D / 8.0 * (theta - std::sin(theta));
+}
+
+double Ring_Area(double D, double t) {
+  const double d = D - 2.0 * t;
+  return Pi / 4.0 * (D * D - d * d);
 }
 
 }  // namespace kavro

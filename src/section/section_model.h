@@ -5,6 +5,9 @@
 
 namespace kavro {
 
+// Area of a steel ring of outside diameter D and wall t.
+double Ring_Area(double D, double t);
+
 // Computes and reports the section M.run.i_Current_Section: its moment-curvature curves for
 // every axial thrust, its nominal capacities, its plot records and M_vs_EI report files.
 // Leaves the error status positive on an error.

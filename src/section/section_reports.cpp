@@ -102,10 +102,6 @@ void Offset_Line() {
 }
 
 double Circle_Area(double D) { return Pi / 4.0 * D * D; }
-double Ring_Area(double D, double t) {
-  const double d = D - 2.0 * t;
-  return Pi / 4.0 * (D * D - d * d);
-}
 double Ring_Inertia(double D, double t) {
   const double d = D - 2.0 * t;
   return Pi / 64.0 * (D * D * D * D - d * d * d * d);

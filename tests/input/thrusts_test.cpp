@@ -103,7 +103,7 @@ TEST(ThrustList, TheSectionGivesLoadCasesInBendingPropertiesOnly) {
     M.sections.i_Number_of_Sections = 0;
     M.options.UseLRFD = false;
     M.load_cases.i_Number_of_Load_Cases = 1;
-    M.load_cases.i_Load_Type(1) = 1;
+    M.load_cases.i_Load_Type(1) = Head_Shear_And_Moment;
     M.load_cases.Axial_Thrust_Load(1) = 7.0;
     M.load_cases.Axial_Thrust_Load(2) = 8.0;
     ASSERT_EQ(run.read(), 0);

@@ -334,8 +334,8 @@ TEST_F(Echo_Test, PileHeadLoadingNarrowInSIUnits) {
   Set_Unit_Labels(SI);
   M.options.PrintNarrowReport = true;
   M.load_cases.i_Number_of_Load_Cases = 2;
-  M.load_cases.i_Load_Type(1) = 1;
-  M.load_cases.i_Load_Type(2) = 5;
+  M.load_cases.i_Load_Type(1) = Head_Shear_And_Moment;
+  M.load_cases.i_Load_Type(2) = Head_Deflection_And_Slope;
   M.load_cases.Load_Condition_1(1) = 2000.0;
   M.load_cases.Load_Condition_2(1) = 30000.0;
   M.load_cases.Axial_Thrust_Load(1) = 100000.0;

@@ -77,7 +77,7 @@ void consistent_pile() {
   M.soil_profile.Unit_Weight(2) = 60.0;
   M.options.ConvergenceTolerance = 1e-5;
   M.load_cases.i_Number_of_Load_Cases = 1;
-  M.load_cases.i_Load_Type(1) = 1;
+  M.load_cases.i_Load_Type(1) = Head_Shear_And_Moment;
 }
 
 // Headings of the sections in the order they stand in the report.
@@ -689,7 +689,7 @@ TEST_F(Echo_Test, EveryTableOfTheEchoStaysWithinItsRoom) {
   M.soil_layers.i_Number_of_Layers = 100000;
   M.soil_layers.Layer_Bottom(Max_Layers) = 60.0;  // the last layer there is room for
   M.soil_layers.i_SoilLayer_py_Type.fill(16);     // every layer elastic subgrade
-  M.load_cases.i_Load_Type.fill(1);
+  M.load_cases.i_Load_Type.fill(Head_Shear_And_Moment);
   Write_Input_Data();
   const std::vector<std::string> l = report();
   EXPECT_EQ(section(l, "Shear Resistance Curve at Pile Tip").size(), 3 + Max_Tip_Points + 3);
