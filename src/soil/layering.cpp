@@ -328,17 +328,10 @@ void Hybrid_Residual_Strength(std::int32_t L, double f, bool us, double& Sr1, do
                    f * (M.soil_profile.SPT_Blowcount(bt) - M.soil_profile.SPT_Blowcount(t));
   if (!(M.soil_profile.Residual_Strength(t) > 0.0) &&
       !(M.soil_profile.Residual_Strength(bt) > 0.0)) {
-    if (N > 16.0) {
-      Sr1 = kSr_N16_Psi;
-      Sr2 = kSr_N16_KPa;
-    } else {
-      // Below a blow count of 5 the criterion gives the liquefied sand no residual
-      // strength, and so no resistance to integrate.
-      const double v =
-          N < 5.0 ? 0.0 : 0.083467 * (N * N * N) + 2.000777 * (N * N) - 12.642774 * N + 90.689977;
-      Sr1 = v / Square_Inches_Per_Square_Foot;
-      Sr2 = v / Psf_Per_KPa;
-    }
+    // The criterion's fit of the blow count; below N = 5 it gives the liquefied sand no
+    // residual strength, and so no resistance to integrate.
+    Sr1 = fn_Hybrid_Residual_Strength(N, true);
+    Sr2 = fn_Hybrid_Residual_Strength(N, false);
   } else {
     const double R =
         M.soil_profile.Residual_Strength(t) +
