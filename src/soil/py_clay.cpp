@@ -112,15 +112,6 @@ void Write_Block_Depth_Line(std::string_view label, double depth) {
   Write_PY_Block_Real(label, "F12.3", fn_Block_Depth(depth), M.labels.Label_Depth.view());
 }
 
-void Write_Slope_Angle_Lines() {
-  Write_PY_Block_Real("Ground slope angle", "F12.3", M.geometry.Ground_Slope_Angle * 180.0 / Pi,
-                      "degrees");
-  Write_PY_Block_Real("Pile batter angle", "F12.3", M.geometry.Pile_Batter_Angle * 180.0 / Pi,
-                      "degrees");
-  Write_PY_Block_Real("Effective slope angle", "F12.3",
-                      M.geometry.Effective_Slope_Angle * 180.0 / Pi, "degrees");
-}
-
 void Write_Pile_Diameter_Line(std::string_view label, double b) {
   if (M.options.IUNITS == USCS) {
     Write_PY_Block_Real(label, "F12.3", b, M.labels.Label_Length.view());

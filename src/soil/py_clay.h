@@ -162,8 +162,6 @@ double fn_Block_Depth(double depth);
 void Write_Layer_Top_Line(std::string_view lead, std::int32_t L);
 // A depth of the curve with the depth label.
 void Write_Block_Depth_Line(std::string_view label, double depth);
-// Ground slope, pile batter and effective slope angles in degrees.
-void Write_Slope_Angle_Lines();
 // The pile diameter: inches in US customary runs, millimetres in SI runs.
 void Write_Pile_Diameter_Line(std::string_view label, double b);
 
