@@ -65,6 +65,8 @@ double Sand_Psd(const Wedge& w, double gamma, double b, double z) {
   return w.Ka * b * gamma * z * (tb4 * tb4 - 1.0) + w.K0 * b * gamma * z * Tand(w.phi) * tb4;
 }
 
+// The residual share of pc of stiff clay with free water at xe / b = a: static 0.5 (6 As)^0.5
+// - 0.411 - 0.75 As, with 0.5 sqrt 6 to ten digits (1.224744872); cyclic 0.936 Ac - 0.4182 As.
 double Stiff_Clay_Free_Water_Factor(double a) {
   const double As = fn_As_Stiff_Clay_With_Free_Water(a);
   if (!M.options.Loading_CYCLIC) return 1.224744872 * std::sqrt(As) - 0.411 - 0.75 * As;
@@ -94,7 +96,7 @@ template <class Shallow>
 void Search_Equivalent_Depth(std::int32_t L, Shallow&& p) {
   double dz;
   if (M.options.IUNITS == USCS) {
-    dz = 0.39370078740157477;
+    dz = 0.39370078740157477;  // 1 cm in inches, as the step of SI runs
   } else if (M.options.IUNITS == SI) {
     dz = 0.01;
   } else {
@@ -328,17 +330,10 @@ void Hybrid_Residual_Strength(std::int32_t L, double f, bool us, double& Sr1, do
                    f * (M.soil_profile.SPT_Blowcount(bt) - M.soil_profile.SPT_Blowcount(t));
   if (!(M.soil_profile.Residual_Strength(t) > 0.0) &&
       !(M.soil_profile.Residual_Strength(bt) > 0.0)) {
-    if (N > 16.0) {
-      Sr1 = kSr_N16_Psi;
-      Sr2 = kSr_N16_KPa;
-    } else {
-      // Below a blow count of 5 the criterion gives the liquefied sand no residual
-      // strength, and so no resistance to integrate.
-      const double v =
-          N < 5.0 ? 0.0 : 0.083467 * (N * N * N) + 2.000777 * (N * N) - 12.642774 * N + 90.689977;
-      Sr1 = v / Square_Inches_Per_Square_Foot;
-      Sr2 = v / Psf_Per_KPa;
-    }
+    // The criterion's fit of the blow count; below N = 5 it gives the liquefied sand no
+    // residual strength, and so no resistance to integrate.
+    Sr1 = fn_Hybrid_Residual_Strength(N, true);
+    Sr2 = fn_Hybrid_Residual_Strength(N, false);
   } else {
     const double R =
         M.soil_profile.Residual_Strength(t) +

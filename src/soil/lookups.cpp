@@ -864,7 +864,9 @@ double fn_Default_k_Sand(double phi_radians, double gamma, std::int32_t unit_cod
   }
   if (M.options.IUNITS != USCS && M.options.IUNITS != SI) return 0.0;
   const double f = phi_radians * 180.0 / Pi;
-  // In the fits below each power of f is formed before its coefficient multiplies it.
+  // In the fits below each power of f is formed before its coefficient multiplies it. Above
+  // 45 degrees each fit keeps its value at 45 (times KN_M3_Per_Pci_Sand_k in SI runs); below
+  // 27.6423 degrees it is the line from 0 to its value there.
   const bool si = M.options.IUNITS == SI;
   const bool above = si ? gamma > 12.225 : gamma > 0.045;
   double k;

@@ -102,12 +102,7 @@ void Write_API_Sand_Block(std::int32_t L, const PY_Point& pt, const API_Sand_Inp
     Write_PY_Block_Real("Average effective unit weight", "F12.5", in.gamma,
                         M.labels.Label_Unit_Weight_In.view());
   }
-  Write_PY_Block_Real("Ground slope angle", "F12.3", Degrees(M.geometry.Ground_Slope_Angle),
-                      "degrees");
-  Write_PY_Block_Real("Pile batter angle", "F12.3", Degrees(M.geometry.Pile_Batter_Angle),
-                      "degrees");
-  Write_PY_Block_Real("Effective slope angle", "F12.3", Degrees(M.geometry.Effective_Slope_Angle),
-                      "degrees");
+  Write_Slope_Angle_Lines();
   Write_PY_Block_Real("Angle of friction", "F12.3", phi_degrees, "degrees");
   Write_PY_Block_Real("A", "F12.5", c.A);
   Write_PY_Block_Real("k_py", "F12.3", c.k, M.labels.Label_Unit_Weight_In.view());

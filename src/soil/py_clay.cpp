@@ -88,7 +88,10 @@ bool fn_Soft_Clay_Point(const PY_Point& pt, bool input_J, Soft_Clay_Point& v) {
   return true;
 }
 
-void Report_Clay_Modulus_Not_A_Number(const Message& error, std::string_view text, std::int32_t i) {
+bool fn_Set_Clay_Node_Modulus(std::int32_t i, double Es, const Message& error,
+                              std::string_view text) {
+  M.nodes.Node_Es(i) = Es;
+  if (!std::isnan(M.nodes.Node_Es(i))) return true;
   Report_File.line(error.heading);
   Report_File.end_line();
   Report_File.write("(A,I0)", {text, static_cast<long long>(i)});
@@ -96,6 +99,7 @@ void Report_Clay_Modulus_Not_A_Number(const Message& error, std::string_view tex
   Report_File.line(
       "This problem is usually due to a required soil property or a y-multiplier equal to zero.");
   Set_Error_Status(error);
+  return false;
 }
 
 double fn_Block_Depth(double depth) {
@@ -110,15 +114,6 @@ void Write_Layer_Top_Line(std::string_view lead, std::int32_t L) {
 
 void Write_Block_Depth_Line(std::string_view label, double depth) {
   Write_PY_Block_Real(label, "F12.3", fn_Block_Depth(depth), M.labels.Label_Depth.view());
-}
-
-void Write_Slope_Angle_Lines() {
-  Write_PY_Block_Real("Ground slope angle", "F12.3", M.geometry.Ground_Slope_Angle * 180.0 / Pi,
-                      "degrees");
-  Write_PY_Block_Real("Pile batter angle", "F12.3", M.geometry.Pile_Batter_Angle * 180.0 / Pi,
-                      "degrees");
-  Write_PY_Block_Real("Effective slope angle", "F12.3",
-                      M.geometry.Effective_Slope_Angle * 180.0 / Pi, "degrees");
 }
 
 void Write_Pile_Diameter_Line(std::string_view label, double b) {

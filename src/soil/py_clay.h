@@ -150,10 +150,11 @@ struct Soft_Clay_Point {
 // interface. False when a look-up set the error status.
 bool fn_Soft_Clay_Point(const PY_Point& pt, bool input_J, Soft_Clay_Point& v);
 
-// A soil modulus of a soft clay that is not a number at node i: the header line, an empty
-// line, the text with the node number, an empty line and the usual cause, to the report
-// only; then the error's status is set directly.
-void Report_Clay_Modulus_Not_A_Number(const Message& error, std::string_view text, std::int32_t i);
+// The soil modulus Es of a soft clay at node i. One that is not a number stops the criterion:
+// the header line, an empty line, the text with the node number, an empty line and the
+// usual cause, to the report only; then the error's status is set directly. False then.
+bool fn_Set_Clay_Node_Modulus(std::int32_t i, double Es, const Message& error,
+                              std::string_view text);
 
 // ---- Lines of the print-mode blocks ----------------------------------------------------
 // A depth as the blocks show it: feet in US customary runs, the internal unit otherwise.
@@ -162,8 +163,6 @@ double fn_Block_Depth(double depth);
 void Write_Layer_Top_Line(std::string_view lead, std::int32_t L);
 // A depth of the curve with the depth label.
 void Write_Block_Depth_Line(std::string_view label, double depth);
-// Ground slope, pile batter and effective slope angles in degrees.
-void Write_Slope_Angle_Lines();
 // The pile diameter: inches in US customary runs, millimetres in SI runs.
 void Write_Pile_Diameter_Line(std::string_view label, double b);
 

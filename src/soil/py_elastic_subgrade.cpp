@@ -56,8 +56,7 @@ void Compute_PY_Elastic_Subgrade(std::int32_t L) {
     Write_PY_Block_Real("Pile diameter", "F12.3", b, M.labels.Label_Length.view());
     Write_PY_Block_Real("Elastic subgrade modulus", "F12.3", k,
                         M.labels.Label_Unit_Weight_In.view());
-    Write_PY_Block_Real("p-multiplier", "F12.5", pmult);
-    Write_PY_Block_Real("y-multiplier", "F12.5", ymult);
+    Write_PY_Block_Multipliers(pmult, ymult);
 
     Write_PY_Line_7(
         M.py_depths.PY_Depth(pt.i),

@@ -160,6 +160,15 @@ void Write_PY_Block_Location(std::int32_t L, const PY_Point& pt, double b) {
   }
 }
 
+void Write_Slope_Angle_Lines() {
+  Write_PY_Block_Real("Ground slope angle", "F12.3", M.geometry.Ground_Slope_Angle * 180.0 / Pi,
+                      "degrees");
+  Write_PY_Block_Real("Pile batter angle", "F12.3", M.geometry.Pile_Batter_Angle * 180.0 / Pi,
+                      "degrees");
+  Write_PY_Block_Real("Effective slope angle", "F12.3",
+                      M.geometry.Effective_Slope_Angle * 180.0 / Pi, "degrees");
+}
+
 void Write_PY_Block_Multipliers(double pmult, double ymult) {
   Write_PY_Block_Real("p-multiplier", "F12.5", pmult);
   Write_PY_Block_Real("y-multiplier", "F12.5", ymult);

@@ -92,6 +92,8 @@ void Write_PY_Block_Integer(std::string_view label, std::string_view descriptor,
 // layer top, the depths of the curve below the pile head and below the ground surface (in
 // feet in US customary runs), and the pile diameter (in millimetres in SI runs).
 void Write_PY_Block_Location(std::int32_t L, const PY_Point& pt, double b);
+// Ground slope, pile batter and effective slope angles in degrees.
+void Write_Slope_Angle_Lines();
 // The p-multiplier and y-multiplier lines (F12.5).
 void Write_PY_Block_Multipliers(double pmult, double ymult);
 

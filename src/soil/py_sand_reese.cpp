@@ -164,12 +164,7 @@ void Write_Sand_Block(std::int32_t L, const PY_Point& pt, const Sand_Reese_Input
   Write_PY_Block_Real("Depth of p-y curve below ground surface", "F12.3", pt.zg / ft, depth_unit);
   Write_PY_Block_Real("Equiv. depth of p-y curve below ground surface", "F12.3", in.H / ft,
                       depth_unit);
-  Write_PY_Block_Real("Ground slope angle         ", "F12.3",
-                      Degrees(M.geometry.Ground_Slope_Angle), "degrees");
-  Write_PY_Block_Real("Pile batter angle          ", "F12.3", Degrees(M.geometry.Pile_Batter_Angle),
-                      "degrees");
-  Write_PY_Block_Real("Effective slope angle      ", "F12.3",
-                      Degrees(M.geometry.Effective_Slope_Angle), "degrees");
+  Write_Slope_Angle_Lines();
   Write_PY_Block_Real("Pile Diameter           ", "F12.3", us ? in.b : in.b * Millimeters_Per_Meter,
                       M.labels.Label_Small_Length.view());
   Write_PY_Block_Real("Angle of Friction          ", "F12.3", phi_degrees, "degrees");

@@ -47,27 +47,16 @@ void Report_Zero_Cohesion() {
 bool Set_Soft_Clay_Spring(const PY_Point& pt, const Soft_Clay_Curve& c, double pmult,
                           double ymult) {
   const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
-  if (y < c.y_small) {
-    M.nodes.Node_Es(pt.i) = c.Elim;
-    if (std::isnan(M.nodes.Node_Es(pt.i))) {
-      Report_Clay_Modulus_Not_A_Number(
-          msg::Soft_Clay_Default_Modulus_Not_A_Number,
-          "The default value of soil modulus computed in soft clay is not-a-number for node "
-          "number ",
-          pt.i);
-      return false;
-    }
-  } else {
-    M.nodes.Node_Es(pt.i) = pmult * c.p(y) / (ymult * y);
-    if (std::isnan(M.nodes.Node_Es(pt.i))) {
-      Report_Clay_Modulus_Not_A_Number(
-          msg::Soft_Clay_Modulus_Not_A_Number,
-          "The computed value of soil modulus computed in soft clay is not-a-number for node "
-          "number ",
-          pt.i);
-      return false;
-    }
-  }
+  const bool set =
+      y < c.y_small
+          ? fn_Set_Clay_Node_Modulus(pt.i, c.Elim, msg::Soft_Clay_Default_Modulus_Not_A_Number,
+                                     "The default value of soil modulus computed in soft clay is "
+                                     "not-a-number for node number ")
+          : fn_Set_Clay_Node_Modulus(pt.i, pmult * c.p(y) / (ymult * y),
+                                     msg::Soft_Clay_Modulus_Not_A_Number,
+                                     "The computed value of soil modulus computed in soft clay is "
+                                     "not-a-number for node number ");
+  if (!set) return false;
   Set_PY_Soil_Movement_Load(pt);
   return true;
 }

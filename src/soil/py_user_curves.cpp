@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "model/model.h"
-#include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "soil/py_frame.h"
@@ -65,22 +64,9 @@ bool User_Curve_Is_Usable(std::int32_t L, std::int32_t j) {
 void Write_User_Curve_Block(std::int32_t L, const PY_Point& pt, double b, const User_PY_Curve& c,
                             double pmult, double ymult) {
   const bool us = M.options.IUNITS == USCS;
-  const double ft = us ? Inches_Per_Foot : 1.0;
   Write_PY_Block_Title("p-y Curve Computed by Interpolation Between User-input Curves");
   Write_PY_Block_Integer("Soil Layer Number           ", "I12", L);
-  Write_PY_Block_Real(format("(A,I0,A)", {"Depth of top of Layer ", static_cast<long long>(L),
-                                          " below pile head  "}),
-                      "F12.3", M.soil_layers.Layer_Top(L) / ft, M.labels.Label_Depth.view());
-  const std::string_view depth_unit =
-      us ? M.labels.Label_Depth.view() : M.labels.Label_Length.view();
-  Write_PY_Block_Real("Depth of p-y curve below pile head       ", "F12.3", pt.z / ft, depth_unit);
-  Write_PY_Block_Real("Depth of p-y curve below ground surface  ", "F12.3", pt.zg / ft, depth_unit);
-  if (us) {
-    Write_PY_Block_Real("Pile diameter               ", "F12.3", b, M.labels.Label_Length.view());
-  } else {
-    Write_PY_Block_Real("Pile diameter               ", "F12.3", b * Millimeters_Per_Meter,
-                        M.labels.Label_Small_Length.view());
-  }
+  Write_PY_Block_Location(L, pt, b);
   Write_PY_Block_Real("p-multiplier                ", "F12.3", pmult);
   Write_PY_Block_Real("y-multiplier                ", "F12.3", ymult);
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/model.h"
+#include "py_curve_properties.h"
 #include "report/errors.h"
 #include "report/report_writers.h"
 #include "soil/py_clay.h"
@@ -57,8 +58,8 @@ inline std::function<double(double)> Clay_Curve_At(Clay clay, const Clay_Soil& s
     in.e50 = s.e50;
     in.zg = in.xe = depth;
     in.cyclic = cyclic;
-    if (clay == Clay::Soft) return [c = fn_Soft_Clay_Curve(in)](double y) { return c.p(y); };
-    return [c = fn_Soft_Clay_J_Curve(in)](double y) { return c.p(y); };
+    if (clay == Clay::Soft) return P_Of(fn_Soft_Clay_Curve(in));
+    return P_Of(fn_Soft_Clay_J_Curve(in));
   }
   if (clay == Clay::Stiff_Wet) {
     Stiff_Clay_Water_Inputs in;
@@ -69,7 +70,7 @@ inline std::function<double(double)> Clay_Curve_At(Clay clay, const Clay_Soil& s
     in.e50 = s.e50;
     in.zg = in.xe = depth;
     in.cyclic = cyclic;
-    return [c = fn_Stiff_Clay_Water_Curve(in)](double y) { return c.p(y); };
+    return P_Of(fn_Stiff_Clay_Water_Curve(in));
   }
   Dry_Stiff_Clay_Inputs in;
   in.b = b;
@@ -79,9 +80,8 @@ inline std::function<double(double)> Clay_Curve_At(Clay clay, const Clay_Soil& s
   in.zg = in.zeq = depth;
   in.cyclic = cyclic;
   in.N = cyclic ? cycles : 1.0;
-  if (clay == Clay::Stiff_Dry)
-    return [c = fn_Dry_Stiff_Clay_Curve(in)](double y) { return c.p(y); };
-  return [c = fn_Dry_Stiff_Clay_K_Curve(in, s.k)](double y) { return c.p(y); };
+  if (clay == Clay::Stiff_Dry) return P_Of(fn_Dry_Stiff_Clay_Curve(in));
+  return P_Of(fn_Dry_Stiff_Clay_K_Curve(in, s.k));
 }
 
 class Clay_Test : public Soil_Test {

@@ -14,12 +14,17 @@ const Clay_Soil kSoft_Clay{50.0, 400.0, 0.02, 0.25, 0.0};  // J 0.25 for "SoftCl
 const Clay_Soil kDry_Stiff_Clay{120.0, 1500.0, 0.007, 0.0, 500.0};
 const Clay_Soil kWet_Stiff_Clay{60.0, 1500.0, 0.007, 0.0, 500.0};
 
-// A case of criterion `clay` at `depth`: its static curve and the cyclic one of 10 cycles.
-Curve_Property_Case Clay_Case(std::string name, Clay clay, const Clay_Soil& soil, double depth) {
+// A case of criterion `clay` at `depth`: its static curve and the cyclic one of 10 cycles,
+// looked at to y_max, with the hand pu and the deflection y_plateau from which it holds.
+Curve_Property_Case Clay_Case(std::string name, Clay clay, const Clay_Soil& soil, double depth,
+                              double y_max, double pu, double y_plateau) {
   Curve_Property_Case c;
   c.name = std::move(name);
   c.p = Clay_Curve_At(clay, soil, 0.0, depth);
   c.p_cyclic = Clay_Curve_At(clay, soil, 10.0, depth);
+  c.y_max = y_max;
+  c.pu = pu;
+  c.y_plateau = y_plateau;
   return c;
 }
 
@@ -29,32 +34,17 @@ std::vector<Curve_Property_Case> Soft_Clay_Cases() {
   // 450 lb/in from 8 y50 = 9.6 in. The transition depth xr = max(2.5 b, 6 cu b / (gamma' b +
   // J cu)) = 400 / 2.0833 = 192 in lies below, so the cyclic curve falls from pc = 0.7211 pu
   // at 3 y50 to pc x 120 / 192 at 15 y50: under the rising static curve.
-  Curve_Property_Case c = Clay_Case("SoftClayShallow", Clay::Soft, kSoft_Clay, 120.0);
-  c.y_max = 30.0;
-  c.pu = 450.0;
-  c.y_plateau = 9.6;
-  cases.push_back(c);
+  cases.push_back(Clay_Case("SoftClayShallow", Clay::Soft, kSoft_Clay, 120.0, 30.0, 450.0, 9.6));
   // 20 ft, below xr, where xe = zg: Np = 3 + 2.5 + 5 = 10.5, so pu = 9 cu b = 600 lb/in; the
   // cyclic curve keeps pc = 432.67 beyond 3 y50.
-  c = Clay_Case("SoftClayDeep", Clay::Soft, kSoft_Clay, 240.0);
-  c.y_max = 30.0;
-  c.pu = 600.0;
-  c.y_plateau = 9.6;
-  cases.push_back(c);
+  cases.push_back(Clay_Case("SoftClayDeep", Clay::Soft, kSoft_Clay, 240.0, 30.0, 600.0, 9.6));
   // With J 0.25 at 10 ft: Np = 3 + 1.25 + 1.25 = 5.5, pu = 366.667 lb/in from 9.6 in;
   // xr = 400 / (0.6944 + 0.6944) = 288 in, the cyclic curve falls to (120 / 288) pc = 110.17.
-  c = Clay_Case("SoftClayJShallow", Clay::Soft_J, kSoft_Clay, 120.0);
-  c.y_max = 30.0;
-  c.pu = 366.66666666666663;
-  c.y_plateau = 9.6;
-  cases.push_back(c);
+  cases.push_back(Clay_Case("SoftClayJShallow", Clay::Soft_J, kSoft_Clay, 120.0, 30.0,
+                            366.66666666666663, 9.6));
   // With J 0.25 at 25 ft, below xr: Np = 3 + 3.125 + 3.125 = 9.25, pu = 9 cu b = 600 lb/in;
   // the cyclic curve keeps pc.
-  c = Clay_Case("SoftClayJDeep", Clay::Soft_J, kSoft_Clay, 300.0);
-  c.y_max = 30.0;
-  c.pu = 600.0;
-  c.y_plateau = 9.6;
-  cases.push_back(c);
+  cases.push_back(Clay_Case("SoftClayJDeep", Clay::Soft_J, kSoft_Clay, 300.0, 30.0, 600.0, 9.6));
   return cases;
 }
 
@@ -63,31 +53,19 @@ std::vector<Curve_Property_Case> Stiff_Clay_Cases() {
   // Without free water at 10 ft: Pct = 3 cu b + gamma' b zg + 0.5 cu zeq = 750 + 200 + 625 =
   // 1575 < Pcd = 9 cu b = 2250, so Pu = 1575 lb/in from 16 y50 = 6.72 in. The cyclic curve
   // stretches y50 by 1 + 0.6 log10 10 = 1.6 and so stays under the static one.
-  Curve_Property_Case c = Clay_Case("StiffClayDryShallow", Clay::Stiff_Dry, kDry_Stiff_Clay, 120.0);
-  c.y_max = 20.0;
-  c.pu = 1575.0;
-  c.y_plateau = 6.72;
-  cases.push_back(c);
+  cases.push_back(Clay_Case("StiffClayDryShallow", Clay::Stiff_Dry, kDry_Stiff_Clay, 120.0, 20.0,
+                            1575.0, 6.72));
   // At 20 ft: Pct = 750 + 400 + 1250 = 2400 > Pcd, Pu = 2250 lb/in.
-  c = Clay_Case("StiffClayDryDeep", Clay::Stiff_Dry, kDry_Stiff_Clay, 240.0);
-  c.y_max = 20.0;
-  c.pu = 2250.0;
-  c.y_plateau = 6.72;
-  cases.push_back(c);
+  cases.push_back(
+      Clay_Case("StiffClayDryDeep", Clay::Stiff_Dry, kDry_Stiff_Clay, 240.0, 20.0, 2250.0, 6.72));
   // With k at 10 ft the initial line 60000 y meets the curve near 0.004 in; Pu = 1575 from
   // 6.72 in as without k. The cyclic curve, cut by the same line, stays under.
-  c = Clay_Case("StiffClayDryWithK", Clay::Stiff_Dry_K, kDry_Stiff_Clay, 120.0);
-  c.y_max = 20.0;
-  c.pu = 1575.0;
-  c.y_plateau = 6.72;
-  cases.push_back(c);
+  cases.push_back(Clay_Case("StiffClayDryWithK", Clay::Stiff_Dry_K, kDry_Stiff_Clay, 120.0, 20.0,
+                            1575.0, 6.72));
   // With k 0.1 in below the ground: Pu = 750 + 0.16667 + 0.52083 = 750.6875 lb/in, and the
   // line 50 y bounds the curve up to 750.6875 / 50 = 15.01375 in, where the plateau begins.
-  c = Clay_Case("StiffClayDryWithKNearTheGround", Clay::Stiff_Dry_K, kDry_Stiff_Clay, 0.1);
-  c.y_max = 30.0;
-  c.pu = 750.6875;
-  c.y_plateau = 15.01375;
-  cases.push_back(c);
+  cases.push_back(Clay_Case("StiffClayDryWithKNearTheGround", Clay::Stiff_Dry_K, kDry_Stiff_Clay,
+                            0.1, 30.0, 750.6875, 15.01375));
   return cases;
 }
 
@@ -101,10 +79,8 @@ std::vector<Curve_Property_Case> Wet_Stiff_Clay_Cases() {
   // (6 As)^0.5 - 0.75 As - 0.411) = 0.087683 pc = 241.12907 lb/in holds from 18 As y50 =
   // 1.8144 in. The cyclic curve peaks at Ac pc = 825 lb/in and falls to (0.936 Ac - 0.4182
   // As) pc = 82.17 lb/in: under the static curve throughout.
-  Curve_Property_Case c = Clay_Case("StiffClayWetDeep", Clay::Stiff_Wet, kWet_Stiff_Clay, 120.0);
-  c.y_max = 5.0;
-  c.pu = 1535.8922;
-  c.y_plateau = 1.8144;
+  Curve_Property_Case c = Clay_Case("StiffClayWetDeep", Clay::Stiff_Wet, kWet_Stiff_Clay, 120.0,
+                                    5.0, 1535.8922, 1.8144);
   c.p_plateau = 241.12906963891305;
   c.monotone = false;
   cases.push_back(c);
@@ -114,10 +90,8 @@ std::vector<Curve_Property_Case> Wet_Stiff_Clay_Cases() {
   // residual 0.074458 pc = 91.39676 lb/in from 18 As y50 = 1.38701 in. The cyclic residual
   // (0.936 x 0.29 - 0.4182 x 0.4586666) pc = 0.079626 pc = 97.740 lb/in is the larger: near
   // the ground the method lets the cyclic curve pass above the static one beyond 1.37 in.
-  c = Clay_Case("StiffClayWetShallow", Clay::Stiff_Wet, kWet_Stiff_Clay, 24.0);
-  c.y_max = 5.0;
-  c.pu = 565.8793;
-  c.y_plateau = 1.38701;
+  c = Clay_Case("StiffClayWetShallow", Clay::Stiff_Wet, kWet_Stiff_Clay, 24.0, 5.0, 565.8793,
+                1.38701);
   c.p_plateau = 91.39675782925546;
   c.monotone = false;
   c.cyclic_not_above_static = false;

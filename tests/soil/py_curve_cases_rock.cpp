@@ -58,14 +58,14 @@ std::vector<Curve_Property_Case> Rock_Curve_Cases() {
       // xr = 120 in > 3 b: pur = 5.2 x 2/3 x 500 x 24 = 41600 lb/in, reached at 16 yrm =
       // 0.0768 in.
       {.name = "weak rock below 3 b",
-       .p = [c = Weak_Rock(120.0)](double y) { return c.p(y); },
+       .p = P_Of(Weak_Rock(120.0)),
        .y_max = 0.2,
        .pu = 41600.0,
        .y_plateau = 0.0768,
        .p_cyclic = {}},
       // xr = 36 in < 3 b: pur = 2/3 x 500 x 24 x (1 + 1.4 x 36 / 24) = 8000 x 3.1 = 24800.
       {.name = "weak rock within 3 b",
-       .p = [c = Weak_Rock(36.0)](double y) { return c.p(y); },
+       .p = P_Of(Weak_Rock(36.0)),
        .y_max = 0.2,
        .pu = 24800.0,
        .y_plateau = 0.0768,
@@ -75,8 +75,7 @@ std::vector<Curve_Property_Case> Rock_Curve_Cases() {
       // rock breaks: beyond it the residual 0.5 gamma' b zg = 0.5 x 130/1728 x 24 x 120 =
       // 108.333 lb/in at 10 ft. The fall makes the curve not monotone.
       {.name = "vuggy limestone",
-       .p = [c = fn_Vuggy_Limestone_Curve({24.0, 1500.0, 130.0 / 1728.0, 120.0})](
-                double y) { return c.p(y); },
+       .p = P_Of(fn_Vuggy_Limestone_Curve({24.0, 1500.0, 130.0 / 1728.0, 120.0})),
        .y_max = 0.1,
        .pu = 18000.0,
        .y_plateau = 0.058,
@@ -92,7 +91,7 @@ std::vector<Curve_Property_Case> Rock_Curve_Cases() {
       // 2743.141 lb/in, below pud = (pi/4 x 267.739 + 2/3 x 5.4194 sqrt(2000)) 24 = 8924.56.
       // The hyperbola tends to pu and never reaches it.
       {.name = "massive rock, the shallow wedge controls",
-       .p = [c = Massive_Rock(2000.0, 120.0)](double y) { return c.p(y); },
+       .p = P_Of(Massive_Rock(2000.0, 120.0)),
        .y_max = 2.0,
        .pu = 2743.1409534,
        .p_cyclic = {}},
@@ -101,7 +100,7 @@ std::vector<Curve_Property_Case> Rock_Curve_Cases() {
       // so pud = (pi/4 x 137.758 + 2/3 x 5.4194 x 10) 24 = 3463.789 lb/in, below pus =
       // (2 x 504.647 + 836.539) 0.7071 + 3480.035 x 0.7071 = 3765.957.
       {.name = "massive rock, the deep mechanism controls",
-       .p = [c = Massive_Rock(100.0, 480.0)](double y) { return c.p(y); },
+       .p = P_Of(Massive_Rock(100.0, 480.0)),
        .y_max = 2.0,
        .pu = 3463.7893929,
        .p_cyclic = {}},
@@ -110,7 +109,7 @@ std::vector<Curve_Property_Case> Rock_Curve_Cases() {
       // 37.5)) falls to 0 at 0.0375 b = 0.9 in, then the plateau 0.00811202840151955 b^2 Esi
       // = 0.00811202840151955 x 576 x 440 = 2055.91248 lb/in.
       {.name = "Piedmont residual soil",
-       .p = [c = fn_Piedmont_Curve({24.0, 440.0})](double y) { return c.p(y); },
+       .p = P_Of(fn_Piedmont_Curve({24.0, 440.0})),
        .y_max = 1.5,
        .pu = 2055.9124781,
        .y_plateau = 0.9,
@@ -119,28 +118,27 @@ std::vector<Curve_Property_Case> Rock_Curve_Cases() {
       // for one cycle, the asymptote of p = Ei y / (1 + (1 + 0.1 exp(-y / yr)) y / yr) with
       // Ei = pu / yr. Ten cycles divide pu, and with it the whole curve, by 1 + 0.24 ln 10.
       {.name = "loess",
-       .p = [c = Loess(120.0, 1.0)](double y) { return c.p(y); },
+       .p = P_Of(Loess(120.0, 1.0)),
        .y_max = 5.85,
        .pu = 9816.0,
-       .p_cyclic = [c = Loess(120.0, 10.0)](double y) { return c.p(y); }},
+       .p_cyclic = P_Of(Loess(120.0, 10.0))},
       // At x = 36 in, within 2 b of the head: qa = qc (36 / 48 + 0.5) = 1250 psi, pu = 24 x
       // 0.409 x 1250 = 12270 lb/in.
       {.name = "loess near the pile head",
-       .p = [c = Loess(36.0, 1.0)](double y) { return c.p(y); },
+       .p = P_Of(Loess(36.0, 1.0)),
        .y_max = 5.85,
        .pu = 12270.0,
-       .p_cyclic = [c = Loess(36.0, 10.0)](double y) { return c.p(y); }},
+       .p_cyclic = P_Of(Loess(36.0, 10.0))},
       // k 100 pci at 0 and 340 pci at 240 in: at 60 in k = 100 + 60 (340 - 100) / 240 = 160,
       // p = k b y = 3840 y, a straight line without an ultimate resistance.
       {.name = "elastic subgrade",
-       .p = [c = fn_Elastic_Subgrade_Curve({24.0, 60.0, 0.0, 240.0, 100.0, 340.0})](
-                double y) { return c.p(y); },
+       .p = P_Of(fn_Elastic_Subgrade_Curve({24.0, 60.0, 0.0, 240.0, 100.0, 340.0})),
        .y_max = 4.8,
        .p_cyclic = {}},
       // A quarter of the way down the layer p = top + (bottom - top) / 4 at every deflection;
       // from y = 3 in on both curves are flat: 150 + (600 - 150) / 4 = 262.5 lb/in.
       {.name = "user-input curves",
-       .p = [c = User_Curves(60.0)](double y) { return c.p(y); },
+       .p = P_Of(User_Curves(60.0)),
        .y_max = 5.0,
        .pu = 262.5,
        .y_plateau = 3.0,

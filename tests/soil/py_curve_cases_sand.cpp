@@ -34,23 +34,18 @@ Sand_Reese_Input Reese_Input(double z, double k, bool cyclic) {
   return in;
 }
 
-std::function<double(double)> Reese(const Sand_Reese_Input& in) {
-  const Sand_Reese_Curve c = fn_Sand_Reese_Curve(in);
-  return [c](double y) { return c.p(y); };
-}
-
 std::vector<Curve_Property_Case> Reese_Sand_Cases() {
   std::vector<Curve_Property_Case> cases;
   auto add = [&](const char* name, Sand_Reese_Input in, double y_max, double pu, double y_plateau,
                  bool cyclic_not_above) {
     Curve_Property_Case c;
     c.name = name;
-    c.p = Reese(in);
+    c.p = P_Of(fn_Sand_Reese_Curve(in));
     c.y_max = y_max;
     c.pu = pu;
     c.y_plateau = y_plateau;
     in.cyclic = true;
-    c.p_cyclic = Reese(in);
+    c.p_cyclic = P_Of(fn_Sand_Reese_Curve(in));
     c.cyclic_not_above_static = cyclic_not_above;
     cases.push_back(c);
   };
@@ -105,22 +100,17 @@ API_Sand_Input API_Input(double z) {
   return in;
 }
 
-std::function<double(double)> API(const API_Sand_Input& in) {
-  const API_Sand_Curve c = fn_API_Sand_Curve(in);
-  return [c](double y) { return c.p(y); };
-}
-
 std::vector<Curve_Property_Case> API_Sand_Cases() {
   std::vector<Curve_Property_Case> cases;
   auto add = [&](const char* name, API_Sand_Input in, double y_max, double Apu, double y_plateau) {
     Curve_Property_Case c;
     c.name = name;
-    c.p = API(in);
+    c.p = P_Of(fn_API_Sand_Curve(in));
     c.y_max = y_max;
     c.pu = Apu;
     c.y_plateau = y_plateau;
     in.cyclic = true;
-    c.p_cyclic = API(in);
+    c.p_cyclic = P_Of(fn_API_Sand_Curve(in));
     cases.push_back(c);
   };
   // 10 ft: C1 = 2.970448, C2 = 3.419182, C3 = 53.793453; pus = (C1 zeq + C2 b) gamma zg =
@@ -155,10 +145,9 @@ std::vector<Curve_Property_Case> Liquefied_Sand_Cases() {
   std::vector<Curve_Property_Case> cases;
   auto add = [&](const char* name, const Liquefied_Sand_Input& in, double y_max, double pmax,
                  double y_plateau) {
-    const Liquefied_Sand_Curve c = fn_Liquefied_Sand_Curve(in);
     Curve_Property_Case k;
     k.name = name;
-    k.p = [c](double y) { return c.p(y); };
+    k.p = P_Of(fn_Liquefied_Sand_Curve(in));
     k.y_max = y_max;
     k.pu = pmax;
     k.y_plateau = y_plateau;
@@ -207,10 +196,9 @@ std::vector<Curve_Property_Case> Hybrid_Liquefied_Sand_Cases() {
   std::vector<Curve_Property_Case> cases;
   auto add = [&](const char* name, const Hybrid_Liquefied_Sand_Input& in, double y_max, double top,
                  double y_top) {
-    const Hybrid_Liquefied_Sand_Curve c = fn_Hybrid_Liquefied_Sand_Curve(in);
     Curve_Property_Case k;
     k.name = name;
-    k.p = [c](double y) { return c.p(y); };
+    k.p = P_Of(fn_Hybrid_Liquefied_Sand_Curve(in));
     k.y_max = y_max;
     k.pu = top;
     k.y_plateau = y_top;
@@ -283,25 +271,20 @@ Cemented_C_Phi_Input Cem_Input(double z, double cu_psf, double k) {
   return in;
 }
 
-std::function<double(double)> Cem(const Cemented_C_Phi_Input& in) {
-  const Cemented_C_Phi_Curve c = fn_Cemented_C_Phi_Curve(in);
-  return [c](double y) { return c.p(y); };
-}
-
 std::vector<Curve_Property_Case> Cemented_C_Phi_Cases() {
   std::vector<Curve_Property_Case> cases;
   auto add = [&](const char* name, Cemented_C_Phi_Input in, double y_max, double peak,
                  double y_plateau, double pu) {
     Curve_Property_Case c;
     c.name = name;
-    c.p = Cem(in);
+    c.p = P_Of(fn_Cemented_C_Phi_Curve(in));
     c.y_max = y_max;
     c.pu = peak;
     c.y_plateau = y_plateau;
     c.p_plateau = pu;
     c.monotone = peak <= pu;
     in.cyclic = true;
-    c.p_cyclic = Cem(in);
+    c.p_cyclic = P_Of(fn_Cemented_C_Phi_Curve(in));
     cases.push_back(c);
   };
   // 10 ft, cu 500 psf, k 200 pci: Pu,c = 83.333 (3 + 2.2 + 2.5) = 641.667, pm = 4003.594;

@@ -27,6 +27,12 @@ struct Curve_Property_Case {
   bool cyclic_not_above_static = true;
 };
 
+// The p(y) of a criterion's curve c, which it holds by value.
+template <class Curve>
+std::function<double(double)> P_Of(const Curve& c) {
+  return [c](double y) { return c.p(y); };
+}
+
 // The cases of the criteria, by family.
 std::vector<Curve_Property_Case> Clay_Curve_Cases();
 std::vector<Curve_Property_Case> Sand_Curve_Cases();
