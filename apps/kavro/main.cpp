@@ -39,10 +39,11 @@ void print_usage(std::FILE* to) {
                "  Analyses INPUT. The output report, plot output and runtime message files\n"
                "  go beside INPUT (NAME.report.txt, NAME.plot.txt, NAME.messages.txt,\n"
                "  NAME.mei-NN.txt) unless given. Every file name, made absolute, has at most\n"
-               "  %zu characters. -- ends the options.\n"
+               "  %zu characters and does not end with a blank or a carriage return; no output\n"
+               "  is the file of the standard output or error output. -- ends the options.\n"
                "  Exit code: 0 normal end (also with warnings), 1 the run stopped with an error,\n"
-               "  the input cannot be read, an output is not where it was named or this output\n"
-               "  cannot be written, 2 usage error.\n",
+               "  the input cannot be read, a name is refused, an output is not where it was\n"
+               "  named or this output cannot be written, 2 usage error.\n",
                kMax_Name);
 }
 
@@ -52,11 +53,24 @@ int usage(const std::string& why) {
   return 2;
 }
 
+// Why the engine could not hold `path` as the host writes it into a file list, or "" when
+// it can. The engine reads a name to the end of its line, drops one carriage return
+// there and then the trailing blanks, and refuses a longer name than it holds: a name
+// ending with a blank or a carriage return would reach another file than named.
+std::string name_not_held(const std::string& path) {
+  if (path.size() > kMax_Name)
+    return "path longer than " + std::to_string(kMax_Name) + " characters";
+  if (path.ends_with(' '))
+    return "the name ends with a blank, which the engine's file list does not keep";
+  if (path.ends_with('\r'))
+    return "the name ends with a carriage return, which the engine's file list does not keep";
+  return "";
+}
+
 // Why the engine could not read `path` (the absolute name it would be given), or "" when
 // it can: the host says so before the engine runs, and writes nothing.
 std::string unreadable_input(const std::string& path) {
-  if (path.size() > kMax_Name)
-    return "path longer than " + std::to_string(kMax_Name) + " characters";
+  if (const std::string why = name_not_held(path); !why.empty()) return why;
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::strerror(errno);
   if (S_ISDIR(st.st_mode)) return "is a directory";
@@ -68,10 +82,19 @@ std::string unreadable_input(const std::string& path) {
   return "";
 }
 
-// The engine reads one name per line: a name with a line break in it would be read as
+// The engine reads one name per line: a name with a line feed in it would be read as
 // two names, so the host refuses it.
-bool has_line_break(const std::string& s) {
-  return s.find('\n') != std::string::npos || s.find('\r') != std::string::npos;
+bool has_line_break(const std::string& s) { return s.find('\n') != std::string::npos; }
+
+// The standard stream `fd` of the host when it is a regular file that `name` reaches:
+// an output there would be written over by what the host writes to that stream, from
+// the start of the file (a pipe or a terminal only takes what comes after the output).
+bool is_host_stream_file(const std::string& name, int fd) {
+  struct stat stream {};
+  struct stat named {};
+  return ::fstat(fd, &stream) == 0 && S_ISREG(stream.st_mode) &&
+         ::stat(name.c_str(), &named) == 0 && named.st_dev == stream.st_dev &&
+         named.st_ino == stream.st_ino;
 }
 
 // Writes lines to a file; false when the file cannot be written completely.
@@ -115,6 +138,13 @@ class Private_Directory {
     std::error_code ec;
     fs::path base = fs::temp_directory_path(ec);
     if (ec) base = "/tmp";
+    // The host changes into the directory, and a signal may remove it from there: its name
+    // must not depend on the current directory (a relative TMPDIR, or one through
+    // /proc/self/cwd).
+    fs::path resolved = fs::canonical(base, ec);
+    if (ec) resolved = fs::absolute(base, ec);
+    if (ec) return;
+    base = resolved;
     std::string tmpl = (base / "kavro-XXXXXX").string();
     // No signal between creating the directory and arming its removal.
     const sigset_t set = cleanup_signals();
@@ -332,9 +362,9 @@ int run_host(int argc, char** argv) {
     std::snprintf(suffix, sizeof suffix, ".mei-%02d.txt", k);
     mei.push_back(base + suffix);
   }
-  for (const std::string& n : names)
-    if (has_line_break(n)) return usage("file names must not contain line breaks");
-  if (has_line_break(base)) return usage("file names must not contain line breaks");
+  for (int k = 0; k < 4; ++k)
+    if (has_line_break(names[k]))
+      return usage(std::string("the name of the ") + kOutput_Kinds[k] + " contains a line break");
 
   // What the engine could not read is said here, before anything is written.
   const std::string why = unreadable_input(names[0]);
@@ -344,9 +374,14 @@ int run_host(int argc, char** argv) {
   }
   const std::string* given[4] = {nullptr, &report, &plot, &messages};
   for (int k = 1; k < 4; ++k) {
-    if (names[k].size() > kMax_Name) {
-      std::fprintf(stderr, "kavro: %s %s: path longer than %zu characters\n", kOutput_Kinds[k],
-                   given[k]->empty() ? names[k].c_str() : given[k]->c_str(), kMax_Name);
+    std::string refused = name_not_held(names[k]);
+    if (refused.empty() && is_host_stream_file(names[k], STDOUT_FILENO))
+      refused = "the same file as the host's standard output";
+    if (refused.empty() && is_host_stream_file(names[k], STDERR_FILENO))
+      refused = "the same file as the host's standard error output";
+    if (!refused.empty()) {
+      std::fprintf(stderr, "kavro: %s %s: %s\n", kOutput_Kinds[k],
+                   given[k]->empty() ? names[k].c_str() : given[k]->c_str(), refused.c_str());
       return 1;
     }
   }

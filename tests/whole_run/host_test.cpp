@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <map>
 #include <regex>
 #include <string>
 
@@ -290,6 +291,138 @@ TEST_F(Host, AnUnreadableInputIsReportedBeforeTheRunAndWritesNothing) {
   }
 }
 
+// The names of a directory's entries with the contents of its files.
+using Dir_Contents = std::map<std::string, std::string>;
+Dir_Contents files_of(const fs::path& dir) {
+  Dir_Contents f;
+  for (const auto& e : fs::directory_iterator(dir))
+    f[e.path().filename().string()] = fs::is_regular_file(e.path()) ? slurp(e.path()) : "";
+  return f;
+}
+std::string names_of(const Dir_Contents& f) {
+  std::string n;
+  for (const auto& [name, text] : f) n += "'" + name + "' ";
+  return n;
+}
+
+// The engine's file list drops one carriage return at the end of a name, then its trailing
+// blanks: a name that ends so would reach another file than named. The host refuses it,
+// naming it, as it refuses a name too long, before anything is written; a name the engine
+// holds as written (a blank elsewhere, a tab, a carriage return inside) is analysed as named.
+TEST_F(Host, ANameTheEngineCannotHoldAsWrittenIsRefused) {
+  spit(data("b.kvi"), example_input());
+  spit(data("b.kvi "), example_input());
+  spit(data("r.txt"), "kept\n");
+  const std::string blank =
+      ": the name ends with a blank, which the engine's file list does not keep\n";
+  const std::string cr =
+      ": the name ends with a carriage return, which the engine's file list does not keep\n";
+  struct Case {
+    std::string args, err;
+  } cases[] = {
+      {"'../data/b.kvi '", "kavro: ../data/b.kvi " + blank},
+      {"'../data/b.kvi\r'", "kavro: ../data/b.kvi\r" + cr},
+      {"'../data/b.kvi \r'", "kavro: ../data/b.kvi \r" + cr},
+      {"--report '../data/r.txt ' ../data/b.kvi",
+       "kavro: output report file ../data/r.txt " + blank},
+      {"--plot '../data/p.txt  ' ../data/b.kvi", "kavro: plot output file ../data/p.txt  " + blank},
+      {"--messages '../data/m.txt\r' ../data/b.kvi",
+       "kavro: runtime message file ../data/m.txt\r" + cr},
+      // The engine would open r.txt in the user's directory.
+      {"--report 'r.txt ' ../data/b.kvi", "kavro: output report file r.txt " + blank},
+  };
+  const auto before = files_of(dir_ / "data");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Host_Result r = run(c.args);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.err);
+    const Dir_Contents after = files_of(dir_ / "data");
+    EXPECT_TRUE(after == before) << names_of(after);
+    EXPECT_TRUE(cwd_and_tmp_untouched());
+  }
+  // A line feed splits a name into two lines of the list: a usage error, as before.
+  const Host_Result lf = run("--plot '../data/p\n.txt' ../data/b.kvi");
+  EXPECT_EQ(lf.exit_code, 2);
+  EXPECT_EQ(lf.err.rfind("kavro: the name of the plot output file contains a line break\n", 0), 0u)
+      << lf.err;
+  EXPECT_TRUE(files_of(dir_ / "data") == before) << names_of(files_of(dir_ / "data"));
+}
+
+TEST_F(Host, ANameTheEngineHoldsAsWrittenIsAnalysedAsNamed) {
+  // The name without its leading blank, tab or carriage return: a run of it would stop.
+  spit(data("b.kvi"), "");
+  struct Case {
+    std::string input, report;
+  } cases[] = {{" b.kvi", " b.report.txt"},
+               {"a b.kvi", "a b.report.txt"},
+               {"b.kvi\t", "b.report.txt"},
+               {"a\rb.kvi", "a\rb.report.txt"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    spit(data(c.input), example_input());
+    const Host_Result r = run("'../data/" + c.input + "'");
+    EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+    EXPECT_LE(printed_status(r.out), 0) << r.out;
+    EXPECT_NE(r.out.find("Input:    " + data(c.input) + "\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Report:   " + data(c.report) + "\n"), std::string::npos) << r.out;
+    EXPECT_NE(slurp(data(c.report)).find("The analysis ended normally."), std::string::npos);
+    EXPECT_TRUE(cwd_and_tmp_untouched());
+  }
+}
+
+// An output that is the regular file of the host's standard output (or error output)
+// would have its start written over by the host's listing, from the stream's own offset:
+// it is refused, by the file it is, before anything is written.
+TEST_F(Host, AnOutputThatIsTheFileOfTheHostsOwnOutputIsRefused) {
+  spit(data("pile.kvi"), example_input());
+  spit(data("q.kvi"), example_input());
+  spit(dir_ / "out.txt", "");
+  fs::create_hard_link(dir_ / "out.txt", dir_ / "data" / "hard");
+  // The report beside q.kvi is a link to the file of the standard output.
+  fs::create_symlink("../out.txt", dir_ / "data" / "q.report.txt");
+  const std::string out = ": the same file as the host's standard output\n";
+  struct Case {
+    std::string args, err;
+  } cases[] = {
+      {"--report /dev/stdout ../data/pile.kvi", "kavro: output report file /dev/stdout" + out},
+      {"--plot ../out.txt ../data/pile.kvi", "kavro: plot output file ../out.txt" + out},
+      {"--messages ../data/hard ../data/pile.kvi",
+       "kavro: runtime message file ../data/hard" + out},
+      {"../data/q.kvi", "kavro: output report file " + data("q.report.txt") + out},
+      {"--report /dev/stderr ../data/pile.kvi",
+       "kavro: output report file /dev/stderr: the same file as the host's standard error "
+       "output\n"},
+  };
+  const auto before = files_of(dir_ / "data");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Host_Result r = run(c.args);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.err);
+    const Dir_Contents after = files_of(dir_ / "data");
+    EXPECT_TRUE(after == before) << names_of(after);
+    EXPECT_TRUE(cwd_and_tmp_untouched());
+  }
+
+  // A pipe takes the report, then the listing after it: that use is kept.
+  const std::string cmd =
+      "cd '" + (dir_ / "cwd").string() + "' && { TMPDIR='" + (dir_ / "tmp").string() +
+      "' '" KAVRO_HOST_EXE "' --report /dev/stdout ../data/pile.kvi; echo $? >'" +
+      (dir_ / "rc.txt").string() + "'; } | cat >'" + (dir_ / "piped.txt").string() + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_EQ(slurp(dir_ / "rc.txt"), "0\n");
+  const std::string piped = slurp(dir_ / "piped.txt");
+  const std::size_t listing = piped.find("Input:    " + data("pile.kvi") + "\n");
+  ASSERT_NE(listing, std::string::npos) << piped;
+  EXPECT_EQ(piped.rfind("====", 0), 0u) << piped.substr(0, 200);
+  EXPECT_NE(piped.substr(0, listing).find("The analysis ended normally."), std::string::npos);
+  EXPECT_NE(piped.find("Status:   0 (the analysis ended normally)\n", listing), std::string::npos);
+  EXPECT_TRUE(cwd_and_tmp_untouched());
+}
+
 // Once the files are open, the status names the error and points to the files that hold
 // its block, as its row of the message table says: the named files hold it, the others
 // do not.
@@ -531,6 +664,52 @@ TEST_F(Host, ASignalRemovesThePrivateDirectory) {
     EXPECT_TRUE(running);
     EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == sig) << "the host was not stopped by the signal";
     EXPECT_TRUE(fs::is_empty(tmp));
+  }
+}
+
+// A TMPDIR that is relative (or reached through /proc/self/cwd) names another directory
+// once the host has changed into its private one: a signal then still removes that
+// directory. The engine is held at the opening of its report (a FIFO that no one reads)
+// until the signal, sent once the host's current directory is the private one.
+TEST_F(Host, ASignalRemovesThePrivateDirectoryOfARelativeTmpdir) {
+  if (!fs::exists("/proc/self/cwd")) GTEST_SKIP() << "no /proc";
+  spit(data("pile.kvi"), example_input());
+  ASSERT_EQ(::mkfifo(data("r.fifo").c_str(), 0600), 0);
+  const std::string tmp = (dir_ / "tmp").string();
+  const std::string cwd = (dir_ / "cwd").string();
+  for (const char* tmpdir : {"../tmp", "./../tmp/", "/proc/self/cwd/../tmp"}) {
+    for (const int sig : {SIGINT, SIGTERM}) {
+      SCOPED_TRACE(std::string(tmpdir) + " " + std::to_string(sig));
+      const pid_t pid = ::fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        for (const int s : {SIGINT, SIGTERM, SIGHUP}) std::signal(s, SIG_DFL);
+        ::setenv("TMPDIR", tmpdir, 1);
+        if (::chdir(cwd.c_str()) == 0) {
+          std::freopen("/dev/null", "w", stdout);
+          ::execl(KAVRO_HOST_EXE, KAVRO_HOST_EXE, "--report", "../data/r.fifo", "../data/pile.kvi",
+                  static_cast<char*>(nullptr));
+        }
+        ::_exit(127);
+      }
+      // The host has changed into its private directory when its current directory is in
+      // tmp/.
+      const std::string proc_cwd = "/proc/" + std::to_string(pid) + "/cwd";
+      bool inside = false;
+      for (int n = 0; n < 3000 && !inside; ++n) {
+        std::error_code ec;
+        inside = fs::read_symlink(proc_cwd, ec).string().rfind(tmp + "/kavro-", 0) == 0;
+        if (!inside) ::usleep(2000);
+      }
+      ::kill(pid, sig);
+      int st = 0;
+      ASSERT_EQ(::waitpid(pid, &st, 0), pid);
+      EXPECT_TRUE(inside);
+      EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == sig)
+          << "the host was not stopped by the signal";
+      EXPECT_TRUE(fs::is_empty(tmp));
+      EXPECT_TRUE(fs::is_empty(cwd));
+    }
   }
 }
 
