@@ -266,8 +266,9 @@ Massive_Rock_Curve fn_Massive_Rock_Curve(const Massive_Rock_Inputs& in) {
   const double coh_s = c.coh_s, coh_d = c.coh_d;
   c.phi = Pi / 2.0 - std::asin(2.0 * coh_d / (c.s1d - s3d));
 
-  // Shallow wedge.
-  c.C1 = t * H + coh_s;
+  // Shallow wedge. C1 is the cohesion's force on a side face of the wedge per unit depth,
+  // so that C1, C2 and C3 are all line loads and pus is the same in every unit system.
+  c.C1 = t * H * coh_s;
   c.C2 = (((gz * H + s3s) * t + coh_s) * b + cs * 2.0 * c.C1) / sn;
   c.C3 = b * coh_s / cs;
   c.C4 = t * H * (0.5 * H * gz + s3s);

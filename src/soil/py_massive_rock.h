@@ -43,8 +43,8 @@ struct Massive_Rock_Curve {
   double s3s = 0.0, s3d = 0.0, s1s = 0.0, s1d = 0.0;
   double coh_s = 0.0, coh_d = 0.0;
   double phi = 0.0;  // radians
-  // The shallow wedge: C4 is only printed. C1 adds a length to a stress as the method
-  // states it, so pus depends on the unit system.
+  // The shallow wedge, each term a force per unit depth of pile: C1 that of the cohesion on
+  // a side face of the wedge, tan 45 x H x coh_s. C4 is only printed.
   double C1 = 0.0, C2 = 0.0, C3 = 0.0, C4 = 0.0, C5 = 0.0;
   double pus = 0.0;
   double Pa = 0.0;       // active pressure of the deep mechanism

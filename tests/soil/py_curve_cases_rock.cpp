@@ -82,23 +82,25 @@ std::vector<Curve_Property_Case> Rock_Curve_Cases() {
        .p_plateau = 0.5 * 130.0 / 1728.0 * 24.0 * 120.0,
        .monotone = false,
        .p_cyclic = {}},
-      // qu 2000 psi at 10 ft: sigma3 = 130/1728 x 40 = 3.0093 psi (shallow, H / 3) and x 120
-      // = 9.0278 psi (deep); sigma1 = qu (mb sigma3 / qu + s)^0.5 + sigma3 = 183.618 and
-      // 267.739; the equivalent cohesions sqrt(1 + qu mb / 2D) D^2 / (2 D + qu mb / 2) with D =
-      // sigma1 - sigma3 are 41.6074 and 68.8944. The wedge: C1 = 120 + 41.6074 = 161.6074,
-      // C2 = ((0.07523 x 120 + 3.0093 + 41.6074) 24 + 0.7071 x 2 C1) / 0.7071 = 2143.969, C3 =
-      // 24 x 41.6074 / 0.7071 = 1412.203, C5 = 0: pus = (2 C1 + C3) 0.7071 + C2 0.7071 =
-      // 2743.141 lb/in, below pud = (pi/4 x 267.739 + 2/3 x 5.4194 sqrt(2000)) 24 = 8924.56.
-      // The hyperbola tends to pu and never reaches it.
+      // qu 2000 psi at 1 ft: sigma3 = 130/1728 x 4 = 0.30093 psi (shallow, H / 3) and x 12
+      // = 0.90278 psi (deep); sigma1 = qu (mb sigma3 / qu + s)^0.5 + sigma3 = 131.371 and
+      // 144.466; the equivalent cohesions sqrt(1 + qu mb / 2D) D^2 / (2 D + qu mb / 2) with D =
+      // sigma1 - sigma3 are 26.3237 and 29.9981. The wedge: C1 = H coh_s = 12 x 26.3237 =
+      // 315.884, C2 = ((0.07523 x 12 + 0.30093 + 26.3237) 24 + 0.7071 x 2 C1) / 0.7071 =
+      // 1566.078, C3 = 24 x 26.3237 / 0.7071 = 893.455, C5 = 0: pus = (2 C1 + C3) 0.7071 + C2
+      // 0.7071 = 2185.879 lb/in, which is 2 c b + gamma' H b + sigma3 b + 2 sqrt(2) c H, below
+      // pud = (pi/4 x 144.466 + 2/3 x 5.4194 sqrt(2000)) 24 = 6600.930. The hyperbola tends to
+      // pu and never reaches it.
       {.name = "massive rock, the shallow wedge controls",
-       .p = P_Of(Massive_Rock(2000.0, 120.0)),
+       .p = P_Of(Massive_Rock(2000.0, 12.0)),
        .y_max = 2.0,
-       .pu = 2743.1409534,
+       .pu = 2185.8791829,
        .p_cyclic = {}},
       // qu 100 psi at 40 ft: sigma3 = 12.037 and 36.111 psi, sigma1 = 70.942 and 137.758,
       // cohesions 24.6468 and 46.3065; the deep mechanism has no active pressure (Pa = 0),
       // so pud = (pi/4 x 137.758 + 2/3 x 5.4194 x 10) 24 = 3463.789 lb/in, below pus =
-      // (2 x 504.647 + 836.539) 0.7071 + 3480.035 x 0.7071 = 3765.957.
+      // (2 x 11830.446 + 836.539) 0.7071 + 26131.633 x 0.7071 = 35800.154 (C1 = 480 x
+      // 24.6468).
       {.name = "massive rock, the deep mechanism controls",
        .p = P_Of(Massive_Rock(100.0, 480.0)),
        .y_max = 2.0,

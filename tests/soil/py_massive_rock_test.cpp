@@ -1,8 +1,11 @@
 // The massive-rock criterion against a hand calculation of its steps: qu 2000 psi, mi 17,
 // GSI 50, Poisson's ratio 0.25, intact modulus 5e5 psi, no input rock mass modulus, on the
 // 24 in pile of EI 5.86297e10 lb-in^2 at 10 ft. There mb = 17 exp(-50/28), s = exp(-50/9),
-// a = 0.5, the confining stresses are 130/1728 x 40 and 130/1728 x 120 psi, and the steps
-// give p_us = 2743.1410, p_ud = 8924.5604 lb/in and Ki = 86907.342 psi.
+// a = 0.5, the confining stresses are 130/1728 x 40 and 130/1728 x 120 psi, the shallow
+// cohesion is 41.607442 psi, and the steps give p_us = 16408.080 (C1 = 120 x 41.607442 =
+// 4992.893 lb/in), p_ud = 8924.5604 lb/in, so that the deep mechanism controls, and Ki =
+// 86907.342 psi. At 1 ft (H = 12 in) the shallow wedge controls: p_us = 2185.879 below
+// p_ud = 6600.930 lb/in.
 #include "soil/py_massive_rock.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +19,9 @@
 namespace kavro::soil_test {
 namespace {
 
-constexpr double kPus = 2743.140953, kPud = 8924.560360, kKi = 86907.341804;
+constexpr double kPus = 16408.080027, kPud = 8924.560360, kKi = 86907.341804;
+constexpr double kPu = kPud;  // at 10 ft the deep mechanism controls
+constexpr double kPus_1_Ft = 2185.879183, kPud_1_Ft = 6600.929664;
 constexpr double kLb_Per_In_To_kN_Per_m = 4.4482216152605e-3 / 0.0254;
 
 class Massive_Rock : public Rock_Test {
@@ -46,6 +51,15 @@ Massive_Rock_Inputs Rock_At_10_Ft() {
   return in;
 }
 
+// Wherever C5 = 0 (the rock above the depth where the weight of the wedge overcomes the
+// cohesion), the wedge's resistance with c = coh_s is 2 c b + gamma' H b + sigma3 b +
+// 2 sqrt(2) c H: the cohesion across the pile's width, the weight and the confinement of
+// the wedge, and the cohesion on its two side faces.
+double Shallow_Wedge_Closed_Form(const Massive_Rock_Inputs& in, const Massive_Rock_Curve& c) {
+  return 2.0 * c.coh_s * in.b + in.gz * in.H * in.b + c.s3s * in.b +
+         2.0 * std::sqrt(2.0) * c.coh_s * in.H;
+}
+
 TEST(Massive_Rock_Curve, StepsOfTheHandCalculation) {
   const Massive_Rock_Curve c = fn_Massive_Rock_Curve(Rock_At_10_Ft());
   EXPECT_NEAR(c.mb, 17.0 * std::exp(-50.0 / 28.0), 1e-12);
@@ -55,21 +69,47 @@ TEST(Massive_Rock_Curve, StepsOfTheHandCalculation) {
   EXPECT_NEAR(c.s3s, kGamma * 40.0, 1e-12);
   EXPECT_NEAR(c.s3d, kGamma * 120.0, 1e-12);
   EXPECT_NEAR(c.tau_max, 5.4194 * std::sqrt(2000.0), 1e-10);
+  EXPECT_NEAR(c.coh_s, 41.607442, 5e-7);
+  EXPECT_NEAR(c.C1, 120.0 * c.coh_s, 1e-9);
+  EXPECT_NEAR(c.C1, 4992.892983, 0.0005);
+  EXPECT_EQ(c.C5, 0.0);
   EXPECT_NEAR(c.pus, kPus, 0.0005);
   EXPECT_NEAR(c.pud, kPud, 0.0005);
-  EXPECT_NEAR(c.pu, kPus, 0.0005);  // the shallow wedge controls
+  EXPECT_NEAR(c.pu, kPu, 0.0005);  // the deep mechanism controls
   EXPECT_NEAR(c.Ki, kKi, 0.0005);
   // yk = pu / Ki; at yk / 9 the curve gives pu / 10, at yk pu / 2, at 4 yk 4 pu / 5 and at
   // 28.8 yk 28.8 pu / 29.8.
   const double yk = c.pu / c.Ki;
-  EXPECT_NEAR(yk / 9.0, kPus / kKi / 9.0, 6e-6);
+  EXPECT_NEAR(yk / 9.0, kPu / kKi / 9.0, 6e-6);
   EXPECT_EQ(c.p(0.0), 0.0);
-  EXPECT_NEAR(c.p(yk / 9.0), kPus / 10.0, 6e-6);
-  EXPECT_NEAR(c.p(yk), kPus / 2.0, 6e-6);
-  EXPECT_NEAR(4.0 * yk, 0.12626, 6e-6);
-  EXPECT_NEAR(c.p(4.0 * yk), kPus * 4.0 / 5.0, 2e-5);
-  EXPECT_NEAR(28.8 * yk, 0.90904, 6e-6);
-  EXPECT_NEAR(c.p(28.8 * yk), kPus * 28.8 / 29.8, 2e-5);
+  EXPECT_NEAR(c.p(yk / 9.0), kPu / 10.0, 6e-6);
+  EXPECT_NEAR(c.p(yk), kPu / 2.0, 6e-6);
+  EXPECT_NEAR(4.0 * yk, 0.410762, 6e-6);
+  EXPECT_NEAR(c.p(4.0 * yk), kPu * 4.0 / 5.0, 2e-5);
+  EXPECT_NEAR(28.8 * yk, 2.957487, 6e-6);
+  EXPECT_NEAR(c.p(28.8 * yk), kPu * 28.8 / 29.8, 2e-5);
+}
+
+// The shallow wedge against its closed form at socket depths from 0.5 in to 40 ft, and at
+// 1 ft, where the wedge controls, against the hand calculation.
+TEST(Massive_Rock_Curve, ShallowWedgeIsTheFormOfAStiffClayWedge) {
+  for (double H : {0.5, 6.0, 12.0, 40.0, 120.0, 480.0}) {
+    Massive_Rock_Inputs in = Rock_At_10_Ft();
+    in.H = in.zg = H;
+    in.g3 = in.gz;
+    const Massive_Rock_Curve c = fn_Massive_Rock_Curve(in);
+    ASSERT_EQ(c.C5, 0.0) << H;
+    EXPECT_TRUE(Near_Rel(c.C1, H * c.coh_s, 1e-14)) << H;
+    EXPECT_TRUE(Near_Rel(c.pus, Shallow_Wedge_Closed_Form(in, c), 1e-12)) << H;
+  }
+  Massive_Rock_Inputs in = Rock_At_10_Ft();
+  in.H = in.zg = 12.0;
+  const Massive_Rock_Curve c = fn_Massive_Rock_Curve(in);
+  EXPECT_NEAR(c.coh_s, 26.323660, 5e-7);
+  EXPECT_NEAR(c.C1, 315.883915, 5e-7);
+  EXPECT_NEAR(c.pus, kPus_1_Ft, 0.0005);
+  EXPECT_NEAR(c.pud, kPud_1_Ft, 0.0005);
+  EXPECT_EQ(c.pu, c.pus);
 }
 
 TEST(Massive_Rock_Curve, InputRockMassModulus) {
@@ -79,24 +119,37 @@ TEST(Massive_Rock_Curve, InputRockMassModulus) {
   const Massive_Rock_Curve c = fn_Massive_Rock_Curve(in);
   EXPECT_EQ(c.Em, 3e5);
   EXPECT_NEAR(c.Ki, 313131.627, 1e-3);
-  EXPECT_NEAR(c.pu, 7481.571, 0.0005);
+  // The stronger rock mass (shallow cohesion 134.831463 psi) leaves the deep mechanism in
+  // control: p_us = 52524.115, p_ud = 15581.610 lb/in.
+  EXPECT_NEAR(c.pus, 52524.115, 0.0005);
+  EXPECT_NEAR(c.pu, 15581.610, 0.0005);
 }
 
-TEST(Massive_Rock_Curve, SIAgreesButForTheShallowWedge) {
-  Massive_Rock_Inputs in = Rock_At_10_Ft();
-  in.b = 0.6096;
-  in.EI = kEI * 4.4482216152605e-3 * 0.0254 * 0.0254;  // kN-m^2
-  in.gz = in.g3 = 130.0 * 0.157087463844;              // kN/m3
-  in.qu = 2000.0 * 6.894757293168;
-  in.Ei = 5e5 * 6.894757293168;
-  in.H = in.zg = 3.048;
-  in.units = SI;
-  const Massive_Rock_Curve c = fn_Massive_Rock_Curve(in);
-  // Ki is a stress: the US value in kPa.
-  EXPECT_TRUE(Near_Rel(c.Ki, kKi * 6.894757293168, 1e-9));
-  EXPECT_TRUE(Near_Rel(c.pud, kPud * kLb_Per_In_To_kN_Per_m, 3e-6));
-  // C1 adds the socket length to a stress, so p_us is not the US value converted.
-  EXPECT_NEAR(c.pus, 1220.369, 0.0005);
+// The same rock in SI units, at 10 ft and at 1 ft, where each mechanism controls: every
+// line load is the US value converted, Ki (a stress) the US value in kPa. Only p_ud keeps a
+// difference, of the SI factor of the interface shear stress, whose digits stand 4.2e-6
+// above 5.4194 sqrt(6.894757293168).
+TEST(Massive_Rock_Curve, SIGivesTheUSCurveConverted) {
+  for (double ft : {10.0, 1.0}) {
+    Massive_Rock_Inputs us = Rock_At_10_Ft();
+    us.H = us.zg = 12.0 * ft;
+    Massive_Rock_Inputs in = us;
+    in.b = 0.6096;
+    in.EI = kEI * 4.4482216152605e-3 * 0.0254 * 0.0254;  // kN-m^2
+    in.gz = in.g3 = 130.0 * 0.157087463844;              // kN/m3
+    in.qu = 2000.0 * 6.894757293168;
+    in.Ei = 5e5 * 6.894757293168;
+    in.H = in.zg = 0.3048 * ft;
+    in.units = SI;
+    const Massive_Rock_Curve c = fn_Massive_Rock_Curve(in), u = fn_Massive_Rock_Curve(us);
+    EXPECT_TRUE(Near_Rel(c.Ki, kKi * 6.894757293168, 1e-9)) << ft;
+    EXPECT_TRUE(Near_Rel(c.coh_s, u.coh_s * 6.894757293168, 1e-9)) << ft;
+    for (const auto& [in_si, in_us] : {std::pair{c.C1, u.C1}, std::pair{c.C2, u.C2},
+                                       std::pair{c.C3, u.C3}, std::pair{c.pus, u.pus}})
+      EXPECT_TRUE(Near_Rel(in_si, in_us * kLb_Per_In_To_kN_Per_m, 1e-9)) << ft;
+    EXPECT_TRUE(Near_Rel(c.pud, u.pud * kLb_Per_In_To_kN_Per_m, 3e-6)) << ft;
+    EXPECT_EQ(c.pu, ft == 1.0 ? c.pus : c.pud);
+  }
 }
 
 TEST_F(Massive_Rock, PrintedCurveAndItsSteps) {
@@ -124,9 +177,10 @@ TEST_F(Massive_Rock, PrintedCurveAndItsSteps) {
                {"Sigma at H_socket/3 for p_us", curve.s3s, 0.0005},
                {"Sigma_3 used for p_ud", curve.s3d, 0.0005},
                {"Maximum interface shear stress, Tau_max", curve.tau_max, 0.0005},
+               {"C1", curve.C1, 0.5},
                {"p_us", curve.pus, 0.0005},
                {"p_ud", curve.pud, 0.0005},
-               {"p_u (shallow conditions control)", curve.pu, 0.0005},
+               {"p_u (deep conditions control)", curve.pu, 0.0005},
                {"K_i", curve.Ki, 0.0005}};
   for (const auto& step : steps) {
     ASSERT_EQ(c.values.count(step.label), 1u) << step.label;
@@ -137,10 +191,10 @@ TEST_F(Massive_Rock, PrintedCurveAndItsSteps) {
                   "internally.\n\n   y, inches         p, lbs/in   \n"));
   ASSERT_EQ(c.rows.size(), 17u);
   // The deflections are multiples of yk = pu / Ki: yk / 9, ..., 4 yk, ..., 28.8 yk.
-  const double yk = kPus / kKi;
+  const double yk = kPu / kKi;
   EXPECT_NEAR(c.rows[1].first, yk / 9.0, 6e-6);
-  EXPECT_NEAR(c.rows[8].first, 0.12626, 6e-6);
-  EXPECT_NEAR(c.rows[16].first, 0.90904, 6e-6);
+  EXPECT_NEAR(c.rows[8].first, 0.41076, 6e-6);
+  EXPECT_NEAR(c.rows[16].first, 2.95749, 6e-6);
   EXPECT_TRUE(
       Has(plot_, "Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. 1\n"));
   EXPECT_TRUE(Has(plot_, "Line 8(3): y (in), p (lb/in), for Massive Rock\n"));
@@ -148,17 +202,17 @@ TEST_F(Massive_Rock, PrintedCurveAndItsSteps) {
 
 TEST_F(Massive_Rock, SecantOfTheHyperbola) {
   EXPECT_NEAR(Es(13, 0.0), kKi, 1e-5);
-  EXPECT_NEAR(Es(13, kPus / kKi), kKi / 2.0, 1e-5);
-  EXPECT_NEAR(Es(13, -kPus / kKi), kKi / 2.0, 1e-5);
+  EXPECT_NEAR(Es(13, kPu / kKi), kKi / 2.0, 1e-5);
+  EXPECT_NEAR(Es(13, -kPu / kKi), kKi / 2.0, 1e-5);
   Group_Factors(2.0, 0.5);
   EXPECT_NEAR(Es(13, 0.0), kKi / 0.5, 1e-5);
-  EXPECT_TRUE(Near_Rel(Es(13, 0.5 * kPus / kKi), 2.0 / 0.5 * kKi / 2.0, 1e-9));
+  EXPECT_TRUE(Near_Rel(Es(13, 0.5 * kPu / kKi), 2.0 / 0.5 * kKi / 2.0, 1e-9));
   Group_Factors(1.0, 1.0);
   // Soil movement enters the deflection; the load term is left alone.
   M.options.UseSoilMovement_ALL = true;
   M.nodes.Node_Soil_Movement(13) = 0.01;
   M.nodes.Node_Q(13) = -7.0;
-  EXPECT_NEAR(Es(13, 0.01 + kPus / kKi), kKi / 2.0, 1e-5);
+  EXPECT_NEAR(Es(13, 0.01 + kPu / kKi), kKi / 2.0, 1e-5);
   EXPECT_EQ(M.nodes.Node_Q(13), -7.0);
   EXPECT_EQ(M.run.i_Error_Status, 0);
 }
@@ -210,7 +264,7 @@ TEST_F(Massive_Rock, InputRockMassModulus) {
   EXPECT_NEAR(Es(13, 0.0), 313131.627, 1e-3);
 }
 
-TEST_F(Massive_Rock, SIRunAgreesButForTheShallowWedge) {
+TEST_F(Massive_Rock, SIRunGivesTheUSCurveConverted) {
   Use_Units(2);
   Set_Uniform_Pile(12.192, 0.6096, 48);
   const double EI_SI = kEI * 4.4482216152605e-3 * 0.0254 * 0.0254;  // kN-m^2
@@ -223,6 +277,9 @@ TEST_F(Massive_Rock, SIRunAgreesButForTheShallowWedge) {
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(c.texts.at("Bending Stiffness of pile"), "     168256. kN-m^2");
   EXPECT_EQ(c.texts.at("H_socket"), "       3.048 m");
+  // The wedge's line loads are the US values in kN/m.
+  EXPECT_NEAR(c.values.at("C1"), 4992.892983 * kLb_Per_In_To_kN_Per_m, 1e-6);
+  EXPECT_NEAR(c.values.at("p_us"), kPus * kLb_Per_In_To_kN_Per_m, 0.0006);
   EXPECT_TRUE(
       Has(plot_, "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. 1\n"));
   EXPECT_TRUE(Has(plot_, "Line 8(1): y (m),  p (kN/m),  for Massive Rock\n"));

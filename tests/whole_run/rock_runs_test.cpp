@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "model/model.h"
 #include "whole_run/elastic_pipe_input.h"
@@ -48,9 +49,12 @@ class Rock_Runs : public In_Temp_Dir {
  protected:
   Run_Result Run(bool si, const std::string& soil, const std::string& depths,
                  int increments = 100) {
+    return Run_File(Input_File(si, soil, depths, increments));
+  }
+  Run_Result Run_File(const std::string& input) {
     names_dat("rock.kvi", "rock.out", "rock.plot", "rock.msg");
     spit(dir_ / "M_vs_EI_report_names.txt", "");
-    spit(dir_ / "rock.kvi", Input_File(si, soil, depths, increments));
+    spit(dir_ / "rock.kvi", input);
     // A static input cannot state a number of cycles: it keeps the one an earlier run in the
     // process left (loess stops above 10.1 and prints the count). Each run here starts as
     // the first run of a process.
@@ -148,7 +152,8 @@ TEST_F(Rock_Runs, SocketedIntoWeakRockBelowVuggyLimestone) {
   EXPECT_NEAR(curves[1].rows.at(1).second, 11602.87767, 6e-6);
 }
 
-// Massive rock of the hand calculation (rock type 10: mi 17).
+// Massive rock of the hand calculation (rock type 10: mi 17): at 10 ft the shallow wedge
+// gives 16408.080 lb/in (C1 = 120 in x 41.607442 psi), so the deep mechanism controls.
 TEST_F(Rock_Runs, MassiveRock) {
   const Run_Result r = Run(false,
                            "1\n13 0.0 50.0\n130.0 2000.0 10 0.25 50 500000.0 0.0\n"
@@ -157,10 +162,164 @@ TEST_F(Rock_Runs, MassiveRock) {
   Expect_Normal_End(r);
   const auto curves = Printed_Curves(r.report);
   ASSERT_EQ(curves.size(), 1u);
-  EXPECT_NEAR(curves[0].values.at("p_us"), 2743.141, 0.0005);
+  EXPECT_NEAR(curves[0].values.at("p_us"), 16408.080, 0.0005);
   EXPECT_NEAR(curves[0].values.at("p_ud"), 8924.560, 0.0005);
+  EXPECT_NEAR(curves[0].values.at("p_u (deep conditions control)"), 8924.560, 0.0005);
   EXPECT_NEAR(curves[0].values.at("K_i"), 86907.342, 0.0005);
-  EXPECT_NEAR(curves[0].rows.at(16).second, 2651.08924, 2e-5);
+  EXPECT_NEAR(curves[0].rows.at(16).second, 8924.560360 * 28.8 / 29.8, 2e-5);
+}
+
+// ---- Massive rock: one answer in both unit systems --------------------------------------
+
+constexpr double kLb_Per_kN = 224.80894309971047;
+constexpr double kLb_Per_In_To_kN_Per_m = 1.0 / kLb_Per_kN / 0.0254;
+
+// A 24 in x 0.5 in elastic steel pipe (E 29e6 psi, 36.913714 in^2, 2549.3534 in^4), 40 ft,
+// free head, 50 kips of shear and the thrust given, in massive rock from the head to 50 ft:
+// 150 pcf, qu 5000 psi, rock type 10 (mi 17), Poisson's ratio 0.25, GSI 50, intact modulus
+// 1e6 psi and the rock mass modulus given (0: computed). Curves printed at 1, 2.5, 10 and
+// 30 ft. The SI twin holds every value converted, to 17 digits.
+struct Massive_Rock_Pile {
+  const char* name;
+  double thrust_lb, Em_psi;
+};
+
+constexpr double kPrinted_Depths_Ft[] = {1.0, 2.5, 10.0, 30.0};
+
+std::string Massive_Rock_Pile_Input(const Massive_Rock_Pile& p, bool si) {
+  auto n = [](double v) { return Input_Number(v, 17); };
+  auto stress = [&](double psi) { return n(si ? psi * kPsi_To_kPa : psi); };
+  const std::string length = si ? "12.192" : "40.0";
+  const std::string section =
+      "1\n1\n11\n" + length + "\n3\n" + stress(29e6) +
+      (si ? "\n609.6\n609.6\n12.7\n12.7\n" + n(36.913714 * 645.16) + "\n" + n(36.913714 * 645.16) +
+                "\n" + n(2549.3534 * 416231.4256) + "\n" + n(2549.3534 * 416231.4256) + "\n"
+          : "\n24.0\n24.0\n0.5\n0.5\n36.913714\n36.913714\n2549.3534\n2549.3534\n");
+  const std::string rock = n(si ? 150.0 * kPcf_To_kN_per_m3 : 150.0) + " " + stress(5000.0) +
+                           " 10 0.25 50 " + stress(1e6) + " " + stress(p.Em_psi) + "\n";
+  std::string depths = "DEPTHS OF PRINTED P-Y CURVES\n4\n";
+  for (int k = 0; k < 4; ++k)
+    depths += std::to_string(k + 1) + " " +
+              n(si ? kPrinted_Depths_Ft[k] * 0.3048 : kPrinted_Depths_Ft[k]) + "\n";
+  auto force = [&](double lb) { return n(si ? lb / kLb_Per_kN : lb); };
+  return "KAVROP9\nTITLE\nPipe in massive rock\n\n\n\n\nOPTIONS\n" +
+         std::string(si ? "Units SI\n" : "Units USCS\n") +
+         "ComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\n"
+         "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
+         "ComputePileBuckling NO\nComputeShearCapacity NO\nComputeInteraction NO\n"
+         "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
+         "ConvergenceTolerance\n" +
+         std::string(si ? "2.54e-7" : "1e-5") +
+         "\nPrintPYCurves YES\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\nEND OPTIONS\n"
+         "SECTIONS\n" +
+         section + "SOIL LAYERS\n1\n13 0.0 " + (si ? "15.24" : "50.0") + "\n" + rock + rock +
+         "LOADING\n1\n1 1 " + force(50000.0) + " 0.0 " + force(p.thrust_lb) + " 1\n" + depths +
+         "END\n";
+}
+
+// A printed value of a curve's block and half a unit of its last printed digit.
+struct Printed_Value {
+  double value = 0.0, half = 0.0;
+};
+using Printed_Block = std::map<std::string, Printed_Value>;
+
+std::vector<Printed_Block> Printed_Blocks(const Lines& report) {
+  std::vector<Printed_Block> blocks;
+  for (const std::string& s : report) {
+    if (s.rfind("p-y Curve", 0) == 0) blocks.emplace_back();
+    if (blocks.empty() || s.size() <= 57 || s.compare(55, 2, "= ") != 0) continue;
+    std::string label = s.substr(0, 55);
+    label.erase(label.find_last_not_of(' ') + 1);
+    const char* text = s.c_str() + 57;
+    char* end = nullptr;
+    Printed_Value v;
+    v.value = std::strtod(text, &end);
+    const std::string number(text, static_cast<std::size_t>(end - text));
+    const std::size_t point = number.find('.'), e = number.find_first_of("Ee");
+    const std::size_t last = e == std::string::npos ? number.size() : e;
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(last - point - 1);
+    const int exponent = e == std::string::npos ? 0 : std::atoi(number.c_str() + e + 1);
+    v.half = 0.5 * std::pow(10.0, exponent - decimals);
+    blocks.back()[label] = v;
+  }
+  return blocks;
+}
+
+// The shallow wedge of a printed block from the block's own values: C1 the cohesion's force
+// on a side face of the wedge, H_socket x coh_s (tan 45 = 1), and p_us = (2 C1 + C3) sin 45 +
+// C2 cos 45 - C5, each within what the printed digits allow.
+void Expect_Wedge_Of_Its_Printed_Values(const Printed_Block& b) {
+  const Printed_Value H = b.at("H_socket"), c = b.at("Effective cohesion for p_us");
+  const Printed_Value C1 = b.at("C1"), C2 = b.at("C2"), C3 = b.at("C3"), C5 = b.at("C5");
+  const Printed_Value pus = b.at("p_us");
+  EXPECT_NEAR(C1.value, H.value * c.value,
+              C1.half + std::fabs(H.value) * c.half + std::fabs(c.value) * H.half + H.half * c.half)
+      << "H_socket " << H.value;
+  const double r = std::sqrt(0.5);
+  EXPECT_NEAR(pus.value, (2.0 * C1.value + C3.value) * r + C2.value * r - C5.value,
+              pus.half + (2.0 * C1.half + C3.half + C2.half) * r + C5.half)
+      << "H_socket " << H.value;
+}
+
+// The US pile and its SI twin give one answer: head deflection, largest moment and every
+// printed p-y point converted, to 1e-6, with and without thrust and with the rock mass
+// modulus computed and input. Near the head the shallow wedge controls, lower down the
+// deep mechanism, whose interface shear stress is 5.4194 sqrt(qu) in psi and 14.23025
+// sqrt(qu) in kPa: the SI factor stands 4.2e-6 above the first converted, so an SI curve
+// where the deep mechanism controls is the US curve converted times pu_SI / pu_US, with
+// pu_SI larger by 2/3 b (14.23025 - 5.4194 sqrt(6.894757293168)) sqrt(qu).
+TEST_F(Rock_Runs, MassiveRockGivesOneAnswerInBothUnitSystems) {
+  const Massive_Rock_Pile piles[] = {{"computed modulus", 0.0, 0.0},
+                                     {"computed modulus, thrust", 500000.0, 0.0},
+                                     {"input modulus", 0.0, 400000.0},
+                                     {"input modulus, thrust", 500000.0, 400000.0}};
+  const double qu_kPa = 5000.0 * kPsi_To_kPa;
+  const double deep_pu_step =
+      2.0 / 3.0 * 0.6096 * (14.23025 - 5.4194 * std::sqrt(kPsi_To_kPa)) * std::sqrt(qu_kPa);
+  for (const Massive_Rock_Pile& p : piles) {
+    SCOPED_TRACE(p.name);
+    const Run_Result us = Run_File(Massive_Rock_Pile_Input(p, false));
+    const Run_Result si = Run_File(Massive_Rock_Pile_Input(p, true));
+    Expect_Normal_End(us);
+    Expect_Normal_End(si);
+    const auto hu = Records(us.plot, "Line 13:"), hs = Records(si.plot, "Line 13:");
+    ASSERT_EQ(hu.size(), 1u);
+    ASSERT_EQ(hs.size(), 1u);
+    ASSERT_GE(hu[0].size(), 3u);
+    ASSERT_GE(hs[0].size(), 3u);
+    EXPECT_NEAR(hs[0][1], hu[0][1] * 0.0254, 1e-6 * std::fabs(hs[0][1]));               // m
+    EXPECT_NEAR(hs[0][2], hu[0][2] * 0.0254 / kLb_Per_kN, 1e-6 * std::fabs(hs[0][2]));  // kN-m
+
+    const auto bu = Printed_Blocks(us.report), bs = Printed_Blocks(si.report);
+    ASSERT_EQ(bu.size(), 4u);
+    ASSERT_EQ(bs.size(), 4u);
+    const auto pu = Records(us.plot, "Line 8("), ps = Records(si.plot, "Line 8(");
+    ASSERT_EQ(pu.size(), 4u * 17u);
+    ASSERT_EQ(ps.size(), 4u * 17u);
+    int shallow = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+      SCOPED_TRACE("curve at " + Num(kPrinted_Depths_Ft[k]) + " ft");
+      Expect_Wedge_Of_Its_Printed_Values(bu[k]);
+      Expect_Wedge_Of_Its_Printed_Values(bs[k]);
+      const bool deep = bs[k].count("p_u (deep conditions control)") == 1;
+      ASSERT_EQ(
+          bu[k].count(deep ? "p_u (deep conditions control)" : "p_u (shallow conditions control)"),
+          1u);
+      shallow += !deep;
+      const double ratio =
+          deep ? 1.0 + deep_pu_step / (bu[k].at("p_u (deep conditions control)").value *
+                                       kLb_Per_In_To_kN_Per_m)
+               : 1.0;
+      for (std::size_t j = 17 * k; j < 17 * k + 17; ++j) {
+        ASSERT_EQ(pu[j].size(), 2u);
+        ASSERT_EQ(ps[j].size(), 2u);
+        const double y = pu[j][0] * 0.0254 * ratio, q = pu[j][1] * kLb_Per_In_To_kN_Per_m * ratio;
+        EXPECT_NEAR(ps[j][0], y, 1e-6 * std::fabs(y)) << "point " << j % 17 + 1;
+        EXPECT_NEAR(ps[j][1], q, 1e-6 * std::fabs(q)) << "point " << j % 17 + 1;
+      }
+    }
+    EXPECT_EQ(shallow, 2);  // at 1 and 2.5 ft
+  }
 }
 
 // Loess over weak rock in a static run: the weak rock sets the number of cycles to 1, and
