@@ -16,9 +16,10 @@ inline constexpr double kMassive_Rock_Tan_45 = 0.9999999999999999;
 inline constexpr double kMassive_Rock_Sin_45 = 0.7071067811865475;
 inline constexpr double kMassive_Rock_Cos_45 = 0.7071067811865476;
 // The largest shear stress of the pile-rock interface per square root of the strength: in
-// psi, and the factor for kPa, about 5.4194 x sqrt(6.894757), to the criterion's digits.
+// psi, and the same factor for kPa, 5.4194 x sqrt(6.894757293168) to the last digit of a
+// double, so that an SI pile and its US twin have one ultimate resistance.
 inline constexpr double kMassive_Rock_Tau_Factor_US = 5.4194;
-inline constexpr double kMassive_Rock_Tau_Factor_SI = 14.23025;
+inline constexpr double kMassive_Rock_Tau_Factor_SI = 14.230189985894583;
 
 struct Massive_Rock_Inputs {
   double b = 0.0;             // pile diameter

@@ -126,9 +126,8 @@ TEST(Massive_Rock_Curve, InputRockMassModulus) {
 }
 
 // The same rock in SI units, at 10 ft and at 1 ft, where each mechanism controls: every
-// line load is the US value converted, Ki (a stress) the US value in kPa. Only p_ud keeps a
-// difference, of the SI factor of the interface shear stress, whose digits stand 4.2e-6
-// above 5.4194 sqrt(6.894757293168).
+// line load is the US value converted, Ki (a stress) the US value in kPa, p_ud too: the SI
+// factor of the interface shear stress is the US factor converted.
 TEST(Massive_Rock_Curve, SIGivesTheUSCurveConverted) {
   for (double ft : {10.0, 1.0}) {
     Massive_Rock_Inputs us = Rock_At_10_Ft();
@@ -147,7 +146,7 @@ TEST(Massive_Rock_Curve, SIGivesTheUSCurveConverted) {
     for (const auto& [in_si, in_us] : {std::pair{c.C1, u.C1}, std::pair{c.C2, u.C2},
                                        std::pair{c.C3, u.C3}, std::pair{c.pus, u.pus}})
       EXPECT_TRUE(Near_Rel(in_si, in_us * kLb_Per_In_To_kN_Per_m, 1e-9)) << ft;
-    EXPECT_TRUE(Near_Rel(c.pud, u.pud * kLb_Per_In_To_kN_Per_m, 3e-6)) << ft;
+    EXPECT_TRUE(Near_Rel(c.pud, u.pud * kLb_Per_In_To_kN_Per_m, 1e-9)) << ft;
     EXPECT_EQ(c.pu, ft == 1.0 ? c.pus : c.pud);
   }
 }

@@ -264,18 +264,12 @@ void Expect_Wedge_Of_Its_Printed_Values(const Printed_Block& b) {
 // The US pile and its SI twin give one answer: head deflection, largest moment and every
 // printed p-y point converted, to 1e-6, with and without thrust and with the rock mass
 // modulus computed and input. Near the head the shallow wedge controls, lower down the
-// deep mechanism, whose interface shear stress is 5.4194 sqrt(qu) in psi and 14.23025
-// sqrt(qu) in kPa: the SI factor stands 4.2e-6 above the first converted, so an SI curve
-// where the deep mechanism controls is the US curve converted times pu_SI / pu_US, with
-// pu_SI larger by 2/3 b (14.23025 - 5.4194 sqrt(6.894757293168)) sqrt(qu).
+// deep mechanism.
 TEST_F(Rock_Runs, MassiveRockGivesOneAnswerInBothUnitSystems) {
   const Massive_Rock_Pile piles[] = {{"computed modulus", 0.0, 0.0},
                                      {"computed modulus, thrust", 500000.0, 0.0},
                                      {"input modulus", 0.0, 400000.0},
                                      {"input modulus, thrust", 500000.0, 400000.0}};
-  const double qu_kPa = 5000.0 * kPsi_To_kPa;
-  const double deep_pu_step =
-      2.0 / 3.0 * 0.6096 * (14.23025 - 5.4194 * std::sqrt(kPsi_To_kPa)) * std::sqrt(qu_kPa);
   for (const Massive_Rock_Pile& p : piles) {
     SCOPED_TRACE(p.name);
     const Run_Result us = Run_File(Massive_Rock_Pile_Input(p, false));
@@ -306,14 +300,10 @@ TEST_F(Rock_Runs, MassiveRockGivesOneAnswerInBothUnitSystems) {
           bu[k].count(deep ? "p_u (deep conditions control)" : "p_u (shallow conditions control)"),
           1u);
       shallow += !deep;
-      const double ratio =
-          deep ? 1.0 + deep_pu_step / (bu[k].at("p_u (deep conditions control)").value *
-                                       kLb_Per_In_To_kN_Per_m)
-               : 1.0;
       for (std::size_t j = 17 * k; j < 17 * k + 17; ++j) {
         ASSERT_EQ(pu[j].size(), 2u);
         ASSERT_EQ(ps[j].size(), 2u);
-        const double y = pu[j][0] * 0.0254 * ratio, q = pu[j][1] * kLb_Per_In_To_kN_Per_m * ratio;
+        const double y = pu[j][0] * 0.0254, q = pu[j][1] * kLb_Per_In_To_kN_Per_m;
         EXPECT_NEAR(ps[j][0], y, 1e-6 * std::fabs(y)) << "point " << j % 17 + 1;
         EXPECT_NEAR(ps[j][1], q, 1e-6 * std::fabs(q)) << "point " << j % 17 + 1;
       }
