@@ -21,6 +21,7 @@
 
 #include "model/model.h"
 #include "model/units.h"
+#include "report/input_ranges.h"
 #include "soil/clay_defaults.h"
 #include "soil/py_clay.h"
 #include "soil/py_hybrid_liquefied_sand.h"
@@ -315,12 +316,27 @@ struct Stated {
   std::string text;
 };
 
+// "40 to 500": the bounds of a row of the range table, which the manual states where it
+// gives the value's rule.
+std::string range_of(std::string_view name) {
+  for (long k = 0; k < Value_Range_Count(); ++k) {
+    const Value_Range& row = Value_Range_Rows()[k];
+    if (row.name == name) return digits(row.lo.v) + " to " + digits(row.hi.v);
+  }
+  return "no row " + std::string(name);
+}
+
 std::vector<Stated> stated_values() {
   const std::string psf_bounds_3 = "(" + digits(Psi_500_Psf) + ", " + digits(Psi_1000_Psf) +
                                    " and " + digits(Psi_4000_Psf) + " psi; " + digits(KPa_500_Psf) +
                                    ", " + digits(KPa_1000_Psf) + " and " + digits(KPa_4000_Psf) +
                                    " kPa";
   return {
+      {"### Nodes", "`NumberPileIncrements` (" + range_of("Number_Pile_Increments") + ";"},
+      {"### Iteration and convergence",
+       "`IterationsLimit` iterations (" + range_of("Iterations_Limit") + ","},
+      {"## Units, depths and signs",
+       "a number of cycles outside " + range_of("Number_Of_Cycles") + ","},
       {"### Soil properties at a depth",
        "below " + digits(Unit_Weight_Advice_Low_Pcf) + " pcf or above " +
            digits(Unit_Weight_Advice_High_Pcf) + " pcf (below " +
@@ -581,6 +597,8 @@ TEST(TechnicalManualDoc, TheChecksFindEveryKindOfDeparture) {
   } cases[] = {
       {"a constant's last digit", "with pc = 0.7211247851537042", "with pc = 0.7211247851537043",
        stated, "does not say \"pc = "},
+      {"a limit of the range table", "`NumberPileIncrements` (40 to 500;",
+       "`NumberPileIncrements` (40 to 400;", stated, "### Nodes does not say"},
       {"a bound of another criterion's digits", "47.88025694, 95.76051388",
        "47.88025898033334, 95.76051388", stated, "Stiff clay without free water"},
       {"a default of a table", "| below 500 psf | 0.02 |", "| below 500 psf | 0.025 |", tables,
