@@ -7,6 +7,7 @@
 #include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
+#include "soil/clay_defaults.h"
 #include "soil/py_clay.h"
 #include "soil/py_frame.h"
 #include "soil/soil.h"
@@ -15,11 +16,6 @@
 namespace kavro {
 
 namespace {
-
-// Default epsilon-50 by the undrained shear strength (psi; kPa): 500, 1000 and 4000 psf.
-constexpr double kE50_Bounds_US[3] = {Psi_500_Psf, Psi_1000_Psf, Psi_4000_Psf};
-constexpr double kE50_Bounds_SI[3] = {KPa_500_Psf, KPa_1000_Psf, KPa_4000_Psf};
-constexpr double kE50_Default[4] = {0.02, 0.01, 0.005, 0.004};
 
 // Input Data Error 12: zero strength below the first point of the layer. The runtime
 // message file names the method, the report does not.
@@ -199,13 +195,13 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
     double e50 = v.e50;
     if (e50 <= 0.0) {
       int c = 0;
-      if (M.options.IUNITS == USCS) c = fn_Strength_Class(v.cu, kE50_Bounds_US);
-      if (M.options.IUNITS == SI) c = fn_Strength_Class(v.cu, kE50_Bounds_SI);
+      if (M.options.IUNITS == USCS) c = fn_Strength_Class(v.cu, kSoft_Clay_E50_Bounds_US);
+      if (M.options.IUNITS == SI) c = fn_Strength_Class(v.cu, kSoft_Clay_E50_Bounds_SI);
       if (c == 0) {
         Set_Error_Status(msg::Soft_Clay_No_Default_E50);
         return false;
       }
-      e50 = kE50_Default[c - 1];
+      e50 = kSoft_Clay_E50_Default[c - 1];
     }
     if (pt.i > M.soil_layers.i_First_Node_py && v.cu < 1e-10) {
       Report_Zero_Cohesion();

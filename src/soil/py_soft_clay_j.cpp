@@ -7,6 +7,7 @@
 #include "report/files.h"
 #include "report/format.h"
 #include "report/input_data.h"
+#include "soil/clay_defaults.h"
 #include "soil/py_clay.h"
 #include "soil/py_frame.h"
 #include "soil/soil.h"
@@ -15,12 +16,6 @@
 namespace kavro {
 
 namespace {
-
-// Default epsilon-50 by the undrained shear strength (psi; kPa); a strength that is not a
-// number falls to the last row ("otherwise").
-constexpr double kE50_Bounds_US[4] = {Psi_500_Psf, Psi_1000_Psf, Psi_2000_Psf, Psi_4000_Psf};
-constexpr double kE50_Bounds_SI[4] = {KPa_500_Psf, KPa_1000_Psf, KPa_2000_Psf, KPa_4000_Psf};
-constexpr double kE50_Default[5] = {0.02, 0.01, 0.005, 0.005, 0.004};
 
 // Input Data Error 71: zero strength below the first point of the layer.
 void Report_Zero_Cohesion() {
@@ -189,8 +184,9 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
         Set_Error_Status(msg::Soft_Clay_J_No_Default_E50);
         return false;
       }
-      const int c = fn_Strength_Class(v.cu, us ? kE50_Bounds_US : kE50_Bounds_SI);
-      e50 = kE50_Default[c == 0 ? 4 : c - 1];
+      const int c =
+          fn_Strength_Class(v.cu, us ? kSoft_Clay_J_E50_Bounds_US : kSoft_Clay_J_E50_Bounds_SI);
+      e50 = kSoft_Clay_J_E50_Default[c == 0 ? 4 : c - 1];
     }
 
     Soft_Clay_Inputs in;

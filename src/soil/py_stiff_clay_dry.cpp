@@ -10,6 +10,7 @@
 #include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
+#include "soil/clay_defaults.h"
 #include "soil/py_clay.h"
 #include "soil/py_frame.h"
 #include "soil/soil.h"
@@ -18,14 +19,6 @@
 namespace kavro {
 
 namespace {
-
-// Strength classes of the default epsilon-50 (psi; kPa); a strength that is not a number
-// falls to the last class ("otherwise"). The SI bounds are 1000, 2000 and 4000 psf in kPa to
-// these criteria's own digits.
-constexpr double kBounds_US[3] = {Psi_1000_Psf, Psi_2000_Psf, Psi_4000_Psf};
-constexpr double kBounds_SI[3] = {KPa_1000_Psf_Stiff_Clay_Dry, KPa_2000_Psf_Stiff_Clay_Dry,
-                                  KPa_4000_Psf_Stiff_Clay_Dry};
-constexpr double kE50_Default[4] = {0.011, 0.007, 0.005, 0.004};
 
 // Input Data Error 13: zero strength below the first point of the layer; the two criteria
 // word their solution lines differently.
@@ -131,11 +124,12 @@ bool fn_Dry_Stiff_Clay_Point(std::int32_t L, const PY_Point& pt, Dry_Stiff_Clay 
   cu_previous = cu;
 
   v.strength_class = 0;
-  if (M.options.IUNITS == USCS) v.strength_class = fn_Strength_Class(cu, kBounds_US);
-  if (M.options.IUNITS == SI) v.strength_class = fn_Strength_Class(cu, kBounds_SI);
+  if (M.options.IUNITS == USCS) v.strength_class = fn_Strength_Class(cu, kStiff_Clay_Dry_Bounds_US);
+  if (M.options.IUNITS == SI) v.strength_class = fn_Strength_Class(cu, kStiff_Clay_Dry_Bounds_SI);
   if ((M.options.IUNITS == USCS || M.options.IUNITS == SI) && v.strength_class == 0)
     v.strength_class = 4;
-  if (v.in.e50 <= 0.0 && v.strength_class > 0) v.in.e50 = kE50_Default[v.strength_class - 1];
+  if (v.in.e50 <= 0.0 && v.strength_class > 0)
+    v.in.e50 = kStiff_Clay_Dry_E50_Default[v.strength_class - 1];
 
   v.in.zg = pt.zg;
   v.in.zeq = fn_PY_Equivalent_Depth(L, pt, 1e-8);

@@ -6,6 +6,7 @@
 #include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
+#include "soil/clay_defaults.h"
 #include "soil/py_clay.h"
 #include "soil/py_frame.h"
 #include "soil/py_stiff_clay_dry.h"
@@ -15,13 +16,6 @@
 namespace kavro {
 
 namespace {
-
-// Default subgrade modulus by strength class (pci; kN/m3: the US customary values to this
-// criterion's own digits).
-constexpr double kK_Static_US[4] = {250.0, 500.0, 1000.0, 2000.0};
-constexpr double kK_Cyclic_US[4] = {100.0, 200.0, 400.0, 800.0};
-constexpr double kK_Static_SI[4] = {67861.8, 135723.6, 271447.2, 542894.4};
-constexpr double kK_Cyclic_SI[4] = {27144.71, 54289.4, 108578.9, 217157.7};
 
 // The subgrade modulus at depth z of layer L. A bottom value of 0 or less takes the top
 // value, in the layer table for the rest of the run; only a top value of exactly 0 asks
@@ -34,8 +28,10 @@ double Subgrade_Modulus(std::int32_t L, double z, int strength_class, bool cycli
                       : kt + (z - M.soil_layers.Layer_Top(L)) * (kb - kt) /
                                  (M.soil_layers.Layer_Bottom(L) - M.soil_layers.Layer_Top(L));
   if (kt == 0.0 && strength_class > 0) {
-    if (M.options.IUNITS == USCS) k = (cyclic ? kK_Cyclic_US : kK_Static_US)[strength_class - 1];
-    if (M.options.IUNITS == SI) k = (cyclic ? kK_Cyclic_SI : kK_Static_SI)[strength_class - 1];
+    if (M.options.IUNITS == USCS)
+      k = (cyclic ? kStiff_Clay_Dry_K_Cyclic_US : kStiff_Clay_Dry_K_Static_US)[strength_class - 1];
+    if (M.options.IUNITS == SI)
+      k = (cyclic ? kStiff_Clay_Dry_K_Cyclic_SI : kStiff_Clay_Dry_K_Static_SI)[strength_class - 1];
   }
   return k;
 }

@@ -9,6 +9,7 @@
 #include "report/files.h"
 #include "report/format.h"
 #include "report/report_writers.h"
+#include "soil/clay_defaults.h"
 #include "soil/py_clay.h"
 #include "soil/py_frame.h"
 #include "soil/soil.h"
@@ -18,21 +19,10 @@ namespace kavro {
 
 namespace {
 
-// Strength classes of the default subgrade modulus and epsilon-50 (psi; kPa): 1000, 2000
-// and 4000 psf. A strength that is not a number lies in no class and keeps the value.
-constexpr double kBounds_US[3] = {Psi_1000_Psf, Psi_2000_Psf, Psi_4000_Psf};
-constexpr double kBounds_SI[3] = {KPa_1000_Psf, KPa_2000_Psf, KPa_4000_Psf};
-constexpr double kK_Static_US[4] = {250.0, 500.0, 1000.0, 2000.0};
-constexpr double kK_Cyclic_US[4] = {100.0, 200.0, 400.0, 800.0};
-// The US customary defaults in kN/m3, to this criterion's own digits.
-constexpr double kK_Static_SI[4] = {67861.775, 135723.55, 271447.1, 542894.2};
-constexpr double kK_Cyclic_SI[4] = {27144.71, 54289.42, 108578.84, 217157.68};
-constexpr double kE50_Default[4] = {0.011, 0.007, 0.005, 0.004};
-
 // Strength class of cu in US customary or SI runs; 0 in other unit systems.
 int Strength_Class(double cu) {
-  if (M.options.IUNITS == USCS) return fn_Strength_Class(cu, kBounds_US);
-  if (M.options.IUNITS == SI) return fn_Strength_Class(cu, kBounds_SI);
+  if (M.options.IUNITS == USCS) return fn_Strength_Class(cu, kStiff_Clay_Water_Bounds_US);
+  if (M.options.IUNITS == SI) return fn_Strength_Class(cu, kStiff_Clay_Water_Bounds_SI);
   return 0;
 }
 
@@ -79,8 +69,8 @@ double Subgrade_Modulus(std::int32_t L, double z, int c, bool cyclic) {
                  (M.soil_layers.Layer_Bottom(L) - M.soil_layers.Layer_Top(L));
   }
   if (kt <= 0.0 && c > 0) {
-    k = us ? (cyclic ? kK_Cyclic_US : kK_Static_US)[c - 1]
-           : (cyclic ? kK_Cyclic_SI : kK_Static_SI)[c - 1];
+    k = us ? (cyclic ? kStiff_Clay_Water_K_Cyclic_US : kStiff_Clay_Water_K_Static_US)[c - 1]
+           : (cyclic ? kStiff_Clay_Water_K_Cyclic_SI : kStiff_Clay_Water_K_Static_SI)[c - 1];
   }
   return k;
 }
@@ -289,7 +279,7 @@ void Compute_PY_Stiff_Clay_With_Free_Water(std::int32_t L) {
     in.k = Subgrade_Modulus(L, pt.z, c, cyclic);
     in.e50 = fn_E50_at_Depth_X(pt.z);
     if (Failed()) return false;
-    if (in.e50 <= 0.0 && c > 0) in.e50 = kE50_Default[c - 1];
+    if (in.e50 <= 0.0 && c > 0) in.e50 = kStiff_Clay_Water_E50_Default[c - 1];
     in.zg = pt.zg;
     in.xe = fn_PY_Equivalent_Depth_From_Top(L, pt, 1e-8);
     in.sloping = t > 1e-20;
