@@ -46,7 +46,36 @@ void Write_Case_Loading(std::int32_t k) {
   Write_Head_Value_Line(Head_Value::Axial_Load, M.load_cases.Axial_Thrust_Load(k));
 }
 
-void Write_Length_Study_Results(std::int32_t k) {
+// The trial whose solution ended the study before its shortest length: its number, its
+// length and how it ended (excess deflection or the iterations limit); trial 0 when the
+// trials ran to the end.
+struct Trial_End {
+  std::int32_t trial = 0;
+  double length = 0.0;
+  Driven_Outcome outcome = Driven_Outcome::Accepted;
+};
+
+// Why the table ends where it does: the trial that was tried next, that its analysis did
+// not end normally, and the number and problem line of the error a load case would have
+// stopped with. The study itself sets no error status.
+void Write_Trial_End(const Trial_End& end) {
+  if (end.trial == 0) return;
+  Text_File& r = Report_File;
+  const double feet = M.options.IUNITS == USCS ? Inches_Per_Foot : 1.0;
+  r.write("(A,I0,A,F0.3,1X,A,A)",
+          {"The analysis of trial length ", end.trial, " (", end.length / feet,
+           M.labels.Label_Depth.trimmed(), ") did not end normally; no shorter length was tried."});
+  if (end.outcome == Driven_Outcome::Excess_Deflection) {
+    r.write("(A,I0,A,A)", {"Runtime Error ", msg::Deflection_Limit_Exceeded.number, ": ",
+                           Deflection_Limit_Problem});
+  } else {
+    r.write("(A,I0,A,A,I0,A)",
+            {"Runtime Error ", msg::No_Convergence.number, ": ", No_Convergence_Problem,
+             M.options.IterationsLimit, No_Convergence_Problem_End});
+  }
+}
+
+void Write_Length_Study_Results(std::int32_t k, const Trial_End& end) {
   Text_File& r = Report_File;
   const bool us = M.options.IUNITS == USCS;
   r.blank_lines(2);
@@ -66,6 +95,7 @@ void Write_Length_Study_Results(std::int32_t k) {
     r.end_line();
     r.line("Results of last two iterations:");
     r.end_line();
+    Write_Trial_End(end);
     Plot_File.write("(I5,T105,A,I0)",
                     {0, "Line 11b: Num. points on Ytop vs. pile length curve for load case ", k});
     return;
@@ -84,6 +114,8 @@ void Write_Length_Study_Results(std::int32_t k) {
     Write_Real_Value(M.analysis_results.Length_Max_Shear(j), 14);
     End_Report_Line();
   }
+  if (end.trial != 0) r.end_line();
+  Write_Trial_End(end);
 
   Plot_File.write(
       "(I5,T105,A,I0)",
@@ -116,6 +148,7 @@ void Compute_Top_Y_Vs_Pile_Length(std::int32_t k) {
                                  M.load_cases.Load_Condition_2(k),
                                  M.load_cases.Axial_Thrust_Load(k)};
   const double shortest_embedment = 0.05 * L0;
+  Trial_End end;
 
   for (std::int32_t t = 1; t <= Length_Trials; ++t) {
     // The factor first: in doubles 1 - 0.05 x 19 lies just below 0.05, so that the last
@@ -132,7 +165,10 @@ void Compute_Top_Y_Vs_Pile_Length(std::int32_t k) {
     if (r.outcome == Driven_Outcome::Rejected) continue;
     // Excess deflection and the iteration limit end the trials (the length study makes no
     // not-a-number test, so no other outcome reaches here).
-    if (r.outcome != Driven_Outcome::Accepted) break;
+    if (r.outcome != Driven_Outcome::Accepted) {
+      end = {t, L_t, r.outcome};
+      break;
+    }
 
     const std::int32_t j = M.analysis_results.i_Length_Points(k) + 1;
     M.analysis_results.i_Length_Points(k) = j;
@@ -142,7 +178,7 @@ void Compute_Top_Y_Vs_Pile_Length(std::int32_t k) {
     M.analysis_results.Length_Top_Y(j) = M.nodes.Node_Y(1);
   }
 
-  Write_Length_Study_Results(k);
+  Write_Length_Study_Results(k, end);
 
   M.geometry.Pile_Length = L0;
   M.nodes.Increment_Length = L0 / M.options.NumberPileIncrements;

@@ -151,8 +151,7 @@ void Report_Deflection_Limit() {
     f->end_line();
     f->line("An error in the analysis was detected by the program. ");
     f->end_line();
-    f->line(
-        "Problem:  The computed deflection is larger than the specified excess deflection limit.");
+    f->write("(A,A)", {"Problem:  ", Deflection_Limit_Problem});
     // The runtime message file has its empty line after the two values instead.
     if (!msg) f->end_line();
     f->write("(A,ES12.4,1X,A)",
@@ -314,8 +313,8 @@ void Report_No_Convergence() {
   Report_File.line(msg::No_Convergence.heading);
   Write_Dashes(36);
   Report_File.end_line();
-  Report_File.write("(A,I0,A)", {"The analysis failed to converge within the limit of ",
-                                 M.options.IterationsLimit, " iterations."});
+  Report_File.write(
+      "(A,I0,A)", {No_Convergence_Problem, M.options.IterationsLimit, No_Convergence_Problem_End});
   Report_File.end_line();
   Write_Length_Line("Maximum change in nodal deflections                      = ",
                     M.iteration.Max_Change_Y);

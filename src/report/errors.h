@@ -62,6 +62,14 @@ std::int32_t Warning_Run_Status();
 // to the report ("" is an empty line).
 void Write_Message_Block(std::initializer_list<std::string_view> lines);
 
+// The problem lines of Runtime Errors 9 and 10 (the latter around the iterations limit),
+// which the pile-length study also names for the trial that ended it.
+inline constexpr std::string_view Deflection_Limit_Problem =
+    "The computed deflection is larger than the specified excess deflection limit.";
+inline constexpr std::string_view No_Convergence_Problem =
+    "The analysis failed to converge within the limit of ";
+inline constexpr std::string_view No_Convergence_Problem_End = " iterations.";
+
 class Text_File;
 
 // Runtime Error 51: the output file `name` (`kind` says which, as "output report file")

@@ -88,7 +88,7 @@ void Write_PY_Output_Depths() {
 
   r.write("('Lateral load-transfer (p-y) curves are computed and output at ',I0,' depths.')",
           {M.py_depths.i_Number_of_PY_Depths});
-  r.line("(Note that load-transfer values are computeded at the specified depths and ");
+  r.line("(Note that load-transfer values are computed at the specified depths and ");
   r.line("may differ from values computed at nodal points )");
   r.blank_lines(2);
   r.line("Depth      Depth Below Pile Head      Depth Below Ground Surface");
@@ -202,7 +202,12 @@ void Write_Pile_Head_Loading() {
     r.put(stiffness ? "R = " : (moment ? "M = " : "S = "));
     Write_Real_Value(M.load_cases.Load_Condition_2(i), 12);
     if (moment) {
-      put_unit_field<9>(length, dash, force);
+      // "in-lbs", but force first in SI runs: "kN-m", as the rest of the report writes it.
+      if (us) {
+        put_unit_field<9>(length, dash, force);
+      } else {
+        put_unit_field<9>(force, dash, length);
+      }
     } else {
       put_unit_field<9>(length, slash, length);
     }

@@ -488,6 +488,22 @@ void Report_Thrust_Beyond_Capacity(const Message& error, std::int32_t k) {
   Report_File.end_line();
   Report_File.line(
       "Solution: Change the properties of the section to increase the axial structural capacity.");
+  // A compression capacity far below the thrust comes most often from section sizes typed
+  // in the unit of the lengths and depths: meters (SI) or feet (US) make every size 1000 or
+  // 12 times too small, the areas and so the capacity a million or 144 times.
+  if (b.compression) {
+    if (US_Run()) {
+      Report_File.line(
+          "          Section sizes are read in inches (pile lengths and depths in feet): a "
+          "section");
+      Report_File.line("          typed in feet has an axial capacity about 144 times too small.");
+    } else {
+      Report_File.line(
+          "          Section sizes are read in millimeters: a section typed in meters has an "
+          "axial");
+      Report_File.line("          capacity about a million times too small.");
+    }
+  }
   Report_File.end_line();
   Record_Error(*b.error);
 }

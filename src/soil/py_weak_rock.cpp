@@ -163,7 +163,8 @@ void Write_Weak_Rock_Block(std::int32_t L, const PY_Point& pt, const Weak_Rock_I
   Write_PY_Block_Real("k_rm", "F12.5", in.k_rm);
   Write_PY_Block_Real("Alpha_r", "F12.3", c.alpha_r);
   Write_PY_Block_Real("Xr", "F12.3", in.xr, length);
-  Write_PY_Block_Real("K_ir", "ES12.5", c.Kni, line_load);
+  // p = K_ir y: a line load per deflection, the unit of a stress.
+  Write_PY_Block_Real("K_ir", "ES12.5", c.Kni, stress);
   Write_PY_Block_Real("Yu", "F12.5", 3.0 * b / 80.0, length);
   Write_PY_Block_Real("Yrm", "F12.5", c.yrm, length);
   Write_PY_Block_Real("Y_A", "ES12.5", c.ya, length);

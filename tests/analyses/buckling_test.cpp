@@ -241,7 +241,7 @@ TEST_F(Buckling, HeadBlocksAndSIUnits) {
       {2,
        2.5e5,
        {"Pile-head Condition 2, Shear Force and Rotational Restraint", "",
-        "Shear      =             12. kN", "Rot. Rest. =   2.5000000E+05 m-kN/Radian"}},
+        "Shear      =             12. kN", "Rot. Rest. =   2.5000000E+05 kN-m/Radian"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.condition);

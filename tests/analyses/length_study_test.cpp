@@ -176,13 +176,28 @@ TEST_F(Length_Study, RejectedTrialsAreSkippedAndExcessDeflectionEndsTheTrials) {
     EXPECT_NEAR(M.analysis_results.Length_Trial(j), (20 - j + 1) * M.geometry.Pile_Length / 20.0,
                 1e-9);  // the first ones
   }
+}
 
-  // Never converging (a negative tolerance), the first trial reaches the limit at the
-  // eleventh iteration: no point, no error.
-  TearDown();
-  SetUp();
+// A trial that never converges (a negative tolerance) ends the study at the first trial,
+// the 80 ft pile: at the eleventh iteration when its head has reached the deflection limit,
+// else when the iterations run out. No point and no error; the report says which trial
+// ended the study and why, with the number and problem line of the error a load case ends
+// with.
+struct Ending_Case {
+  const char* name;
+  double limit;  // MaxDeflectionLimit, in
+  std::string why;
+};
+void PrintTo(const Ending_Case& c, std::ostream* os) { *os << c.name; }
+
+class Length_Study_Ending : public Length_Study,
+                            public ::testing::WithParamInterface<Ending_Case> {};
+
+TEST_P(Length_Study_Ending, NamesTheTrialAndTheErrorThatEndedIt) {
+  const Ending_Case& c = GetParam();
   M.options.ConvergenceTolerance = -1.0;
-  M.options.MaxDeflectionLimit = 0.01;
+  M.options.MaxDeflectionLimit = c.limit;
+  M.options.IterationsLimit = 40;
   Study();
   EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.analysis_results.i_Length_Points(1), 0);
@@ -190,7 +205,27 @@ TEST_F(Length_Study, RejectedTrialsAreSkippedAndExcessDeflectionEndsTheTrials) {
                             "length 1"});
   EXPECT_EQ(Records(plot, "Line 11b:").size(), 1u);
   EXPECT_EQ(M.load_cases.i_Number_of_Load_Cases, 1);
+  ASSERT_GE(report.size(), 8u);
+  const Lines tail(report.end() - 8, report.end());
+  EXPECT_EQ(tail, (Lines{"", "",
+                         "No computations for top deflection vs. pile length were successful for "
+                         "this load case.",
+                         "", "Results of last two iterations:", "",
+                         "The analysis of trial length 1 (80.000 ft) did not end normally; no "
+                         "shorter length was tried.",
+                         c.why}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, Length_Study_Ending,
+    ::testing::Values(
+        Ending_Case{"ExcessDeflection", 0.01,
+                    "Runtime Error 9: The computed deflection is larger than the specified "
+                    "excess deflection limit."},
+        Ending_Case{"IterationsLimit", 1.0e9,
+                    "Runtime Error 10: The analysis failed to converge within the limit of "
+                    "40 iterations."}),
+    [](const ::testing::TestParamInfo<Ending_Case>& i) { return i.param.name; });
 
 // The report section: heading, the loading of the case by its load type, the table. Values
 // of the loading: 12000 lb, 250000 in-lb, slope 0.001, rotational restraint 3e9 in-lb,
@@ -300,7 +335,7 @@ TEST_F(Length_Study, SIRunsReportMetersAndKilonewtons) {
   Only_Load_Case(Head_Shear_And_Rotational_Stiffness, 12.0, 3000.0, 50.0);
   Study();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_NE(Find_Line(report, "Rot. Rest. =   3.0000000E+03 m-kN/Radian"), report.size());
+  EXPECT_NE(Find_Line(report, "Rot. Rest. =   3.0000000E+03 kN-m/Radian"), report.size());
   EXPECT_NE(Find_Line(report, "Axial Load =             50. kN"), report.size());
   const std::size_t units =
       Find_Line(report, "   meters        meters         kN-m           kN  ");

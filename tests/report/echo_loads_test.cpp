@@ -38,7 +38,7 @@ TEST_F(Echo_Test, PYOutputDepthsWithinThePileAreKeptAndListed) {
   EXPECT_EQ(M.py_depths.i_Number_of_PY_Depths, 3);
   const std::vector<std::string> expected = {
       "Lateral load-transfer (p-y) curves are computed and output at 3 depths.",
-      "(Note that load-transfer values are computeded at the specified depths and ",
+      "(Note that load-transfer values are computed at the specified depths and ",
       "may differ from values computed at nodal points )",
       "",
       "",
@@ -333,19 +333,19 @@ TEST_F(Echo_Test, PileHeadLoadingNarrowInSIUnits) {
   M.options.IUNITS = SI;
   Set_Unit_Labels(SI);
   M.options.PrintNarrowReport = true;
-  M.load_cases.i_Number_of_Load_Cases = 2;
+  M.load_cases.i_Number_of_Load_Cases = 3;
   M.load_cases.i_Load_Type(1) = Head_Shear_And_Moment;
   M.load_cases.i_Load_Type(2) = Head_Deflection_And_Slope;
-  M.load_cases.Load_Condition_1(1) = 2000.0;
-  M.load_cases.Load_Condition_2(1) = 30000.0;
-  M.load_cases.Axial_Thrust_Load(1) = 100000.0;
-  M.load_cases.Load_Condition_1(2) = 2000.0;
-  M.load_cases.Load_Condition_2(2) = 30000.0;
-  M.load_cases.Axial_Thrust_Load(2) = 100000.0;
+  M.load_cases.i_Load_Type(3) = Head_Shear_And_Rotational_Stiffness;
+  for (std::int32_t i = 1; i <= 3; ++i) {
+    M.load_cases.Load_Condition_1(i) = 2000.0;
+    M.load_cases.Load_Condition_2(i) = 30000.0;
+    M.load_cases.Axial_Thrust_Load(i) = 100000.0;
+  }
   Write_Pile_Head_Loading();
   const std::vector<std::string> s =
       section(report(), "Pile-head Loading and Pile-head Fixity Conditions");
-  ASSERT_GE(s.size(), 7u);
+  ASSERT_GE(s.size(), 8u);
   EXPECT_EQ(s[2],
             "Load    Load         Condition               Condition            Axial Thrust  ");
   EXPECT_EQ(s[3],
@@ -354,8 +354,10 @@ TEST_F(Echo_Test, PileHeadLoadingNarrowInSIUnits) {
             "-----   ----   --------------------   -----------------------   ----------------");
   const std::string v = "       2000.";
   const std::string p = "        100000.";
-  EXPECT_EQ(s[5], "   1     1     V = " + v + " kN    M = " + "      30000." + " m-kN     " + p);
+  EXPECT_EQ(s[5], "   1     1     V = " + v + " kN    M = " + "      30000." + " kN-m     " + p);
   EXPECT_EQ(s[6], "   2     5     y = " + v + " m     S = " + "      30000." + " m/m      " + p);
+  // A moment and a rotational stiffness in kN-m, force first as everywhere in SI reports.
+  EXPECT_EQ(s[7], "   3     3     V = " + v + " kN    R = " + "      30000." + " kN-m     " + p);
 }
 
 TEST_F(Echo_Test, BucklingControlDataByHeadCondition) {

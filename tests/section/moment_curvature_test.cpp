@@ -628,6 +628,12 @@ TEST_P(Thrust_Beyond, CapacityStopsTheRun) {
 
 const std::string kSolution =
     "Solution: Change the properties of the section to increase the axial structural capacity.";
+// A compression capacity also names the likeliest cause of one far too small: section
+// sizes typed in feet (US customary runs; SI runs: in meters).
+const std::string kSizes_1 =
+    "          Section sizes are read in inches (pile lengths and depths in feet): a section";
+const std::string kSizes_2 =
+    "          typed in feet has an axial capacity about 144 times too small.";
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, Thrust_Beyond,
@@ -641,7 +647,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "structural capacity in compression.",
                      "          Axial thrust load                  =        1400.000 kips    ",
                      "          Nominal axial compressive capacity =        1328.894 kips    ", "",
-                     kSolution, ""},
+                     kSolution, kSizes_1, kSizes_2, ""},
                     "RUN00024"},
         Beyond_Case{"Tension",
                     false,
@@ -663,7 +669,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "compression.",
                      "          Axial thrust load                  =        1400.000 kips    ",
                      "          Nominal axial compressive capacity =        1328.894 kips    ", "",
-                     kSolution, ""},
+                     kSolution, kSizes_1, kSizes_2, ""},
                     "RUN00024"},
         Beyond_Case{"LrfdCompression",
                     true,
@@ -674,7 +680,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "nominal axial compression capacity.",
                      "          Factored axial thrust loading      =        1400.000 kips    ",
                      "          Nominal axial compression capacity =        1328.894 kips    ", "",
-                     kSolution, ""},
+                     kSolution, kSizes_1, kSizes_2, ""},
                     "RUN00026"},
         Beyond_Case{"LrfdTension",
                     true,

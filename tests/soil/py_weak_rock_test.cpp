@@ -156,7 +156,8 @@ TEST_F(Weak_Rock, PrintedBlockTableAndPlotRecords) {
   EXPECT_EQ(c.texts.at("Eir"), "      50000. psi");
   EXPECT_EQ(c.texts.at("RQD"), "      50.000 %");
   EXPECT_EQ(c.texts.at("Alpha_r"), "       0.667");
-  EXPECT_EQ(c.texts.at("K_ir"), " 2.50000E+07 lb/in");
+  // p = K_ir y: a line load per length of deflection, a stress (Pu is a line load).
+  EXPECT_EQ(c.texts.at("K_ir"), " 2.50000E+07 psi");
   EXPECT_EQ(c.texts.at("Yu"), "     0.90000 in");  // 3 b / 80
   EXPECT_EQ(c.texts.at("Yrm"), "     0.00480 in");
   EXPECT_EQ(c.texts.at("Y_A"), " 4.64784E-04 in");
@@ -232,6 +233,9 @@ TEST_F(Weak_Rock, SIBlockAndPlotLabels) {
   EXPECT_TRUE(Near_Rel(c.values.at("Xr"), 3.048, 1e-6));
   EXPECT_EQ(c.texts.at("Pile diameter"), "     609.600 mm");
   EXPECT_EQ(c.texts.at("Depth of p-y curve below pile head"), "       3.048 m");
+  // 500 Eir (xr > 3 b) in kPa, as a stress; Pu a line load.
+  EXPECT_EQ(c.texts.at("K_ir"), " 1.72369E+08 kPa");
+  EXPECT_EQ(c.texts.at("Pu"), "    7285.276 kN/m");
   EXPECT_TRUE(
       Has(plot_, "Line 7:  Weak rock p-y curve depth (m), no. p-y points on curve no. 1\n"));
   EXPECT_TRUE(Has(plot_, "Line 8(1): y(m),  p(kN/m),  for weak rock\n"));

@@ -225,6 +225,69 @@ TEST_F(Analyses_Runs, ExampleWithALengthStudyEndsNormally) {
   EXPECT_TRUE(heading);
 }
 
+// An SI length study that ends at a trial beyond the soil's capacity: a stiff pipe, 25 m,
+// free head at the ground, 280 kN of shear, in a soil of the user's p-y curves with a
+// uniform ultimate resistance pu = 100 kN/m from y = 5 mm. A free-head pile of length L
+// can take at most H = (sqrt 2 - 1) pu L from such a soil (the soil above the depth
+// L / sqrt 2 pushing back, the soil below it forward, with no moment at the head): 310.7 kN
+// at 7.5 m, but 258.9 kN at 6.25 m. Trials 1 to 15 (25 m to 7.5 m) converge, each with the
+// largest moment H^2 / (2 pu) = 392 kN-m at the depth H / pu; at trial 16 (6.25 m) no
+// deflection balances the shear, and the head runs to the deflection limit of 0.5 m. The
+// report says so after the table.
+TEST_F(Analyses_Runs, LengthStudyNamesTheTrialThatEndedIt) {
+  const std::string curve = "18.0 3\n0.0 0.0\n0.005 100.0\n10.0 100.0\n";
+  const std::string input =
+      "KAVROP9\nTITLE\nLength study ending beyond the soil's capacity\n\n\n\n\nOPTIONS\n"
+      "Units SI\nComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\n"
+      "UseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\n"
+      "ComputePushover NO\nComputePileBuckling NO\nComputeShearCapacity NO\n"
+      "ComputeInteraction NO\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
+      "MaxDeflectionLimit\n0.5\nConvergenceTolerance\n0.00001\nPrintPYCurves NO\n"
+      "PrintSummaryOnly NO\n1\nPrintNarrowReport NO\nEND OPTIONS\n"
+      "SECTIONS\n1\n1\n11\n25.0\n3\n200000000.0\n610.0\n610.0\n12.7\n12.7\n23831.211\n"
+      "23831.211\n1063255029.0\n1063255029.0\n"
+      "SOIL LAYERS\n1\n17 0.0 30.0\n" +
+      curve + curve + "LOADING\n1\n1 1 280.0 0.0 0.0 0\nEND\n";
+  const Run_Output r = Run_KGO(input);
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(r.messages[r.messages.size() - 4], "The analysis ended normally. ");
+  EXPECT_EQ(Count_Starting(r.messages,
+                           "Computing lateral response of pile for load case number 1, "
+                           "trial length "),
+            16u);
+
+  const auto heading =
+      std::find(r.report.begin(), r.report.end(),
+                std::string(12, ' ') + "Pile-head Deflection vs. Pile Length for Load Case 1");
+  ASSERT_NE(heading, r.report.end());
+  const auto loading = std::find(heading, r.report.end(), "Moment     =              0. kN-m");
+  EXPECT_NE(loading, r.report.end());
+  const auto units =
+      std::find(heading, r.report.end(), "   meters        meters         kN-m           kN  ");
+  ASSERT_NE(units, r.report.end());
+  const auto row = units + 2;
+  ASSERT_LT(row + 18, r.report.end());
+  for (int t = 1; t <= 15; ++t) {
+    SCOPED_TRACE(t);
+    const std::string& l = *(row + t - 1);
+    EXPECT_NEAR(std::strtod(l.substr(0, 11).c_str(), nullptr), 25.0 * (1.0 - 0.05 * (t - 1)), 1e-9);
+    EXPECT_LT(Rel(std::strtod(l.substr(25, 14).c_str(), nullptr), 280.0 * 280.0 / 200.0), 2e-3);
+    EXPECT_LT(Rel(std::strtod(l.substr(39, 14).c_str(), nullptr), 280.0), 1e-6);
+  }
+  EXPECT_EQ(Lines(row + 15, row + 18),
+            (Lines{"",
+                   "The analysis of trial length 16 (6.250 m) did not end normally; no shorter "
+                   "length was tried.",
+                   "Runtime Error 9: The computed deflection is larger than the specified "
+                   "excess deflection limit."}));
+  EXPECT_EQ(*(row + 18), "");
+  // The study sets no error: the run goes on to its summary.
+  EXPECT_NE(std::find(row + 18, r.report.end(),
+                      std::string(12, ' ') + "Summary of Pile-head Responses for Conventional "
+                                             "Analyses"),
+            r.report.end());
+}
+
 // The buckling example: 11 trials of the 80 ft pile to 10000 kips, three quarters of the
 // free-head buckling load sqrt(k EI). The plot file ends with Line 17a and the 11 points.
 TEST_F(Analyses_Runs, BucklingExampleEndsNormally) {

@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 #include <kavro/kgo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pile/beam_closed_form.h"
@@ -600,6 +602,64 @@ INSTANTIATE_TEST_SUITE_P(
                         "nominal axial compression capacity.",
                         "          Factored axial thrust loading      =        5000.000 kips    "}),
     [](const ::testing::TestParamInfo<Beyond_Run_Case>& p) { return p.param.name; });
+
+// An example whose section sizes are typed in the unit of its lengths and depths: the
+// areas, and so the compression capacity, come out 10^6 (SI, meters for millimeters) or 144
+// (US customary, feet for inches) times too small, and the block names that cause. The
+// 900 mm shaft: 0.85 x 28 MPa x (pi 900^2 / 4 - 12 x 645) + 420 MPa x 12 x 645 = 18207 kN,
+// so 0.018 kN; the 30 in x 0.75 in pipe: 50 ksi x pi (30^2 - 28.5^2) / 4 = 3445.9 kips, so
+// 23.930 kips.
+struct Sizes_Case {
+  const char* name;
+  const char* example;
+  std::vector<std::pair<std::string, std::string>> typed;  // the sizes as typed
+  std::string capacity;
+  std::vector<std::string> fix;
+};
+void PrintTo(const Sizes_Case& c, std::ostream* os) { *os << c.name; }
+
+class Sizes_In_The_Length_Unit : public Curve_Runs,
+                                 public ::testing::WithParamInterface<Sizes_Case> {};
+
+TEST_P(Sizes_In_The_Length_Unit, NameTheCauseOfATinyCapacity) {
+  const Sizes_Case& c = GetParam();
+  std::string input = slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / c.example);
+  for (const auto& [from, to] : c.typed) {
+    const std::size_t at = input.find(from, input.find("SECTIONS"));
+    ASSERT_NE(at, std::string::npos) << from;
+    input.replace(at, from.size(), to);
+  }
+  const Run_Result r = Run(input);
+  EXPECT_EQ(r.status, 224);
+  const auto at = std::find(r.report.begin(), r.report.end(), c.capacity);
+  ASSERT_NE(at, r.report.end());
+  ASSERT_LT(at + 6, r.report.end());
+  EXPECT_EQ(Lines(at + 1, at + 6),
+            (Lines{"",
+                   "Solution: Change the properties of the section to increase the axial "
+                   "structural capacity.",
+                   c.fix[0], c.fix[1], ""}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, Sizes_In_The_Length_Unit,
+    ::testing::Values(
+        Sizes_Case{"SiMetersForMillimeters",
+                   "drilled_shaft_si.kvi",
+                   {{"\n900\n28000\n19\n", "\n0.9\n28000\n0.019\n"},
+                    {"\n28.7\n645\n75\n", "\n0.0287\n0.000645\n0.075\n"}},
+                   "          Nominal axial compressive capacity =           0.018 kN      ",
+                   {"          Section sizes are read in millimeters: a section typed in meters "
+                    "has an axial",
+                    "          capacity about a million times too small."}},
+        Sizes_Case{"UsFeetForInches",
+                   "steel_pipe_api_sand_cyclic.kvi",
+                   {{"\n30.0\n0.75\n", "\n2.5\n0.0625\n"}},
+                   "          Nominal axial compressive capacity =          23.930 kips    ",
+                   {"          Section sizes are read in inches (pile lengths and depths in "
+                    "feet): a section",
+                    "          typed in feet has an axial capacity about 144 times too small."}}),
+    [](const ::testing::TestParamInfo<Sizes_Case>& p) { return p.param.name; });
 
 // 719 kips of tension on the shaft (capacity 720): from point 80 no depth balances the
 // thrust. The curve ends at point 79 with a line saying so, and the run ends normally
