@@ -153,7 +153,7 @@ void Update_Nodal_EI(std::int32_t k, double P) {
 
   for (std::int32_t i = 1; i <= n; ++i) {
     const std::int32_t type = M.sections.Pile_Section(M.nodes.i_Node_Section(i)).i_Section_Type;
-    if (type == 11) continue;  // elastic sections keep their stiffness
+    if (type == Section_Elastic) continue;  // elastic sections keep their stiffness
 
     for (std::int32_t s = 1; s <= ns; ++s) {
       if (M.property_profile.Prop_Depth(2 * s) >= M.nodes.Node_X(i)) {
@@ -165,7 +165,7 @@ void Update_Nodal_EI(std::int32_t k, double P) {
     Compute_Moment_Shear_Slope_At_Node(i);
     const double moment = M.nodes.Node_Moment(i) / f;
 
-    if (type == 12) {
+    if (type == Section_Elastic_Plastic) {
       const double Mp = M.nodes.Node_Mcap(i) / f;
       const double Mt = has_curve && M.mc_tables.MC_Moment(j, k, 2) > std::fabs(moment)
                             ? M.mc_tables.MC_Moment(j, k, 2)

@@ -169,7 +169,7 @@ TEST_F(Concrete_Cracking, EdgeStrainPastTheCrackingStrain) {
   EXPECT_NEAR(M.section_curves.rd_Tens_Strain(1, 1), -3.6e-4, 1e-18);
 
   // With strands the precompression lifts the edge above the cracking strain.
-  M.section_model.i_Material_Code = 5;
+  M.section_model.i_Material_Code = Material_Strand_270;
   Compute_Concrete_Stresses();
   EXPECT_NEAR(M.section_curves.rd_Tens_Strain(1, 1), -3.6e-4 + 2e-4, 1e-18);
   M.section_model.Prestress_Concrete_Strain = 3e-4;
@@ -201,7 +201,7 @@ TEST_F(Concrete_Cracking, WithoutConcreteEveryStressIsZero) {
   At_Point(0.0, 18.0);
   M.section_model.SliceStrain.fill(0.001);
   M.section_model.Concrete_Slice_Stress.fill(9.0);
-  M.section_model.i_Concrete_Law = 1;
+  M.section_model.i_Concrete_Law = Concrete_Law_None;
   Compute_Concrete_Stresses();
   EXPECT_EQ(Sum(M.section_model.Concrete_Slice_Stress), 0.0);
 }
@@ -209,7 +209,7 @@ TEST_F(Concrete_Cracking, WithoutConcreteEveryStressIsZero) {
 // The concrete inside a core starts from the section concrete's cracked flag, adds its own
 // cracks to it, and does not read the fully-cracked flag.
 TEST_F(Concrete_Cracking, ConcreteInsideTheCore) {
-  M.section_model.i_Core_Concrete_Law = 2;
+  M.section_model.i_Core_Concrete_Law = Concrete_Law_Section;
   At_Point(0.0, 18.0);
   M.section_model.SliceStrain.fill(-5e-5);
   M.section_model.b_Fully_Cracked = true;
@@ -237,7 +237,8 @@ TEST_F(Concrete_Cracking, ConcreteInsideTheCore) {
   EXPECT_NEAR(M.section_model.Inner_Concrete_Slice_Stress(1), 3.116950937997453, 1e-12);
 
   M.section_model.Inner_Concrete_Slice_Stress.fill(7.0);
-  M.section_model.i_Core_Concrete_Law = 1;  // no concrete inside the core: nothing computed
+  M.section_model.i_Core_Concrete_Law =
+      Concrete_Law_None;  // no concrete inside the core: nothing computed
   Compute_Concrete_Stresses_Inside_Core();
   EXPECT_EQ(M.section_model.Inner_Concrete_Slice_Stress(1), 7.0);
 }
@@ -268,7 +269,7 @@ TEST_F(Slice_Test, ReinforcingBarsYieldAtTheirYieldStress) {
       EXPECT_FALSE(M.section_model.b_Steel_Yielded);
     }
   }
-  M.section_model.i_Material_Code = 1;  // a steel pipe has no bars
+  M.section_model.i_Material_Code = Material_Steel;  // a steel pipe has no bars
   Compute_Rebar_Stresses();
   EXPECT_EQ(Sum(M.section_model.Rebar_Slice_Stress), 0.0);
   EXPECT_EQ(fn_Bar_Stress(0.003), 0.0);

@@ -115,7 +115,7 @@ constexpr double kRect_Bar_X[8] = {-6.0, 0.0, 6.0, -6.0, 6.0, -6.0, 0.0, 6.0};
 constexpr double kRect_Bar_Y[8] = {9.0, 9.0, 9.0, 0.0, 0.0, -9.0, -9.0, -9.0};
 void Rectangle_With_Eight_Bars() {
   Pile_Section& S = M.sections.Pile_Section(1);
-  S.i_Section_Type = 0;
+  S.i_Section_Type = Section_Rectangular_Concrete;
   S.Section_Length = 480.0;
   S.Rect_Depth = 24.0;
   S.Rect_Width = 18.0;
@@ -285,7 +285,7 @@ TEST_F(Curves, CasedShaftShowsNoTensionControl) {
   Compute();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   Pile_Section& S = M.sections.Pile_Section(1);
-  S.i_Section_Type = 2;
+  S.i_Section_Type = Section_Cased_Shaft;
   S.Casing_Wall_Thickness = 0.5;
   S.Casing_Yield_Stress = 36000.0;
   S.Casing_Modulus = 29e6;
@@ -457,7 +457,7 @@ TEST_F(Curves, MicropileSectionStopsTheRun) {
   Shaft(1);
   Compute(1);
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  M.sections.Pile_Section(2).i_Section_Type = 14;
+  M.sections.Pile_Section(2).i_Section_Type = Section_Micropile;
   Compute(2);
   EXPECT_EQ(M.run.i_Error_Status, 144);
   const std::vector<std::string> block = {

@@ -159,7 +159,7 @@ TEST_F(Search, SectionMomentKeepsTheLargestMomentOfConcreteCurves) {
     EXPECT_EQ(M.section_curves.rd_Moment(1, 2), !c.pipe && c.previous > own ? c.previous : own);
     EXPECT_EQ(M.section_curves.rd_EI(1, 2), M.section_curves.rd_Moment(1, 2) / 1e-5);
     EXPECT_DOUBLE_EQ(M.section_curves.rd_Comp_Strain(1, 2),
-                     (c.material >= 3 ? 0.0004 : 0.0) + 10.0 * 1e-5);
+                     (Is_Strand_Material(c.material) ? 0.0004 : 0.0) + 10.0 * 1e-5);
     EXPECT_DOUBLE_EQ(M.section_curves.rd_Tens_Strain(1, 2), (10.0 - D) * 1e-5);
   }
 }

@@ -257,8 +257,8 @@ TEST_F(Prestress, ReinforcedSectionAfterAPrestressedOne) {
   Round_Pile(USCS, 0.2);
   Initialize_EI_Vars(0.0, 0.0);
   ASSERT_GT(M.section_model.Prestress_Concrete_Strain, 0.0);
-  M.section_model.i_Material_Code = 2;
-  M.section_model.i_Section_Kind = 2;
+  M.section_model.i_Material_Code = Material_Bars;
+  M.section_model.i_Section_Kind = Kind_Drilled_Shaft;
   M.section_model.rd_Fc = 4.0;
   Initialize_EI_Vars(0.0, 0.0);
   EXPECT_EQ(M.section_model.Prestress_Concrete_Strain, 0.0);
