@@ -198,6 +198,26 @@ TEST_F(Curve_Runs, BendingPropertiesOfAShaftAndAPipe) {
   EXPECT_EQ(lines_of("m2.txt"), full_file);
 }
 
+// Bending properties only: a section after one that dropped thrusts is given the whole
+// list. The shaft keeps 0 and 1000 of 0, 1000 and 5000 kips; an elastic pipe after it,
+// which has no axial capacity to keep within, has its curve at all three.
+TEST_F(Curve_Runs, ASectionAfterOneThatDroppedThrustsGetsTheWholeList) {
+  const std::string elastic =
+      "2\n11\n40.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.913714\n36.913714\n"
+      "2549.3534\n2549.3534\n";
+  const Run_Result r = Run(Input({}, "2\n" + Shaft(1) + elastic, Thrusts({0.0, 1000.0, 5000.0})));
+  ASSERT_EQ(r.status, 0);
+  const auto shaft = Records(r.plot, "Line 4acd");
+  ASSERT_EQ(shaft.size(), 2u);
+  EXPECT_EQ(shaft[1][1], 1000.0);
+  const auto pipe = Records(r.plot, "Line 4e");
+  ASSERT_EQ(pipe.size(), 3u);
+  for (int t = 0; t < 3; ++t) EXPECT_EQ(pipe[t][1], t == 2 ? 5000.0 : 1000.0 * t);
+  const auto count = Records(r.plot, "Line 3d");
+  ASSERT_EQ(count.size(), 1u);
+  EXPECT_EQ(count[0][0], 3.0);
+}
+
 // A pile analysis of the shaft, 100 ft in an elastic subgrade, its head free. Under 10 kips
 // the moments stay below that of the curve's second point, and the shaft deflects as a
 // beam of 1000 times the second point's stiffness (kip-in^2 to lb-in^2); 100 kips crack it
