@@ -539,7 +539,8 @@ TEST_F(Curve_Runs, PlainShaftKeepsItsZeroThrust) {
 // A round prestressed pile of 8 strands placed by hand, PCI 270 size 3 (0.153 sq. in.;
 // SI 0.153 x 0.0254^2 = 0.0000987 sq. m): the report gives that single-strand area and
 // no cover, which the input does not give; with one strand of another size (0.167 sq. in.)
-// there is no single-strand line.
+// there is no single-strand line. The prestressing force (250 kips, 1100 kN) stays below
+// the 330.48 kips (1470 kN) at which the eight strands break.
 struct Manual_Strand_Case {
   const char* name;
   bool si;
@@ -554,7 +555,7 @@ TEST_P(Manual_Strands, ReportTheSizeTheyHave) {
   const Manual_Strand_Case& c = GetParam();
   const double r = c.si ? 225.0 : 9.0, D = c.si ? 600.0 : 24.0;
   std::string strands =
-      "Manually-positioned strands\n1\n8\n" + std::string(c.si ? "2000\n" : "450000\n") + "0.2\n";
+      "Manually-positioned strands\n1\n8\n" + std::string(c.si ? "1100\n" : "250000\n") + "0.2\n";
   for (int k = 1; k <= 8; ++k) {
     const double a = 2.0 * 3.141592653589793 * (k - 1) / 8.0;
     strands += std::to_string(k) + " " + std::to_string(k == 8 ? c.other_size : 3) + " " +
