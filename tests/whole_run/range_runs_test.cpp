@@ -193,7 +193,7 @@ std::string Bar_Circle(const std::string& count, const std::string& bar, const s
 const std::string kConcrete_SI =
     "27579\n19\nUse default concrete tensile strength\nUse internal stress-strain curve for "
     "concrete\n";
-// The shaft: 30 in, ten bars of 1.128 in under a cover of 3 in, on a circle of
+// A drilled shaft of 30 in, ten bars of 1.128 in under a cover of 3 in, on a circle of
 // 11.436 in radius.
 const std::string kShaft_30 = "1\n40.0\n0\n30\n" + kConcrete + Bar_Circle("10", "1.128\n1.0", "3");
 const std::string kShaft_762_SI =
