@@ -857,6 +857,10 @@ struct Section_Unit_Labels {
 struct Section_Thrust_List {
   std::int32_t i_Section_Thrusts = 0;
   FArray<double, 1, Max_Thrusts> Section_Thrust;  // kips or kN
+  // The thrusts of the run's list the section was given, before those beyond its axial
+  // capacities were dropped (bending properties only): every section counts its M_vs_EI
+  // report entries in these, so that no two curves of a run share an entry.
+  std::int32_t i_Listed_Thrusts = 0;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -1174,7 +1178,9 @@ struct LRFD_Performance_Tables {
 
 // Axial thrusts of the moment-curvature curves, ascending and distinct.
 // Written by: input (AXIAL THRUST LOADS), analyses (the factored thrusts of
-//    an LRFD run), section (the thrusts of the curves a section computes or is given).
+//    an LRFD run), section (in a pile analysis the thrusts of the curves a section
+//    computes or is given; with bending properties only the list stays whole, and every
+//    section keeps from it the thrusts within its own capacities).
 struct Axial_Thrust_Table {
   std::int32_t i_Number_of_Thrusts = 0;
   FArray<double, 1, Max_Thrusts> Axial_Thrust;  // kips in US customary runs

@@ -54,7 +54,7 @@ Section_Units section_units() {
 
 // Label from column 1, "= " in column 56, the value in 12 characters, a blank and the unit.
 void value_line(std::string_view label, double x, const Unit_Text& u) {
-  Write_Labelled_Real(label, x);
+  Write_Labelled_Echo(label, x);
   Report_File.put(" ");
   Report_File.put(u.view());
   Report_File.end_line();

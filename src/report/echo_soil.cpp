@@ -96,7 +96,7 @@ Suffix text_suffix(std::string_view text) {
 }
 
 void parameter_line(std::string_view label, double x, const Suffix& suffix) {
-  Write_Labelled_Real(label, x);
+  Write_Labelled_Echo(label, x);
   Report_File.put(std::string_view(suffix.c, suffix.n));
   Report_File.end_line();
 }

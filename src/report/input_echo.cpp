@@ -59,11 +59,11 @@ void write_stiffness_control() {
     case 2:
       r.line("  Computation Method 2 - Use user-specified maximum pile-head displacements");
       r.end_line();
-      Write_Labelled_Real("  - Maximum pile-head displacement",
+      Write_Labelled_Echo("  - Maximum pile-head displacement",
                           M.analysis_control.Stiffness_Max_Deflection);
       r.put(" ");
       r.line(M.labels.Label_Length.trimmed());
-      Write_Labelled_Real("  - Maximum pile-head rotation    ",
+      Write_Labelled_Echo("  - Maximum pile-head rotation    ",
                           M.analysis_control.Stiffness_Max_Rotation);
       r.line(" radians");
       break;
@@ -108,11 +108,11 @@ void write_pushover_control() {
       r.write("(A,T56,A)", {"Pushover point distribution method", "=   arithmetic"});
       r.end_line();
     }
-    Write_Labelled_Real("Minimum pushover pile-head deflection",
+    Write_Labelled_Echo("Minimum pushover pile-head deflection",
                         M.analysis_control.Pushover_Min_Deflection);
     r.put(" ");
     r.line(M.labels.Label_Length.view());
-    Write_Labelled_Real("Maximum pushover pile-head deflection",
+    Write_Labelled_Echo("Maximum pushover pile-head deflection",
                         M.analysis_control.Pushover_Max_Deflection);
     r.put(" ");
     r.line(M.labels.Label_Length.view());

@@ -283,14 +283,15 @@ void Write_Program_Options() {
     r.line(M.options.UsePYModifiers
                ? " - Analysis uses p-y modification factors for p-y curves"
                : " - Use of p-y modification factors for p-y curves not selected");
-    // An LRFD run loads the pile by its LRFD loads alone: when some have distributed
-    // points, their number chooses the line, not the distributed-loading option.
+    // An LRFD run loads the pile by its LRFD loads alone: the number of those with
+    // distributed points chooses the line, not the distributed-loading option, which
+    // with none of them loads the pile with no distributed load.
     bool one_load = M.options.UseDistributedLoading_ONE;
     bool several_loads = M.options.UseDistributedLoading_ALL;
-    const std::int32_t lrfd_distributed = M.options.UseLRFD ? Distributed_LRFD_Loads() : 0;
-    if (lrfd_distributed > 0) {
+    if (M.options.UseLRFD) {
+      const std::int32_t lrfd_distributed = Distributed_LRFD_Loads();
       one_load = lrfd_distributed == 1;
-      several_loads = !one_load;
+      several_loads = lrfd_distributed > 1;
     }
     if (one_load) {
       r.line(" - Analysis includes loading by one distributed lateral load acting on pile");

@@ -30,7 +30,7 @@ void put_unit_field(std::string_view a, std::string_view b = {}, std::string_vie
 void buckling_value(std::string_view label, double x, std::string_view unit,
                     std::string_view unit2 = {}) {
   Report_File.put(label);
-  Write_Real_Value(x, 12);
+  Write_Echo_Value(x);
   Report_File.put(" ");
   Report_File.put(unit);
   Report_File.line(unit2);

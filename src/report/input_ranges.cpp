@@ -72,6 +72,68 @@ double User_Moment(long k, long p) {
   return Sec(k).MC_Input_Moment(i, j);
 }
 
+// ---- Relations between the values of a section -----------------------------------------
+
+// An elastic section of type 11 or 12 written as a circular pipe: a wall and a diameter at
+// the top and at the bottom.
+bool Elastic_Pipe(long k) { return Elastic_Type(k) && Shape(k) == 3; }
+
+// The radius within which a circle of bars lies, as placed: the section's (half the
+// depth of a rectangle, along which the offset moves the bars), inside the casing of a
+// cased shaft (stored units).
+double Bar_Circle_Room(long k) {
+  const double R = Sec(k).Section_Diameter / 2.0;
+  return Is_Cased_Shaft(Type(k)) ? R - Sec(k).Casing_Wall_Thickness : R;
+}
+// The radius of the bar centres before the offset: one bar alone lies at the centre and
+// one pair on either side of it; every other arrangement on the circle that the cover
+// leaves (stored units).
+double Bar_Circle_Radius(long k) {
+  const Pile_Section& S = Sec(k);
+  const std::int32_t m = S.i_Bars_Per_Bundle;
+  const std::int32_t n = m != 0 ? S.NumBars / m : S.i_Bar_Bundles;
+  if (n == 1 && m == 1) return 0.0;
+  if (n == 1 && m == 2) return S.Circle_Bar_Diameter / 2.0;
+  return (2.0 * Bar_Circle_Room(k) - S.Circle_Bar_Diameter) / 2.0 - S.Rebar_Cover;
+}
+// How far the offset may move the circle: the room less the circle's radius and half a
+// bar, as input. A bar that the offset brings exactly to the edge stays within it, whatever
+// the rounding (as for bars placed one by one).
+double Cage_Offset_Room(long k) {
+  const double room = Bar_Circle_Room(k);
+  const double free = room - Bar_Circle_Radius(k) - Sec(k).Circle_Bar_Diameter / 2.0;
+  return Value_As_Input(Range_Unit::Dimension, free + 1e-9 * 2.0 * room);
+}
+
+// Strands placed by the engine lie on a circle or a square whose inner edge is the cover
+// and a strand diameter inside the outline: a void must stay within it (as input).
+bool Void_With_Strands_Placed(long k) {
+  return Is_Prestressed_With_Void(Type(k)) && Sec(k).b_Strands_Autopositioned &&
+         Sec(k).Void_Diameter > 0.0;
+}
+double Strand_Inner_Diameter(long k) {
+  const Pile_Section& S = Sec(k);
+  return Value_As_Input(Range_Unit::Dimension,
+                        S.Section_Diameter - 2.0 * S.Strand_Cover - 2.0 * S.Strand_Diameter);
+}
+
+// The force at which the strands of section k break: their area times their tensile
+// strength, in the unit of the prestressing force (lb, kN). The strength is kept in psi in
+// both unit systems; SI runs take it to kPa with the digits the section computes with.
+double Strand_Breaking_Force(long k) {
+  const Pile_Section& S = Sec(k);
+  const long n = Count_Within(S.i_Number_of_Strands, Max_Bars);
+  double area = 0.0;
+  for (long i = 1; i <= n; ++i) area += S.Bar_Area(i);
+  const double fpu = SI_Run() ? S.Strand_fpu * KPa_Per_Ksi_Strand / Psi_Per_Ksi : S.Strand_fpu;
+  return area * fpu;
+}
+// A section without strands is left to the prestressing computation (Runtime Error 15).
+bool Strands_Placed(long k, bool by_engine) {
+  return Strand_Type(k) && Sec(k).b_Strands_Autopositioned == by_engine &&
+         Sec(k).i_Number_of_Strands >= 1;
+}
+
 // ---- Soil layers ---------------------------------------------------------------------
 
 std::int32_t Code(long L) { return M.soil_layers.i_SoilLayer_py_Type(L); }
@@ -87,6 +149,21 @@ double Layer_k(long L, long j) {
   return j == 1 ? M.soil_layers.Layer_k_Top(L) : M.soil_layers.Layer_k_Bottom(L);
 }
 const Soil_Property_Profile& Soil() { return M.soil_profile; }
+
+// The codes whose lines give e50: the clays (1 to 5), hybrid liquefied sand (9) and
+// cemented silt (15).
+bool Epsilon_50_Code(long L) {
+  return (Code(L) >= 1 && Code(L) <= 5) || Code(L) == 9 || Code(L) == 15;
+}
+// The codes whose lines give an undrained shear strength or a cohesion.
+bool Clay_Strength_Code(long L) { return (Code(L) >= 1 && Code(L) <= 5) || Code(L) == 15; }
+// The strength at the top line; the bottom line's is left to the criteria, which refuse
+// a strength of 0 or less below the top of the layer with their own numbers: the row
+// reads it as 0, within its range. Counted by line, so that the values of a line stay
+// together in the check.
+double Clay_Strength_At_Top(long L, long j) {
+  return j == 1 ? Soil().Soil_Strength(Point(L, 1)) : 0.0;
+}
 
 long PY_Pairs(long L) {
   return M.user_py.i_UserPY_Points(Point(L, 1)) + M.user_py.i_UserPY_Points(Point(L, 2));
@@ -234,6 +311,16 @@ const Value_Range kRows[] = {
      Range_Point::None, nullptr, nullptr, nullptr},
     {"Cage_Offset", Range_Record::Section, "bars in a circle", "cage offset", Range_Unit::Dimension,
      kNone, kNone, nullptr, "", "0: centred", Range_Point::None, nullptr, nullptr, nullptr},
+    // The offset moves the whole circle along the direction of loading: the bars stay
+    // within the section (inside its casing) when the offset, the circle's radius and half
+    // a bar together do not pass its radius. Either sign moves them as far.
+    {"Cage_Offset_Room", Range_Record::Section, "bars in a circle, with a cage offset",
+     "magnitude of the cage offset, with the bar circle's radius and the bar diameter", Range_Unit::Dimension,
+     kNone, at_most(1.0), Cage_Offset_Room,
+     "at most the section's radius (inside the casing; half the depth of a rectangle) less the bar "
+     "circle's radius and half the bar diameter",
+     "", Range_Point::None, [](long k) { return Bars_In_Circle(k) && Sec(k).Cage_Offset != 0.0; }, nullptr,
+     [](long k, long) { return Value_As_Input(Range_Unit::Dimension, std::fabs(Sec(k).Cage_Offset)); }},
     {"Bar_Diameter", Range_Record::Section, "bars placed one by one", "bar diameter", Range_Unit::Dimension,
      above(0.0), kNone, nullptr, "", "", Range_Point::Bar,
      Bars_By_Hand, Bar_Count, [](long k, long j) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Bar_Diameter(j)); }},
@@ -248,6 +335,13 @@ const Value_Range kRows[] = {
     {"Prestress_Force", Range_Record::Section, "types 5 to 10", "prestressing force", Range_Unit::Force,
      at_least(0.0), kNone, nullptr, "", "", Range_Point::None,
      Strand_Type, nullptr, [](long k, long) { return Sec(k).Prestress_Force; }},
+    // The strands cannot hold a force above the one at which they break; the area and the
+    // strength of strands placed by the engine are known when the force is read.
+    {"Prestress_Force_Strands_Placed", Range_Record::Section, "types 5 to 10, strands placed by the engine",
+     "prestressing force, with the strands' area and tensile strength", Range_Unit::Force,
+     kNone, at_most(1.0), Strand_Breaking_Force, "at most the strands' area times their tensile strength", "",
+     Range_Point::None, [](long k) { return Strands_Placed(k, true); }, nullptr,
+     [](long k, long) { return Sec(k).Prestress_Force; }},
     {"Prestress_Loss", Range_Record::Section, "types 5 to 10", "loss", Range_Unit::None,
      at_least(0.0), at_most(1.0), nullptr, "", "", Range_Point::None,
      Strand_Type, nullptr, [](long k, long) { return Sec(k).Prestress_Loss_Fraction; }},
@@ -258,6 +352,18 @@ const Value_Range kRows[] = {
     {"Strand_Position", Range_Record::Section, "types 5 to 10, strands placed by hand", "position x, y",
      Range_Unit::Dimension, kNone, kNone, nullptr, "inside the section", "Input Data Error 64",
      Range_Point::Strand, nullptr, nullptr, nullptr},
+    {"Void_Strands_Placed", Range_Record::Section, "types 6, 8, 10 with a void, strands placed by the engine",
+     "void diameter, with the diameter or width, the cover and the strand diameter", Range_Unit::Dimension,
+     kNone, below(1.0), Strand_Inner_Diameter,
+     "below the diameter or width less twice the cover and twice the strand diameter", "",
+     Range_Point::None, Void_With_Strands_Placed, nullptr,
+     [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Void_Diameter); }},
+    // Strands placed by hand are read after the force.
+    {"Prestress_Force_Strands_By_Hand", Range_Record::Section, "types 5 to 10, strands placed by hand",
+     "prestressing force, with the strands' area and tensile strength", Range_Unit::Force,
+     kNone, at_most(1.0), Strand_Breaking_Force, "at most the strands' area times their tensile strength", "",
+     Range_Point::None, [](long k) { return Strands_Placed(k, false); }, nullptr,
+     [](long k, long) { return Sec(k).Prestress_Force; }},
     {"Elastic_Shape", Range_Record::Section, "types 11, 12", "shape code", Range_Unit::None,
      at_least(1.0), at_most(6.0), nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
     {"Elastic_Modulus", Range_Record::Section, "types 11, 12", "elastic modulus", Range_Unit::Stress,
@@ -286,9 +392,21 @@ const Value_Range kRows[] = {
      above(0.0), kNone, nullptr, "", "", Range_Point::None,
      [](long k) { return Elastic_Type(k) && (Shape(k) == 1 || Shape(k) == 3 || Shape(k) == 4 || Shape(k) == 5); },
      nullptr, [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Depth_Top); }},
+    // A pipe's wall is at most half its diameter at either end: a thicker one gives a
+    // section of negative stiffness between them.
+    {"Elastic_Pipe_Wall_Top", Range_Record::Section, "types 11, 12, shape 3",
+     "wall thickness at the top, with the diameter at the top", Range_Unit::Dimension,
+     kNone, at_most(0.5), [](long k) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Width_Top); },
+     "at most half the diameter at the top", "", Range_Point::None, Elastic_Pipe, nullptr,
+     [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Depth_Top); }},
     {"Shape_Depth_Bottom", Range_Record::Section, "types 11, 12, shapes 1, 3", "depth or wall thickness at the bottom",
      Range_Unit::Dimension, above(0.0), kNone, nullptr, "", "", Range_Point::None,
      [](long k) { return Elastic_Type(k) && (Shape(k) == 1 || Shape(k) == 3); }, nullptr,
+     [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Depth_Bottom); }},
+    {"Elastic_Pipe_Wall_Bottom", Range_Record::Section, "types 11, 12, shape 3",
+     "wall thickness at the bottom, with the diameter at the bottom", Range_Unit::Dimension,
+     kNone, at_most(0.5), [](long k) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Width_Bottom); },
+     "at most half the diameter at the bottom", "", Range_Point::None, Elastic_Pipe, nullptr,
      [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Depth_Bottom); }},
     {"Flange_Thickness", Range_Record::Section, "types 11, 12, shapes 4, 5", "flange thickness", Range_Unit::Dimension,
      above(0.0), kNone, nullptr, "", "", Range_Point::None,
@@ -363,9 +481,16 @@ const Value_Range kRows[] = {
     {"Clay_Strength", Range_Record::Layer, "codes 1 to 5, 15", "undrained shear strength (cohesion)", Range_Unit::Soil_Stress,
      kNone, kNone, nullptr, "above 0 below the top of the layer",
      "Input Data Errors 12, 71, 14, 13 and 48 when the curves are formed", Range_Point::Line, nullptr, nullptr, nullptr},
+    // The strength at the top line of a layer: 0 is a layer whose strength grows from
+    // nothing, a negative strength none.
+    {"Clay_Strength_Top", Range_Record::Layer, "codes 1 to 5, 15",
+     "undrained shear strength (cohesion) at the top line", Range_Unit::Soil_Stress,
+     at_least(0.0), kNone, nullptr, "", "", Range_Point::Line,
+     Clay_Strength_Code, Two_Lines, Clay_Strength_At_Top},
+    // e50 is the strain at half the peak stress: 1 or more is no soil's.
     {"Epsilon_50", Range_Record::Layer, "codes 1 to 5, 9, 15", "e50", Range_Unit::None,
-     kNone, kNone, nullptr, "", "0 or less: a value by the shear strength (code 9: by the blow count)",
-     Range_Point::Line, nullptr, nullptr, nullptr},
+     kNone, below(1.0), nullptr, "", "0 or less: a value by the shear strength (code 9: by the blow count)",
+     Range_Point::Line, Epsilon_50_Code, Two_Lines, [](long L, long j) { return Soil().Epsilon_50(Point(L, j)); }},
     {"J_Factor", Range_Record::Layer, "code 2", "J", Range_Unit::None,
      at_least(0.0), kNone, nullptr, "", "", Range_Point::Line,
      [](long L) { return Code(L) == 2; }, Two_Lines, [](long L, long j) { return Soil().J_Factor(Point(L, j)); }},
@@ -745,13 +870,13 @@ double Value_As_Input(Range_Unit unit, double stored) {
 namespace {
 
 // A bound as the range text says it: the fewest decimals that show it exactly (up to six).
-void Append_Bound_Number(Fmt_Text& t, double v) {
+void Append_Bound_Number(Fmt_Text& t, double v, Decimal dec) {
   int d = 0;
   while (d < 6 && std::fabs(v * std::pow(10.0, d) - std::round(v * std::pow(10.0, d))) > 1e-9) ++d;
   if (d == 0)
     fmt_I(t, static_cast<std::int64_t>(std::round(v)), 0);  // a whole bound reads "90", not "90."
   else
-    fmt_F(t, v, 0, d);
+    fmt_F(t, v, 0, d, dec);
 }
 
 void Append(Fmt_Text& t, std::string_view s) {
@@ -759,23 +884,23 @@ void Append(Fmt_Text& t, std::string_view s) {
     if (t.n < Fmt_Text::kCap) t.c[t.n++] = c;
 }
 
-void Append_Bound(Fmt_Text& t, const Range_Bound& b, bool pair_start) {
+void Append_Bound(Fmt_Text& t, const Range_Bound& b, bool pair_start, Decimal dec) {
   switch (b.kind) {
     case B::Above:
       Append(t, "above ");
-      Append_Bound_Number(t, b.v);
+      Append_Bound_Number(t, b.v, dec);
       break;
     case B::At_Least:
-      Append_Bound_Number(t, b.v);
+      Append_Bound_Number(t, b.v, dec);
       Append(t, " or more");
       break;
     case B::Below:
       Append(t, "below ");
-      Append_Bound_Number(t, b.v);
+      Append_Bound_Number(t, b.v, dec);
       break;
     case B::At_Most:
       if (!pair_start) Append(t, "at most ");
-      Append_Bound_Number(t, b.v);
+      Append_Bound_Number(t, b.v, dec);
       if (pair_start) Append(t, " or less");
       break;
     case B::None:
@@ -789,7 +914,7 @@ double Bound_Value(const Value_Range& row, const Range_Bound& b, long rec) {
 
 }  // namespace
 
-Fmt_Text Range_Text(const Value_Range& row) {
+Fmt_Text Range_Text(const Value_Range& row, Decimal dec) {
   Fmt_Text t;
   const bool lo = row.lo.kind != B::None, hi = row.hi.kind != B::None;
   // The bound that a factor of the record scales is said by the row's own text.
@@ -805,17 +930,17 @@ Fmt_Text Range_Text(const Value_Range& row) {
   }
   if (lo && hi && !scaled_hi && row.lo.kind == B::At_Least && row.hi.kind == B::At_Most) {
     Append(t, "from ");
-    Append_Bound_Number(t, row.lo.v);
+    Append_Bound_Number(t, row.lo.v, dec);
     Append(t, " to ");
-    Append_Bound_Number(t, row.hi.v);
+    Append_Bound_Number(t, row.hi.v, dec);
     return t;
   }
-  if (lo) Append_Bound(t, row.lo, !hi);
+  if (lo) Append_Bound(t, row.lo, !hi, dec);
   if (lo && hi) Append(t, " and ");
   if (scaled_hi) {
     Append(t, row.bound_text);
   } else if (hi) {
-    Append_Bound(t, row.hi, !lo);
+    Append_Bound(t, row.hi, !lo, dec);
   }
   if (!scaled_hi && !row.bound_text.empty()) {
     Append(t, " and ");
@@ -932,34 +1057,46 @@ void Append_Point(Fmt_Text& t, const Value_Range& row, long rec, long j) {
 }
 
 // The value as input: three decimals, or four significant digits where that shows nothing.
-void Append_Value(Fmt_Text& t, double v) {
+void Append_Value(Fmt_Text& t, double v, Decimal dec) {
   if (v == 0.0 || std::fabs(v) >= 0.1 || !(v == v))
-    fmt_F(t, v, 0, 3);
+    fmt_F(t, v, 0, 3, dec);
   else
-    fmt_ES(t, v, 0, 3);
+    fmt_ES(t, v, 0, 3, 0, dec);
 }
 
-void Report_Out_Of_Range(const Value_Range& row, long rec, long j, double v) {
+// The line of the block, its numbers with the decimal symbol of the file it goes to.
+Fmt_Text Out_Of_Range_Line(const Value_Range& row, long rec, long j, double v, Decimal dec) {
   Fmt_Text line;
   Append_Record(line, row.record, rec);
   Append_Point(line, row, rec, j);
   Append(line, ": ");
   Append(line, row.value);
   Append(line, " ");
-  Append_Value(line, v);
+  Append_Value(line, v, dec);
   const std::string_view unit = Range_Unit_Text(row.unit, M.options.IUNITS);
   if (!unit.empty()) {
     Append(line, " ");
     Append(line, unit);
   }
   Append(line, "; give a value ");
-  const Fmt_Text range = Range_Text(row);
+  const Fmt_Text range = Range_Text(row, dec);
   const std::string_view r = range.view();
   if (!r.empty() && (r[0] == '-' || (r[0] >= '0' && r[0] <= '9') || r.starts_with("at ")))
     Append(line, "of ");
   Append(line, r);
   Append(line, ".");
-  Write_Message_Block({"", "", msg::Value_Out_Of_Range.heading, "", line.view(), ""});
+  return line;
+}
+
+// The block goes to the runtime message file, then to the report.
+void Report_Out_Of_Range(const Value_Range& row, long rec, long j, double v) {
+  for (Text_File* f : {&Message_File, &Report_File}) {
+    const Fmt_Text line = Out_Of_Range_Line(row, rec, j, v, f->decimal());
+    for (std::string_view s :
+         {std::string_view(), std::string_view(), msg::Value_Out_Of_Range.heading,
+          std::string_view(), line.view(), std::string_view()})
+      f->line(s);
+  }
   Record_Error(msg::Value_Out_Of_Range);
 }
 

@@ -125,8 +125,9 @@ long Value_Range_Count();
 long Range_Record_Count(Range_Record r);
 
 // The range of a row as the message and the reference say it: "above 0", "0 to 1",
-// "0 or more and below half the width".
-Fmt_Text Range_Text(const Value_Range& row);
+// "0 or more and below half the width"; its numbers with the decimal symbol `dec` (the
+// reference's with a point, the message's with that of the file it goes to).
+Fmt_Text Range_Text(const Value_Range& row, Decimal dec = Decimal::Point);
 
 // The unit text of a row in a unit system (1 US customary, 2 SI); empty for none.
 std::string_view Range_Unit_Text(Range_Unit unit, std::int32_t units);

@@ -118,6 +118,40 @@ void Write_Section_Heading(std::string_view title) {
   Write_Section_Heading(title, static_cast<std::int32_t>(title.size()));
 }
 
+namespace {
+
+// The field Write_Real_Value gives a number of magnitude a in w characters: fixed point or
+// scientific, of w - 1 characters (after the leading blank) with d decimals.
+struct Real_Field {
+  bool scientific;
+  int w, d;
+};
+Real_Field Real_Field_For(double v, std::int32_t w) {
+  const double a = std::fabs(v);
+  const int fw = w - 1;
+  // Decimal counts below zero (widths under 8) are taken as no decimals.
+  const int d8 = at_least_zero(w - 8), d6 = at_least_zero(w - 6), d5 = at_least_zero(w - 5);
+  if (v == 0.0 || a < 1e-25) return {false, fw, d8};
+  if (a > power_of_ten(w - 3) - 1.0) return {true, fw, d8};
+  if (a > 1000.0) return {false, fw, 0};
+  if (a > power_of_ten(9 - w)) return {false, fw, d6};
+  if (a >= power_of_ten(7 - w)) return {false, fw, d5};
+  return {true, fw, d8};
+}
+
+// A value that counts as zero is written as zero.
+double Real_Shown(double x) { return std::fabs(x) < 1e-12 ? 0.0 : x; }
+
+void Put_Real_Field(double v, const Real_Field& f) {
+  if (f.scientific) {
+    Report_File.field_ES(v, f.w, f.d);
+  } else {
+    Report_File.field_F(v, f.w, f.d);
+  }
+}
+
+}  // namespace
+
 void Write_Real_Value(double x, std::int32_t w) {
   if (w <= 0) return;
   if (std::isnan(x)) {
@@ -131,25 +165,32 @@ void Write_Real_Value(double x, std::int32_t w) {
     Report_File.put("*");
     return;
   }
-  const double v = std::fabs(x) < 1e-12 ? 0.0 : x;
-  const double a = std::fabs(v);
-  const int fw = w - 1;
-  // Decimal counts below zero (widths under 8) are taken as no decimals.
-  const int d8 = at_least_zero(w - 8), d6 = at_least_zero(w - 6), d5 = at_least_zero(w - 5);
+  const double v = Real_Shown(x);
   Report_File.put_repeated(' ', 1);
-  if (v == 0.0 || a < 1e-25) {
-    Report_File.field_F(0.0, fw, d8);
-  } else if (a > power_of_ten(w - 3) - 1.0) {
-    Report_File.field_ES(v, fw, d8);
-  } else if (a > 1000.0) {
-    Report_File.field_F(v, fw, 0);
-  } else if (a > power_of_ten(9 - w)) {
-    Report_File.field_F(v, fw, d6);
-  } else if (a >= power_of_ten(7 - w)) {
-    Report_File.field_F(v, fw, d5);
-  } else {
-    Report_File.field_ES(v, fw, d8);
+  Put_Real_Field(v, Real_Field_For(v, w));
+}
+
+void Write_Echo_Value(double x) {
+  constexpr std::int32_t kWidth = 12;
+  const double v = Real_Shown(x);
+  Real_Field f = Real_Field_For(v, kWidth);
+  if (!std::isnan(v)) {
+    // The same descriptor at the width 0 form takes exactly the characters the value needs
+    // (the decimal symbol is one character either way).
+    Fmt_Text t;
+    if (f.scientific) {
+      fmt_ES(t, v, 0, f.d);
+    } else {
+      fmt_F(t, v, 0, f.d);
+    }
+    if (static_cast<int>(t.n) > f.w) {
+      Report_File.put_repeated(' ', 1);
+      f.w = static_cast<int>(t.n);
+      Put_Real_Field(v, f);
+      return;
+    }
   }
+  Write_Real_Value(x, kWidth);
 }
 
 void Write_Real_Field_12(double x) {
@@ -229,6 +270,11 @@ void Write_Value_Label(std::string_view label) {
 void Write_Labelled_Real(std::string_view label, double x) {
   Write_Value_Label(label);
   Write_Real_Value(x, 12);
+}
+
+void Write_Labelled_Echo(std::string_view label, double x) {
+  Write_Value_Label(label);
+  Write_Echo_Value(x);
 }
 
 void Write_Value_With_Units(std::string_view label, double x, std::string_view u1,

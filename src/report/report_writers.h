@@ -29,6 +29,13 @@ void Write_Section_Heading(std::string_view title);
 // value that is not a number.
 void Write_Real_Value(double x, std::int32_t w);
 
+// The field of a value echoed from the input: x as Write_Real_Value writes it in 12
+// characters, except a value that the field cannot hold (-1000 needs twelve characters
+// for its six decimals), which keeps its descriptor and takes the width it needs, so that
+// the echo shows the value as input where the field would be asterisks. Every value that
+// fits keeps its 12 characters.
+void Write_Echo_Value(double x);
+
 // x in 12 characters with the fixed forms of the p-y tables.
 void Write_Real_Field_12(double x);
 
@@ -62,6 +69,9 @@ void Write_Value_Label(std::string_view label);
 
 // The head, then x by Write_Real_Value of width 12; the line stays open for the unit.
 void Write_Labelled_Real(std::string_view label, double x);
+
+// The head, then x by Write_Echo_Value: the key and value line of an input value.
+void Write_Labelled_Echo(std::string_view label, double x);
 
 // A key and value line: the label trimmed, "= " from column 56, x by Write_Real_Value
 // of width 12, one blank and the five unit pieces trimmed and joined; ends the line.

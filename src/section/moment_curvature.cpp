@@ -241,8 +241,9 @@ bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
 }
 
 // The thrusts the section can carry. With bending properties only the others are dropped
-// (and the run's list shrinks with the section's); in a pile analysis the first thrust
-// beyond a capacity stops the run. Returns false on error.
+// from the section's list, and the run's list stays whole for the sections after it; in
+// a pile analysis the first thrust beyond a capacity stops the run. Returns false on
+// error.
 bool Settle_Thrust_List() {
   std::int32_t n = M.section_thrusts.i_Section_Thrusts;
   if (n < 0) n = 0;
@@ -260,7 +261,6 @@ bool Settle_Thrust_List() {
     }
     for (long k = m + 1; k <= Max_Thrusts; ++k) M.section_thrusts.Section_Thrust(k) = 0.0;
     M.section_thrusts.i_Section_Thrusts = m;
-    M.axial_thrusts.i_Number_of_Thrusts = m;
     Write_Thrust_List_Block(n, m);
     return true;
   }
@@ -284,9 +284,11 @@ bool Settle_Thrust_List() {
   return true;
 }
 
-// The curves, capacities and thrusts of section s for the solver and the LRFD table.
+// The curves, capacities and thrusts of section s for the solver and the LRFD table. With
+// bending properties only the run's list is not the section's: it stays as it is.
 void Store_Curves(std::int32_t s) {
   const double f = US_Run() ? Pounds_Per_Kip : 1.0;  // capacities in inch-pounds
+  const bool pile_analysis = M.options.i_Analysis_Type != Analysis_Type_EI_Only;
   for (std::int32_t j = 1; j <= M.section_thrusts.i_Section_Thrusts; ++j) {
     const std::int32_t m = M.section_curves.i_Curve_Points(j);
     M.mc_tables.i_MC_Points(s, j) = m;
@@ -296,7 +298,7 @@ void Store_Curves(std::int32_t s) {
       M.mc_tables.MC_Curvature(s, j, i) = M.section_curves.rd_Curvature(j, i);
     }
     M.mc_tables.Nominal_Moment_Capacity(s, j) = M.section_curves.rd_Mcap(j) * f;
-    M.axial_thrusts.Axial_Thrust(j) = M.section_thrusts.Section_Thrust(j);
+    if (pile_analysis) M.axial_thrusts.Axial_Thrust(j) = M.section_thrusts.Section_Thrust(j);
   }
 }
 

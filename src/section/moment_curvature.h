@@ -61,7 +61,8 @@ void Write_Moment_Curvature_Heading(std::int32_t& mode);
 void Write_Moment_Curvature_Heading_Rows();
 
 // The blocks the curve computation writes in its own order.
-//   kept < listed: the line that thrusts were dropped (bending properties only).
+//   kept < listed: the line that thrusts were dropped (bending properties only); the plot
+//   count of section 1 is the listed one there, in which the M_vs_EI entries are counted.
 void Write_Thrust_List_Block(std::int32_t listed, std::int32_t kept);
 void Write_Thrust_Table();
 // Runtime Errors 24 to 27 for thrust k of the list (report only), recorded; the block names
@@ -72,8 +73,10 @@ void Write_Curve_Rows(std::int32_t j);
 // depth balances (also under PrintSummaryOnly: the curve is shorter than its stops make it).
 void Write_Unbalanced_Curve_End(std::int32_t j, double phi);
 void Write_Warning_305_Block(std::int32_t j);
-// The stored curves of section s: plot Lines 4acd and 5acd and the M_vs_EI report files.
-// An M_vs_EI file that cannot be written in full is Runtime Error 51, and it returns.
+// The stored curves of section s: plot Lines 4acd and 5acd and the M_vs_EI report files,
+// curve j of section s in entry (s - 1) x N + j, N the thrusts of the run's list the section
+// was given. An M_vs_EI file that cannot be written in full is Runtime Error 51, and it
+// returns.
 void Write_Curve_Records(std::int32_t s);
 // Nominal capacities, and the factored ones for concrete sections; two empty lines end.
 void Write_Capacity_Summary(std::int32_t s);

@@ -2,6 +2,7 @@
 // legend and the table of curve points of every thrust, the nominal and factored
 // capacities (report); Lines 3a, 3c, 3d, 4acd and 5acd (plot); and one M_vs_EI report file
 // per section and thrust.
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -372,9 +373,11 @@ void Write_Thrust_List_Block(std::int32_t listed, std::int32_t kept) {
     Report_File.write("(A,I0)",
                       {"Number of Axial Thrust Force Values Determined from Input Data = ", kept});
     Report_File.end_line();
+    // The count of the whole list, in which every section numbers its M_vs_EI entries
+    // (a section's own count is that of its Lines 4acd).
     if (section_1) {
       Plot_File.write("(I5,T105,A)",
-                      {kept, "Line 3d : Number of axial thrusts for EI-only computations"});
+                      {listed, "Line 3d : Number of axial thrusts for EI-only computations"});
     }
   } else if (M.options.UseLRFD) {
     Report_File.blank_lines(2);
@@ -562,11 +565,15 @@ void Write_Curve_Records(std::int32_t s) {
       us ? "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
          : "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=";
   const std::int32_t n = M.section_thrusts.i_Section_Thrusts;
+  // Entries are counted in the thrusts of the run's list, which every section is given:
+  // a section that keeps fewer leaves the rest of its entries unused, and no two curves
+  // of the run share one.
+  const std::int32_t listed = std::max(n, M.section_thrusts.i_Listed_Thrusts);
   for (std::int32_t j = 1; j <= n; ++j) {
-    const std::int32_t entry = (s - 1) * n + j;
+    const std::int32_t entry = (s - 1) * listed + j;
     const bool file = Open_MEI_File(s, j, entry);
     Plot_File.write("(I5,10X,2ES15.7,T105,A,I0,A,I0)",
-                    {M.mc_tables.i_MC_Points(s, j), M.axial_thrusts.Axial_Thrust(j),
+                    {M.mc_tables.i_MC_Points(s, j), M.section_thrusts.Section_Thrust(j),
                      M.mc_tables.Nominal_Moment_Capacity(s, j) / f, header, s, ", Thrust ", j});
     for (std::int32_t p = 1; p <= M.mc_tables.i_MC_Points(s, j); ++p) {
       const double moment = M.mc_tables.MC_Moment(s, j, p),

@@ -250,6 +250,7 @@ void Copy_Section_Thrust_List() {
       M.section_thrusts.Section_Thrust(k) = M.axial_thrusts.Axial_Thrust(k);
     M.section_thrusts.i_Section_Thrusts = M.axial_thrusts.i_Number_of_Thrusts;
   }
+  M.section_thrusts.i_Listed_Thrusts = M.section_thrusts.i_Section_Thrusts;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -124,6 +124,36 @@ TEST_F(ReportWriters, RealValueFormFollowsMagnitudeInBothDecimalModes) {
   }
 }
 
+// The echo's field: what Write_Real_Value writes in 12 characters, but a value that would
+// fill it with asterisks widens it by what it needs, with the same descriptor.
+TEST_F(ReportWriters, EchoValueWidensOnlyAFieldThatCannotHoldIt) {
+  const struct {
+    double x;
+    const char* point;
+    const char* comma;
+  } cases[] = {
+      {-1000.0, " -1000.000000", " -1000,000000"},
+      {-999.9999999, " -1000.000000", " -1000,000000"},
+      {-999.9999994, " -999.999999", " -999,999999"},
+      {1000.0, " 1000.000000", " 1000,000000"},
+      {-1000.4, "      -1000.", "      -1000,"},
+      {-42.25, "  -42.250000", "  -42,250000"},
+      {-7.654321e12, " -7.6543E+12", " -7,6543E+12"},
+      {0.0, "      0.0000", "      0,0000"},
+      {kNaN, "  Not-a-Numb", "  Not-a-Numb"},
+  };
+  for (Decimal dec : {Decimal::Point, Decimal::Comma}) {
+    for (const auto& c : cases) {
+      Report_File.set_decimal(dec);
+      EXPECT_EQ(one_line([&] { Write_Echo_Value(c.x); }), dec == Decimal::Point ? c.point : c.comma)
+          << c.x;
+    }
+  }
+  Report_File.set_decimal(Decimal::Point);
+  EXPECT_EQ(one_line([] { Write_Labelled_Echo("qu", -1000.0); }),
+            "qu" + std::string(53, ' ') + "=  -1000.000000");
+}
+
 TEST_F(ReportWriters, RealField12UsesItsFixedForms) {
   const struct {
     double x;

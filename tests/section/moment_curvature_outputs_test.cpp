@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "in the valid range.",
                    "", "", "Input Axial Thrust Forces:", "--------------------------", "",
                    "Number of Axial Thrust Force Values Determined from Input Data = 2", ""},
-                  Record("    2", "Line 3d : Number of axial thrusts for EI-only computations")},
+                  Record("    4", "Line 3d : Number of axial thrusts for EI-only computations")},
         List_Case{"BendingOnlySecondSection",
                   Analysis_Type_EI_Only,
                   false,
@@ -454,11 +454,13 @@ TEST_F(Outputs, PipeSummaryWithItsNotes) {
 
 class Curve_Files : public Outputs {
  protected:
-  // Two curves of section s: (1.5 kip-in, 2.0, 0.75), then a point that is not a number.
+  // Two curves of section s: (1.5 kip-in, 2.0, 0.75), then a point that is not a number;
+  // the section was given two thrusts and kept both.
   static void Two_Curves(long s = 2) {
     M.section_thrusts.i_Section_Thrusts = 2;
+    M.section_thrusts.i_Listed_Thrusts = 2;
     for (long j = 1; j <= 2; ++j) {
-      M.axial_thrusts.Axial_Thrust(j) = j == 1 ? -100.0 : 250.0;
+      M.section_thrusts.Section_Thrust(j) = j == 1 ? -100.0 : 250.0;
       M.mc_tables.i_MC_Points(s, j) = 2;
       M.mc_tables.Nominal_Moment_Capacity(s, j) = 2500.0;
       M.mc_tables.MC_Moment(s, j, 1) = 1.5;
@@ -509,6 +511,7 @@ TEST_F(Curve_Files, RecordsOfSiCurvesReplaceTheFile) {
   Labels(SI);
   Two_Curves();
   M.section_thrusts.i_Section_Thrusts = 1;
+  M.section_thrusts.i_Listed_Thrusts = 1;
   M.mc_tables.MC_Moment(2, 1, 2) = 4.0;
   Name(2, dir() + "/second.txt");
   {
@@ -529,6 +532,34 @@ TEST_F(Curve_Files, RecordsOfSiCurvesReplaceTheFile) {
             "Sect#=2, AxLd#=1, CurvPnt#=2");
   EXPECT_EQ(kavro::testing::read_lines(dir() + "/second.txt"),
             (Lines{" 1.50000000E+00 7.50000000E-01", " 4.00000000E+00 5.00000000E-01"}));
+}
+
+// Sections that keep fewer thrusts than they were given count their entries in the
+// thrusts given, so that no two curves share a file: of a list of three, section 1 keeps
+// two (entries 1 and 2, entry 3 unused) and section 2 keeps three (entries 4 to 6). A
+// section that keeps every thrust takes the entries of a list of its own length.
+TEST_F(Curve_Files, SectionsKeepingFewerThrustsTakeEntriesOfTheirOwn) {
+  for (long k = 1; k <= 6; ++k) Name(k, dir() + "/e" + std::to_string(k) + ".txt");
+  Two_Curves(1);
+  M.section_thrusts.i_Listed_Thrusts = 3;
+  Write_Curve_Records(1);
+  Two_Curves(2);
+  M.section_thrusts.i_Section_Thrusts = 3;
+  M.section_thrusts.i_Listed_Thrusts = 3;
+  M.section_thrusts.Section_Thrust(3) = 400.0;
+  M.mc_tables.i_MC_Points(2, 3) = 1;
+  M.mc_tables.MC_Moment(2, 3, 1) = 7.0;
+  M.mc_tables.MC_Curvature(2, 3, 1) = 0.25;
+  Write_Curve_Records(2);
+  const Lines mei = {" 1.50000000E+03 7.50000000E-01", " 0.00000000E+00 0.00000000E+00"};
+  for (long k : {1, 2, 4, 5})
+    EXPECT_EQ(kavro::testing::read_lines(dir() + "/e" + std::to_string(k) + ".txt"), mei) << k;
+  EXPECT_FALSE(std::filesystem::exists(dir() + "/e3.txt"));
+  EXPECT_EQ(kavro::testing::read_lines(dir() + "/e6.txt"), Lines{" 7.00000000E+03 2.50000000E-01"});
+  const Lines p = plot();
+  ASSERT_EQ(p.size(), 14u);
+  EXPECT_EQ(p[12].substr(0, 30), "    1            4.0000000E+02");
+  EXPECT_TRUE(messages().empty());
 }
 
 // A curve whose entry the list does not give, names blank, or names a file that cannot be

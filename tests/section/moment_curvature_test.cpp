@@ -528,8 +528,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Thrust lists
 // ---------------------------------------------------------------------------------------
 
-// With bending properties only the thrusts strictly inside the capacities stay, and the
-// run's list shrinks with them (the pipe's capacities are +-1328.894 kips).
+// With bending properties only the thrusts strictly inside the capacities stay in the
+// section's list (the pipe's capacities are +-1328.894 kips); the run's list stays whole
+// for the sections after it, and the plot count is its length, in which the M_vs_EI
+// entries of every section are counted.
 TEST_F(Curves, BendingPropertiesOnlyKeepThrustsInsideTheCapacities) {
   M.options.i_Analysis_Type = Analysis_Type_EI_Only;
   Pipe();
@@ -537,9 +539,12 @@ TEST_F(Curves, BendingPropertiesOnlyKeepThrustsInsideTheCapacities) {
   Compute();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.section_thrusts.i_Section_Thrusts, 2);
-  EXPECT_EQ(M.axial_thrusts.i_Number_of_Thrusts, 2);
-  EXPECT_EQ(M.axial_thrusts.Axial_Thrust(1), 0.0);
-  EXPECT_EQ(M.axial_thrusts.Axial_Thrust(2), 500.0);
+  EXPECT_EQ(M.section_thrusts.i_Listed_Thrusts, 4);
+  EXPECT_EQ(M.section_thrusts.Section_Thrust(1), 0.0);
+  EXPECT_EQ(M.section_thrusts.Section_Thrust(2), 500.0);
+  EXPECT_EQ(M.axial_thrusts.i_Number_of_Thrusts, 4);
+  const double whole[4] = {-2000.0, 0.0, 500.0, 2000.0};
+  for (long t = 1; t <= 4; ++t) EXPECT_EQ(M.axial_thrusts.Axial_Thrust(t), whole[t - 1]);
   EXPECT_EQ(M.section_thrusts.Section_Thrust(3), 0.0);
   EXPECT_EQ(M.section_thrusts.Section_Thrust(4), 0.0);
   const auto rep = report();
@@ -552,18 +557,19 @@ TEST_F(Curves, BendingPropertiesOnlyKeepThrustsInsideTheCapacities) {
   EXPECT_NE(find_line(rep, "Number of Axial Thrust Force Values Determined from Input Data = 2"),
             -1);
   EXPECT_EQ(plot()[0],
-            record("    2", "Line 3d : Number of axial thrusts for EI-only computations"));
+            record("    4", "Line 3d : Number of axial thrusts for EI-only computations"));
   EXPECT_EQ(M.mc_tables.i_MC_Points(1, 2), M.section_curves.i_Curve_Points(2));
 }
 
-// A list of which nothing stays computes no curve and leaves the run no thrust.
+// A list of which nothing stays computes no curve, and leaves the run its list.
 TEST_F(Curves, BendingPropertiesOnlyWithEveryThrustOutside) {
   M.options.i_Analysis_Type = Analysis_Type_EI_Only;
   Pipe();
   Use_Thrusts({-1328.894 * 2.0, 5000.0});
   Compute();
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_EQ(M.axial_thrusts.i_Number_of_Thrusts, 0);
+  EXPECT_EQ(M.section_thrusts.i_Section_Thrusts, 0);
+  EXPECT_EQ(M.axial_thrusts.i_Number_of_Thrusts, 2);
   const auto rep = report();
   EXPECT_NE(find_line(rep, "Number of Axial Thrust Force Values Determined from Input Data = 0"),
             -1);

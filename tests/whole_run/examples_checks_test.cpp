@@ -332,6 +332,102 @@ TEST_F(Example_Checks, BendingPropertiesOfTwoConcreteSections) {
   }
 }
 
+// The example's two sections under the thrusts 0, 200 and 3000 kips, in both orders. The
+// shaft carries all three (its compressive capacity is 5616 kips), the rectangle 0 and 200
+// (2188 kips). Every section keeps its own thrusts of the whole list, whichever comes
+// first, and numbers its M_vs_EI entries in the three thrusts of the list: five curves in
+// five files, the nominal moments by strain compatibility, the shaft's curves the same in
+// both orders, and the entry the rectangle leaves unused without a file.
+TEST_F(Example_Checks, SectionsKeepingDifferentThrustsEachWriteTheirOwnFiles) {
+  std::string input =
+      slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "bending_properties_only.kvi");
+  const auto replace = [&input](const std::string& from, const std::string& to) {
+    const std::size_t at = input.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    input.replace(at, from.size(), to);
+  };
+  replace("3 500000.0\n", "3 3000000.0\n");
+  // The sections as they stand: "1" and the shaft's lines, "2" and the rectangle's.
+  const std::size_t first = input.find("SECTIONS\n2\n") + 11;
+  const std::size_t second = input.find("\n2\n0\n30.0\n", first) + 1;
+  const std::size_t end = input.find("AXIAL THRUST LOADS");
+  ASSERT_TRUE(first > 11 && second > first && end > second);
+  const std::string shaft = input.substr(first + 1, second - first - 1);
+  const std::string rect = input.substr(second + 1, end - second - 1);
+  const std::string head = input.substr(0, first), tail = input.substr(end);
+
+  const double r_bars = 21.0 - 3.0 - 1.128 / 2.0;
+  Concrete_Section shaft_hand{42.0, 4.0, Shaft_Width, {}};
+  for (int k = 0; k < 16; ++k)
+    shaft_hand.bars.push_back({21.0 - r_bars * std::cos(2.0 * kPi * k / 16.0), 1.0});
+  Concrete_Section rect_hand{24.0, 5.0, Rectangle_Width, {}};
+  for (double depth : {3.5, 3.5, 3.5, 12.0, 12.0, 20.5, 20.5, 20.5})
+    rect_hand.bars.push_back({depth, 0.79});
+
+  struct Curve {
+    bool shaft;
+    double thrust;
+    int points;  // of the shaft's curves; 0 for the rectangle's
+  };
+  const std::vector<Curve> shaft_curves = {
+      {true, 0.0, 126}, {true, 200.0, 124}, {true, 3000.0, 94}};
+  const std::vector<Curve> rect_curves = {{false, 0.0, 0}, {false, 200.0, 0}};
+  std::vector<Lines> shaft_points[2];
+  for (const bool rect_first : {false, true}) {
+    SCOPED_TRACE(rect_first ? "rectangle first" : "shaft first");
+    const std::string run =
+        head + (rect_first ? "1" + rect + "2" + shaft : "1" + shaft + "2" + rect) + tail;
+    names_dat("pile.kvi", "pile.out", "pile.plot", "pile.msg");
+    spit(dir_ / "M_vs_EI_report_names.txt", "e1.txt\ne2.txt\ne3.txt\ne4.txt\ne5.txt\ne6.txt\n");
+    for (int e = 1; e <= 6; ++e) fs::remove(dir_ / ("e" + std::to_string(e) + ".txt"));
+    spit(dir_ / "pile.kvi", run);
+    ASSERT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), 0);
+    const Lines plot = lines_of("pile.plot"), report = lines_of("pile.out"),
+                messages = lines_of("pile.msg");
+    for (const auto& l : messages) EXPECT_EQ(l.rfind("No M_vs_EI", 0), std::string::npos) << l;
+    EXPECT_EQ(std::count(report.begin(), report.end(),
+                         "Number of Axial Thrust Force Values Determined from Input Data = 3"),
+              1);
+    EXPECT_EQ(std::count(report.begin(), report.end(),
+                         "Number of Axial Thrust Force Values Determined from Input Data = 2"),
+              1);
+    const auto count = Fields(plot, "Line 3d");
+    ASSERT_EQ(count.size(), 1u);
+    EXPECT_EQ(count[0][0], 3.0);  // the list every section numbers its entries in
+
+    // Section k's curve j in entry 3 (k - 1) + j; the rectangle leaves one entry unused.
+    std::vector<std::pair<Curve, int>> curves;  // with the entry
+    const std::vector<Curve>& one = rect_first ? rect_curves : shaft_curves;
+    const std::vector<Curve>& two = rect_first ? shaft_curves : rect_curves;
+    for (std::size_t j = 0; j < one.size(); ++j)
+      curves.push_back({one[j], static_cast<int>(j) + 1});
+    for (std::size_t j = 0; j < two.size(); ++j)
+      curves.push_back({two[j], static_cast<int>(j) + 4});
+    const int unused = rect_first ? 3 : 6;
+    EXPECT_FALSE(fs::exists(dir_ / ("e" + std::to_string(unused) + ".txt")));
+
+    const auto heads = Fields(plot, "Line 4acd");
+    ASSERT_EQ(heads.size(), 5u);
+    for (std::size_t c = 0; c < curves.size(); ++c) {
+      const auto& [curve, entry] = curves[c];
+      SCOPED_TRACE(entry);
+      EXPECT_DOUBLE_EQ(heads[c][1], curve.thrust);
+      const Lines file = lines_of("e" + std::to_string(entry) + ".txt");
+      EXPECT_EQ(file.size(), static_cast<std::size_t>(heads[c][0]));
+      if (curve.shaft) {
+        EXPECT_EQ(file.size(), static_cast<std::size_t>(curve.points));
+        shaft_points[rect_first].push_back(file);
+      }
+      const double hand = Nominal_Moment(curve.shaft ? shaft_hand : rect_hand, curve.thrust);
+      EXPECT_NEAR(heads[c][2], hand, 5e-3 * hand);
+      if (curve.shaft && curve.thrust == 3000.0) {
+        EXPECT_EQ(heads[c][2], 2.9723911e4);
+      }
+    }
+  }
+  EXPECT_EQ(shaft_points[0], shaft_points[1]);
+}
+
 // ---------------------------------------------------------------------------------------
 // Input p-y curves
 // ---------------------------------------------------------------------------------------

@@ -56,13 +56,15 @@ struct LRFD_Input {
   std::string more;                                                  // further sections, before END
   std::string soil = "1\n16 0.0 120.0\n110.0 100.0\n110.0 100.0\n";  // SOIL LAYERS
   std::string movement = "NO";                                       // UseSoilMovement
+  std::string distributed = "NO";                                    // UseDistributedLoading
 };
 
 std::string Input_File(const LRFD_Input& in) {
   return "KAVROP9\nTITLE\nLRFD run of a pipe pile in an elastic subgrade\n\n\n\n\n"
          "OPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD YES\nLoading STATIC\n"
-         "UsePYModifiers NO\nUseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement " +
-         in.movement + "\nComputeKmatrix " + std::string(in.stiffness_matrix ? "YES" : "NO") +
+         "UsePYModifiers NO\nUseTipShear NO\nUseDistributedLoading " +
+         in.distributed + "\nUseSoilMovement " + in.movement + "\nComputeKmatrix " +
+         std::string(in.stiffness_matrix ? "YES" : "NO") +
          "\nComputePushover NO\nComputePileBuckling NO\n"
          "ComputeShearCapacity NO\nComputeInteraction NO\n"
          "NumberPileIncrements\n200\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
@@ -639,8 +641,9 @@ TEST_F(LRFD_Runs, GoverningShearIsWhereTheSectionsLargestShearActs) {
 }
 
 // The options of an LRFD run name the LRFD loads that carry distributed-load points,
-// whatever the distributed-loading option says: none, one (the wind of the example) or
-// two (wind and a dead load along the top 5 ft).
+// whatever the distributed-loading option says (NO, ONE or ALL): none, one (the wind of the
+// example) or two (wind and a dead load along the top 5 ft). The option changes no figure:
+// the plot file of every option is that of NO.
 TEST_F(LRFD_Runs, OptionsNameTheDistributedLRFDLoads) {
   const struct {
     const char* name;
@@ -656,23 +659,29 @@ TEST_F(LRFD_Runs, OptionsNameTheDistributedLRFDLoads) {
        " - Analysis includes loading by multiple distributed lateral loads acting on pile"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    LRFD_Input in;
-    in.sections = Elastic_Plastic_Pipe(0.0);
-    in.loads = c.loads;
-    in.combinations = "1\n1 1.0 1.0 0 0 1.0 0 0 0 0 0 0 0 0 0.9 0.9\nAll loads\n";
-    const Run_Result r = Run(in);
-    EXPECT_EQ(r.status, 0);
-    const std::size_t options = Find(r.report, "Loading Type and Number of Cycles of Loading:");
-    ASSERT_LT(options + 4, r.report.size());
-    EXPECT_EQ(r.report[options + 4], c.line);
-    std::size_t lines = 0;
-    for (const char* l :
-         {" - No distributed lateral loads are entered",
-          " - Analysis includes loading by one distributed lateral load acting on pile",
-          " - Analysis includes loading by multiple distributed lateral loads acting on pile"})
-      lines += Count(r.report, l);
-    EXPECT_EQ(lines, 1u);
+    Lines plot_of_no;
+    for (const char* option : {"NO", "ONE", "ALL"}) {
+      SCOPED_TRACE(std::string(c.name) + ", UseDistributedLoading " + option);
+      LRFD_Input in;
+      in.sections = Elastic_Plastic_Pipe(0.0);
+      in.loads = c.loads;
+      in.combinations = "1\n1 1.0 1.0 0 0 1.0 0 0 0 0 0 0 0 0 0.9 0.9\nAll loads\n";
+      in.distributed = option;
+      const Run_Result r = Run(in);
+      EXPECT_EQ(r.status, 0);
+      if (plot_of_no.empty()) plot_of_no = r.plot;
+      EXPECT_EQ(r.plot, plot_of_no);
+      const std::size_t options = Find(r.report, "Loading Type and Number of Cycles of Loading:");
+      ASSERT_LT(options + 4, r.report.size());
+      EXPECT_EQ(r.report[options + 4], c.line);
+      std::size_t lines = 0;
+      for (const char* l :
+           {" - No distributed lateral loads are entered",
+            " - Analysis includes loading by one distributed lateral load acting on pile",
+            " - Analysis includes loading by multiple distributed lateral loads acting on pile"})
+        lines += Count(r.report, l);
+      EXPECT_EQ(lines, 1u);
+    }
   }
 }
 

@@ -109,31 +109,43 @@ class Curve_Runs : public In_Temp_Dir {
 };
 
 // Bending properties only, the shaft then the pipe, thrusts of -1000 to 5000 kips: the
-// shaft keeps 0 and 1000 (its capacities are -720 and 4140 kips), the pipe gets that list
-// and keeps it. Four curves, their records and files in the order section 1 thrusts 1, 2,
-// section 2 thrusts 1, 2; capacities against Fy Z and the stress-block moment.
+// shaft keeps 0 and 1000 (its capacities are -720 and 4140 kips), the pipe keeps -1000, 0
+// and 1000 of the whole list (its capacities are +-1328.9 kips). Five curves, their records
+// and files in the order section 1 thrusts 1, 2, section 2 thrusts 1 to 3; every section
+// counts its entries in the four thrusts of the list (the shaft 1 and 2, the pipe 5 to 7),
+// which plot Line 3d gives. Capacities against Fy Z and the stress-block moment.
 TEST_F(Curve_Runs, BendingPropertiesOfAShaftAndAPipe) {
   const std::string input =
       Input({}, "2\n" + Shaft(1) + Pipe(2), Thrusts({-1000.0, 0.0, 1000.0, 5000.0}));
-  const Run_Result r = Run(input, {"m1.txt", "m2.txt", "m3.txt", "m4.txt"});
+  const std::vector<std::string> names = {"m1.txt", "m2.txt", "m3.txt", "m4.txt",
+                                          "m5.txt", "m6.txt", "m7.txt", "m8.txt"};
+  const Run_Result r = Run(input, names);
   ASSERT_EQ(r.status, 0);
   EXPECT_TRUE(Has(r.messages, "The analysis ended normally. "));
   EXPECT_EQ(Count(r.report,
                   "The following computations were performed only for the axial thrust "
                   "values in the valid range."),
-            1u);
-  EXPECT_EQ(Count(r.report, "Number of Axial Thrust Force Values Determined from Input Data = 2"),
             2u);
+  EXPECT_EQ(Count(r.report, "Number of Axial Thrust Force Values Determined from Input Data = 2"),
+            1u);
+  EXPECT_EQ(Count(r.report, "Number of Axial Thrust Force Values Determined from Input Data = 3"),
+            1u);
   EXPECT_EQ(Count(r.report, "Definitions of Run Messages and Notes:"), 1u);
   EXPECT_EQ(Count(r.report, "Definition of Run Messages:"), 1u);
 
   const auto count = Records(r.plot, "Line 3d");
   ASSERT_EQ(count.size(), 1u);
-  EXPECT_EQ(count[0][0], 2.0);
+  EXPECT_EQ(count[0][0], 4.0);
   const auto heads = Records(r.plot, "Line 4acd");
-  ASSERT_EQ(heads.size(), 4u);
-  const double thrust[4] = {0.0, 1000.0, 0.0, 1000.0};
-  for (int c = 0; c < 4; ++c) {
+  ASSERT_EQ(heads.size(), 5u);
+  struct Curve {
+    int section, thrust_no;
+    double thrust;
+    std::size_t entry;
+  };
+  const Curve curves[5] = {
+      {1, 1, 0.0, 1}, {1, 2, 1000.0, 2}, {2, 1, -1000.0, 5}, {2, 2, 0.0, 6}, {2, 3, 1000.0, 7}};
+  for (int c = 0; c < 5; ++c) {
     SCOPED_TRACE(c);
     // The first field holds the point count and the blanks after it.
     const std::string& head = [&]() -> const std::string& {
@@ -142,17 +154,19 @@ TEST_F(Curve_Runs, BendingPropertiesOfAShaftAndAPipe) {
         if (l.size() > 104 && l.compare(104, 9, "Line 4acd") == 0 && seen++ == c) return l;
       return r.plot[0];
     }();
+    EXPECT_NE(head.find("Section " + std::to_string(curves[c].section) + ", Thrust " +
+                        std::to_string(curves[c].thrust_no)),
+              std::string::npos);
     const int points = std::atoi(head.substr(0, 5).c_str());
-    EXPECT_EQ(std::strtod(head.substr(15, 15).c_str(), nullptr), thrust[c]);
-    const std::string names[4] = {"m1.txt", "m2.txt", "m3.txt", "m4.txt"};
-    const Lines file = lines_of(names[c]);
+    EXPECT_EQ(std::strtod(head.substr(15, 15).c_str(), nullptr), curves[c].thrust);
+    const Lines file = lines_of(names[curves[c].entry - 1]);
     ASSERT_EQ(file.size(), static_cast<std::size_t>(points));
     // The first point of the curve: moment in inch-pounds, curvature as plotted.
     std::string label =
         "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=";
-    label += std::to_string(c / 2 + 1);
+    label += std::to_string(curves[c].section);
     label += ", AxLd#=";
-    label += std::to_string(c % 2 + 1);
+    label += std::to_string(curves[c].thrust_no);
     label += ", CurvPnt#=1";
     const auto first = Records(r.plot, label);  // points 1, 10 to 19, 100 to 150
     ASSERT_FALSE(first.empty());
@@ -161,7 +175,10 @@ TEST_F(Curve_Runs, BendingPropertiesOfAShaftAndAPipe) {
     EXPECT_NEAR(std::strtod(file[0].substr(15, 15).c_str(), nullptr), first[0][2],
                 1e-7 * first[0][2]);
   }
-  const double shaft_capacity = heads[0][2], pipe_capacity = heads[2][2];  // in-kip
+  // Entries 3, 4 and 8 hold no curve.
+  for (const char* unused : {"m3.txt", "m4.txt", "m8.txt"})
+    EXPECT_FALSE(std::filesystem::exists(dir_ / unused)) << unused;
+  const double shaft_capacity = heads[0][2], pipe_capacity = heads[3][2];  // in-kip
   EXPECT_GE(shaft_capacity, 9677.0);
   EXPECT_LE(shaft_capacity, 1.03 * 9677.0);
   const double FyZ = 36.0 * (24.0 * 24.0 * 24.0 - 23.0 * 23.0 * 23.0) / 6.0;
@@ -173,7 +190,7 @@ TEST_F(Curve_Runs, BendingPropertiesOfAShaftAndAPipe) {
   const Lines full_file = lines_of("m2.txt");
   std::string summary = input;
   summary.replace(summary.find("PrintSummaryOnly NO\n1\n"), 22, "PrintSummaryOnly YES\n");
-  const Run_Result s = Run(summary, {"m1.txt", "m2.txt", "m3.txt", "m4.txt"});
+  const Run_Result s = Run(summary, names);
   ASSERT_EQ(s.status, 0);
   EXPECT_FALSE(Has(s.report, "Definitions of Run Messages and Notes:"));
   for (const auto& l : s.report) EXPECT_EQ(l.rfind("Axial Thrust Force = ", 0), std::string::npos);
@@ -181,6 +198,26 @@ TEST_F(Curve_Runs, BendingPropertiesOfAShaftAndAPipe) {
                   "   Summary of Results for Nominal (Unfactored) Moment Capacity for Section 2"));
   EXPECT_EQ(Records(s.plot, "Line 4acd"), heads);
   EXPECT_EQ(lines_of("m2.txt"), full_file);
+}
+
+// Bending properties only: a section after one that dropped thrusts is given the whole
+// list. The shaft keeps 0 and 1000 of 0, 1000 and 5000 kips; an elastic pipe after it,
+// which has no axial capacity to keep within, has its curve at all three.
+TEST_F(Curve_Runs, ASectionAfterOneThatDroppedThrustsGetsTheWholeList) {
+  const std::string elastic =
+      "2\n11\n40.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.913714\n36.913714\n"
+      "2549.3534\n2549.3534\n";
+  const Run_Result r = Run(Input({}, "2\n" + Shaft(1) + elastic, Thrusts({0.0, 1000.0, 5000.0})));
+  ASSERT_EQ(r.status, 0);
+  const auto shaft = Records(r.plot, "Line 4acd");
+  ASSERT_EQ(shaft.size(), 2u);
+  EXPECT_EQ(shaft[1][1], 1000.0);
+  const auto pipe = Records(r.plot, "Line 4e");
+  ASSERT_EQ(pipe.size(), 3u);
+  for (int t = 0; t < 3; ++t) EXPECT_EQ(pipe[t][1], t == 2 ? 5000.0 : 1000.0 * t);
+  const auto count = Records(r.plot, "Line 3d");
+  ASSERT_EQ(count.size(), 1u);
+  EXPECT_EQ(count[0][0], 3.0);
 }
 
 // A pile analysis of the shaft, 100 ft in an elastic subgrade, its head free. Under 10 kips
@@ -502,7 +539,8 @@ TEST_F(Curve_Runs, PlainShaftKeepsItsZeroThrust) {
 // A round prestressed pile of 8 strands placed by hand, PCI 270 size 3 (0.153 sq. in.;
 // SI 0.153 x 0.0254^2 = 0.0000987 sq. m): the report gives that single-strand area and
 // no cover, which the input does not give; with one strand of another size (0.167 sq. in.)
-// there is no single-strand line.
+// there is no single-strand line. The prestressing force (250 kips, 1100 kN) stays below
+// the 330.48 kips (1470 kN) at which the eight strands break.
 struct Manual_Strand_Case {
   const char* name;
   bool si;
@@ -517,7 +555,7 @@ TEST_P(Manual_Strands, ReportTheSizeTheyHave) {
   const Manual_Strand_Case& c = GetParam();
   const double r = c.si ? 225.0 : 9.0, D = c.si ? 600.0 : 24.0;
   std::string strands =
-      "Manually-positioned strands\n1\n8\n" + std::string(c.si ? "2000\n" : "450000\n") + "0.2\n";
+      "Manually-positioned strands\n1\n8\n" + std::string(c.si ? "1100\n" : "250000\n") + "0.2\n";
   for (int k = 1; k <= 8; ++k) {
     const double a = 2.0 * 3.141592653589793 * (k - 1) / 8.0;
     strands += std::to_string(k) + " " + std::to_string(k == 8 ? c.other_size : 3) + " " +

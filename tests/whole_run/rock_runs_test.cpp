@@ -134,6 +134,30 @@ TEST_F(Rock_Runs, WeakRock) {
   EXPECT_NEAR(curves[0].rows.at(1).second, 11602.87767, 6e-6);
 }
 
+// A strength of weak rock that its own check refuses (Input Data Error 62) is echoed as
+// input, in both unit systems: -1000 needs twelve characters for the six decimals of its
+// field, which then widens by one; its neighbours keep their 12 characters.
+TEST_F(Rock_Runs, RefusedStrengthOfWeakRockIsEchoedAsInput) {
+  const std::string top_label = "   Uniaxial compressive strength at top of layer";
+  const std::string at_56 = top_label + std::string(55 - top_label.size(), ' ') + "= ";
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI" : "US");
+    const std::string unit = si ? " kPa" : " psi";
+    const std::string layer = si ? "1\n10 0.0 15.0\n20.0 -1000.0 345000.0 50.0 0.0002\n"
+                                   "20.0 -999.9 345000.0 50.0 0.0002\n"
+                                 : "1\n10 0.0 50.0\n130.0 -1000.0 50000.0 50.0 0.0002\n"
+                                   "130.0 -999.9 50000.0 50.0 0.0002\n";
+    const Run_Result r = Run(si, layer, "");
+    EXPECT_EQ(r.status, 162);
+    std::size_t top = 0;
+    while (top < r.report.size() && r.report[top] != at_56 + " -1000.000000" + unit) ++top;
+    ASSERT_LT(top + 1, r.report.size()) << ::testing::PrintToString(r.report);
+    const std::string bottom = "   Uniaxial compressive strength at bottom of layer";
+    EXPECT_EQ(r.report[top + 1],
+              bottom + std::string(55 - bottom.size(), ' ') + "=  -999.900000" + unit);
+  }
+}
+
 // A shaft socketed into weak rock below 5 ft of vuggy limestone: the rock's depth is
 // measured from the top of the limestone, so at 8 ft xr = 96 in and pur = 41600 lb/in.
 TEST_F(Rock_Runs, SocketedIntoWeakRockBelowVuggyLimestone) {
