@@ -241,11 +241,12 @@ const Lines kConcrete_Rows = {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, Heading,
     ::testing::Values(
-        Heading_Case{"WideRoundShaft", 3, 2, USCS, false, kConcrete_Rows},
-        Heading_Case{"WideHollowPrestressed", 5, 5, USCS, false, kConcrete_Rows},
+        Heading_Case{"WideRoundShaft", Geometry_Circle, Material_Bars, USCS, false, kConcrete_Rows},
+        Heading_Case{"WideHollowPrestressed", Geometry_Circle_With_Void, Material_Strand_270, USCS,
+                     false, kConcrete_Rows},
         Heading_Case{"WideCasingAndCore",
-                     7,
-                     2,
+                     Geometry_Cased_Circle_With_Core,
+                     Material_Bars,
                      USCS,
                      false,
                      {"    Bending       Bending       Bending      Depth to      Max Comp      "
@@ -257,8 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "------------- ------------- ------------- ------------- ------------- "
                       "------------- ------------- ------------- ------------- ------------- ---"}},
         Heading_Case{"WideCasing",
-                     6,
-                     2,
+                     Geometry_Cased_Circle,
+                     Material_Bars,
                      USCS,
                      false,
                      {"    Bending       Bending       Bending      Depth to      Max Comp      "
@@ -270,8 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "------------- ------------- ------------- ------------- ------------- "
                       "------------- ------------- ------------- ------------- ---"}},
         Heading_Case{"WidePipeSi",
-                     9,
-                     1,
+                     Geometry_Pipe,
+                     Material_Steel,
                      SI,
                      false,
                      {"    Bending       Bending       Bending      Depth to      Max Total  Run",
@@ -280,8 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "------------- ------------- ------------- ------------- ------------- ---"}},
         Heading_Case{
             "NarrowSi",
-            7,
-            2,
+            Geometry_Cased_Circle_With_Core,
+            Material_Bars,
             SI,
             true,
             {"     Bending            Bending            Bending           Depth to       Run",

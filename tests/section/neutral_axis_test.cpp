@@ -129,10 +129,10 @@ TEST_F(Search, SectionMomentKeepsTheLargestMomentOfConcreteCurves) {
     std::int32_t material;
     double previous;  // moment of point 1
   } cases[] = {
-      {"reinforced, moment falls", false, 2, 1e9},
-      {"reinforced, moment rises", false, 2, -1e9},
-      {"strands", false, 5, 1e9},
-      {"pipe, moment falls", true, 1, 1e9},
+      {"reinforced, moment falls", false, Material_Bars, 1e9},
+      {"reinforced, moment rises", false, Material_Bars, -1e9},
+      {"strands", false, Material_Strand_270, 1e9},
+      {"pipe, moment falls", true, Material_Steel, 1e9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -63,19 +63,19 @@ class Quick_Sections : public Slice_Test {
         break;
       case Kind::Round_Strands:
         Round_Prestressed(24.0, 0.0);
-        Strands(5, 24.0);
+        Strands(Material_Strand_270, 24.0);
         break;
       case Kind::Chamfered_Strands:
         Chamfered_Square(18.0, 1.5);
-        Strands(4, 18.0);
+        Strands(Material_Strand_250, 18.0);
         break;
       case Kind::Hollow_Octagon_Strands:
         Octagon(24.0, 11.0);
-        Strands(6, 24.0);
+        Strands(Material_Strand_300, 24.0);
         break;
       case Kind::Octagon_Deformed_Bars:
         Octagon(24.0, 0.0);
-        Strands(9, 24.0);
+        Strands(Material_Deformed_Bars, 24.0);
         break;
     }
   }
