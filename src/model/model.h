@@ -537,7 +537,7 @@ struct Pile_Section {
   std::int32_t i_Bar_Bundles = 0;
   FArray<std::int32_t, 1, Max_Bars> Bar_Index;
   std::int32_t i_Number_of_Strands = 0;
-  std::int32_t i_Strand_Grade = 0;
+  std::int32_t i_Strand_Grade = 0;  // 0 to 5 (Is_Strand_Grade), the strand material's order
   std::int32_t i_Strand_Size = 0;
   std::int32_t i_Strand_Pattern = 0;
   FArray<std::int32_t, 1, Max_Strand_Codes> Strand_Size_Code;
@@ -674,6 +674,11 @@ constexpr std::int32_t Strand_Material(std::int32_t grade) { return Material_Str
 // Concrete with strands: a prestressed section.
 constexpr bool Is_Strand_Material(std::int32_t code) {
   return code >= Material_Strand_250 && code <= Material_Deformed_Bars;
+}
+// A grade of the strand table (i_Strand_Grade of a pile section: 0 to 5), one per strand
+// material.
+constexpr bool Is_Strand_Grade(std::int32_t grade) {
+  return grade >= 0 && grade <= Material_Deformed_Bars - Material_Strand_250;
 }
 
 // The concrete law of the section (i_Concrete_Law) and of the concrete inside its core

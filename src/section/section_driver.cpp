@@ -219,6 +219,27 @@ bool Load_Bars(Pile_Section& S, std::int32_t type) {
   return true;
 }
 
+// Strands of types 5 to 10 as bars: their fpu (kept in psi in both unit systems) and
+// modulus, the material of their grade, the prestress and its loss, and each strand into
+// the bar arrays.
+void Load_Strands(const Pile_Section& S) {
+  M.section_model.rd_Bar_Fy =
+      US_Run() ? S.Strand_fpu / Psi_Per_Ksi : S.Strand_fpu * KPa_Per_Ksi_Strand / Psi_Per_Ksi;
+  M.section_model.rd_Bar_E = S.Steel_Modulus;
+  M.section_model.rd_Bar_Cover = S.Strand_Cover;
+  if (Is_Strand_Grade(S.i_Strand_Grade))
+    M.section_model.i_Material_Code = Strand_Material(S.i_Strand_Grade);
+  M.section_model.rd_Initial_Prestress = S.Prestress_Force;
+  M.section_model.rd_Prestress_Loss = S.Prestress_Loss_Fraction;
+  M.section_model.NumBars = S.i_Number_of_Strands;
+  for (long k = 1; k <= M.section_model.NumBars; ++k) {
+    M.section_model.Bar_Diameter(k) = S.Bar_Diameter(k);
+    M.section_model.Bar_Positions.x(k) = S.Bar_X(k);
+    M.section_model.Bar_Positions.y(k) = S.Bar_Y(k);
+    M.section_model.Bar_Area(k) = S.b_Strands_Autopositioned ? S.Strand_Area : S.Bar_Area(k);
+  }
+}
+
 // The section's own concrete input: a tensile strength given in place of the default, and
 // a stress-strain curve given in place of the internal one (both in the unit of f'c).
 // Sections without concrete input keep the internal values.
@@ -512,6 +533,7 @@ void Compute_Nonlinear_Bending_Properties() {
     Load_Section_Values(S, type);
   }
   if (Is_Bar_Section(type) && !Load_Bars(S, type)) return;
+  if (Is_Prestressed_Section(type)) Load_Strands(S);
 
   if (Is_Material_Section(type)) Write_Section_Properties_Block();
   if (Is_Bar_Or_Pipe_Section(type)) {

@@ -540,7 +540,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Prestressed_Case{
             "Round",
-            5,
+            Section_Prestressed_Round,
             USCS,
             1,
             480.0,
@@ -553,7 +553,7 @@ INSTANTIATE_TEST_SUITE_P(
              Key("Yield Stress, fpu", "=       270. ksi")}},
         Prestressed_Case{
             "HollowRoundSi",
-            6,
+            Section_Prestressed_Round_Void,
             SI,
             0,
             12.0,
@@ -567,7 +567,7 @@ INSTANTIATE_TEST_SUITE_P(
              Key("Strand Type", "=    PCI 250")}},
         Prestressed_Case{
             "SquareUnknownStrandType",
-            7,
+            Section_Prestressed_Square,
             USCS,
             7,
             480.0,
@@ -580,7 +580,7 @@ INSTANTIATE_TEST_SUITE_P(
              Dashes(28), "", Key("Number of Reinforcing Strands", "=          0")}},
         Prestressed_Case{
             "HollowOctagon",
-            10,
+            Section_Prestressed_Octagon_Void,
             USCS,
             5,
             600.0,
@@ -595,6 +595,49 @@ INSTANTIATE_TEST_SUITE_P(
              Key("Yield Stress, fpu", "=       270. ksi"),
              Key("Number of Reinforcing Strands", "=          0")}}),
     [](const ::testing::TestParamInfo<Prestressed_Case>& info) { return info.param.name; });
+
+// Every strand grade sets the material of its strands, and the section model holds the
+// strands' values and the prestress as the section gives them; a grade outside the table
+// sets none (the material stays as it was).
+TEST_F(Section_Reports, StrandGradesGiveTheirMaterialsAndTheSectionItsPrestress) {
+  const struct {
+    std::int32_t grade, material;
+  } cases[] = {
+      {0, Material_Strand_250},
+      {1, Material_Strand_270},
+      {2, Material_Strand_300},
+      {3, Material_Smooth_Bars_145},
+      {4, Material_Smooth_Bars_160},
+      {5, Material_Deformed_Bars},
+      {6, Material_Bars},
+      {-1, Material_Bars},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.grade);
+    M.run.i_Error_Status = 0;
+    M.section_model.i_Material_Code = Material_Bars;
+    Pile_Section& S = M.sections.Pile_Section(1);
+    S.i_Section_Type = Section_Prestressed_Round;
+    S.Section_Length = 480.0;
+    S.Section_Diameter = 18.0;
+    S.Concrete_fc = 6000.0;
+    S.b_Default_Tensile_Strength = true;
+    S.i_Strand_Grade = c.grade;
+    S.Strand_fpu = 250000.0;
+    S.Steel_Modulus = 28500.0;
+    S.Strand_Cover = 2.5;
+    S.Prestress_Force = 300000.0;
+    S.Prestress_Loss_Fraction = 0.15;
+    S.i_Number_of_Strands = 0;
+    Compute_Nonlinear_Bending_Properties();
+    EXPECT_EQ(M.section_model.i_Material_Code, c.material);
+    EXPECT_EQ(M.section_model.rd_Bar_Fy, 250.0);
+    EXPECT_EQ(M.section_model.rd_Bar_E, 28500.0);
+    EXPECT_EQ(M.section_model.rd_Bar_Cover, 2.5);
+    EXPECT_EQ(M.section_model.rd_Initial_Prestress, 300000.0);
+    EXPECT_EQ(M.section_model.rd_Prestress_Loss, 0.15);
+  }
+}
 
 struct Spacing_Case {
   const char* name;
