@@ -94,16 +94,20 @@ TEST(Assign_Nodes_To_Sections, OneSectionHoldsEveryNodeSlot) {
   EXPECT_EQ(M.nodes.i_Last_Node_Of_Section(1), 41);
 }
 
-TEST(Assign_Nodes_To_Sections, NodeOutsideEverySectionContinuesTheSectionAbove) {
+// Only the bottoms of the sections decide: a node that no section's range covers belongs
+// to the first section whose bottom reaches it, whose properties it takes.
+TEST(Assign_Nodes_To_Sections, NodeOutsideEverySectionTakesTheSectionBelow) {
   Set_Nodes(11, 10.0);
   Set_Sections({0.0, 40.0, 100.0});
   M.property_profile.Prop_Depth(3) = 60.0;  // the sections leave 40 to 60 uncovered
   M.nodes.i_Node_Section.fill(0);
   Assign_Nodes_To_Sections(11);
   EXPECT_EQ(M.nodes.i_Node_Section(5), 1);  // at 40
-  EXPECT_EQ(M.nodes.i_Node_Section(6), 1);  // at 50: no section
-  EXPECT_EQ(M.nodes.i_Node_Section(7), 1);  // at 60: no section (its top is not above it)
+  EXPECT_EQ(M.nodes.i_Node_Section(6), 2);  // at 50: no section
+  EXPECT_EQ(M.nodes.i_Node_Section(7), 2);  // at 60: no section (its top is not above it)
   EXPECT_EQ(M.nodes.i_Node_Section(8), 2);
+  EXPECT_EQ(M.nodes.i_First_Node_Of_Section(2), 6);
+  EXPECT_EQ(M.nodes.i_Last_Node_Of_Section(1), 5);
 }
 
 // Layers: ground at 15, a layer ending exactly on a node, a thin layer that starts on a
