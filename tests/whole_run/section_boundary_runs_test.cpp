@@ -3,7 +3,7 @@
 // nodes lie clear of every boundary). Every pair of section kinds, each kind above and
 // below the other, under every head condition with and without thrust: every node has a
 // stiffness, every case carries its head loads into the soil, and each pile answers as its
-// twins do. The drilled shaft over a steel pipe of 4.8 ft: against its twins and against
+// twins do. The drilled shaft 4.8 ft long over an elastic pipe: against its twins and against
 // the bounds of a beam on an elastic foundation.
 #include <gtest/gtest.h>
 #include <kavro/kgo.h>
