@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <kavro/kgo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -370,6 +371,46 @@ TEST_F(Shaft_Over_Pipe_Runs, ChangeOnANodeAnswersAsItsTwins) {
   const bool shaft_or_pipe = std::fabs(EI_13 - free_head[11][5]) <= 0.02 * free_head[11][5] ||
                              std::fabs(EI_13 - 29.0e6 * 1942.1) <= 1e-6 * 29.0e6 * 1942.1;
   EXPECT_TRUE(shaft_or_pipe) << EI_13;
+}
+
+using Boundary_LRFD_Runs = Section_Boundary_Runs;
+
+// LRFD: an elastic-plastic pipe (plastic moment 1e7 in-lb, shear capacity 150 kips) from
+// the head to node 9 over the elastic pipe, under a live head shear of 20 kips factored by
+// 1.75, which bends the elastic-plastic section most at its bottom. Whichever section node
+// 9 falls to, the nodes of the elastic-plastic section carry its plastic moment: its
+// factored capacity is 0.9 x 1e7 in-lb and every check passes, as with the change just
+// above or below the node.
+TEST_F(Boundary_LRFD_Runs, SectionEndingOnANodeKeepsItsCapacity) {
+  for (const double shift : {0.0, kTwin_ft, -kTwin_ft}) {
+    SCOPED_TRACE(shift);
+    std::string input = Input_File({Kind::Elastic_Plastic, Kind::Elastic},
+                                   {8 * kIncrement_ft + shift}, kLength_ft, kIncrements, {});
+    input.replace(input.find("UseLRFD NO"), 10, "UseLRFD YES");
+    const std::string plastic = "0\n0\n3\n29000000.0\n8000000.0\n8000000.0\n";
+    input.replace(input.find(plastic), plastic.size(),
+                  "150000.0\n150000.0\n3\n29000000.0\n10000000.0\n10000000.0\n");
+    input.replace(input.find("LOADING\n"), std::string::npos,
+                  "LRFD LOADS\n1\n1 2 20000.0 0.0 0.0 0\nLRFD FACTORS AND CASES\n1\n"
+                  "1 0 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nStrength I\nEND\n");
+    const Run_Result r = run_input(input);
+    ASSERT_EQ(r.status, 0);
+    const auto cases = Cases(r, kIncrements);
+    ASSERT_EQ(cases.size(), 1u);
+    Expect_Balanced(cases[0], 0.0);
+    bool row = false;
+    for (const auto& line : r.report) {
+      if (line.rfind("  1     1 ", 0) != 0) continue;
+      row = true;
+      EXPECT_NE(line.find("  9000000.  "), std::string::npos) << line;
+      EXPECT_NE(line.find("Pass"), std::string::npos) << line;
+      EXPECT_EQ(line.find("FAIL"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(row);
+    EXPECT_NE(std::find(r.report.begin(), r.report.end(),
+                        "All LRFD load combinations have passed for all pile sections."),
+              r.report.end());
+  }
 }
 
 }  // namespace
