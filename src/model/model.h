@@ -213,6 +213,46 @@ inline constexpr std::string_view Soil_Type_Code_Texts[Soil_Type_Codes] = {
     "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont",  "MassRock", "KS Loess",
     "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
 
+// The soil types by the number a layer stores (i_SoilLayer_py_Type): type k has the code
+// Soil_Type_Code_Texts[k - 1]. Types 1 to 17 (Soft_Clay to User_PY_Curves) each have a p-y
+// criterion; frozen soil (18) has parameter lines but no criterion; 19 and 20 are undefined
+// and, like 0 or a number outside 1 to 20, are None. Code compares and sets soil types
+// with these names, never with their numbers.
+enum class Soil_Type : std::int32_t {
+  None = 0,
+  Soft_Clay = 1,                         // "SoftClay"
+  Soft_Clay_With_J,                      // "SoftClyJ"
+  Stiff_Clay_With_Free_Water,            // "StfClyBW"
+  Stiff_Clay_Without_Free_Water,         // "StfClyAW"
+  Stiff_Clay_Without_Free_Water_With_K,  // "StfClyAK"
+  Sand_Reese,                            // "Sand"
+  API_Sand,                              // "API Sand"
+  Liquefied_Sand,                        // "Liq Sand"
+  Hybrid_Liquefied_Sand,                 // "HyLiqSnd"
+  Weak_Rock,                             // "WeakRock"
+  Vuggy_Limestone,                       // "Vuggy LS"
+  Piedmont_Residual,                     // "Piedmont"
+  Massive_Rock,                          // "MassRock"
+  Loess,                                 // "KS Loess"
+  Cemented_Silt,                         // "Cem Silt"
+  Elastic_Subgrade,                      // "Elast SG"
+  User_PY_Curves,                        // "User p-y"
+  Frozen_Soil,                           // "Frz Soil"
+};
+// The last soil type with a p-y criterion.
+inline constexpr Soil_Type Last_Criterion = Soil_Type::User_PY_Curves;
+
+// The number a layer stores for a soil type, and the soil type of a stored number.
+constexpr std::int32_t Soil_Type_Number(Soil_Type t) { return static_cast<std::int32_t>(t); }
+constexpr Soil_Type Soil_Type_Of_Number(std::int32_t k) {
+  return k >= 1 && k <= Soil_Type_Number(Soil_Type::Frozen_Soil) ? static_cast<Soil_Type>(k)
+                                                                 : Soil_Type::None;
+}
+// The code text of a soil type other than None.
+constexpr std::string_view Soil_Type_Code_Text(Soil_Type t) {
+  return Soil_Type_Code_Texts[Soil_Type_Number(t) - 1];
+}
+
 // Soil-type codes; a layer stores the number of its code (i_SoilLayer_py_Type).
 // Written by: model (the start-of-run reset stores the codes).
 struct Soil_Type_Catalog {
@@ -720,7 +760,8 @@ struct Section_Thrust_List {
 //    above it ends, the first at the ground).
 struct Soil_Layer_Table {
   std::int32_t i_Number_of_Layers = 0;
-  FArray<std::int32_t, 1, Max_Layer_Slots> i_SoilLayer_py_Type;  // 1..20 in Soil_Type_Code
+  FArray<std::int32_t, 1, Max_Layer_Slots>
+      i_SoilLayer_py_Type;  // 1..20 in Soil_Type_Code (Soil_Type)
   FArray<double, 1, Max_Layer_Slots> Layer_Top;
   FArray<double, 1, Max_Layer_Slots> Layer_Bottom;
   FArray<double, 1, Max_Layer_Slots> Layer_k_Top;  // WeakRock: initial rock modulus

@@ -60,7 +60,7 @@ void consistent_pile() {
   M.geometry.Ground_Surface_Depth = 0.0;
   // Soft clay down to 60 ft.
   M.soil_layers.i_Number_of_Layers = 1;
-  M.soil_layers.i_SoilLayer_py_Type(1) = 1;
+  M.soil_layers.i_SoilLayer_py_Type(1) = Soil_Type_Number(Soil_Type::Soft_Clay);
   M.soil_layers.Layer_Top(1) = 0.0;
   M.soil_layers.Layer_Bottom(1) = 60.0;
   M.soil_profile.i_Number_of_Profile_Points = 2;
@@ -688,7 +688,7 @@ TEST_F(Echo_Test, EveryTableOfTheEchoStaysWithinItsRoom) {
   M.py_depths.i_Number_of_PY_Depths = 100000;
   M.soil_layers.i_Number_of_Layers = 100000;
   M.soil_layers.Layer_Bottom(Max_Layers) = 60.0;  // the last layer there is room for
-  M.soil_layers.i_SoilLayer_py_Type.fill(16);     // every layer elastic subgrade
+  M.soil_layers.i_SoilLayer_py_Type.fill(Soil_Type_Number(Soil_Type::Elastic_Subgrade));
   M.load_cases.i_Load_Type.fill(Head_Shear_And_Moment);
   Write_Input_Data();
   const std::vector<std::string> l = report();
