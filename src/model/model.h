@@ -960,6 +960,44 @@ struct PY_Output_Depths {
   FArray<double, 1, Max_PY_Depths> PY_Print_Depth;
 };
 
+// The codes of the additional analyses' control data, as the input gives them; the report
+// of the input refuses any other value. Code compares and sets them with these names.
+// Stiffness_Method: what the largest head deflection and rotation of the steps are.
+inline constexpr std::int32_t Stiffness_Case_1_Loads = 0;          // the loads of case 1
+inline constexpr std::int32_t Stiffness_Case_1_Displacements = 1;  // case 1's head response
+inline constexpr std::int32_t Stiffness_User_Displacements = 2;    // the two maxima given
+constexpr bool Is_Stiffness_Method(std::int32_t m) {
+  return m == Stiffness_Case_1_Loads || m == Stiffness_Case_1_Displacements ||
+         m == Stiffness_User_Displacements;
+}
+// Stiffness_Distribution, and Pushover_Method with its list besides: how the steps lie
+// between the smallest and the largest value.
+inline constexpr std::int32_t Distribution_Logarithmic = 0;
+inline constexpr std::int32_t Distribution_Arithmetic = 1;
+inline constexpr std::int32_t Pushover_User_Deflections = 2;  // Pushover_Method only
+constexpr bool Is_Stiffness_Distribution(std::int32_t d) {
+  return d == Distribution_Logarithmic || d == Distribution_Arithmetic;
+}
+constexpr bool Is_Pushover_Method(std::int32_t m) {
+  return m == Distribution_Logarithmic || m == Distribution_Arithmetic ||
+         m == Pushover_User_Deflections;
+}
+// Pushover_Fixity: the head conditions the push-over solves.
+inline constexpr std::int32_t Pushover_Free_Head = 0;
+inline constexpr std::int32_t Pushover_Fixed_Head = 1;
+inline constexpr std::int32_t Pushover_Free_And_Fixed_Head = 2;
+constexpr bool Is_Pushover_Fixity(std::int32_t f) {
+  return f == Pushover_Free_Head || f == Pushover_Fixed_Head || f == Pushover_Free_And_Fixed_Head;
+}
+// Buckling_Head_Condition: the second head value beside the shear.
+inline constexpr std::int32_t Buckling_Shear_And_Moment = 0;
+inline constexpr std::int32_t Buckling_Shear_And_Slope = 1;
+inline constexpr std::int32_t Buckling_Shear_And_Rotational_Stiffness = 2;
+constexpr bool Is_Buckling_Head_Condition(std::int32_t c) {
+  return c == Buckling_Shear_And_Moment || c == Buckling_Shear_And_Slope ||
+         c == Buckling_Shear_And_Rotational_Stiffness;
+}
+
 // Control data of the additional analyses, as input.
 // Written by: input (the reader and the unit conversion), engine (the
 //    reference loads of the stiffness matrix from the first load case or combination),
@@ -967,22 +1005,22 @@ struct PY_Output_Depths {
 //    its maximum load: Held_Input_Records puts the input's back), model (the
 //    start-of-run reset).
 struct Additional_Analysis_Control {
-  std::int32_t Stiffness_Method = 0;
+  std::int32_t Stiffness_Method = 0;  // Stiffness_Case_1_Loads ... (above)
   std::int32_t i_Stiffness_Points = 0;
-  std::int32_t Stiffness_Distribution = 0;
+  std::int32_t Stiffness_Distribution = 0;  // Distribution_Logarithmic or _Arithmetic
   double Stiffness_Max_Deflection = 0.0;
   double Stiffness_Max_Rotation = 0.0;
   double Stiffness_Ref_Condition_1 = 0.0;
   double Stiffness_Ref_Condition_2 = 0.0;
   double Stiffness_Ref_Axial = 0.0;
-  std::int32_t Pushover_Fixity = 0;
-  std::int32_t Pushover_Method = 0;
+  std::int32_t Pushover_Fixity = 0;  // Pushover_Free_Head ...
+  std::int32_t Pushover_Method = 0;  // a distribution, or Pushover_User_Deflections
   std::int32_t i_Pushover_Steps = 0;
   double Pushover_Min_Deflection = 0.0;
   double Pushover_Max_Deflection = 0.0;
   FArray<double, 1, Max_Pushover_Slots> Pushover_Deflections;
   double Pushover_Axial_Load = 0.0;
-  std::int32_t Buckling_Head_Condition = 0;
+  std::int32_t Buckling_Head_Condition = 0;  // Buckling_Shear_And_Moment ...
   std::int32_t i_Buckling_Loads = 0;
   double Buckling_Shear = 0.0;
   double Buckling_Moment = 0.0;
