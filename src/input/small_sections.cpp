@@ -90,8 +90,8 @@ void Read_Pile_Batter_And_Slope() {
   double slope = 0.0, batter = 0.0;
   if (!Read_Values({slope}, "PILE BATTER AND SLOPE")) return;
   if (!Read_Values({batter}, "PILE BATTER AND SLOPE")) return;
-  M.geometry.Ground_Slope_Angle = slope * Pi / 180.0;
-  M.geometry.Pile_Batter_Angle = batter * Pi / 180.0;
+  M.geometry.Ground_Slope_Angle = Radians(slope);
+  M.geometry.Pile_Batter_Angle = Radians(batter);
   M.geometry.Effective_Slope_Angle = M.geometry.Ground_Slope_Angle - M.geometry.Pile_Batter_Angle;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -150,11 +151,11 @@ void write_slope_and_batter() {
   Text_File& r = Report_File;
   Write_Section_Heading("Ground Slope and Pile Batter Angles");
   r.write("(A,T56,'= ',F12.3,' degrees')",
-          {"Ground Slope Angle", 180.0 * M.geometry.Ground_Slope_Angle / Pi});
+          {"Ground Slope Angle", Degrees(M.geometry.Ground_Slope_Angle)});
   r.write("(T56,'= ',F12.3,' radians')", {M.geometry.Ground_Slope_Angle});
   r.end_line();
   r.write("(A,T56,'= ',F12.3,' degrees')",
-          {"Pile Batter Angle", 180.0 * M.geometry.Pile_Batter_Angle / Pi});
+          {"Pile Batter Angle", Degrees(M.geometry.Pile_Batter_Angle)});
   r.write("(T56,'= ',F12.3,' radians')", {M.geometry.Pile_Batter_Angle});
   r.blank_lines(2);
 }

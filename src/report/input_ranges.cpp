@@ -485,10 +485,10 @@ const Value_Range kRows[] = {
     {"Ground_Slope", Range_Record::Slope_And_Batter, "", "ground slope angle", Range_Unit::Degree,
      above(-90.0), below(90.0), nullptr, "", "Input Data Errors 38, 9, 2 and 11 for the criteria it exceeds",
      Range_Point::None, [](long) { return true; }, nullptr,
-     [](long, long) { return M.geometry.Ground_Slope_Angle * 180.0 / Pi; }},
+     [](long, long) { return Degrees(M.geometry.Ground_Slope_Angle); }},
     {"Pile_Batter", Range_Record::Slope_And_Batter, "", "pile batter angle", Range_Unit::Degree,
      above(-90.0), below(90.0), nullptr, "", "", Range_Point::None, [](long) { return true; }, nullptr,
-     [](long, long) { return M.geometry.Pile_Batter_Angle * 180.0 / Pi; }},
+     [](long, long) { return Degrees(M.geometry.Pile_Batter_Angle); }},
 
     // GROUPEFF ---------------------------------------------------------------------------
     {"Modifier_Depth", Range_Record::Group_Row, "UsePYModifiers YES", "depth", Range_Unit::Depth,
