@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
         Writer_Case{
             "LoadCaseLoadsUS",
             1,
-            0,
+            Stiffness_Case_1_Loads,
             {"Computations are based on the pile-head loads defined in Load Case 1", "", "",
              "The K[2,2] and K[3,2] stiffnesses are computed using the specified pile-head ",
              "shear force and rotation (Type 2) pile-head condition. "},
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
         Writer_Case{
             "LoadCaseDisplacementsUS",
             1,
-            1,
+            Stiffness_Case_1_Displacements,
             {"Computations are based on the maximum displacements computed in Load Case 1", "", "",
              kType_5_Lines[0], kType_5_Lines[1]},
             {"     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "},
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
         Writer_Case{
             "InputDisplacementsSI",
             2,
-            2,
+            Stiffness_User_Displacements,
             {"Computations are based on input pile-head deflection and rotation values.", "", "",
              kType_5_Lines[0], kType_5_Lines[1]},
             {"     meters       radians       kN          kN-m          kN/m        kN-m/m  "},
