@@ -60,6 +60,16 @@ using Head_Vector = FArray<double, 1, 5>;
 void Set_Pile_Head_Condition(std::int32_t type, double condition_1, double condition_2,
                              double axial);
 
+// The head loads load case lc is solved under, in input units: its load type, two condition
+// values and axial thrust as the LOADING section gave them; in an LRFD run the
+// combination's factored shear and moment (transformed for the batter) and its factored
+// axial load, whatever a LOADING section gave as the case of the same number.
+struct Case_Head_Loads {
+  std::int32_t type;
+  double condition_1, condition_2, axial;
+};
+Case_Head_Loads fn_Case_Head_Loads(std::int32_t lc);
+
 // Node 2 takes the bending stiffness of node 1, the head's, unless its own section is
 // elastic or elastic-plastic and keeps its own: the rule of the solver's head rows, which
 // the moment and shear at the first two nodes follow.

@@ -320,7 +320,7 @@ void Write_Massive_Rock_Block(std::int32_t L, const PY_Point& pt, const Massive_
   auto F = [](std::string_view label, double v, std::string_view unit = {}) {
     Write_PY_Block_Real(label, "F12.3", v, unit);
   };
-  const double degrees = c.phi * 180.0 / Pi;
+  const double degrees = Degrees(c.phi);
   const double gz = in.gz, mi = in.mi;
 
   Write_PY_Block_Title(
