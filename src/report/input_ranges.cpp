@@ -155,13 +155,22 @@ double Layer_k(long L, long j) {
 }
 const Soil_Property_Profile& Soil() { return M.soil_profile; }
 
-// The codes whose lines give e50: the clays (1 to 5), hybrid liquefied sand (9) and
-// cemented silt (15).
+// The clays: soft clay with and without J, stiff clay with free water, without it and with k.
+bool Clay_Type(long L) {
+  return Layer_Type_In(
+      L,
+      {Soil_Type::Soft_Clay, Soil_Type::Soft_Clay_With_J, Soil_Type::Stiff_Clay_With_Free_Water,
+       Soil_Type::Stiff_Clay_Without_Free_Water, Soil_Type::Stiff_Clay_Without_Free_Water_With_K});
+}
+// The codes whose lines give e50: the clays, hybrid liquefied sand and cemented silt.
 bool Epsilon_50_Code(long L) {
-  return (Code(L) >= 1 && Code(L) <= 5) || Code(L) == 9 || Code(L) == 15;
+  return Clay_Type(L) ||
+         Layer_Type_In(L, {Soil_Type::Hybrid_Liquefied_Sand, Soil_Type::Cemented_Silt});
 }
 // The codes whose lines give an undrained shear strength or a cohesion.
-bool Clay_Strength_Code(long L) { return (Code(L) >= 1 && Code(L) <= 5) || Code(L) == 15; }
+bool Clay_Strength_Code(long L) {
+  return Clay_Type(L) || Layer_Type(L) == Soil_Type::Cemented_Silt;
+}
 // The strength at the top line; the bottom line's is left to the criteria, which refuse
 // a strength of 0 or less below the top of the layer with their own numbers: the row
 // reads it as 0, within its range. Counted by line, so that the values of a line stay
