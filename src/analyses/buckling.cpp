@@ -18,15 +18,28 @@ namespace kavro {
 
 namespace {
 
-// The second head value by head condition: moment (0), slope (1), rotational stiffness (2).
+// The second head value by head condition: moment, slope or rotational stiffness.
 double Second_Head_Value() {
   switch (M.analysis_control.Buckling_Head_Condition) {
-    case 0:
+    case Buckling_Shear_And_Moment:
       return M.analysis_control.Buckling_Moment;
-    case 1:
+    case Buckling_Shear_And_Slope:
       return M.analysis_control.Buckling_Slope;
     default:
       return M.analysis_control.Buckling_Rot_Stiffness;
+  }
+}
+
+// The load type of every trial: the shear with the head condition's second value. The
+// report of the input refuses any other condition before the analysis runs.
+std::int32_t Trial_Load_Type() {
+  switch (M.analysis_control.Buckling_Head_Condition) {
+    case Buckling_Shear_And_Moment:
+      return Head_Shear_And_Moment;
+    case Buckling_Shear_And_Slope:
+      return Head_Shear_And_Slope;
+    default:
+      return Head_Shear_And_Rotational_Stiffness;
   }
 }
 
@@ -56,6 +69,7 @@ void Write_Head_Block() {
     const char* title;
     Head_Value second;
   };
+  // Indexed by the head condition, Buckling_Shear_And_Moment first.
   static constexpr Condition_Lines kConditions[3] = {
       {"Pile-head Condition 0, Shear Force and Moment", Head_Value::Moment},
       {"Pile-head Condition 1, Shear Force and Pile-head Slope", Head_Value::Slope},
@@ -63,7 +77,7 @@ void Write_Head_Block() {
        Head_Value::Rotational_Restraint},
   };
   const std::int32_t condition = M.analysis_control.Buckling_Head_Condition;
-  if (condition < 0 || condition > 2) return;
+  if (!Is_Buckling_Head_Condition(condition)) return;
   Report_File.line(kConditions[condition].title);
   Report_File.end_line();
   Write_Head_Value_Line(Head_Value::Shear, M.load_cases.Load_Condition_1(1));
@@ -208,9 +222,7 @@ void Compute_Buckling_Analysis() {
   const double Pmax = M.analysis_control.Buckling_Max_Load;
   const double V = M.analysis_control.Buckling_Shear;
   const double second = Second_Head_Value();
-  // Head conditions 0 to 2 are the load types of a shear with a moment, a slope or a
-  // rotational stiffness, in that order.
-  const std::int32_t type = Head_Shear_And_Moment + M.analysis_control.Buckling_Head_Condition;
+  const std::int32_t type = Trial_Load_Type();
   for (std::int32_t i = 1; i <= n; ++i) {
     const double P = ((i - 1) * Pmax) / (n - 1);
     M.load_cases.Load_Condition_1(i) = V;

@@ -25,9 +25,9 @@ double Step_Deflection(std::int32_t i) {
   const double y_min = M.analysis_control.Pushover_Min_Deflection;
   const double y_max = M.analysis_control.Pushover_Max_Deflection;
   switch (M.analysis_control.Pushover_Method) {
-    case 0:
+    case Distribution_Logarithmic:
       return fn_Log_Spaced_Value(y_min, y_max, i, N);
-    case 1:
+    case Distribution_Arithmetic:
       return i == 1 ? y_min : y_min + ((i - 1) * (y_max - y_min)) / (N - 1);
     default:
       return M.analysis_control.Pushover_Deflections(i);
@@ -204,17 +204,17 @@ bool Solve_Pushover_Steps(std::int32_t steps) {
 std::int32_t Set_Pushover_Steps() {
   const std::int32_t N = M.analysis_control.i_Pushover_Steps;
   const std::int32_t fixity = M.analysis_control.Pushover_Fixity;
-  const std::int32_t steps = fixity == 2 ? 2 * N : N;
+  const std::int32_t steps = fixity == Pushover_Free_And_Fixed_Head ? 2 * N : N;
   // A free-head step is a deflection with no moment, a fixed-head step one with no slope.
   for (std::int32_t i = 1; i <= N; ++i) {
     const double y = Step_Deflection(i);
-    if (fixity == 0 || fixity == 2)
+    if (fixity == Pushover_Free_Head || fixity == Pushover_Free_And_Fixed_Head)
       M.load_cases.i_Load_Type(i) = Head_Deflection_And_Moment;
-    else if (fixity == 1)
+    else if (fixity == Pushover_Fixed_Head)
       M.load_cases.i_Load_Type(i) = Head_Deflection_And_Slope;
     M.load_cases.Load_Condition_1(i) = y;
     M.load_cases.Load_Condition_2(i) = 0.0;
-    if (fixity == 2) {
+    if (fixity == Pushover_Free_And_Fixed_Head) {
       M.load_cases.i_Load_Type(N + i) = Head_Deflection_And_Slope;
       M.load_cases.Load_Condition_1(N + i) = y;
       M.load_cases.Load_Condition_2(N + i) = 0.0;
@@ -247,26 +247,26 @@ void Write_Pushover_Results() {
   Write_Section_Heading("Results of Push-over Analysis");
   r.line("Computation Methods Used for Push-over Analyses:");
   switch (M.analysis_control.Pushover_Fixity) {
-    case 0:
+    case Pushover_Free_Head:
       r.line(" - Computations use free-head conditions");
       break;
-    case 1:
+    case Pushover_Fixed_Head:
       r.line(" - Computations use fixed-head conditions");
       break;
-    case 2:
+    case Pushover_Free_And_Fixed_Head:
       r.line(" - Computations use both free-head and fixed-head conditions");
       break;
     default:
       break;
   }
   switch (M.analysis_control.Pushover_Method) {
-    case 0:
+    case Distribution_Logarithmic:
       r.line(" - Computations use a logarithmic distribution of pile-head deflections");
       break;
-    case 1:
+    case Distribution_Arithmetic:
       r.line(" - Computations use an arithmetic distribution of pile-head deflections");
       break;
-    case 2:
+    case Pushover_User_Deflections:
       r.line(" - Computations use user-defined pile-head deflections");
       break;
     default:
@@ -291,11 +291,11 @@ void Write_Pushover_Results() {
                    "Line 16: # free-head pushover steps computed, # fixed-head pushover steps "
                    "computed, pushover BC type"});
 
-  const std::int32_t first_block = M.analysis_control.Pushover_Fixity == 1
+  const std::int32_t first_block = M.analysis_control.Pushover_Fixity == Pushover_Fixed_Head
                                        ? M.analysis_results.i_Fixed_Head_Points
                                        : M.analysis_results.i_Free_Head_Points;
   for (std::int32_t P = 1; P <= first_block; ++P) Write_Table_Row(t, P, false);
-  if (M.analysis_control.Pushover_Fixity == 2) {
+  if (M.analysis_control.Pushover_Fixity == Pushover_Free_And_Fixed_Head) {
     for (std::int32_t P = M.analysis_results.i_Free_Head_Points + 1;
          P <= M.analysis_results.i_Free_Head_Points + M.analysis_results.i_Fixed_Head_Points; ++P) {
       Write_Table_Row(t, P, true);

@@ -19,8 +19,8 @@ namespace kavro {
 
 namespace {
 
-// Full quantities of method 0 that stand in for a zero load of load case 1: 10 lb and
-// 1 in-lb, or the same in kN and kN-m.
+// Full quantities of the loads of case 1 (Stiffness_Case_1_Loads) that stand in for a zero load of
+// load case 1: 10 lb and 1 in-lb, or the same in kN and kN-m.
 constexpr double kLeast_Value = 1e-7;
 constexpr double kUS_Shear = 10.0;
 constexpr double kUS_Moment = 1.0;
@@ -29,7 +29,7 @@ constexpr double kSI_Moment = 0.0001129848;
 
 // Step i of n from the full quantity X.
 double Step_Value(double X, std::int32_t i, std::int32_t n, std::int32_t distribution) {
-  if (distribution == 0) return fn_Log_Spaced_Value(X / n, X, i, n);
+  if (distribution == Distribution_Logarithmic) return fn_Log_Spaced_Value(X / n, X, i, n);
   return i * X / n;
 }
 
@@ -172,7 +172,7 @@ void Set_Stiffness_Matrix_Steps() {
   std::int32_t lateral_type = Head_Deflection_And_Slope,
                rotational_type = Head_Deflection_And_Slope;
   switch (M.analysis_control.Stiffness_Method) {
-    case 0:
+    case Stiffness_Case_1_Loads:
       // The head shear and moment of load case 1 as it was solved.
       if (std::fabs(M.analysis_control.Stiffness_Ref_Condition_1) < kLeast_Value) {
         M.analysis_control.Stiffness_Ref_Condition_1 = si ? kSI_Shear : kUS_Shear;
@@ -183,18 +183,18 @@ void Set_Stiffness_Matrix_Steps() {
       lateral_type = Head_Shear_And_Slope;
       rotational_type = Head_Deflection_And_Moment;
       break;
-    case 1:
+    case Stiffness_Case_1_Displacements:
       X = M.case_results.Case_Top_Y(1);
       R = M.case_results.Case_Top_Rotation(1);
       break;
-    case 2:
+    case Stiffness_User_Displacements:
       X = M.analysis_control.Stiffness_Max_Deflection;
       R = M.analysis_control.Stiffness_Max_Rotation;
       break;
     default:
       return;  // refused when the input is echoed
   }
-  if (distribution != 0 && distribution != 1) return;  // refused when the input is echoed
+  if (!Is_Stiffness_Distribution(distribution)) return;  // refused when the input is echoed
   for (std::int32_t i = 1; i <= n; ++i) {
     // Lateral step: a shear or a deflection, the head slope held at 0.
     M.load_cases.i_Load_Type(i) = lateral_type;
@@ -256,19 +256,19 @@ void Write_Stiffness_Matrix_Values() {
       "The K[2,2] and K[3,2] stiffnesses are computed using the specified deflection ",
       "and rotation (Type 5) pile-head condition. "};
   switch (method) {
-    case 0:
+    case Stiffness_Case_1_Loads:
       r.line("Computations are based on the pile-head loads defined in Load Case 1");
       r.blank_lines(2);
       r.line("The K[2,2] and K[3,2] stiffnesses are computed using the specified pile-head ");
       r.line("shear force and rotation (Type 2) pile-head condition. ");
       break;
-    case 1:
+    case Stiffness_Case_1_Displacements:
       r.line("Computations are based on the maximum displacements computed in Load Case 1");
       r.blank_lines(2);
       r.line(kType_5_Lines[0]);
       r.line(kType_5_Lines[1]);
       break;
-    case 2:
+    case Stiffness_User_Displacements:
       r.line("Computations are based on input pile-head deflection and rotation values.");
       r.blank_lines(2);
       r.line(kType_5_Lines[0]);
@@ -303,11 +303,11 @@ void Write_Stiffness_Matrix_Values() {
   for (std::int32_t s = 1; s <= lateral_rows; ++s) Write_Table_Row(s, K22(s), K32(s));
   if (lateral_rows < n) Write_Steps_Not_Computed(lateral_rows + 1, n);
 
-  if (method == 0) {
+  if (method == Stiffness_Case_1_Loads) {
     r.end_line();
     r.line("The K[2,3] and K[3,3] stiffnesses are computed using the specified deflection ");
     r.line("and moment (Type 4) pile-head condition. ");
-  } else if (method == 1 || method == 2) {
+  } else if (method == Stiffness_Case_1_Displacements || method == Stiffness_User_Displacements) {
     r.end_line();
     r.line("The K[2,3] and K[3,3] stiffnesses are computed using the specified deflection ");
     r.line("and rotation (Type 5) pile-head condition. ");

@@ -409,14 +409,8 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
   }
 
   // An LRFD combination is solved under its own factored shear and moment.
-  if (M.options.UseLRFD) {
-    Set_Pile_Head_Condition(Head_Shear_And_Moment, M.lrfd_combinations.Factored_Shear(lc),
-                            M.lrfd_combinations.Factored_Moment(lc),
-                            M.lrfd_combinations.Factored_Axial(lc));
-  } else {
-    Set_Pile_Head_Condition(M.load_cases.i_Load_Type(lc), M.load_cases.Load_Condition_1(lc),
-                            M.load_cases.Load_Condition_2(lc), M.load_cases.Axial_Thrust_Load(lc));
-  }
+  const Case_Head_Loads head = fn_Case_Head_Loads(lc);
+  Set_Pile_Head_Condition(head.type, head.condition_1, head.condition_2, head.axial);
 
   if (M.options.i_Analysis_Type >= Analysis_Type_Pile) {
     Update_Bending_Stiffness(lc);

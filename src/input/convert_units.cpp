@@ -22,9 +22,6 @@ void divide_all(A& a, double d) {
   for (std::size_t k = 0; k < A::size(); ++k) p[k] /= d;
 }
 
-constexpr std::int32_t kWeakRock = 10;  // soil-type numbers whose strength is in psi
-constexpr std::int32_t kVuggyLimestone = 11;
-
 }  // namespace
 
 void Convert_Input_Units_USCS() {
@@ -41,8 +38,8 @@ void Convert_Input_Units_USCS() {
     // Rock strengths are read in psi already: the division is undone at both points of
     // every such layer.
     for (std::int32_t L = 1; L <= M.soil_layers.i_Number_of_Layers; ++L) {
-      const std::int32_t type = M.soil_layers.i_SoilLayer_py_Type(L);
-      if (type == kWeakRock || type == kVuggyLimestone) {
+      const Soil_Type type = Soil_Type_Of_Number(M.soil_layers.i_SoilLayer_py_Type(L));
+      if (type == Soil_Type::Weak_Rock || type == Soil_Type::Vuggy_Limestone) {
         M.soil_profile.Soil_Strength(2 * L - 1) *= Square_Inches_Per_Square_Foot;
         M.soil_profile.Soil_Strength(2 * L) *= Square_Inches_Per_Square_Foot;
       }

@@ -90,8 +90,8 @@ void Read_Pile_Batter_And_Slope() {
   double slope = 0.0, batter = 0.0;
   if (!Read_Values({slope}, "PILE BATTER AND SLOPE")) return;
   if (!Read_Values({batter}, "PILE BATTER AND SLOPE")) return;
-  M.geometry.Ground_Slope_Angle = slope * Pi / 180.0;
-  M.geometry.Pile_Batter_Angle = batter * Pi / 180.0;
+  M.geometry.Ground_Slope_Angle = Radians(slope);
+  M.geometry.Pile_Batter_Angle = Radians(batter);
   M.geometry.Effective_Slope_Angle = M.geometry.Ground_Slope_Angle - M.geometry.Pile_Batter_Angle;
 }
 
@@ -206,7 +206,7 @@ void Read_Foundation_Stiffness() {
   M.analysis_control.i_Stiffness_Points = points;
   if (!Read_Values({distribution}, section)) return;
   M.analysis_control.Stiffness_Distribution = distribution;
-  if (method == 2) {
+  if (method == Stiffness_User_Displacements) {
     if (!Read_Values({M.analysis_control.Stiffness_Max_Deflection}, section)) return;
     if (!Read_Values({M.analysis_control.Stiffness_Max_Rotation}, section)) return;
   }
@@ -229,7 +229,7 @@ void Read_Pile_Pushover_Analysis_Data() {
     return;
   }
   M.analysis_control.i_Pushover_Steps = steps;
-  if (method == 0 || method == 1) {
+  if (method == Distribution_Logarithmic || method == Distribution_Arithmetic) {
     if (!Read_Values({M.analysis_control.Pushover_Min_Deflection}, section)) return;
     if (!Read_Values({M.analysis_control.Pushover_Max_Deflection}, section)) return;
   } else {
@@ -238,7 +238,7 @@ void Read_Pile_Pushover_Analysis_Data() {
     M.analysis_control.Pushover_Min_Deflection = 0.0;
     M.analysis_control.Pushover_Max_Deflection = 0.0;
   }
-  if (method == 2 && steps >= 1) {
+  if (method == Pushover_User_Deflections && steps >= 1) {
     for (std::int32_t i = 1; i <= steps; ++i) {
       if (!Read_Values({M.analysis_control.Pushover_Deflections(i)}, section)) return;
     }

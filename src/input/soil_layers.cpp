@@ -21,36 +21,15 @@ namespace {
 
 constexpr std::string_view kSection_Name = "SOIL LAYERS";
 
-// The soil types that have parameter lines (or none, for frozen soil), in the order of
-// the soil-type codes (Soil_Type_Code_Texts); the two "Undefined" codes have no parameters and no
-// criterion.
-enum Soil_Kind {
-  Unknown_Kind = 0,
-  Soft_Clay = 1,
-  Soft_Clay_J,
-  Stiff_Clay_BW,
-  Stiff_Clay_AW,
-  Stiff_Clay_AK,
-  Sand_Reese,
-  API_Sand,
-  Liq_Sand,
-  Hybrid_Liq_Sand,
-  Weak_Rock,
-  Vuggy_Limestone,
-  Piedmont,
-  Massive_Rock,
-  KS_Loess,
-  Cemented_Silt,
-  Elastic_Subgrade,
-  User_PY,
-  Frozen_Soil,
-};
+using enum Soil_Type;
 
-Soil_Kind Kind_Of_Code(const FString<10>& code) {
-  for (int c = Soft_Clay; c <= Frozen_Soil; ++c) {
-    if (code == Soil_Type_Code_Texts[c - 1]) return static_cast<Soil_Kind>(c);
+// The soil type of a code; None for the two "Undefined" codes, which have no parameters and
+// no criterion.
+Soil_Type Kind_Of_Code(const FString<10>& code) {
+  for (std::int32_t c = Soil_Type_Number(Soft_Clay); c <= Soil_Type_Number(Frozen_Soil); ++c) {
+    if (code == Soil_Type_Code_Texts[c - 1]) return static_cast<Soil_Type>(c);
   }
-  return Unknown_Kind;
+  return None;
 }
 
 void Write_Error_61(Text_File& f) {
@@ -97,23 +76,23 @@ bool Read_User_Curve(long j, double z) {
 
 // One parameter line of layer L at profile point j; k is the layer's subgrade modulus
 // (or, for weak rock, the initial modulus of rock) at the same end.
-bool Read_Parameter_Line(Soil_Kind kind, long L, long j, double& k, bool top) {
+bool Read_Parameter_Line(Soil_Type kind, long L, long j, double& k, bool top) {
   Set_Read_Item(kSection_Name, format("(A,A,A,I0,A,A)",
                                       {"the parameters at the ", top ? "top" : "bottom",
                                        " of soil layer ", static_cast<std::int32_t>(L), ", ",
                                        Soil_Type_Name_Text(M.soil_layers.i_SoilLayer_py_Type(L))}));
   switch (kind) {
     case Soft_Clay:
-    case Stiff_Clay_AW:
+    case Stiff_Clay_Without_Free_Water:
       return Read_Values({M.soil_profile.Unit_Weight(j), M.soil_profile.Soil_Strength(j),
                           M.soil_profile.Epsilon_50(j)},
                          kSection_Name);
-    case Soft_Clay_J:
+    case Soft_Clay_With_J:
       return Read_Values({M.soil_profile.Unit_Weight(j), M.soil_profile.Soil_Strength(j),
                           M.soil_profile.Epsilon_50(j), M.soil_profile.J_Factor(j)},
                          kSection_Name);
-    case Stiff_Clay_BW:
-    case Stiff_Clay_AK:
+    case Stiff_Clay_With_Free_Water:
+    case Stiff_Clay_Without_Free_Water_With_K:
       return Read_Values({M.soil_profile.Unit_Weight(j), M.soil_profile.Soil_Strength(j),
                           M.soil_profile.Epsilon_50(j), k},
                          kSection_Name);
@@ -121,9 +100,9 @@ bool Read_Parameter_Line(Soil_Kind kind, long L, long j, double& k, bool top) {
     case API_Sand:
       return Read_Values({M.soil_profile.Unit_Weight(j), M.soil_profile.Friction_Angle(j), k},
                          kSection_Name);
-    case Liq_Sand:
+    case Liquefied_Sand:
       return Read_Values({M.soil_profile.Unit_Weight(j)}, kSection_Name);
-    case Hybrid_Liq_Sand:
+    case Hybrid_Liquefied_Sand:
       return Read_Values({M.soil_profile.Unit_Weight(j), M.soil_profile.SPT_Blowcount(j),
                           M.soil_profile.Residual_Strength(j), M.soil_profile.Epsilon_50(j)},
                          kSection_Name);
@@ -134,7 +113,7 @@ bool Read_Parameter_Line(Soil_Kind kind, long L, long j, double& k, bool top) {
     case Vuggy_Limestone:
       return Read_Values({M.soil_profile.Unit_Weight(j), M.soil_profile.Soil_Strength(j)},
                          kSection_Name);
-    case Piedmont: {
+    case Piedmont_Residual: {
       // Every line gives all four field-test values, whatever the test.
       std::int32_t test = 0;
       if (!Read_Values(
@@ -168,7 +147,7 @@ bool Read_Parameter_Line(Soil_Kind kind, long L, long j, double& k, bool top) {
       M.soil_profile.Rock_Type(j) = rock;
       return true;
     }
-    case KS_Loess:
+    case Loess:
       return Read_Values({M.soil_profile.Unit_Weight(j), M.soil_profile.Cone_Tip_Resistance(j)},
                          kSection_Name);
     case Cemented_Silt:
@@ -179,10 +158,10 @@ bool Read_Parameter_Line(Soil_Kind kind, long L, long j, double& k, bool top) {
       return Read_Values(
           {M.soil_profile.Unit_Weight(j), M.soil_profile.Elastic_Subgrade_Modulus(j)},
           kSection_Name);
-    case User_PY:
+    case User_PY_Curves:
       return Read_User_Curve(j, top ? M.soil_layers.Layer_Top(L) : M.soil_layers.Layer_Bottom(L));
     case Frozen_Soil:
-    case Unknown_Kind:
+    case None:
       return true;
   }
   return true;
@@ -254,10 +233,10 @@ void Read_Soil_Layers() {
 
     // A soil-type number must name a soil-type code with parameters: any other
     // layer would have no profile points and leave the layers and points out of step.
-    Soil_Kind kind = Unknown_Kind;
+    Soil_Type kind = None;
     if (type >= 1 && type <= Soil_Type_Codes)
       kind = Kind_Of_Code(M.soil_types.Soil_Type_Code(type));
-    if (kind == Unknown_Kind) {
+    if (kind == None) {
       Reject_Line(format("(A,I0,A,I0,A)", {"Soil type ", type, " of soil layer ", L,
                                            " is not a known soil type (1 to 18)."}));
       return;

@@ -213,6 +213,46 @@ inline constexpr std::string_view Soil_Type_Code_Texts[Soil_Type_Codes] = {
     "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont",  "MassRock", "KS Loess",
     "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
 
+// The soil types by the number a layer stores (i_SoilLayer_py_Type): type k has the code
+// Soil_Type_Code_Texts[k - 1]. Types 1 to 17 (Soft_Clay to User_PY_Curves) each have a p-y
+// criterion; frozen soil (18) has parameter lines but no criterion; 19 and 20 are undefined
+// and, like 0 or a number outside 1 to 20, are None. Code compares and sets soil types
+// with these names, never with their numbers.
+enum class Soil_Type : std::int32_t {
+  None = 0,
+  Soft_Clay = 1,                         // "SoftClay"
+  Soft_Clay_With_J,                      // "SoftClyJ"
+  Stiff_Clay_With_Free_Water,            // "StfClyBW"
+  Stiff_Clay_Without_Free_Water,         // "StfClyAW"
+  Stiff_Clay_Without_Free_Water_With_K,  // "StfClyAK"
+  Sand_Reese,                            // "Sand"
+  API_Sand,                              // "API Sand"
+  Liquefied_Sand,                        // "Liq Sand"
+  Hybrid_Liquefied_Sand,                 // "HyLiqSnd"
+  Weak_Rock,                             // "WeakRock"
+  Vuggy_Limestone,                       // "Vuggy LS"
+  Piedmont_Residual,                     // "Piedmont"
+  Massive_Rock,                          // "MassRock"
+  Loess,                                 // "KS Loess"
+  Cemented_Silt,                         // "Cem Silt"
+  Elastic_Subgrade,                      // "Elast SG"
+  User_PY_Curves,                        // "User p-y"
+  Frozen_Soil,                           // "Frz Soil"
+};
+// The last soil type with a p-y criterion.
+inline constexpr Soil_Type Last_Criterion = Soil_Type::User_PY_Curves;
+
+// The number a layer stores for a soil type, and the soil type of a stored number.
+constexpr std::int32_t Soil_Type_Number(Soil_Type t) { return static_cast<std::int32_t>(t); }
+constexpr Soil_Type Soil_Type_Of_Number(std::int32_t k) {
+  return k >= 1 && k <= Soil_Type_Number(Soil_Type::Frozen_Soil) ? static_cast<Soil_Type>(k)
+                                                                 : Soil_Type::None;
+}
+// The code text of a soil type other than None.
+constexpr std::string_view Soil_Type_Code_Text(Soil_Type t) {
+  return Soil_Type_Code_Texts[Soil_Type_Number(t) - 1];
+}
+
 // Soil-type codes; a layer stores the number of its code (i_SoilLayer_py_Type).
 // Written by: model (the start-of-run reset stores the codes).
 struct Soil_Type_Catalog {
@@ -882,7 +922,8 @@ struct Section_Thrust_List {
 //    above it ends, the first at the ground).
 struct Soil_Layer_Table {
   std::int32_t i_Number_of_Layers = 0;
-  FArray<std::int32_t, 1, Max_Layer_Slots> i_SoilLayer_py_Type;  // 1..20 in Soil_Type_Code
+  FArray<std::int32_t, 1, Max_Layer_Slots>
+      i_SoilLayer_py_Type;  // 1..20 in Soil_Type_Code (Soil_Type)
   FArray<double, 1, Max_Layer_Slots> Layer_Top;
   FArray<double, 1, Max_Layer_Slots> Layer_Bottom;
   FArray<double, 1, Max_Layer_Slots> Layer_k_Top;  // WeakRock: initial rock modulus
@@ -1081,6 +1122,44 @@ struct PY_Output_Depths {
   FArray<double, 1, Max_PY_Depths> PY_Print_Depth;
 };
 
+// The codes of the additional analyses' control data, as the input gives them; the report
+// of the input refuses any other value. Code compares and sets them with these names.
+// Stiffness_Method: what the largest head deflection and rotation of the steps are.
+inline constexpr std::int32_t Stiffness_Case_1_Loads = 0;          // the loads of case 1
+inline constexpr std::int32_t Stiffness_Case_1_Displacements = 1;  // case 1's head response
+inline constexpr std::int32_t Stiffness_User_Displacements = 2;    // the two maxima given
+constexpr bool Is_Stiffness_Method(std::int32_t m) {
+  return m == Stiffness_Case_1_Loads || m == Stiffness_Case_1_Displacements ||
+         m == Stiffness_User_Displacements;
+}
+// Stiffness_Distribution, and Pushover_Method with its list besides: how the steps lie
+// between the smallest and the largest value.
+inline constexpr std::int32_t Distribution_Logarithmic = 0;
+inline constexpr std::int32_t Distribution_Arithmetic = 1;
+inline constexpr std::int32_t Pushover_User_Deflections = 2;  // Pushover_Method only
+constexpr bool Is_Stiffness_Distribution(std::int32_t d) {
+  return d == Distribution_Logarithmic || d == Distribution_Arithmetic;
+}
+constexpr bool Is_Pushover_Method(std::int32_t m) {
+  return m == Distribution_Logarithmic || m == Distribution_Arithmetic ||
+         m == Pushover_User_Deflections;
+}
+// Pushover_Fixity: the head conditions the push-over solves.
+inline constexpr std::int32_t Pushover_Free_Head = 0;
+inline constexpr std::int32_t Pushover_Fixed_Head = 1;
+inline constexpr std::int32_t Pushover_Free_And_Fixed_Head = 2;
+constexpr bool Is_Pushover_Fixity(std::int32_t f) {
+  return f == Pushover_Free_Head || f == Pushover_Fixed_Head || f == Pushover_Free_And_Fixed_Head;
+}
+// Buckling_Head_Condition: the second head value beside the shear.
+inline constexpr std::int32_t Buckling_Shear_And_Moment = 0;
+inline constexpr std::int32_t Buckling_Shear_And_Slope = 1;
+inline constexpr std::int32_t Buckling_Shear_And_Rotational_Stiffness = 2;
+constexpr bool Is_Buckling_Head_Condition(std::int32_t c) {
+  return c == Buckling_Shear_And_Moment || c == Buckling_Shear_And_Slope ||
+         c == Buckling_Shear_And_Rotational_Stiffness;
+}
+
 // Control data of the additional analyses, as input.
 // Written by: input (the reader and the unit conversion), engine (the
 //    reference loads of the stiffness matrix from the first load case or combination),
@@ -1088,22 +1167,22 @@ struct PY_Output_Depths {
 //    its maximum load: Held_Input_Records puts the input's back), model (the
 //    start-of-run reset).
 struct Additional_Analysis_Control {
-  std::int32_t Stiffness_Method = 0;
+  std::int32_t Stiffness_Method = 0;  // Stiffness_Case_1_Loads ... (above)
   std::int32_t i_Stiffness_Points = 0;
-  std::int32_t Stiffness_Distribution = 0;
+  std::int32_t Stiffness_Distribution = 0;  // Distribution_Logarithmic or _Arithmetic
   double Stiffness_Max_Deflection = 0.0;
   double Stiffness_Max_Rotation = 0.0;
   double Stiffness_Ref_Condition_1 = 0.0;
   double Stiffness_Ref_Condition_2 = 0.0;
   double Stiffness_Ref_Axial = 0.0;
-  std::int32_t Pushover_Fixity = 0;
-  std::int32_t Pushover_Method = 0;
+  std::int32_t Pushover_Fixity = 0;  // Pushover_Free_Head ...
+  std::int32_t Pushover_Method = 0;  // a distribution, or Pushover_User_Deflections
   std::int32_t i_Pushover_Steps = 0;
   double Pushover_Min_Deflection = 0.0;
   double Pushover_Max_Deflection = 0.0;
   FArray<double, 1, Max_Pushover_Slots> Pushover_Deflections;
   double Pushover_Axial_Load = 0.0;
-  std::int32_t Buckling_Head_Condition = 0;
+  std::int32_t Buckling_Head_Condition = 0;  // Buckling_Shear_And_Moment ...
   std::int32_t i_Buckling_Loads = 0;
   double Buckling_Shear = 0.0;
   double Buckling_Moment = 0.0;

@@ -3,6 +3,8 @@
 // a value is an exact quotient, a static_assert shows what it is.
 #pragma once
 
+#include "model/model.h"
+
 namespace kavro {
 
 // Lengths. Depths are read in feet and computed in inches in US customary runs; section
@@ -103,6 +105,11 @@ inline constexpr double Unit_Weight_Advice_Low_Pcf = 20.0;
 inline constexpr double Unit_Weight_Advice_High_Pcf = 140.0;
 inline constexpr double Unit_Weight_Advice_Low_KN_M3 = 3.15;
 inline constexpr double Unit_Weight_Advice_High_KN_M3 = 22.0;
+
+// Angles: the input gives degrees, the model holds radians. Each is the one order of
+// operations every conversion uses (x * Pi / 180.0 and Pi * x / 180.0 round alike).
+constexpr double Radians(double degrees) { return degrees * Pi / 180.0; }
+constexpr double Degrees(double radians) { return radians * 180.0 / Pi; }
 
 // Pi to ten significant digits: the summary of the load cases turns its largest rotation
 // into degrees with it.

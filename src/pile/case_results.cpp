@@ -119,16 +119,10 @@ void Write_Condition(std::string_view label, std::string_view number_format, dou
 void Write_Pile_Head_Conditions(std::int32_t lc) {
   const bool us = M.options.IUNITS == USCS;
   const bool si = M.options.IUNITS == SI;
-  // An LRFD combination is solved under its own factored head loads (transformed for the
-  // batter), whatever a LOADING section gave as the case of the same number.
-  const bool lrfd = M.options.UseLRFD;
-  const std::int32_t type = lrfd ? Head_Shear_And_Moment : M.load_cases.i_Load_Type(lc);
-  const double c1 =
-      lrfd ? M.lrfd_combinations.Factored_Shear(lc) : M.load_cases.Load_Condition_1(lc);
-  const double c2 =
-      lrfd ? M.lrfd_combinations.Factored_Moment(lc) : M.load_cases.Load_Condition_2(lc);
-  const double ax =
-      lrfd ? M.lrfd_combinations.Factored_Axial(lc) : M.load_cases.Axial_Thrust_Load(lc);
+  // The loads the case was solved under.
+  const Case_Head_Loads head = fn_Case_Head_Loads(lc);
+  const std::int32_t type = head.type;
+  const double c1 = head.condition_1, c2 = head.condition_2, ax = head.axial;
   if (!us && !si) {
     // Generic units: no condition lines, only the slope note of a shear and slope.
   } else {

@@ -84,16 +84,10 @@ void Assign_Nodes_To_Sections(std::int32_t n) {
 
   M.nodes.i_Node_Section(1) = 1;
   for (std::int32_t j = 2; j <= n; ++j) {
-    const double x = M.nodes.Node_X(j);
-    std::int32_t section = 0;
-    for (std::int32_t s = 1; s <= ns; ++s) {
-      if (M.property_profile.Prop_Depth(2 * s - 1) < x && x <= M.property_profile.Prop_Depth(2 * s))
-        section = s;
-    }
-    // A node outside every section's range (sections that do not cover the pile, as
-    // around a section without property points) continues the section above it, so
-    // that no node is left with the section of an earlier layout.
-    M.nodes.i_Node_Section(j) = section != 0 ? section : M.nodes.i_Node_Section(j - 1);
+    // The section whose properties the node takes: a node on a boundary belongs to the
+    // upper section, whatever rounding the top of the lower one carries.
+    const std::int32_t section = fn_Section_At_Depth(M.nodes.Node_X(j));
+    M.nodes.i_Node_Section(j) = section >= 1 && section <= ns ? section : ns;
   }
 
   M.nodes.i_First_Node_Of_Section(1) = 1;

@@ -143,24 +143,17 @@ double Head_Axial_Load_In_Table_Units() {
 
 void Update_Nodal_EI(std::int32_t k, double P) {
   const std::int32_t n = M.nodes.i_Number_of_Nodes;
-  const std::int32_t ns = M.sections.i_Number_of_Sections;
   const std::int32_t nt = M.axial_thrusts.i_Number_of_Thrusts;
   const double f = Table_Factor();
   // Only a thrust index of the table names a curve; an empty table gives index 0, which
   // the load-case loop reports, and no curve is ever read for it.
   const bool has_curve = k >= 1 && k <= nt;
-  std::int32_t j = 1;  // section of the curve
 
   for (std::int32_t i = 1; i <= n; ++i) {
-    const std::int32_t type = M.sections.Pile_Section(M.nodes.i_Node_Section(i)).i_Section_Type;
+    // The node's own section gives its curve, as it gives its type and its properties.
+    const std::int32_t j = M.nodes.i_Node_Section(i);
+    const std::int32_t type = M.sections.Pile_Section(j).i_Section_Type;
     if (type == Section_Elastic) continue;  // elastic sections keep their stiffness
-
-    for (std::int32_t s = 1; s <= ns; ++s) {
-      if (M.property_profile.Prop_Depth(2 * s) >= M.nodes.Node_X(i)) {
-        j = s;
-        break;
-      }
-    }
 
     Compute_Moment_Shear_Slope_At_Node(i);
     const double moment = M.nodes.Node_Moment(i) / f;

@@ -19,8 +19,16 @@ namespace kavro {
 
 // ---- Node maps ---------------------------------------------------------------------
 
-// Sets i_Node_Section of nodes 1 to n (node 1 is in section 1; a node on the boundary of
-// two sections belongs to the upper one) and the first and last node of every section.
+// The section that holds the point at distance x along the pile, the one rule of the node
+// map, the properties at a point and everything that reads a node's section: the first
+// section whose bottom lies at or below x, so that a point on the boundary of two sections
+// belongs to the upper one; the last section for a point below every bottom, 0 for a pile
+// without sections. Only the bottoms decide: the top of a lower section, the pile length
+// less the lengths from it down, can lie a rounding off the bottom of the one above.
+std::int32_t fn_Section_At_Depth(double x);
+
+// Sets i_Node_Section of nodes 1 to n (node 1 is in section 1, every other node in the
+// section of fn_Section_At_Depth) and the first and last node of every section.
 void Assign_Nodes_To_Sections(std::int32_t n);
 
 // Sets i_TopNodeInLayer and i_BottomNodeInLayer of every soil layer from Node_Z of nodes
@@ -51,6 +59,16 @@ using Head_Vector = FArray<double, 1, 5>;
 // values the type does not name keep theirs, and a type outside the five stores none.
 void Set_Pile_Head_Condition(std::int32_t type, double condition_1, double condition_2,
                              double axial);
+
+// The head loads load case lc is solved under, in input units: its load type, two condition
+// values and axial thrust as the LOADING section gave them; in an LRFD run the
+// combination's factored shear and moment (transformed for the batter) and its factored
+// axial load, whatever a LOADING section gave as the case of the same number.
+struct Case_Head_Loads {
+  std::int32_t type;
+  double condition_1, condition_2, axial;
+};
+Case_Head_Loads fn_Case_Head_Loads(std::int32_t lc);
 
 // Node 2 takes the bending stiffness of node 1, the head's, unless its own section is
 // elastic or elastic-plastic and keeps its own: the rule of the solver's head rows, which
@@ -100,7 +118,8 @@ double fn_Nonlinear_EI_at_Node(std::int32_t i, std::int32_t s, std::int32_t t);
 // ---- Pile properties and distributed load at a point -------------------------------
 
 // Diameter, moment of inertia, area, bending stiffness and stress diameter at distance
-// x along the pile, into Pile_Properties_At_Depth.
+// x along the pile, into Pile_Properties_At_Depth: those of the section that holds x
+// (fn_Section_At_Depth), between its top and bottom points.
 void Compute_Pile_Properties_At_Depth(double x);
 // Compute_Pile_Properties_At_Depth(x) for node i of the layout at distance x: node
 // properties recur in every iteration of a solution, so each layout keeps those of its

@@ -97,6 +97,14 @@ void Apply_Shape_Rules(double x, std::int32_t i, std::int32_t k) {
 
 }  // namespace
 
+std::int32_t fn_Section_At_Depth(double x) {
+  const std::int32_t ns = M.property_profile.i_Number_of_Property_Points / 2;
+  for (std::int32_t s = 1; s < ns; ++s) {
+    if (x <= M.property_profile.Prop_Depth(2 * s)) return s;
+  }
+  return ns;
+}
+
 void Compute_Pile_Properties_At_Depth(double x) {
   const std::int32_t np = M.property_profile.i_Number_of_Property_Points;
   if (np < 1) {  // no pile: nothing to interpolate
@@ -104,34 +112,38 @@ void Compute_Pile_Properties_At_Depth(double x) {
         M.at_depth.Stress_Diameter_at_X = 0.0;
     return;
   }
-  for (std::int32_t i = 2; i <= np; ++i) {
-    if (!(x <= M.property_profile.Prop_Depth(i))) continue;
-    if (x == M.property_profile.Prop_Depth(np)) break;
-    // At a section boundary the upper section's bottom point is met first.
-    if (x == M.property_profile.Prop_Depth(i)) {
-      Set_Properties_Of_Point(i);
-      return;
-    }
-    const double r = (x - M.property_profile.Prop_Depth(i - 1)) /
-                     (M.property_profile.Prop_Depth(i) - M.property_profile.Prop_Depth(i - 1));
-    auto lerp = [r](double v1, double v2) { return v1 + r * (v2 - v1); };
-    M.at_depth.Diameter_at_X =
-        lerp(M.property_profile.Prop_Diameter(i - 1), M.property_profile.Prop_Diameter(i));
-    M.at_depth.Stress_Diameter_at_X = lerp(M.property_profile.Prop_Stress_Diameter(i - 1),
-                                           M.property_profile.Prop_Stress_Diameter(i));
-    M.at_depth.Inertia_at_X =
-        lerp(M.property_profile.Prop_Inertia(i - 1), M.property_profile.Prop_Inertia(i));
-    M.at_depth.Area_at_X =
-        lerp(M.property_profile.Prop_Area(i - 1), M.property_profile.Prop_Area(i));
-    // The product E I is interpolated, not the product of interpolated values.
-    M.at_depth.EI_at_X =
-        lerp(M.property_profile.Prop_Modulus(i - 1) * M.property_profile.Prop_Inertia(i - 1),
-             M.property_profile.Prop_Modulus(i) * M.property_profile.Prop_Inertia(i));
-    const std::int32_t k = i / 2;
-    if (fn_Is_Elastic_Section(k) != 0) Apply_Shape_Rules(x, i, k);
+  if (np < 2 || x == M.property_profile.Prop_Depth(np)) {
+    Set_Properties_Of_Point(np);
     return;
   }
-  Set_Properties_Of_Point(np);
+  const std::int32_t k = fn_Section_At_Depth(x);
+  const std::int32_t top = 2 * k - 1, bottom = 2 * k;
+  const double x1 = M.property_profile.Prop_Depth(top), x2 = M.property_profile.Prop_Depth(bottom);
+  // At its bottom, or below the tip, a section has the values of its bottom point; a point
+  // of a lower section that lies at its top, or a rounding above it, those of its top.
+  if (!(x < x2)) {
+    Set_Properties_Of_Point(bottom);
+    return;
+  }
+  if (k > 1 && x <= x1) {
+    Set_Properties_Of_Point(top);
+    return;
+  }
+  const double r = (x - x1) / (x2 - x1);
+  auto lerp = [r](double v1, double v2) { return v1 + r * (v2 - v1); };
+  M.at_depth.Diameter_at_X =
+      lerp(M.property_profile.Prop_Diameter(top), M.property_profile.Prop_Diameter(bottom));
+  M.at_depth.Stress_Diameter_at_X = lerp(M.property_profile.Prop_Stress_Diameter(top),
+                                         M.property_profile.Prop_Stress_Diameter(bottom));
+  M.at_depth.Inertia_at_X =
+      lerp(M.property_profile.Prop_Inertia(top), M.property_profile.Prop_Inertia(bottom));
+  M.at_depth.Area_at_X =
+      lerp(M.property_profile.Prop_Area(top), M.property_profile.Prop_Area(bottom));
+  // The product E I is interpolated, not the product of interpolated values.
+  M.at_depth.EI_at_X =
+      lerp(M.property_profile.Prop_Modulus(top) * M.property_profile.Prop_Inertia(top),
+           M.property_profile.Prop_Modulus(bottom) * M.property_profile.Prop_Inertia(bottom));
+  if (fn_Is_Elastic_Section(k) != 0) Apply_Shape_Rules(x, bottom, k);
 }
 
 void Keep_Node_Properties(std::int32_t i, double x) {

@@ -128,6 +128,15 @@ bool Gauss_Eliminate(Head_Matrix& A, Head_Vector& b, Head_Vector& x, std::int32_
 
 }  // namespace
 
+Case_Head_Loads fn_Case_Head_Loads(std::int32_t lc) {
+  if (M.options.UseLRFD) {
+    return {Head_Shear_And_Moment, M.lrfd_combinations.Factored_Shear(lc),
+            M.lrfd_combinations.Factored_Moment(lc), M.lrfd_combinations.Factored_Axial(lc)};
+  }
+  return {M.load_cases.i_Load_Type(lc), M.load_cases.Load_Condition_1(lc),
+          M.load_cases.Load_Condition_2(lc), M.load_cases.Axial_Thrust_Load(lc)};
+}
+
 void Set_Pile_Head_Condition(std::int32_t type, double condition_1, double condition_2,
                              double axial) {
   M.head.Tip_Shear_Force = 0.0;

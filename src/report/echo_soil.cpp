@@ -19,42 +19,22 @@ namespace kavro {
 
 namespace {
 
-// The criteria a layer's code can name, in the order of the soil-type codes.
-enum Criterion {
-  None = 0,
-  SoftClay,
-  SoftClyJ,
-  StfClyBW,
-  StfClyAW,
-  StfClyAK,
-  Sand,
-  APISand,
-  LiqSand,
-  HyLiqSnd,
-  WeakRock,
-  VuggyLS,
-  Piedmont,
-  MassRock,
-  KSLoess,
-  CemSilt,
-  ElastSG,
-  UserPY
-};
+using enum Soil_Type;
 
 // The criterion of layer L: its code compared over eight characters, trailing blanks
 // ignored. Frozen soil and the undefined codes name none.
-Criterion criterion_of(std::int32_t L) {
+Soil_Type criterion_of(std::int32_t L) {
   const std::int32_t t = M.soil_layers.i_SoilLayer_py_Type(L);
   if (t < 1 || t > Soil_Type_Codes) return None;
   std::string_view code = M.soil_types.Soil_Type_Code(t).view().substr(0, 8);
   code = trim_right(code);
-  for (int c = SoftClay; c <= UserPY; ++c)
-    if (code == Soil_Type_Code_Texts[c - 1]) return static_cast<Criterion>(c);
+  for (std::int32_t c = Soil_Type_Number(Soft_Clay); c <= Soil_Type_Number(Last_Criterion); ++c)
+    if (code == Soil_Type_Code_Texts[c - 1]) return static_cast<Soil_Type>(c);
   return None;
 }
 
-bool is_one_of(Criterion c, std::initializer_list<Criterion> set) {
-  for (Criterion s : set)
+bool is_one_of(Soil_Type c, std::initializer_list<Soil_Type> set) {
+  for (Soil_Type s : set)
     if (c == s) return true;
   return false;
 }
@@ -245,12 +225,12 @@ void user_curve_tables(std::int32_t L) {
   Report_File.end_line();
 }
 
-void liquefied_sand_warning(std::int32_t L, Criterion c) {
+void liquefied_sand_warning(std::int32_t L, Soil_Type c) {
   const double depth = M.soil_layers.Layer_Bottom(L) - M.geometry.Ground_Surface_Depth;
   const bool deep = (M.options.IUNITS == USCS && depth > Six_Meters_In_Feet) ||
                     (M.options.IUNITS == SI && depth > 6.0);
   if (!deep) return;
-  if (c == HyLiqSnd) {
+  if (c == Hybrid_Liquefied_Sand) {
     Report_File.line("   Warning: The depth of this layer is deeper than the recommended depth ");
     Report_File.line("             limit for using the p-y criteria for liquefied sand.");
     Report_File.end_line();
@@ -346,9 +326,9 @@ constexpr std::string_view kTitleText[] = {
     " is modelled using user-specified p-y curves",
 };
 
-void write_layer_block(std::int32_t L, Criterion c) {
+void write_layer_block(std::int32_t L, Soil_Type c) {
   const std::int32_t top = 2 * L - 1;
-  Report_File.write("(A,I0,A)", {"Layer ", L, kTitleText[c]});
+  Report_File.write("(A,I0,A)", {"Layer ", L, kTitleText[Soil_Type_Number(c)]});
   Report_File.end_line();
   parameter_pair("   Distance from top of pile to top of layer", printed_top(L),
                  M.soil_layers.Layer_Bottom(L), unit_suffix(M.labels.Label_Depth));
@@ -356,28 +336,28 @@ void write_layer_block(std::int32_t L, Criterion c) {
                unit_suffix(M.labels.Label_Unit_Weight));
 
   switch (c) {
-    case SoftClay:
-    case StfClyAW:
+    case Soft_Clay:
+    case Stiff_Clay_Without_Free_Water:
       cohesion_lines(L);
       epsilon_lines(L);
       break;
-    case SoftClyJ:
+    case Soft_Clay_With_J:
       cohesion_lines(L);
       epsilon_lines(L);
       profile_pair("   p-y J factor at top of layer", M.soil_profile.J_Factor, L, text_suffix(" "));
       break;
-    case StfClyBW:
-    case StfClyAK:
+    case Stiff_Clay_With_Free_Water:
+    case Stiff_Clay_Without_Free_Water_With_K:
       cohesion_lines(L);
       epsilon_lines(L);
       subgrade_lines(L);
       break;
-    case Sand:
-    case APISand:
+    case Sand_Reese:
+    case API_Sand:
       friction_lines(L);
       subgrade_lines(L);
       break;
-    case HyLiqSnd:
+    case Hybrid_Liquefied_Sand:
       // A residual strength that is not a number counts as given.
       if (M.soil_profile.Residual_Strength(top) != 0.0 ||
           M.soil_profile.Residual_Strength(2 * L) != 0.0)
@@ -388,34 +368,34 @@ void write_layer_block(std::int32_t L, Criterion c) {
                      blows_suffix());
       epsilon_lines(L);
       break;
-    case WeakRock:
+    case Weak_Rock:
       strength_lines(L, M.soil_profile.Soil_Strength);
       parameter_pair("   Initial modulus of rock at top of layer", M.soil_layers.Layer_k_Top(L),
                      M.soil_layers.Layer_k_Bottom(L), unit_suffix(M.labels.Label_Stress));
       profile_pair("   RQD of rock at top of layer", M.soil_profile.RQD, L, text_suffix(" %"));
       profile_pair("   k rm of rock at top of layer", M.soil_profile.k_rm, L, text_suffix(""));
       break;
-    case VuggyLS:
+    case Vuggy_Limestone:
       strength_lines(L, M.soil_profile.Soil_Strength);
       break;
-    case CemSilt:
+    case Cemented_Silt:
       cohesion_lines(L);
       friction_lines(L);
       epsilon_lines(L);
       subgrade_lines(L);
       break;
-    case KSLoess:
+    case Loess:
       profile_pair("   Cone tip resistance at top of layer", M.soil_profile.Cone_Tip_Resistance, L,
                    unit_suffix(M.labels.Label_Stress));
       break;
-    case Piedmont:
+    case Piedmont_Residual:
       piedmont_lines(L);
       break;
-    case ElastSG:
+    case Elastic_Subgrade:
       profile_pair("   Elastic subgrade at top of layer", M.soil_profile.Elastic_Subgrade_Modulus,
                    L, unit_suffix(M.labels.Label_Unit_Weight_In));
       break;
-    case MassRock:
+    case Massive_Rock:
       mass_rock_lines(L);
       break;
     default:  // Liq Sand, User p-y: the common lines only
@@ -426,18 +406,22 @@ void write_layer_block(std::int32_t L, Criterion c) {
   // Notes and warnings, in this order.
   layer_top_warning(L);
   const double eps = M.soil_profile.Epsilon_50(top);
-  if (is_one_of(c, {SoftClay, SoftClyJ, StfClyBW, StfClyAW, StfClyAK, CemSilt}) &&
+  if (is_one_of(c, {Soft_Clay, Soft_Clay_With_J, Stiff_Clay_With_Free_Water,
+                    Stiff_Clay_Without_Free_Water, Stiff_Clay_Without_Free_Water_With_K,
+                    Cemented_Silt}) &&
       (eps <= 1e-10 && eps >= -1e-10)) {
     Report_File.line("   NOTE: Default values for Epsilon-50 will be computed for this layer.");
-    if (is_one_of(c, {SoftClay, SoftClyJ, StfClyBW})) Report_File.end_line();
+    if (is_one_of(c, {Soft_Clay, Soft_Clay_With_J, Stiff_Clay_With_Free_Water}))
+      Report_File.end_line();
   }
   const double k1 = M.soil_layers.Layer_k_Top(L), k2 = M.soil_layers.Layer_k_Bottom(L);
-  if (is_one_of(c, {StfClyBW, StfClyAK, Sand, APISand, CemSilt}) && (k1 <= 1e-10 && k1 >= -1e-10) &&
-      (k2 <= 1e-10 && k2 >= -1e-10))
+  if (is_one_of(c, {Stiff_Clay_With_Free_Water, Stiff_Clay_Without_Free_Water_With_K, Sand_Reese,
+                    API_Sand, Cemented_Silt}) &&
+      (k1 <= 1e-10 && k1 >= -1e-10) && (k2 <= 1e-10 && k2 >= -1e-10))
     Report_File.line("   NOTE: Default values for subgrade k will be computed for this layer.");
-  if (c == LiqSand || c == HyLiqSnd) liquefied_sand_warning(L, c);
-  if (c == HyLiqSnd) hybrid_sand_notes(L);
-  if (c == UserPY) user_curve_tables(L);
+  if (c == Liquefied_Sand || c == Hybrid_Liquefied_Sand) liquefied_sand_warning(L, c);
+  if (c == Hybrid_Liquefied_Sand) hybrid_sand_notes(L);
+  if (c == User_PY_Curves) user_curve_tables(L);
   Report_File.end_line();
 }
 
@@ -588,7 +572,7 @@ void Write_Soil_Layering() {
   Report_File.end_line();
 
   for (std::int32_t L = 1; L <= n; ++L) {
-    const Criterion c = criterion_of(L);
+    const Soil_Type c = criterion_of(L);
     if (c != None) write_layer_block(L, c);
   }
 
@@ -655,7 +639,7 @@ void value_or_default(double x) {
 }
 
 // One line of layer L's row: line 1 shows the top point, line 2 the bottom point.
-void summary_line(std::int32_t L, Criterion c, int line, const bool (&used)[Columns]) {
+void summary_line(std::int32_t L, Soil_Type c, int line, const bool (&used)[Columns]) {
   const std::int32_t p = line == 1 ? 2 * L - 1 : 2 * L;
   const std::int32_t top = 2 * L - 1;
   const double k = line == 1 ? M.soil_layers.Layer_k_Top(L) : M.soil_layers.Layer_k_Bottom(L);
@@ -675,57 +659,60 @@ void summary_line(std::int32_t L, Criterion c, int line, const bool (&used)[Colu
   value_cell(M.soil_profile.Unit_Weight(p));
 
   if (used[C1]) {
-    if (is_one_of(c, {SoftClay, StfClyBW, StfClyAW, StfClyAK, CemSilt, SoftClyJ}))
+    if (is_one_of(c, {Soft_Clay, Stiff_Clay_With_Free_Water, Stiff_Clay_Without_Free_Water,
+                      Stiff_Clay_Without_Free_Water_With_K, Cemented_Silt, Soft_Clay_With_J}))
       value_cell(M.soil_profile.Soil_Strength(p));
-    else if (c == HyLiqSnd)
+    else if (c == Hybrid_Liquefied_Sand)
       value_cell(M.soil_profile.Residual_Strength(p));
     else
       text_cell(kDash);
   }
   if (used[C2]) {
-    if (is_one_of(c, {Sand, APISand, CemSilt}))
+    if (is_one_of(c, {Sand_Reese, API_Sand, Cemented_Silt}))
       value_cell(M.soil_profile.Friction_Angle(p));
     else
       text_cell(kDash);
   }
   if (used[C3]) {
-    if (c == VuggyLS || c == WeakRock)
+    if (c == Vuggy_Limestone || c == Weak_Rock)
       value_cell(M.soil_profile.Soil_Strength(p));
-    else if (c == MassRock)
+    else if (c == Massive_Rock)
       value_cell(M.soil_profile.Intact_Rock_Strength(p));
     else
       text_cell(kDash);
   }
   if (used[C4]) {
-    if (c == WeakRock)
+    if (c == Weak_Rock)
       value_cell(M.soil_profile.RQD(p));
     else
       text_cell(kDash);
   }
   if (used[C5]) {
-    if (is_one_of(c, {SoftClay, StfClyBW, StfClyAW, StfClyAK, CemSilt, HyLiqSnd}))
+    if (is_one_of(c, {Soft_Clay, Stiff_Clay_With_Free_Water, Stiff_Clay_Without_Free_Water,
+                      Stiff_Clay_Without_Free_Water_With_K, Cemented_Silt, Hybrid_Liquefied_Sand}))
       value_or_default(M.soil_profile.Epsilon_50(p));
-    else if (c == WeakRock)
+    else if (c == Weak_Rock)
       value_cell(M.soil_profile.k_rm(p));
     else
       text_cell(kDash);
   }
   if (used[C6]) {
-    if (c == SoftClyJ)
+    if (c == Soft_Clay_With_J)
       value_cell(M.soil_profile.J_Factor(p));
     else
       text_cell(kDash);
   }
   if (used[C7]) {
-    if (is_one_of(c, {Sand, APISand, StfClyBW, StfClyAK, CemSilt}))
+    if (is_one_of(c, {Sand_Reese, API_Sand, Stiff_Clay_With_Free_Water,
+                      Stiff_Clay_Without_Free_Water_With_K, Cemented_Silt}))
       value_or_default(k);
     else
       text_cell(kDash);
   }
   if (used[C8]) {
-    if (c == WeakRock) {
+    if (c == Weak_Rock) {
       value_or_default(k);
-    } else if (c == MassRock) {
+    } else if (c == Massive_Rock) {
       // Only the top value is shown; without it the modulus is computed internally.
       const bool given = M.soil_profile.Rock_Mass_Modulus(top) > 0.0;
       if (line == 1) {
@@ -741,7 +728,7 @@ void summary_line(std::int32_t L, Criterion c, int line, const bool (&used)[Colu
     }
   }
   if (used[C9]) {
-    if (c == MassRock)
+    if (c == Massive_Rock)
       value_cell(M.soil_profile.GSI(p));
     else
       text_cell(kDash);
@@ -749,7 +736,7 @@ void summary_line(std::int32_t L, Criterion c, int line, const bool (&used)[Colu
   if (used[C10]) {
     std::string_view test;
     double value = 0.0;
-    if (c == Piedmont) {
+    if (c == Piedmont_Residual) {
       switch (M.soil_profile.Field_Test_Type(p)) {
         case 1:
           test = "    SPT   ";
@@ -770,10 +757,10 @@ void summary_line(std::int32_t L, Criterion c, int line, const bool (&used)[Colu
         default:
           break;
       }
-    } else if (c == KSLoess) {
+    } else if (c == Loess) {
       test = "    CPT   ";
       value = M.soil_profile.Cone_Tip_Resistance(p);
-    } else if (c == HyLiqSnd) {
+    } else if (c == Hybrid_Liquefied_Sand) {
       test = " (N1)60-cs";
       value = M.soil_profile.SPT_Blowcount(p);
     } else {
@@ -783,14 +770,14 @@ void summary_line(std::int32_t L, Criterion c, int line, const bool (&used)[Colu
     if (!test.empty()) {
       text_cell(test);
       value_cell(value);
-    } else if (c == Piedmont) {
+    } else if (c == Piedmont_Residual) {
       // A test type outside the table keeps both cells, blank, so the line keeps its
       // columns.
       Write_Blanks(26);
     }
   }
   if (used[C12]) {
-    if (c == ElastSG)
+    if (c == Elastic_Subgrade)
       value_cell(M.soil_profile.Elastic_Subgrade_Modulus(p));
     else
       text_cell(kDash);
@@ -811,46 +798,46 @@ void Write_Soil_Property_Summary() {
   const std::int32_t n = Count_Within(M.soil_layers.i_Number_of_Layers, Max_Layers);
   bool used[Columns] = {};
   for (std::int32_t L = 1; L <= n; ++L) {
-    const Criterion c = criterion_of(L);
+    const Soil_Type c = criterion_of(L);
     auto set = [&](std::initializer_list<Column> cols) {
       for (Column col : cols) used[col] = true;
     };
     switch (c) {
-      case SoftClay:
-      case StfClyAW:
+      case Soft_Clay:
+      case Stiff_Clay_Without_Free_Water:
         set({C1, C5});
         break;
-      case StfClyBW:
-      case StfClyAK:
+      case Stiff_Clay_With_Free_Water:
+      case Stiff_Clay_Without_Free_Water_With_K:
         set({C1, C5, C7});
         break;
-      case CemSilt:
+      case Cemented_Silt:
         set({C1, C2, C5, C7});
         break;
-      case SoftClyJ:
+      case Soft_Clay_With_J:
         set({C1, C6});
         break;
-      case HyLiqSnd:
+      case Hybrid_Liquefied_Sand:
         set({C1, C5, C10, C11});
         break;
-      case Sand:
-      case APISand:
+      case Sand_Reese:
+      case API_Sand:
         set({C2, C7});
         break;
-      case VuggyLS:
+      case Vuggy_Limestone:
         set({C3});
         break;
-      case WeakRock:
+      case Weak_Rock:
         set({C3, C4, C5, C8});
         break;
-      case MassRock:
+      case Massive_Rock:
         set({C3, C8, C9, C13, C14, C15});
         break;
-      case Piedmont:
-      case KSLoess:
+      case Piedmont_Residual:
+      case Loess:
         set({C10, C11});
         break;
-      case ElastSG:
+      case Elastic_Subgrade:
         set({C12});
         break;
       default:
@@ -896,7 +883,7 @@ void Write_Soil_Property_Summary() {
   }
 
   for (std::int32_t L = 1; L <= n; ++L) {
-    const Criterion c = criterion_of(L);
+    const Soil_Type c = criterion_of(L);
     summary_line(L, c, 1, used);
     summary_line(L, c, 2, used);
   }

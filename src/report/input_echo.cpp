@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -48,15 +49,15 @@ void write_stiffness_control() {
   Text_File& r = Report_File;
   Write_Section_Heading("Control Data for Pile-head Stiffness Computations");
   switch (M.analysis_control.Stiffness_Method) {
-    case 0:
+    case Stiffness_Case_1_Loads:
       r.line("  Computation Method 0 - Use loads from Load Case 1");
       r.end_line();
       break;
-    case 1:
+    case Stiffness_Case_1_Displacements:
       r.line("  Computation Method 1 - Use maximum displacements computed for Load Case 1");
       r.end_line();
       break;
-    case 2:
+    case Stiffness_User_Displacements:
       r.line("  Computation Method 2 - Use user-specified maximum pile-head displacements");
       r.end_line();
       Write_Labelled_Echo("  - Maximum pile-head displacement",
@@ -72,9 +73,9 @@ void write_stiffness_control() {
   }
   r.write("(A,T56,'= ',I12)",
           {"  Number of K-matrix points to generate", M.analysis_control.i_Stiffness_Points});
-  if (M.analysis_control.Stiffness_Distribution == 0) {
+  if (M.analysis_control.Stiffness_Distribution == Distribution_Logarithmic) {
     r.write("(A,T56,A)", {"  Point distribution method", "= logarithmic distribution"});
-  } else if (M.analysis_control.Stiffness_Distribution == 1) {
+  } else if (M.analysis_control.Stiffness_Distribution == Distribution_Arithmetic) {
     r.write("(A,T56,A)", {"  Point distribution method", "= arithmetic distribution"});
   }
   r.blank_lines(3);
@@ -84,27 +85,28 @@ void write_stiffness_control() {
       msg::Stiffness_Control_Code, "FOUNDATION STIFFNESS",
       "Solution: Correct the control data of the pile-head stiffness matrix in the input data.",
       {{"computation method", method, "          The method must be 0, 1 or 2.",
-        method >= 0 && method <= 2},
+        Is_Stiffness_Method(method)},
        {"point distribution method", distribution,
         "          The distribution must be 0 (logarithmic) or 1 (arithmetic).",
-        distribution == 0 || distribution == 1}});
+        Is_Stiffness_Distribution(distribution)}});
 }
 
 void write_pushover_control() {
   Text_File& r = Report_File;
   Write_Section_Heading("Control Data for Pushover Analysis");
   constexpr std::string_view kFixity[3] = {"= free head", "= fixed head", "= free and fixed head"};
-  if (M.analysis_control.Pushover_Fixity >= 0 && M.analysis_control.Pushover_Fixity <= 2) {
+  if (Is_Pushover_Fixity(M.analysis_control.Pushover_Fixity)) {
     r.write("(A,T56,A)",
             {"Pile-head fixity condition", kFixity[M.analysis_control.Pushover_Fixity]});
   }
-  if (M.analysis_control.Pushover_Method < 2) {
+  // A method outside the codes is refused below; its lines are those of a distribution.
+  if (M.analysis_control.Pushover_Method < Pushover_User_Deflections) {
     r.write("(A,T56,'= ',I12)",
             {"Number of pushover points to generate", M.analysis_control.i_Pushover_Steps});
-    if (M.analysis_control.Pushover_Method == 0) {
+    if (M.analysis_control.Pushover_Method == Distribution_Logarithmic) {
       r.write("(A,T56,A)", {"Pushover point distribution method", "=  logarithmic"});
       r.end_line();
-    } else if (M.analysis_control.Pushover_Method == 1) {
+    } else if (M.analysis_control.Pushover_Method == Distribution_Arithmetic) {
       r.write("(A,T56,A)", {"Pushover point distribution method", "=   arithmetic"});
       r.end_line();
     }
@@ -139,21 +141,21 @@ void write_pushover_control() {
       "Solution: Correct the control data of the push-over analysis in the input data.",
       {{"pile-head fixity condition", fixity,
         "          The condition must be 0 (free head), 1 (fixed head) or 2 (both).",
-        fixity >= 0 && fixity <= 2},
+        Is_Pushover_Fixity(fixity)},
        {"distribution method of the pile-head deflections", method,
         "          The method must be 0 (logarithmic), 1 (arithmetic) or 2 (user-defined).",
-        method >= 0 && method <= 2}});
+        Is_Pushover_Method(method)}});
 }
 
 void write_slope_and_batter() {
   Text_File& r = Report_File;
   Write_Section_Heading("Ground Slope and Pile Batter Angles");
   r.write("(A,T56,'= ',F12.3,' degrees')",
-          {"Ground Slope Angle", 180.0 * M.geometry.Ground_Slope_Angle / Pi});
+          {"Ground Slope Angle", Degrees(M.geometry.Ground_Slope_Angle)});
   r.write("(T56,'= ',F12.3,' radians')", {M.geometry.Ground_Slope_Angle});
   r.end_line();
   r.write("(A,T56,'= ',F12.3,' degrees')",
-          {"Pile Batter Angle", 180.0 * M.geometry.Pile_Batter_Angle / Pi});
+          {"Pile Batter Angle", Degrees(M.geometry.Pile_Batter_Angle)});
   r.write("(T56,'= ',F12.3,' radians')", {M.geometry.Pile_Batter_Angle});
   r.blank_lines(2);
 }

@@ -241,20 +241,22 @@ void Write_Buckling_Control_Data() {
   const std::string_view moment = M.labels.Label_Moment.trimmed();
   Write_Section_Heading("Control Data for Pile Buckling Analysis");
   const std::int32_t code = M.analysis_control.Buckling_Head_Condition;
-  if (code >= 0 && code <= 2) {
+  if (Is_Buckling_Head_Condition(code)) {
     Report_File.line(
-        code == 0   ? "Pile-head fixity condition for pile buckling analysis  = shear and moment"
-        : code == 1 ? "Pile-head fixity condition for pile buckling analysis  = shear and slope"
-                    : "Pile-head fixity condition for pile buckling analysis  = shear and "
-                      "rotational stiffness");
+        code == Buckling_Shear_And_Moment
+            ? "Pile-head fixity condition for pile buckling analysis  = shear and moment"
+        : code == Buckling_Shear_And_Slope
+            ? "Pile-head fixity condition for pile buckling analysis  = shear and slope"
+            : "Pile-head fixity condition for pile buckling analysis  = shear and "
+              "rotational stiffness");
     Report_File.write("(A,I12)", {"Number of axial loads for buckling analysis            = ",
                                   M.analysis_control.i_Buckling_Loads});
     buckling_value("Pile-head shear force for buckling analysis            = ",
                    M.analysis_control.Buckling_Shear, force);
-    if (code == 0) {
+    if (code == Buckling_Shear_And_Moment) {
       buckling_value("Pile-head moment for buckling analysis                 = ",
                      M.analysis_control.Buckling_Moment, moment);
-    } else if (code == 1) {
+    } else if (code == Buckling_Shear_And_Slope) {
       Report_File.put("Pile-head slope for buckling analysis                  = ");
       Write_Real_Value(M.analysis_control.Buckling_Slope, 12);
       Report_File.line(" radians");
@@ -275,7 +277,7 @@ void Write_Buckling_Control_Data() {
       {{"pile-head fixity condition", code,
         "          The condition must be 0 (shear and moment), 1 (shear and slope) or 2 (shear and "
         "rotational stiffness).",
-        code >= 0 && code <= 2},
+        Is_Buckling_Head_Condition(code)},
        {"number of axial loads", loads, "          The number must be at least 2.", loads >= 2}});
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
 #include "report/input_data.h"
@@ -236,7 +237,7 @@ void write_batter_table(std::int32_t m) {
   r.line("Horizontal and vertical loads are transformed into transverse shear and axial loads");
   r.line("using the following:");
   r.end_line();
-  r.write("('Pile PileBatter = ',F7.3,' degrees')", {b * 180.0 / Pi});
+  r.write("('Pile PileBatter = ',F7.3,' degrees')", {Degrees(b)});
   r.end_line();
   r.line("Transformation Matrix and Equations:");
   r.end_line();

@@ -137,10 +137,14 @@ bool Strands_Placed(long k, bool by_engine) {
 // ---- Soil layers ---------------------------------------------------------------------
 
 std::int32_t Code(long L) { return M.soil_layers.i_SoilLayer_py_Type(L); }
-bool Code_In(long L, std::initializer_list<std::int32_t> codes) {
-  for (std::int32_t c : codes)
-    if (Code(L) == c) return true;
+Soil_Type Layer_Type(long L) { return Soil_Type_Of_Number(Code(L)); }
+bool Layer_Type_In(long L, std::initializer_list<Soil_Type> types) {
+  for (Soil_Type t : types)
+    if (Layer_Type(L) == t) return true;
   return false;
+}
+bool Has_Criterion(long L) {
+  return Layer_Type(L) != Soil_Type::None && Layer_Type(L) <= Last_Criterion;
 }
 // The profile point of line j (1 top, 2 bottom) of layer L.
 long Point(long L, long j) { return 2 * L - 2 + j; }
@@ -150,13 +154,22 @@ double Layer_k(long L, long j) {
 }
 const Soil_Property_Profile& Soil() { return M.soil_profile; }
 
-// The codes whose lines give e50: the clays (1 to 5), hybrid liquefied sand (9) and
-// cemented silt (15).
+// The clays: soft clay with and without J, stiff clay with free water, without it and with k.
+bool Clay_Type(long L) {
+  return Layer_Type_In(
+      L,
+      {Soil_Type::Soft_Clay, Soil_Type::Soft_Clay_With_J, Soil_Type::Stiff_Clay_With_Free_Water,
+       Soil_Type::Stiff_Clay_Without_Free_Water, Soil_Type::Stiff_Clay_Without_Free_Water_With_K});
+}
+// The codes whose lines give e50: the clays, hybrid liquefied sand and cemented silt.
 bool Epsilon_50_Code(long L) {
-  return (Code(L) >= 1 && Code(L) <= 5) || Code(L) == 9 || Code(L) == 15;
+  return Clay_Type(L) ||
+         Layer_Type_In(L, {Soil_Type::Hybrid_Liquefied_Sand, Soil_Type::Cemented_Silt});
 }
 // The codes whose lines give an undrained shear strength or a cohesion.
-bool Clay_Strength_Code(long L) { return (Code(L) >= 1 && Code(L) <= 5) || Code(L) == 15; }
+bool Clay_Strength_Code(long L) {
+  return Clay_Type(L) || Layer_Type(L) == Soil_Type::Cemented_Silt;
+}
 // The strength at the top line; the bottom line's is left to the criteria, which refuse
 // a strength of 0 or less below the top of the layer with their own numbers: the row
 // reads it as 0, within its range. Counted by line, so that the values of a line stay
@@ -472,11 +485,11 @@ const Value_Range kRows[] = {
      [](long L, long) { return M.soil_layers.Layer_Bottom(L); }},
     {"Unit_Weight", Range_Record::Layer, "codes 1 to 5, 8 to 17", "effective unit weight", Range_Unit::Unit_Weight,
      at_least(0.0), kNone, nullptr, "", "", Range_Point::Line,
-     [](long L) { return Code(L) >= 1 && Code(L) <= 17 && !Code_In(L, {6, 7}); }, Two_Lines,
+     [](long L) { return Has_Criterion(L) && !Layer_Type_In(L, {Soil_Type::Sand_Reese, Soil_Type::API_Sand}); }, Two_Lines,
      [](long L, long j) { return Soil().Unit_Weight(Point(L, j)); }},
     {"Unit_Weight_Sand", Range_Record::Layer, "codes 6, 7", "effective unit weight", Range_Unit::Unit_Weight,
      above(0.0), kNone, nullptr, "", "", Range_Point::Line,
-     [](long L) { return Code_In(L, {6, 7}); }, Two_Lines,
+     [](long L) { return Layer_Type_In(L, {Soil_Type::Sand_Reese, Soil_Type::API_Sand}); }, Two_Lines,
      [](long L, long j) { return Soil().Unit_Weight(Point(L, j)); }},
     {"Clay_Strength", Range_Record::Layer, "codes 1 to 5, 15", "undrained shear strength (cohesion)", Range_Unit::Soil_Stress,
      kNone, kNone, nullptr, "above 0 below the top of the layer",
@@ -493,31 +506,31 @@ const Value_Range kRows[] = {
      Range_Point::Line, Epsilon_50_Code, Two_Lines, [](long L, long j) { return Soil().Epsilon_50(Point(L, j)); }},
     {"J_Factor", Range_Record::Layer, "code 2", "J", Range_Unit::None,
      at_least(0.0), kNone, nullptr, "", "", Range_Point::Line,
-     [](long L) { return Code(L) == 2; }, Two_Lines, [](long L, long j) { return Soil().J_Factor(Point(L, j)); }},
+     [](long L) { return Layer_Type(L) == Soil_Type::Soft_Clay_With_J; }, Two_Lines, [](long L, long j) { return Soil().J_Factor(Point(L, j)); }},
     {"Stiff_Clay_Water_k", Range_Record::Layer, "code 3", "k", Range_Unit::Subgrade,
      kNone, kNone, nullptr, "",
      "top 0 or less: a value by the shear strength and the loading; bottom 0 or less: the top's",
      Range_Point::Line, nullptr, nullptr, nullptr},
     {"Stiff_Clay_k_Top", Range_Record::Layer, "code 5", "k of the top line", Range_Unit::Subgrade,
      at_least(0.0), kNone, nullptr, "", "0: a value by the shear strength and the loading", Range_Point::None,
-     [](long L) { return Code(L) == 5; }, nullptr, [](long L, long) { return M.soil_layers.Layer_k_Top(L); }},
+     [](long L) { return Layer_Type(L) == Soil_Type::Stiff_Clay_Without_Free_Water_With_K; }, nullptr, [](long L, long) { return M.soil_layers.Layer_k_Top(L); }},
     {"Stiff_Clay_k_Bottom", Range_Record::Layer, "code 5", "k of the bottom line", Range_Unit::Subgrade,
      kNone, kNone, nullptr, "", "0 or less: the top's", Range_Point::None, nullptr, nullptr, nullptr},
     {"Friction_Angle", Range_Record::Layer, "codes 6, 7", "friction angle", Range_Unit::Degree,
      at_least(0.0), below(90.0), nullptr, "",
      "Input Data Errors 8 (code 6) and 1 (code 7) at 0; warnings 302 and 303 outside 20 to 48",
-     Range_Point::Line, [](long L) { return Code_In(L, {6, 7}); }, Two_Lines,
+     Range_Point::Line, [](long L) { return Layer_Type_In(L, {Soil_Type::Sand_Reese, Soil_Type::API_Sand}); }, Two_Lines,
      [](long L, long j) { return Soil().Friction_Angle(Point(L, j)); }},
     {"Sand_k_Top", Range_Record::Layer, "codes 6, 7, 15", "k of the top line", Range_Unit::Subgrade,
      kNone, kNone, nullptr, "", "0 or less: a value by the soil (the bottom's is then not used)",
      Range_Point::None, nullptr, nullptr, nullptr},
     {"Sand_k_Bottom", Range_Record::Layer, "codes 6, 7, 15, with a top k above 0", "k of the bottom line", Range_Unit::Subgrade,
      at_least(0.0), kNone, nullptr, "", "code 15: 0 is the top's", Range_Point::None,
-     [](long L) { return Code_In(L, {6, 7, 15}) && M.soil_layers.Layer_k_Top(L) > 0.0; }, nullptr,
+     [](long L) { return Layer_Type_In(L, {Soil_Type::Sand_Reese, Soil_Type::API_Sand, Soil_Type::Cemented_Silt}) && M.soil_layers.Layer_k_Top(L) > 0.0; }, nullptr,
      [](long L, long) { return M.soil_layers.Layer_k_Bottom(L); }},
     {"SPT_Blowcount", Range_Record::Layer, "codes 9, 12", "SPT blow count", Range_Unit::Blow_Count,
      at_least(0.0), kNone, nullptr, "", "", Range_Point::Line,
-     [](long L) { return Code_In(L, {9, 12}); }, Two_Lines,
+     [](long L) { return Layer_Type_In(L, {Soil_Type::Hybrid_Liquefied_Sand, Soil_Type::Piedmont_Residual}); }, Two_Lines,
      [](long L, long j) { return Soil().SPT_Blowcount(Point(L, j)); }},
     {"Residual_Strength", Range_Record::Layer, "code 9", "residual strength", Range_Unit::Soil_Stress,
      kNone, kNone, nullptr, "", "0 or less at both lines: from the blow count", Range_Point::Line,
@@ -528,7 +541,7 @@ const Value_Range kRows[] = {
      Range_Point::Line, nullptr, nullptr, nullptr},
     {"Weak_Rock_Modulus", Range_Record::Layer, "code 10", "initial modulus of rock", Range_Unit::Stress,
      above(0.0), kNone, nullptr, "", "", Range_Point::Line,
-     [](long L) { return Code(L) == 10; }, Two_Lines, Layer_k},
+     [](long L) { return Layer_Type(L) == Soil_Type::Weak_Rock; }, Two_Lines, Layer_k},
     {"RQD", Range_Record::Layer, "code 10", "RQD", Range_Unit::Percent,
      kNone, kNone, nullptr, "0 to 100", "Input Data Error 49 when the curves are formed", Range_Point::Line,
      nullptr, nullptr, nullptr},
@@ -540,15 +553,15 @@ const Value_Range kRows[] = {
      at_least(1.0), at_most(4.0), nullptr, "", "Input Error 99", Range_Point::Line, nullptr, nullptr, nullptr},
     {"Cone_Tip_Resistance", Range_Record::Layer, "code 12", "cone tip resistance", Range_Unit::Stress,
      at_least(0.0), kNone, nullptr, "", "", Range_Point::Line,
-     [](long L) { return Code(L) == 12; }, Two_Lines,
+     [](long L) { return Layer_Type(L) == Soil_Type::Piedmont_Residual; }, Two_Lines,
      [](long L, long j) { return Soil().Cone_Tip_Resistance(Point(L, j)); }},
     {"Dilatometer_Modulus", Range_Record::Layer, "code 12", "dilatometer modulus", Range_Unit::Stress,
      at_least(0.0), kNone, nullptr, "", "", Range_Point::Line,
-     [](long L) { return Code(L) == 12; }, Two_Lines,
+     [](long L) { return Layer_Type(L) == Soil_Type::Piedmont_Residual; }, Two_Lines,
      [](long L, long j) { return Soil().Dilatometer_Modulus(Point(L, j)); }},
     {"Pressuremeter_Modulus", Range_Record::Layer, "code 12", "pressuremeter modulus", Range_Unit::Stress,
      at_least(0.0), kNone, nullptr, "", "", Range_Point::Line,
-     [](long L) { return Code(L) == 12; }, Two_Lines,
+     [](long L) { return Layer_Type(L) == Soil_Type::Piedmont_Residual; }, Two_Lines,
      [](long L, long j) { return Soil().Pressuremeter_Modulus(Point(L, j)); }},
     {"Rock_Type", Range_Record::Layer, "code 13", "rock type of the top line", Range_Unit::None,
      at_least(1.0), at_most(71.0), nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
@@ -557,7 +570,7 @@ const Value_Range kRows[] = {
      Range_Point::Line, nullptr, nullptr, nullptr},
     {"GSI", Range_Record::Layer, "code 13", "GSI of the top line", Range_Unit::None,
      at_least(0.0), at_most(100.0), nullptr, "", "the bottom line takes the top's", Range_Point::None,
-     [](long L) { return Code(L) == 13; }, nullptr, [](long L, long) { return Soil().GSI(Point(L, 1)); }},
+     [](long L) { return Layer_Type(L) == Soil_Type::Massive_Rock; }, nullptr, [](long L, long) { return Soil().GSI(Point(L, 1)); }},
     {"Intact_Rock_Modulus", Range_Record::Layer, "code 13", "intact rock modulus", Range_Unit::Stress,
      kNone, kNone, nullptr, "",
      "0 or less with a rock mass modulus of 0: Input Data Error 82; warning 331", Range_Point::Line,
@@ -568,29 +581,29 @@ const Value_Range kRows[] = {
      nullptr, nullptr, nullptr},
     {"Loess_Cone_Tip_Resistance", Range_Record::Layer, "code 14", "cone tip resistance", Range_Unit::Stress,
      above(0.0), kNone, nullptr, "", "", Range_Point::Line,
-     [](long L) { return Code(L) == 14; }, Two_Lines,
+     [](long L) { return Layer_Type(L) == Soil_Type::Loess; }, Two_Lines,
      [](long L, long j) { return Soil().Cone_Tip_Resistance(Point(L, j)); }},
     {"Cemented_Silt_Friction_Angle", Range_Record::Layer, "code 15", "friction angle", Range_Unit::Degree,
      kNone, below(90.0), nullptr, "", "0 or less: Input Data Error 10 when the curves are formed", Range_Point::Line,
-     [](long L) { return Code(L) == 15; }, Two_Lines,
+     [](long L) { return Layer_Type(L) == Soil_Type::Cemented_Silt; }, Two_Lines,
      [](long L, long j) { return Soil().Friction_Angle(Point(L, j)); }},
     {"Subgrade_Modulus", Range_Record::Layer, "code 16", "subgrade modulus k", Range_Unit::Subgrade,
      at_least(0.0), kNone, nullptr, "", "", Range_Point::Line,
-     [](long L) { return Code(L) == 16; }, Two_Lines,
+     [](long L) { return Layer_Type(L) == Soil_Type::Elastic_Subgrade; }, Two_Lines,
      [](long L, long j) { return Soil().Elastic_Subgrade_Modulus(Point(L, j)); }},
     {"Subgrade_Modulus_Layer", Range_Record::Layer, "code 16", "subgrade modulus k at the top and the bottom",
      Range_Unit::Subgrade, above(0.0), kNone, [](long) { return 1.0; }, "above 0 at one line at least",
      "a layer with k of 0 at both lines gives the pile no support", Range_Point::None,
-     [](long L) { return Code(L) == 16; }, nullptr,
+     [](long L) { return Layer_Type(L) == Soil_Type::Elastic_Subgrade; }, nullptr,
      [](long L, long) {
        return std::fmax(Soil().Elastic_Subgrade_Modulus(Point(L, 1)), Soil().Elastic_Subgrade_Modulus(Point(L, 2)));
      }},
     {"PY_Curve_y", Range_Record::Layer, "code 17", "deflection y of a curve", Range_Unit::Deflection,
      at_least(0.0), kNone, nullptr, "", "Input Data Error 77: the second y must not be 0", Range_Point::PY_Pair,
-     [](long L) { return Code(L) == 17; }, PY_Pairs, [](long L, long p) { return PY_Value(L, p, true); }},
+     [](long L) { return Layer_Type(L) == Soil_Type::User_PY_Curves; }, PY_Pairs, [](long L, long p) { return PY_Value(L, p, true); }},
     {"PY_Curve_p", Range_Record::Layer, "code 17", "resistance p of a curve", Range_Unit::Line_Load,
      at_least(0.0), kNone, nullptr, "", "", Range_Point::PY_Pair,
-     [](long L) { return Code(L) == 17; }, PY_Pairs, [](long L, long p) { return PY_Value(L, p, false); }},
+     [](long L) { return Layer_Type(L) == Soil_Type::User_PY_Curves; }, PY_Pairs, [](long L, long p) { return PY_Value(L, p, false); }},
 
     // TIP SHEAR --------------------------------------------------------------------------
     {"Tip_Displacement", Range_Record::Tip_Shear, "UseTipShear YES", "tip displacement", Range_Unit::Deflection,
@@ -605,10 +618,10 @@ const Value_Range kRows[] = {
     {"Ground_Slope", Range_Record::Slope_And_Batter, "", "ground slope angle", Range_Unit::Degree,
      above(-90.0), below(90.0), nullptr, "", "Input Data Errors 38, 9, 2 and 11 for the criteria it exceeds",
      Range_Point::None, [](long) { return true; }, nullptr,
-     [](long, long) { return M.geometry.Ground_Slope_Angle * 180.0 / Pi; }},
+     [](long, long) { return Degrees(M.geometry.Ground_Slope_Angle); }},
     {"Pile_Batter", Range_Record::Slope_And_Batter, "", "pile batter angle", Range_Unit::Degree,
      above(-90.0), below(90.0), nullptr, "", "", Range_Point::None, [](long) { return true; }, nullptr,
-     [](long, long) { return M.geometry.Pile_Batter_Angle * 180.0 / Pi; }},
+     [](long, long) { return Degrees(M.geometry.Pile_Batter_Angle); }},
 
     // GROUPEFF ---------------------------------------------------------------------------
     {"Modifier_Depth", Range_Record::Group_Row, "UsePYModifiers YES", "depth", Range_Unit::Depth,
@@ -687,11 +700,11 @@ const Value_Range kRows[] = {
      [](long, long) { return static_cast<double>(M.analysis_control.i_Stiffness_Points); }},
     {"Stiffness_Max_Deflection", Range_Record::Stiffness, "ComputeKmatrix YES, method 2", "largest deflection",
      Range_Unit::Deflection, above(0.0), kNone, nullptr, "", "", Range_Point::None,
-     [](long) { return M.analysis_control.Stiffness_Method == 2; },
+     [](long) { return M.analysis_control.Stiffness_Method == Stiffness_User_Displacements; },
      nullptr, [](long, long) { return M.analysis_control.Stiffness_Max_Deflection; }},
     {"Stiffness_Max_Rotation", Range_Record::Stiffness, "ComputeKmatrix YES, method 2", "largest rotation",
      Range_Unit::Radian, above(0.0), kNone, nullptr, "", "", Range_Point::None,
-     [](long) { return M.analysis_control.Stiffness_Method == 2; },
+     [](long) { return M.analysis_control.Stiffness_Method == Stiffness_User_Displacements; },
      nullptr, [](long, long) { return M.analysis_control.Stiffness_Max_Rotation; }},
     {"Pushover_Codes", Range_Record::Pushover, "ComputePushover YES", "fixity and method", Range_Unit::None,
      kNone, kNone, nullptr, "", "Input Data Error 46", Range_Point::None, nullptr, nullptr, nullptr},
@@ -701,12 +714,12 @@ const Value_Range kRows[] = {
      [](long, long) { return static_cast<double>(M.analysis_control.i_Pushover_Steps); }},
     {"Pushover_Min_Deflection", Range_Record::Pushover, "ComputePushover YES, methods 0, 1", "smallest deflection",
      Range_Unit::Deflection, at_least(0.0), kNone, nullptr, "", "", Range_Point::None,
-     [](long) { return M.analysis_control.Pushover_Method <= 1; },
+     [](long) { return M.analysis_control.Pushover_Method <= Distribution_Arithmetic; },
      nullptr, [](long, long) { return M.analysis_control.Pushover_Min_Deflection; }},
     {"Pushover_Max_Deflection", Range_Record::Pushover, "ComputePushover YES, methods 0, 1", "largest deflection",
      Range_Unit::Deflection, above(1.0), kNone, [](long) { return M.analysis_control.Pushover_Min_Deflection; },
      "above the smallest deflection", "", Range_Point::None,
-     [](long) { return M.analysis_control.Pushover_Method <= 1; },
+     [](long) { return M.analysis_control.Pushover_Method <= Distribution_Arithmetic; },
      nullptr, [](long, long) { return M.analysis_control.Pushover_Max_Deflection; }},
     {"Pushover_Axial_Load", Range_Record::Pushover, "ComputePushover YES", "axial thrust", Range_Unit::Force,
      kNone, kNone, nullptr, "", "", Range_Point::None, nullptr, nullptr, nullptr},
@@ -715,7 +728,7 @@ const Value_Range kRows[] = {
     {"Buckling_Rot_Stiffness", Range_Record::Buckling, "ComputePileBuckling YES, head condition 2",
      "rotational stiffness", Range_Unit::Rotational_Stiffness, at_least(0.0), kNone, nullptr, "", "",
      Range_Point::None,
-     [](long) { return M.analysis_control.Buckling_Head_Condition == 2; },
+     [](long) { return M.analysis_control.Buckling_Head_Condition == Buckling_Shear_And_Rotational_Stiffness; },
      nullptr, [](long, long) { return M.analysis_control.Buckling_Rot_Stiffness; }},
     {"Buckling_Max_Load", Range_Record::Buckling, "ComputePileBuckling YES", "largest axial load", Range_Unit::Force,
      above(0.0), kNone, nullptr, "", "", Range_Point::None,

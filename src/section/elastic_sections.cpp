@@ -145,17 +145,16 @@ void Compute_Elastic_Plastic_Section_Stiffness(std::int32_t& s) {
   const double Mp = S.Plastic_Moment_Top;
 
   // Nodes of the section. Only a pile analysis has nodes; with bending properties only
-  // the pile is never divided and no node is touched.
+  // the pile is never divided and no node is touched. The node map says which nodes the
+  // section holds, as it does for their properties and their stiffness updates.
   if (M.options.i_Analysis_Type != Analysis_Type_EI_Only) {
-    const double x_top = S.Section_Top, x_bot = S.Section_Bottom;
     std::int32_t first = M.nodes.i_First_Node_Of_Section(s);
     if (first < 1) first = 1;
     const std::int32_t last = M.nodes.i_Last_Node_Of_Section(s);
     for (std::int32_t i = first; i <= last; ++i) {
-      const double x_node = M.nodes.Node_X(i);
-      if (!(i == 1 || (x_top < x_node && x_node <= x_bot))) continue;
+      if (M.nodes.i_Node_Section(i) != s) continue;
       // The pile head takes the values at the top of section 1.
-      const double x = i == 1 ? x_top : x_node;
+      const double x = i == 1 ? S.Section_Top : M.nodes.Node_X(i);
       M.nodes.Node_EI(i) = Along_Section(x, EI_top, E * S.Shape_Inertia_Bottom, S);
       M.nodes.Node_Vcap(i) = S.b_Tapered_Section
                                  ? Along_Section(x, S.Shear_Capacity, S.Shear_Capacity_Bottom, S)

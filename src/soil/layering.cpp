@@ -18,15 +18,18 @@ namespace kavro {
 
 namespace {
 
-double Tand(double d) { return std::tan(d * Pi / 180.0); }
-double Sind(double d) { return std::sin(d * Pi / 180.0); }
-double Cosd(double d) { return std::cos(d * Pi / 180.0); }
+double Tand(double d) { return std::tan(Radians(d)); }
+double Sind(double d) { return std::sin(Radians(d)); }
+double Cosd(double d) { return std::cos(Radians(d)); }
 
 // Bound on the steps of the equivalent-depth search (10 km in either unit system's step):
 // a layer whose shallow resistance never accumulates F0 stops there with an error.
 constexpr long kMax_Search_Steps = 1000000;
 
-// The wedge terms of a friction angle in degrees.
+// The wedge terms of a friction angle in degrees: one of three sand wedges. The criteria's own
+// (fn_Sand_Wedge of Reese sand and cemented c-phi soil, the C1 to C3 of fn_API_Sand_Curve)
+// work in radians; this one converts at every trigonometric call, so its terms round
+// differently and the F1 integrals keep them.
 struct Wedge {
   double phi, alpha, beta, K0, Ka, Kp, C1, C2, C3;
 };

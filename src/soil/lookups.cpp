@@ -863,11 +863,14 @@ double fn_Default_k_Sand(double phi_radians, double gamma, std::int32_t unit_cod
     return 0.0;
   }
   if (M.options.IUNITS != USCS && M.options.IUNITS != SI) return 0.0;
-  const double f = phi_radians * 180.0 / Pi;
+  const double f = Degrees(phi_radians);
   // In the fits below each power of f is formed before its coefficient multiplies it. Above
   // 45 degrees each fit keeps its value at 45 (times KN_M3_Per_Pci_Sand_k in SI runs); below
   // 27.6423 degrees it is the line from 0 to its value there.
   const bool si = M.options.IUNITS == SI;
+  // Above water: more than 0.045 pci (77.76 pcf) or 12.225 kN/m3. The cemented c-phi
+  // criterion's own bound (its default k) takes 77.8829 pcf instead: each fit keeps the bound
+  // it was published with, and the two US values are two doubles that outputs depend on.
   const bool above = si ? gamma > 12.225 : gamma > 0.045;
   double k;
   if (!above) {

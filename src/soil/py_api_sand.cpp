@@ -20,8 +20,6 @@ namespace kavro {
 
 namespace {
 
-double Degrees(double radians) { return radians * 180.0 / Pi; }
-
 // Input Data Error 1: a friction angle of zero below the first point of the layer.
 void Report_Zero_Friction_Angle(std::int32_t L) {
   const Fmt_Text layer = format(
@@ -74,7 +72,7 @@ double API_Sand_Layer_k(std::int32_t L, const PY_Point& pt, bool& default_k) {
 }
 
 // The parameter block of a printed curve and the note on its depth.
-void Write_API_Sand_Block(std::int32_t L, const PY_Point& pt, const API_Sand_Input& in,
+void Write_API_Sand_Block(std::int32_t L, const PY_Point& pt, const API_Sand_Inputs& in,
                           double phi_degrees, const API_Sand_Curve& c, double pmult, double ymult) {
   const bool us = M.options.IUNITS == USCS;
   const double ft = us ? Inches_Per_Foot : 1.0;
@@ -125,7 +123,7 @@ void Write_API_Sand_Block(std::int32_t L, const PY_Point& pt, const API_Sand_Inp
 }
 
 // The printed curve of print mode: the block, the plot records and the table.
-void Print_API_Sand_Curve(std::int32_t L, const PY_Point& pt, const API_Sand_Input& in,
+void Print_API_Sand_Curve(std::int32_t L, const PY_Point& pt, const API_Sand_Inputs& in,
                           double phi_degrees, const API_Sand_Curve& c, double pmult, double ymult,
                           bool default_k) {
   const bool us = M.options.IUNITS == USCS;
@@ -153,7 +151,11 @@ void Print_API_Sand_Curve(std::int32_t L, const PY_Point& pt, const API_Sand_Inp
 
 }  // namespace
 
-API_Sand_Curve fn_API_Sand_Curve(const API_Sand_Input& in) {
+// One of three sand wedges: this one folds the terms into the coefficients C1, C2 and C3 of
+// the API form; fn_Sand_Wedge (Reese sand, cemented c-phi soil) keeps them apart for its
+// sloping-ground terms, and the layering correction's (Wedge_Terms) works in degrees. Each
+// keeps its own order of operations, so the three round differently and are not shared.
+API_Sand_Curve fn_API_Sand_Curve(const API_Sand_Inputs& in) {
   const double phi = in.phi, b = in.b, gamma = in.gamma, zg = in.zg, zeq = in.zeq;
   const double alpha = phi / 2.0;
   const double beta = alpha + Pi / 4.0;
@@ -213,12 +215,12 @@ void Compute_PY_API_Sand(std::int32_t L) {
   // The slope factor of a point whose deflection gives no side keeps the previous point's.
   double D = 0.0;
   PY_Point_Loop([&](const PY_Point& pt) {
-    API_Sand_Input in;
+    API_Sand_Inputs in;
     double pmult, ymult;
     if (!PY_Look_Up_Diameter(pt, in.b) || !PY_Look_Up_Unit_Weight(pt, in.gamma)) return false;
     const double phi_degrees = fn_Phi_at_Depth_X(pt.z);
     if (Failed()) return false;
-    in.phi = phi_degrees * Pi / 180.0;
+    in.phi = Radians(phi_degrees);
     if (!PY_Look_Up_Multipliers(pt, pmult, ymult)) return false;
 
     if (phi_degrees < 20.0 || phi_degrees > 48.0) Add_Warning(msg::API_Sand_Friction_Angle);

@@ -8,7 +8,7 @@
 
 namespace kavro {
 
-struct API_Sand_Input {
+struct API_Sand_Inputs {
   double b = 0.0;      // pile diameter
   double gamma = 0.0;  // average effective unit weight to the point
   double phi = 0.0;    // friction angle, radians
@@ -49,6 +49,6 @@ inline int fn_API_Sand_Slope_Side(double Y, double S) {
 
 // The curve of the point. A sloping surface must leave fn_Sand_Slope_Margin(theta, phi) >=
 // 1e-10, which the criterion tests before.
-API_Sand_Curve fn_API_Sand_Curve(const API_Sand_Input& in);
+API_Sand_Curve fn_API_Sand_Curve(const API_Sand_Inputs& in);
 
 }  // namespace kavro

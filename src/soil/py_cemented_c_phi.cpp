@@ -43,7 +43,9 @@ double Cem_Silt_Default_k(double cu, double phi_degrees, double gamma) {
   while (c < 3 && !(cu < limit[c])) ++c;
   const double kc = us ? kc_US[cyclic ? 1 : 0][c] : kc_SI[cyclic ? 1 : 0][c];
   const int f = phi_degrees <= 30.0 ? 0 : (phi_degrees <= 36.0 ? 1 : 2);
-  // Above water: more than 77.8829 pcf (in pci) or 12.225 kN/m3.
+  // Above water: more than 77.8829 pcf (in pci) or 12.225 kN/m3. The default k of sand
+  // (fn_Default_k_Sand) takes 0.045 pci (77.76 pcf) instead: each keeps the bound its fit
+  // was published with, and the two US values are two doubles that outputs depend on.
   const bool above = us ? gamma > 0.04507112268518519 : gamma > 12.225;
   const double kphi = us ? kphi_US[above ? 0 : 1][f] : kphi_SI[above ? 0 : 1][f];
   return kc + kphi;
@@ -55,7 +57,7 @@ namespace {
 struct Cem_Point {
   std::int32_t L = 0;
   const PY_Point& pt;
-  const Cemented_C_Phi_Input& in;
+  const Cemented_C_Phi_Inputs& in;
   double phi_degrees = 0.0;
   const Cemented_C_Phi_Curve& c;
 };
@@ -122,7 +124,7 @@ void Write_Cem_Parameter_Lines(const Cem_Point& v, bool with_equivalent_top) {
   const std::string_view depth_unit = M.labels.Label_Depth.view();
   const std::string_view length_unit = M.labels.Label_Length.view();
   const std::string_view force_unit = M.labels.Label_Line_Load.view();
-  const Cemented_C_Phi_Input& in = v.in;
+  const Cemented_C_Phi_Inputs& in = v.in;
   const Cemented_C_Phi_Curve& c = v.c;
   const long long L = v.L;
   Write_PY_Block_Integer("Soil Layer Number       ", "I12", v.L);
@@ -280,7 +282,7 @@ void Print_Cem_Curve(const Cem_Point& v, double pmult, double ymult) {
 
 }  // namespace
 
-Cemented_C_Phi_Curve fn_Cemented_C_Phi_Curve(const Cemented_C_Phi_Input& in) {
+Cemented_C_Phi_Curve fn_Cemented_C_Phi_Curve(const Cemented_C_Phi_Inputs& in) {
   Cemented_C_Phi_Curve c;
   const double theta = in.theta, b = in.b, gamma = in.gamma, zg = in.zg, H = in.H, cu = in.cu;
   const Sand_Wedge w = fn_Sand_Wedge(in.phi);
@@ -353,7 +355,7 @@ Cemented_C_Phi_Curve fn_Cemented_C_Phi_Curve(const Cemented_C_Phi_Input& in) {
 void Compute_PY_Cemented_C_Phi_Soil(std::int32_t L) {
   const bool print = fn_PY_Print_Mode();
   PY_Point_Loop([&](const PY_Point& pt) {
-    Cemented_C_Phi_Input in;
+    Cemented_C_Phi_Inputs in;
     double pmult, ymult;
     if (!PY_Look_Up_Diameter(pt, in.b) || !PY_Look_Up_Multipliers(pt, pmult, ymult) ||
         !PY_Look_Up_Unit_Weight(pt, in.gamma)) {
@@ -370,7 +372,7 @@ void Compute_PY_Cemented_C_Phi_Soil(std::int32_t L) {
     }
     const double phi_degrees = fn_Phi_at_Depth_X(pt.z);
     if (Failed()) return false;
-    in.phi = Pi * phi_degrees / 180.0;
+    in.phi = Radians(phi_degrees);
     if (in.phi < 1e-10) {
       Report_Zero_Friction_Angle();
       return false;

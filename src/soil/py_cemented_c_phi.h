@@ -8,7 +8,7 @@
 
 namespace kavro {
 
-struct Cemented_C_Phi_Input {
+struct Cemented_C_Phi_Inputs {
   double b = 0.0;      // pile diameter
   double gamma = 0.0;  // average effective unit weight to the point
   double cu = 0.0;     // cohesion
@@ -67,6 +67,6 @@ struct Cemented_C_Phi_Curve {
 // The curve of the point. The slope must be flatter than the friction angle, and a soil
 // without cohesion must leave fn_Sand_Slope_Margin(theta, phi) >= 1e-10, which the
 // criterion tests before.
-Cemented_C_Phi_Curve fn_Cemented_C_Phi_Curve(const Cemented_C_Phi_Input& in);
+Cemented_C_Phi_Curve fn_Cemented_C_Phi_Curve(const Cemented_C_Phi_Inputs& in);
 
 }  // namespace kavro

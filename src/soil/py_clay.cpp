@@ -14,7 +14,7 @@
 namespace kavro {
 
 bool fn_Clay_Slope_Angle_Usable(std::int32_t L) {
-  const double degrees = M.geometry.Effective_Slope_Angle * 180.0 / Pi;
+  const double degrees = Degrees(M.geometry.Effective_Slope_Angle);
   // Slope and batter are converted to radians apart, so a difference of exactly 45 degrees
   // can come back a last digit short of it.
   if (std::fabs(degrees) < 45.0 - 1e-9) return true;

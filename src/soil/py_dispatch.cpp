@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "model/model.h"
@@ -11,24 +13,55 @@ namespace kavro {
 
 namespace {
 
-// The criteria in the order every dispatcher numbers them, each as the number of its
-// soil-type code (Soil_Type_Code_Texts).
-constexpr std::int32_t kCriterion_Code_Number[17] = {
-    1,  2,  3,  4,  5,  6, 7, 8, 9,  // soft clay to hybrid liquefied sand, in code order
-    15, 17,                          // cemented silt, user p-y
-    10, 11, 13, 14, 12, 16};         // weak rock, vuggy limestone, massive rock, loess, Piedmont,
-                                     // elastic subgrade
+// Each criterion with its routine, in the order a layer's code is compared with the codes
+// (the first match names the layer's criterion).
+struct Criterion_Row {
+  Soil_Type type;
+  PY_Criterion_Routine compute;
+};
+constexpr Criterion_Row kCriteria[] = {
+    {Soil_Type::Soft_Clay, Compute_PY_Soft_Clay},
+    {Soil_Type::Soft_Clay_With_J, Compute_PY_Soft_Clay_With_J},
+    {Soil_Type::Stiff_Clay_With_Free_Water, Compute_PY_Stiff_Clay_With_Free_Water},
+    {Soil_Type::Stiff_Clay_Without_Free_Water, Compute_PY_Stiff_Clay_Without_Free_Water},
+    {Soil_Type::Stiff_Clay_Without_Free_Water_With_K,
+     Compute_PY_Stiff_Clay_Without_Free_Water_With_K},
+    {Soil_Type::Sand_Reese, Compute_PY_Sand_Reese},
+    {Soil_Type::API_Sand, Compute_PY_API_Sand},
+    {Soil_Type::Liquefied_Sand, Compute_PY_Liquefied_Sand},
+    {Soil_Type::Hybrid_Liquefied_Sand, Compute_PY_Hybrid_Liquefied_Sand},
+    {Soil_Type::Cemented_Silt, Compute_PY_Cemented_C_Phi_Soil},
+    {Soil_Type::User_PY_Curves, Compute_PY_User_Input_Curves},
+    {Soil_Type::Weak_Rock, Compute_PY_Weak_Rock},
+    {Soil_Type::Vuggy_Limestone, Compute_PY_Vuggy_Limestone},
+    {Soil_Type::Massive_Rock, Compute_PY_Massive_Rock},
+    {Soil_Type::Loess, Compute_PY_Loess},
+    {Soil_Type::Piedmont_Residual, Compute_PY_Piedmont_Residual},
+    {Soil_Type::Elastic_Subgrade, Compute_PY_Elastic_Subgrade}};
+static_assert(std::size(kCriteria) == static_cast<std::size_t>(Soil_Type_Number(Last_Criterion)),
+              "one row per criterion");
 
-constexpr int kUser_PY = 11;
+// The row of layer L's code, or none.
+const Criterion_Row* Criterion_Row_Of_Layer(std::int32_t L) {
+  const std::string_view code = fn_Layer_Code(L);
+  for (const Criterion_Row& row : kCriteria) {
+    if (code == Soil_Type_Code_Text(row.type)) return &row;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
-int fn_PY_Criterion_Of_Layer(std::int32_t L) {
-  const std::string_view code = fn_Layer_Code(L);
-  for (int c = 0; c < 17; ++c) {
-    if (code == Soil_Type_Code_Texts[kCriterion_Code_Number[c] - 1]) return c + 1;
+Soil_Type fn_PY_Criterion_Of_Layer(std::int32_t L) {
+  const Criterion_Row* row = Criterion_Row_Of_Layer(L);
+  return row ? row->type : Soil_Type::None;
+}
+
+PY_Criterion_Routine fn_PY_Criterion_Routine(Soil_Type type) {
+  for (const Criterion_Row& row : kCriteria) {
+    if (row.type == type) return row.compute;
   }
-  return 0;
+  return nullptr;
 }
 
 bool Check_Soil_Layer_Criteria() {
@@ -36,7 +69,8 @@ bool Check_Soil_Layer_Criteria() {
   const double tip = M.geometry.Pile_Length * std::cos(M.geometry.Pile_Batter_Angle);
   for (std::int32_t L = 1; L <= M.soil_layers.i_Number_of_Layers; ++L) {
     M.soil_layers.b_Layer_Moves_With_Soil(L) = fn_PY_Criterion_Applies_Soil_Movement(L);
-    if (fn_PY_Criterion_Of_Layer(L) != 0 || !(M.soil_layers.Layer_Top(L) < tip)) continue;
+    if (fn_PY_Criterion_Of_Layer(L) != Soil_Type::None || !(M.soil_layers.Layer_Top(L) < tip))
+      continue;
     const long long type = M.soil_layers.i_SoilLayer_py_Type(L);
     for (Text_File* f : {&Message_File, &Report_File}) {
       f->blank_lines(2);
@@ -57,11 +91,11 @@ bool Check_Soil_Layer_Criteria() {
 
 bool fn_PY_Criterion_Applies_Soil_Movement(std::int32_t L) {
   switch (fn_PY_Criterion_Of_Layer(L)) {
-    case 0:
-    case 13:
-    case 14:
-    case 15:
-    case 16:
+    case Soil_Type::None:
+    case Soil_Type::Vuggy_Limestone:
+    case Soil_Type::Massive_Rock:
+    case Soil_Type::Loess:
+    case Soil_Type::Piedmont_Residual:
       return false;
     default:
       return true;
@@ -69,87 +103,36 @@ bool fn_PY_Criterion_Applies_Soil_Movement(std::int32_t L) {
 }
 
 bool Call_PY_Criterion(std::int32_t L) {
-  switch (fn_PY_Criterion_Of_Layer(L)) {
-    case 1:
-      Compute_PY_Soft_Clay(L);
-      return true;
-    case 2:
-      Compute_PY_Soft_Clay_With_J(L);
-      return true;
-    case 3:
-      Compute_PY_Stiff_Clay_With_Free_Water(L);
-      return true;
-    case 4:
-      Compute_PY_Stiff_Clay_Without_Free_Water(L);
-      return true;
-    case 5:
-      Compute_PY_Stiff_Clay_Without_Free_Water_With_K(L);
-      return true;
-    case 6:
-      Compute_PY_Sand_Reese(L);
-      return true;
-    case 7:
-      Compute_PY_API_Sand(L);
-      return true;
-    case 8:
-      Compute_PY_Liquefied_Sand(L);
-      return true;
-    case 9:
-      Compute_PY_Hybrid_Liquefied_Sand(L);
-      return true;
-    case 10:
-      Compute_PY_Cemented_C_Phi_Soil(L);
-      return true;
-    case 11:
-      Compute_PY_User_Input_Curves(L);
-      return true;
-    case 12:
-      Compute_PY_Weak_Rock(L);
-      return true;
-    case 13:
-      Compute_PY_Vuggy_Limestone(L);
-      return true;
-    case 14:
-      Compute_PY_Massive_Rock(L);
-      return true;
-    case 15:
-      Compute_PY_Loess(L);
-      return true;
-    case 16:
-      Compute_PY_Piedmont_Residual(L);
-      return true;
-    case 17:
-      Compute_PY_Elastic_Subgrade(L);
-      return true;
-    default:
-      return false;
-  }
+  const Criterion_Row* row = Criterion_Row_Of_Layer(L);
+  if (!row) return false;
+  row->compute(L);
+  return true;
 }
 
 void Update_Rock_Layer_Bookkeeping(std::int32_t L) {
   switch (fn_PY_Criterion_Of_Layer(L)) {
-    case 12:  // weak rock marks itself
+    case Soil_Type::Weak_Rock:  // weak rock marks itself
       M.soil_layers.i_Rock_Layer_Count += 1;
       M.soil_layers.b_Below_Rock_Layer(L) = true;
       break;
-    case 13:
-    case 14:
-    case 16:
-    case 17:  // other rock-like layers
+    case Soil_Type::Vuggy_Limestone:
+    case Soil_Type::Massive_Rock:
+    case Soil_Type::Piedmont_Residual:
+    case Soil_Type::Elastic_Subgrade:  // other rock-like layers
       if (M.soil_layers.i_Rock_Layer_Count > 0) M.soil_layers.b_Below_Rock_Layer(L) = true;
       M.soil_layers.i_Rock_Layer_Count += 1;
       break;
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 15:
+    case Soil_Type::Soft_Clay:
+    case Soil_Type::Soft_Clay_With_J:
+    case Soil_Type::Stiff_Clay_With_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water_With_K:
+    case Soil_Type::Sand_Reese:
+    case Soil_Type::API_Sand:
+    case Soil_Type::Liquefied_Sand:
+    case Soil_Type::Hybrid_Liquefied_Sand:
+    case Soil_Type::Cemented_Silt:
+    case Soil_Type::Loess:
       if (M.soil_layers.i_Rock_Layer_Count > 0) M.soil_layers.b_Below_Rock_Layer(L) = true;
       break;
     default:  // user p-y curves and codes without criterion
@@ -164,9 +147,9 @@ bool Compute_PY_Layer_Pass() {
     if (M.soil_layers.i_TopNodeInLayer(L) == 0) continue;
     M.soil_layers.i_First_Node_py = M.soil_layers.i_TopNodeInLayer(L);
     M.soil_layers.i_Last_Node_py = M.soil_layers.i_BottomNodeInLayer(L);
-    const int criterion = fn_PY_Criterion_Of_Layer(L);
+    const Soil_Type criterion = fn_PY_Criterion_Of_Layer(L);
     Call_PY_Criterion(L);
-    if (criterion == kUser_PY) continue;
+    if (criterion == Soil_Type::User_PY_Curves) continue;
     if (Failed()) return false;
     Update_Rock_Layer_Bookkeeping(L);
   }

@@ -161,12 +161,12 @@ void Write_PY_Block_Location(std::int32_t L, const PY_Point& pt, double b) {
 }
 
 void Write_Slope_Angle_Lines() {
-  Write_PY_Block_Real("Ground slope angle", "F12.3", M.geometry.Ground_Slope_Angle * 180.0 / Pi,
+  Write_PY_Block_Real("Ground slope angle", "F12.3", Degrees(M.geometry.Ground_Slope_Angle),
                       "degrees");
-  Write_PY_Block_Real("Pile batter angle", "F12.3", M.geometry.Pile_Batter_Angle * 180.0 / Pi,
+  Write_PY_Block_Real("Pile batter angle", "F12.3", Degrees(M.geometry.Pile_Batter_Angle),
                       "degrees");
-  Write_PY_Block_Real("Effective slope angle", "F12.3",
-                      M.geometry.Effective_Slope_Angle * 180.0 / Pi, "degrees");
+  Write_PY_Block_Real("Effective slope angle", "F12.3", Degrees(M.geometry.Effective_Slope_Angle),
+                      "degrees");
 }
 
 void Write_PY_Block_Multipliers(double pmult, double ymult) {

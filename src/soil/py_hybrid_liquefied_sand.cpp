@@ -93,7 +93,7 @@ void Write_Type_Note(Hybrid_Type type, bool us) {
 }
 
 // The parameter block of a printed curve, up to the values of the two curves.
-void Write_Hybrid_Block(std::int32_t L, const PY_Point& pt, const Hybrid_Liquefied_Sand_Input& in,
+void Write_Hybrid_Block(std::int32_t L, const PY_Point& pt, const Hybrid_Liquefied_Sand_Inputs& in,
                         bool Sr_input, const Hybrid_Liquefied_Sand_Curve& c) {
   const bool us = in.us;
   const double b = in.b;
@@ -206,7 +206,7 @@ void Write_Hybrid_Crossings(std::int32_t L, const Hybrid_Liquefied_Sand_Curve& c
 
 // The printed curve of print mode: the block, the plot records and the table, and after the
 // layer's last curve the note on its type.
-void Print_Hybrid_Curve(std::int32_t L, const PY_Point& pt, const Hybrid_Liquefied_Sand_Input& in,
+void Print_Hybrid_Curve(std::int32_t L, const PY_Point& pt, const Hybrid_Liquefied_Sand_Inputs& in,
                         bool Sr_input, const Hybrid_Liquefied_Sand_Curve& c,
                         const Hybrid_Crossings& x, double pmult, double ymult) {
   const bool us = in.us;
@@ -254,7 +254,7 @@ double Hybrid_Liquefied_Sand_Curve::p(double y) const {
   return us ? p_si(y * Meters_Per_Inch) * Lb_In_Per_KN_M_Hybrid_Liquefied_Sand : p_si(y);
 }
 
-Hybrid_Liquefied_Sand_Curve fn_Hybrid_Liquefied_Sand_Curve(const Hybrid_Liquefied_Sand_Input& in) {
+Hybrid_Liquefied_Sand_Curve fn_Hybrid_Liquefied_Sand_Curve(const Hybrid_Liquefied_Sand_Inputs& in) {
   const bool us = in.us;
   Hybrid_Liquefied_Sand_Curve c;
   c.us = us;
@@ -332,7 +332,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(std::int32_t L) {
   // it.
   Hybrid_Type type = Hybrid_Type::None;
   PY_Point_Loop([&](const PY_Point& pt) {
-    Hybrid_Liquefied_Sand_Input in;
+    Hybrid_Liquefied_Sand_Inputs in;
     in.us = M.options.IUNITS == USCS;
     double pmult, ymult;
     if (!PY_Look_Up_Multipliers(pt, pmult, ymult) || !PY_Look_Up_Diameter(pt, in.b) ||

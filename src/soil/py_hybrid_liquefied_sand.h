@@ -14,7 +14,7 @@ inline constexpr double kSr_N16_KPa = 35.55038871304321;
 // meets the curve above it.
 inline constexpr double kPd_At_0_3_m = 1.0128636155181834;
 
-struct Hybrid_Liquefied_Sand_Input {
+struct Hybrid_Liquefied_Sand_Inputs {
   double b = 0.0;           // pile diameter
   double gamma = 0.0;       // average effective unit weight to the point
   double zg = 0.0;          // depth below the ground surface
@@ -48,7 +48,7 @@ struct Hybrid_Liquefied_Sand_Curve {
   double p(double y) const;
 };
 
-Hybrid_Liquefied_Sand_Curve fn_Hybrid_Liquefied_Sand_Curve(const Hybrid_Liquefied_Sand_Input& in);
+Hybrid_Liquefied_Sand_Curve fn_Hybrid_Liquefied_Sand_Curve(const Hybrid_Liquefied_Sand_Inputs& in);
 
 // Curve types by the order of the two curves (0: not determined).
 enum class Hybrid_Type {

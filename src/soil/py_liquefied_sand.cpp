@@ -45,7 +45,7 @@ constexpr double kFixed_Deflections_US[17] = {0.0,
                                               6.200787401574804};
 
 // The printed curve of print mode: the block, its notes, the plot records and the table.
-void Print_Liquefied_Sand_Curve(std::int32_t L, const PY_Point& pt, const Liquefied_Sand_Input& in,
+void Print_Liquefied_Sand_Curve(std::int32_t L, const PY_Point& pt, const Liquefied_Sand_Inputs& in,
                                 const Liquefied_Sand_Curve& c, double pmult, double ymult) {
   const bool us = in.us;
   const double yu = c.Yu();
@@ -127,7 +127,7 @@ double Liquefied_Sand_Curve::Yu() const {
   return us ? yu_mm / Millimeters_Per_Inch : yu_mm / Millimeters_Per_Meter;
 }
 
-Liquefied_Sand_Curve fn_Liquefied_Sand_Curve(const Liquefied_Sand_Input& in) {
+Liquefied_Sand_Curve fn_Liquefied_Sand_Curve(const Liquefied_Sand_Inputs& in) {
   const bool us = in.us;
   Liquefied_Sand_Curve c;
   c.us = us;
@@ -157,7 +157,7 @@ void Compute_PY_Liquefied_Sand(std::int32_t L) {
   if (M.options.Number_of_Cycles <= 0.0) M.options.Number_of_Cycles = 1.0;
   const bool print = fn_PY_Print_Mode();
   PY_Point_Loop([&](const PY_Point& pt) {
-    Liquefied_Sand_Input in;
+    Liquefied_Sand_Inputs in;
     double pmult, ymult;
     if (!PY_Look_Up_Multipliers(pt, pmult, ymult) || !PY_Look_Up_Diameter(pt, in.b) ||
         !PY_Look_Up_Unit_Weight(pt, in.gamma)) {

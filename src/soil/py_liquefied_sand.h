@@ -6,7 +6,7 @@
 
 namespace kavro {
 
-struct Liquefied_Sand_Input {
+struct Liquefied_Sand_Inputs {
   double b = 0.0;           // pile diameter
   double gamma = 0.0;       // average effective unit weight to the point
   double zg = 0.0;          // depth below the ground surface
@@ -29,6 +29,6 @@ struct Liquefied_Sand_Curve {
   double Yu() const;
 };
 
-Liquefied_Sand_Curve fn_Liquefied_Sand_Curve(const Liquefied_Sand_Input& in);
+Liquefied_Sand_Curve fn_Liquefied_Sand_Curve(const Liquefied_Sand_Inputs& in);
 
 }  // namespace kavro

@@ -128,18 +128,10 @@ void Write_Block_Real_Value(std::string_view label, double x, std::string_view u
   Report_File.end_line();
 }
 
-// Bending stiffness of the pile at a printed depth: that of the first node of the first
-// section whose bottom reaches the depth. A depth below every section bottom (it can only
-// differ from the tip by rounding) takes the last section.
+// Bending stiffness of the pile at a printed depth: that of the first node of the section
+// that holds the depth, by the rule of the node map.
 double fn_Print_Depth_EI(double z, double EI) {
-  const std::int32_t ns = M.sections.i_Number_of_Sections;
-  std::int32_t k = ns;
-  for (std::int32_t s = 1; s <= ns; ++s) {
-    if (M.property_profile.Prop_Depth(2 * s) >= z) {
-      k = s;
-      break;
-    }
-  }
+  const std::int32_t k = fn_Section_At_Depth(z);
   if (k < 1) return EI;
   const std::int32_t node = M.nodes.i_First_Node_Of_Section(k);
   return node >= 1 ? M.nodes.Node_EI0(node) : EI;
@@ -328,7 +320,7 @@ void Write_Massive_Rock_Block(std::int32_t L, const PY_Point& pt, const Massive_
   auto F = [](std::string_view label, double v, std::string_view unit = {}) {
     Write_PY_Block_Real(label, "F12.3", v, unit);
   };
-  const double degrees = c.phi * 180.0 / Pi;
+  const double degrees = Degrees(c.phi);
   const double gz = in.gz, mi = in.mi;
 
   Write_PY_Block_Title(

@@ -27,6 +27,10 @@ bool PY_Look_Up_Multipliers(const PY_Point& pt, double& pmult, double& ymult) {
   return !Failed();
 }
 
+// One of three sand wedges: this one (Reese sand, cemented c-phi soil) keeps the trigonometric
+// terms in radians for the sloping-ground forms; the API sand's (fn_API_Sand_Curve) folds them
+// into C1, C2 and C3; the layering correction's (Wedge_Terms) works in degrees. Each keeps
+// its own order of operations, so the three round differently and are not shared.
 Sand_Wedge fn_Sand_Wedge(double phi) {
   Sand_Wedge w;
   w.phi = phi;

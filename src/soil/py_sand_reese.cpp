@@ -72,8 +72,6 @@ void Sand_Print_Points(const Sand_Reese_Curve& c, double b, double (&y)[17], dou
   }
 }
 
-double Degrees(double radians) { return radians * 180.0 / Pi; }
-
 // Input Data Error 8: a friction angle of zero. To the runtime message file only.
 void Report_Zero_Friction_Angle() {
   Message_File.write("(A,/)", {msg::Sand_Zero_Friction_Angle.heading});
@@ -145,7 +143,7 @@ void Report_Modulus_Not_A_Number(const Message& error, std::int32_t L, const PY_
 }
 
 // The parameter block of a printed curve, up to the multipliers.
-void Write_Sand_Block(std::int32_t L, const PY_Point& pt, const Sand_Reese_Input& in,
+void Write_Sand_Block(std::int32_t L, const PY_Point& pt, const Sand_Reese_Inputs& in,
                       double phi_degrees, const Sand_Reese_Curve& c, double pmult, double ymult) {
   const bool us = M.options.IUNITS == USCS;
   const bool cyclic = in.cyclic;
@@ -267,7 +265,7 @@ bool Set_Sand_Spring(std::int32_t L, const PY_Point& pt, const Sand_Reese_Curve&
 }
 
 // The printed curve of print mode: the block, the plot records and the table.
-void Print_Sand_Curve(std::int32_t L, const PY_Point& pt, const Sand_Reese_Input& in,
+void Print_Sand_Curve(std::int32_t L, const PY_Point& pt, const Sand_Reese_Inputs& in,
                       double phi_degrees, const Sand_Reese_Curve& c, double pmult, double ymult,
                       bool default_k) {
   const bool us = M.options.IUNITS == USCS;
@@ -291,7 +289,7 @@ void Print_Sand_Curve(std::int32_t L, const PY_Point& pt, const Sand_Reese_Input
 
 }  // namespace
 
-Sand_Reese_Curve fn_Sand_Reese_Curve(const Sand_Reese_Input& in) {
+Sand_Reese_Curve fn_Sand_Reese_Curve(const Sand_Reese_Inputs& in) {
   Sand_Reese_Curve c;
   c.w = fn_Sand_Wedge(in.phi);
   const Sand_Wedge& w = c.w;
@@ -340,12 +338,12 @@ void Compute_PY_Sand_Reese(std::int32_t L) {
   PY_Point_Loop([&](const PY_Point& pt) {
     // The signed deflection serves only the side of a sloping ground surface.
     const double yd = fn_PY_Signed_Deflection(pt);
-    Sand_Reese_Input in;
+    Sand_Reese_Inputs in;
     double pmult, ymult;
     if (!PY_Look_Up_Diameter(pt, in.b) || !PY_Look_Up_Unit_Weight(pt, in.gamma)) return false;
     const double phi_degrees = fn_Phi_at_Depth_X(pt.z);
     if (Failed()) return false;
-    in.phi = Pi * phi_degrees / 180.0;
+    in.phi = Radians(phi_degrees);
     if (!PY_Look_Up_Multipliers(pt, pmult, ymult)) return false;
     bool default_k;
     in.k = Sand_Subgrade_Modulus(L, pt, in.phi, in.gamma, default_k);

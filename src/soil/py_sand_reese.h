@@ -9,7 +9,7 @@
 
 namespace kavro {
 
-struct Sand_Reese_Input {
+struct Sand_Reese_Inputs {
   double b = 0.0;      // pile diameter
   double gamma = 0.0;  // average effective unit weight to the point
   double phi = 0.0;    // friction angle, radians
@@ -59,6 +59,6 @@ struct Sand_Reese_Curve {
 
 // The curve of the point. The slope must leave fn_Sand_Slope_Margin(theta, phi) >= 1e-10,
 // which the criterion tests before.
-Sand_Reese_Curve fn_Sand_Reese_Curve(const Sand_Reese_Input& in);
+Sand_Reese_Curve fn_Sand_Reese_Curve(const Sand_Reese_Inputs& in);
 
 }  // namespace kavro

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "model/model.h"
+
 namespace kavro {
 
 // ---- Dispatch -------------------------------------------------------------------------
@@ -20,9 +22,12 @@ void Compute_PY_All_Layers(std::int32_t iteration);
 // positive error status.
 bool Compute_PY_Layer_Pass();
 
-// Criterion of the soil-type code of layer L: 1..17 in dispatch order ("SoftClay" ..
-// "Elast SG"), 0 for a code without criterion.
-int fn_PY_Criterion_Of_Layer(std::int32_t L);
+// Criterion of the soil-type code of layer L (its text compared with the codes), None for a
+// code without criterion.
+Soil_Type fn_PY_Criterion_Of_Layer(std::int32_t L);
+// The routine of a criterion; none for a soil type without criterion.
+using PY_Criterion_Routine = void (*)(std::int32_t L);
+PY_Criterion_Routine fn_PY_Criterion_Routine(Soil_Type type);
 // Before a pile analysis computes anything: every soil layer the pile reaches (its top
 // above the vertical depth of the tip) must have a p-y criterion, since the nodes of a
 // layer without one would keep a starting modulus that no input defines. Otherwise an

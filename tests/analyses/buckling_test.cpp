@@ -42,9 +42,10 @@ class Buckling : public Analyses_Run {
     M.analysis_control.Buckling_Head_Condition = condition;
     M.analysis_control.i_Buckling_Loads = trials;
     M.analysis_control.Buckling_Shear = V;
-    M.analysis_control.Buckling_Moment = condition == 0 ? second : 0.0;
-    M.analysis_control.Buckling_Slope = condition == 1 ? second : 0.0;
-    M.analysis_control.Buckling_Rot_Stiffness = condition == 2 ? second : 0.0;
+    M.analysis_control.Buckling_Moment = condition == Buckling_Shear_And_Moment ? second : 0.0;
+    M.analysis_control.Buckling_Slope = condition == Buckling_Shear_And_Slope ? second : 0.0;
+    M.analysis_control.Buckling_Rot_Stiffness =
+        condition == Buckling_Shear_And_Rotational_Stiffness ? second : 0.0;
     M.analysis_control.Buckling_Max_Load = Pmax;
   }
   // The analysis by itself, on the pile and soil of the fixture.
@@ -82,7 +83,7 @@ TEST_F(Buckling, LongFreeHeadPileBucklesAtTheClosedFormLoad) {
   const double Pcr = Free_Head_Buckling_Load();
   ASSERT_GT(Beta() * M.geometry.Pile_Length, 5.0);
   const double Pmax = std::round(0.8 * Pcr);
-  Control(0, 11, 10000.0, 0.0, Pmax);
+  Control(Buckling_Shear_And_Moment, 11, 10000.0, 0.0, Pmax);
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   ASSERT_EQ(M.analysis_results.i_Buckling_Points, 11);
@@ -121,7 +122,7 @@ TEST_F(Buckling, LongFreeHeadPileBucklesAtTheClosedFormLoad) {
 // while the table lists every accepted trial.
 TEST_F(Buckling, ASignChangeBeyondTheBucklingLoadEndsTheFit) {
   const double Pcr = Free_Head_Buckling_Load();
-  Control(0, 11, 10000.0, 0.0, std::round(1.5 * Pcr));
+  Control(Buckling_Shear_And_Moment, 11, 10000.0, 0.0, std::round(1.5 * Pcr));
   Analyse();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   ASSERT_GT(M.analysis_results.i_Buckling_Points, 7);
@@ -147,7 +148,7 @@ TEST_F(Buckling, ASignChangeBeyondTheBucklingLoadEndsTheFit) {
 // y(1) = 0.1 in: x = b P / (1 - a P). The fit recovers a, b and R^2 = 1; the capacity 1 / a
 // = 500000 lb is shown, then limited to the last thrust, 300000 lb, below Pmax.
 TEST_F(Buckling, ReportOfAnExactHyperbola) {
-  Control(0, 4, 2000.0, 30000.0, 400000.0);
+  Control(Buckling_Shear_And_Moment, 4, 2000.0, 30000.0, 400000.0);
   M.load_cases.Load_Condition_1(1) = 2000.0;
   M.load_cases.Load_Condition_2(1) = 30000.0;
   Write_Trials({{0.0, 0.1, 150000.0, 2000.0},
@@ -234,11 +235,11 @@ TEST_F(Buckling, HeadBlocksAndSIUnits) {
     double second;
     Lines block;
   } cases[] = {
-      {1,
+      {Buckling_Shear_And_Slope,
        0.002,
        {"Pile-head Condition 1, Shear Force and Pile-head Slope", "",
         "Shear      =             12. kN", "Slope      =         0.00200"}},
-      {2,
+      {Buckling_Shear_And_Rotational_Stiffness,
        2.5e5,
        {"Pile-head Condition 2, Shear Force and Rotational Restraint", "",
         "Shear      =             12. kN", "Rot. Rest. =   2.5000000E+05 kN-m/Radian"}},
@@ -317,7 +318,7 @@ class Buckling_Limits : public Buckling, public ::testing::WithParamInterface<Li
 
 TEST_P(Buckling_Limits, NameTheValueTheCapacityBecomes) {
   const Limit_Case& c = GetParam();
-  Control(0, 4, 1000.0, 0.0, c.Pmax);
+  Control(Buckling_Shear_And_Moment, 4, 1000.0, 0.0, c.Pmax);
   Write_Trials(c.trials);
   ASSERT_EQ(M.run.i_Error_Status, 0);
   const double capacity = c.capacity;
@@ -346,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(Capacity, Buckling_Limits, ::testing::ValuesIn(kLimit_C
 // A deflection of the other sign at trial 4 ends the fit at trial 3 (two points on the line
 // through them: R^2 = 1) and the plot records there; the table shows all six trials.
 TEST_F(Buckling, FitAndPlotRecordsEndBeforeTheFirstDeflectionOfTheOtherSign) {
-  Control(0, 6, 1000.0, 0.0, 500000.0);
+  Control(Buckling_Shear_And_Moment, 6, 1000.0, 0.0, 500000.0);
   Write_Trials({kT1, kT2, kT3, {300000.0, -0.4}, {400000.0, 0.3}, {500000.0, 0.2}});
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(Records(plot, "Line 18:").size(), 3u);
@@ -368,7 +369,7 @@ TEST_F(Buckling, TwoTrialsFitNothing) {
   M.analysis_results.Buckling_Fit_A = 7.0;
   M.analysis_results.Buckling_Fit_B = 8.0;
   M.analysis_results.Buckling_Capacity = 9.0;
-  Control(0, 2, 10000.0, 0.0, 1.0e6);
+  Control(Buckling_Shear_And_Moment, 2, 10000.0, 0.0, 1.0e6);
   Analyse();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   ASSERT_EQ(M.analysis_results.i_Buckling_Points, 2);
@@ -393,7 +394,7 @@ TEST_F(Buckling, SectionsBelowTypeElevenCapTheLoadAndReportTheMomentRatio) {
       Section_Drilled_Shaft;  // elastic properties, no curves (no thrust list)
   M.sections.Pile_Section(1).Axial_Compression_Capacity = 2.0e6;
   M.mc_tables.Nominal_Moment_Capacity(1, 1) = 1.0e7;
-  Control(0, 3, 10000.0, 0.0, 5.0e6);
+  Control(Buckling_Shear_And_Moment, 3, 10000.0, 0.0, 5.0e6);
   Analyse();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.analysis_control.Buckling_Max_Load, 2.0e6);
@@ -428,7 +429,7 @@ TEST_F(Buckling, SectionsBelowTypeElevenCapTheLoadAndReportTheMomentRatio) {
     SetUp();
     M.sections.Pile_Section(1).i_Section_Type = Section_Cased_Shaft_With_Core;
     M.mc_tables.Nominal_Moment_Capacity(1, 1) = 2.0e6;
-    Control(0, 3, 10000.0, 0.0, 2.0e5);
+    Control(Buckling_Shear_And_Moment, 3, 10000.0, 0.0, 2.0e5);
     Write_Trials(c.trials);
     const std::size_t at = Find_Line(report, c.line);
     ASSERT_LT(at + 1, report.size());
@@ -444,7 +445,7 @@ TEST_F(Buckling, SectionsBelowTypeElevenCapTheLoadAndReportTheMomentRatio) {
 // load: the report says so with a, b and R^2 as computed, gives the largest thrust,
 // 300000 lb, as the lower bound and as the capacity of Line 17a, and warning 401 counts it.
 TEST_F(Buckling, AFitBelowTheCarriedThrustsDefinesNoBucklingLoad) {
-  Control(0, 4, 1000.0, 0.0, 300000.0);
+  Control(Buckling_Shear_And_Moment, 4, 1000.0, 0.0, 300000.0);
   M.load_cases.Load_Condition_1(1) = 1000.0;
   M.load_cases.Load_Condition_2(1) = 0.0;
   const double a = 2e-5, b = -1e-6;

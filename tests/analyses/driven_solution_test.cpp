@@ -368,8 +368,8 @@ class Head_Loads_Alone : public Analyses_Run, public ::testing::WithParamInterfa
     M.soil_movements.Movement_Depth(2, 0) = 480.0;
     M.soil_movements.Soil_Movement(1, 0) = M.soil_movements.Soil_Movement(2, 0) = 0.5;
     Only_Load_Case(Head_Shear_And_Moment, 10000.0, 0.0);
-    Stiffness(method, kPoints, 1, 0.04, 0.0005);
-    Pushover(2, 1, kPoints, 0.01, 0.05);
+    Stiffness(method, kPoints, Distribution_Arithmetic, 0.04, 0.0005);
+    Pushover(Pushover_Free_And_Fixed_Head, Distribution_Arithmetic, kPoints, 0.01, 0.05);
     Run();
     EXPECT_EQ(M.run.i_Error_Status, 0);
     Results r{};

@@ -388,7 +388,7 @@ class Length_Study_Followers : public Length_Study,
         M.soil_movements.Soil_Movement(2, p) = 0.0;
       }
     }
-    Pushover(0, 1, 2, 0.05, 0.1);
+    Pushover(Pushover_Free_Head, Distribution_Arithmetic, 2, 0.05, 0.1);
     Run();
     EXPECT_EQ(M.run.i_Error_Status, 0);
     EXPECT_EQ(Count_Starting(messages, "Computing lateral response of pile for load case number"),

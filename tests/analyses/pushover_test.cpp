@@ -23,7 +23,7 @@ double Rel(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
 // fixed head: V / y = 4 EI b^3 and the largest moment V / (2 b) at the head. Both have the
 // largest shear at the head.
 TEST_F(Analyses_Run, FreeAndFixedHeadPushoverFollowTheBeamOnElasticFoundation) {
-  Pushover(2, 1, 2, 0.05, 0.1);
+  Pushover(Pushover_Free_And_Fixed_Head, Distribution_Arithmetic, 2, 0.05, 0.1);
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.analysis_results.i_Free_Head_Points, 2);
@@ -62,8 +62,8 @@ TEST_F(Analyses_Run, FreeAndFixedHeadPushoverFollowTheBeamOnElasticFoundation) {
 // both depths are the tip's.
 TEST_F(Analyses_Run, EqualMagnitudesGiveTheDepthOfTheLaterNode) {
   M.options.ComputePushover = true;
-  M.analysis_control.Pushover_Fixity = 0;
-  M.analysis_control.Pushover_Method = 2;
+  M.analysis_control.Pushover_Fixity = Pushover_Free_Head;
+  M.analysis_control.Pushover_Method = Pushover_User_Deflections;
   M.analysis_control.i_Pushover_Steps = 1;
   M.analysis_control.Pushover_Deflections(1) = 0.0;
   Open();
@@ -140,8 +140,8 @@ const Results_Case kResults_Cases[] = {
     {"BothFixitiesWideUS",
      1,
      false,
-     2,
-     1,
+     Pushover_Free_And_Fixed_Head,
+     Distribution_Arithmetic,
      0.1,
      1.0,
      0.0,
@@ -181,8 +181,8 @@ const Results_Case kResults_Cases[] = {
     {"FreeHeadNarrowSI",
      2,
      true,
-     0,
-     0,
+     Pushover_Free_Head,
+     Distribution_Logarithmic,
      0.002,
      0.02,
      100.0,
@@ -294,7 +294,7 @@ class Pushover_Failures : public Analyses_Run,
 
 TEST_P(Pushover_Failures, EndTheAnalysisWithTheirBlock) {
   const Failure_Case& c = GetParam();
-  Pushover(2, 1, 2, 0.05, 0.1, c.axial);
+  Pushover(Pushover_Free_And_Fixed_Head, Distribution_Arithmetic, 2, 0.05, 0.1, c.axial);
   M.options.ConvergenceTolerance = c.tolerance;
   M.options.MaxDeflectionLimit = c.deflection_limit;
   M.options.IterationsLimit = c.iterations;

@@ -44,10 +44,11 @@ double Rel(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
 class Stiffness_Matrix : public Analyses_Run {
  protected:
   // The load cases and the analyses after them on a pile of `increments`.
-  Stiffnesses Solve(std::int32_t increments, std::int32_t method = 0, double length = 960.0) {
+  Stiffnesses Solve(std::int32_t increments, std::int32_t method = Stiffness_Case_1_Loads,
+                    double length = 960.0) {
     Set_Pile(length, increments);
     Set_Elastic_Subgrade(kSubgrade);
-    Stiffness(method, 3, 1, 0.04, 0.0005);
+    Stiffness(method, 3, Distribution_Arithmetic, 0.04, 0.0005);
     Run();
     EXPECT_EQ(M.run.i_Error_Status, 0);
     return Stored_Stiffnesses(1);
@@ -78,8 +79,8 @@ TEST_F(Stiffness_Matrix, StiffnessesOfAnElasticPileAreThoseOfTheBeamOnElasticFou
 // them. On 160 ft of pile (b L = 18) the tip adds nothing to them.
 TEST_F(Stiffness_Matrix, DifferencesFromTheClosedFormShrinkWithTheSquareOfTheIncrement) {
   const Stiffnesses c = Closed_Form();
-  const Stiffnesses coarse = Solve(200, 0, 1920.0);
-  const Stiffnesses fine = Solve(400, 0, 1920.0);
+  const Stiffnesses coarse = Solve(200, Stiffness_Case_1_Loads, 1920.0);
+  const Stiffnesses fine = Solve(400, Stiffness_Case_1_Loads, 1920.0);
   const double pairs[4][3] = {{coarse.K22, fine.K22, c.K22},
                               {coarse.K32, fine.K32, c.K32},
                               {coarse.K23, fine.K23, c.K23},
@@ -94,8 +95,8 @@ TEST_F(Stiffness_Matrix, DifferencesFromTheClosedFormShrinkWithTheSquareOfTheInc
 // The deflection-controlled steps of methods 1 and 2 take the head shear of a type-5
 // solution, a one-sided difference: close to method 0's, not the same.
 TEST_F(Stiffness_Matrix, DeflectionStepsGiveNearlyTheStiffnessesOfLoadSteps) {
-  const Stiffnesses loads = Solve(200, 0);
-  for (std::int32_t method : {1, 2}) {
+  const Stiffnesses loads = Solve(200, Stiffness_Case_1_Loads);
+  for (std::int32_t method : {Stiffness_Case_1_Displacements, Stiffness_User_Displacements}) {
     SCOPED_TRACE(method);
     const Stiffnesses deflections = Solve(200, method);
     EXPECT_LT(Rel(deflections.K22, loads.K22), 1e-2);
@@ -108,7 +109,7 @@ TEST_F(Stiffness_Matrix, DeflectionStepsGiveNearlyTheStiffnessesOfLoadSteps) {
 // file, the records in the plot order of a run.
 TEST_F(Stiffness_Matrix, RunsAfterTheSummaryWithLoadCaseOneRestored) {
   Only_Load_Case(Head_Shear_And_Moment, 8000.0, 0.0, 0.0);
-  Stiffness(0, 2, 0);
+  Stiffness(Stiffness_Case_1_Loads, 2, Distribution_Logarithmic);
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_EQ(M.load_cases.i_Load_Type(1), Head_Shear_And_Moment);
@@ -179,7 +180,7 @@ TEST_P(Stiffness_Writer, WritesTheSectionAndLines14And15) {
   const Writer_Case& c = GetParam();
   M.options.IUNITS = c.units;
   Set_Unit_Labels(c.units);
-  Stiffness(c.method, 2, 1);
+  Stiffness(c.method, 2, Distribution_Arithmetic);
   const double head[4][4] = {// y, slope, shear, moment
                              {0.0125, 1.0e-19, 2500.0, -125000.0},
                              {0.025, 0.0, 5000.0, -250000.0},
@@ -251,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
         Writer_Case{
             "LoadCaseLoadsUS",
             1,
-            0,
+            Stiffness_Case_1_Loads,
             {"Computations are based on the pile-head loads defined in Load Case 1", "", "",
              "The K[2,2] and K[3,2] stiffnesses are computed using the specified pile-head ",
              "shear force and rotation (Type 2) pile-head condition. "},
@@ -262,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
         Writer_Case{
             "LoadCaseDisplacementsUS",
             1,
-            1,
+            Stiffness_Case_1_Displacements,
             {"Computations are based on the maximum displacements computed in Load Case 1", "", "",
              kType_5_Lines[0], kType_5_Lines[1]},
             {"     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "},
@@ -272,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
         Writer_Case{
             "InputDisplacementsSI",
             2,
-            2,
+            Stiffness_User_Displacements,
             {"Computations are based on input pile-head deflection and rotation values.", "", "",
              kType_5_Lines[0], kType_5_Lines[1]},
             {"     meters       radians       kN          kN-m          kN/m        kN-m/m  "},
@@ -321,7 +322,7 @@ class Stiffness_Failures : public Analyses_Run,
 
 TEST_P(Stiffness_Failures, StopTheAnalysisWithTheirBlock) {
   const Failure_Case& c = GetParam();
-  Stiffness(2, 2, 1, c.max_y, 0.001);
+  Stiffness(Stiffness_User_Displacements, 2, Distribution_Arithmetic, c.max_y, 0.001);
   M.options.ConvergenceTolerance = c.tolerance;
   M.options.MaxDeflectionLimit = c.deflection_limit;
   M.options.IterationsLimit = c.iterations;
@@ -399,7 +400,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Stiffness_Matrix, ALateralStepStoppedAfterAConvergedOneLeavesNoValueUncomputed) {
   Set_User_PY_Soil({{0.0, 0.0}, {0.06, 0.06 * kSpring}, {1.0, 0.1 * kSpring}});
   Only_Load_Case(Head_Shear_And_Moment, 1000.0, 0.0);
-  Stiffness(2, 2, 1, 0.1, 0.001);
+  Stiffness(Stiffness_User_Displacements, 2, Distribution_Arithmetic, 0.1, 0.001);
   M.options.MaxDeflectionLimit = 0.07;
   M.options.ConvergenceTolerance = 1e-9;
   Run();
@@ -450,7 +451,7 @@ TEST_F(Stiffness_Matrix, ALateralStepStoppedAfterAConvergedOneLeavesNoValueUncom
 // 2 EI beta^2 y (type 5).
 TEST_F(Stiffness_Matrix, MethodZeroTakesTheHeadLoadsOfLoadCaseOneAsSolved) {
   const double b = Beta();
-  Stiffness(0, 2, 1);
+  Stiffness(Stiffness_Case_1_Loads, 2, Distribution_Arithmetic);
   Only_Load_Case(Head_Shear_And_Moment, 8000.0, 0.0);
   Run();
   ASSERT_EQ(M.run.i_Error_Status, 0);

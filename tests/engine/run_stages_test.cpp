@@ -80,8 +80,9 @@ TEST_F(Run_Stages, SetUpOfAPileAnalysisBeforeItsLoadCases) {
   M.options.NumberPileIncrements = 70;
   M.geometry.Pile_Length = 27.3;  // 27.3 / 70 does not come back to 27.3 in 70 steps
   M.soil_layers.i_Number_of_Layers = 2;
-  M.soil_layers.i_SoilLayer_py_Type(1) = 16;  // elastic subgrade: no layering correction
-  M.soil_layers.i_SoilLayer_py_Type(2) = 16;
+  // Elastic subgrade: no layering correction.
+  M.soil_layers.i_SoilLayer_py_Type(1) = Soil_Type_Number(Soil_Type::Elastic_Subgrade);
+  M.soil_layers.i_SoilLayer_py_Type(2) = Soil_Type_Number(Soil_Type::Elastic_Subgrade);
   M.soil_profile.i_Number_of_Unit_Weight_Points = 4;  // the soil the layering correction looks up
   const double depths[4] = {2.0, 10.0, 10.0, 30.0};
   for (int j = 1; j <= 4; ++j) {

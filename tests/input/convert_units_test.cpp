@@ -16,9 +16,9 @@ void set_up_uscs_input() {
   M.geometry.Pile_Length = 50.0;
   M.geometry.Ground_Surface_Depth = 2.0;
   M.soil_layers.i_Number_of_Layers = 3;
-  M.soil_layers.i_SoilLayer_py_Type(1) = 6;   // Sand
-  M.soil_layers.i_SoilLayer_py_Type(2) = 1;   // SoftClay
-  M.soil_layers.i_SoilLayer_py_Type(3) = 10;  // WeakRock
+  M.soil_layers.i_SoilLayer_py_Type(1) = Soil_Type_Number(Soil_Type::Sand_Reese);
+  M.soil_layers.i_SoilLayer_py_Type(2) = Soil_Type_Number(Soil_Type::Soft_Clay);
+  M.soil_layers.i_SoilLayer_py_Type(3) = Soil_Type_Number(Soil_Type::Weak_Rock);
   M.soil_layers.Layer_Top(1) = 0.0;
   M.soil_layers.Layer_Bottom(1) = 10.0;
   M.soil_profile.Profile_Depth(2) = 10.0;

@@ -192,19 +192,19 @@ TEST(SmallSections, AnalysisControlData) {
     EXPECT_EQ(run.read(), c.status) << c.body;
   }
   // What the last runs of the table stored.
-  EXPECT_EQ(M.analysis_control.Stiffness_Method, 2);
+  EXPECT_EQ(M.analysis_control.Stiffness_Method, Stiffness_User_Displacements);
   EXPECT_EQ(M.analysis_control.i_Stiffness_Points, 20);
-  EXPECT_EQ(M.analysis_control.Stiffness_Distribution, 1);
+  EXPECT_EQ(M.analysis_control.Stiffness_Distribution, Distribution_Arithmetic);
   EXPECT_EQ(M.analysis_control.Stiffness_Max_Deflection, 0.5);
   EXPECT_EQ(M.analysis_control.Stiffness_Max_Rotation, 0.01);
-  EXPECT_EQ(M.analysis_control.Pushover_Fixity, 0);
-  EXPECT_EQ(M.analysis_control.Pushover_Method, 0);
+  EXPECT_EQ(M.analysis_control.Pushover_Fixity, Pushover_Free_Head);
+  EXPECT_EQ(M.analysis_control.Pushover_Method, Distribution_Logarithmic);
   EXPECT_EQ(M.analysis_control.i_Pushover_Steps, 10);
   EXPECT_EQ(M.analysis_control.Pushover_Min_Deflection, 0.01);
   EXPECT_EQ(M.analysis_control.Pushover_Max_Deflection, 1.0);
   EXPECT_EQ(M.analysis_control.Pushover_Deflections(3), 0.3);  // from the user list two runs before
   EXPECT_EQ(M.analysis_control.Pushover_Axial_Load, 700.0);
-  EXPECT_EQ(M.analysis_control.Buckling_Head_Condition, 2);
+  EXPECT_EQ(M.analysis_control.Buckling_Head_Condition, Buckling_Shear_And_Rotational_Stiffness);
   EXPECT_EQ(M.analysis_control.i_Buckling_Loads, 50);
   EXPECT_EQ(M.analysis_control.Buckling_Shear, 10.0);
   EXPECT_EQ(M.analysis_control.Buckling_Moment, 20.0);

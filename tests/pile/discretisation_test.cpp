@@ -94,16 +94,110 @@ TEST(Assign_Nodes_To_Sections, OneSectionHoldsEveryNodeSlot) {
   EXPECT_EQ(M.nodes.i_Last_Node_Of_Section(1), 41);
 }
 
-TEST(Assign_Nodes_To_Sections, NodeOutsideEverySectionContinuesTheSectionAbove) {
+// Only the bottoms of the sections decide: a node that no section's range covers belongs
+// to the first section whose bottom reaches it, whose properties it takes.
+TEST(Assign_Nodes_To_Sections, NodeOutsideEverySectionTakesTheSectionBelow) {
   Set_Nodes(11, 10.0);
   Set_Sections({0.0, 40.0, 100.0});
   M.property_profile.Prop_Depth(3) = 60.0;  // the sections leave 40 to 60 uncovered
   M.nodes.i_Node_Section.fill(0);
   Assign_Nodes_To_Sections(11);
   EXPECT_EQ(M.nodes.i_Node_Section(5), 1);  // at 40
-  EXPECT_EQ(M.nodes.i_Node_Section(6), 1);  // at 50: no section
-  EXPECT_EQ(M.nodes.i_Node_Section(7), 1);  // at 60: no section (its top is not above it)
+  EXPECT_EQ(M.nodes.i_Node_Section(6), 2);  // at 50: no section
+  EXPECT_EQ(M.nodes.i_Node_Section(7), 2);  // at 60: no section (its top is not above it)
   EXPECT_EQ(M.nodes.i_Node_Section(8), 2);
+  EXPECT_EQ(M.nodes.i_First_Node_Of_Section(2), 6);
+  EXPECT_EQ(M.nodes.i_Last_Node_Of_Section(1), 5);
+}
+
+// A section of the two below: its type, the width the soil sees and its own E and I (a
+// concrete section has none; its stiffness comes from its curves).
+struct Layout_Section {
+  std::int32_t type;
+  double width, modulus, inertia;
+  double EI() const { return modulus * inertia; }
+};
+constexpr Layout_Section kConcrete_Section = {1, 30.0, 0.0, 0.0};
+constexpr Layout_Section kElastic_Pipe = {11, 24.0, 29.0e6, 1942.1};
+
+// Two sections as the input lays them: the pile length the sum of the section lengths,
+// each section's bottom that sum so far and its top the sum less its own length, every
+// depth then scaled (12 from feet to the inches of a US customary run, 1 in SI).
+void Lay_Out_Sections(const Layout_Section (&kind)[2], const double (&length)[2], double scale) {
+  double pile = 0.0;
+  for (std::int32_t s = 1; s <= 2; ++s) {
+    const Layout_Section& k = kind[s - 1];
+    pile = pile + length[s - 1];
+    M.property_profile.Prop_Depth(2 * s) = pile * scale;
+    M.property_profile.Prop_Depth(2 * s - 1) = (pile - length[s - 1]) * scale;
+    for (std::int32_t j = 2 * s - 1; j <= 2 * s; ++j) {
+      M.property_profile.Prop_Diameter(j) = k.width;
+      M.property_profile.Prop_Stress_Diameter(j) = k.width;
+      M.property_profile.Prop_Modulus(j) = k.modulus;
+      M.property_profile.Prop_Inertia(j) = k.inertia;
+      M.property_profile.Prop_Area(j) = k.inertia == 0.0 ? 0.0 : 27.833;
+    }
+    Pile_Section& S = M.sections.Pile_Section(s);
+    S = Pile_Section{};
+    S.i_Section_Type = k.type;
+    S.i_Elastic_Shape = k.type == 11 ? 3 : 0;  // a pipe of level values
+    S.Elastic_Modulus = k.modulus;
+    S.Shape_Width_Top = S.Shape_Width_Bottom = k.width;
+    S.Shape_Depth_Top = S.Shape_Depth_Bottom = 0.375;
+    S.Shape_Inertia_Top = S.Shape_Inertia_Bottom = k.inertia;
+    S.Shape_Area_Top = S.Shape_Area_Bottom = 27.833;
+  }
+  M.sections.i_Number_of_Sections = 2;
+  M.property_profile.i_Number_of_Property_Points = 4;
+  M.geometry.Pile_Length = pile * scale;
+}
+
+// A concrete section over an elastic pipe and the pipe over the concrete, changing on
+// every node from node 2 to the one above the tip and halfway between any two, at 40 and
+// 100 increments of piles of 14.9 and 40 (feet or meters): every node takes the width
+// and the stiffness of the section that the node map gives it, as does any depth there;
+// a node on the change belongs to the upper section or, a rounding below it, to the
+// lower one, and each section holds the nodes down to the change.
+TEST(Assign_Nodes_To_Sections, EveryNodeTakesThePropertiesOfItsSection) {
+  const Layout_Section orders[2][2] = {{kConcrete_Section, kElastic_Pipe},
+                                       {kElastic_Pipe, kConcrete_Section}};
+  int faults = 0;
+  for (const std::int32_t increments : {40, 100}) {
+    for (const double length : {14.9, 40.0}) {
+      for (const double scale : {12.0, 1.0}) {
+        for (const auto& kind : orders) {
+          for (std::int32_t half = 1; half <= 2 * increments - 1; ++half) {
+            const double top = half * (length / (2.0 * increments));
+            Lay_Out_Sections(kind, {top, length - top}, scale);
+            const std::int32_t n = increments + 1;
+            Set_Nodes(n, M.geometry.Pile_Length / increments);
+            M.nodes.Node_X(n) = M.geometry.Pile_Length;
+            Assign_Nodes_To_Sections(n);
+            const std::int32_t above = (half + 1) / 2;  // nodes wholly above the change
+            const std::int32_t last = M.nodes.i_Last_Node_Of_Section(1);
+            bool sound = (last == above || (half % 2 == 0 && last == above + 1)) &&
+                         M.nodes.i_First_Node_Of_Section(2) == last + 1;
+            for (std::int32_t j = 1; j <= n && sound; ++j) {
+              const double x = M.nodes.Node_X(j);
+              const std::int32_t s = M.nodes.i_Node_Section(j);
+              Compute_Pile_Properties_At_Depth(x);
+              sound = s == (j <= last ? 1 : 2) && (j == 1 || fn_Section_At_Depth(x) == s) &&
+                      M.at_depth.EI_at_X == kind[s - 1].EI() &&
+                      M.at_depth.Diameter_at_X == kind[s - 1].width;
+              if (!sound) {
+                ADD_FAILURE() << increments << " increments, length " << length << " x " << scale
+                              << ", " << kind[0].type << " over " << kind[1].type
+                              << ", change after " << half / 2.0 << " increments: node " << j
+                              << " in section " << s << " EI " << M.at_depth.EI_at_X << " width "
+                              << M.at_depth.Diameter_at_X;
+              }
+            }
+            if (!sound && ++faults >= 10) return;
+          }
+        }
+      }
+    }
+  }
 }
 
 // Layers: ground at 15, a layer ending exactly on a node, a thin layer that starts on a

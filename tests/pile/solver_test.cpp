@@ -469,6 +469,28 @@ TEST(Head_Rules, LoadTypeSetsOnlyTheValuesItNames) {
   }
 }
 
+// A case is solved under the loads its LOADING line gave; in an LRFD run under the
+// factored shear, moment and axial load of the combination of the same number, whatever
+// load type the LOADING section gave that case.
+TEST(Head_Rules, ACaseTakesItsLoadsOrItsCombinationsFactoredLoads) {
+  M.load_cases.i_Load_Type(3) = Head_Deflection_And_Slope;
+  M.load_cases.Load_Condition_1(3) = 0.5;
+  M.load_cases.Load_Condition_2(3) = 0.01;
+  M.load_cases.Axial_Thrust_Load(3) = 700.0;
+  M.lrfd_combinations.Factored_Shear(3) = 1200.0;
+  M.lrfd_combinations.Factored_Moment(3) = -3400.0;
+  M.lrfd_combinations.Factored_Axial(3) = 56000.0;
+  for (const bool lrfd : {false, true}) {
+    SCOPED_TRACE(lrfd ? "LRFD" : "load case");
+    M.options.UseLRFD = lrfd;
+    const Case_Head_Loads h = fn_Case_Head_Loads(3);
+    EXPECT_EQ(h.type, lrfd ? Head_Shear_And_Moment : Head_Deflection_And_Slope);
+    EXPECT_EQ(h.condition_1, lrfd ? 1200.0 : 0.5);
+    EXPECT_EQ(h.condition_2, lrfd ? -3400.0 : 0.01);
+    EXPECT_EQ(h.axial, lrfd ? 56000.0 : 700.0);
+  }
+}
+
 TEST(Head_Rules, UnknownLoadTypeKeepsTheHeadDeflections) {
   Set_Test_Pile({0, 0.0, 0.0});
   M.nodes.Node_Y(1) = 0.25;

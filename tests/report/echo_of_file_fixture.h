@@ -40,7 +40,7 @@ class Echo_Of_File : public Echo_Test {
     M.property_profile.Prop_Diameter(2) = 24.0;
     M.geometry.Pile_Length = 50.0;
     M.soil_layers.i_Number_of_Layers = 1;
-    M.soil_layers.i_SoilLayer_py_Type(1) = 1;
+    M.soil_layers.i_SoilLayer_py_Type(1) = Soil_Type_Number(Soil_Type::Soft_Clay);
     M.soil_layers.Layer_Bottom(1) = 60.0;
     M.soil_profile.i_Number_of_Unit_Weight_Points = 2;
     M.soil_profile.Unit_Weight_Depth(2) = 60.0;

@@ -60,7 +60,7 @@ void consistent_pile() {
   M.geometry.Ground_Surface_Depth = 0.0;
   // Soft clay down to 60 ft.
   M.soil_layers.i_Number_of_Layers = 1;
-  M.soil_layers.i_SoilLayer_py_Type(1) = 1;
+  M.soil_layers.i_SoilLayer_py_Type(1) = Soil_Type_Number(Soil_Type::Soft_Clay);
   M.soil_layers.Layer_Top(1) = 0.0;
   M.soil_layers.Layer_Bottom(1) = 60.0;
   M.soil_profile.i_Number_of_Profile_Points = 2;
@@ -196,14 +196,14 @@ TEST_F(Echo_Test, BendingPropertiesOnlyEchoesOptionsAndPileAndChecksOnlyThePrope
 TEST_F(Echo_Test, SectionsTheEchoWritesItself) {
   consistent_pile();
   M.options.ComputeKmatrix = true;
-  M.analysis_control.Stiffness_Method = 2;
+  M.analysis_control.Stiffness_Method = Stiffness_User_Displacements;
   M.analysis_control.Stiffness_Max_Deflection = 0.5;
   M.analysis_control.Stiffness_Max_Rotation = 0.01;
   M.analysis_control.i_Stiffness_Points = 20;
-  M.analysis_control.Stiffness_Distribution = 1;
+  M.analysis_control.Stiffness_Distribution = Distribution_Arithmetic;
   M.options.ComputePushover = true;
-  M.analysis_control.Pushover_Fixity = 2;
-  M.analysis_control.Pushover_Method = 2;
+  M.analysis_control.Pushover_Fixity = Pushover_Free_And_Fixed_Head;
+  M.analysis_control.Pushover_Method = Pushover_User_Deflections;
   M.analysis_control.i_Pushover_Steps = 2;
   M.analysis_control.Pushover_Deflections(1) = 0.5;
   M.analysis_control.Pushover_Deflections(2) = 2000.0;
@@ -332,12 +332,12 @@ TEST_F(Echo_Test, SectionsTheEchoWritesItself) {
 TEST_F(Echo_Test, PushoverRangeAndStiffnessMethodZero) {
   consistent_pile();
   M.options.ComputeKmatrix = true;
-  M.analysis_control.Stiffness_Method = 0;
+  M.analysis_control.Stiffness_Method = Stiffness_Case_1_Loads;
   M.analysis_control.i_Stiffness_Points = 5;
-  M.analysis_control.Stiffness_Distribution = 0;
+  M.analysis_control.Stiffness_Distribution = Distribution_Logarithmic;
   M.options.ComputePushover = true;
-  M.analysis_control.Pushover_Fixity = 0;
-  M.analysis_control.Pushover_Method = 0;
+  M.analysis_control.Pushover_Fixity = Pushover_Free_Head;
+  M.analysis_control.Pushover_Method = Distribution_Logarithmic;
   M.analysis_control.i_Pushover_Steps = 10;
   M.analysis_control.Pushover_Min_Deflection = 0.01;
   M.analysis_control.Pushover_Max_Deflection = 5.0;
@@ -671,7 +671,7 @@ TEST_F(Echo_Test, WriterErrorsDoNotStopTheEchoAndALaterCheckReplacesThem) {
 TEST_F(Echo_Test, EveryTableOfTheEchoStaysWithinItsRoom) {
   consistent_pile();
   M.options.ComputePushover = true;
-  M.analysis_control.Pushover_Method = 2;
+  M.analysis_control.Pushover_Method = Pushover_User_Deflections;
   M.analysis_control.i_Pushover_Steps = 100000;
   M.options.UsePYModifiers = true;
   M.group_action.i_Number_of_Modifiers = 100000;
@@ -688,7 +688,7 @@ TEST_F(Echo_Test, EveryTableOfTheEchoStaysWithinItsRoom) {
   M.py_depths.i_Number_of_PY_Depths = 100000;
   M.soil_layers.i_Number_of_Layers = 100000;
   M.soil_layers.Layer_Bottom(Max_Layers) = 60.0;  // the last layer there is room for
-  M.soil_layers.i_SoilLayer_py_Type.fill(16);     // every layer elastic subgrade
+  M.soil_layers.i_SoilLayer_py_Type.fill(Soil_Type_Number(Soil_Type::Elastic_Subgrade));
   M.load_cases.i_Load_Type.fill(Head_Shear_And_Moment);
   Write_Input_Data();
   const std::vector<std::string> l = report();

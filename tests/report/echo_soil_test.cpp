@@ -35,34 +35,16 @@ std::vector<std::string> pair_lines(const std::string& top_label, const std::str
 
 const std::string kDashes80(80, '-');
 
-enum Soil_Type : int {
-  SoftClay = 1,
-  SoftClyJ,
-  StfClyBW,
-  StfClyAW,
-  StfClyAK,
-  Sand,
-  APISand,
-  LiqSand,
-  HyLiqSnd,
-  WeakRock,
-  VuggyLS,
-  Piedmont,
-  MassRock,
-  KSLoess,
-  CemSilt,
-  ElastSG,
-  UserPY,
-  FrzSoil
-};
+using enum Soil_Type;
 
 class SoilEcho : public kavro::testing::Echo_Files {
  protected:
   // Layer L from top to bottom, with effective unit weights at its two points; its profile
   // points at the depths given, as the reader places them.
-  void layer(int L, int type, double top, double bottom, double gamma_top, double gamma_bottom) {
+  void layer(int L, Soil_Type type, double top, double bottom, double gamma_top,
+             double gamma_bottom) {
     if (M.soil_layers.i_Number_of_Layers < L) M.soil_layers.i_Number_of_Layers = L;
-    M.soil_layers.i_SoilLayer_py_Type(L) = type;
+    M.soil_layers.i_SoilLayer_py_Type(L) = Soil_Type_Number(type);
     M.soil_layers.Layer_Top(L) = top;
     M.soil_layers.Layer_Bottom(L) = bottom;
     M.soil_profile.Profile_Depth(2 * L - 1) = M.soil_profile.Unit_Weight_Depth(2 * L - 1) = top;
@@ -94,7 +76,7 @@ std::vector<std::string> join(std::initializer_list<std::vector<std::string>> pa
 
 TEST_F(SoilEcho, WholeSectionOfASoftClayProfileInUsUnits) {
   units(USCS);
-  layer(1, SoftClay, 0.0, 30.0, 50.0, 60.0);
+  layer(1, Soft_Clay, 0.0, 30.0, 50.0, 60.0);
   M.geometry.Pile_Length = 25.0;
   M.soil_profile.Soil_Strength(1) = 500.0;
   M.soil_profile.Soil_Strength(2) = 800.0;
@@ -135,7 +117,7 @@ TEST_F(SoilEcho, WholeSectionOfASoftClayProfileInUsUnits) {
 struct Block_Case {
   const char* what;
   int iunits;
-  int type;
+  Soil_Type type;
   void (*set)();
   std::vector<std::string> lines;  // after the four common lines, to the extent line
 };
@@ -164,7 +146,7 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
   const std::string k_note =
       "   NOTE: Default values for subgrade k will be computed for this layer.";
   const std::vector<Block_Case> cases = {
-      {"soft clay with J", USCS, SoftClyJ,
+      {"soft clay with J", USCS, Soft_Clay_With_J,
        [] {
          both(M.soil_profile.Soil_Strength, 500, 800);
          both(M.soil_profile.Epsilon_50, 0.01, 0.01);
@@ -175,7 +157,7 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
              pair_lines("   Epsilon-50 at top of layer", "    0.010000 ", "    0.010000 "),
              pair_lines("   p-y J factor at top of layer", "    0.500000 ", "    0.250000 "),
              {"", ""}})},
-      {"stiff clay with free water, SI, default eps and k", SI, StfClyBW,
+      {"stiff clay with free water, SI, default eps and k", SI, Stiff_Clay_With_Free_Water,
        [] {
          both(M.soil_profile.Soil_Strength, 100, 150);
          both(M.soil_profile.Epsilon_50, 0, 0.005);
@@ -186,7 +168,8 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
             pair_lines("   Epsilon-50 at top of layer", "      0.0000 ", "    0.005000 "),
             pair_lines("   Subgrade k at top of layer", "      0.0000 kN/m3", "      0.0000 kN/m3"),
             {"", eps_note, "", k_note, ""}})},
-      {"stiff clay with k: k only at the bottom gives no k note", USCS, StfClyAK,
+      {"stiff clay with k: k only at the bottom gives no k note", USCS,
+       Stiff_Clay_Without_Free_Water_With_K,
        [] {
          both(M.soil_profile.Soil_Strength, 1000, 1000);
          both(M.soil_profile.Epsilon_50, 0, 0);
@@ -197,7 +180,8 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
              pair_lines("   Epsilon-50 at top of layer", "      0.0000 ", "      0.0000 "),
              pair_lines("   Subgrade k at top of layer", "      0.0000 pci", "  100.000000 pci"),
              {"", eps_note, ""}})},
-      {"stiff clay without free water keeps its eps note without an empty line", SI, StfClyAW,
+      {"stiff clay without free water keeps its eps note without an empty line", SI,
+       Stiff_Clay_Without_Free_Water,
        [] {
          both(M.soil_profile.Soil_Strength, 100, 100);
          both(M.soil_profile.Epsilon_50, 1e-11, 0);
@@ -206,7 +190,7 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
                         "  100.000000 kPa"),
              pair_lines("   Epsilon-50 at top of layer", "  1.0000E-11 ", "      0.0000 "),
              {"", eps_note, ""}})},
-      {"sand in SI", SI, Sand,
+      {"sand in SI", SI, Sand_Reese,
        [] {
          both(M.soil_profile.Friction_Angle, 35, 38);
          M.soil_layers.Layer_k_Top(1) = 20000;
@@ -217,14 +201,14 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
                        "   38.000000 deg."),
             pair_lines("   Subgrade k at top of layer", "      20000. kN/m3", "      20000. kN/m3"),
             {"", ""}})},
-      {"API sand with default k", USCS, APISand,
+      {"API sand with default k", USCS, API_Sand,
        [] { both(M.soil_profile.Friction_Angle, 30, 30); },
        join({pair_lines("   Friction angle at top of layer", "   30.000000 deg.",
                         "   30.000000 deg."),
              pair_lines("   Subgrade k at top of layer", "      0.0000 pci", "      0.0000 pci"),
              {"", k_note, ""}})},
-      {"liquefied sand within the depth limit", SI, LiqSand, [] {}, {"", ""}},
-      {"hybrid liquefied sand, zero SPT and residual strength", SI, HyLiqSnd, [] {},
+      {"liquefied sand within the depth limit", SI, Liquefied_Sand, [] {}, {"", ""}},
+      {"hybrid liquefied sand, zero SPT and residual strength", SI, Hybrid_Liquefied_Sand, [] {},
        join({pair_lines("   SPT (N1)60-cs at top of layer", "      0.0000 blows/0.3 m",
                         "      0.0000 blows/0.3 m"),
              pair_lines("   Epsilon-50 at top of layer", "      0.0000 ", "      0.0000 "),
@@ -232,7 +216,8 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
               "          so values of residual strength and epsilon-50 will be computed ",
               "          from the correlations documented in the Kavro Technical Manual. ", "",
               ""}})},
-      {"hybrid liquefied sand, residual strength at the top only, input eps", USCS, HyLiqSnd,
+      {"hybrid liquefied sand, residual strength at the top only, input eps", USCS,
+       Hybrid_Liquefied_Sand,
        [] {
          both(M.soil_profile.Residual_Strength, 200, 0);
          both(M.soil_profile.SPT_Blowcount, 10, 12);
@@ -244,7 +229,7 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
              {"", "   Note:  Non-zero values were input for epsilon-50. In this case, the input ",
               "          values of epsilon-50 will be used in lieu of SPT blowcount when ",
               "          computing the hybrid p-y curves for liquefied sand. ", "", ""}})},
-      {"hybrid liquefied sand with both SPT and residual strength", USCS, HyLiqSnd,
+      {"hybrid liquefied sand with both SPT and residual strength", USCS, Hybrid_Liquefied_Sand,
        [] {
          both(M.soil_profile.Residual_Strength, 200, 300);
          both(M.soil_profile.SPT_Blowcount, 10, 12);
@@ -256,7 +241,7 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
               "          shear strength. In this case, the input values for residual shear ",
               "          will be used in lieu of the values of SPT blowcount in computation ",
               "          of the hybrid p-y curves for the liquefied sand. ", "", ""}})},
-      {"weak rock", USCS, WeakRock,
+      {"weak rock", USCS, Weak_Rock,
        [] {
          both(M.soil_profile.Soil_Strength, 1000, 1200);
          M.soil_layers.Layer_k_Top(1) = 50000;
@@ -271,12 +256,12 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
              pair_lines("   RQD of rock at top of layer", "   50.000000 %", "   60.000000 %"),
              pair_lines("   k rm of rock at top of layer", "   0.0005000", "   0.0005000"),
              {"", ""}})},
-      {"vuggy limestone in SI", SI, VuggyLS,
+      {"vuggy limestone in SI", SI, Vuggy_Limestone,
        [] { both(M.soil_profile.Soil_Strength, 20000, 20000); },
        join({pair_lines("   Uniaxial compressive strength at top of layer", "      20000. kPa",
                         "      20000. kPa"),
              {"", ""}})},
-      {"cemented silt", USCS, CemSilt,
+      {"cemented silt", USCS, Cemented_Silt,
        [] {
          both(M.soil_profile.Soil_Strength, 500, 500);
          both(M.soil_profile.Friction_Angle, 30, 30);
@@ -288,11 +273,11 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
              pair_lines("   Epsilon-50 at top of layer", "      0.0000 ", "      0.0000 "),
              pair_lines("   Subgrade k at top of layer", "      0.0000 pci", "      0.0000 pci"),
              {"", eps_note, k_note, ""}})},
-      {"loess in SI", SI, KSLoess, [] { both(M.soil_profile.Cone_Tip_Resistance, 3000, 3500); },
+      {"loess in SI", SI, Loess, [] { both(M.soil_profile.Cone_Tip_Resistance, 3000, 3500); },
        join({pair_lines("   Cone tip resistance at top of layer", "       3000. kPa",
                         "       3500. kPa"),
              {"", ""}})},
-      {"Piedmont with SPT", USCS, Piedmont,
+      {"Piedmont with SPT", USCS, Piedmont_Residual,
        [] {
          M.soil_profile.Field_Test_Type(1) = 1;
          both(M.soil_profile.SPT_Blowcount, 20, 25);
@@ -301,7 +286,7 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
              pair_lines("   SPT N60 at top of layer", "   20.000000 blows/ft",
                         "   25.000000 blows/ft"),
              {"", ""}})},
-      {"Piedmont with SPT in SI", SI, Piedmont,
+      {"Piedmont with SPT in SI", SI, Piedmont_Residual,
        [] {
          M.soil_profile.Field_Test_Type(1) = 1;
          both(M.soil_profile.SPT_Blowcount, 20, 25);
@@ -310,7 +295,7 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
              pair_lines("   SPT N60 at top of layer", "   20.000000 blows/0.3 m",
                         "   25.000000 blows/0.3 m"),
              {"", ""}})},
-      {"Piedmont with PMT", SI, Piedmont,
+      {"Piedmont with PMT", SI, Piedmont_Residual,
        [] {
          M.soil_profile.Field_Test_Type(1) = 4;
          both(M.soil_profile.Pressuremeter_Modulus, 5000, 6000);
@@ -321,15 +306,15 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
              {"", ""}})},
       {"Piedmont with a test type outside the table",
        USCS,
-       Piedmont,
+       Piedmont_Residual,
        [] { M.soil_profile.Field_Test_Type(1) = 5; },
        {"", ""}},
-      {"elastic subgrade", USCS, ElastSG,
+      {"elastic subgrade", USCS, Elastic_Subgrade,
        [] { both(M.soil_profile.Elastic_Subgrade_Modulus, 500, 600); },
        join({pair_lines("   Elastic subgrade at top of layer", "  500.000000 pci",
                         "  600.000000 pci"),
              {"", ""}})},
-      {"massive rock, modulus computed, granite", USCS, MassRock,
+      {"massive rock, modulus computed, granite", USCS, Massive_Rock,
        [] {
          both(M.soil_profile.Intact_Rock_Strength, 5000, 6000);
          both(M.soil_profile.Poisson_Ratio, 0.25, 0.25);
@@ -349,7 +334,7 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
               "            in massive rock.",
               "   The rock type is (igneous) granite, Hoek-Brown Material Constant mi = 32", "",
               ""}})},
-      {"massive rock with an input rock mass modulus in SI", SI, MassRock,
+      {"massive rock with an input rock mass modulus in SI", SI, Massive_Rock,
        [] {
          both(M.soil_profile.Rock_Mass_Modulus, 250000, 300000);
          M.soil_profile.Rock_Type(1) = 43;
@@ -368,7 +353,7 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
               "", ""}})},
       {"user p-y curves in SI",
        SI,
-       UserPY,
+       User_PY_Curves,
        [] {
          M.user_py.UserPY_Depth(1) = 0.5;  // the depths as read, not the layer's
          M.user_py.UserPY_Depth(2) = 3.0;
@@ -445,14 +430,17 @@ TEST_F(SoilEcho, BlockOfEverySoilFamilyInBothUnitSystems) {
     Write_Soil_Layering();
     EXPECT_EQ(M.run.i_Error_Status, 0);
     expect_lines(layer_block(report()),
-                 join({{std::string("Layer 1") + titles[c.type], ""}, common(c.iunits), c.lines}));
+                 join({{std::string("Layer 1") + titles[Soil_Type_Number(c.type)], ""},
+                       common(c.iunits),
+                       c.lines}));
     EXPECT_EQ(M.warnings.Warning_Count(354), 0);
     Message_File.close();
   }
 }
 
 struct Depth_Case {
-  int iunits, type;
+  int iunits;
+  Soil_Type type;
   double ground, bottom;
   std::vector<std::string> warning;  // empty: none
 };
@@ -482,15 +470,16 @@ TEST_F(SoilEcho, LiquefiedSandBelowTheDepthLimitIsWarned) {
       "   sand model.",
       ""};
   const Depth_Case cases[] = {
-      {USCS, LiqSand, 0.0, 19.68503937007874, {}},  // exactly 6 m below the ground
-      {USCS, LiqSand, 2.0, 22.0, us},
-      {SI, LiqSand, 0.0, 6.0, {}},
-      {SI, LiqSand, 0.5, 6.6, si},
-      {SI, HyLiqSnd, 0.0, 6.5, hybrid},
-      {USCS, HyLiqSnd, 0.0, 20.0, hybrid},
+      {USCS, Liquefied_Sand, 0.0, 19.68503937007874, {}},  // exactly 6 m below the ground
+      {USCS, Liquefied_Sand, 2.0, 22.0, us},
+      {SI, Liquefied_Sand, 0.0, 6.0, {}},
+      {SI, Liquefied_Sand, 0.5, 6.6, si},
+      {SI, Hybrid_Liquefied_Sand, 0.0, 6.5, hybrid},
+      {USCS, Hybrid_Liquefied_Sand, 0.0, 20.0, hybrid},
   };
   for (const Depth_Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.iunits << " " << c.type << " " << c.bottom);
+    SCOPED_TRACE(::testing::Message()
+                 << c.iunits << " " << Soil_Type_Number(c.type) << " " << c.bottom);
     SetUp();
     units(c.iunits);
     M.options.PrintNarrowReport = true;
@@ -503,7 +492,7 @@ TEST_F(SoilEcho, LiquefiedSandBelowTheDepthLimitIsWarned) {
     Write_Soil_Layering();
     std::vector<std::string> b = layer_block(report());
     // The common lines, the empty line, then the hybrid model's two strength lines.
-    const std::size_t first = 2 + 4 + (c.type == HyLiqSnd ? 4 : 0) + 1;
+    const std::size_t first = 2 + 4 + (c.type == Hybrid_Liquefied_Sand ? 4 : 0) + 1;
     ASSERT_GE(b.size(), first + 1);
     std::vector<std::string> got(b.begin() + static_cast<long>(first), b.end() - 1);
     expect_lines(got, c.warning);
@@ -515,9 +504,9 @@ TEST_F(SoilEcho, LiquefiedSandBelowTheDepthLimitIsWarned) {
 TEST_F(SoilEcho, TwoDeepLiquefiedLayersCountTheWarningTwiceAndFrozenSoilWritesNothing) {
   units(SI);
   M.options.PrintNarrowReport = true;
-  layer(1, LiqSand, 0.0, 7.0, 8.0, 9.0);
-  layer(2, FrzSoil, 9.0, 9.5, 8.0, 9.0);  // its input top is deeper than the bottom above
-  layer(3, LiqSand, 9.5, 12.0, 8.0, 9.0);
+  layer(1, Liquefied_Sand, 0.0, 7.0, 8.0, 9.0);
+  layer(2, Frozen_Soil, 9.0, 9.5, 8.0, 9.0);  // its input top is deeper than the bottom above
+  layer(3, Liquefied_Sand, 9.5, 12.0, 8.0, 9.0);
   Write_Soil_Layering();
   EXPECT_EQ(M.warnings.Warning_Count(354), 2);
   const std::vector<std::string> r = report();
@@ -530,8 +519,8 @@ TEST_F(SoilEcho, TwoDeepLiquefiedLayersCountTheWarningTwiceAndFrozenSoilWritesNo
 
 TEST_F(SoilEcho, LayerTopIsTheBottomOfTheLayerAboveInTheBlockAndTheSummary) {
   units(USCS);
-  layer(1, ElastSG, 0.0, 10.0, 50.0, 60.0);
-  layer(2, ElastSG, 12.0, 20.0, 50.0, 60.0);
+  layer(1, Elastic_Subgrade, 0.0, 10.0, 50.0, 60.0);
+  layer(2, Elastic_Subgrade, 12.0, 20.0, 50.0, 60.0);
   M.geometry.Pile_Length = 22.0;
   Write_Soil_Layering();
   const std::vector<std::string> r = report();
@@ -624,7 +613,25 @@ std::string row(const std::string& head, const std::vector<std::string>& cells,
 TEST_F(SoilEcho, SummaryRowOfEverySoilFamily) {
   units(USCS);
   // One layer of every type, then a Piedmont layer with a test type outside the table.
-  const int types[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 12};
+  const Soil_Type types[] = {Soft_Clay,
+                             Soft_Clay_With_J,
+                             Stiff_Clay_With_Free_Water,
+                             Stiff_Clay_Without_Free_Water,
+                             Stiff_Clay_Without_Free_Water_With_K,
+                             Sand_Reese,
+                             API_Sand,
+                             Liquefied_Sand,
+                             Hybrid_Liquefied_Sand,
+                             Weak_Rock,
+                             Vuggy_Limestone,
+                             Piedmont_Residual,
+                             Massive_Rock,
+                             Loess,
+                             Cemented_Silt,
+                             Elastic_Subgrade,
+                             User_PY_Curves,
+                             Frozen_Soil,
+                             Piedmont_Residual};
   for (int L = 1; L <= 19; ++L) {
     layer(L, types[L - 1], L - 1.0, L, 50.0, 60.0);
     const int t = 2 * L - 1, b = 2 * L;
@@ -785,7 +792,7 @@ TEST_F(SoilEcho, SummaryRowOfEverySoilFamily) {
 
 TEST_F(SoilEcho, SummaryHeadInSiAndNoTitleInGenericUnits) {
   units(SI);
-  layer(1, Sand, 0.0, 3.0, 8.0, 9.0);
+  layer(1, Sand_Reese, 0.0, 3.0, 8.0, 9.0);
   Write_Soil_Layering();
   std::vector<std::string> r = report();
   EXPECT_EQ(
@@ -796,7 +803,7 @@ TEST_F(SoilEcho, SummaryHeadInSiAndNoTitleInGenericUnits) {
 
   SetUp();
   units(Generic_Units);
-  layer(1, Sand, 0.0, 3.0, 8.0, 9.0);
+  layer(1, Sand_Reese, 0.0, 3.0, 8.0, 9.0);
   Write_Soil_Layering();
   r = report();
   EXPECT_EQ(
@@ -888,11 +895,11 @@ TEST_F(SoilEcho, UnitWeightAdvice) {
     units(c.iunits);
     M.options.PrintNarrowReport = true;
     M.soil_layers.i_Number_of_Layers = 0;
-    layer(1, ElastSG, 0.0, 10.0, c.lo, c.hi);
-    layer(2, ElastSG, 10.0, 20.0, c.hi, c.lo);
+    layer(1, Elastic_Subgrade, 0.0, 10.0, c.lo, c.hi);
+    layer(2, Elastic_Subgrade, 10.0, 20.0, c.hi, c.lo);
     // A layer without unit weights between them gives none to the check: its zeros would
     // be below every limit.
-    layer(3, FrzSoil, 20.0, 30.0, 0.0, 0.0);
+    layer(3, Frozen_Soil, 20.0, 30.0, 0.0, 0.0);
     Write_Soil_Layering();
     std::vector<std::string> r = report();
     const auto extent = std::find_if(r.begin(), r.end(), [](const std::string& l) {
@@ -918,7 +925,7 @@ TEST_F(SoilEcho, UnitWeightAdvice) {
   units(USCS);
   M.options.PrintNarrowReport = true;
   M.soil_layers.i_Number_of_Layers = 0;
-  layer(1, FrzSoil, 0.0, 10.0, 0.0, 0.0);
+  layer(1, Frozen_Soil, 0.0, 10.0, 0.0, 0.0);
   Write_Soil_Layering();
   EXPECT_TRUE(messages().empty());
   const std::vector<std::string> r = report();

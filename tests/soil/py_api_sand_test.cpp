@@ -30,7 +30,7 @@ TEST(API_Sand_Curve, WedgeCoefficientsOfLevelGround) {
   } cases[] = {{30.0, 1.911705, 2.666667, 28.745128}, {35.0, 2.970448, 3.419182, 53.793453}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phi);
-    API_Sand_Input in;
+    API_Sand_Inputs in;
     in.b = 24.0;
     in.gamma = 110.0 * kPcf;
     in.phi = c.phi * kDeg;

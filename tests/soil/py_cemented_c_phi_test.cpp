@@ -156,8 +156,8 @@ TEST_F(Cemented_Silt, SolutionModeModuli) {
 
 // cu 500 psf (or as given), phi 30 degrees, 110 pcf, k 200 pci (or as given) at depth z on
 // level ground, in the first layer.
-Cemented_C_Phi_Input Cem_Input(double z, double cu_psf = 500.0, double k = 200.0) {
-  Cemented_C_Phi_Input in;
+Cemented_C_Phi_Inputs Cem_Input(double z, double cu_psf = 500.0, double k = 200.0) {
+  Cemented_C_Phi_Inputs in;
   in.b = 24.0;
   in.gamma = 110.0 * kPcf;
   in.cu = cu_psf * kPsf;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <utility>
@@ -428,20 +430,53 @@ TEST_F(Dispatch, CheckMarksTheLayersThatMoveWithTheSoil) {
     EXPECT_EQ(M.soil_layers.b_Layer_Moves_With_Soil(L), cases[L - 1].moves) << cases[L - 1].code;
 }
 
-TEST_F(Dispatch, CriterionOfEveryCode) {
-  const char* codes[] = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",
-                         "API Sand", "Liq Sand", "HyLiqSnd", "Cem Silt", "User p-y", "WeakRock",
-                         "Vuggy LS", "MassRock", "KS Loess", "Piedmont", "Elast SG"};
-  for (int c = 0; c < 17; ++c) {
-    M.soil_layers.i_SoilLayer_py_Type(1) = Code_Number(codes[c]);
-    EXPECT_EQ(fn_PY_Criterion_Of_Layer(1), c + 1) << codes[c];
+// From a layer's code text to the name of its criterion and to the routine the dispatcher
+// calls: one row per criterion. The name's number is the code's place in the soil-type
+// codes, whatever the order in which the dispatcher compares the codes.
+TEST_F(Dispatch, CodeTextToCriterionToRoutine) {
+  const struct {
+    const char* code;
+    Soil_Type type;
+    PY_Criterion_Routine routine;
+  } rows[] = {
+      {"SoftClay", Soil_Type::Soft_Clay, Compute_PY_Soft_Clay},
+      {"SoftClyJ", Soil_Type::Soft_Clay_With_J, Compute_PY_Soft_Clay_With_J},
+      {"StfClyBW", Soil_Type::Stiff_Clay_With_Free_Water, Compute_PY_Stiff_Clay_With_Free_Water},
+      {"StfClyAW", Soil_Type::Stiff_Clay_Without_Free_Water,
+       Compute_PY_Stiff_Clay_Without_Free_Water},
+      {"StfClyAK", Soil_Type::Stiff_Clay_Without_Free_Water_With_K,
+       Compute_PY_Stiff_Clay_Without_Free_Water_With_K},
+      {"Sand", Soil_Type::Sand_Reese, Compute_PY_Sand_Reese},
+      {"API Sand", Soil_Type::API_Sand, Compute_PY_API_Sand},
+      {"Liq Sand", Soil_Type::Liquefied_Sand, Compute_PY_Liquefied_Sand},
+      {"HyLiqSnd", Soil_Type::Hybrid_Liquefied_Sand, Compute_PY_Hybrid_Liquefied_Sand},
+      {"WeakRock", Soil_Type::Weak_Rock, Compute_PY_Weak_Rock},
+      {"Vuggy LS", Soil_Type::Vuggy_Limestone, Compute_PY_Vuggy_Limestone},
+      {"Piedmont", Soil_Type::Piedmont_Residual, Compute_PY_Piedmont_Residual},
+      {"MassRock", Soil_Type::Massive_Rock, Compute_PY_Massive_Rock},
+      {"KS Loess", Soil_Type::Loess, Compute_PY_Loess},
+      {"Cem Silt", Soil_Type::Cemented_Silt, Compute_PY_Cemented_C_Phi_Soil},
+      {"Elast SG", Soil_Type::Elastic_Subgrade, Compute_PY_Elastic_Subgrade},
+      {"User p-y", Soil_Type::User_PY_Curves, Compute_PY_User_Input_Curves},
+  };
+  ASSERT_EQ(std::size(rows), static_cast<std::size_t>(Soil_Type_Number(Last_Criterion)));
+  for (std::size_t r = 0; r < std::size(rows); ++r) {
+    SCOPED_TRACE(rows[r].code);
+    EXPECT_EQ(Soil_Type_Number(rows[r].type), static_cast<std::int32_t>(r + 1));
+    EXPECT_EQ(Code_Number(rows[r].code), Soil_Type_Number(rows[r].type));
+    M.soil_layers.i_SoilLayer_py_Type(1) = Code_Number(rows[r].code);
+    EXPECT_EQ(fn_PY_Criterion_Of_Layer(1), rows[r].type);
+    EXPECT_EQ(fn_PY_Criterion_Routine(rows[r].type), rows[r].routine);
   }
   for (const char* none : {"Frz Soil", "Undefined"}) {
     M.soil_layers.i_SoilLayer_py_Type(1) = Code_Number(none);
-    EXPECT_EQ(fn_PY_Criterion_Of_Layer(1), 0);
+    EXPECT_EQ(fn_PY_Criterion_Of_Layer(1), Soil_Type::None) << none;
   }
+  EXPECT_EQ(fn_PY_Criterion_Routine(Soil_Type::Frozen_Soil), nullptr);
+  EXPECT_EQ(fn_PY_Criterion_Routine(Soil_Type::None), nullptr);
   M.soil_layers.i_SoilLayer_py_Type(1) = 0;
-  EXPECT_EQ(fn_PY_Criterion_Of_Layer(1), 0);
+  EXPECT_EQ(fn_PY_Criterion_Of_Layer(1), Soil_Type::None);
+  EXPECT_FALSE(Call_PY_Criterion(1));
 }
 
 }  // namespace

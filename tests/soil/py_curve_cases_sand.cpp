@@ -23,8 +23,8 @@ constexpr double kPcf = 1.0 / 1728.0;  // pounds per cubic foot in pounds per cu
 // (W1 + tan beta / tan(beta - phi) (b + H tan beta tan alpha) + W3 - Ka b) = 3349.760 and
 // Psd = b gamma zg (Ka (tan^8 beta - 1) + K0 tan phi tan^4 beta) = 9862.133 lb/in: the
 // shallow wedge controls. H/b = 5 gives A = 0.88, B = 0.50 static and 0.88, 0.55 cyclic.
-Sand_Reese_Input Reese_Input(double z, double k, bool cyclic) {
-  Sand_Reese_Input in;
+Sand_Reese_Inputs Reese_Input(double z, double k, bool cyclic) {
+  Sand_Reese_Inputs in;
   in.b = 24.0;
   in.gamma = 110.0 * kPcf;
   in.phi = 35.0 * Pi / 180.0;
@@ -36,7 +36,7 @@ Sand_Reese_Input Reese_Input(double z, double k, bool cyclic) {
 
 std::vector<Curve_Property_Case> Reese_Sand_Cases() {
   std::vector<Curve_Property_Case> cases;
-  auto add = [&](const char* name, Sand_Reese_Input in, double y_max, double pu, double y_plateau,
+  auto add = [&](const char* name, Sand_Reese_Inputs in, double y_max, double pu, double y_plateau,
                  bool cyclic_not_above) {
     Curve_Property_Case c;
     c.name = name;
@@ -67,18 +67,18 @@ std::vector<Curve_Property_Case> Reese_Sand_Cases() {
   // A 6 in pile at 40 ft (H/b = 80, the last row): Pst = 44193.41 exceeds Psd = b gamma zg
   // (...) = 9862.133, as at 10 ft since b zg is the same: the deep flow controls, pu = 0.88
   // x 9862.133 = 8678.677 lb/in from yu = 0.225 in.
-  Sand_Reese_Input deep = Reese_Input(480.0, 150.0, false);
+  Sand_Reese_Inputs deep = Reese_Input(480.0, 150.0, false);
   deep.b = 6.0;
   add("SandReeseDeep", deep, 1.0, 8678.677135, 0.225, false);
   // An effective slope of 10 degrees, the pile deflecting with it (side +1): T = tan 10 tan
   // beta = 0.338721, fs = 1 + T, D1 = T / fs, F = 4 D1^3 - 3 D1^2 + 1, Ka,s = cos t (cos t -
   // sqrt D) / (cos t + sqrt D); the wedge shrinks to Pst = 2185.209, pu = 0.88 Pst =
   // 1922.984 lb/in. Against the slope (side -1) it grows to 6162.552, pu = 5423.045.
-  Sand_Reese_Input with_slope = Reese_Input(120.0, 150.0, false);
+  Sand_Reese_Inputs with_slope = Reese_Input(120.0, 150.0, false);
   with_slope.theta = 10.0 * Pi / 180.0;
   with_slope.side = 1;
   add("SandReeseWithTheSlope", with_slope, 2.0, 1922.984229, 0.9, false);
-  Sand_Reese_Input against_slope = with_slope;
+  Sand_Reese_Inputs against_slope = with_slope;
   against_slope.side = -1;
   add("SandReeseAgainstTheSlope", against_slope, 2.0, 5423.045376, 0.9, false);
   return cases;
@@ -90,8 +90,8 @@ std::vector<Curve_Property_Case> Reese_Sand_Cases() {
 // within 1e-9 of it once the argument exceeds 10.7. A cyclic A of 0.9 is never above the
 // static max(0.9, 3 - 0.8 zg / b), and a tanh(x / a) grows with a: the cyclic curve is not
 // above the static one.
-API_Sand_Input API_Input(double z) {
-  API_Sand_Input in;
+API_Sand_Inputs API_Input(double z) {
+  API_Sand_Inputs in;
   in.b = 24.0;
   in.gamma = 110.0 * kPcf;
   in.phi = 35.0 * Pi / 180.0;
@@ -102,7 +102,7 @@ API_Sand_Input API_Input(double z) {
 
 std::vector<Curve_Property_Case> API_Sand_Cases() {
   std::vector<Curve_Property_Case> cases;
-  auto add = [&](const char* name, API_Sand_Input in, double y_max, double Apu, double y_plateau) {
+  auto add = [&](const char* name, API_Sand_Inputs in, double y_max, double Apu, double y_plateau) {
     Curve_Property_Case c;
     c.name = name;
     c.p = P_Of(fn_API_Sand_Curve(in));
@@ -124,14 +124,14 @@ std::vector<Curve_Property_Case> API_Sand_Cases() {
   // = 0.338721, t' = t / D, F = 1 + t'^2 (4 t' - 3) and Kas = cos t (cos t - r) / (cos t + r):
   // pus = ((tan beta / tan(beta - phi)) (zeq tan alpha tan beta / D + b) / D - Kas b + F T1 +
   // F T3) gamma zg = 2185.209, A pu = 0.9 x 2185.209 = 1966.688.
-  API_Sand_Input with_slope = API_Input(120.0);
+  API_Sand_Inputs with_slope = API_Input(120.0);
   with_slope.theta = 10.0 * Pi / 180.0;
   with_slope.side = 1;
   add("APISandWithTheSlope", with_slope, 4.0, 1966.688416, 2.0);
   // No side at the first point of a call: D stays 0, and pus becomes pud = (K0 tan phi tan^4
   // beta + Ka (tan^8 beta - 1)) gamma b zg = 9862.133; A pu = 8875.920, within 1e-9 from 5.3
   // in on.
-  API_Sand_Input no_side = with_slope;
+  API_Sand_Inputs no_side = with_slope;
   no_side.side = 0;
   add("APISandSlopeWithoutASide", no_side, 10.0, 8875.919797, 7.0);
   return cases;
@@ -143,7 +143,7 @@ std::vector<Curve_Property_Case> API_Sand_Cases() {
 // 3.81 ln bm + 5.6 above bm = 0.3 m, bm / 0.3 below. No cyclic curve.
 std::vector<Curve_Property_Case> Liquefied_Sand_Cases() {
   std::vector<Curve_Property_Case> cases;
-  auto add = [&](const char* name, const Liquefied_Sand_Input& in, double y_max, double pmax,
+  auto add = [&](const char* name, const Liquefied_Sand_Inputs& in, double y_max, double pmax,
                  double y_plateau) {
     Curve_Property_Case k;
     k.name = name;
@@ -157,7 +157,7 @@ std::vector<Curve_Property_Case> Liquefied_Sand_Cases() {
   // zn = 3.048 m, A = 0.001415554, B = 3.265536, C = 1.606483; A (150 B)^C exceeds 15, so
   // the cap is Pmax = 15 Pd x 5.710147152 = 318.1322 lb/in, reached at (15 / A)^(1/C) / B =
   // 98.089 mm = 3.861775 in.
-  Liquefied_Sand_Input us;
+  Liquefied_Sand_Inputs us;
   us.b = 24.0;
   us.gamma = 110.0 * kPcf;
   us.zg = 120.0;
@@ -169,7 +169,7 @@ std::vector<Curve_Property_Case> Liquefied_Sand_Cases() {
   add("LiquefiedSandUncapped", us, 8.0, 202.4499701, 5.9056);
   // SI, a 0.6 m pile (Pd = 3.653754) in a lower layer of 8 kN/m3 at 3 m: zn = 3 x 8 / 10 =
   // 2.4 m; capped, Pmax = 15 Pd = 54.80632 kN/m from 0.1237738 m.
-  Liquefied_Sand_Input si;
+  Liquefied_Sand_Inputs si;
   si.b = 0.6;
   si.gamma = 8.0;
   si.zg = 3.0;
@@ -194,7 +194,7 @@ std::vector<Curve_Property_Case> Liquefied_Sand_Cases() {
 // 12.642774 N + 90.689977 psf; eps50 = 0.1537 exp(-0.229 N). No cyclic curve.
 std::vector<Curve_Property_Case> Hybrid_Liquefied_Sand_Cases() {
   std::vector<Curve_Property_Case> cases;
-  auto add = [&](const char* name, const Hybrid_Liquefied_Sand_Input& in, double y_max, double top,
+  auto add = [&](const char* name, const Hybrid_Liquefied_Sand_Inputs& in, double y_max, double top,
                  double y_top) {
     Curve_Property_Case k;
     k.name = name;
@@ -209,7 +209,7 @@ std::vector<Curve_Property_Case> Hybrid_Liquefied_Sand_Cases() {
   // eps50 = 0.015565, y50 = 0.023347 m; zn = 3 m: A (150 B)^C exceeds 15, pu_dil = 15 Pd =
   // 15 x 3.653754 = 54.80632 kN/m. The residual parabola reaches it at y50 (2 pu_dil /
   // pu_res)^3 = 0.1812797 m.
-  Hybrid_Liquefied_Sand_Input si;
+  Hybrid_Liquefied_Sand_Inputs si;
   si.b = 0.6;
   si.gamma = 9.0;
   si.zg = 3.0;
@@ -218,14 +218,14 @@ std::vector<Curve_Property_Case> Hybrid_Liquefied_Sand_Cases() {
   add("HybridLiquefiedSandTwoCrossings", si, 0.5, 54.80631560, 0.181280);
   // N = 6: Sr = 104.8902 psf = 5.022169 kPa, pu_res = 9 Sr b = 27.11971 kN/m below pu_dil,
   // reached at 8 y50 = 8 x 2.5 x 0.6 x 0.1537 exp(-1.374) = 0.4668039 m.
-  Hybrid_Liquefied_Sand_Input weak = si;
+  Hybrid_Liquefied_Sand_Inputs weak = si;
   weak.N = 6.0;
   weak.Sr = 104.890177 / Psf_Per_KPa;
   add("HybridLiquefiedSandResidualPlateau", weak, 1.0, 27.11971058, 0.466804);
   // At 1 m with N = 8 (Sr = 160.3326 psf = 7.676767 kPa) and an input eps50 of 0.002: pu_res
   // = 23.05656 kN/m from 8 y50 = 0.024 m, below pu_dil = Pd A (150 B)^C = 36.21827; the
   // dilative curve reaches pu_res at (pu_res / (Pd A))^(1/C) / (1000 B) = 0.1215214 m.
-  Hybrid_Liquefied_Sand_Input shallow = si;
+  Hybrid_Liquefied_Sand_Inputs shallow = si;
   shallow.zg = 1.0;
   shallow.N = 8.0;
   shallow.Sr = 160.332617 / Psf_Per_KPa;
@@ -233,7 +233,7 @@ std::vector<Curve_Property_Case> Hybrid_Liquefied_Sand_Cases() {
   add("HybridLiquefiedSandDilativeToResidual", shallow, 0.3, 23.05656387, 0.121522);
   // A lower layer at 8 m: zn = 8 x 9 / 10 = 7.2 m, pu_dil = 54.80632 kN/m; pu_res = 9 Sr b =
   // 64.07132, so the parabola reaches pu_dil at y50 (2 pu_dil / pu_res)^3 = 0.1169019 m.
-  Hybrid_Liquefied_Sand_Input lower = si;
+  Hybrid_Liquefied_Sand_Inputs lower = si;
   lower.zg = 8.0;
   lower.normalised = true;
   add("HybridLiquefiedSandLowerLayer", lower, 0.5, 54.80631560, 0.116902);
@@ -241,7 +241,7 @@ std::vector<Curve_Property_Case> Hybrid_Liquefied_Sand_Cases() {
   // pu_res = 9 Sr b = 371.7104 lb/in = 65.09647 kN/m, pu_dil = 15 Pd = 55.71348 kN/m =
   // 318.1321 lb/in (x 5.710146660845636), reached by the parabola at y50 (2 pu_dil /
   // pu_res)^3 = 0.1189660 m = 4.683701 in.
-  Hybrid_Liquefied_Sand_Input us;
+  Hybrid_Liquefied_Sand_Inputs us;
   us.b = 24.0;
   us.gamma = 110.0 * kPcf;
   us.zg = 120.0;
@@ -259,8 +259,8 @@ std::vector<Curve_Property_Case> Hybrid_Liquefied_Sand_Cases() {
 // Pu,phi + Pu,c at ym = b/60 = 0.4 in and pu = A Pu,phi from yu = 3b/80 = 0.9 in. Where pu
 // < pm the curve falls from pm to pu (not monotone). A cyclic A is never above the static
 // one at the same H/b, and the cyclic curve, with the same pm and initial line, stays below.
-Cemented_C_Phi_Input Cem_Input(double z, double cu_psf, double k) {
-  Cemented_C_Phi_Input in;
+Cemented_C_Phi_Inputs Cem_Input(double z, double cu_psf, double k) {
+  Cemented_C_Phi_Inputs in;
   in.b = 24.0;
   in.gamma = 110.0 * kPcf;
   in.cu = cu_psf / 144.0;
@@ -273,7 +273,7 @@ Cemented_C_Phi_Input Cem_Input(double z, double cu_psf, double k) {
 
 std::vector<Curve_Property_Case> Cemented_C_Phi_Cases() {
   std::vector<Curve_Property_Case> cases;
-  auto add = [&](const char* name, Cemented_C_Phi_Input in, double y_max, double peak,
+  auto add = [&](const char* name, Cemented_C_Phi_Inputs in, double y_max, double peak,
                  double y_plateau, double pu) {
     Curve_Property_Case c;
     c.name = name;
@@ -306,7 +306,7 @@ std::vector<Curve_Property_Case> Cemented_C_Phi_Cases() {
   // A ground slope of 10 degrees, the pile deflecting with it: the wedge of Reese sand on the
   // slope, Pu,phi = 1528.521, and the cohesive part divided by 1 + tan 10, Pu,c = 545.4833;
   // pm = 2838.264, pu = 0.88 Pu,phi = 1345.098.
-  Cemented_C_Phi_Input with_slope = Cem_Input(120.0, 500.0, 200.0);
+  Cemented_C_Phi_Inputs with_slope = Cem_Input(120.0, 500.0, 200.0);
   with_slope.theta = 10.0 * Pi / 180.0;
   with_slope.side_wedge = with_slope.side_cohesion = 1;
   add("CementedCPhiWithTheSlope", with_slope, 2.0, 2838.264114, 0.9, 1345.098106);

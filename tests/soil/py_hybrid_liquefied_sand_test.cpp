@@ -170,7 +170,7 @@ TEST(Hybrid_Liquefied_Sand_Curve, StrengthAndStrainFromTheBlowCount) {
                {30.0, 35.5504, 0.0005}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.N);
-    Hybrid_Liquefied_Sand_Input in;
+    Hybrid_Liquefied_Sand_Inputs in;
     in.b = 0.6;
     in.gamma = 9.0;
     in.zg = 3.0;

@@ -164,7 +164,7 @@ TEST(Liquefied_Sand_Curve, DiameterFactor) {
   // 0.3 m: Pd = 1 (the line bm / 0.3 up to 0.3 m); 0.6 m: 3.81 ln 0.6 + 5.6 = 3.653754.
   for (const double b : {0.3, 0.6}) {
     SCOPED_TRACE(b);
-    Liquefied_Sand_Input in;
+    Liquefied_Sand_Inputs in;
     in.b = b;
     in.gamma = 18.0;
     in.zg = 0.5;

@@ -162,7 +162,7 @@ TEST(Reese_Sand_Curve, UltimateResistanceInTheTableRows) {
   } cases[] = {{false, 762.2858}, {true, 480.7598}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cyclic);
-    Sand_Reese_Input in;
+    Sand_Reese_Inputs in;
     in.b = 24.0;
     in.gamma = 110.0 * kPcf;
     in.phi = 35.0 * kDeg;

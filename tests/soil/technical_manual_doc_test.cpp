@@ -251,7 +251,7 @@ std::vector<std::string> criteria_problems(const std::string& doc) {
       problems.push_back("code " + r[0] + " is \"" + r[1] + "\", the model's code " +
                          std::string(text) + " is " + soil->second);
     M.soil_layers.i_SoilLayer_py_Type(1) = code;
-    const bool has_criterion = fn_PY_Criterion_Of_Layer(1) != 0;
+    const bool has_criterion = fn_PY_Criterion_Of_Layer(1) != Soil_Type::None;
     if (has_criterion != (r[2].rfind("none", 0) != 0))
       problems.push_back("code " + r[0] + (has_criterion ? " has a criterion" : " has none") +
                          ", the row's title is \"" + r[2] + "\"");
@@ -298,7 +298,7 @@ std::vector<std::string> criteria_problems(const std::string& doc) {
     const std::string text = section_of(doc, h[1].str());
     std::smatch t;
     M.soil_layers.i_SoilLayer_py_Type(1) = first;
-    if (fn_PY_Criterion_Of_Layer(1) == 0) continue;
+    if (fn_PY_Criterion_Of_Layer(1) == Soil_Type::None) continue;
     if (!std::regex_search(text, t, title)) {
       problems.push_back("heading \"" + h[1].str() + "\" quotes no title");
     } else if (soil_sources.find(t[1].str()) == std::string::npos) {

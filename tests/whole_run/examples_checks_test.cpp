@@ -373,13 +373,20 @@ TEST_F(Example_Checks, SectionsKeepingDifferentThrustsEachWriteTheirOwnFiles) {
       {true, 0.0, 126}, {true, 200.0, 124}, {true, 3000.0, 94}};
   const std::vector<Curve> rect_curves = {{false, 0.0, 0}, {false, 200.0, 0}};
   std::vector<Lines> shaft_points[2];
+  // Built by appending: g++ 12 at -O2 warns (-Werror=restrict) on "e" + std::to_string(e).
+  const auto entry_file = [](int e) {
+    std::string name = "e";
+    name += std::to_string(e);
+    name += ".txt";
+    return name;
+  };
   for (const bool rect_first : {false, true}) {
     SCOPED_TRACE(rect_first ? "rectangle first" : "shaft first");
     const std::string run =
         head + (rect_first ? "1" + rect + "2" + shaft : "1" + shaft + "2" + rect) + tail;
     names_dat("pile.kvi", "pile.out", "pile.plot", "pile.msg");
     spit(dir_ / "M_vs_EI_report_names.txt", "e1.txt\ne2.txt\ne3.txt\ne4.txt\ne5.txt\ne6.txt\n");
-    for (int e = 1; e <= 6; ++e) fs::remove(dir_ / ("e" + std::to_string(e) + ".txt"));
+    for (int e = 1; e <= 6; ++e) fs::remove(dir_ / entry_file(e));
     spit(dir_ / "pile.kvi", run);
     ASSERT_EQ(KGO(KAVRO_INTERFACE_NUMBER, KAVRO_DECIMAL_POINT), 0);
     const Lines plot = lines_of("pile.plot"), report = lines_of("pile.out"),
@@ -404,7 +411,7 @@ TEST_F(Example_Checks, SectionsKeepingDifferentThrustsEachWriteTheirOwnFiles) {
     for (std::size_t j = 0; j < two.size(); ++j)
       curves.push_back({two[j], static_cast<int>(j) + 4});
     const int unused = rect_first ? 3 : 6;
-    EXPECT_FALSE(fs::exists(dir_ / ("e" + std::to_string(unused) + ".txt")));
+    EXPECT_FALSE(fs::exists(dir_ / entry_file(unused)));
 
     const auto heads = Fields(plot, "Line 4acd");
     ASSERT_EQ(heads.size(), 5u);
@@ -412,7 +419,7 @@ TEST_F(Example_Checks, SectionsKeepingDifferentThrustsEachWriteTheirOwnFiles) {
       const auto& [curve, entry] = curves[c];
       SCOPED_TRACE(entry);
       EXPECT_DOUBLE_EQ(heads[c][1], curve.thrust);
-      const Lines file = lines_of("e" + std::to_string(entry) + ".txt");
+      const Lines file = lines_of(entry_file(entry));
       EXPECT_EQ(file.size(), static_cast<std::size_t>(heads[c][0]));
       if (curve.shaft) {
         EXPECT_EQ(file.size(), static_cast<std::size_t>(curve.points));

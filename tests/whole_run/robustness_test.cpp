@@ -587,13 +587,13 @@ TEST_F(Robust_Runs, AStaticLoessCurveHasOneCycle) {
 // A sand layer without k at its top takes the default, and the criterion works with it;
 // the next input without SOIL LAYERS echoes and computes what this one said (k 8.0 pci at
 // the bottom), as often as it runs.
-std::string API_Sand_Input() {
+std::string API_Sand_Inputs() {
   return With_Soil(example_input(), "1\n7 0.0 50.0\n110.0 34.0 0.0\n110.0 34.0 8.0\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(SubgradeModuli, Omitted_Records,
-                         ::testing::Values(Omitted_Case{"ApiSand", API_Sand_Input(),
-                                                        Without(API_Sand_Input(), "SOIL LAYERS")}),
+                         ::testing::Values(Omitted_Case{"ApiSand", API_Sand_Inputs(),
+                                                        Without(API_Sand_Inputs(), "SOIL LAYERS")}),
                          [](const ::testing::TestParamInfo<Omitted_Case>& i) {
                            return i.param.name;
                          });
