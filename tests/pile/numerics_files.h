@@ -5,11 +5,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "report/files.h"
+#include "support/source_files.h"
 
 namespace kavro::test {
 
@@ -34,10 +33,7 @@ class Captured_Files {
  private:
   std::string read(const char* name, Text_File& f) {
     f.flush();
-    std::ifstream in(dir_ / name);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return testing::read_file(dir_ / name);
   }
   std::filesystem::path dir_;
 };

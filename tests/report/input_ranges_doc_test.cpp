@@ -3,25 +3,17 @@
 // range and note as the table says them; nothing else stands in that table.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "report/input_ranges.h"
+#include "support/source_files.h"
 
 namespace kavro {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string input_file_doc() {
-  std::ifstream in(fs::path(KAVRO_SOURCE_DIR) / "docs/input-file.md", std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string input_file_doc() { return testing::source_file("docs/input-file.md"); }
 
 // The table lines of the section, without its two header lines.
 std::vector<std::string> doc_range_lines(const std::string& doc) {

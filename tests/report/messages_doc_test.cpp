@@ -6,7 +6,6 @@
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -17,20 +16,16 @@
 
 #include "report/message_mentions.h"
 #include "report/messages.h"
+#include "support/source_files.h"
 
 namespace kavro {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing::read_file;
 
-std::string messages_doc() { return read_file(fs::path(KAVRO_SOURCE_DIR) / "docs/messages.md"); }
+std::string messages_doc() { return testing::source_file("docs/messages.md"); }
 
 // The words an entry names its kind by, and the group heading its entry stands under.
 struct Kind_Words {

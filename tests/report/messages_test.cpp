@@ -8,16 +8,15 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "report/message_mentions.h"
+#include "support/source_files.h"
 
 namespace kavro {
 namespace {
@@ -161,10 +160,8 @@ std::vector<Source> read_sources() {
     if (!e.is_regular_file()) continue;
     const std::string ext = e.path().extension().string();
     if (ext != ".cpp" && ext != ".h") continue;
-    std::ifstream in(e.path());
-    std::ostringstream text;
-    text << in.rdbuf();
-    all.push_back({std::filesystem::relative(e.path(), root).generic_string(), text.str()});
+    all.push_back(
+        {std::filesystem::relative(e.path(), root).generic_string(), testing::read_file(e.path())});
   }
   return all;
 }

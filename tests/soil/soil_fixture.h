@@ -143,10 +143,7 @@ class Soil_Test : public ::testing::Test {
     Report_File.close();
     Message_File.close();
     Plot_File.close();
-    std::ifstream in(dir_ / std::string(name));
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return testing::read_file(dir_ / std::string(name));
   }
 };
 

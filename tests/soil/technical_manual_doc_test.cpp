@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <regex>
@@ -30,20 +29,16 @@
 #include "soil/py_piedmont.h"
 #include "soil/py_weak_rock.h"
 #include "soil/soil.h"
+#include "support/source_files.h"
 
 namespace kavro {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing::read_file;
 
-std::string manual() { return read_file(fs::path(KAVRO_SOURCE_DIR) / "docs/technical-manual.md"); }
+std::string manual() { return testing::source_file("docs/technical-manual.md"); }
 
 // The source text of files of src/, adjacent string literals joined, so that a text the
 // code writes is found whole however its literal is wrapped. Read once per process.
@@ -331,6 +326,14 @@ std::vector<Stated> stated_values() {
                                    " and " + digits(Psi_4000_Psf) + " psi; " + digits(KPa_500_Psf) +
                                    ", " + digits(KPa_1000_Psf) + " and " + digits(KPa_4000_Psf) +
                                    " kPa";
+  // The strength classes of a clay in US and SI units, and the SI bounds of its strength.
+  const auto classes = [](const auto& us, const auto& si, const char* si_end) {
+    return "(" + listed(us, "psi;") + " " + listed(si, si_end);
+  };
+  const auto below_kpa = [](double kpa) { return "(below " + digits(kpa) + " kPa)"; };
+  const auto above_kpa = [](double kpa) { return "(above " + digits(kpa) + " kPa)"; };
+  const char* water = "### Stiff clay with free water (code 3)";
+  const char* dry = "### Stiff clay without free water (codes 4 and 5)";
   return {
       {"### Nodes", "`NumberPileIncrements` (" + range_of("Number_Pile_Increments") + ";"},
       {"### Iteration and convergence",
@@ -355,29 +358,18 @@ std::vector<Stated> stated_values() {
            " and " + digits(Psi_4000_Psf) + " psi; " + digits(KPa_500_Psf) + ", " +
            digits(KPa_1000_Psf) + ", " + digits(KPa_2000_Psf) + " and " + digits(KPa_4000_Psf) +
            " kPa"},
-      {"### Stiff clay with free water (code 3)",
-       "(" + listed(kStiff_Clay_Water_Bounds_US, "psi;") + " " +
-           listed(kStiff_Clay_Water_Bounds_SI, "kPa)")},
-      {"### Stiff clay with free water (code 3)",
-       "(cu below 500 psf, " + digits(Psi_500_Psf) + " psi)"},
-      {"### Stiff clay with free water (code 3)",
-       "(above 8000 psf, " + digits(Psi_8000_Psf) + " psi)"},
-      {"### Stiff clay with free water (code 3)",
-       "(below " + digits(KPa_500_Psf_Stiff_Clay_Free_Water) + " kPa)"},
-      {"### Stiff clay with free water (code 3)",
-       "(above " + digits(KPa_8000_Psf_Stiff_Clay_Free_Water) + " kPa)"},
-      {"### Stiff clay without free water (codes 4 and 5)",
-       "(" + listed(kStiff_Clay_Dry_Bounds_US, "psi;") + " " +
-           listed(kStiff_Clay_Dry_Bounds_SI, "kPa,")},
-      {"### Stiff clay without free water (codes 4 and 5)",
-       "(below " + digits(KPa_500_Psf_Stiff_Clay_Dry) + " kPa)"},
-      {"### Stiff clay without free water (codes 4 and 5)",
-       "(above " + digits(KPa_8000_Psf_Stiff_Clay_Dry) + " kPa)"},
-      {"### Stiff clay without free water (codes 4 and 5)",
-       "static " + commas(kStiff_Clay_Dry_K_Static_US) + " pci and cyclic " +
-           commas(kStiff_Clay_Dry_K_Cyclic_US) + " pci; SI static " +
-           commas(kStiff_Clay_Dry_K_Static_SI) + " kN/m³ and cyclic " +
-           commas(kStiff_Clay_Dry_K_Cyclic_SI) + " kN/m³"},
+      {water, classes(kStiff_Clay_Water_Bounds_US, kStiff_Clay_Water_Bounds_SI, "kPa)")},
+      {water, "(cu below 500 psf, " + digits(Psi_500_Psf) + " psi)"},
+      {water, "(above 8000 psf, " + digits(Psi_8000_Psf) + " psi)"},
+      {water, below_kpa(KPa_500_Psf_Stiff_Clay_Free_Water)},
+      {water, above_kpa(KPa_8000_Psf_Stiff_Clay_Free_Water)},
+      {dry, classes(kStiff_Clay_Dry_Bounds_US, kStiff_Clay_Dry_Bounds_SI, "kPa,")},
+      {dry, below_kpa(KPa_500_Psf_Stiff_Clay_Dry)},
+      {dry, above_kpa(KPa_8000_Psf_Stiff_Clay_Dry)},
+      {dry, "static " + commas(kStiff_Clay_Dry_K_Static_US) + " pci and cyclic " +
+                commas(kStiff_Clay_Dry_K_Cyclic_US) + " pci; SI static " +
+                commas(kStiff_Clay_Dry_K_Static_SI) + " kN/m³ and cyclic " +
+                commas(kStiff_Clay_Dry_K_Cyclic_SI) + " kN/m³"},
       {"### Sand (code 6)", "the value in pci times " + digits(KN_M3_Per_Pci_Sand_k)},
       {"### Liquefied sand (code 8)",
        "1 kN/m = " + digits(Lb_In_Per_KN_M_Liquefied_Sand) + " lb/in"},
@@ -393,8 +385,8 @@ std::vector<Stated> stated_values() {
       {"### Hybrid liquefied sand (code 9)", "deeper than 6 m (" + digits(Six_Meters_In_Feet)},
       {"### Weak rock (code 10)", "αr = 1 − " + digits(kWeak_Rock_Alpha_Per_RQD) + " RQD"},
       {"### Weak rock (code 10)", "Kir))^" + digits(kWeak_Rock_ya_Power)},
-      {"### Weak rock (code 10)", "(below " + digits(KPa_100_Psi_Weak_Rock) + " kPa)"},
-      {"### Weak rock (code 10)", "(above " + digits(KPa_1000_Psi_Weak_Rock) + " kPa)"},
+      {"### Weak rock (code 10)", below_kpa(KPa_100_Psi_Weak_Rock)},
+      {"### Weak rock (code 10)", above_kpa(KPa_1000_Psi_Weak_Rock)},
       {"### Vuggy limestone (code 11)", "(" + digits(KPa_1000_Psi_Vuggy_Limestone) + " to " +
                                             digits(KPa_2500_Psi_Vuggy_Limestone) + " kPa)"},
       {"### Piedmont residual soil (code 12)",

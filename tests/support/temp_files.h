@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/source_files.h"
+
 namespace kavro::testing {
 
 // The directories make_temp_dir made during the current test; the test program removes
@@ -36,13 +38,6 @@ inline void remove_temp_dirs_of_test() {
     std::filesystem::remove_all(d, ec);
   }
   temp_dirs_of_test().clear();
-}
-
-inline std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 // Lines of a text without their line ends (a last line without one is kept too; a text

@@ -269,6 +269,22 @@ double Shaft_Width(double z) {
 }
 double Rectangle_Width(double) { return 18.0; }
 
+// The two sections of the example of bending properties only, as the next test describes
+// them: the radius of the shaft's circle of bars, the shaft and the rectangle with their bars.
+constexpr double kShaft_Bar_Radius = 21.0 - 3.0 - 1.128 / 2.0;
+Concrete_Section Example_Shaft() {
+  Concrete_Section shaft{42.0, 4.0, Shaft_Width, {}};
+  for (int k = 0; k < 16; ++k)
+    shaft.bars.push_back({21.0 - kShaft_Bar_Radius * std::cos(2.0 * kPi * k / 16.0), 1.0});
+  return shaft;
+}
+Concrete_Section Example_Rectangle() {
+  Concrete_Section rect{24.0, 5.0, Rectangle_Width, {}};
+  for (double depth : {3.5, 3.5, 3.5, 12.0, 12.0, 20.5, 20.5, 20.5})
+    rect.bars.push_back({depth, 0.79});
+  return rect;
+}
+
 // Section 1: the shaft of 42 in, f'c 4 ksi, 16 bars of 1.0 sq. in. on a circle of radius
 // 21 - 3 - 1.128 / 2 = 17.436 in. Section 2: 24 in deep, 18 in wide, f'c 5 ksi, 3 + 2 + 3
 // bars of 0.79 sq. in. at 3.5, 12 and 20.5 in below the top. The uncracked stiffness under
@@ -282,13 +298,7 @@ TEST_F(Example_Checks, BendingPropertiesOfTwoConcreteSections) {
   for (const auto& l : r.report)
     EXPECT_EQ(l.find("Computed Values of Pile Loading"), std::string::npos);
 
-  const double r_bars = 21.0 - 3.0 - 1.128 / 2.0;
-  Concrete_Section shaft{42.0, 4.0, Shaft_Width, {}};
-  for (int k = 0; k < 16; ++k)
-    shaft.bars.push_back({21.0 - r_bars * std::cos(2.0 * kPi * k / 16.0), 1.0});
-  Concrete_Section rect{24.0, 5.0, Rectangle_Width, {}};
-  for (double depth : {3.5, 3.5, 3.5, 12.0, 12.0, 20.5, 20.5, 20.5})
-    rect.bars.push_back({depth, 0.79});
+  const Concrete_Section shaft = Example_Shaft(), rect = Example_Rectangle();
 
   // Axial capacities: 0.85 f'c (Ag - As) + fy As, and -fy As in tension.
   const auto pn = Values(r.report, "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As");
@@ -304,7 +314,8 @@ TEST_F(Example_Checks, BendingPropertiesOfTwoConcreteSections) {
     int section;
     double Ig, fc, bars_y2;  // in^4, ksi, sum of As y^2 about the centre (in^4)
   } stiffness[] = {
-      {1, kPi * std::pow(42.0, 4) / 64.0, 4.0, 16.0 * 1.0 * r_bars * r_bars / 2.0},
+      {1, kPi * std::pow(42.0, 4) / 64.0, 4.0,
+       16.0 * 1.0 * kShaft_Bar_Radius * kShaft_Bar_Radius / 2.0},
       {2, 18.0 * std::pow(24.0, 3) / 12.0, 5.0, 6.0 * 0.79 * 8.5 * 8.5},
   };
   for (const Stiffness_Case& c : stiffness) {
@@ -356,13 +367,7 @@ TEST_F(Example_Checks, SectionsKeepingDifferentThrustsEachWriteTheirOwnFiles) {
   const std::string rect = input.substr(second + 1, end - second - 1);
   const std::string head = input.substr(0, first), tail = input.substr(end);
 
-  const double r_bars = 21.0 - 3.0 - 1.128 / 2.0;
-  Concrete_Section shaft_hand{42.0, 4.0, Shaft_Width, {}};
-  for (int k = 0; k < 16; ++k)
-    shaft_hand.bars.push_back({21.0 - r_bars * std::cos(2.0 * kPi * k / 16.0), 1.0});
-  Concrete_Section rect_hand{24.0, 5.0, Rectangle_Width, {}};
-  for (double depth : {3.5, 3.5, 3.5, 12.0, 12.0, 20.5, 20.5, 20.5})
-    rect_hand.bars.push_back({depth, 0.79});
+  const Concrete_Section shaft_hand = Example_Shaft(), rect_hand = Example_Rectangle();
 
   struct Curve {
     bool shaft;

@@ -22,6 +22,20 @@ struct Host_Result {
   std::string out, err;
 };
 
+// The names of a directory's entries with the contents of its files.
+using Dir_Contents = std::map<std::string, std::string>;
+Dir_Contents files_of(const fs::path& dir) {
+  Dir_Contents f;
+  for (const auto& e : fs::directory_iterator(dir))
+    f[e.path().filename().string()] = fs::is_regular_file(e.path()) ? slurp(e.path()) : "";
+  return f;
+}
+std::string names_of(const Dir_Contents& f) {
+  std::string n;
+  for (const auto& [name, text] : f) n += "'" + name + "' ";
+  return n;
+}
+
 class Host : public In_Temp_Dir {
  protected:
   void SetUp() override {
@@ -50,6 +64,19 @@ class Host : public In_Temp_Dir {
     return fs::is_empty(dir_ / "cwd") && fs::is_empty(dir_ / "tmp");
   }
   std::string data(const std::string& name) const { return (dir_ / "data" / name).string(); }
+  // Runs the host on `args`, which it refuses with exit code 1 and the error `err` before
+  // anything is written: the data directory keeps the entries and contents `before`.
+  void expect_refused_leaving(const Dir_Contents& before, const std::string& args,
+                              const std::string& err) {
+    SCOPED_TRACE(args);
+    const Host_Result r = run(args);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, err);
+    const Dir_Contents after = files_of(dir_ / "data");
+    EXPECT_TRUE(after == before) << names_of(after);
+    EXPECT_TRUE(cwd_and_tmp_untouched());
+  }
 };
 
 int printed_status(const std::string& out) {
@@ -291,20 +318,6 @@ TEST_F(Host, AnUnreadableInputIsReportedBeforeTheRunAndWritesNothing) {
   }
 }
 
-// The names of a directory's entries with the contents of its files.
-using Dir_Contents = std::map<std::string, std::string>;
-Dir_Contents files_of(const fs::path& dir) {
-  Dir_Contents f;
-  for (const auto& e : fs::directory_iterator(dir))
-    f[e.path().filename().string()] = fs::is_regular_file(e.path()) ? slurp(e.path()) : "";
-  return f;
-}
-std::string names_of(const Dir_Contents& f) {
-  std::string n;
-  for (const auto& [name, text] : f) n += "'" + name + "' ";
-  return n;
-}
-
 // The engine's file list drops one carriage return at the end of a name, then its trailing
 // blanks: a name that ends so would reach another file than named. The host refuses it,
 // naming it, as it refuses a name too long, before anything is written; a name the engine
@@ -332,16 +345,7 @@ TEST_F(Host, ANameTheEngineCannotHoldAsWrittenIsRefused) {
       {"--report 'r.txt ' ../data/b.kvi", "kavro: output report file r.txt " + blank},
   };
   const auto before = files_of(dir_ / "data");
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.args);
-    const Host_Result r = run(c.args);
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.err);
-    const Dir_Contents after = files_of(dir_ / "data");
-    EXPECT_TRUE(after == before) << names_of(after);
-    EXPECT_TRUE(cwd_and_tmp_untouched());
-  }
+  for (const Case& c : cases) expect_refused_leaving(before, c.args, c.err);
   // A line feed splits a name into two lines of the list: a usage error, as before.
   const Host_Result lf = run("--plot '../data/p\n.txt' ../data/b.kvi");
   EXPECT_EQ(lf.exit_code, 2);
@@ -396,16 +400,7 @@ TEST_F(Host, AnOutputThatIsTheFileOfTheHostsOwnOutputIsRefused) {
        "output\n"},
   };
   const auto before = files_of(dir_ / "data");
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.args);
-    const Host_Result r = run(c.args);
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.err);
-    const Dir_Contents after = files_of(dir_ / "data");
-    EXPECT_TRUE(after == before) << names_of(after);
-    EXPECT_TRUE(cwd_and_tmp_untouched());
-  }
+  for (const Case& c : cases) expect_refused_leaving(before, c.args, c.err);
 
   // A pipe takes the report, then the listing after it: that use is kept.
   const std::string cmd =

@@ -90,6 +90,16 @@ std::size_t Count(const Lines& lines, const std::string& s) {
   return n;
 }
 
+// The plot file's one record `label` (the count of curves of a run, "Line 3c" or "Line 3d")
+// counts `n` curves.
+::testing::AssertionResult Counts_Curves(const Lines& plot, const std::string& label, double n) {
+  const auto count = Records(plot, label);
+  if (count.size() != 1u)
+    return ::testing::AssertionFailure() << count.size() << " records " << label;
+  if (count[0][0] != n) return ::testing::AssertionFailure() << label << " counts " << count[0][0];
+  return ::testing::AssertionSuccess();
+}
+
 class Curve_Runs : public In_Temp_Dir {
  protected:
   // A run with the given M_vs_EI report file names.
@@ -133,9 +143,7 @@ TEST_F(Curve_Runs, BendingPropertiesOfAShaftAndAPipe) {
   EXPECT_EQ(Count(r.report, "Definitions of Run Messages and Notes:"), 1u);
   EXPECT_EQ(Count(r.report, "Definition of Run Messages:"), 1u);
 
-  const auto count = Records(r.plot, "Line 3d");
-  ASSERT_EQ(count.size(), 1u);
-  EXPECT_EQ(count[0][0], 4.0);
+  EXPECT_TRUE(Counts_Curves(r.plot, "Line 3d", 4.0));
   const auto heads = Records(r.plot, "Line 4acd");
   ASSERT_EQ(heads.size(), 5u);
   struct Curve {
@@ -215,9 +223,7 @@ TEST_F(Curve_Runs, ASectionAfterOneThatDroppedThrustsGetsTheWholeList) {
   const auto pipe = Records(r.plot, "Line 4e");
   ASSERT_EQ(pipe.size(), 3u);
   for (int t = 0; t < 3; ++t) EXPECT_EQ(pipe[t][1], t == 2 ? 5000.0 : 1000.0 * t);
-  const auto count = Records(r.plot, "Line 3d");
-  ASSERT_EQ(count.size(), 1u);
-  EXPECT_EQ(count[0][0], 3.0);
+  EXPECT_TRUE(Counts_Curves(r.plot, "Line 3d", 3.0));
 }
 
 // A pile analysis of the shaft, 100 ft in an elastic subgrade, its head free. Under 10 kips
@@ -298,9 +304,7 @@ TEST_F(Curve_Runs, LrfdShaftUnderTwoFactoredThrusts) {
                         "LRFD FACTORS AND CASES\n2\n1 0 1.0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nLive\n"
                         "2 1.0 1.0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nDead and live\n"));
   ASSERT_EQ(r.status, 0);
-  const auto count = Records(r.plot, "Line 3c");
-  ASSERT_EQ(count.size(), 1u);
-  EXPECT_EQ(count[0][0], 2.0);
+  EXPECT_TRUE(Counts_Curves(r.plot, "Line 3c", 2.0));
   const auto heads = Records(r.plot, "Line 4acd");
   ASSERT_EQ(heads.size(), 2u);
   EXPECT_EQ(heads[0][1], 0.0);
@@ -393,9 +397,7 @@ TEST_F(Curve_Runs, PileAnalysisNamesTheSourceOfItsThrusts) {
       if (other != c.heading) {
         EXPECT_FALSE(Has(r.report, other)) << other;
       }
-    const auto count = Records(r.plot, c.plot_count);
-    ASSERT_EQ(count.size(), 1u);
-    EXPECT_EQ(count[0][0], 2.0);
+    EXPECT_TRUE(Counts_Curves(r.plot, c.plot_count, 2.0));
     const auto heads = Records(r.plot, "Line 4acd");
     ASSERT_EQ(heads.size(), c.thrusts.size());
     for (std::size_t j = 0; j < heads.size(); ++j) EXPECT_EQ(heads[j][1], c.thrusts[j]);

@@ -123,8 +123,18 @@ const std::string kBars_By_Hand =
     "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000\n"
     "29000000\n4\n1 8 {bd=1.0} {ba=0.79} -9 9\n2 8 1.0 0.79 9 9\n3 8 1.0 0.79 -9 -9\n"
     "4 8 1.0 0.79 9 -9\n";
-std::string Strands(const std::string& pattern) {
-  return "Autoposition strands\n1\n3\n8\n{P=200000}\n{loss=0.2}\n{scov=3}\n" + pattern + "\n";
+// Eight strands of grade 1, size 3 (0.5 in, 0.153 in^2, 270 ksi) placed by the engine on a
+// circle (pattern 0) or a square (1), under a cover, with their force and loss.
+std::string Strands(const std::string& pattern, const std::string& cover = "{scov=3}",
+                    const std::string& force = "{P=200000}",
+                    const std::string& loss = "{loss=0.2}") {
+  return "Autoposition strands\n1\n3\n8\n" + force + "\n" + loss + "\n" + cover + "\n" + pattern +
+         "\n";
+}
+// Four strands of grade 1, size 3 placed by hand, with their force and loss.
+std::string Strands_By_Hand(const std::string& force, const std::string& loss) {
+  return "Manually-positioned strands\n1\n4\n" + force + "\n" + loss +
+         "\n1 3 -6 -6\n2 3 6 -6\n3 3 6 6\n4 3 -6 6\n";
 }
 const std::string kShaft = "1\n40.0\n0\n{D=36}\n" + kConcrete + kBars_Circle;
 const std::string kRect = "0\n40.0\n0\n24\n24\n" + kConcrete + kBars_By_Hand;
@@ -166,20 +176,26 @@ Input Pile_SI(const std::string& section) {
   in.loading = "1\n1 1 44.48 0.0 0.0 1\n";
   return in;
 }
-// A soil layer from 0 to 3 m over elastic subgrade to 15 m.
-Input Soil_SI(const std::string& layer) {
-  Input in = Pile_SI(
-      "11\n12.192\n3\n199947961\n609.6\n609.6\n12.7\n12.7\n23815.2\n23815.2\n1.06112e9\n"
-      "1.06112e9\n");
-  in.soil = "2\n" + layer + "16 3.0 15.0\n17.3 27145\n17.3 27145\n";
-  return in;
-}
-
-// Sections whose values are related: a pipe's wall and its diameter, a circle of bars and
-// its offset, a void and the strands around it, the strands and their force.
+// An elastic pipe of 609.6 mm with a wall of 12.7 mm.
 const std::string kElastic_Pipe_SI =
     "11\n12.192\n3\n199947961\n609.6\n609.6\n{tt=12.7}\n{tb=12.7}\n23815.2\n23815.2\n"
     "1.06112e9\n1.06112e9\n";
+// A soil layer from 0 to 3 m over elastic subgrade to 15 m, around the pipe.
+Input Soil_SI(const std::string& layer) {
+  Input in = Pile_SI(kElastic_Pipe_SI);
+  in.soil = "2\n" + layer + "16 3.0 15.0\n17.3 27145\n17.3 27145\n";
+  return in;
+}
+// The lines of a layer: its first line `head`, its top line `top` (with a slot), and its
+// bottom line with the top line's values.
+std::string Layer_Lines(const std::string& head, const std::string& top) {
+  return head + "\n" + top + "\n" + Fill(top, "", "") + "\n";
+}
+// Soft clay in SI units, with a slot at its strength at the top.
+const std::string kSoft_Clay_SI = Layer_Lines("1 0.0 3.0", "17.3 {cu=24} 0.01");
+
+// Sections whose values are related: a pipe's wall and its diameter, a circle of bars and
+// its offset, a void and the strands around it, the strands and their force.
 const std::string kElastic_Plastic_Pipe_Walls =
     "12\n40.0\n0\n0\n3\n29000000\n8000000\n8000000\n24\n24\n{tt=0.5}\n{tb=0.5}\n"
     "36.913714\n36.913714\n2549.3534\n2549.3534\n";
@@ -198,24 +214,16 @@ const std::string kConcrete_SI =
 const std::string kShaft_30 = "1\n40.0\n0\n30\n" + kConcrete + Bar_Circle("10", "1.128\n1.0", "3");
 const std::string kShaft_762_SI =
     "1\n12.192\n0\n762\n" + kConcrete_SI + Bar_Circle("10", "28.65\n645", "76.2", true);
-// Eight strands of grade 1, size 3 (0.5 in, 0.153 in^2, 270 ksi) on a circle or a square.
-std::string Strands_With(const std::string& cover, const std::string& pattern) {
-  return "Autoposition strands\n1\n3\n8\n{P=200000}\n0.2\n" + cover + "\n" + pattern + "\n";
-}
-const std::string kHollow_18 = "6\n40.0\n0\n18\n{void=8}\n" + kConcrete + Strands_With("2", "0");
+const std::string kHollow_18 = "6\n40.0\n0\n18\n{void=8}\n" + kConcrete + Strands("0", "2");
 const std::string kSquare_Void_18 =
-    "8\n40.0\n0\n18\n{void=8}\n0.75\n" + kConcrete + Strands_With("2", "1");
-const std::string kOctagon_Void_18 =
-    "10\n40.0\n0\n18\n{void=8}\n" + kConcrete + Strands_With("2", "0");
-const std::string kHollow_457_SI = "6\n12.192\n0\n457.2\n{void=200}\n" + kConcrete_SI +
-                                   "Autoposition strands\n1\n3\n8\n800\n0.2\n50.8\n0\n";
-const std::string kRound_Prestressed_SI = "5\n12.192\n0\n609.6\n" + kConcrete_SI +
-                                          "Autoposition strands\n1\n3\n8\n{P=800}\n0.2\n76.2\n0\n";
-// Four strands placed by hand, of grade 1, size 3.
+    "8\n40.0\n0\n18\n{void=8}\n0.75\n" + kConcrete + Strands("1", "2");
+const std::string kOctagon_Void_18 = "10\n40.0\n0\n18\n{void=8}\n" + kConcrete + Strands("0", "2");
+const std::string kHollow_457_SI =
+    "6\n12.192\n0\n457.2\n{void=200}\n" + kConcrete_SI + Strands("0", "50.8", "800");
+const std::string kRound_Prestressed_SI =
+    "5\n12.192\n0\n609.6\n" + kConcrete_SI + Strands("0", "76.2", "{P=800}");
 const std::string kStrands_By_Hand =
-    "5\n40.0\n0\n24\n" + kConcrete +
-    "Manually-positioned strands\n1\n4\n{P=100000}\n{loss=0.2}\n1 3 -6 -6\n2 3 6 -6\n"
-    "3 3 6 6\n4 3 -6 6\n";
+    "5\n40.0\n0\n24\n" + kConcrete + Strands_By_Hand("{P=100000}", "{loss=0.2}");
 
 constexpr std::int32_t kRefused = 143;
 constexpr std::int32_t kNormal = 0;  // any status of 0 or less: an end without error
@@ -232,6 +240,14 @@ struct Range_Case {
 };
 
 void PrintTo(const Range_Case& c, std::ostream* os) { *os << c.name; }
+
+// The cases of one row whose value stands in one slot: (name, input, outside, inside).
+auto Row_Case_Of(const std::string& row, const std::string& slot) {
+  return [row, slot](const std::string& name, const Input& input, const std::string& outside,
+                     const std::string& inside) {
+    return Range_Case{name, row, input, slot, outside, inside};
+  };
+}
 
 std::vector<Range_Case> Cases() {
   const std::string two_lines_16 = "16 0.0 10.0\n{uw1=110} {k1=100}\n{uw2=110} {k2=100}\n";
@@ -412,57 +428,50 @@ std::vector<Range_Case> Cases() {
   // 16 in in an 18 in pile whose strands (0.5 in, cover 2 in) lie outside a diameter of
   // 13 in, and a force above the 330,480 lb at which eight strands of 0.153 in^2 at 270 ksi
   // break (4 strands: 165,240 lb; SI: 1470.048 kN).
+  const auto wall_top = Row_Case_Of("Elastic_Pipe_Wall_Top", "tt");
+  const auto wall_bottom = Row_Case_Of("Elastic_Pipe_Wall_Bottom", "tb");
+  const auto offset = Row_Case_Of("Cage_Offset_Room", "off");
+  const auto void_placed = Row_Case_Of("Void_Strands_Placed", "void");
+  const auto force_placed = Row_Case_Of("Prestress_Force_Strands_Placed", "P");
+  const std::string cased_36 = "2\n40.0\n0\n36\n0.5\n36000\n29000000\n" + kConcrete;
   const std::vector<Range_Case> relations = {
-      {"wall of 100 in on a 24 in pipe", "Elastic_Pipe_Wall_Top", Pile(kElastic_Pipe_Slots), "tt",
-       "100", "12"},
-      {"wall just above half the diameter at the bottom", "Elastic_Pipe_Wall_Bottom",
-       Pile(kElastic_Pipe_Slots), "tb", "12.001", "11.999"},
-      {"wall of an elastic-plastic pipe at the top", "Elastic_Pipe_Wall_Top",
-       Pile(kElastic_Plastic_Pipe_Walls), "tt", "12.001", "12"},
-      {"wall of an elastic-plastic pipe at the bottom", "Elastic_Pipe_Wall_Bottom",
-       Pile(kElastic_Plastic_Pipe_Walls), "tb", "100", "11.999"},
-      {"SI wall at the top", "Elastic_Pipe_Wall_Top", Pile_SI(kElastic_Pipe_SI), "tt", "304.81",
-       "304.8"},
-      {"SI wall at the bottom", "Elastic_Pipe_Wall_Bottom", Pile_SI(kElastic_Pipe_SI), "tb", "2540",
-       "304.79"},
-      {"cage offset of 11 in", "Cage_Offset_Room", Pile(kShaft_30), "off", "11", "3"},
-      {"cage offset of 20 in", "Cage_Offset_Room", Pile(kShaft_30), "off", "20", "-3"},
-      {"cage offset of 100 in", "Cage_Offset_Room", Pile(kShaft_30), "off", "100", "2.999"},
-      {"cage offset just beyond the cover", "Cage_Offset_Room", Pile(kShaft_30), "off", "3.001",
-       "-2.999"},
-      {"cage offset of a rectangle", "Cage_Offset_Room",
-       Pile("0\n40.0\n0\n24\n24\n" + kConcrete + Bar_Circle("8", "1.0\n0.79", "3")), "off", "3.01",
-       "3"},
-      {"cage offset of a cased shaft", "Cage_Offset_Room",
-       Pile("2\n40.0\n0\n36\n0.5\n36000\n29000000\n" + kConcrete +
-            Bar_Circle("8", "1.0\n0.79", "3")),
-       "off", "3.01", "3"},
+      wall_top("wall of 100 in on a 24 in pipe", Pile(kElastic_Pipe_Slots), "100", "12"),
+      wall_bottom("wall just above half the diameter at the bottom", Pile(kElastic_Pipe_Slots),
+                  "12.001", "11.999"),
+      wall_top("wall of an elastic-plastic pipe at the top", Pile(kElastic_Plastic_Pipe_Walls),
+               "12.001", "12"),
+      wall_bottom("wall of an elastic-plastic pipe at the bottom",
+                  Pile(kElastic_Plastic_Pipe_Walls), "100", "11.999"),
+      wall_top("SI wall at the top", Pile_SI(kElastic_Pipe_SI), "304.81", "304.8"),
+      wall_bottom("SI wall at the bottom", Pile_SI(kElastic_Pipe_SI), "2540", "304.79"),
+      offset("cage offset of 11 in", Pile(kShaft_30), "11", "3"),
+      offset("cage offset of 20 in", Pile(kShaft_30), "20", "-3"),
+      offset("cage offset of 100 in", Pile(kShaft_30), "100", "2.999"),
+      offset("cage offset just beyond the cover", Pile(kShaft_30), "3.001", "-2.999"),
+      offset("cage offset of a rectangle",
+             Pile("0\n40.0\n0\n24\n24\n" + kConcrete + Bar_Circle("8", "1.0\n0.79", "3")), "3.01",
+             "3"),
+      offset("cage offset of a cased shaft", Pile(cased_36 + Bar_Circle("8", "1.0\n0.79", "3")),
+             "3.01", "3"),
       // One bar lies at the centre: the offset may bring it to the edge (18 - 0.5 in), inside
       // a casing to its inside (18 - 0.5 - 0.5 in).
-      {"cage offset of a single bar", "Cage_Offset_Room",
-       Pile("1\n40.0\n0\n36\n" + kConcrete + Bar_Circle("1", "1.0\n0.79", "3")), "off", "17.51",
-       "17.5"},
-      {"cage offset of a single bar in a casing", "Cage_Offset_Room",
-       Pile("2\n40.0\n0\n36\n0.5\n36000\n29000000\n" + kConcrete +
-            Bar_Circle("1", "1.0\n0.79", "3")),
-       "off", "17.01", "17"},
-      {"SI cage offset", "Cage_Offset_Room", Pile_SI(kShaft_762_SI), "off", "76.3", "76.2"},
-      {"void of 16 in among the strands", "Void_Strands_Placed", Pile(kHollow_18), "void", "16",
-       "12.99"},
-      {"void on the strands' inner edge", "Void_Strands_Placed", Pile(kHollow_18), "void", "13",
-       "12.999"},
-      {"void of a square pile among its strands", "Void_Strands_Placed", Pile(kSquare_Void_18),
-       "void", "13", "12.99"},
-      {"void of an octagonal pile among its strands", "Void_Strands_Placed", Pile(kOctagon_Void_18),
-       "void", "13.5", "12"},
-      {"SI void among the strands", "Void_Strands_Placed", Pile_SI(kHollow_457_SI), "void", "330.3",
-       "330.1"},
-      {"force of 1000 kips on eight strands", "Prestress_Force_Strands_Placed",
-       Pile(kRound_Prestressed), "P", "1000000", "330480"},
-      {"force just above the strands' strength", "Prestress_Force_Strands_Placed", Pile(kSquare),
-       "P", "330481", "330000"},
-      {"SI force above the strands' strength", "Prestress_Force_Strands_Placed",
-       Pile_SI(kRound_Prestressed_SI), "P", "1470.1", "1470"},
+      offset("cage offset of a single bar",
+             Pile("1\n40.0\n0\n36\n" + kConcrete + Bar_Circle("1", "1.0\n0.79", "3")), "17.51",
+             "17.5"),
+      offset("cage offset of a single bar in a casing",
+             Pile(cased_36 + Bar_Circle("1", "1.0\n0.79", "3")), "17.01", "17"),
+      offset("SI cage offset", Pile_SI(kShaft_762_SI), "76.3", "76.2"),
+      void_placed("void of 16 in among the strands", Pile(kHollow_18), "16", "12.99"),
+      void_placed("void on the strands' inner edge", Pile(kHollow_18), "13", "12.999"),
+      void_placed("void of a square pile among its strands", Pile(kSquare_Void_18), "13", "12.99"),
+      void_placed("void of an octagonal pile among its strands", Pile(kOctagon_Void_18), "13.5",
+                  "12"),
+      void_placed("SI void among the strands", Pile_SI(kHollow_457_SI), "330.3", "330.1"),
+      force_placed("force of 1000 kips on eight strands", Pile(kRound_Prestressed), "1000000",
+                   "330480"),
+      force_placed("force just above the strands' strength", Pile(kSquare), "330481", "330000"),
+      force_placed("SI force above the strands' strength", Pile_SI(kRound_Prestressed_SI), "1470.1",
+                   "1470"),
       {"force on strands placed by hand", "Prestress_Force_Strands_By_Hand", Pile(kStrands_By_Hand),
        "P", "165241", "165239"},
   };
@@ -471,23 +480,23 @@ std::vector<Range_Case> Cases() {
   // Single values of the soil: e50 of 1 or more (0 or less takes a default), a negative
   // strength at the top of a clay layer (0 at the top is a strength that grows from
   // nothing).
+  const auto e50 = Row_Case_Of("Epsilon_50", "e");
+  const auto clay_top = Row_Case_Of("Clay_Strength_Top", "cu");
   const std::vector<Range_Case> soil_values = {
-      {"e50 of 5", "Epsilon_50", Soil("1 0.0 10.0\n110 500 {e=0.01}\n110 500 0.01\n"), "e", "5",
-       "0.99"},
-      {"e50 of 1 at the bottom", "Epsilon_50",
-       Soil("4 0.0 10.0\n120 2000 0.005\n120 2000 {e=0.005}\n"), "e", "1", "0"},
-      {"e50 of hybrid liquefied sand", "Epsilon_50",
-       Soil("9 0.0 10.0\n110 10 0 {e=0}\n110 10 0 0\n"), "e", "1", "-1"},
-      {"e50 of cemented silt", "Epsilon_50",
-       Soil("15 0.0 10.0\n115 500 30 {e=0.005} 0\n115 500 30 0.005 0\n"), "e", "1.5", "0.5"},
-      {"strength at the top of soft clay", "Clay_Strength_Top",
-       Soil("1 0.0 10.0\n110 {cu=500} 0.01\n110 500 0.01\n"), "cu", "-1", "0"},
-      {"strength at the top of stiff clay with k", "Clay_Strength_Top",
-       Soil("5 0.0 10.0\n120 {cu=2000} 0.005 500\n120 2000 0.005 500\n"), "cu", "-0.5", "0"},
-      {"cohesion at the top of cemented silt", "Clay_Strength_Top",
-       Soil("15 0.0 10.0\n115 {cu=500} 30 0.005 0\n115 500 30 0.005 0\n"), "cu", "-100", "0"},
-      {"SI strength at the top of soft clay", "Clay_Strength_Top",
-       Soil_SI("1 0.0 3.0\n17.3 {cu=24} 0.01\n17.3 24 0.01\n"), "cu", "-1", "0"},
+      e50("e50 of 5", Soil(Layer_Lines("1 0.0 10.0", "110 500 {e=0.01}")), "5", "0.99"),
+      e50("e50 of 1 at the bottom", Soil("4 0.0 10.0\n120 2000 0.005\n120 2000 {e=0.005}\n"), "1",
+          "0"),
+      e50("e50 of hybrid liquefied sand", Soil(Layer_Lines("9 0.0 10.0", "110 10 0 {e=0}")), "1",
+          "-1"),
+      e50("e50 of cemented silt", Soil(Layer_Lines("15 0.0 10.0", "115 500 30 {e=0.005} 0")), "1.5",
+          "0.5"),
+      clay_top("strength at the top of soft clay",
+               Soil(Layer_Lines("1 0.0 10.0", "110 {cu=500} 0.01")), "-1", "0"),
+      clay_top("strength at the top of stiff clay with k",
+               Soil(Layer_Lines("5 0.0 10.0", "120 {cu=2000} 0.005 500")), "-0.5", "0"),
+      clay_top("cohesion at the top of cemented silt",
+               Soil(Layer_Lines("15 0.0 10.0", "115 {cu=500} 30 0.005 0")), "-100", "0"),
+      clay_top("SI strength at the top of soft clay", Soil_SI(kSoft_Clay_SI), "-1", "0"),
   };
   c.insert(c.end(), soil_values.begin(), soil_values.end());
 
@@ -636,16 +645,13 @@ TEST_F(Range_Order, NamesTheFirstValueOutOfRangeInReadingOrder) {
       // A relation is checked once the last of its values is read: the strands placed by
       // the engine are known when their force is read, those placed by hand after the loss.
       {"force of strands placed by the engine before the loss",
-       Pile("5\n40.0\n0\n24\n" + kConcrete + "Autoposition strands\n1\n3\n8\n1000000\n1.5\n3\n0\n"),
+       Pile("5\n40.0\n0\n24\n" + kConcrete + Strands("0", "3", "1000000", "1.5")),
        "prestressing force, with the strands' area and tensile strength 1000000.000", "loss"},
       {"loss before the force of strands placed by hand",
-       Pile("5\n40.0\n0\n24\n" + kConcrete +
-            "Manually-positioned strands\n1\n4\n1000000\n1.5\n1 3 -6 -6\n2 3 6 -6\n"
-            "3 3 6 6\n4 3 -6 6\n"),
-       "loss 1.500", "prestressing force"},
-      {"cover before the void",
-       Pile("8\n40.0\n0\n18\n16\n0.75\n" + kConcrete + Strands_With("9", "1")), "cover 9.000",
-       "void diameter"},
+       Pile("5\n40.0\n0\n24\n" + kConcrete + Strands_By_Hand("1000000", "1.5")), "loss 1.500",
+       "prestressing force"},
+      {"cover before the void", Pile("8\n40.0\n0\n18\n16\n0.75\n" + kConcrete + Strands("1", "9")),
+       "cover 9.000", "void diameter"},
       {"wall at the top before the wall at the bottom",
        Pile("11\n40.0\n3\n29000000\n24\n24\n13\n-1\n36.9\n36.9\n2549\n2549\n"),
        "wall thickness at the top, with the diameter at the top 13.000",
@@ -672,6 +678,13 @@ namespace {
 
 using Range_Relations = In_Temp_Dir;
 
+// A line of `lines` holds `a` and `b`; the lines are shown when none does.
+::testing::AssertionResult Shows_Line(const Lines& lines, const std::string& a,
+                                      const std::string& b = "") {
+  if (Has_Line_With(lines, a, b)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << ::testing::PrintToString(lines);
+}
+
 // Either sign of the offset moves the bars as far: the block shows its magnitude.
 TEST_F(Range_Relations, RefusesANegativeCageOffsetByItsMagnitude) {
   for (const char* offset : {"-11", "-3.001"}) {
@@ -682,30 +695,27 @@ TEST_F(Range_Relations, RefusesANegativeCageOffsetByItsMagnitude) {
                                   "magnitude of the cage offset, with the bar circle's "
                                   "radius and the bar diameter ") +
                               As_Written(offset + 1) + " in";
-    EXPECT_TRUE(Has_Line_With(out.report, shown, "give a value of at most the section's radius"))
-        << ::testing::PrintToString(out.report);
+    EXPECT_TRUE(Shows_Line(out.report, shown, "give a value of at most the section's radius"));
   }
 }
 
 // The block writes the run's decimal symbol in both files, in the value and in the range.
 TEST_F(Range_Relations, BlockWritesTheDecimalSymbolOfTheRun) {
-  Input in = Soil_SI("1 0.0 3.0\n{uw=17.3} 24 0.01\n17.3 24 0.01\n");
+  Input in = Soil_SI(Layer_Lines("1 0.0 3.0", "{uw=17.3} 24 0.01"));
   const Run_Result comma = run_input(Fill(Text(in), "uw", "-1"), KAVRO_DECIMAL_COMMA);
   EXPECT_EQ(comma.status, kRefused);
   const std::string line =
       "top line: effective unit weight -1,000 kN/m^3; give a value of 0 or "
       "more.";
-  EXPECT_TRUE(Has_Line_With(comma.report, line, "")) << ::testing::PrintToString(comma.report);
-  EXPECT_TRUE(Has_Line_With(comma.messages, line, "")) << ::testing::PrintToString(comma.messages);
+  EXPECT_TRUE(Shows_Line(comma.report, line));
+  EXPECT_TRUE(Shows_Line(comma.messages, line));
   const Run_Result point = run_input(Fill(Text(in), "uw", "-1"), KAVRO_DECIMAL_POINT);
-  EXPECT_TRUE(Has_Line_With(point.report, "effective unit weight -1.000 kN/m^3;", ""));
+  EXPECT_TRUE(Shows_Line(point.report, "effective unit weight -1.000 kN/m^3;"));
 
   // A small value in its scientific form, and a bound with decimals.
-  const Run_Result e = run_input(
-      Fill(Text(Soil_SI("1 0.0 3.0\n17.3 {cu=24} 0.01\n17.3 24 0.01\n")), "cu", "-0.0005"),
-      KAVRO_DECIMAL_COMMA);
-  EXPECT_TRUE(Has_Line_With(e.messages, "at the top line -5,000E-04 kPa;", ""))
-      << ::testing::PrintToString(e.messages);
+  const Run_Result e =
+      run_input(Fill(Text(Soil_SI(kSoft_Clay_SI)), "cu", "-0.0005"), KAVRO_DECIMAL_COMMA);
+  EXPECT_TRUE(Shows_Line(e.messages, "at the top line -5,000E-04 kPa;"));
   Value_Range row = *Row_Named("Epsilon_50");
   row.hi = {Range_Bound::Below, 0.25};
   EXPECT_EQ(Range_Text(row, Decimal::Comma).view(), "below 0,25");
