@@ -43,10 +43,10 @@ std::int32_t Trial_Load_Type() {
   }
 }
 
-// A section below type 11 carries no more compression than its axial capacity.
+// A section of materials carries no more compression than its axial capacity.
 void Cap_Maximum_Load() {
   const Pile_Section& s = M.sections.Pile_Section(1);
-  if (s.i_Section_Type >= 11 ||
+  if (!Is_Material_Section(s.i_Section_Type) ||
       !(M.analysis_control.Buckling_Max_Load > s.Axial_Compression_Capacity))
     return;
   Text_File& r = Report_File;
@@ -265,7 +265,7 @@ void Write_Buckling_Results() {
   }
 
   Write_Trial_Table();
-  if (M.sections.Pile_Section(1).i_Section_Type < 11) Write_Moment_Ratio();
+  if (Is_Material_Section(M.sections.Pile_Section(1).i_Section_Type)) Write_Moment_Ratio();
 
   double r_squared = 0.0;
   const std::int32_t m = Fit_Hyperbola(r_squared);

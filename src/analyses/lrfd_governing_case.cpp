@@ -75,7 +75,7 @@ void Write_LRFD_Governing_Case() {
   const std::int32_t j = M.lrfd_tables.i_Governing_Shear_Case;
   const std::int32_t s = M.lrfd_tables.i_Governing_Shear_Section;
   const std::int32_t k = M.lrfd_tables.Governing_Shear_Node(s, j);
-  const bool elastic = M.sections.Pile_Section(s).i_Section_Type == 11;
+  const bool elastic = M.sections.Pile_Section(s).i_Section_Type == Section_Elastic;
   Write_Block_Head("The load case and pile section with the greatest level of developed shear ", j,
                    s);
   Write_Integer_Line("Node Number of Maximum Shear Force    = ", k);

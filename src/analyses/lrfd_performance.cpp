@@ -127,7 +127,7 @@ void Write_Factor(double phi) {
 
 void Write_Row(std::int32_t j, std::int32_t s) {
   const std::int32_t W = M.lrfd_layout.i_LRFD_Column_Width;
-  const bool elastic = M.sections.Pile_Section(s).i_Section_Type == 11;
+  const bool elastic = M.sections.Pile_Section(s).i_Section_Type == Section_Elastic;
   for (std::int32_t p = 1; p <= kColumns; ++p) {
     const std::int32_t c = M.lrfd_layout.i_LRFD_Table_Column(p);
     if (!Shown(c)) continue;
@@ -259,9 +259,9 @@ void Compute_Moment_Capacities(std::int32_t n, std::int32_t sections) {
       const Node_Range r = Section_Nodes(s);
       double developed = r.empty() ? 0.0 : M.case_results.Section_Max_Moment(s, j);
       double capacity = 0.0;
-      if (S.i_Section_Type == 11) {
+      if (S.i_Section_Type == Section_Elastic) {
         capacity = 0.0;
-      } else if (S.i_Section_Type == 12 && S.b_Tapered_Section) {
+      } else if (S.i_Section_Type == Section_Elastic_Plastic && S.b_Tapered_Section) {
         if (r.empty()) {
           capacity = phi * S.Plastic_Moment_Top;
         } else {
@@ -270,7 +270,8 @@ void Compute_Moment_Capacities(std::int32_t n, std::int32_t sections) {
           capacity = phi * M.nodes.Node_Mcap(k);
           M.lrfd_tables.Governing_Moment_Node(s, j) = k;
         }
-      } else if (S.i_Section_Type == 12 && S.i_Elastic_Shape != 4 && S.i_Elastic_Shape != 5) {
+      } else if (S.i_Section_Type == Section_Elastic_Plastic && S.i_Elastic_Shape != 4 &&
+                 S.i_Elastic_Shape != 5) {
         capacity = r.empty() ? phi * S.Plastic_Moment_Top
                              : phi * M.nodes.Node_Mcap(Max_Moment_Node(s, j, r));
       } else {
@@ -281,7 +282,7 @@ void Compute_Moment_Capacities(std::int32_t n, std::int32_t sections) {
       M.lrfd_tables.LRFD_Moment_Capacity(s, j) = capacity;
       M.lrfd_tables.LRFD_Developed_Moment(s, j) = developed;
       M.lrfd_tables.LRFD_Moment_Fraction(s, j) =
-          S.i_Section_Type == 11 ? 0.0 : std::fabs(developed / capacity);
+          S.i_Section_Type == Section_Elastic ? 0.0 : std::fabs(developed / capacity);
     }
   }
 }
@@ -298,9 +299,9 @@ void Compute_Shear_Capacities(std::int32_t n, std::int32_t sections) {
       // The developed shear acts at the node of the section's largest shear, unless the
       // scan of a tapered section chooses another; a section without nodes keeps node 1.
       if (!r.empty()) M.lrfd_tables.Governing_Shear_Node(s, j) = Max_Shear_Node(s, j, r);
-      if (S.i_Section_Type == 11) {
+      if (S.i_Section_Type == Section_Elastic) {
         capacity = 0.0;
-      } else if (S.i_Section_Type == 12 && S.b_Tapered_Section && !r.empty()) {
+      } else if (S.i_Section_Type == Section_Elastic_Plastic && S.b_Tapered_Section && !r.empty()) {
         const std::int32_t k = Scan_Nodes(r, j, phi, false);
         developed = M.case_results.Case_Node_Shear(k, j);
         capacity = phi * M.nodes.Node_Vcap(k);
@@ -311,7 +312,7 @@ void Compute_Shear_Capacities(std::int32_t n, std::int32_t sections) {
       M.lrfd_tables.LRFD_Shear_Capacity(s, j) = capacity;
       M.lrfd_tables.LRFD_Developed_Shear(s, j) = developed;
       M.lrfd_tables.LRFD_Shear_Fraction(s, j) =
-          S.i_Section_Type == 11 ? 0.0 : std::fabs(developed / capacity);
+          S.i_Section_Type == Section_Elastic ? 0.0 : std::fabs(developed / capacity);
     }
   }
 }

@@ -662,18 +662,19 @@ void Add_Section_To_Pile(Pile_Section& S, std::int32_t type) {
   M.geometry.Pile_Length = M.geometry.Pile_Length + S.Section_Length;
   M.property_profile.Prop_Depth(bottom) = M.geometry.Pile_Length;
   M.property_profile.Prop_Depth(top) = M.geometry.Pile_Length - S.Section_Length;
-  if (type == 0 || type == 11 || type == 12) {
+  if (type == Section_Rectangular_Concrete || Is_Elastic_Shape_Section(type)) {
     S.Section_Top = M.property_profile.Prop_Depth(top);
     S.Section_Bottom = M.property_profile.Prop_Depth(bottom);
   }
-  if (type == 0) {
+  if (type == Section_Rectangular_Concrete) {
     M.property_profile.Prop_Diameter(top) = S.Rect_Width;
     M.property_profile.Prop_Diameter(bottom) = S.Rect_Width;
-  } else if (type <= 10 || type == 13) {
+  } else if (Is_Material_Section(type) || type == Section_Input_Curves) {
     M.property_profile.Prop_Diameter(top) = S.Section_Diameter;
     M.property_profile.Prop_Diameter(bottom) = S.Section_Diameter;
   }
-  if (type == 4) {  // steel pipe: the only concrete-free section with input dimensions
+  if (type ==
+      Section_Steel_Pipe) {  // steel pipe: the only concrete-free section with input dimensions
     const double D = S.Section_Diameter;
     const double d = D - 2.0 * S.Casing_Wall_Thickness;
     const double D2 = D * D, d2 = d * d;
@@ -777,7 +778,7 @@ void Negative_Dimension_Error(const Message& e, std::string_view what, std::int3
 // its room leaves negative areas or an outline that crosses itself. A wall, core or
 // chamfer of zero is none.
 bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) {
-  if (type == 0 && !(S.Rect_Depth > 0.0 && S.Rect_Width > 0.0)) {
+  if (type == Section_Rectangular_Concrete && !(S.Rect_Depth > 0.0 && S.Rect_Width > 0.0)) {
     Geometry_Error(msg::Rectangle_Dimensions,
                    format("(A,I0,A,F0.3,A,F0.3,A)",
                           {"Problem:  The rectangular section ", k, " has a depth of ",
@@ -786,7 +787,7 @@ bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) 
     return false;
   }
   const double D = S.Section_Diameter;
-  if (type == 2 || type == 3) {
+  if (Is_Cased_Shaft(type)) {
     constexpr std::string_view kSolution =
         "Solution: Specify a casing diameter and a casing wall of zero or more.";
     if (D < 0.0) {
@@ -808,7 +809,7 @@ bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) 
       return false;
     }
   }
-  if (type == 3) {
+  if (type == Section_Cased_Shaft_With_Core) {
     const double inside = D - 2.0 * S.Casing_Wall_Thickness;
     if (S.Core_Diameter < 0.0) {
       Negative_Dimension_Error(msg::Core_Diameter, "core diameter", k, S.Core_Diameter,
@@ -839,7 +840,7 @@ bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) 
       return false;
     }
   }
-  if (type == 7 || type == 8) {
+  if (Is_Prestressed_Square(type)) {
     constexpr std::string_view kSolution =
         "Solution: Specify a pile width and a corner chamfer of zero or more.";
     if (D < 0.0) {
@@ -866,34 +867,35 @@ bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) 
 // Bars given one by one and strands placed by hand: the centre of each must lie within
 // the section's outline (inside the casing), or the slices lose or misplace its area.
 bool Check_Bars_Inside(const Pile_Section& S, std::int32_t type, std::int32_t k) {
-  const bool by_hand = type <= 3 ? !S.b_Rebar_In_Circle : !S.b_Strands_Autopositioned;
+  const bool by_hand = Is_Bar_Section(type) ? !S.b_Rebar_In_Circle : !S.b_Strands_Autopositioned;
   if (!by_hand || !Outline_Known(S)) return true;
-  const std::int32_t n = type <= 3 ? S.NumBars : S.i_Number_of_Strands;
+  const std::int32_t n = Is_Bar_Section(type) ? S.NumBars : S.i_Number_of_Strands;
   const double D = S.Section_Diameter, r = D / 2.0;
-  double extent = type == 0 ? std::fmax(S.Rect_Depth, S.Rect_Width) : D;
+  double extent = type == Section_Rectangular_Concrete ? std::fmax(S.Rect_Depth, S.Rect_Width) : D;
   const double tol = 1e-9 * extent;  // a bar on the edge as given, whatever the rounding
   for (std::int32_t i = 1; i <= n && i <= Max_Bars; ++i) {
     const double x = std::fabs(S.Bar_X(i)), y = std::fabs(S.Bar_Y(i));
     bool inside = true;
-    if (type == 0) {
+    if (type == Section_Rectangular_Concrete) {
       inside = x <= S.Rect_Width / 2.0 + tol && y <= S.Rect_Depth / 2.0 + tol;
-    } else if (type <= 6) {
-      const double R = (type == 2 || type == 3) ? r - S.Casing_Wall_Thickness : r;
+    } else if (Is_Bar_Section(type) || type == Section_Prestressed_Round ||
+               type == Section_Prestressed_Round_Void) {
+      const double R = Is_Cased_Shaft(type) ? r - S.Casing_Wall_Thickness : r;
       inside = std::sqrt(x * x + y * y) <= R + tol;
     } else {
       // Square (with its chamfer) or octagon: the sides and the cut corners.
       double corner = 2.0 * r;
-      if ((type == 7 || type == 8) && S.Corner_Chamfer > 0.0) corner = D - S.Corner_Chamfer;
-      if (type == 9 || type == 10) corner = r + 0.2071 * D;
+      if (Is_Prestressed_Square(type) && S.Corner_Chamfer > 0.0) corner = D - S.Corner_Chamfer;
+      if (Is_Prestressed_Octagon(type)) corner = r + 0.2071 * D;
       inside = x <= r + tol && y <= r + tol && x + y <= corner + tol;
     }
     if (inside) continue;
     const double f = SI_Run() ? Millimeters_Per_Meter : 1.0;  // as input
     Geometry_Error(msg::Bar_Outside_Section,
                    format("(A,A,I0,A,I0,A,F0.3,A,F0.3,A)",
-                          {"Problem:  ", type <= 3 ? "Bar " : "Strand ", i, " of section ", k,
-                           " lies at x = ", S.Bar_X(i) * f, ", y = ", S.Bar_Y(i) * f,
-                           ", outside the section."}),
+                          {"Problem:  ", Is_Bar_Section(type) ? "Bar " : "Strand ", i,
+                           " of section ", k, " lies at x = ", S.Bar_X(i) * f,
+                           ", y = ", S.Bar_Y(i) * f, ", outside the section."}),
                    "Solution: Place every bar and strand inside the section.");
     return false;
   }
@@ -903,11 +905,11 @@ bool Check_Bars_Inside(const Pile_Section& S, std::int32_t type, std::int32_t k)
 // Section types the pile can be built of; a micropile has no property points and no part
 // in the pile length, so in a pile analysis it would leave its points to an earlier run.
 bool Check_Section_Type(std::int32_t input_type, std::int32_t type) {
-  if (type < 0 || type > 14) {
+  if (!Is_Known_Section_Type(type)) {
     Reject_Line(format("(A,I0,A)", {"Section type ", input_type, " is not a known section type."}));
     return false;
   }
-  if (type == 14 && Pile_Analysis()) {
+  if (type == Section_Micropile && Pile_Analysis()) {
     Reject_Line(format(
         "(A)", {"A micropile section (type 14) cannot be placed in the pile of a pile analysis."}));
     return false;
@@ -940,98 +942,103 @@ void Read_One_Section(std::int32_t k) {
 
   std::int32_t input_type = 0;
   if (!Read_Values({input_type}, kSection_Name)) return;
-  const std::int32_t type = input_type == -3 ? 3 : (input_type == -13 ? 13 : input_type);
+  const std::int32_t type =
+      input_type == Section_Input_Empty_Core
+          ? Section_Cased_Shaft_With_Core
+          : (input_type == Section_Input_Curvature_Curves ? Section_Input_Curves : input_type);
   if (!Check_Section_Type(input_type, type)) return;
   Clear_Section(k);
   Pile_Section& S = Current();
   S.i_Section_Type = type;
-  if (input_type == 3 || input_type == -3) S.b_FillCoreWithConcrete = input_type == 3;
-  if (input_type == 13 || input_type == -13) {
+  if (type == Section_Cased_Shaft_With_Core)
+    S.b_FillCoreWithConcrete = input_type == Section_Cased_Shaft_With_Core;
+  if (type == Section_Input_Curves) {
     S.b_User_MC_Curves = true;
-    S.b_MC_Input_EI = input_type == 13;
-    S.b_MC_Input_Curvature = input_type == -13;
+    S.b_MC_Input_EI = input_type == Section_Input_Curves;
+    S.b_MC_Input_Curvature = input_type == Section_Input_Curvature_Curves;
   }
 
   // A length of 0 or less in a pile analysis is refused with its value by the range check.
   if (!Read_Values({S.Section_Length}, kSection_Name)) return;
 
   switch (type) {
-    case 0:
+    case Section_Rectangular_Concrete:
       if (!Read_Shear(S)) return;
       if (!Read_Each({S.Rect_Depth, S.Rect_Width})) return;
       if (!Check_Dimensions(S, type, k)) return;
       Scale_Dimensions({&S.Rect_Depth, &S.Rect_Width});
       S.Section_Diameter = S.Rect_Depth;
       break;
-    case 1:
-    case 5:
-    case 9:
+    case Section_Drilled_Shaft:
+    case Section_Prestressed_Round:
+    case Section_Prestressed_Octagon:
       if (!Read_Shear(S)) return;
       if (!Read_Values({S.Section_Diameter}, kSection_Name)) return;
       Scale_Dimensions({&S.Section_Diameter});
       break;
-    case 2:
-    case 3:
+    case Section_Cased_Shaft:
+    case Section_Cased_Shaft_With_Core:
       if (!Read_Shear(S)) return;
       if (!Read_Each({S.Section_Diameter, S.Casing_Wall_Thickness, S.Casing_Yield_Stress,
                       S.Casing_Modulus}))
         return;
-      if (type == 3 &&
+      if (type == Section_Cased_Shaft_With_Core &&
           !Read_Each({S.Core_Diameter, S.Core_Wall_Thickness, S.Core_Yield_Stress, S.Core_Modulus}))
         return;
       if (!Check_Dimensions(S, type, k)) return;
       Scale_Dimensions({&S.Section_Diameter, &S.Casing_Wall_Thickness});
-      if (type == 3) Scale_Dimensions({&S.Core_Diameter, &S.Core_Wall_Thickness});
+      if (type == Section_Cased_Shaft_With_Core)
+        Scale_Dimensions({&S.Core_Diameter, &S.Core_Wall_Thickness});
       break;
-    case 4:
+    case Section_Steel_Pipe:
       if (!Read_Shear(S)) return;
       if (!Read_Pipe_Values(S, k)) return;
       Scale_Dimensions({&S.Section_Diameter, &S.Casing_Wall_Thickness});
       break;
-    case 6:
-    case 10:
+    case Section_Prestressed_Round_Void:
+    case Section_Prestressed_Octagon_Void:
       if (!Read_Shear(S)) return;
       if (!Read_Each({S.Section_Diameter, S.Void_Diameter})) return;
       Scale_Dimensions({&S.Section_Diameter, &S.Void_Diameter});
       break;
-    case 7:
+    case Section_Prestressed_Square:
       if (!Read_Shear(S)) return;
       if (!Read_Each({S.Section_Diameter, S.Corner_Chamfer})) return;
       if (!Check_Dimensions(S, type, k)) return;
       Scale_Dimensions({&S.Section_Diameter, &S.Corner_Chamfer});
       break;
-    case 8:
+    case Section_Prestressed_Square_Void:
       if (!Read_Shear(S)) return;
       if (!Read_Each({S.Section_Diameter, S.Void_Diameter, S.Corner_Chamfer})) return;
       if (!Check_Dimensions(S, type, k)) return;
       Scale_Dimensions({&S.Section_Diameter, &S.Void_Diameter, &S.Corner_Chamfer});
       break;
-    case 11:
+    case Section_Elastic:
       Read_Elastic_Section();
       if (Failed()) return;
       break;
-    case 12:
+    case Section_Elastic_Plastic:
       if (!Read_Each({S.Shear_Capacity, S.Shear_Capacity_Bottom})) return;
       S.b_User_Shear_Capacity = S.Shear_Capacity > 0.0;
       Read_Elastic_Plastic_Section();
       if (Failed()) return;
       break;
-    case 13:
+    case Section_Input_Curves:
       if (!Read_Shear(S)) return;
       if (!Read_Values({S.Section_Diameter}, kSection_Name)) return;
       Scale_Dimensions({&S.Section_Diameter});
       Add_Section_To_Pile(S, type);  // before the curves
       Read_User_Curves(S);
       return;
-    default:  // 14, micropile: length and shear capacity only, and no place in the pile
+    default:  // Section_Micropile: length and shear capacity only, and no place in the pile
       Read_Shear(S);
       return;
   }
 
-  if (type <= 3 || (type >= 5 && type <= 10)) {
+  if (Is_Concrete_Section(type)) {
     Read_Concrete_Properties();
     if (Failed()) return;
-    if (type <= 3) {
+    if (Is_Bar_Section(type)) {
       Read_Rebar_Properties();
     } else {
       Read_Prestressing_Strands();

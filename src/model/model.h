@@ -431,6 +431,84 @@ struct Unit_Labels {
 // Pile sections
 // ---------------------------------------------------------------------------------------
 
+// The section types of a pile section (i_Section_Type of Pile_Section): 0 to 14, nothing
+// else. The input writes two variants as negative numbers, which the reader stores as
+// their type with a switch: -3 (Section_Input_Empty_Core, a cased shaft whose core is left
+// empty: b_FillCoreWithConcrete false) and -13 (Section_Input_Curvature_Curves, input
+// curves of moment with curvature: b_MC_Input_Curvature). Code compares and sets with
+// these names and the families below, not numbers.
+inline constexpr std::int32_t Section_Rectangular_Concrete = 0;
+inline constexpr std::int32_t Section_Drilled_Shaft = 1;
+inline constexpr std::int32_t Section_Cased_Shaft = 2;
+inline constexpr std::int32_t Section_Cased_Shaft_With_Core = 3;
+inline constexpr std::int32_t Section_Steel_Pipe = 4;
+inline constexpr std::int32_t Section_Prestressed_Round = 5;
+inline constexpr std::int32_t Section_Prestressed_Round_Void = 6;
+inline constexpr std::int32_t Section_Prestressed_Square = 7;
+inline constexpr std::int32_t Section_Prestressed_Square_Void = 8;
+inline constexpr std::int32_t Section_Prestressed_Octagon = 9;
+inline constexpr std::int32_t Section_Prestressed_Octagon_Void = 10;
+inline constexpr std::int32_t Section_Elastic = 11;
+inline constexpr std::int32_t Section_Elastic_Plastic = 12;
+inline constexpr std::int32_t Section_Input_Curves = 13;
+inline constexpr std::int32_t Section_Micropile = 14;
+inline constexpr std::int32_t Section_Input_Empty_Core = -3;
+inline constexpr std::int32_t Section_Input_Curvature_Curves = -13;
+
+// Families of section types.
+// A type the pile can be built of.
+constexpr bool Is_Known_Section_Type(std::int32_t type) {
+  return type >= Section_Rectangular_Concrete && type <= Section_Micropile;
+}
+// Concrete and steel sections (0 to 10): curves computed from the materials.
+constexpr bool Is_Material_Section(std::int32_t type) {
+  return type >= Section_Rectangular_Concrete && type <= Section_Prestressed_Octagon_Void;
+}
+// Reinforced concrete with bars (0 to 3).
+constexpr bool Is_Bar_Section(std::int32_t type) {
+  return type >= Section_Rectangular_Concrete && type <= Section_Cased_Shaft_With_Core;
+}
+// Bars or the steel pipe (0 to 4): the sections whose axial capacities come from their
+// materials' strengths (the prestressed ones from the prestress).
+constexpr bool Is_Bar_Or_Pipe_Section(std::int32_t type) {
+  return type >= Section_Rectangular_Concrete && type <= Section_Steel_Pipe;
+}
+// Prestressed concrete with strands (5 to 10).
+constexpr bool Is_Prestressed_Section(std::int32_t type) {
+  return type >= Section_Prestressed_Round && type <= Section_Prestressed_Octagon_Void;
+}
+// Sections with concrete (0 to 3 and 5 to 10): all material sections but the pipe.
+constexpr bool Is_Concrete_Section(std::int32_t type) {
+  return Is_Bar_Section(type) || Is_Prestressed_Section(type);
+}
+// A drilled shaft in a permanent casing (2, 3).
+constexpr bool Is_Cased_Shaft(std::int32_t type) {
+  return type == Section_Cased_Shaft || type == Section_Cased_Shaft_With_Core;
+}
+// Prestressed sections with a round void (6, 8, 10).
+constexpr bool Is_Prestressed_With_Void(std::int32_t type) {
+  return type == Section_Prestressed_Round_Void || type == Section_Prestressed_Square_Void ||
+         type == Section_Prestressed_Octagon_Void;
+}
+// Square prestressed sections (7, 8), with or without a void.
+constexpr bool Is_Prestressed_Square(std::int32_t type) {
+  return type == Section_Prestressed_Square || type == Section_Prestressed_Square_Void;
+}
+// Octagonal prestressed sections (9, 10), with or without a void.
+constexpr bool Is_Prestressed_Octagon(std::int32_t type) {
+  return type == Section_Prestressed_Octagon || type == Section_Prestressed_Octagon_Void;
+}
+// Elastic and elastic-plastic sections (11, 12): a shape code and a modulus, one curve
+// whatever the thrust.
+constexpr bool Is_Elastic_Shape_Section(std::int32_t type) {
+  return type == Section_Elastic || type == Section_Elastic_Plastic;
+}
+// Elastic, elastic-plastic and input-curve sections (11 to 13): curves not computed from
+// materials.
+constexpr bool Is_Elastic_Or_Input_Section(std::int32_t type) {
+  return type >= Section_Elastic && type <= Section_Input_Curves;
+}
+
 // One record per pile section, in the units the SECTIONS reader leaves them. In US
 // customary runs the strengths and moduli of concrete, bars, casing, core and pipe are in
 // psi as read (the section model divides them by 1000); Strand_fpu is in psi and the
@@ -492,14 +570,14 @@ struct Pile_Section {
   FArray<double, 1, Max_MC_Input_Points, 1, Max_MC_Input_Curves> MC_Input_Moment;
   FArray<double, 1, Max_MC_Input_Curves> MC_Input_Thrust;
   FArray<double, 1, Max_MC_Input_Points, 1, Max_MC_Input_Curves> MC_Input_Curvature;
-  std::int32_t i_Section_Type = 0;  // 0 to 14 (input -3 stored as 3, -13 as 13)
+  std::int32_t i_Section_Type = 0;  // one of the section types above
   std::int32_t i_Elastic_Shape = 0;
   std::int32_t NumBars = 0;
   std::int32_t i_Bars_Per_Bundle = 0;
   std::int32_t i_Bar_Bundles = 0;
   FArray<std::int32_t, 1, Max_Bars> Bar_Index;
   std::int32_t i_Number_of_Strands = 0;
-  std::int32_t i_Strand_Grade = 0;
+  std::int32_t i_Strand_Grade = 0;  // 0 to 5 (Is_Strand_Grade), the strand material's order
   std::int32_t i_Strand_Size = 0;
   std::int32_t i_Strand_Pattern = 0;
   FArray<std::int32_t, 1, Max_Strand_Codes> Strand_Size_Code;
@@ -570,6 +648,86 @@ struct Section_Polygon {
   FArray<double, 1, Max_Polygon_Vertices> y;
 };
 
+// Codes of the section under analysis (Section_Slice_Model). Code compares and sets with
+// these names, not numbers.
+//
+// The section kind (i_Section_Kind): the section type's own kind, except that a square and
+// an octagonal prestressed section are one kind, solid or with a void; 0 before a section
+// sets it. Elastic, elastic-plastic and input-curve sections follow at 12 to 14.
+inline constexpr std::int32_t Kind_Rectangular_Concrete = 1;
+inline constexpr std::int32_t Kind_Drilled_Shaft = 2;
+inline constexpr std::int32_t Kind_Cased_Shaft = 3;
+inline constexpr std::int32_t Kind_Cased_Shaft_With_Core = 4;
+inline constexpr std::int32_t Kind_Steel_Pipe = 5;
+inline constexpr std::int32_t Kind_Prestressed_Round = 6;
+inline constexpr std::int32_t Kind_Prestressed_Round_Void = 7;
+inline constexpr std::int32_t Kind_Prestressed_Polygon = 8;
+inline constexpr std::int32_t Kind_Prestressed_Polygon_Void = 9;
+inline constexpr std::int32_t Kind_Elastic = 12;
+inline constexpr std::int32_t Kind_Elastic_Plastic = 13;
+inline constexpr std::int32_t Kind_Input_Curves = 14;
+// The kind of an elastic, elastic-plastic or input-curve section type (11 to 13).
+constexpr std::int32_t Kind_Of_Elastic_Or_Input_Section(std::int32_t type) {
+  return Kind_Elastic + (type - Section_Elastic);
+}
+
+// The geometry code (i_Geometry_Code): the plane shape that is sliced and the parts it
+// holds; 0 before a section sets it. 4 and 8 are not used.
+inline constexpr std::int32_t Geometry_Rectangle = 1;            // also a square, unchamfered
+inline constexpr std::int32_t Geometry_Rectangle_With_Void = 2;  // square with a round void
+inline constexpr std::int32_t Geometry_Circle = 3;
+inline constexpr std::int32_t Geometry_Circle_With_Void = 5;
+inline constexpr std::int32_t Geometry_Cased_Circle = 6;
+inline constexpr std::int32_t Geometry_Cased_Circle_With_Core = 7;
+inline constexpr std::int32_t Geometry_Pipe = 9;      // the steel wall alone
+inline constexpr std::int32_t Geometry_Polygon = 10;  // octagon or chamfered square
+inline constexpr std::int32_t Geometry_Polygon_With_Void = 11;
+// Shapes sliced from an outline polygon (a rectangle's is formed when it is sliced).
+constexpr bool Is_Outline_Geometry(std::int32_t g) {
+  return g == Geometry_Rectangle || g == Geometry_Rectangle_With_Void || g == Geometry_Polygon ||
+         g == Geometry_Polygon_With_Void;
+}
+// Shapes sliced as circles.
+constexpr bool Is_Circular_Geometry(std::int32_t g) {
+  return g == Geometry_Circle || g == Geometry_Circle_With_Void || g == Geometry_Cased_Circle ||
+         g == Geometry_Cased_Circle_With_Core || g == Geometry_Pipe;
+}
+// A code that one of the shapes above holds (the unused 4 and 8 included).
+constexpr bool Is_Known_Geometry(std::int32_t g) {
+  return g >= Geometry_Rectangle && g <= Geometry_Polygon_With_Void;
+}
+
+// The material code (i_Material_Code): steel alone, concrete with bars, or concrete with
+// strands of one strand type (grade 0 to 5 of the strand table in order: 4 to 9). 0: not
+// set (a prestressed type leaves it to its strands); 3 is not used.
+inline constexpr std::int32_t Material_None = 0;
+inline constexpr std::int32_t Material_Steel = 1;
+inline constexpr std::int32_t Material_Bars = 2;
+inline constexpr std::int32_t Material_Strand_250 = 4;  // seven-wire strand, 250 ksi
+inline constexpr std::int32_t Material_Strand_270 = 5;
+inline constexpr std::int32_t Material_Strand_300 = 6;
+inline constexpr std::int32_t Material_Smooth_Bars_145 = 7;  // high-strength bars as strands
+inline constexpr std::int32_t Material_Smooth_Bars_160 = 8;
+inline constexpr std::int32_t Material_Deformed_Bars = 9;
+// The material of strands of grade `grade` (0 to 5).
+constexpr std::int32_t Strand_Material(std::int32_t grade) { return Material_Strand_250 + grade; }
+// Concrete with strands: a prestressed section.
+constexpr bool Is_Strand_Material(std::int32_t code) {
+  return code >= Material_Strand_250 && code <= Material_Deformed_Bars;
+}
+// A grade of the strand table (i_Strand_Grade of a pile section: 0 to 5), one per strand
+// material.
+constexpr bool Is_Strand_Grade(std::int32_t grade) {
+  return grade >= 0 && grade <= Material_Deformed_Bars - Material_Strand_250;
+}
+
+// The concrete law of the section (i_Concrete_Law) and of the concrete inside its core
+// (i_Core_Concrete_Law): none (no concrete: the steel pipe, or a core without concrete of
+// its own) or the section's concrete law (the internal one, or input points); 0 before a
+// section sets it.
+inline constexpr std::int32_t Concrete_Law_None = 1;
+inline constexpr std::int32_t Concrete_Law_Section = 2;
+
 // Working model of the section under analysis: one section at a time, overwritten by the
 // next. US customary runs work in kips, ksi and inches here; SI runs in kN, kPa and m.
 // Written by: section.
@@ -579,11 +737,11 @@ struct Section_Slice_Model {
   bool b_Prestress_Reported = false;  // the prestress block of the section is written
 
   // Codes of the section.
-  std::int32_t i_Section_Kind = 0;
-  std::int32_t i_Geometry_Code = 0;
-  std::int32_t i_Material_Code = 0;  // 1 steel, 2 reinforced concrete, 4 + strand type
-  std::int32_t i_Concrete_Law = 0;
-  std::int32_t i_Core_Concrete_Law = 0;  // 1: the core holds no concrete of its own law
+  std::int32_t i_Section_Kind = 0;       // Kind_... above
+  std::int32_t i_Geometry_Code = 0;      // Geometry_... above
+  std::int32_t i_Material_Code = 0;      // Material_... above
+  std::int32_t i_Concrete_Law = 0;       // Concrete_Law_... above
+  std::int32_t i_Core_Concrete_Law = 0;  // Concrete_Law_... above
 
   // Dimensions and materials as set up for the section.
   double Section_Depth = 0.0;  // depth of a rectangle, otherwise diameter or width

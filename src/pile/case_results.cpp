@@ -189,7 +189,7 @@ void Write_Pile_Head_Conditions(std::int32_t lc) {
 // (type 11): an elastic-plastic section (type 12) counts as nonlinear here.
 bool All_Sections_Type_11_Elastic() {
   for (std::int32_t s = 1; s <= M.sections.i_Number_of_Sections; ++s) {
-    if (M.sections.Pile_Section(s).i_Section_Type != 11) return false;
+    if (M.sections.Pile_Section(s).i_Section_Type != Section_Elastic) return false;
   }
   return true;
 }

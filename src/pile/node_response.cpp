@@ -153,12 +153,12 @@ void Update_Nodal_EI(std::int32_t k, double P) {
     // The node's own section gives its curve, as it gives its type and its properties.
     const std::int32_t j = M.nodes.i_Node_Section(i);
     const std::int32_t type = M.sections.Pile_Section(j).i_Section_Type;
-    if (type == 11) continue;  // elastic sections keep their stiffness
+    if (type == Section_Elastic) continue;  // elastic sections keep their stiffness
 
     Compute_Moment_Shear_Slope_At_Node(i);
     const double moment = M.nodes.Node_Moment(i) / f;
 
-    if (type == 12) {
+    if (type == Section_Elastic_Plastic) {
       const double Mp = M.nodes.Node_Mcap(i) / f;
       const double Mt = has_curve && M.mc_tables.MC_Moment(j, k, 2) > std::fabs(moment)
                             ? M.mc_tables.MC_Moment(j, k, 2)

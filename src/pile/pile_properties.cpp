@@ -254,7 +254,7 @@ void Interpolate_In_Interval(double x, double x1, double x2, double y1, double y
 
 std::int32_t fn_Is_Elastic_Section(std::int32_t s) {
   const std::int32_t type = M.sections.Pile_Section(s).i_Section_Type;
-  return type == 11 || type == 12 ? -1 : 0;
+  return Is_Elastic_Shape_Section(type) ? -1 : 0;
 }
 
 }  // namespace kavro

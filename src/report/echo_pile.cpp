@@ -86,51 +86,51 @@ void write_concrete_or_steel_section(std::int32_t k, const Pile_Section& s,
   Dim dims[3];
   int nd = 0;
   switch (s.i_Section_Type) {
-    case 0:
+    case Section_Rectangular_Concrete:
       phrase = " is a rectangular concrete pile";
       break;
-    case 1:
+    case Section_Drilled_Shaft:
       phrase = " is a round drilled shaft, bored pile, or CIDH pile";
       dims[nd++] = {"   Shaft Diameter", s.Section_Diameter};
       break;
-    case 2:
+    case Section_Cased_Shaft:
       phrase = " is a drilled shaft with permanent casing";
       dims[nd++] = {"   Casing outside diameter", s.Section_Diameter};
       break;
-    case 3:
+    case Section_Cased_Shaft_With_Core:
       phrase = s.b_FillCoreWithConcrete ? " is a drilled shaft with casing and concrete-filled core"
                                         : " is a drilled shaft with casing and void core";
       dims[nd++] = {"   Section Diameter", s.Section_Diameter};
       break;
-    case 4:
+    case Section_Steel_Pipe:
       phrase = " is a steel pipe pile";
       dims[nd++] = {"   Pile diameter", s.Section_Diameter};
       break;
-    case 5:
+    case Section_Prestressed_Round:
       phrase = " is a round prestressed concrete pile";
       dims[nd++] = {"   Pile Diameter", s.Section_Diameter};
       break;
-    case 6:
+    case Section_Prestressed_Round_Void:
       phrase = " is a circular prestressed concrete pile with void";
       dims[nd++] = {"   Pile Diameter", s.Section_Diameter};
       dims[nd++] = {"   Void Diameter", s.Void_Diameter};
       break;
-    case 7:
+    case Section_Prestressed_Square:
       phrase = " is a square prestressed concrete pile";
       dims[nd++] = {"   Pile Width", s.Section_Diameter};
       dims[nd++] = {"   Corner Chamfer", s.Corner_Chamfer};
       break;
-    case 8:
+    case Section_Prestressed_Square_Void:
       phrase = " is a square prestressed concrete pile with void";
       dims[nd++] = {"   Pile Width", s.Section_Diameter};
       dims[nd++] = {"   Void Diameter", s.Void_Diameter};
       dims[nd++] = {"   Corner Chamfer", s.Corner_Chamfer};
       break;
-    case 9:
+    case Section_Prestressed_Octagon:
       phrase = " is an octagonal prestressed concrete pile";
       dims[nd++] = {"   Pile Width", s.Section_Diameter};
       break;
-    default:  // 10
+    default:  // Section_Prestressed_Octagon_Void
       phrase = " is an octagonal prestressed concrete pile with void";
       dims[nd++] = {"   Pile Width", s.Section_Diameter};
       dims[nd++] = {"   Void Diameter", s.Void_Diameter};
@@ -145,7 +145,7 @@ void write_concrete_or_steel_section(std::int32_t k, const Pile_Section& s,
 // Elastic sections (type 11) and elastic sections with a specified moment capacity
 // (type 12), by cross-sectional shape.
 void write_elastic_section(std::int32_t k, const Pile_Section& s, const Section_Units& u) {
-  const bool capacity = s.i_Section_Type == 12;
+  const bool capacity = s.i_Section_Type == Section_Elastic_Plastic;
   first_line(
       k, capacity ? " is an elastic pile with a specified moment capacity" : " is an elastic pile");
   const double ei_top = s.Shape_Inertia_Top * s.Elastic_Modulus;
@@ -401,13 +401,13 @@ void Write_Pile_Properties() {
     Report_File.end_line();
     Report_File.write("(A,I0,A)", {"Pile Section No. ", k, ":"});
     Report_File.end_line();
-    if (s.i_Section_Type >= 0 && s.i_Section_Type <= 10)
+    if (Is_Material_Section(s.i_Section_Type))
       write_concrete_or_steel_section(k, s, u);
-    else if (s.i_Section_Type == 11 || s.i_Section_Type == 12)
+    else if (Is_Elastic_Shape_Section(s.i_Section_Type))
       write_elastic_section(k, s, u);
-    else if (s.i_Section_Type == 13)
+    else if (s.i_Section_Type == Section_Input_Curves)
       write_user_curve_section(k, s, u);
-    else if (s.i_Section_Type == 14)
+    else if (s.i_Section_Type == Section_Micropile)
       write_micropile_section(s, u);
   }
 

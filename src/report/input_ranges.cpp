@@ -31,15 +31,14 @@ bool SI_Run() { return M.options.IUNITS == SI; }
 
 const Pile_Section& Sec(long k) { return M.sections.Pile_Section(k); }
 std::int32_t Type(long k) { return Sec(k).i_Section_Type; }
-bool Type_In(long k, std::int32_t lo, std::int32_t hi) { return Type(k) >= lo && Type(k) <= hi; }
-bool Concrete_Type(long k) { return Type_In(k, 0, 3) || Type_In(k, 5, 10); }
-bool Strand_Type(long k) { return Type_In(k, 5, 10); }
-bool Elastic_Type(long k) { return Type(k) == 11 || Type(k) == 12; }
+bool Concrete_Type(long k) { return Is_Concrete_Section(Type(k)); }
+bool Strand_Type(long k) { return Is_Prestressed_Section(Type(k)); }
+bool Elastic_Type(long k) { return Is_Elastic_Shape_Section(Type(k)); }
 std::int32_t Shape(long k) { return Sec(k).i_Elastic_Shape; }
 bool Tapered_Shape(long k) {
   return Shape(k) == 1 || Shape(k) == 2 || Shape(k) == 3 || Shape(k) == 6;
 }
-bool Has_Bars(long k) { return Type_In(k, 0, 3) && Sec(k).NumBars > 0; }
+bool Has_Bars(long k) { return Is_Bar_Section(Type(k)) && Sec(k).NumBars > 0; }
 bool Bars_In_Circle(long k) { return Has_Bars(k) && Sec(k).b_Rebar_In_Circle; }
 bool Bars_By_Hand(long k) { return Has_Bars(k) && !Sec(k).b_Rebar_In_Circle; }
 bool Strands_Auto(long k) { return Strand_Type(k) && Sec(k).b_Strands_Autopositioned; }
@@ -84,7 +83,7 @@ bool Elastic_Pipe(long k) { return Elastic_Type(k) && Shape(k) == 3; }
 // cased shaft (stored units).
 double Bar_Circle_Room(long k) {
   const double R = Sec(k).Section_Diameter / 2.0;
-  return Type_In(k, 2, 3) ? R - Sec(k).Casing_Wall_Thickness : R;
+  return Is_Cased_Shaft(Type(k)) ? R - Sec(k).Casing_Wall_Thickness : R;
 }
 // The radius of the bar centres before the offset: one bar alone lies at the centre and
 // one pair on either side of it; every other arrangement on the circle that the cover
@@ -109,7 +108,7 @@ double Cage_Offset_Room(long k) {
 // Strands placed by the engine lie on a circle or a square whose inner edge is the cover
 // and a strand diameter inside the outline: a void must stay within it (as input).
 bool Void_With_Strands_Placed(long k) {
-  return (Type(k) == 6 || Type(k) == 8 || Type(k) == 10) && Sec(k).b_Strands_Autopositioned &&
+  return Is_Prestressed_With_Void(Type(k)) && Sec(k).b_Strands_Autopositioned &&
          Sec(k).Void_Diameter > 0.0;
 }
 double Strand_Inner_Diameter(long k) {
@@ -235,7 +234,7 @@ const Value_Range kRows[] = {
     // cross 0 within the section.
     {"Shear_Capacity_Bottom", Range_Record::Section, "type 12 with a shear capacity at the top above 0",
      "shear capacity at the bottom", Range_Unit::Force, at_least(0.0), kNone, nullptr, "", "", Range_Point::None,
-     [](long k) { return Type(k) == 12 && Sec(k).Shear_Capacity > 0.0; }, nullptr,
+     [](long k) { return Type(k) == Section_Elastic_Plastic && Sec(k).Shear_Capacity > 0.0; }, nullptr,
      [](long k, long) { return Sec(k).Shear_Capacity_Bottom; }},
     {"Rect_Depth", Range_Record::Section, "type 0", "depth", Range_Unit::Dimension,
      above(0.0), kNone, nullptr, "", "Input Data Error 52", Range_Point::None, nullptr, nullptr, nullptr},
@@ -250,11 +249,11 @@ const Value_Range kRows[] = {
      "Input Data Error 57; 0: no casing", Range_Point::None, nullptr, nullptr, nullptr},
     {"Casing_Yield_Stress", Range_Record::Section, "types 2, 3 with a casing wall", "casing yield stress", Range_Unit::Stress,
      above(0.0), kNone, nullptr, "", "", Range_Point::None,
-     [](long k) { return Type_In(k, 2, 3) && Sec(k).Casing_Wall_Thickness > 0.0; }, nullptr,
+     [](long k) { return Is_Cased_Shaft(Type(k)) && Sec(k).Casing_Wall_Thickness > 0.0; }, nullptr,
      [](long k, long) { return Sec(k).Casing_Yield_Stress; }},
     {"Casing_Modulus", Range_Record::Section, "types 2, 3 with a casing wall", "casing modulus", Range_Unit::Stress,
      above(0.0), kNone, nullptr, "", "", Range_Point::None,
-     [](long k) { return Type_In(k, 2, 3) && Sec(k).Casing_Wall_Thickness > 0.0; }, nullptr,
+     [](long k) { return Is_Cased_Shaft(Type(k)) && Sec(k).Casing_Wall_Thickness > 0.0; }, nullptr,
      [](long k, long) { return Sec(k).Casing_Modulus; }},
     {"Core_Diameter", Range_Record::Section, "type 3", "core diameter", Range_Unit::Dimension,
      at_least(0.0), kNone, nullptr, "at most the inside diameter of the casing",
@@ -265,11 +264,11 @@ const Value_Range kRows[] = {
      Range_Point::None, nullptr, nullptr, nullptr},
     {"Core_Yield_Stress", Range_Record::Section, "type 3 with a core wall", "core yield stress", Range_Unit::Stress,
      above(0.0), kNone, nullptr, "", "", Range_Point::None,
-     [](long k) { return Type(k) == 3 && Sec(k).Core_Wall_Thickness > 0.0; }, nullptr,
+     [](long k) { return Type(k) == Section_Cased_Shaft_With_Core && Sec(k).Core_Wall_Thickness > 0.0; }, nullptr,
      [](long k, long) { return Sec(k).Core_Yield_Stress; }},
     {"Core_Modulus", Range_Record::Section, "type 3 with a core wall", "core modulus", Range_Unit::Stress,
      above(0.0), kNone, nullptr, "", "", Range_Point::None,
-     [](long k) { return Type(k) == 3 && Sec(k).Core_Wall_Thickness > 0.0; }, nullptr,
+     [](long k) { return Type(k) == Section_Cased_Shaft_With_Core && Sec(k).Core_Wall_Thickness > 0.0; }, nullptr,
      [](long k, long) { return Sec(k).Core_Modulus; }},
     {"Pipe_Diameter", Range_Record::Section, "type 4", "diameter", Range_Unit::Dimension,
      above(0.0), kNone, nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
@@ -284,7 +283,7 @@ const Value_Range kRows[] = {
      above(0.0), kNone, nullptr, "", "Input Data Error 54 below 0, 27 at 0", Range_Point::None, nullptr, nullptr, nullptr},
     {"Void_Diameter", Range_Record::Section, "types 6, 8, 10", "void diameter", Range_Unit::Dimension,
      at_least(0.0), below(1.0), Width_As_Input, "below the diameter or width", "", Range_Point::None,
-     [](long k) { return Type(k) == 6 || Type(k) == 8 || Type(k) == 10; }, nullptr,
+     [](long k) { return Is_Prestressed_With_Void(Type(k)); }, nullptr,
      [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Void_Diameter); }},
     {"Corner_Chamfer", Range_Record::Section, "types 7, 8", "corner chamfer", Range_Unit::Dimension,
      at_least(0.0), at_most(0.5), Width_As_Input, "at most half the width", "Input Data Error 54; 0: square corners",
@@ -385,13 +384,13 @@ const Value_Range kRows[] = {
      Range_Point::None,
      // A type-12 section whose bending stiffness at the top is not positive is refused by
      // its own check when its curves are formed.
-     [](long k) { return Type(k) == 11 || (Type(k) == 12 && Sec(k).Elastic_Modulus * Sec(k).Shape_Inertia_Top > 0.0); },
+     [](long k) { return Type(k) == Section_Elastic || (Type(k) == Section_Elastic_Plastic && Sec(k).Elastic_Modulus * Sec(k).Shape_Inertia_Top > 0.0); },
      nullptr, [](long k, long) { return Sec(k).Elastic_Modulus; }},
     {"Plastic_Moment_Top", Range_Record::Section, "type 12", "plastic moment (at the top)", Range_Unit::Moment,
      above(0.0), kNone, nullptr, "", "Input Data Error 36", Range_Point::None, nullptr, nullptr, nullptr},
     {"Plastic_Moment_Bottom", Range_Record::Section, "type 12, shapes 1, 2, 3, 6", "plastic moment at the bottom",
      Range_Unit::Moment, above(0.0), kNone, nullptr, "", "", Range_Point::None,
-     [](long k) { return Type(k) == 12 && Tapered_Shape(k); }, nullptr,
+     [](long k) { return Type(k) == Section_Elastic_Plastic && Tapered_Shape(k); }, nullptr,
      [](long k, long) { return Sec(k).Plastic_Moment_Bottom; }},
     {"Shape_Width_Top", Range_Record::Section, "types 11, 12", "width or diameter at the top (flange width of H shapes)",
      Range_Unit::Dimension, above(0.0), kNone, nullptr, "", "Input Data Error 27 where the soil meets it",
@@ -439,7 +438,7 @@ const Value_Range kRows[] = {
      [](long k, long) { return Value_As_Input(Range_Unit::Area, Sec(k).Shape_Area_Bottom); }},
     {"Shape_Inertia_Top", Range_Record::Section, "types 11, 12", "moment of inertia (at the top)", Range_Unit::Inertia,
      above(0.0), kNone, nullptr, "", "type 12: Input Data Error 36", Range_Point::None,
-     [](long k) { return Type(k) == 11; }, nullptr,
+     [](long k) { return Type(k) == Section_Elastic; }, nullptr,
      [](long k, long) { return Value_As_Input(Range_Unit::Inertia, Sec(k).Shape_Inertia_Top); }},
     {"Shape_Inertia_Bottom", Range_Record::Section, "types 11, 12, shapes 1, 2, 3, 6", "moment of inertia at the bottom",
      Range_Unit::Inertia, above(0.0), kNone, nullptr, "", "", Range_Point::None,
@@ -453,10 +452,10 @@ const Value_Range kRows[] = {
      Range_Point::Curve, nullptr, nullptr, nullptr},
     {"Curve_Moment", Range_Record::Section, "type 13", "moment of a curve point", Range_Unit::Moment,
      at_least(0.0), kNone, nullptr, "", "", Range_Point::Curve_Point,
-     [](long k) { return Type(k) == 13; }, User_Curve_Points, User_Moment},
+     [](long k) { return Type(k) == Section_Input_Curves; }, User_Curve_Points, User_Moment},
     {"Curve_EI", Range_Record::Section, "type 13", "bending stiffness of a curve point", Range_Unit::Bending_Stiffness,
      above(0.0), kNone, nullptr, "", "Input Data Error 34 at 0", Range_Point::Curve_Point,
-     [](long k) { return Type(k) == 13 && Sec(k).b_MC_Input_EI; }, User_Curve_Points,
+     [](long k) { return Type(k) == Section_Input_Curves && Sec(k).b_MC_Input_EI; }, User_Curve_Points,
      [](long k, long p) {
        long j = 0, i = 0;
        User_Curve_Point(k, p, j, i);
@@ -464,7 +463,7 @@ const Value_Range kRows[] = {
      }},
     {"Curve_Curvature", Range_Record::Section, "type -13", "curvature of a curve point", Range_Unit::Curvature,
      at_least(0.0), kNone, nullptr, "", "Input Data Error 34 at 0 but at a first point of moment 0",
-     Range_Point::Curve_Point, [](long k) { return Type(k) == 13 && Sec(k).b_MC_Input_Curvature; },
+     Range_Point::Curve_Point, [](long k) { return Type(k) == Section_Input_Curves && Sec(k).b_MC_Input_Curvature; },
      User_Curve_Points,
      [](long k, long p) {
        long j = 0, i = 0;
@@ -997,8 +996,10 @@ void Append_Record(Fmt_Text& t, Range_Record r, long rec) {
     case Range_Record::Section: {
       const Pile_Section& S = Sec(rec);
       std::int32_t type = S.i_Section_Type;
-      if (type == 3 && !S.b_FillCoreWithConcrete) type = -3;
-      if (type == 13 && S.b_MC_Input_Curvature) type = -13;
+      if (type == Section_Cased_Shaft_With_Core && !S.b_FillCoreWithConcrete)
+        type = Section_Input_Empty_Core;
+      if (type == Section_Input_Curves && S.b_MC_Input_Curvature)
+        type = Section_Input_Curvature_Curves;
       t = format("(A,I0,A,I0,A)", {"Section ", rec, " (type ", type, ")"});
       return;
     }

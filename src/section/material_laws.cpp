@@ -20,8 +20,9 @@ bool US_Section() { return M.options.IUNITS == USCS; }
 double Edge_Strain() {
   const double phi =
       M.section_curves.rd_Curvature(M.section_curves.i_Current_Thrust, M.section_curves.i_curve);
-  const double prestrain =
-      M.section_model.i_Material_Code >= 3 ? M.section_model.Prestress_Concrete_Strain : 0.0;
+  const double prestrain = Is_Strand_Material(M.section_model.i_Material_Code)
+                               ? M.section_model.Prestress_Concrete_Strain
+                               : 0.0;
   return (M.section_model.rd_NA_Trial - M.section_model.rd_Depth) * phi + prestrain;
 }
 
@@ -136,15 +137,15 @@ double Deformed_Bar_fpu() {
 
 double Strand_Stress_Ksi(std::int32_t material, double e) {
   switch (material) {
-    case 4:
+    case Material_Strand_250:
       return PCI_Strand(e, 0.0076, 250.0, 0.04, 0.0064, true);
-    case 5:
+    case Material_Strand_270:
       return PCI_Strand(e, 0.0086, 270.0, 0.04, 0.007, false);
-    case 6:
+    case Material_Strand_300:
       return PCI_Strand(e, 0.0088846, 300.0, 0.0835, 0.0071, true);
-    case 7:
+    case Material_Smooth_Bars_145:
       return Bar_Law(e, 145.0, 0.005);
-    case 8:
+    case Material_Smooth_Bars_160:
       return Bar_Law(e, 160.0, 0.005517241379310344);
     default: {
       const double fpu = Deformed_Bar_fpu();
@@ -156,16 +157,16 @@ double Strand_Stress_Ksi(std::int32_t material, double e) {
 }  // namespace
 
 void Compute_Confined_Concrete_Parameters(std::int32_t law) {
-  if (law == 1) {
+  if (law == Concrete_Law_None) {
     M.section_model.rd_Ec = 0.0;
     return;
   }
-  if (law != 2) return;
+  if (law != Concrete_Law_Section) return;
   const bool us = US_Section();
   const double fc = us ? M.section_model.rd_Fc : M.section_model.rd_Fc / KPa_Per_Ksi;  // ksi
   const double r = std::sqrt(Psi_Per_Ksi * fc);  // sqrt of fc in psi
   double Ec = 57.0 * r;
-  double Fr = M.section_model.i_Material_Code == 2 ? -0.0075 * r : -0.004 * r;
+  double Fr = M.section_model.i_Material_Code == Material_Bars ? -0.0075 * r : -0.004 * r;
   if (M.section_model.b_Fr_Override)
     Fr = us ? M.section_model.rd_Fr_Override : M.section_model.rd_Fr_Override / KPa_Per_Ksi;
   M.section_model.rd_Eps0 = 1.7 * fc / Ec;
@@ -191,11 +192,11 @@ void Compute_Slice_Strains(double phi, double dn) {
 }
 
 void Compute_Concrete_Stresses() {
-  if (M.section_model.i_Concrete_Law == 1) {
+  if (M.section_model.i_Concrete_Law == Concrete_Law_None) {
     M.section_model.Concrete_Slice_Stress.fill(0.0);
     return;
   }
-  if (M.section_model.i_Concrete_Law != 2) return;
+  if (M.section_model.i_Concrete_Law != Concrete_Law_Section) return;
   const double et = Edge_Strain();
   M.section_curves.rd_Tens_Strain(M.section_curves.i_Current_Thrust, M.section_curves.i_curve) = et;
   M.section_model.b_Section_Cracked =
@@ -204,7 +205,7 @@ void Compute_Concrete_Stresses() {
 }
 
 void Compute_Concrete_Stresses_Inside_Core() {
-  if (M.section_model.i_Core_Concrete_Law != 2) return;
+  if (M.section_model.i_Core_Concrete_Law != Concrete_Law_Section) return;
   if (Edge_Strain() < M.section_model.rd_Eps_Crack) M.section_model.b_Section_Cracked = true;
   // Starts from what the section's concrete left; b_Fully_Cracked acts only through it.
   M.section_model.b_Section_Cracked = Concrete_Slice_Stresses(
@@ -213,7 +214,7 @@ void Compute_Concrete_Stresses_Inside_Core() {
 
 void Compute_Rebar_Stresses() {
   const std::int32_t material = M.section_model.i_Material_Code;
-  if (material == 2) {
+  if (material == Material_Bars) {
     // Every slice is limited. Whether the bars yield is judged at their centres in the
     // balanced state of the point (fn_Bar_Stress), not here at the search's trial depths.
     for (long i = 1; i <= kN; ++i) {
@@ -221,7 +222,7 @@ void Compute_Rebar_Stresses() {
           Elastic_Plastic(M.section_model.rd_Bar_E, M.section_model.rd_Bar_Fy,
                           M.section_model.SliceStrain(i), false);
     }
-  } else if (material >= 4 && material <= 9) {
+  } else if (Is_Strand_Material(material)) {
     const bool us = US_Section();
     for (long i = 1; i <= kN; ++i) {
       const double s = Strand_Stress_Ksi(
@@ -235,9 +236,9 @@ void Compute_Rebar_Stresses() {
 
 double fn_Bar_Stress(double e) {
   const std::int32_t material = M.section_model.i_Material_Code;
-  if (material == 2)
+  if (material == Material_Bars)
     return Elastic_Plastic(M.section_model.rd_Bar_E, M.section_model.rd_Bar_Fy, e, false);
-  if (material >= 4 && material <= 9) {
+  if (Is_Strand_Material(material)) {
     const double s = Strand_Stress_Ksi(material, e + M.section_model.Prestress_Steel_Strain);
     return US_Section() ? s : s * KPa_Per_Ksi;
   }
@@ -261,7 +262,9 @@ bool Prepare_Quick_Axial_Force(Quick_Axial_Force& q) {
   q.usable = false;
   q.phi = 0.0;
   const std::int32_t g = M.section_model.i_Geometry_Code;
-  if (!(g == 1 || g == 3 || g == 10 || g == 11) || M.section_model.i_Concrete_Law != 2)
+  if (!(g == Geometry_Rectangle || g == Geometry_Circle || g == Geometry_Polygon ||
+        g == Geometry_Polygon_With_Void) ||
+      M.section_model.i_Concrete_Law != Concrete_Law_Section)
     return false;
   // The quick sums know the parts of the internal law only.
   if (M.section_model.i_Input_Law_Points > 0) return false;
@@ -279,14 +282,17 @@ bool Prepare_Quick_Axial_Force(Quick_Axial_Force& q) {
       return false;
   }
   const std::int32_t material = M.section_model.i_Material_Code;
-  q.steel = material == 2 ? 2 : (material >= 4 && material <= 9 ? material : 0);
-  if (q.steel == 2 && !(M.section_model.rd_Bar_E > 0.0 && std::isfinite(M.section_model.rd_Bar_E) &&
-                        std::isfinite(M.section_model.rd_Bar_Fy))) {
+  q.steel = material == Material_Bars ? Material_Bars
+                                      : (Is_Strand_Material(material) ? material : Material_None);
+  if (q.steel == Material_Bars &&
+      !(M.section_model.rd_Bar_E > 0.0 && std::isfinite(M.section_model.rd_Bar_E) &&
+        std::isfinite(M.section_model.rd_Bar_Fy))) {
     return false;
   }
-  if (q.steel >= 4 && !std::isfinite(M.section_model.Prestress_Steel_Strain)) return false;
+  if (Is_Strand_Material(q.steel) && !std::isfinite(M.section_model.Prestress_Steel_Strain))
+    return false;
   std::int32_t n = 0;
-  if (q.steel != 0) {
+  if (q.steel != Material_None) {
     for (long i = 1; i <= kN; ++i) {
       if (M.section_model.Rebar_Slice_Area(i) != 0.0)
         q.bar_slice(++n) = static_cast<std::int32_t>(i);
@@ -376,7 +382,7 @@ void Quick_Sums(const Quick_Axial_Force& q, const double (&dn)[N], double (&tota
   // The steel of the slices that hold some; a slice without steel adds a zero force.
   double steel[N];
   for (int v = 0; v < N; ++v) steel[v] = 0.0;
-  if (q.steel == 2) {
+  if (q.steel == Material_Bars) {
     const double E = M.section_model.rd_Bar_E, fy = M.section_model.rd_Bar_Fy;
     for (std::int32_t k = 1; k <= q.bar_slices; ++k) {
       const long i = q.bar_slice(k);
@@ -384,7 +390,7 @@ void Quick_Sums(const Quick_Axial_Force& q, const double (&dn)[N], double (&tota
       for (int v = 0; v < N; ++v)
         steel[v] = steel[v] + A * Elastic_Plastic(E, fy, strain(dn[v], i), false);
     }
-  } else if (q.steel >= 4) {
+  } else if (Is_Strand_Material(q.steel)) {
     const bool us = US_Section();
     for (std::int32_t k = 1; k <= q.bar_slices; ++k) {
       const long i = q.bar_slice(k);

@@ -58,7 +58,7 @@ double Largest_Magnitude(const Slice_Row& s) {
 double Bars_At_Balance(std::int32_t j, std::int32_t i) {
   const double dn = M.section_curves.rd_NA_Depth(j, i), phi = M.section_curves.rd_Curvature(j, i);
   const double top = M.section_model.SliceY(0);
-  const bool bars = M.section_model.i_Material_Code == 2;
+  const bool bars = M.section_model.i_Material_Code == Material_Bars;
   const double yield_strain = bars ? M.section_model.rd_Bar_Fy / M.section_model.rd_Bar_E : 0.0;
   std::int32_t n = M.section_model.NumBars;
   if (n > Max_Bars) n = static_cast<std::int32_t>(Max_Bars);
@@ -79,22 +79,26 @@ double Bars_At_Balance(std::int32_t j, std::int32_t i) {
 void Store_Peak_Values(std::int32_t j, std::int32_t i) {
   const std::int32_t g = M.section_model.i_Geometry_Code;
   const std::int32_t material = M.section_model.i_Material_Code;
-  const bool reinforced = material == 2 && (g == 1 || g == 3 || g == 6);
-  const bool steel_column = reinforced || g == 7 || material >= 3;
-  const double steel = steel_column || material == 2 ? Bars_At_Balance(j, i) : 0.0;
+  const bool reinforced =
+      material == Material_Bars &&
+      (g == Geometry_Rectangle || g == Geometry_Circle || g == Geometry_Cased_Circle);
+  const bool steel_column =
+      reinforced || g == Geometry_Cased_Circle_With_Core || Is_Strand_Material(material);
+  const double steel = steel_column || material == Material_Bars ? Bars_At_Balance(j, i) : 0.0;
   if (steel_column) {
     M.section_curves.rd_Max_Concrete_Stress(j, i) = Largest(M.section_model.Concrete_Slice_Stress);
     M.section_curves.rd_Max_Steel_Stress(j, i) = steel;
   }
-  if ((g == 6 && material == 2) || g == 7 || g == 9)
+  if ((g == Geometry_Cased_Circle && material == Material_Bars) ||
+      g == Geometry_Cased_Circle_With_Core || g == Geometry_Pipe)
     M.section_curves.rd_Max_Casing_Stress(j, i) =
         Largest_Magnitude(M.section_model.Casing_Slice_Stress);
-  if (g == 7)
+  if (g == Geometry_Cased_Circle_With_Core)
     M.section_curves.rd_Max_Core_Stress(j, i) =
         Largest_Magnitude(M.section_model.Core_Slice_Stress);
 
   double strain = 0.0;
-  if (g == 3 && material == 2 && M.section_model.NumBars >= 2) {
+  if (g == Geometry_Circle && material == Material_Bars && M.section_model.NumBars >= 2) {
     // Strain of bar k at its depth D/2 - y_k below the compression edge.
     const double dn = M.section_curves.rd_NA_Depth(j, i);
     const double phi = M.section_curves.rd_Curvature(j, i);
@@ -116,15 +120,16 @@ bool Message_And_Stop(std::int32_t j, std::int32_t i, double pipe_limit) {
   char msg[3] = {' ', ' ', ' '};
   if (M.section_model.b_Section_Cracked) msg[0] = 'C';
   if (M.section_model.b_Steel_Yielded) msg[1] = 'Y';
-  if (g < 9 && M.section_curves.rd_Rebar_Strain(j, i) < -0.005 && comp >= 0.003) msg[2] = 'T';
+  if (g < Geometry_Pipe && M.section_curves.rd_Rebar_Strain(j, i) < -0.005 && comp >= 0.003)
+    msg[2] = 'T';
   bool stop = false;
-  if (g != 9) {
+  if (g != Geometry_Pipe) {
     if (comp >= fn_Crushing_Strain()) stop = true;
     // A prestressed curve ends where its compression zone shrinks through 0.1 D; under
     // tension the neutral axis lies near or above the top from the start, or once the
     // concrete cracks, and such a curve runs on to its strain stop.
     const double limit = 0.1 * M.section_model.rd_Depth, dn = M.section_curves.rd_NA_Depth(j, i);
-    if (M.section_model.i_Material_Code >= 3 && i >= 2 && dn >= 0.0 && dn < limit &&
+    if (Is_Strand_Material(M.section_model.i_Material_Code) && i >= 2 && dn >= 0.0 && dn < limit &&
         M.section_curves.rd_NA_Depth(j, i - 1) >= limit) {
       stop = true;
       msg[1] = 'Z';
@@ -153,7 +158,7 @@ void Report_One_Point_Curve(std::int32_t s, std::int32_t j) {
 
 // Points of thrust j until a stop rule holds or 150 are computed. Returns false on error.
 bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
-  const bool pipe = M.section_model.i_Geometry_Code == 9;
+  const bool pipe = M.section_model.i_Geometry_Code == Geometry_Pipe;
   const double P = M.section_thrusts.Section_Thrust(j);
   M.section_curves.i_Current_Thrust = j;
 
@@ -301,7 +306,7 @@ void Store_Curves(std::int32_t s) {
 
 void Compute_Nominal_Moment_Capacity(std::int32_t j, double P) {
   const std::int32_t m = M.section_curves.i_Curve_Points(j);
-  if (M.section_model.i_Geometry_Code == 9) {
+  if (M.section_model.i_Geometry_Code == Geometry_Pipe) {
     M.section_curves.rd_Mcap(j) = M.section_curves.rd_Moment(j, m);
     return;
   }
@@ -350,7 +355,7 @@ void Compute_Moment_Curvature(std::int32_t& mode) {
 
   Initialize_EI_Vars(0.0, 0.0);
   if (Failed()) return;
-  if (M.section_model.i_Material_Code >= 3) {
+  if (Is_Strand_Material(M.section_model.i_Material_Code)) {
     const double f = US_Run() ? Pounds_Per_Kip : 1.0;  // pounds
     S.Axial_Compression_Capacity = M.section_model.Nominal_Compression_Capacity * f;
     S.Axial_Tension_Capacity = M.section_model.Nominal_Tension_Capacity * f;

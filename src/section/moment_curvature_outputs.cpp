@@ -20,7 +20,7 @@ namespace kavro {
 namespace {
 
 bool US_Run() { return M.options.IUNITS == USCS; }
-bool Steel_Pipe() { return M.section_model.i_Geometry_Code == 9; }
+bool Steel_Pipe() { return M.section_model.i_Geometry_Code == Geometry_Pipe; }
 
 constexpr std::string_view kDashes80 =
     "--------------------------------------------------------------------------------";
@@ -59,9 +59,9 @@ constexpr Column_Layout kNarrow{{1, 2, 3, 4, 9}};
 const Column_Layout& Section_Columns() {
   if (M.options.PrintNarrowReport) return kNarrow;
   const std::int32_t g = M.section_model.i_Geometry_Code;
-  if (g == 9) return kPipe;
-  if (g == 7) return kCased_With_Core;
-  if (g == 6 && M.section_model.i_Material_Code == 2) return kCased;
+  if (g == Geometry_Pipe) return kPipe;
+  if (g == Geometry_Cased_Circle_With_Core) return kCased_With_Core;
+  if (g == Geometry_Cased_Circle && M.section_model.i_Material_Code == Material_Bars) return kCased;
   return kConcrete;  // the reinforced and prestressed sections without casing
 }
 
@@ -275,8 +275,9 @@ void Write_Concrete_Properties() {
   };
   value("Compressive Strength of Concrete", f * M.section_model.rd_Fc, stress);
   value("Modulus of Elasticity of Concrete", f * M.section_model.rd_Ec, stress);
-  value(M.section_model.i_Material_Code == 2 ? "Modulus of Rupture of Concrete"
-                                             : "Modulus of Rupture of Prestressed Concrete",
+  value(M.section_model.i_Material_Code == Material_Bars
+            ? "Modulus of Rupture of Concrete"
+            : "Modulus of Rupture of Prestressed Concrete",
         f * M.section_model.rd_Fr, stress);
   value("Compression Strain at Peak Stress", M.section_model.rd_Eps0, "");
   value("Tensile Strain at Fracture of Concrete", M.section_model.rd_Eps_Crack, "");

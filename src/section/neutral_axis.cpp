@@ -118,21 +118,21 @@ void Compute_Section_Moment(std::int32_t& j) {
   bool casing = false, core = false, inner = false;
   bool concrete = true;
   switch (g) {
-    case 1:
-    case 3:
-    case 10:
-    case 11:
+    case Geometry_Rectangle:
+    case Geometry_Circle:
+    case Geometry_Polygon:
+    case Geometry_Polygon_With_Void:
       break;
-    case 2:
+    case Geometry_Rectangle_With_Void:
       core = true;
       break;
-    case 5:
+    case Geometry_Circle_With_Void:
       core = inner = true;
       break;
-    case 6:
+    case Geometry_Cased_Circle:
       casing = true;
       break;
-    case 7:
+    case Geometry_Cased_Circle_With_Core:
       casing = core = inner = true;
       break;
     default:
@@ -141,7 +141,7 @@ void Compute_Section_Moment(std::int32_t& j) {
   }
   double moment =
       M.section_curves.rd_Moment(j, i);  // a geometry without parts keeps what is stored
-  if (g == 9) {
+  if (g == Geometry_Pipe) {
     Compute_Steel_Pipe_Moment();
     moment = M.section_model.Casing_Moment;
   } else if (concrete) {
@@ -162,7 +162,7 @@ void Compute_Section_Moment(std::int32_t& j) {
     }
   }
 
-  const bool pipe = g == 9;
+  const bool pipe = g == Geometry_Pipe;
   // A concrete curve keeps its largest moment: past the peak the section softens, and the
   // curve's stiffness is read as a secant.
   if (!pipe && i >= 2 && M.section_curves.rd_Moment(j, i - 1) > moment)
@@ -171,7 +171,7 @@ void Compute_Section_Moment(std::int32_t& j) {
   const double phi = M.section_curves.rd_Curvature(j, i);
   M.section_curves.rd_EI(j, i) = moment / phi;
   const double yn = M.section_curves.rd_NA_Depth(j, i);
-  const double prestrain = !pipe && M.section_model.i_Material_Code >= 3
+  const double prestrain = !pipe && Is_Strand_Material(M.section_model.i_Material_Code)
                                ? M.section_model.Prestress_Concrete_Strain
                                : 0.0;
   M.section_curves.rd_Comp_Strain(j, i) = prestrain + yn * phi;

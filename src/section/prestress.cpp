@@ -35,15 +35,15 @@ struct Moment_Estimate {
 Moment_Estimate Moment_Coefficient() {
   const std::int32_t type = M.sections.Pile_Section(M.run.i_Current_Section).i_Section_Type;
   switch (M.section_model.i_Section_Kind) {
-    case 7:  // circular with void
+    case Kind_Prestressed_Round_Void:
       return {0.34, "Mn = 0.34 D As fpu"};
-    case 8:  // octagonal, or square
-      return type == 9 ? Moment_Estimate{0.32, "Mn = 0.32 D As fpu"}
-                       : Moment_Estimate{0.37, "Mn = 0.37 D As fpu"};
-    case 9:  // octagonal with void, or square with void
-      return type == 10 ? Moment_Estimate{0.34, "Mn = 0.34 D As fpu"}
-                        : Moment_Estimate{0.38, "Mn = 0.38 D As fpu"};
-    default:  // 6, circular: the only other kind with strands
+    case Kind_Prestressed_Polygon:  // octagonal, or square
+      return type == Section_Prestressed_Octagon ? Moment_Estimate{0.32, "Mn = 0.32 D As fpu"}
+                                                 : Moment_Estimate{0.37, "Mn = 0.37 D As fpu"};
+    case Kind_Prestressed_Polygon_Void:  // octagonal with void, or square with void
+      return type == Section_Prestressed_Octagon_Void ? Moment_Estimate{0.34, "Mn = 0.34 D As fpu"}
+                                                      : Moment_Estimate{0.38, "Mn = 0.38 D As fpu"};
+    default:  // Kind_Prestressed_Round: the only other kind with strands
       return {0.32, "Mn = 0.32 D As fpu"};
   }
 }

@@ -1,5 +1,5 @@
-// Strands of prestressed sections, and the nominal axial capacities of concrete and steel
-// sections in compression and tension, with the concrete's tensile values.
+// The strand report of prestressed sections, and the nominal axial capacities of concrete
+// and steel sections in compression and tension, with the concrete's tensile values.
 //
 // Units are those of the section model: kips, ksi and inches in US customary runs, kN,
 // kPa and meters in SI runs.
@@ -48,25 +48,15 @@ constexpr Strand_Type_Text kStrand_Types[6] = {
 }  // namespace
 
 void Write_Prestressing_Strand_Details() {
-  Pile_Section& S = Current_Section();
-  const std::int32_t type = S.i_Strand_Grade;
-  const bool known_type = type >= 0 && type <= 5;
-
-  // fpu is kept in psi in both unit systems.
-  M.section_model.rd_Bar_Fy =
-      US_Run() ? S.Strand_fpu / Psi_Per_Ksi : S.Strand_fpu * KPa_Per_Ksi_Strand / Psi_Per_Ksi;
-  M.section_model.rd_Bar_E = S.Steel_Modulus;
-  M.section_model.rd_Bar_Cover = S.Strand_Cover;
-  if (known_type) M.section_model.i_Material_Code = 4 + type;
-  M.section_model.rd_Initial_Prestress = S.Prestress_Force;
-  M.section_model.rd_Prestress_Loss = S.Prestress_Loss_Fraction;
+  const Pile_Section& S = Current_Section();
+  const std::int32_t grade = S.i_Strand_Grade;
 
   Report_File.end_line();
   Report_File.line("Prestressing Strand Details:");
   Report_File.line("----------------------------");
   Report_File.end_line();
-  if (known_type) {
-    const Strand_Type_Text& t = kStrand_Types[type];
+  if (Is_Strand_Grade(grade)) {
+    const Strand_Type_Text& t = kStrand_Types[grade];
     Report_File.write("(A,T56,A)", {"Strand Type", t.type});
     Report_File.write("(A,T56,A,F10.0,1X,A)", {"Yield Stress, fpu", "= ", M.section_model.rd_Bar_Fy,
                                                M.section_labels.Lbl_Stress.trimmed()});
@@ -77,7 +67,6 @@ void Write_Prestressing_Strand_Details() {
   }
   Report_File.write("(A,T56,A,I10)",
                     {"Number of Reinforcing Strands", "= ", S.i_Number_of_Strands});
-  M.section_model.NumBars = S.i_Number_of_Strands;
   const std::string_view area_format = US_Run() ? "(A,T56,A,F10.3,1X,A)" : "(A,T56,A,F10.7,1X,A)";
   const std::string_view cover_format = US_Run() ? "(A,T56,A,F10.3,1X,A)" : "(A,T56,A,F10.5,1X,A)";
   // Strands placed by hand have no cover in the input, and a single-strand area only
@@ -112,10 +101,6 @@ void Write_Prestressing_Strand_Details() {
   Report_File.line("------    ---------    ----------    ----------    ----------");
   const std::string_view row_format = US_Run() ? "(I4,4F14.3)" : "(I4,4F14.6)";
   for (long k = 1; k <= M.section_model.NumBars; ++k) {
-    M.section_model.Bar_Diameter(k) = S.Bar_Diameter(k);
-    M.section_model.Bar_Positions.x(k) = S.Bar_X(k);
-    M.section_model.Bar_Positions.y(k) = S.Bar_Y(k);
-    M.section_model.Bar_Area(k) = S.b_Strands_Autopositioned ? S.Strand_Area : S.Bar_Area(k);
     Report_File.write(row_format,
                       {k, M.section_model.Bar_Diameter(k), M.section_model.Bar_Area(k),
                        M.section_model.Bar_Positions.x(k), M.section_model.Bar_Positions.y(k)});
@@ -138,20 +123,20 @@ void Compute_Axial_Structural_Capacities() {
 
   bool computed = true;
   std::string_view label = "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
-  if (code == 1) {
+  if (code == Geometry_Rectangle) {
     M.section_model.Nominal_Compression_Capacity = 0.85 * fc * (D * b - As) + fy * As;
-  } else if (code == 3 && M.section_model.i_Material_Code == 2) {
+  } else if (code == Geometry_Circle && M.section_model.i_Material_Code == Material_Bars) {
     M.section_model.Nominal_Compression_Capacity = 0.85 * fc * (Pi / 4.0 * D * D - As) + fy * As;
-  } else if (code == 6) {
+  } else if (code == Geometry_Cased_Circle) {
     M.section_model.Nominal_Compression_Capacity =
         M.section_model.rd_Casing_Fy * Acas + 0.85 * fc * (Ain - As) + fy * As;
-  } else if (code == 7) {
+  } else if (code == Geometry_Cased_Circle_With_Core) {
     const double inside =
         M.section_model.b_FillCoreWithConcrete ? Ain - Acore - As : Ain - Pi / 4.0 * Dc * Dc - As;
     M.section_model.Nominal_Compression_Capacity = M.section_model.rd_Casing_Fy * Acas +
                                                    M.section_model.rd_Core_Fy * Acore + fy * As +
                                                    0.85 * fc * inside;
-  } else if (code == 9) {
+  } else if (code == Geometry_Pipe) {
     M.section_model.Nominal_Compression_Capacity =
         Pi / 4.0 * M.section_model.rd_Casing_Fy * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
     label = "Nom. Axial Structural Capacity = Fy As";
@@ -199,26 +184,26 @@ void Compute_Tensile_Capacities() {
   const double Acore = Ring_Area(Dc, tc);
   const double gross = Pi / 4.0 * D * D;
 
-  if (code != 1) M.section_model.Cracking_Tension_Load = 0.0;
+  if (code != Geometry_Rectangle) M.section_model.Cracking_Tension_Load = 0.0;
   bool cracking_line = true;
   bool computed = true;
   std::string_view label = "Nominal Axial Tensile Capacity  ";
-  if (code == 1) {
+  if (code == Geometry_Rectangle) {
     const double Ac = D * b - As;
     M.section_model.Cracking_Tension_Load = (Es * As + Ec * Ac) * M.section_model.rd_Eps_Crack;
     M.section_model.Nominal_Tension_Capacity = -fy * As;
-  } else if (code == 3 && M.section_model.i_Material_Code == 2) {
+  } else if (code == Geometry_Circle && M.section_model.i_Material_Code == Material_Bars) {
     const double Ac = gross - As;
     M.section_model.Cracking_Tension_Load = (Es * As + Ec * Ac) * M.section_model.rd_Eps_Crack;
     M.section_model.Nominal_Tension_Capacity = -fy * As;
     label = "Nominal Axial Tensile Capacity       ";
-  } else if (code == 6) {
+  } else if (code == Geometry_Cased_Circle) {
     const double Ac = gross - Acas - As;
     M.section_model.Cracking_Tension_Load =
         (M.section_model.rd_Casing_E * Acas + Es * As + Ec * Ac) * M.section_model.rd_Eps_Crack;
     M.section_model.Nominal_Tension_Capacity = -(M.section_model.rd_Casing_Fy * Acas + fy * As);
     label = "Nominal Axial Tensile Capacity       ";
-  } else if (code == 7) {
+  } else if (code == Geometry_Cased_Circle_With_Core) {
     // A hollow core holds no concrete inside its steel ring.
     const double Ac =
         M.section_model.b_FillCoreWithConcrete
@@ -230,7 +215,7 @@ void Compute_Tensile_Capacities() {
         M.section_model.rd_Eps_Crack;
     M.section_model.Nominal_Tension_Capacity =
         -(M.section_model.rd_Casing_Fy * Acas + M.section_model.rd_Core_Fy * Acore + fy * As);
-  } else if (code == 9) {
+  } else if (code == Geometry_Pipe) {
     M.section_model.Cracking_Tension_Load = 0.0;
     M.section_model.Nominal_Tension_Capacity =
         -Pi / 4.0 * M.section_model.rd_Casing_Fy * (D * D - (D - 2.0 * t) * (D - 2.0 * t));

@@ -21,14 +21,24 @@ namespace {
 bool US_Run() { return M.options.IUNITS == USCS; }
 
 struct Section_Codes {
-  std::int32_t kind, geometry, material, core_concrete_law;  // 0: not set by the type
+  std::int32_t kind, geometry, material, core_concrete_law;  // Material_None: set by the strands
 };
 
 // By section type 0 to 10; the strand type sets the material of prestressed sections,
 // and a corner chamfer changes the geometry of square ones.
-constexpr Section_Codes kCodes[11] = {
-    {1, 1, 2, 1}, {2, 3, 2, 1}, {3, 6, 2, 1}, {4, 7, 2, 2},  {5, 9, 1, 1},  {6, 3, 0, 1},
-    {7, 5, 0, 1}, {8, 1, 0, 1}, {9, 2, 0, 1}, {8, 10, 0, 1}, {9, 11, 0, 1},
+constexpr Section_Codes kCodes[Section_Prestressed_Octagon_Void + 1] = {
+    {Kind_Rectangular_Concrete, Geometry_Rectangle, Material_Bars, Concrete_Law_None},
+    {Kind_Drilled_Shaft, Geometry_Circle, Material_Bars, Concrete_Law_None},
+    {Kind_Cased_Shaft, Geometry_Cased_Circle, Material_Bars, Concrete_Law_None},
+    {Kind_Cased_Shaft_With_Core, Geometry_Cased_Circle_With_Core, Material_Bars,
+     Concrete_Law_Section},
+    {Kind_Steel_Pipe, Geometry_Pipe, Material_Steel, Concrete_Law_None},
+    {Kind_Prestressed_Round, Geometry_Circle, Material_None, Concrete_Law_None},
+    {Kind_Prestressed_Round_Void, Geometry_Circle_With_Void, Material_None, Concrete_Law_None},
+    {Kind_Prestressed_Polygon, Geometry_Rectangle, Material_None, Concrete_Law_None},
+    {Kind_Prestressed_Polygon_Void, Geometry_Rectangle_With_Void, Material_None, Concrete_Law_None},
+    {Kind_Prestressed_Polygon, Geometry_Polygon, Material_None, Concrete_Law_None},
+    {Kind_Prestressed_Polygon_Void, Geometry_Polygon_With_Void, Material_None, Concrete_Law_None},
 };
 
 void Set_Constants() {
@@ -87,28 +97,28 @@ void Set_Core(std::int32_t cores, double diameter, double wall) {
 void Load_Section_Values(const Pile_Section& S, std::int32_t type) {
   const double f = US_Run() ? Psi_Per_Ksi : 1.0;
   const double D = S.Section_Diameter;
-  if (type <= 4) {
+  if (Is_Bar_Or_Pipe_Section(type)) {
     M.section_model.Casing_Wall_Thickness = 0.0;
     M.section_model.rd_Casing_Fy = 0.0;
     M.section_model.rd_Casing_E = 0.0;
   }
-  if (type != 4) M.section_model.rd_Aggregate_Size = S.Aggregate_Size;
+  if (type != Section_Steel_Pipe) M.section_model.rd_Aggregate_Size = S.Aggregate_Size;
   switch (type) {
-    case 0:
+    case Section_Rectangular_Concrete:
       M.section_model.Section_Depth = S.Rect_Depth;
       M.section_model.Section_Width = S.Rect_Width;
       break;
-    case 1:
+    case Section_Drilled_Shaft:
       M.section_model.Section_Depth = D;
       break;
-    case 2:
-    case 3:
-    case 4:
+    case Section_Cased_Shaft:
+    case Section_Cased_Shaft_With_Core:
+    case Section_Steel_Pipe:
       M.section_model.Section_Depth = D;
       M.section_model.Casing_Wall_Thickness = S.Casing_Wall_Thickness;
       M.section_model.rd_Casing_Fy = S.Casing_Yield_Stress / f;
       M.section_model.rd_Casing_E = S.Casing_Modulus / f;
-      if (type == 3) {
+      if (type == Section_Cased_Shaft_With_Core) {
         Set_Core(1, S.Core_Diameter, S.Core_Wall_Thickness);
         M.section_model.rd_Core_Fy = S.Core_Yield_Stress / f;
         M.section_model.rd_Core_E = S.Core_Modulus / f;
@@ -116,16 +126,18 @@ void Load_Section_Values(const Pile_Section& S, std::int32_t type) {
         M.section_model.rd_Fc_Core = S.b_FillCoreWithConcrete ? M.section_model.rd_Fc : 0.0;
       }
       break;
-    default: {  // prestressed, 5 to 10
+    default: {  // prestressed
       M.section_model.Section_Depth = D;
-      if (type >= 7) M.section_model.Section_Width = D;
-      const bool hollow = type == 6 || type == 8 || type == 10;
+      if (Is_Prestressed_Square(type) || Is_Prestressed_Octagon(type))
+        M.section_model.Section_Width = D;
+      const bool hollow = Is_Prestressed_With_Void(type);
       Set_Core(hollow ? 1 : 0, hollow ? S.Void_Diameter : 0.0, 0.0);
-      const bool chamfered = (type == 7 || type == 8) && S.Corner_Chamfer > 0.0;
+      const bool chamfered = Is_Prestressed_Square(type) && S.Corner_Chamfer > 0.0;
       if (chamfered) {
-        M.section_model.i_Geometry_Code = type == 7 ? 10 : 11;
+        M.section_model.i_Geometry_Code =
+            type == Section_Prestressed_Square ? Geometry_Polygon : Geometry_Polygon_With_Void;
         Set_Outline(0.5 * D - S.Corner_Chamfer, 0.5 * D);
-      } else if (type == 9 || type == 10) {
+      } else if (Is_Prestressed_Octagon(type)) {
         // 0.2071 D stands for the half side of the octagon.
         Set_Outline(0.2071 * D, 0.5 * D);
       }
@@ -163,7 +175,7 @@ bool Load_Bars(Pile_Section& S, std::int32_t type) {
     M.section_model.Bar_Area(k) = S.Circle_Bar_Area;
   }
   M.section_model.rd_Total_Bar_Area = n * S.Circle_Bar_Area;
-  if (type == 0) {
+  if (type == Section_Rectangular_Concrete) {
     // A rectangle is not placed here: it keeps the circle the reader placed on its depth,
     // offset included.
     for (long k = 1; k <= n; ++k) {
@@ -176,7 +188,8 @@ bool Load_Bars(Pile_Section& S, std::int32_t type) {
   if (n < 1) return true;
 
   // Inside a casing the bars lie on the circle of its inside diameter.
-  double D = type == 1 ? S.Section_Diameter : S.Section_Diameter - 2.0 * S.Casing_Wall_Thickness;
+  double D = type == Section_Drilled_Shaft ? S.Section_Diameter
+                                           : S.Section_Diameter - 2.0 * S.Casing_Wall_Thickness;
   double cover = S.Rebar_Cover;
   double bar = S.Circle_Bar_Diameter;
   std::int32_t per_bundle = S.i_Bars_Per_Bundle;
@@ -206,11 +219,32 @@ bool Load_Bars(Pile_Section& S, std::int32_t type) {
   return true;
 }
 
+// Strands of types 5 to 10 as bars: their fpu (kept in psi in both unit systems) and
+// modulus, the material of their grade, the prestress and its loss, and each strand into
+// the bar arrays.
+void Load_Strands(const Pile_Section& S) {
+  M.section_model.rd_Bar_Fy =
+      US_Run() ? S.Strand_fpu / Psi_Per_Ksi : S.Strand_fpu * KPa_Per_Ksi_Strand / Psi_Per_Ksi;
+  M.section_model.rd_Bar_E = S.Steel_Modulus;
+  M.section_model.rd_Bar_Cover = S.Strand_Cover;
+  if (Is_Strand_Grade(S.i_Strand_Grade))
+    M.section_model.i_Material_Code = Strand_Material(S.i_Strand_Grade);
+  M.section_model.rd_Initial_Prestress = S.Prestress_Force;
+  M.section_model.rd_Prestress_Loss = S.Prestress_Loss_Fraction;
+  M.section_model.NumBars = S.i_Number_of_Strands;
+  for (long k = 1; k <= M.section_model.NumBars; ++k) {
+    M.section_model.Bar_Diameter(k) = S.Bar_Diameter(k);
+    M.section_model.Bar_Positions.x(k) = S.Bar_X(k);
+    M.section_model.Bar_Positions.y(k) = S.Bar_Y(k);
+    M.section_model.Bar_Area(k) = S.b_Strands_Autopositioned ? S.Strand_Area : S.Bar_Area(k);
+  }
+}
+
 // The section's own concrete input: a tensile strength given in place of the default, and
 // a stress-strain curve given in place of the internal one (both in the unit of f'c).
 // Sections without concrete input keep the internal values.
 void Load_Concrete_Input(const Pile_Section& S, std::int32_t type) {
-  const bool concrete = (type >= 0 && type <= 3) || (type >= 5 && type <= 10);
+  const bool concrete = Is_Concrete_Section(type);
   const double f = US_Run() ? Psi_Per_Ksi : 1.0;  // psi to ksi
   M.section_model.b_Fr_Override = concrete && !S.b_Default_Tensile_Strength;
   // A strength in tension: its sign in the input does not matter.
@@ -328,7 +362,7 @@ bool Reconcile_Input_Curve_Thrusts(std::int32_t s) {
   const std::int32_t old_count = M.axial_thrusts.i_Number_of_Thrusts;
   for (std::int32_t k = 1; k < s && conflict == 0; ++k) {
     const std::int32_t type = M.sections.Pile_Section(k).i_Section_Type;
-    const bool thrust_free = (type == 11 || type == 12) && (n <= old_count || old_count >= 1);
+    const bool thrust_free = Is_Elastic_Shape_Section(type) && (n <= old_count || old_count >= 1);
     if (!thrust_free) conflict = k;
   }
   if (M.options.UseLRFD || conflict != 0) {
@@ -469,15 +503,15 @@ void Compute_Nonlinear_Bending_Properties() {
   Pile_Section& S = M.sections.Pile_Section(s);
   const std::int32_t type = S.i_Section_Type;
 
-  if (type >= 0 && type <= 10) {
+  if (Is_Material_Section(type)) {
     const Section_Codes& c = kCodes[type];
     M.section_model.i_Section_Kind = c.kind;
     M.section_model.i_Geometry_Code = c.geometry;
     M.section_model.i_Core_Concrete_Law = c.core_concrete_law;
-  } else if (type >= 11 && type <= 13) {
-    M.section_model.i_Section_Kind = type + 1;
+  } else if (Is_Elastic_Or_Input_Section(type)) {
+    M.section_model.i_Section_Kind = Kind_Of_Elastic_Or_Input_Section(type);
   }
-  if (type == 4) {
+  if (type == Section_Steel_Pipe) {
     const double D = S.Section_Diameter;
     M.section_model.Pipe_Steel_Area = Ring_Area(D, S.Casing_Wall_Thickness);
     M.section_model.Pipe_Radius = D / 2.0;
@@ -489,30 +523,34 @@ void Compute_Nonlinear_Bending_Properties() {
 
   M.section_model.rd_Fc = US_Run() ? S.Concrete_fc / Psi_Per_Ksi : S.Concrete_fc;
   Load_Concrete_Input(S, type);
-  M.section_model.i_Concrete_Law = 2;
+  M.section_model.i_Concrete_Law = Concrete_Law_Section;
   S.Axial_Compression_Capacity = 0.0;
   S.Axial_Tension_Capacity = 0.0;
-  if (type >= 0 && type <= 10) {
-    if (kCodes[type].material != 0) M.section_model.i_Material_Code = kCodes[type].material;
-    if (type == 4) M.section_model.i_Concrete_Law = 1;
+  if (Is_Material_Section(type)) {
+    if (kCodes[type].material != Material_None)
+      M.section_model.i_Material_Code = kCodes[type].material;
+    if (type == Section_Steel_Pipe) M.section_model.i_Concrete_Law = Concrete_Law_None;
     Load_Section_Values(S, type);
   }
-  if (type >= 0 && type <= 3 && !Load_Bars(S, type)) return;
+  if (Is_Bar_Section(type) && !Load_Bars(S, type)) return;
+  if (Is_Prestressed_Section(type)) Load_Strands(S);
 
-  if (type >= 0 && type <= 10) Write_Section_Properties_Block();
-  if (type >= 0 && type <= 4) {
+  if (Is_Material_Section(type)) Write_Section_Properties_Block();
+  if (Is_Bar_Or_Pipe_Section(type)) {
     Compute_Axial_Structural_Capacities();
     Compute_Tensile_Capacities();
     const double f = US_Run() ? Pounds_Per_Kip : 1.0;  // pounds
     S.Axial_Compression_Capacity = M.section_model.Nominal_Compression_Capacity * f;
     S.Axial_Tension_Capacity = M.section_model.Nominal_Tension_Capacity * f;
-    if (type == 0 && !M.section_model.b_Rebar_In_Circle) Write_Rectangular_Bar_Details();
-    if (type >= 1 && type <= 3) Write_Rebar_Dimensions_And_Positions();
+    if (type == Section_Rectangular_Concrete && !M.section_model.b_Rebar_In_Circle)
+      Write_Rectangular_Bar_Details();
+    if (Is_Bar_Section(type) && type != Section_Rectangular_Concrete)
+      Write_Rebar_Dimensions_And_Positions();
   }
 
   Copy_Section_Thrust_List();
 
-  if (type == 14) {
+  if (type == Section_Micropile) {
     // A micropile carries no dimensions or materials of its own: its curves would be cut
     // from what the section before it left in the section model.
     Fmt_Text problem = format("(A,I0,A)", {"Problem:  Section ", s,
@@ -522,15 +560,15 @@ void Compute_Nonlinear_Bending_Properties() {
                         "Solution: Describe the section by another section type.");
     return;
   }
-  if (type >= 0 && type <= 10) {
+  if (Is_Material_Section(type)) {
     std::int32_t mode = 1;
     Compute_Moment_Curvature(mode);
-  } else if (type == 11) {
+  } else if (type == Section_Elastic) {
     Compute_Elastic_Section_Stiffness(s);
-  } else if (type == 12) {
+  } else if (type == Section_Elastic_Plastic) {
     if (!Check_Elastic_Plastic_Section(s)) return;
     Compute_Elastic_Plastic_Section_Stiffness(s);
-  } else if (type == 13) {
+  } else if (type == Section_Input_Curves) {
     if (!Reconcile_Input_Curve_Thrusts(s)) return;
     Convert_Input_Curves(s);
   }

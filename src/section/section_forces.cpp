@@ -105,9 +105,9 @@ void Compute_Axial_Thrust_Force(double dn) {
       M.section_curves.rd_Curvature(M.section_curves.i_Current_Thrust, M.section_curves.i_curve),
       dn);
   switch (M.section_model.i_Geometry_Code) {
-    case 1:
-    case 3:
-    case 10:
+    case Geometry_Rectangle:
+    case Geometry_Circle:
+    case Geometry_Polygon:
       Compute_Concrete_Stresses();
       Compute_Rebar_Stresses();
       Sum_Concrete_Force();
@@ -115,7 +115,7 @@ void Compute_Axial_Thrust_Force(double dn) {
       M.section_model.Total_Axial_Force =
           M.section_model.Concrete_Force + M.section_model.Rebar_Force;
       break;
-    case 2:
+    case Geometry_Rectangle_With_Void:
       Compute_Concrete_Stresses();
       Compute_Rebar_Stresses();
       Compute_Core_Stresses();
@@ -125,7 +125,7 @@ void Compute_Axial_Thrust_Force(double dn) {
       M.section_model.Total_Axial_Force =
           M.section_model.Concrete_Force + M.section_model.Rebar_Force + M.section_model.Core_Force;
       break;
-    case 5:
+    case Geometry_Circle_With_Void:
       Concrete_Part();
       Rebar_Part();
       Core_Part();
@@ -134,7 +134,7 @@ void Compute_Axial_Thrust_Force(double dn) {
                                           M.section_model.Rebar_Force + M.section_model.Core_Force +
                                           M.section_model.Inner_Concrete_Force;
       break;
-    case 6:
+    case Geometry_Cased_Circle:
       Concrete_Part();
       Casing_Part();
       Rebar_Part();
@@ -142,7 +142,7 @@ void Compute_Axial_Thrust_Force(double dn) {
                                           M.section_model.Casing_Force +
                                           M.section_model.Rebar_Force;
       break;
-    case 7:
+    case Geometry_Cased_Circle_With_Core:
       Concrete_Part();
       Casing_Part();
       Rebar_Part();
@@ -153,11 +153,11 @@ void Compute_Axial_Thrust_Force(double dn) {
                                           M.section_model.Concrete_Force +
                                           M.section_model.Casing_Force;
       break;
-    case 9:
+    case Geometry_Pipe:
       Casing_Part();
       M.section_model.Total_Axial_Force = M.section_model.Casing_Force;
       break;
-    case 11:
+    case Geometry_Polygon_With_Void:
       Concrete_Part();
       Rebar_Part();
       M.section_model.Total_Axial_Force =

@@ -33,8 +33,9 @@ void Write_Rebar_Dimensions_And_Positions();
 // Smallest clear spacing above 0.0001 between two bars, and the two bars (first < second).
 void Find_Minimum_Bar_Spacing(double& spacing, std::int32_t& first, std::int32_t& second);
 
-// Strands of a prestressed section into the bar arrays, with their report; the nominal
-// axial capacities in compression and tension of types 0 to 4, with their report lines.
+// The report of a prestressed section's strands, as the section driver loaded them into
+// the bar arrays; the nominal axial capacities in compression and tension of types 0 to
+// 4, with their report lines.
 void Write_Prestressing_Strand_Details();
 void Compute_Axial_Structural_Capacities();
 void Compute_Tensile_Capacities();

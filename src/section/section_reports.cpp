@@ -251,28 +251,29 @@ void Steel_Pipe_Block() {
 
 void Prestressed_Block(std::int32_t type) {
   Pile_Section& S = M.sections.Pile_Section(M.run.i_Current_Section);
-  const std::int32_t length_width = type >= 7 ? 10 : 12;
+  const std::int32_t length_width =
+      Is_Prestressed_Square(type) || Is_Prestressed_Octagon(type) ? 10 : 12;
   switch (type) {
-    case 5:
+    case Section_Prestressed_Round:
       Title("Dimensions and Properties of Circular Prestressed Pile:");
       Section_Length_Line(length_width);
       Value_Line("Diameter", S.Section_Diameter, M.labels.Label_Length.trimmed());
       break;
-    case 6:
+    case Section_Prestressed_Round_Void:
       Title("Dimensions and Properties of Hollow Core Circular Prestressed Pile:");
       Section_Length_Line(length_width);
       Fixed_Line("Outside Diameter", S.Section_Diameter);
       Fixed_Line("Inside Diameter ", S.Void_Diameter);
       Report_File.end_line();
       break;
-    case 7:
+    case Section_Prestressed_Square:
       Title("Dimensions of Square Prestressed Pile Section:");
       Section_Length_Line(length_width);
       Fixed_Line("Pile Width    ", S.Section_Diameter);
       Fixed_Line("Corner Chamfer", S.Corner_Chamfer);
       Report_File.end_line();
       break;
-    case 8:
+    case Section_Prestressed_Square_Void:
       Title("Dimensions and Properties of Square Prestressed Pile Section with Hollow Core:");
       Section_Length_Line(length_width);
       Fixed_Line("Pile Width", S.Section_Diameter);
@@ -280,12 +281,12 @@ void Prestressed_Block(std::int32_t type) {
       Report_File.end_line();
       Fixed_Line("Inside Void Diameter", S.Void_Diameter);
       break;
-    case 9:
+    case Section_Prestressed_Octagon:
       Title("Dimensions and Properties of Octagonal Prestressed Pile:");
       Section_Length_Line(length_width);
       Fixed_Line("Pile Width", S.Section_Diameter);
       break;
-    default:  // 10
+    default:  // Section_Prestressed_Octagon_Void
       Title("Dimensions and Properties of Octagonal Prestressed Pile Section with Hollow Core:");
       Section_Length_Line(length_width);
       Fixed_Line("Pile Width", S.Section_Diameter);
@@ -300,27 +301,27 @@ void Prestressed_Block(std::int32_t type) {
 void Write_Section_Properties_Block() {
   const std::int32_t type = M.sections.Pile_Section(M.run.i_Current_Section).i_Section_Type;
   switch (type) {
-    case 0:
+    case Section_Rectangular_Concrete:
       Rectangular_Block();
       break;
-    case 1:
+    case Section_Drilled_Shaft:
       Drilled_Shaft_Block();
       break;
-    case 2:
+    case Section_Cased_Shaft:
       Cased_Shaft_Block();
       break;
-    case 3:
+    case Section_Cased_Shaft_With_Core:
       Cased_Shaft_With_Core_Block();
       break;
-    case 4:
+    case Section_Steel_Pipe:
       Steel_Pipe_Block();
       break;
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
+    case Section_Prestressed_Round:
+    case Section_Prestressed_Round_Void:
+    case Section_Prestressed_Square:
+    case Section_Prestressed_Square_Void:
+    case Section_Prestressed_Octagon:
+    case Section_Prestressed_Octagon_Void:
       Prestressed_Block(type);
       break;
     default:

@@ -16,9 +16,6 @@ constexpr long kN = Max_Slices;
 
 using Slice_Row = FArray<double, 1, Max_Slices>;
 
-bool Polygon_Geometry(std::int32_t g) { return g == 1 || g == 2 || g == 10 || g == 11; }
-bool Circular_Geometry(std::int32_t g) { return g == 3 || g == 5 || g == 6 || g == 7 || g == 9; }
-
 // pi D^2 / 4, the square formed first.
 double Circle_Area(double D) { return Pi * (D * D) / 4.0; }
 
@@ -69,11 +66,13 @@ void Initialize_EI_Vars(double /*loading_angle*/, double /*station*/) {
   const std::int32_t g = M.section_model.i_Geometry_Code;
   const double N = M.section_model.rd_NumSlices;
   M.section_model.rd_Depth = M.section_model.Section_Depth;
-  M.section_model.rd_Width =
-      (g == 1 || g == 2) ? M.section_model.Section_Width : M.section_model.rd_Depth;
+  M.section_model.rd_Width = (g == Geometry_Rectangle || g == Geometry_Rectangle_With_Void)
+                                 ? M.section_model.Section_Width
+                                 : M.section_model.rd_Depth;
 
-  if (g == 1 || g == 2) Set_Rectangle_Outline(M.section_model.rd_Width, M.section_model.rd_Depth);
-  if (Polygon_Geometry(g)) {
+  if (g == Geometry_Rectangle || g == Geometry_Rectangle_With_Void)
+    Set_Rectangle_Outline(M.section_model.rd_Width, M.section_model.rd_Depth);
+  if (Is_Outline_Geometry(g)) {
     Find_Polygon_Y_Range(M.section_model.Outline_Polygon, M.section_model.i_Outline_Vertices,
                          M.section_model.rd_Ymin, M.section_model.rd_Ymax);
     M.section_model.rd_Depth = M.section_model.rd_Ymax - M.section_model.rd_Ymin;
@@ -81,7 +80,7 @@ void Initialize_EI_Vars(double /*loading_angle*/, double /*station*/) {
     M.section_model.SliceThickness = h;
     for (long i = 0; i <= kN; ++i)
       M.section_model.SliceY(i) = M.section_model.rd_Ymax - static_cast<double>(i) * h;
-  } else if (Circular_Geometry(g)) {
+  } else if (Is_Circular_Geometry(g)) {
     const double h = M.section_model.rd_Depth / N;
     M.section_model.SliceThickness = h;
     const double top = M.section_model.rd_Depth / 2.0;
@@ -91,7 +90,7 @@ void Initialize_EI_Vars(double /*loading_angle*/, double /*station*/) {
   Compute_Section_Slice_Areas();
   Compute_Slice_Centroids();
   Compute_Confined_Concrete_Parameters(M.section_model.i_Concrete_Law);
-  if (M.section_model.i_Material_Code >= 3) {
+  if (Is_Strand_Material(M.section_model.i_Material_Code)) {
     Calc_Bending_Strains_Due_To_Prestressing();
   } else {
     // Only strands prestress a section: nothing an earlier section left may act here.
@@ -117,13 +116,14 @@ void Compute_Section_Slice_Areas() {
   M.section_model.Core_Top_Slice = 1;  // no core: an empty range
   M.section_model.Core_Bottom_Slice = 0;
 
-  if (g == 3 || g == 5 || g == 6 || g == 7) {
+  if (g == Geometry_Circle || g == Geometry_Circle_With_Void || g == Geometry_Cased_Circle ||
+      g == Geometry_Cased_Circle_With_Core) {
     const double D = M.section_model.rd_Depth;
     Slice_Row& G = Parts;
     for (long i = 1; i <= kN; ++i) G(i) = fn_Circular_Segment_Area(D, static_cast<double>(i) * h);
     for (long i = kN; i >= 2; --i) M.section_model.Concrete_Slice_Area(i) = G(i) - G(i - 1);
     M.section_model.Concrete_Slice_Area(1) = G(1);
-  } else if (g == 10 || g == 11) {
+  } else if (g == Geometry_Polygon || g == Geometry_Polygon_With_Void) {
     double upper = M.section_model.rd_Ymax + h;
     double lower = M.section_model.rd_Ymax;
     for (long i = 1; i <= kN; ++i) {
@@ -132,35 +132,35 @@ void Compute_Section_Slice_Areas() {
       M.section_model.Concrete_Slice_Area(i) = fn_Polygon_Area_Between_Levels(
           M.section_model.Outline_Polygon, M.section_model.i_Outline_Vertices, lower, upper);
     }
-  } else if (g == 1 || g == 2) {
+  } else if (g == Geometry_Rectangle || g == Geometry_Rectangle_With_Void) {
     const double area = M.section_model.rd_Depth * M.section_model.rd_Width / N;
     for (long i = 1; i <= kN; ++i) M.section_model.Concrete_Slice_Area(i) = area;
   }
 
   switch (g) {
-    case 1:
-    case 3:
-    case 10:
+    case Geometry_Rectangle:
+    case Geometry_Circle:
+    case Geometry_Polygon:
       Compute_Rebar_Slice_Areas();
       break;
-    case 2:
-    case 5:
-      Compute_Rebar_Slice_Areas();
-      Compute_Core_Slice_Areas(1);
-      break;
-    case 6:
-      Compute_Casing_Slice_Areas();
-      Compute_Rebar_Slice_Areas();
-      break;
-    case 7:
-      Compute_Casing_Slice_Areas();
+    case Geometry_Rectangle_With_Void:
+    case Geometry_Circle_With_Void:
       Compute_Rebar_Slice_Areas();
       Compute_Core_Slice_Areas(1);
       break;
-    case 9:
+    case Geometry_Cased_Circle:
+      Compute_Casing_Slice_Areas();
+      Compute_Rebar_Slice_Areas();
+      break;
+    case Geometry_Cased_Circle_With_Core:
+      Compute_Casing_Slice_Areas();
+      Compute_Rebar_Slice_Areas();
+      Compute_Core_Slice_Areas(1);
+      break;
+    case Geometry_Pipe:
       Compute_Casing_Slice_Areas();
       return;  // the pipe wall alone: no concrete, no totals
-    case 11:
+    case Geometry_Polygon_With_Void:
       Compute_Rebar_Slice_Areas();
       if (M.section_model.i_Num_Cores == 1) Compute_Core_Slice_Areas(1);
       break;
@@ -177,7 +177,7 @@ void Compute_Section_Slice_Areas() {
 }
 
 void Compute_Slice_Centroids() {
-  if (M.section_model.i_Geometry_Code < 1 || M.section_model.i_Geometry_Code > 11) return;
+  if (!Is_Known_Geometry(M.section_model.i_Geometry_Code)) return;
   const double N = M.section_model.rd_NumSlices;
   M.section_model.SliceCentroidDepth(1) = M.section_model.rd_Depth / (2.0 * N);
   for (long i = 2; i <= kN; ++i) {
@@ -237,7 +237,7 @@ void Compute_Casing_Slice_Areas() {
   for (std::int32_t i = it; i <= ib; ++i)
     M.section_model.Casing_Slice_Area(i) = M.section_model.Casing_Slice_Area(i) - Parts(i);
 
-  if (M.section_model.i_Geometry_Code != 9)
+  if (M.section_model.i_Geometry_Code != Geometry_Pipe)
     Subtract_From_Concrete(M.section_model.Casing_Slice_Area);
 }
 
@@ -265,7 +265,8 @@ void Compute_Core_Slice_Areas(std::int32_t k) {
   for (std::int32_t i = it; i <= ib; ++i)
     M.section_model.Core_Slice_Area(i) = M.section_model.Core_Slice_Area(i) - Parts(i);
   // Concrete inside the core only when it is filled and its concrete has a law.
-  if (M.section_model.i_Core_Concrete_Law != 1 && M.section_model.b_FillCoreWithConcrete) {
+  if (M.section_model.i_Core_Concrete_Law != Concrete_Law_None &&
+      M.section_model.b_FillCoreWithConcrete) {
     for (std::int32_t i = it; i <= ib; ++i) M.section_model.Inner_Concrete_Slice_Area(i) = Parts(i);
   }
 }

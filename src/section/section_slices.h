@@ -118,7 +118,7 @@ double fn_Bar_Stress(double e);
 // Compute_Axial_Thrust_Force after the search.
 struct Quick_Axial_Force {
   bool usable = false;     // for the layout
-  std::int32_t steel = 0;  // 2 bars, 4 to 9 strands, 0 no steel stress
+  std::int32_t steel = 0;  // Material_Bars, a strand material, or Material_None: no steel
   double phi = 0.0;        // of the point; 0 when the quick sums do not apply
   std::int32_t bar_slices = 0;
   FArray<std::int32_t, 1, Max_Slices> bar_slice;  // the slices with steel area, in order

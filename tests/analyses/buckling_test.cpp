@@ -390,7 +390,8 @@ TEST_F(Buckling, TwoTrialsFitNothing) {
 // the warning at its place and counted (the run's only warning gives status -356); the
 // report compares the moment of largest magnitude of the trials with the nominal capacity.
 TEST_F(Buckling, SectionsBelowTypeElevenCapTheLoadAndReportTheMomentRatio) {
-  M.sections.Pile_Section(1).i_Section_Type = 1;  // elastic properties, no curves (no thrust list)
+  M.sections.Pile_Section(1).i_Section_Type =
+      Section_Drilled_Shaft;  // elastic properties, no curves (no thrust list)
   M.sections.Pile_Section(1).Axial_Compression_Capacity = 2.0e6;
   M.mc_tables.Nominal_Moment_Capacity(1, 1) = 1.0e7;
   Control(Buckling_Shear_And_Moment, 3, 10000.0, 0.0, 5.0e6);
@@ -426,7 +427,7 @@ TEST_F(Buckling, SectionsBelowTypeElevenCapTheLoadAndReportTheMomentRatio) {
     SCOPED_TRACE(c.line);
     TearDown();
     SetUp();
-    M.sections.Pile_Section(1).i_Section_Type = 3;
+    M.sections.Pile_Section(1).i_Section_Type = Section_Cased_Shaft_With_Core;
     M.mc_tables.Nominal_Moment_Capacity(1, 1) = 2.0e6;
     Control(Buckling_Shear_And_Moment, 3, 10000.0, 0.0, 2.0e5);
     Write_Trials(c.trials);

@@ -62,7 +62,7 @@ double Number(const std::string& cell) {
 
 void Reset_Section(std::int32_t s) {
   Pile_Section& S = M.sections.Pile_Section(s);
-  S.i_Section_Type = 0;
+  S.i_Section_Type = Section_Rectangular_Concrete;
   S.i_Elastic_Shape = 0;
   S.b_Tapered_Section = false;
   S.Shear_Capacity = 0.0;

@@ -109,7 +109,7 @@ class Load_Case_Run : public ::testing::Test {
     M.options.NumberPileIncrements = increments;
     M.sections.i_Number_of_Sections = 1;
     Pile_Section& s = M.sections.Pile_Section(1);
-    s.i_Section_Type = 11;
+    s.i_Section_Type = Section_Elastic;
     s.i_Elastic_Shape = 4;  // one set of shape values over the whole section
     s.Section_Length = L;
     s.Section_Top = 0.0;

@@ -376,7 +376,7 @@ TEST_F(Load_Case_Run, NotANumberStopsWithRuntimeError28) {
 // that needs one: the run stops before the first solution and says why, with a number of
 // its own (248 is the push-over analysis's status).
 TEST_F(Load_Case_Run, EmptyThrustListStopsANonlinearPile) {
-  M.sections.Pile_Section(1).i_Section_Type = 1;
+  M.sections.Pile_Section(1).i_Section_Type = Section_Drilled_Shaft;
   M.axial_thrusts.i_Number_of_Thrusts = 0;
   Run();
   EXPECT_EQ(M.run.i_Error_Status, 249);

@@ -66,7 +66,8 @@ TEST(SectionsAndSoilInAFile, ARepeatedSectionStartsAgain) {
   EXPECT_EQ(M.geometry.Pile_Length, 7.0);
   EXPECT_EQ(M.property_profile.i_Number_of_Property_Points, 2);
   EXPECT_EQ(M.property_profile.Prop_Depth(2), 7.0);
-  EXPECT_EQ(M.sections.Pile_Section(2).i_Section_Type, 12);  // beyond the new count: kept
+  EXPECT_EQ(M.sections.Pile_Section(2).i_Section_Type,
+            Section_Elastic_Plastic);  // beyond the new count: kept
   EXPECT_EQ(M.soil_layers.i_Number_of_Layers, 1);
   EXPECT_EQ(M.soil_profile.i_Number_of_Profile_Points, 2);
   EXPECT_EQ(M.geometry.Ground_Surface_Depth, -1.0);

@@ -55,7 +55,7 @@ TEST(ReadSections, ConcreteSectionsWithBars) {
        [] {
          const Pile_Section& S = Sec(1);
          EXPECT_EQ(M.sections.i_Number_of_Sections, 1);
-         EXPECT_EQ(S.i_Section_Type, 0);
+         EXPECT_EQ(S.i_Section_Type, Section_Rectangular_Concrete);
          EXPECT_EQ(S.Section_Length, 10.0);
          EXPECT_EQ(S.Shear_Capacity, 50000.0);
          EXPECT_TRUE(S.b_User_Shear_Capacity);
@@ -154,7 +154,7 @@ TEST(ReadSections, ConcreteSectionsWithBars) {
        "Use internal stress-strain curve for concrete\nNo rebar\n",
        [] {
          const Pile_Section& S = Sec(1);
-         EXPECT_EQ(S.i_Section_Type, 3);
+         EXPECT_EQ(S.i_Section_Type, Section_Cased_Shaft_With_Core);
          EXPECT_FALSE(S.b_FillCoreWithConcrete);
          EXPECT_DOUBLE_EQ(S.Section_Diameter, 1.2);
          EXPECT_DOUBLE_EQ(S.Casing_Wall_Thickness, 0.02);
@@ -169,7 +169,7 @@ TEST(ReadSections, ConcreteSectionsWithBars) {
        "1\n1\n3\n12\n0\n48\n0.75\n36000\n29000000\n24\n0.5\n50000\n29000000\n" + kConcrete_US +
            "No rebar\n",
        [] {
-         EXPECT_EQ(Sec(1).i_Section_Type, 3);
+         EXPECT_EQ(Sec(1).i_Section_Type, Section_Cased_Shaft_With_Core);
          EXPECT_TRUE(Sec(1).b_FillCoreWithConcrete);
          EXPECT_EQ(Sec(1).Core_Diameter, 24.0);
        }},
@@ -307,7 +307,7 @@ TEST(ReadSections, ElasticShapesAndTheirPropertyPoints) {
     ASSERT_EQ(M.run.i_Error_Status, 0);
     EXPECT_TRUE(io.consumed_exactly());
     const Pile_Section& S = Sec(1);
-    EXPECT_EQ(S.i_Section_Type, 11);
+    EXPECT_EQ(S.i_Section_Type, Section_Elastic);
     EXPECT_EQ(S.i_Elastic_Shape, c.shape);
     EXPECT_EQ(S.b_Tapered_Section, c.tapered);
     EXPECT_EQ(M.property_profile.Prop_Diameter(1), c.diam_top);
@@ -340,7 +340,7 @@ TEST(ReadSections, ElasticPlasticHPileInSI) {
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_TRUE(io.consumed_exactly());
   const Pile_Section& S = Sec(1);
-  EXPECT_EQ(S.i_Section_Type, 12);
+  EXPECT_EQ(S.i_Section_Type, Section_Elastic_Plastic);
   EXPECT_EQ(S.Shear_Capacity, 500.0);
   EXPECT_EQ(S.Shear_Capacity_Bottom, 400.0);
   EXPECT_TRUE(S.b_User_Shear_Capacity);
@@ -371,7 +371,7 @@ TEST(ReadSections, UserDefinedCurvesFillTheThirdColumn) {
     ASSERT_EQ(M.run.i_Error_Status, 0);
     EXPECT_TRUE(io.consumed_exactly());
     const Pile_Section& S = Sec(1);
-    EXPECT_EQ(S.i_Section_Type, 13);
+    EXPECT_EQ(S.i_Section_Type, Section_Input_Curves);
     EXPECT_TRUE(S.b_User_MC_Curves);
     EXPECT_TRUE(S.b_MC_Input_EI);
     EXPECT_FALSE(S.b_MC_Input_Curvature);
@@ -391,7 +391,7 @@ TEST(ReadSections, UserDefinedCurvesFillTheThirdColumn) {
     ASSERT_EQ(M.run.i_Error_Status, 0);
     EXPECT_TRUE(io.consumed_exactly());
     const Pile_Section& S = Sec(1);
-    EXPECT_EQ(S.i_Section_Type, 13);
+    EXPECT_EQ(S.i_Section_Type, Section_Input_Curves);
     EXPECT_TRUE(S.b_MC_Input_Curvature);
     EXPECT_FALSE(S.b_MC_Input_EI);
     EXPECT_DOUBLE_EQ(S.Section_Diameter, 0.6);
@@ -412,7 +412,7 @@ TEST(ReadSections, MicropileHasNoPartInThePile) {
   Read_Sections();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_TRUE(io.consumed_exactly());
-  EXPECT_EQ(Sec(2).i_Section_Type, 14);
+  EXPECT_EQ(Sec(2).i_Section_Type, Section_Micropile);
   EXPECT_EQ(Sec(2).Section_Length, 7.0);
   EXPECT_EQ(Sec(2).Shear_Capacity, 1500.0);
   EXPECT_TRUE(Sec(2).b_User_Shear_Capacity);

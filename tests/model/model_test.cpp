@@ -161,6 +161,60 @@ TEST(Model, StartOfRunResetClearsWhatARunStartsWithoutAndKeepsTheRest) {
   EXPECT_EQ(M.mc_tables.MC_EI(1, 1, 2), 3.0e6);
 }
 
+// The families of section types as the input file's table describes the types: which
+// have concrete, bars, strands or an elastic shape, and which have curves from materials.
+// A type just outside a family's range (-1, 15) belongs to none.
+TEST(Model, SectionTypeFamilies) {
+  struct Row {
+    std::int32_t type;
+    bool material, bars, strands, concrete, elastic_shape, elastic_or_input;
+  };
+  constexpr Row rows[] = {
+      {-1, false, false, false, false, false, false},
+      {0, true, true, false, true, false, false},
+      {1, true, true, false, true, false, false},
+      {2, true, true, false, true, false, false},
+      {3, true, true, false, true, false, false},
+      {4, true, false, false, false, false, false},
+      {5, true, false, true, true, false, false},
+      {6, true, false, true, true, false, false},
+      {7, true, false, true, true, false, false},
+      {8, true, false, true, true, false, false},
+      {9, true, false, true, true, false, false},
+      {10, true, false, true, true, false, false},
+      {11, false, false, false, false, true, true},
+      {12, false, false, false, false, true, true},
+      {13, false, false, false, false, false, true},
+      {14, false, false, false, false, false, false},
+      {15, false, false, false, false, false, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.type);
+    EXPECT_EQ(Is_Known_Section_Type(r.type), r.type >= 0 && r.type <= 14);
+    EXPECT_EQ(Is_Material_Section(r.type), r.material);
+    EXPECT_EQ(Is_Bar_Section(r.type), r.bars);
+    EXPECT_EQ(Is_Bar_Or_Pipe_Section(r.type), r.bars || r.type == 4);
+    EXPECT_EQ(Is_Prestressed_Section(r.type), r.strands);
+    EXPECT_EQ(Is_Concrete_Section(r.type), r.concrete);
+    EXPECT_EQ(Is_Elastic_Shape_Section(r.type), r.elastic_shape);
+    EXPECT_EQ(Is_Elastic_Or_Input_Section(r.type), r.elastic_or_input);
+    EXPECT_EQ(Is_Cased_Shaft(r.type), r.type == 2 || r.type == 3);
+    EXPECT_EQ(Is_Prestressed_With_Void(r.type), r.type == 6 || r.type == 8 || r.type == 10);
+    EXPECT_EQ(Is_Prestressed_Square(r.type), r.type == 7 || r.type == 8);
+    EXPECT_EQ(Is_Prestressed_Octagon(r.type), r.type == 9 || r.type == 10);
+  }
+  // The strand grades 0 to 5 in the order of the strand materials.
+  for (std::int32_t grade = -1; grade <= 6; ++grade) {
+    SCOPED_TRACE(grade);
+    EXPECT_EQ(Is_Strand_Grade(grade), grade >= 0 && grade <= 5);
+    if (Is_Strand_Grade(grade)) {
+      EXPECT_TRUE(Is_Strand_Material(Strand_Material(grade)));
+    }
+  }
+  EXPECT_EQ(Strand_Material(0), Material_Strand_250);
+  EXPECT_EQ(Strand_Material(5), Material_Deformed_Bars);
+}
+
 TEST(Model, ResetStoresTheSoilTypeCodes) {
   Reset_Run_Model();
   struct Row {

@@ -48,8 +48,8 @@ void Expect_Properties(double x, const Properties& e) {
 }
 
 TEST(Compute_Pile_Properties_At_Depth, InterpolatesBetweenThePointsOfEachSection) {
-  M.sections.Pile_Section(1).i_Section_Type = 1;
-  M.sections.Pile_Section(2).i_Section_Type = 1;
+  M.sections.Pile_Section(1).i_Section_Type = Section_Drilled_Shaft;
+  M.sections.Pile_Section(2).i_Section_Type = Section_Drilled_Shaft;
   Set_Points({{0, 30, 31, 1000, 10, 100},
               {300, 36, 37, 2000, 20, 200},
               {300, 24, 25, 500, 30, 50},
@@ -81,7 +81,7 @@ constexpr double kE = 29.0e6;
 TEST_P(Elastic_Shapes, EvaluateTheShapeAtTheDepth) {
   const Shape_Case& c = GetParam();
   Pile_Section& s = M.sections.Pile_Section(1);
-  s.i_Section_Type = 11;
+  s.i_Section_Type = Section_Elastic;
   s.i_Elastic_Shape = c.shape;
   s.Elastic_Modulus = kE;
   s.Shape_Width_Top = c.width_top;
@@ -95,7 +95,8 @@ TEST_P(Elastic_Shapes, EvaluateTheShapeAtTheDepth) {
   // The property points hold values of their own, so that it shows which ones are used.
   Set_Points({{0, 14, 16, 1234, kE, 56}, {100, 12, 10, 1000, kE, 44}});
   Expect_Properties(c.x, c.expected);
-  M.sections.Pile_Section(1).i_Section_Type = 12;  // elastic-plastic sections share the rules
+  M.sections.Pile_Section(1).i_Section_Type =
+      Section_Elastic_Plastic;  // elastic-plastic sections share the rules
   Expect_Properties(c.x, c.expected);
 }
 
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
 // a length study), at -0 instead of 0, or in the next run is looked up anew.
 TEST(Pile_Properties_At_Node, KeptValuesServeTheirLayoutOnly) {
   Pile_Section& s = M.sections.Pile_Section(1);
-  s.i_Section_Type = 11;
+  s.i_Section_Type = Section_Elastic;
   s.i_Elastic_Shape = 2;  // a tapered circle: every depth has values of its own
   s.Elastic_Modulus = kE;
   s.Shape_Width_Top = 20.0;

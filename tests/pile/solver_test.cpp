@@ -30,7 +30,7 @@ void Set_Uniform_Pile(std::int32_t increments, double length, double R, double k
   M.nodes.Increment_Length = length / increments;
   M.geometry.Pile_Length = length;
   M.sections.i_Number_of_Sections = 1;
-  M.sections.Pile_Section(1).i_Section_Type = 11;
+  M.sections.Pile_Section(1).i_Section_Type = Section_Elastic;
   M.nodes.i_Node_Section.fill(1);
   for (std::int32_t j = 1; j <= n + 1; ++j) {
     M.nodes.Node_X(j) = (j - 1) * M.nodes.Increment_Length;

@@ -32,7 +32,7 @@ class Echo_Of_File : public Echo_Test {
     M.files.Input_File_Name = "/p/in.kvi";
     // A pile of 50 ft, 24 in wide, in soft clay down to 60 ft.
     M.sections.i_Number_of_Sections = 1;
-    M.sections.Pile_Section(1).i_Section_Type = 11;
+    M.sections.Pile_Section(1).i_Section_Type = Section_Elastic;
     M.sections.Pile_Section(1).Section_Length = 50.0;
     M.property_profile.i_Number_of_Property_Points = 2;
     M.property_profile.Prop_Depth(2) = 50.0;

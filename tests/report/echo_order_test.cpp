@@ -45,7 +45,7 @@ void consistent_pile() {
   M.title.Title_Line(1) = "Test pile";
   // One elastic section of 24 in diameter.
   M.sections.i_Number_of_Sections = 1;
-  M.sections.Pile_Section(1).i_Section_Type = 11;
+  M.sections.Pile_Section(1).i_Section_Type = Section_Elastic;
   M.sections.Pile_Section(1).Section_Length = 50.0;
   M.property_profile.i_Number_of_Property_Points = 2;
   for (long i = 1; i <= 2; ++i) {

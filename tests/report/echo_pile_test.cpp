@@ -63,12 +63,12 @@ TEST_F(PileEcho, WholeSectionForTwoShaftSectionsInUsUnits) {
     M.property_profile.Prop_Diameter(i) = diameter[i - 1];
   }
   Pile_Section& a = M.sections.Pile_Section(1);
-  a.i_Section_Type = 1;
+  a.i_Section_Type = Section_Drilled_Shaft;
   a.Section_Length = 30.0;
   a.Section_Diameter = 36.0;
   a.Shear_Capacity = 0.0;
   Pile_Section& b = M.sections.Pile_Section(2);
-  b.i_Section_Type = 3;
+  b.i_Section_Type = Section_Cased_Shaft_With_Core;
   b.b_FillCoreWithConcrete = false;
   b.Section_Length = 30.0;
   b.Section_Diameter = 30.0;
@@ -529,9 +529,9 @@ TEST_F(PileEcho, CompletedStiffnessOfZeroIsAnInputError) {
     M.sections.i_Number_of_Sections = 2;
     M.property_profile.i_Number_of_Property_Points = 4;
     for (int i = 1; i <= 4; ++i) M.property_profile.Prop_Diameter(i) = 24.0;
-    M.sections.Pile_Section(1).i_Section_Type = 1;
+    M.sections.Pile_Section(1).i_Section_Type = Section_Drilled_Shaft;
     Pile_Section& s = M.sections.Pile_Section(2);
-    s.i_Section_Type = 13;
+    s.i_Section_Type = Section_Input_Curves;
     s.b_MC_Input_Curvature = c.curvature_form;
     s.b_MC_Input_EI = !c.curvature_form;
     s.i_MC_Input_Thrusts = 2;
@@ -586,8 +586,8 @@ TEST_F(PileEcho, DiameterOfZeroOrLessIsInputError27AfterEveryBlock) {
     for (int i = 1; i <= 4; ++i) M.property_profile.Prop_Diameter(i) = 24.0;
     M.property_profile.Prop_Diameter(2) = bad;
     M.property_profile.Prop_Diameter(3) = bad;  // two bad points, one error
-    M.sections.Pile_Section(1).i_Section_Type = 0;
-    M.sections.Pile_Section(2).i_Section_Type = 0;
+    M.sections.Pile_Section(1).i_Section_Type = Section_Rectangular_Concrete;
+    M.sections.Pile_Section(2).i_Section_Type = Section_Rectangular_Concrete;
     Write_Pile_Properties();
     EXPECT_EQ(M.run.i_Error_Status, 127);
     EXPECT_EQ(M.run.i_Current_Section, 3);

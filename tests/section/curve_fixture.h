@@ -46,7 +46,7 @@ class Curve_Test : public Section_Test {
   static void Shaft(long s = 1, std::int32_t bars = 12, double bar_diameter = 1.128,
                     double bar_area = 1.0) {
     Pile_Section& S = M.sections.Pile_Section(s);
-    S.i_Section_Type = 1;
+    S.i_Section_Type = Section_Drilled_Shaft;
     S.Section_Length = 480.0;
     S.Section_Diameter = 36.0;
     S.Concrete_fc = 4000.0;
@@ -65,7 +65,7 @@ class Curve_Test : public Section_Test {
   // Section s: a steel pipe 24 in x 0.5 in, Fy 36 ksi, E 29000 ksi (psi as read).
   static void Pipe(long s = 1) {
     Pile_Section& S = M.sections.Pile_Section(s);
-    S.i_Section_Type = 4;
+    S.i_Section_Type = Section_Steel_Pipe;
     S.Section_Length = 480.0;
     S.Section_Diameter = 24.0;
     S.Casing_Wall_Thickness = 0.5;

@@ -15,7 +15,7 @@ namespace {
 // A 24 in x 0.5 in steel pipe, E = 29e6 psi, I = 2549.35 in^4, Mp = Fy Z = 36 ksi x
 // 276.17 in^3 = 9942 in-kip, 40 ft long, as an elastic-plastic section (shape 3).
 void Steel_Pipe_Section(Pile_Section& S) {
-  S.i_Section_Type = 12;
+  S.i_Section_Type = Section_Elastic_Plastic;
   S.i_Elastic_Shape = 3;
   S.Elastic_Modulus = 29e6;
   S.Shape_Inertia_Top = 2549.35;
@@ -226,7 +226,7 @@ using Elastic = Section_Test;
 TEST_F(Elastic, SiSectionHasTheStiffnessOfItsTopForEveryThrust) {
   Use_Units(SI);
   Pile_Section& S = M.sections.Pile_Section(1);
-  S.i_Section_Type = 11;
+  S.i_Section_Type = Section_Elastic;
   S.i_Elastic_Shape = 2;
   S.Elastic_Modulus = 2e8;
   S.Shape_Inertia_Top = 0.005;     // E I = 1e6 kN-m^2 at the top
@@ -264,7 +264,7 @@ TEST_F(Elastic, UsCurvesInKipsAndOnlySectionOneCountsTheThrusts) {
   M.sections.i_Number_of_Sections = 2;
   for (int s = 1; s <= 2; ++s) {
     Pile_Section& S = M.sections.Pile_Section(s);
-    S.i_Section_Type = 11;
+    S.i_Section_Type = Section_Elastic;
     S.i_Elastic_Shape = 2;
     S.Elastic_Modulus = 29e6;
     S.Shape_Inertia_Top = 1000.0 * s;
@@ -290,7 +290,7 @@ TEST_F(Elastic, UsCurvesInKipsAndOnlySectionOneCountsTheThrusts) {
 
 TEST_F(Elastic, NoThrustsGiveNoCurvesButTheCountAndReportLine) {
   Pile_Section& S = M.sections.Pile_Section(1);
-  S.i_Section_Type = 11;
+  S.i_Section_Type = Section_Elastic;
   S.Elastic_Modulus = 29e6;
   S.Shape_Inertia_Top = 100.0;
   Use_Thrusts({});

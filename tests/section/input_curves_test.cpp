@@ -18,7 +18,7 @@ namespace {
 template <class MomentF, class EIF>
 void Add_Curve(Pile_Section& S, int t, double thrust, int m, bool curvature_form, MomentF Mf,
                EIF EIf) {
-  S.i_Section_Type = 13;
+  S.i_Section_Type = Section_Input_Curves;
   S.b_User_MC_Curves = true;
   S.b_MC_Input_EI = !curvature_form;
   S.b_MC_Input_Curvature = curvature_form;

@@ -49,10 +49,11 @@ TEST_P(Concrete_Parameters, OfFourKsiConcrete) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sections, Concrete_Parameters,
-    ::testing::Values(Parameter_Case{"ReinforcedUS", USCS, 2, -7.5 * std::sqrt(4000.0)},
-                      Parameter_Case{"PrestressedUS", USCS, 5, -4.0 * std::sqrt(4000.0)},
-                      Parameter_Case{"ReinforcedSI", SI, 2, -7.5 * std::sqrt(4000.0)},
-                      Parameter_Case{"PrestressedSI", SI, 9, -4.0 * std::sqrt(4000.0)}),
+    ::testing::Values(
+        Parameter_Case{"ReinforcedUS", USCS, Material_Bars, -7.5 * std::sqrt(4000.0)},
+        Parameter_Case{"PrestressedUS", USCS, Material_Strand_270, -4.0 * std::sqrt(4000.0)},
+        Parameter_Case{"ReinforcedSI", SI, Material_Bars, -7.5 * std::sqrt(4000.0)},
+        Parameter_Case{"PrestressedSI", SI, Material_Deformed_Bars, -4.0 * std::sqrt(4000.0)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Slice_Test, ConcreteParametersOfTheOtherLaws) {
@@ -169,7 +170,7 @@ TEST_F(Concrete_Cracking, EdgeStrainPastTheCrackingStrain) {
   EXPECT_NEAR(M.section_curves.rd_Tens_Strain(1, 1), -3.6e-4, 1e-18);
 
   // With strands the precompression lifts the edge above the cracking strain.
-  M.section_model.i_Material_Code = 5;
+  M.section_model.i_Material_Code = Material_Strand_270;
   Compute_Concrete_Stresses();
   EXPECT_NEAR(M.section_curves.rd_Tens_Strain(1, 1), -3.6e-4 + 2e-4, 1e-18);
   M.section_model.Prestress_Concrete_Strain = 3e-4;
@@ -201,7 +202,7 @@ TEST_F(Concrete_Cracking, WithoutConcreteEveryStressIsZero) {
   At_Point(0.0, 18.0);
   M.section_model.SliceStrain.fill(0.001);
   M.section_model.Concrete_Slice_Stress.fill(9.0);
-  M.section_model.i_Concrete_Law = 1;
+  M.section_model.i_Concrete_Law = Concrete_Law_None;
   Compute_Concrete_Stresses();
   EXPECT_EQ(Sum(M.section_model.Concrete_Slice_Stress), 0.0);
 }
@@ -209,7 +210,7 @@ TEST_F(Concrete_Cracking, WithoutConcreteEveryStressIsZero) {
 // The concrete inside a core starts from the section concrete's cracked flag, adds its own
 // cracks to it, and does not read the fully-cracked flag.
 TEST_F(Concrete_Cracking, ConcreteInsideTheCore) {
-  M.section_model.i_Core_Concrete_Law = 2;
+  M.section_model.i_Core_Concrete_Law = Concrete_Law_Section;
   At_Point(0.0, 18.0);
   M.section_model.SliceStrain.fill(-5e-5);
   M.section_model.b_Fully_Cracked = true;
@@ -237,7 +238,8 @@ TEST_F(Concrete_Cracking, ConcreteInsideTheCore) {
   EXPECT_NEAR(M.section_model.Inner_Concrete_Slice_Stress(1), 3.116950937997453, 1e-12);
 
   M.section_model.Inner_Concrete_Slice_Stress.fill(7.0);
-  M.section_model.i_Core_Concrete_Law = 1;  // no concrete inside the core: nothing computed
+  M.section_model.i_Core_Concrete_Law =
+      Concrete_Law_None;  // no concrete inside the core: nothing computed
   Compute_Concrete_Stresses_Inside_Core();
   EXPECT_EQ(M.section_model.Inner_Concrete_Slice_Stress(1), 7.0);
 }
@@ -268,7 +270,7 @@ TEST_F(Slice_Test, ReinforcingBarsYieldAtTheirYieldStress) {
       EXPECT_FALSE(M.section_model.b_Steel_Yielded);
     }
   }
-  M.section_model.i_Material_Code = 1;  // a steel pipe has no bars
+  M.section_model.i_Material_Code = Material_Steel;  // a steel pipe has no bars
   Compute_Rebar_Stresses();
   EXPECT_EQ(Sum(M.section_model.Rebar_Slice_Stress), 0.0);
   EXPECT_EQ(fn_Bar_Stress(0.003), 0.0);
@@ -307,37 +309,40 @@ TEST_P(Strand_Law, StressAtAStrain) {
 INSTANTIATE_TEST_SUITE_P(
     Strains, Strand_Law,
     ::testing::Values(
-        Strand_Case{"PCI250Elastic", 4, 0, 0.00759, 216.315},
-        Strand_Case{"PCI250AtBreak", 4, 0, 0.0076, 216.6},
-        Strand_Case{"PCI250Curved", 4, 0, 0.00761, 216.94214876033055},
-        Strand_Case{"PCI250At001", 4, 0, 0.01, 238.88888888888889},
-        Strand_Case{"PCI250NegativeElastic", 4, 0, -0.00759, -216.315},
-        Strand_Case{"PCI250NegativeBreakIsCurved", 4, 0, -0.0076, -216.66666666666666},
-        Strand_Case{"PCI250NegativeCurved", 4, 0, -0.00761, -216.94214876033055},
-        Strand_Case{"PCI270Elastic", 5, 0, 0.00859, 244.815},
-        Strand_Case{"PCI270AtBreak", 5, 0, 0.0086, 245.1},
-        Strand_Case{"PCI270Curved", 5, 0, 0.00861, 245.1552795031056},
-        Strand_Case{"PCI270NegativeBreakIsElastic", 5, 0, -0.0086, -245.1},
-        Strand_Case{"PCI270NegativeCurved", 5, 0, -0.00861, -245.1552795031056},
-        Strand_Case{"PCI300Elastic", 6, 0, 0.0088746, 252.9261},
-        Strand_Case{"PCI300AtBreak", 6, 0, 0.0088846, 253.2111},
-        Strand_Case{"PCI300Curved", 6, 0, 0.0088946, 253.47152568817563},
-        Strand_Case{"PCI300NegativeBreakIsCurved", 6, 0, -0.0088846, -253.2108035414098},
-        Strand_Case{"Smooth145Elastic", 7, 0, 0.0049, 142.1},
-        Strand_Case{"Smooth145AtYield", 7, 0, 0.005, 145.0},
-        Strand_Case{"Smooth145Yielded", 7, 0, 0.0051, 145.0},
-        Strand_Case{"Smooth145NegativeYield", 7, 0, -0.005, -145.0},
-        Strand_Case{"Smooth145NegativeElastic", 7, 0, -0.0049, -142.1},
-        Strand_Case{"Smooth160Elastic", 8, 0, 0.0055, 159.5},
-        Strand_Case{"Smooth160Yielded", 8, 0, 0.0056, 160.0},
-        Strand_Case{"Smooth160NegativeYield", 8, 0, -160.0 / 29000.0, -160.0},
-        Strand_Case{"DeformedSize0", 9, 0, 0.006, 157.0},
-        Strand_Case{"DeformedSize1", 9, 1, 0.006, 150.0},
-        Strand_Case{"DeformedSize2", 9, 2, 0.006, 160.0},
-        Strand_Case{"DeformedSize4", 9, 4, 0.006, 160.0},
-        Strand_Case{"DeformedSize5", 9, 5, 0.006, 150.0},
-        Strand_Case{"DeformedElastic", 9, 1, 0.005, 145.0},
-        Strand_Case{"DeformedNegativeYield", 9, 1, -150.0 / 29000.0, -150.0}),
+        Strand_Case{"PCI250Elastic", Material_Strand_250, 0, 0.00759, 216.315},
+        Strand_Case{"PCI250AtBreak", Material_Strand_250, 0, 0.0076, 216.6},
+        Strand_Case{"PCI250Curved", Material_Strand_250, 0, 0.00761, 216.94214876033055},
+        Strand_Case{"PCI250At001", Material_Strand_250, 0, 0.01, 238.88888888888889},
+        Strand_Case{"PCI250NegativeElastic", Material_Strand_250, 0, -0.00759, -216.315},
+        Strand_Case{"PCI250NegativeBreakIsCurved", Material_Strand_250, 0, -0.0076,
+                    -216.66666666666666},
+        Strand_Case{"PCI250NegativeCurved", Material_Strand_250, 0, -0.00761, -216.94214876033055},
+        Strand_Case{"PCI270Elastic", Material_Strand_270, 0, 0.00859, 244.815},
+        Strand_Case{"PCI270AtBreak", Material_Strand_270, 0, 0.0086, 245.1},
+        Strand_Case{"PCI270Curved", Material_Strand_270, 0, 0.00861, 245.1552795031056},
+        Strand_Case{"PCI270NegativeBreakIsElastic", Material_Strand_270, 0, -0.0086, -245.1},
+        Strand_Case{"PCI270NegativeCurved", Material_Strand_270, 0, -0.00861, -245.1552795031056},
+        Strand_Case{"PCI300Elastic", Material_Strand_300, 0, 0.0088746, 252.9261},
+        Strand_Case{"PCI300AtBreak", Material_Strand_300, 0, 0.0088846, 253.2111},
+        Strand_Case{"PCI300Curved", Material_Strand_300, 0, 0.0088946, 253.47152568817563},
+        Strand_Case{"PCI300NegativeBreakIsCurved", Material_Strand_300, 0, -0.0088846,
+                    -253.2108035414098},
+        Strand_Case{"Smooth145Elastic", Material_Smooth_Bars_145, 0, 0.0049, 142.1},
+        Strand_Case{"Smooth145AtYield", Material_Smooth_Bars_145, 0, 0.005, 145.0},
+        Strand_Case{"Smooth145Yielded", Material_Smooth_Bars_145, 0, 0.0051, 145.0},
+        Strand_Case{"Smooth145NegativeYield", Material_Smooth_Bars_145, 0, -0.005, -145.0},
+        Strand_Case{"Smooth145NegativeElastic", Material_Smooth_Bars_145, 0, -0.0049, -142.1},
+        Strand_Case{"Smooth160Elastic", Material_Smooth_Bars_160, 0, 0.0055, 159.5},
+        Strand_Case{"Smooth160Yielded", Material_Smooth_Bars_160, 0, 0.0056, 160.0},
+        Strand_Case{"Smooth160NegativeYield", Material_Smooth_Bars_160, 0, -160.0 / 29000.0,
+                    -160.0},
+        Strand_Case{"DeformedSize0", Material_Deformed_Bars, 0, 0.006, 157.0},
+        Strand_Case{"DeformedSize1", Material_Deformed_Bars, 1, 0.006, 150.0},
+        Strand_Case{"DeformedSize2", Material_Deformed_Bars, 2, 0.006, 160.0},
+        Strand_Case{"DeformedSize4", Material_Deformed_Bars, 4, 0.006, 160.0},
+        Strand_Case{"DeformedSize5", Material_Deformed_Bars, 5, 0.006, 150.0},
+        Strand_Case{"DeformedElastic", Material_Deformed_Bars, 1, 0.005, 145.0},
+        Strand_Case{"DeformedNegativeYield", Material_Deformed_Bars, 1, -150.0 / 29000.0, -150.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Core steel only for a positive wall and only in the core's slices; casing steel in every

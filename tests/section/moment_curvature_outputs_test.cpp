@@ -62,8 +62,8 @@ class Outputs : public Curve_Test {
 // ---------------------------------------------------------------------------------------
 
 TEST_F(Outputs, ConcreteBlockInPsiOrKilopascals) {
-  M.section_model.i_Geometry_Code = 3;
-  M.section_model.i_Material_Code = 2;
+  M.section_model.i_Geometry_Code = Geometry_Circle;
+  M.section_model.i_Material_Code = Material_Bars;
   M.section_model.rd_Fc = 4.0;
   M.section_model.rd_Ec = 57.0 * std::sqrt(4000.0);
   M.section_model.rd_Fr = -0.0075 * std::sqrt(4000.0);
@@ -82,7 +82,7 @@ TEST_F(Outputs, ConcreteBlockInPsiOrKilopascals) {
 
   // Strands, SI: kilopascals as they are, the rupture of prestressed concrete.
   Labels(SI);
-  M.section_model.i_Material_Code = 5;
+  M.section_model.i_Material_Code = Material_Strand_270;
   M.section_model.rd_Fc = 41368.6;
   M.section_model.rd_Aggregate_Size = 0.019;
   Write_Concrete_Properties();
@@ -93,7 +93,7 @@ TEST_F(Outputs, ConcreteBlockInPsiOrKilopascals) {
 
   // Nothing for a steel pipe.
   const std::size_t lines = rep.size();
-  M.section_model.i_Geometry_Code = 9;
+  M.section_model.i_Geometry_Code = Geometry_Pipe;
   Write_Concrete_Properties();
   EXPECT_EQ(report().size(), lines);
 }
@@ -241,11 +241,12 @@ const Lines kConcrete_Rows = {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, Heading,
     ::testing::Values(
-        Heading_Case{"WideRoundShaft", 3, 2, USCS, false, kConcrete_Rows},
-        Heading_Case{"WideHollowPrestressed", 5, 5, USCS, false, kConcrete_Rows},
+        Heading_Case{"WideRoundShaft", Geometry_Circle, Material_Bars, USCS, false, kConcrete_Rows},
+        Heading_Case{"WideHollowPrestressed", Geometry_Circle_With_Void, Material_Strand_270, USCS,
+                     false, kConcrete_Rows},
         Heading_Case{"WideCasingAndCore",
-                     7,
-                     2,
+                     Geometry_Cased_Circle_With_Core,
+                     Material_Bars,
                      USCS,
                      false,
                      {"    Bending       Bending       Bending      Depth to      Max Comp      "
@@ -257,8 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "------------- ------------- ------------- ------------- ------------- "
                       "------------- ------------- ------------- ------------- ------------- ---"}},
         Heading_Case{"WideCasing",
-                     6,
-                     2,
+                     Geometry_Cased_Circle,
+                     Material_Bars,
                      USCS,
                      false,
                      {"    Bending       Bending       Bending      Depth to      Max Comp      "
@@ -270,8 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "------------- ------------- ------------- ------------- ------------- "
                       "------------- ------------- ------------- ------------- ---"}},
         Heading_Case{"WidePipeSi",
-                     9,
-                     1,
+                     Geometry_Pipe,
+                     Material_Steel,
                      SI,
                      false,
                      {"    Bending       Bending       Bending      Depth to      Max Total  Run",
@@ -280,8 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "------------- ------------- ------------- ------------- ------------- ---"}},
         Heading_Case{
             "NarrowSi",
-            7,
-            2,
+            Geometry_Cased_Circle_With_Core,
+            Material_Bars,
             SI,
             true,
             {"     Bending            Bending            Bending           Depth to       Run",
@@ -292,8 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Point rows follow the heading's columns; the run message closes them without a gap.
 TEST_F(Outputs, PointRowsAndTheWarningBlock) {
-  M.section_model.i_Geometry_Code = 9;
-  M.section_model.i_Material_Code = 1;
+  M.section_model.i_Geometry_Code = Geometry_Pipe;
+  M.section_model.i_Material_Code = Material_Steel;
   std::int32_t mode = 1;
   M.section_curves.i_Current_Thrust = 1;
   M.section_thrusts.Section_Thrust(1) = 0.0;
@@ -329,12 +330,12 @@ TEST_F(Outputs, PointRowsAndTheWarningBlock) {
 
 TEST_F(Outputs, LegendsOfPipeAndConcrete) {
   std::int32_t mode = 1;
-  M.section_model.i_Geometry_Code = 9;
+  M.section_model.i_Geometry_Code = Geometry_Pipe;
   Write_Run_Message_Definitions(mode);
   EXPECT_EQ(report(), (Lines{"", "Definition of Run Messages:", "",
                              "   Y = part of pipe section has yielded."}));
 
-  M.section_model.i_Geometry_Code = 3;
+  M.section_model.i_Geometry_Code = Geometry_Circle;
   Write_Run_Message_Definitions(mode);
   const Lines rep = report();
   EXPECT_EQ(Lines(rep.begin() + 4, rep.end()),
@@ -367,7 +368,7 @@ TEST_F(Outputs, LegendsOfPipeAndConcrete) {
 // One thrust of 100 kips, capacity 1000 in-kip at 0.003; the bending stiffness at phi x
 // 1000 on the curve (500, 4e5), (1000, 3e5), (1500, 2e5) is 4e5 - 200 (phi x 1000 - 500).
 TEST_F(Outputs, ConcreteSummaryWithFactoredCapacities) {
-  M.section_model.i_Geometry_Code = 3;
+  M.section_model.i_Geometry_Code = Geometry_Circle;
   M.section_thrusts.i_Section_Thrusts = 1;
   M.section_thrusts.Section_Thrust(1) = 100.0;
   M.section_curves.rd_Mcap(1) = 1000.0;
@@ -425,7 +426,7 @@ TEST_F(Outputs, ConcreteSummaryWithFactoredCapacities) {
 
 TEST_F(Outputs, PipeSummaryWithItsNotes) {
   Labels(SI);
-  M.section_model.i_Geometry_Code = 9;
+  M.section_model.i_Geometry_Code = Geometry_Pipe;
   M.section_thrusts.i_Section_Thrusts = 2;
   M.section_thrusts.Section_Thrust(1) = 0.0;
   M.section_thrusts.Section_Thrust(2) = 100.0;

@@ -115,7 +115,7 @@ constexpr double kRect_Bar_X[8] = {-6.0, 0.0, 6.0, -6.0, 6.0, -6.0, 0.0, 6.0};
 constexpr double kRect_Bar_Y[8] = {9.0, 9.0, 9.0, 0.0, 0.0, -9.0, -9.0, -9.0};
 void Rectangle_With_Eight_Bars() {
   Pile_Section& S = M.sections.Pile_Section(1);
-  S.i_Section_Type = 0;
+  S.i_Section_Type = Section_Rectangular_Concrete;
   S.Section_Length = 480.0;
   S.Rect_Depth = 24.0;
   S.Rect_Width = 18.0;
@@ -285,7 +285,7 @@ TEST_F(Curves, CasedShaftShowsNoTensionControl) {
   Compute();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   Pile_Section& S = M.sections.Pile_Section(1);
-  S.i_Section_Type = 2;
+  S.i_Section_Type = Section_Cased_Shaft;
   S.Casing_Wall_Thickness = 0.5;
   S.Casing_Yield_Stress = 36000.0;
   S.Casing_Modulus = 29e6;
@@ -457,7 +457,7 @@ TEST_F(Curves, MicropileSectionStopsTheRun) {
   Shaft(1);
   Compute(1);
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  M.sections.Pile_Section(2).i_Section_Type = 14;
+  M.sections.Pile_Section(2).i_Section_Type = Section_Micropile;
   Compute(2);
   EXPECT_EQ(M.run.i_Error_Status, 144);
   const std::vector<std::string> block = {
@@ -737,10 +737,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Capacity_Rule,
     ::testing::Values(
         // 100 + (300 - 100) (0.003 - 0.002) / (0.004 - 0.002)
-        Capacity_Case{
-            "Crossing", 3, {0.001, 0.002, 0.004}, {50, 100, 300}, 10.0, 200.0, 0.003, false},
+        Capacity_Case{"Crossing",
+                      Geometry_Circle,
+                      {0.001, 0.002, 0.004},
+                      {50, 100, 300},
+                      10.0,
+                      200.0,
+                      0.003,
+                      false},
         Capacity_Case{"ExactlyAtTheStrain",
-                      3,
+                      Geometry_Circle,
                       {0.001, 0.002, 0.003, 0.0035},
                       {50, 100, 300, 310},
                       10.0,
@@ -748,7 +754,7 @@ INSTANTIATE_TEST_SUITE_P(
                       0.002,
                       true},
         Capacity_Case{"NeverReachedTakesPointBeforeTheLast",
-                      3,
+                      Geometry_Circle,
                       {0.001, 0.0015, 0.002},
                       {50, 100, 120},
                       10.0,
@@ -756,18 +762,24 @@ INSTANTIATE_TEST_SUITE_P(
                       0.0015,
                       true},
         Capacity_Case{"NeverReachedUnderTension",
-                      3,
+                      Geometry_Circle,
                       {0.001, 0.0015, 0.002},
                       {50, 100, 120},
                       -10.0,
                       100.0,
                       0.0015,
                       false},
-        Capacity_Case{
-            "CrossingWithoutPositiveMoment", 3, {0.001, 0.004}, {-5, -1}, 0.0, -5.0, 0.001, false},
-        Capacity_Case{"OnePoint", 3, {0.0039}, {-16.5}, 10.0, -16.5, 0.0039, true},
+        Capacity_Case{"CrossingWithoutPositiveMoment",
+                      Geometry_Circle,
+                      {0.001, 0.004},
+                      {-5, -1},
+                      0.0,
+                      -5.0,
+                      0.001,
+                      false},
+        Capacity_Case{"OnePoint", Geometry_Circle, {0.0039}, {-16.5}, 10.0, -16.5, 0.0039, true},
         Capacity_Case{"PipeTakesItsLastMoment",
-                      9,
+                      Geometry_Pipe,
                       {0.001, 0.004, 0.005},
                       {50, 300, 280},
                       10.0,

@@ -129,10 +129,10 @@ TEST_F(Search, SectionMomentKeepsTheLargestMomentOfConcreteCurves) {
     std::int32_t material;
     double previous;  // moment of point 1
   } cases[] = {
-      {"reinforced, moment falls", false, 2, 1e9},
-      {"reinforced, moment rises", false, 2, -1e9},
-      {"strands", false, 5, 1e9},
-      {"pipe, moment falls", true, 1, 1e9},
+      {"reinforced, moment falls", false, Material_Bars, 1e9},
+      {"reinforced, moment rises", false, Material_Bars, -1e9},
+      {"strands", false, Material_Strand_270, 1e9},
+      {"pipe, moment falls", true, Material_Steel, 1e9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -159,7 +159,7 @@ TEST_F(Search, SectionMomentKeepsTheLargestMomentOfConcreteCurves) {
     EXPECT_EQ(M.section_curves.rd_Moment(1, 2), !c.pipe && c.previous > own ? c.previous : own);
     EXPECT_EQ(M.section_curves.rd_EI(1, 2), M.section_curves.rd_Moment(1, 2) / 1e-5);
     EXPECT_DOUBLE_EQ(M.section_curves.rd_Comp_Strain(1, 2),
-                     (c.material >= 3 ? 0.0004 : 0.0) + 10.0 * 1e-5);
+                     (Is_Strand_Material(c.material) ? 0.0004 : 0.0) + 10.0 * 1e-5);
     EXPECT_DOUBLE_EQ(M.section_curves.rd_Tens_Strain(1, 2), (10.0 - D) * 1e-5);
   }
 }

@@ -243,12 +243,18 @@ TEST_P(Moment_Estimate, ByKindAndType) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Moment_Estimate,
-    ::testing::Values(Estimate_Case{"Circular", 6, 5, 0.32, "Mn = 0.32 D As fpu"},
-                      Estimate_Case{"CircularWithVoid", 7, 6, 0.34, "Mn = 0.34 D As fpu"},
-                      Estimate_Case{"Octagonal", 8, 9, 0.32, "Mn = 0.32 D As fpu"},
-                      Estimate_Case{"Square", 8, 7, 0.37, "Mn = 0.37 D As fpu"},
-                      Estimate_Case{"OctagonalWithVoid", 9, 10, 0.34, "Mn = 0.34 D As fpu"},
-                      Estimate_Case{"SquareWithVoid", 9, 8, 0.38, "Mn = 0.38 D As fpu"}),
+    ::testing::Values(Estimate_Case{"Circular", Kind_Prestressed_Round, Section_Prestressed_Round,
+                                    0.32, "Mn = 0.32 D As fpu"},
+                      Estimate_Case{"CircularWithVoid", Kind_Prestressed_Round_Void,
+                                    Section_Prestressed_Round_Void, 0.34, "Mn = 0.34 D As fpu"},
+                      Estimate_Case{"Octagonal", Kind_Prestressed_Polygon,
+                                    Section_Prestressed_Octagon, 0.32, "Mn = 0.32 D As fpu"},
+                      Estimate_Case{"Square", Kind_Prestressed_Polygon, Section_Prestressed_Square,
+                                    0.37, "Mn = 0.37 D As fpu"},
+                      Estimate_Case{"OctagonalWithVoid", Kind_Prestressed_Polygon_Void,
+                                    Section_Prestressed_Octagon_Void, 0.34, "Mn = 0.34 D As fpu"},
+                      Estimate_Case{"SquareWithVoid", Kind_Prestressed_Polygon_Void,
+                                    Section_Prestressed_Square_Void, 0.38, "Mn = 0.38 D As fpu"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Only strands prestress: a reinforced section after a prestressed one has no prestress
@@ -257,8 +263,8 @@ TEST_F(Prestress, ReinforcedSectionAfterAPrestressedOne) {
   Round_Pile(USCS, 0.2);
   Initialize_EI_Vars(0.0, 0.0);
   ASSERT_GT(M.section_model.Prestress_Concrete_Strain, 0.0);
-  M.section_model.i_Material_Code = 2;
-  M.section_model.i_Section_Kind = 2;
+  M.section_model.i_Material_Code = Material_Bars;
+  M.section_model.i_Section_Kind = Kind_Drilled_Shaft;
   M.section_model.rd_Fc = 4.0;
   Initialize_EI_Vars(0.0, 0.0);
   EXPECT_EQ(M.section_model.Prestress_Concrete_Strain, 0.0);

@@ -63,19 +63,19 @@ class Quick_Sections : public Slice_Test {
         break;
       case Kind::Round_Strands:
         Round_Prestressed(24.0, 0.0);
-        Strands(5, 24.0);
+        Strands(Material_Strand_270, 24.0);
         break;
       case Kind::Chamfered_Strands:
         Chamfered_Square(18.0, 1.5);
-        Strands(4, 18.0);
+        Strands(Material_Strand_250, 18.0);
         break;
       case Kind::Hollow_Octagon_Strands:
         Octagon(24.0, 11.0);
-        Strands(6, 24.0);
+        Strands(Material_Strand_300, 24.0);
         break;
       case Kind::Octagon_Deformed_Bars:
         Octagon(24.0, 0.0);
-        Strands(9, 24.0);
+        Strands(Material_Deformed_Bars, 24.0);
         break;
     }
   }
@@ -242,17 +242,17 @@ TEST_F(Quick_Sections, OtherSectionsTakeTheFullEvaluation) {
   Initialize_EI_Vars(0.0, 0.0);
   EXPECT_FALSE(Prepare_Quick_Axial_Force(quick));
   Cased_Shaft(36.0, 0.5, 0.0, 0.0, false);
-  M.section_model.i_Concrete_Law = 2;
-  M.section_model.i_Material_Code = 2;
+  M.section_model.i_Concrete_Law = Concrete_Law_Section;
+  M.section_model.i_Material_Code = Material_Bars;
   Initialize_EI_Vars(0.0, 0.0);
   EXPECT_FALSE(Prepare_Quick_Axial_Force(quick));
 
   Reset_Slice_Model();
   Set_Up_Section(Kind::Shaft_Bars);
-  M.section_model.i_Concrete_Law = 1;
+  M.section_model.i_Concrete_Law = Concrete_Law_None;
   Initialize_EI_Vars(0.0, 0.0);
   EXPECT_FALSE(Prepare_Quick_Axial_Force(quick));
-  M.section_model.i_Concrete_Law = 2;
+  M.section_model.i_Concrete_Law = Concrete_Law_Section;
   Initialize_EI_Vars(0.0, 0.0);
   ASSERT_TRUE(Prepare_Quick_Axial_Force(quick));
   for (double phi : {0.0, -1e-5}) {

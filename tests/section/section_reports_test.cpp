@@ -34,7 +34,7 @@ using Section_Reports = Section_Test;
 // 23^4) = 2549.35 in^4, Z = (24^3 - 23^3)/6 = 276.17 in^3, Fy Z = 9942 in-kip.
 TEST_F(Section_Reports, SteelPipeBlockShowsInertiaPlasticModulusAndMoment) {
   Pile_Section& S = M.sections.Pile_Section(1);
-  S.i_Section_Type = 4;
+  S.i_Section_Type = Section_Steel_Pipe;
   S.Section_Length = 480.0;
   S.Section_Diameter = 24.0;
   S.Casing_Wall_Thickness = 0.5;
@@ -70,16 +70,16 @@ TEST_F(Section_Reports, SteelPipeBlockShowsInertiaPlasticModulusAndMoment) {
   EXPECT_EQ(M.section_model.Pipe_Radius, 12.0);
   EXPECT_EQ(M.section_model.Pipe_Fy, 36000.0);
   EXPECT_EQ(M.section_model.Pipe_E, 29e6);
-  EXPECT_EQ(M.section_model.i_Geometry_Code, 9);
-  EXPECT_EQ(M.section_model.i_Material_Code, 1);
-  EXPECT_EQ(M.section_model.i_Concrete_Law, 1);
+  EXPECT_EQ(M.section_model.i_Geometry_Code, Geometry_Pipe);
+  EXPECT_EQ(M.section_model.i_Material_Code, Material_Steel);
+  EXPECT_EQ(M.section_model.i_Concrete_Law, Concrete_Law_None);
   EXPECT_EQ(M.labels.Label_Moment_Wide.trimmed(), "in-kip");
 }
 
 TEST_F(Section_Reports, SiSteelPipeShowsKilopascalsAndCubicMeters) {
   Use_Units(SI);
   Pile_Section& S = M.sections.Pile_Section(1);
-  S.i_Section_Type = 4;
+  S.i_Section_Type = Section_Steel_Pipe;
   S.Section_Length = 12.0;
   S.Section_Diameter = 0.6096;
   S.Casing_Wall_Thickness = 0.0127;
@@ -100,7 +100,7 @@ TEST_F(Section_Reports, SiSteelPipeShowsKilopascalsAndCubicMeters) {
 // Pn = 0.85 x 4 x (Ag - As) + 60 x 12 = 4139.98 kips, tension -60 x 12 = -720 kips.
 TEST_F(Section_Reports, RoundReinforcedShaftCapacitiesAndBarTable) {
   Pile_Section& S = M.sections.Pile_Section(1);
-  S.i_Section_Type = 1;
+  S.i_Section_Type = Section_Drilled_Shaft;
   S.Section_Length = 600.0;
   S.Section_Diameter = 36.0;
   S.Concrete_fc = 4000.0;
@@ -172,15 +172,15 @@ TEST_F(Section_Reports, RoundReinforcedShaftCapacitiesAndBarTable) {
   EXPECT_DOUBLE_EQ(M.section_model.rd_Fc, 4.0);  // ksi
   EXPECT_DOUBLE_EQ(M.section_model.rd_Bar_Fy, 60.0);
   EXPECT_DOUBLE_EQ(M.section_model.rd_Ec, 57.0 * std::sqrt(4000.0));
-  EXPECT_EQ(M.section_model.i_Geometry_Code, 3);
-  EXPECT_EQ(M.section_model.i_Material_Code, 2);
+  EXPECT_EQ(M.section_model.i_Geometry_Code, Geometry_Circle);
+  EXPECT_EQ(M.section_model.i_Material_Code, Material_Bars);
 }
 
 // Bars on a circle inside a casing lie on the casing's inside diameter, shifted by the
 // offset of the cage; bars given one by one keep their input positions.
 TEST_F(Section_Reports, CasedShaftBarsLieInsideTheCasingAndFollowTheCage) {
   Pile_Section& S = M.sections.Pile_Section(1);
-  S.i_Section_Type = 2;
+  S.i_Section_Type = Section_Cased_Shaft;
   S.Section_Length = 240.0;
   S.Section_Diameter = 40.0;
   S.Casing_Wall_Thickness = 1.0;
@@ -225,7 +225,7 @@ TEST_F(Section_Reports, CasedShaftBarsLieInsideTheCasingAndFollowTheCage) {
 TEST_F(Section_Reports, SiShaftWithBarsGivenOneByOne) {
   Use_Units(SI);
   Pile_Section& S = M.sections.Pile_Section(1);
-  S.i_Section_Type = 1;
+  S.i_Section_Type = Section_Drilled_Shaft;
   S.Section_Length = 10.0;
   S.Section_Diameter = 0.9;
   S.Concrete_fc = 28000.0;
@@ -271,7 +271,7 @@ TEST_F(Section_Reports, SiShaftWithBarsGivenOneByOne) {
 // flag left over from elsewhere places none).
 TEST_F(Section_Reports, CasingWithHollowCoreAndNoBars) {
   Pile_Section& S = M.sections.Pile_Section(1);
-  S.i_Section_Type = 3;
+  S.i_Section_Type = Section_Cased_Shaft_With_Core;
   S.Section_Length = 360.0;
   S.Section_Diameter = 48.0;
   S.Casing_Wall_Thickness = 0.75;
@@ -309,8 +309,8 @@ TEST_F(Section_Reports, CasingWithHollowCoreAndNoBars) {
             -1);
   EXPECT_NE(find_line(rep, key("Nominal Axial Tensile Capacity  ", "=    -5853.573 kips    ")), -1);
   EXPECT_EQ(find_line(rep, "Reinforcing Bar Dimensions and Positions Used in Computations:"), -1);
-  EXPECT_EQ(M.section_model.i_Geometry_Code, 7);
-  EXPECT_EQ(M.section_model.i_Core_Concrete_Law, 2);
+  EXPECT_EQ(M.section_model.i_Geometry_Code, Geometry_Cased_Circle_With_Core);
+  EXPECT_EQ(M.section_model.i_Core_Concrete_Law, Concrete_Law_Section);
   EXPECT_EQ(M.section_model.rd_Fc_Core, 0.0);
   EXPECT_EQ(M.section_model.i_Num_Cores, 1);
 }
@@ -320,7 +320,7 @@ TEST_F(Section_Reports, CasingWithHollowCoreAndNoBars) {
 // 3.16) + 60 x 3.16 kips.
 TEST_F(Section_Reports, RectangularPileWithBarDetails) {
   Pile_Section& S = M.sections.Pile_Section(1);
-  S.i_Section_Type = 0;
+  S.i_Section_Type = Section_Rectangular_Concrete;
   S.Section_Length = 240.0;
   S.Rect_Depth = 24.0;
   S.Rect_Width = 18.0;
@@ -384,7 +384,7 @@ TEST_F(Section_Reports, RectangularPileWithBarDetails) {
 // material code 4 + 4, the octagon's outline with the half side 0.2071 D.
 TEST_F(Section_Reports, OctagonalPrestressedPileWithStrandDetails) {
   Pile_Section& S = M.sections.Pile_Section(1);
-  S.i_Section_Type = 9;
+  S.i_Section_Type = Section_Prestressed_Octagon;
   S.Section_Length = 480.0;
   S.Section_Diameter = 24.0;
   S.Concrete_fc = 6000.0;
@@ -427,9 +427,9 @@ TEST_F(Section_Reports, OctagonalPrestressedPileWithStrandDetails) {
                           "  No.      in               sq. in        in            in",
                           "------    ---------    ----------    ----------    ----------",
                           "   1         0.750         0.442         8.625         0.000"});
-  EXPECT_EQ(M.section_model.i_Material_Code, 8);
-  EXPECT_EQ(M.section_model.i_Geometry_Code, 10);
-  EXPECT_EQ(M.section_model.i_Section_Kind, 8);
+  EXPECT_EQ(M.section_model.i_Material_Code, Material_Smooth_Bars_160);
+  EXPECT_EQ(M.section_model.i_Geometry_Code, Geometry_Polygon);
+  EXPECT_EQ(M.section_model.i_Section_Kind, Kind_Prestressed_Polygon);
   EXPECT_EQ(M.section_model.NumBars, 8);
   EXPECT_DOUBLE_EQ(M.section_model.rd_Bar_Fy, 160.0);
   EXPECT_DOUBLE_EQ(M.section_model.rd_Bar_E, 29000.0);
@@ -446,7 +446,7 @@ TEST_F(Section_Reports, OctagonalPrestressedPileWithStrandDetails) {
 TEST_F(Section_Reports, PciStrandsWriteTheirNoteLinesAndSiStrengthInKilopascals) {
   Use_Units(SI);
   Pile_Section& S = M.sections.Pile_Section(1);
-  S.i_Section_Type = 8;  // square with a void and a chamfer
+  S.i_Section_Type = Section_Prestressed_Square_Void;  // square with a void and a chamfer
   S.Section_Length = 12.0;
   S.Section_Diameter = 0.6;
   S.Corner_Chamfer = 0.05;
@@ -463,7 +463,7 @@ TEST_F(Section_Reports, PciStrandsWriteTheirNoteLinesAndSiStrengthInKilopascals)
                 "Stress-strain curve defined using PCI 270 7-wire Lo-lax equation",
                 "If eps > 0.0086 fpu (ksi) = 270 - 0.04/(eps-0.007)"});
   EXPECT_DOUBLE_EQ(M.section_model.rd_Bar_Fy, 270000.0 * 6894.75729 / 1000.0);
-  EXPECT_EQ(M.section_model.i_Geometry_Code, 11);
+  EXPECT_EQ(M.section_model.i_Geometry_Code, Geometry_Polygon_With_Void);
   EXPECT_NEAR(M.section_model.Outline_Polygon.x(1), 0.25, 1e-15);  // 0.5 D - chamfer
   EXPECT_EQ(M.section_model.i_Num_Cores, 1);
   EXPECT_EQ(M.section_model.Core_Diameter(1), 0.3);
@@ -472,7 +472,7 @@ TEST_F(Section_Reports, PciStrandsWriteTheirNoteLinesAndSiStrengthInKilopascals)
 
 TEST_F(Section_Reports, BarCircleThatCannotHoldTheBarsStopsBeforeTheBlock) {
   Pile_Section& S = M.sections.Pile_Section(1);
-  S.i_Section_Type = 1;
+  S.i_Section_Type = Section_Drilled_Shaft;
   S.Section_Diameter = 36.0;
   S.b_Rebar_In_Circle = true;
   S.NumBars = 12;
@@ -540,7 +540,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Prestressed_Case{
             "Round",
-            5,
+            Section_Prestressed_Round,
             USCS,
             1,
             480.0,
@@ -553,7 +553,7 @@ INSTANTIATE_TEST_SUITE_P(
              Key("Yield Stress, fpu", "=       270. ksi")}},
         Prestressed_Case{
             "HollowRoundSi",
-            6,
+            Section_Prestressed_Round_Void,
             SI,
             0,
             12.0,
@@ -567,7 +567,7 @@ INSTANTIATE_TEST_SUITE_P(
              Key("Strand Type", "=    PCI 250")}},
         Prestressed_Case{
             "SquareUnknownStrandType",
-            7,
+            Section_Prestressed_Square,
             USCS,
             7,
             480.0,
@@ -580,7 +580,7 @@ INSTANTIATE_TEST_SUITE_P(
              Dashes(28), "", Key("Number of Reinforcing Strands", "=          0")}},
         Prestressed_Case{
             "HollowOctagon",
-            10,
+            Section_Prestressed_Octagon_Void,
             USCS,
             5,
             600.0,
@@ -595,6 +595,49 @@ INSTANTIATE_TEST_SUITE_P(
              Key("Yield Stress, fpu", "=       270. ksi"),
              Key("Number of Reinforcing Strands", "=          0")}}),
     [](const ::testing::TestParamInfo<Prestressed_Case>& info) { return info.param.name; });
+
+// Every strand grade sets the material of its strands, and the section model holds the
+// strands' values and the prestress as the section gives them; a grade outside the table
+// sets none (the material stays as it was).
+TEST_F(Section_Reports, StrandGradesGiveTheirMaterialsAndTheSectionItsPrestress) {
+  const struct {
+    std::int32_t grade, material;
+  } cases[] = {
+      {0, Material_Strand_250},
+      {1, Material_Strand_270},
+      {2, Material_Strand_300},
+      {3, Material_Smooth_Bars_145},
+      {4, Material_Smooth_Bars_160},
+      {5, Material_Deformed_Bars},
+      {6, Material_Bars},
+      {-1, Material_Bars},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.grade);
+    M.run.i_Error_Status = 0;
+    M.section_model.i_Material_Code = Material_Bars;
+    Pile_Section& S = M.sections.Pile_Section(1);
+    S.i_Section_Type = Section_Prestressed_Round;
+    S.Section_Length = 480.0;
+    S.Section_Diameter = 18.0;
+    S.Concrete_fc = 6000.0;
+    S.b_Default_Tensile_Strength = true;
+    S.i_Strand_Grade = c.grade;
+    S.Strand_fpu = 250000.0;
+    S.Steel_Modulus = 28500.0;
+    S.Strand_Cover = 2.5;
+    S.Prestress_Force = 300000.0;
+    S.Prestress_Loss_Fraction = 0.15;
+    S.i_Number_of_Strands = 0;
+    Compute_Nonlinear_Bending_Properties();
+    EXPECT_EQ(M.section_model.i_Material_Code, c.material);
+    EXPECT_EQ(M.section_model.rd_Bar_Fy, 250.0);
+    EXPECT_EQ(M.section_model.rd_Bar_E, 28500.0);
+    EXPECT_EQ(M.section_model.rd_Bar_Cover, 2.5);
+    EXPECT_EQ(M.section_model.rd_Initial_Prestress, 300000.0);
+    EXPECT_EQ(M.section_model.rd_Prestress_Loss, 0.15);
+  }
+}
 
 struct Spacing_Case {
   const char* name;

@@ -181,10 +181,10 @@ TEST_F(Slices, CoresAndVoids) {
     std::int32_t core_law;
     double core, inner;  // expected sums
   } cases[] = {
-      {"filled core", true, false, 2, Ring(24.0, 0.5), Circle(23.0)},
-      {"hollow core", false, false, 2, Ring(24.0, 0.5), 0.0},
-      {"filled core without a concrete law", true, false, 1, Ring(24.0, 0.5), 0.0},
-      {"void of a hollow round pile", false, true, 1, Circle(24.0), 0.0},
+      {"filled core", true, false, Concrete_Law_Section, Ring(24.0, 0.5), Circle(23.0)},
+      {"hollow core", false, false, Concrete_Law_Section, Ring(24.0, 0.5), 0.0},
+      {"filled core without a concrete law", true, false, Concrete_Law_None, Ring(24.0, 0.5), 0.0},
+      {"void of a hollow round pile", false, true, Concrete_Law_None, Circle(24.0), 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

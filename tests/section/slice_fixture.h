@@ -52,9 +52,9 @@ class Slice_Test : public Section_Test {
     M.section_model.b_Prestress_Reported = false;
     M.section_model.i_Section_Kind = 0;
     M.section_model.i_Geometry_Code = 0;
-    M.section_model.i_Material_Code = 2;
-    M.section_model.i_Concrete_Law = 2;
-    M.section_model.i_Core_Concrete_Law = 1;
+    M.section_model.i_Material_Code = Material_Bars;
+    M.section_model.i_Concrete_Law = Concrete_Law_Section;
+    M.section_model.i_Core_Concrete_Law = Concrete_Law_None;
     M.section_model.Section_Depth = 0.0;
     M.section_model.Section_Width = 0.0;
     M.section_model.i_Outline_Vertices = 0;
@@ -83,42 +83,43 @@ class Slice_Test : public Section_Test {
     M.section_curves.rd_Curvature(1, 1) = 0.0;
     M.section_curves.rd_Tens_Strain(1, 1) = 0.0;
     M.section_model.rd_NA_Trial = 0.0;
-    M.sections.Pile_Section(1).i_Section_Type = 0;
+    M.sections.Pile_Section(1).i_Section_Type = Section_Rectangular_Concrete;
     M.sections.Pile_Section(1).i_Strand_Size = 0;
   }
 
   // Type 1, a round reinforced shaft of diameter D.
   static void Round_Shaft(double D) {
-    M.section_model.i_Section_Kind = 2;
-    M.section_model.i_Geometry_Code = 3;
+    M.section_model.i_Section_Kind = Kind_Drilled_Shaft;
+    M.section_model.i_Geometry_Code = Geometry_Circle;
     M.section_model.Section_Depth = D;
-    M.sections.Pile_Section(1).i_Section_Type = 1;
+    M.sections.Pile_Section(1).i_Section_Type = Section_Drilled_Shaft;
   }
   // Type 4, a steel pipe (ksi).
   static void Steel_Pipe(double D, double t, double Fy, double E) {
-    M.section_model.i_Section_Kind = 5;
-    M.section_model.i_Geometry_Code = 9;
-    M.section_model.i_Material_Code = 1;
-    M.section_model.i_Concrete_Law = 1;
+    M.section_model.i_Section_Kind = Kind_Steel_Pipe;
+    M.section_model.i_Geometry_Code = Geometry_Pipe;
+    M.section_model.i_Material_Code = Material_Steel;
+    M.section_model.i_Concrete_Law = Concrete_Law_None;
     M.section_model.Section_Depth = D;
     M.section_model.Casing_Wall_Thickness = t;
     M.section_model.rd_Casing_Fy = Fy;
     M.section_model.rd_Casing_E = E;
-    M.sections.Pile_Section(1).i_Section_Type = 4;
+    M.sections.Pile_Section(1).i_Section_Type = Section_Steel_Pipe;
   }
   // Type 0, a rectangle d deep and w wide.
   static void Rectangle(double d, double w) {
-    M.section_model.i_Section_Kind = 1;
-    M.section_model.i_Geometry_Code = 1;
+    M.section_model.i_Section_Kind = Kind_Rectangular_Concrete;
+    M.section_model.i_Geometry_Code = Geometry_Rectangle;
     M.section_model.Section_Depth = d;
     M.section_model.Section_Width = w;
   }
   // Types 2 and 3: a shaft in a casing, with a core of diameter Do and wall tw (none for
   // Do = 0), filled with concrete or hollow.
   static void Cased_Shaft(double D, double t, double Do, double tw, bool filled) {
-    M.section_model.i_Section_Kind = Do > 0.0 ? 4 : 3;
-    M.section_model.i_Geometry_Code = Do > 0.0 ? 7 : 6;
-    M.section_model.i_Core_Concrete_Law = Do > 0.0 ? 2 : 1;
+    M.section_model.i_Section_Kind = Do > 0.0 ? Kind_Cased_Shaft_With_Core : Kind_Cased_Shaft;
+    M.section_model.i_Geometry_Code =
+        Do > 0.0 ? Geometry_Cased_Circle_With_Core : Geometry_Cased_Circle;
+    M.section_model.i_Core_Concrete_Law = Do > 0.0 ? Concrete_Law_Section : Concrete_Law_None;
     M.section_model.Section_Depth = D;
     M.section_model.Casing_Wall_Thickness = t;
     M.section_model.rd_Casing_Fy = 36.0;
@@ -131,7 +132,8 @@ class Slice_Test : public Section_Test {
       M.section_model.rd_Core_Fy = 50.0;
       M.section_model.rd_Core_E = 29000.0;
     }
-    M.sections.Pile_Section(1).i_Section_Type = Do > 0.0 ? 3 : 2;
+    M.sections.Pile_Section(1).i_Section_Type =
+        Do > 0.0 ? Section_Cased_Shaft_With_Core : Section_Cased_Shaft;
   }
   // The 8-vertex outline counter-clockwise from the lower right, as the driver builds it.
   static void Outline(double h, double r) {
@@ -145,35 +147,39 @@ class Slice_Test : public Section_Test {
   }
   // Types 9 and 10: an octagonal prestressed pile of width b, with a void of diameter Dv.
   static void Octagon(double b, double Dv) {
-    M.section_model.i_Section_Kind = Dv > 0.0 ? 9 : 8;
-    M.section_model.i_Geometry_Code = Dv > 0.0 ? 11 : 10;
-    M.section_model.i_Material_Code = 5;
+    M.section_model.i_Section_Kind =
+        Dv > 0.0 ? Kind_Prestressed_Polygon_Void : Kind_Prestressed_Polygon;
+    M.section_model.i_Geometry_Code = Dv > 0.0 ? Geometry_Polygon_With_Void : Geometry_Polygon;
+    M.section_model.i_Material_Code = Material_Strand_270;
     M.section_model.Section_Depth = b;
     M.section_model.Section_Width = b;
     Outline(0.2071 * b, 0.5 * b);
     M.section_model.i_Num_Cores = Dv > 0.0 ? 1 : 0;
     M.section_model.Core_Diameter(1) = Dv;
-    M.sections.Pile_Section(1).i_Section_Type = Dv > 0.0 ? 10 : 9;
+    M.sections.Pile_Section(1).i_Section_Type =
+        Dv > 0.0 ? Section_Prestressed_Octagon_Void : Section_Prestressed_Octagon;
   }
   // Type 7 with a corner chamfer c.
   static void Chamfered_Square(double b, double c) {
-    M.section_model.i_Section_Kind = 8;
-    M.section_model.i_Geometry_Code = 10;
-    M.section_model.i_Material_Code = 5;
+    M.section_model.i_Section_Kind = Kind_Prestressed_Polygon;
+    M.section_model.i_Geometry_Code = Geometry_Polygon;
+    M.section_model.i_Material_Code = Material_Strand_270;
     M.section_model.Section_Depth = b;
     M.section_model.Section_Width = b;
     Outline(0.5 * b - c, 0.5 * b);
-    M.sections.Pile_Section(1).i_Section_Type = 7;
+    M.sections.Pile_Section(1).i_Section_Type = Section_Prestressed_Square;
   }
   // Types 5 and 6: a round prestressed pile, hollow with a void of diameter Dv.
   static void Round_Prestressed(double D, double Dv) {
-    M.section_model.i_Section_Kind = Dv > 0.0 ? 7 : 6;
-    M.section_model.i_Geometry_Code = Dv > 0.0 ? 5 : 3;
-    M.section_model.i_Material_Code = 5;
+    M.section_model.i_Section_Kind =
+        Dv > 0.0 ? Kind_Prestressed_Round_Void : Kind_Prestressed_Round;
+    M.section_model.i_Geometry_Code = Dv > 0.0 ? Geometry_Circle_With_Void : Geometry_Circle;
+    M.section_model.i_Material_Code = Material_Strand_270;
     M.section_model.Section_Depth = D;
     M.section_model.i_Num_Cores = Dv > 0.0 ? 1 : 0;
     M.section_model.Core_Diameter(1) = Dv;
-    M.sections.Pile_Section(1).i_Section_Type = Dv > 0.0 ? 6 : 5;
+    M.sections.Pile_Section(1).i_Section_Type =
+        Dv > 0.0 ? Section_Prestressed_Round_Void : Section_Prestressed_Round;
   }
 
   // n equal bars of diameter d and area A evenly on the circle of a section of diameter D

@@ -110,7 +110,7 @@ class Clay_Test : public Soil_Test {
     M.soil_profile.J_Factor.fill(0.0);
     M.soil_layers.i_Number_of_Layers = 0;
     M.sections.i_Number_of_Sections = 1;
-    M.sections.Pile_Section(1).i_Section_Type = 0;
+    M.sections.Pile_Section(1).i_Section_Type = Section_Rectangular_Concrete;
     M.py_point.PY_J_Input = 0.0;
     M.py_point.PY_Avg_Cohesion = 0.0;
     Set_Uniform_Pile(480.0, 24.0, 48);

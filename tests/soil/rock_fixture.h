@@ -75,7 +75,7 @@ class Rock_Test : public Soil_Test {
       M.property_profile.Prop_Modulus(k) = kModulus;
     }
     M.sections.i_Number_of_Sections = 1;
-    M.sections.Pile_Section(1).i_Section_Type = 0;
+    M.sections.Pile_Section(1).i_Section_Type = Section_Rectangular_Concrete;
     M.nodes.i_First_Node_Of_Section(1) = 1;
     M.nodes.i_Last_Node_Of_Section(1) = 49;
     for (int j = 1; j <= 49; ++j) M.nodes.Node_EI0(j) = kEI;

@@ -82,7 +82,8 @@ class Sand_Criteria : public Soil_Test {
     M.py_depths.PY_Depth.fill(0.0);
     M.py_depths.PY_Print_Depth.fill(0.0);
     // The pile is given by its property points alone: no section keeps a shape of its own.
-    for (long k = 1; k <= Max_Sections; ++k) M.sections.Pile_Section(k).i_Section_Type = 0;
+    for (long k = 1; k <= Max_Sections; ++k)
+      M.sections.Pile_Section(k).i_Section_Type = Section_Rectangular_Concrete;
   }
 
   // Layer L with the same effective unit weight (internal units) at both points.
