@@ -58,8 +58,8 @@ void Report_Interface_Class_Error(Strength_Array which, double X, int A, int B, 
   Free_Line(format("(A,A,I0,A,A)", {p, "Soil type above        = ", A, " = ", fn_Layer_Code(La)}));
   Free_Line(
       format("(A,A,I0,A,A)", {p, "Soil type below        = ", B, " = ", fn_Layer_Code(La + 1)}));
-  Free_Line(format("(A,A,I0)", {p, "cohesionless           = ", 2}));
-  Free_Line(format("(A,A,I0)", {p, "cohesive               = ", 1}));
+  Free_Line(format("(A,A,I0)", {p, "cohesionless           = ", Soil_Class_Cohesionless}));
+  Free_Line(format("(A,A,I0)", {p, "cohesive               = ", Soil_Class_Cohesive}));
   Free_Line(format("(A,A,I0,A)", {p, "JBOT index             = ", static_cast<long long>(k),
                                   " = index number of strength value below depth in question"}));
   Free_Line(format("(A,A,A,A)",
@@ -196,61 +196,61 @@ void Report_Zero_Increment(Strength_Array which, double X) {
 // pair has no rule.
 bool Combine_At_Interface(int A, int B, double Su, double Sl, double& r) {
   switch (A) {
-    case 1:
+    case Soil_Class_Cohesive:
       switch (B) {
-        case 1:
+        case Soil_Class_Cohesive:
           r = (Su + Sl) * 0.5;
           return true;
-        case 2:
+        case Soil_Class_Cohesionless:
           r = Su;
           return true;
-        case 3:
+        case Soil_Class_Rock:
           r = (2.0 * Su + Sl) * 0.5;
           return true;
-        case 4:
-        case 5:
+        case Soil_Class_User_Curves:
+        case Soil_Class_Elastic_Subgrade:
           r = Su;
           return true;
         default:
           return false;
       }
-    case 2:
+    case Soil_Class_Cohesionless:
       switch (B) {
-        case 1:
+        case Soil_Class_Cohesive:
           r = Sl;
           return true;
-        case 2:
+        case Soil_Class_Cohesionless:
           r = 0.0;
           return true;
-        case 3:
+        case Soil_Class_Rock:
           r = Sl;
           return true;
         default:
           return false;
       }
-    case 3:
+    case Soil_Class_Rock:
       switch (B) {
-        case 1:
+        case Soil_Class_Cohesive:
           r = (Su + 2.0 * Sl) * 0.5;
           return true;
-        case 2:
+        case Soil_Class_Cohesionless:
           r = Su;
           return true;
-        case 3:
+        case Soil_Class_Rock:
           r = (Su + Sl) * 0.5;
           return true;
-        case 4:
-        case 5:
+        case Soil_Class_User_Curves:
+        case Soil_Class_Elastic_Subgrade:
           r = Su;
           return true;
         default:
           return false;
       }
-    case 4:
-    case 5:
+    case Soil_Class_User_Curves:
+    case Soil_Class_Elastic_Subgrade:
       switch (B) {
-        case 1:
-        case 3:
+        case Soil_Class_Cohesive:
+        case Soil_Class_Rock:
           r = Sl;
           return true;
         default:
@@ -297,7 +297,7 @@ double Cu_At_Interface(double X, std::int32_t La, std::int32_t k, bool at_tip) {
   const int A = fn_Soil_Class_Of_Layer(La, Su);
   const int B = fn_Soil_Class_Of_Layer(La + 1, Sl);
   if (at_tip) return Su;
-  if (A == 3 && B == 3) {
+  if (A == Soil_Class_Rock && B == Soil_Class_Rock) {
     Su = Rock_Strength_Of_Layer(La, k);
     Sl = Rock_Strength_Of_Layer(La + 1, k + 1);
   }
@@ -317,17 +317,17 @@ double Rock_qu_At_Interface(double X, std::int32_t La, std::int32_t k, bool at_t
   const double qu = M.soil_profile.Intact_Rock_Strength(k),
                ql = M.soil_profile.Intact_Rock_Strength(k + 1);
   if (at_tip) return qu;
-  if (A == 3 || B == 3) {
-    if (A == 0 || B == 0) {
+  if (A == Soil_Class_Rock || B == Soil_Class_Rock) {
+    if (A == Soil_Class_None || B == Soil_Class_None) {
       Report_Interface_Class_Error(Strength_Array::HB, X, A, B, La, k, at_tip);
       return 0.0;
     }
-    if (A == 1) return (2.0 * M.soil_profile.Soil_Strength(k) + ql) * 0.5;
-    if (B == 1) return (2.0 * M.soil_profile.Soil_Strength(k + 1) + qu) * 0.5;
-    if (A == 3 && B == 3) {
+    if (A == Soil_Class_Cohesive) return (2.0 * M.soil_profile.Soil_Strength(k) + ql) * 0.5;
+    if (B == Soil_Class_Cohesive) return (2.0 * M.soil_profile.Soil_Strength(k + 1) + qu) * 0.5;
+    if (A == Soil_Class_Rock && B == Soil_Class_Rock) {
       return (Rock_Strength_Of_Layer(La, k) + Rock_Strength_Of_Layer(La + 1, k + 1)) * 0.5;
     }
-    if (A == 3) return qu;
+    if (A == Soil_Class_Rock) return qu;
     return ql;
   }
   double r = 0.0;
@@ -412,15 +412,16 @@ double Interface_Mean_Ignoring_Zero(double u, double w) {
 int fn_Soil_Class_Of_Layer(std::int32_t L, double strength_at_interface) {
   const std::string_view c = fn_Layer_Code(L);
   if (c == "SoftClay" || c == "StfClyBW" || c == "StfClyAW" || c == "StfClyAK" || c == "SoftClyJ")
-    return 1;
-  if (c == "Cem Silt") return strength_at_interface > 0.0 ? 1 : 2;
+    return Soil_Class_Cohesive;
+  if (c == "Cem Silt")
+    return strength_at_interface > 0.0 ? Soil_Class_Cohesive : Soil_Class_Cohesionless;
   if (c == "Sand" || c == "API Sand" || c == "Liq Sand" || c == "KS Loess" || c == "HyLiqSnd" ||
       c == "Piedmont")
-    return 2;
-  if (c == "WeakRock" || c == "Vuggy LS" || c == "MassRock") return 3;
-  if (c == "User p-y") return 4;
-  if (c == "Elast SG") return 5;
-  return 0;
+    return Soil_Class_Cohesionless;
+  if (c == "WeakRock" || c == "Vuggy LS" || c == "MassRock") return Soil_Class_Rock;
+  if (c == "User p-y") return Soil_Class_User_Curves;
+  if (c == "Elast SG") return Soil_Class_Elastic_Subgrade;
+  return Soil_Class_None;
 }
 
 double fn_Cu_at_Depth_X(double X) { return Strength_At_Depth(Strength_Array::Cu, X); }

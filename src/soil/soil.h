@@ -141,8 +141,17 @@ double Cem_Silt_Default_k(double cu, double phi_degrees, double gamma);
 // (p4 - p2) / (p1 - p3): the slope of the straight line through (p3, p2) and (p1, p4).
 double fn_Slope_Two_Points(double p1, double p2, double p3, double p4);
 
-// Soil class of layer L at an interface (1 cohesive, 2 cohesionless, 3 rock, 4 user p-y,
-// 5 elastic subgrade, 0 none); a "Cem Silt" layer is classed by its strength value there.
+// The soil classes of the strength rules at a layer interface, the numbers the Runtime
+// Error 30 block prints: 0 to 5.
+inline constexpr int Soil_Class_None = 0;
+inline constexpr int Soil_Class_Cohesive = 1;
+inline constexpr int Soil_Class_Cohesionless = 2;
+inline constexpr int Soil_Class_Rock = 3;
+inline constexpr int Soil_Class_User_Curves = 4;
+inline constexpr int Soil_Class_Elastic_Subgrade = 5;
+
+// Soil class of layer L at an interface; a "Cem Silt" layer is classed by its strength
+// value there.
 int fn_Soil_Class_Of_Layer(std::int32_t L, double strength_at_interface);
 
 // ---- Layering correction -----------------------------------------------------------------
