@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/depth_side.h"
 #include "model/model.h"
 #include "pile/pile_numerics.h"
 #include "report/files.h"
@@ -24,7 +25,8 @@ void Report_Layer_Range_Fault(const char* error_text, std::int32_t L) {
 }
 
 // Steps shared by the node and the output-depth assignment; `depth` gives the depth of
-// point j that is compared with the layer boundaries.
+// point j that is compared with the layer boundaries. A point on a boundary, within the
+// tolerance of fn_Side_Of_Boundary, belongs to the lower layer.
 template <typename Depth>
 void Assign_Points_To_Layers(std::int32_t n, Depth depth, const char* error_text) {
   constexpr long kSlots = decltype(M.soil_layers.i_TopNodeInLayer)::hi();
@@ -38,15 +40,17 @@ void Assign_Points_To_Layers(std::int32_t n, Depth depth, const char* error_text
   for (std::int32_t L = 1; L <= M.soil_layers.i_Number_of_Layers; ++L) {
     std::int32_t j = n;
     for (std::int32_t k = 1; k <= n; ++k) {
-      if (M.soil_layers.Layer_Top(L) <= depth(k)) {
+      if (fn_At_Or_Below(depth(k), M.soil_layers.Layer_Top(L))) {
         j = k;
         break;
       }
     }
-    if (M.soil_layers.Layer_Bottom(L) < depth(j)) continue;  // the layer lies between two points
+    // The layer lies between two points.
+    if (fn_Below(depth(j), M.soil_layers.Layer_Bottom(L))) continue;
     M.soil_layers.i_TopNodeInLayer(L) = j;
     last_assigned = L;
-    if (M.soil_layers.Layer_Bottom(L) >= depth(n)) break;  // the layer reaches the last point
+    // The layer reaches the last point.
+    if (fn_At_Or_Above(depth(n), M.soil_layers.Layer_Bottom(L))) break;
   }
   if (last_assigned == 0) return;
 
@@ -85,7 +89,7 @@ void Assign_Nodes_To_Sections(std::int32_t n) {
   M.nodes.i_Node_Section(1) = 1;
   for (std::int32_t j = 2; j <= n; ++j) {
     // The section whose properties the node takes: a node on a boundary belongs to the
-    // upper section, whatever rounding the top of the lower one carries.
+    // upper section, whatever rounding the boundary or the node's distance carries.
     const std::int32_t section = fn_Section_At_Depth(M.nodes.Node_X(j));
     M.nodes.i_Node_Section(j) = section >= 1 && section <= ns ? section : ns;
   }
@@ -147,11 +151,13 @@ void Compute_Soil_Movements_At_Nodes(std::int32_t n, std::int32_t p) {
   std::int32_t k = 2;
   for (std::int32_t i = 1; i <= n; ++i) {
     const double x = M.nodes.Node_X(i);
-    if (x < D(1) || x > D(m)) {
+    // A node on the first or the last depth of the profile, within rounding, takes the
+    // movement there.
+    if (fn_Above(x, D(1)) || fn_Below(x, D(m))) {
       M.nodes.Node_Soil_Movement(i) = 0.0;
       continue;
     }
-    while (k < m && D(k) < x) ++k;
+    while (k < m && fn_Above(D(k), x)) ++k;
     const double d1 = D(k - 1), d2 = D(k);
     double movement;
     if (std::fabs(d2 - d1) >= kSameDepth) {
@@ -161,9 +167,9 @@ void Compute_Soil_Movements_At_Nodes(std::int32_t n, std::int32_t p) {
     }
     // A node at a depth the profile gives twice (a step) takes the mean of the two
     // movements there, whichever side of the step the segment search stopped on.
-    if (k < m && std::fabs(D(k + 1) - d2) < kSameDepth && std::fabs(x - d2) < kSameDepth) {
+    if (k < m && std::fabs(D(k + 1) - d2) < kSameDepth && fn_On_Boundary(x, d2)) {
       movement = 0.5 * (S(k) + S(k + 1));
-    } else if (k >= 3 && std::fabs(d1 - D(k - 2)) < kSameDepth && std::fabs(x - d1) < kSameDepth) {
+    } else if (k >= 3 && std::fabs(d1 - D(k - 2)) < kSameDepth && fn_On_Boundary(x, d1)) {
       movement = 0.5 * (S(k - 2) + S(k - 1));
     }
     M.nodes.Node_Soil_Movement(i) = movement;

@@ -21,10 +21,11 @@ namespace kavro {
 
 // The section that holds the point at distance x along the pile, the one rule of the node
 // map, the properties at a point and everything that reads a node's section: the first
-// section whose bottom lies at or below x, so that a point on the boundary of two sections
-// belongs to the upper one; the last section for a point below every bottom, 0 for a pile
-// without sections. Only the bottoms decide: the top of a lower section, the pile length
-// less the lengths from it down, can lie a rounding off the bottom of the one above.
+// section whose bottom lies at or below x, a point within rounding of a bottom
+// (fn_Side_Of_Boundary) on it, so that a point on the boundary of two sections belongs to
+// the upper one; the last section for a point below every bottom, 0 for a pile without
+// sections. Only the bottoms decide: the top of a lower section, the pile length less the
+// lengths from it down, can lie a rounding off the bottom of the one above.
 std::int32_t fn_Section_At_Depth(double x);
 
 // Sets i_Node_Section of nodes 1 to n (node 1 is in section 1, every other node in the
@@ -32,7 +33,8 @@ std::int32_t fn_Section_At_Depth(double x);
 void Assign_Nodes_To_Sections(std::int32_t n);
 
 // Sets i_TopNodeInLayer and i_BottomNodeInLayer of every soil layer from Node_Z of nodes
-// 1 to n; 0 for a layer that holds no node.
+// 1 to n; 0 for a layer that holds no node. A node on the boundary of two layers, within
+// rounding (fn_Side_Of_Boundary), belongs to the lower one.
 void Assign_Nodes_To_Layers(std::int32_t n);
 
 // The same assignment for the n depths of reported p-y curves, placed in Node_X.

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "model/depth_side.h"
 #include "model/model.h"
 #include "pile/pile_numerics.h"
 
@@ -100,7 +101,7 @@ void Apply_Shape_Rules(double x, std::int32_t i, std::int32_t k) {
 std::int32_t fn_Section_At_Depth(double x) {
   const std::int32_t ns = M.property_profile.i_Number_of_Property_Points / 2;
   for (std::int32_t s = 1; s < ns; ++s) {
-    if (x <= M.property_profile.Prop_Depth(2 * s)) return s;
+    if (fn_At_Or_Above(x, M.property_profile.Prop_Depth(2 * s))) return s;
   }
   return ns;
 }
@@ -112,7 +113,7 @@ void Compute_Pile_Properties_At_Depth(double x) {
         M.at_depth.Stress_Diameter_at_X = 0.0;
     return;
   }
-  if (np < 2 || x == M.property_profile.Prop_Depth(np)) {
+  if (np < 2 || fn_On_Boundary(x, M.property_profile.Prop_Depth(np))) {
     Set_Properties_Of_Point(np);
     return;
   }
@@ -121,11 +122,11 @@ void Compute_Pile_Properties_At_Depth(double x) {
   const double x1 = M.property_profile.Prop_Depth(top), x2 = M.property_profile.Prop_Depth(bottom);
   // At its bottom, or below the tip, a section has the values of its bottom point; a point
   // of a lower section that lies at its top, or a rounding above it, those of its top.
-  if (!(x < x2)) {
+  if (!fn_Above(x, x2)) {
     Set_Properties_Of_Point(bottom);
     return;
   }
-  if (k > 1 && x <= x1) {
+  if (k > 1 && fn_At_Or_Above(x, x1)) {
     Set_Properties_Of_Point(top);
     return;
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "model/depth_side.h"
 #include "model/model.h"
 #include "model/units.h"
 #include "report/files.h"
@@ -591,7 +592,7 @@ void Compute_Layering_Correction() {
 
   for (std::int32_t L = 2; L <= n; ++L) {
     const double ground = M.geometry.Ground_Surface_Depth;
-    if (rock[L] || M.soil_layers.Layer_Top(L) >= M.geometry.Pile_Length) {
+    if (rock[L] || fn_At_Or_Below(M.soil_layers.Layer_Top(L), M.geometry.Pile_Length)) {
       M.soil_layers.Layer_Equivalent_Depth(L) = M.soil_layers.Layer_Top(L) - ground;
       continue;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "model/depth_side.h"
 #include "model/model.h"
 #include "model/units.h"
 #include "report/files.h"
@@ -282,8 +283,8 @@ std::int32_t Layer_Above_Interface(double X, std::int32_t& tried) {
   tried = 0;
   for (std::int32_t l = 1; l < M.soil_layers.i_Number_of_Layers; ++l) {
     tried = l;
-    if (std::fabs(X - M.soil_layers.Layer_Bottom(l)) < 1e-6 &&
-        std::fabs(X - M.soil_layers.Layer_Top(l + 1)) < 1e-6) {
+    if (fn_On_Boundary(X, M.soil_layers.Layer_Bottom(l)) &&
+        fn_On_Boundary(X, M.soil_layers.Layer_Top(l + 1))) {
       return l;
     }
   }
@@ -345,11 +346,11 @@ double Strength_At_Depth(Strength_Array which, double X) {
 
   M.soil_lookup.b_AtNode = false;
   for (std::int32_t k = 2; k <= n - 1; ++k) {
-    if (std::fabs(X - D(k)) <= 1e-6) M.soil_lookup.b_AtNode = true;
+    if (fn_On_Boundary(X, D(k))) M.soil_lookup.b_AtNode = true;
   }
   std::int32_t k = 0;
   for (std::int32_t j = 2; j <= n; ++j) {
-    if (D(j) + 1e-6 >= X) {
+    if (fn_At_Or_Above(X, D(j))) {
       k = j;
       break;
     }
@@ -363,10 +364,10 @@ double Strength_At_Depth(Strength_Array which, double X) {
     }
     return 0.0;
   }
-  if (std::fabs(X - D(n)) <= 1e-6) return Strength_Of(which, n);
+  if (fn_On_Boundary(X, D(n))) return Strength_Of(which, n);
 
   if (M.soil_lookup.b_AtNode) {
-    const bool at_tip = X == M.geometry.Pile_Length;
+    const bool at_tip = fn_On_Boundary(X, M.geometry.Pile_Length);
     std::int32_t tried = 0;
     const std::int32_t La = Layer_Above_Interface(X, tried);
     if (La == 0) {
@@ -434,7 +435,7 @@ double fn_Phi_at_Depth_X(double X) {
   auto D = [](std::int32_t k) { return M.soil_profile.Profile_Depth(k); };
   std::int32_t k = 0;
   for (std::int32_t j = 2; j <= n; ++j) {
-    if (D(j) >= X) {
+    if (fn_At_Or_Above(X, D(j))) {
       k = j;
       break;
     }
@@ -479,10 +480,10 @@ double fn_Phi_at_Depth_X(double X) {
     Record_Error(msg::Friction_Angle_Below_Data);
     return 0.0;
   }
-  if (X == D(n)) return S(k);
-  if (X == D(k)) {
+  if (fn_On_Boundary(X, D(n))) return S(k);
+  if (fn_On_Boundary(X, D(k))) {
     if (k + 1 <= n && D(k + 1) == D(k)) {
-      if (X == M.geometry.Pile_Length) return S(k);
+      if (fn_On_Boundary(X, M.geometry.Pile_Length)) return S(k);
       return Interface_Mean_Ignoring_Zero(S(k), S(k + 1));
     }
     return S(k);
@@ -495,10 +496,10 @@ double fn_E50_at_Depth_X(double X) {
   auto S = [](std::int32_t k) { return M.soil_profile.Epsilon_50(k); };
   auto D = [](std::int32_t k) { return M.soil_profile.Profile_Depth(k); };
   if (n < 1) return 0.0;
-  if (X == D(n)) return S(n);
+  if (fn_On_Boundary(X, D(n))) return S(n);
   std::int32_t k = 0;
   for (std::int32_t j = 2; j <= n; ++j) {
-    if (D(j) >= X) {
+    if (fn_At_Or_Above(X, D(j))) {
       k = j;
       break;
     }
@@ -506,9 +507,9 @@ double fn_E50_at_Depth_X(double X) {
   // Below the data: the deepest value (the callers have stopped the run by then through
   // the strength look-up).
   if (k == 0) return S(n);
-  if (X == D(k)) {
+  if (fn_On_Boundary(X, D(k))) {
     if (k + 1 <= n && D(k + 1) == D(k)) {
-      if (X == M.geometry.Pile_Length) return S(k);
+      if (fn_On_Boundary(X, M.geometry.Pile_Length)) return S(k);
       return Interface_Mean_Ignoring_Zero(S(k), S(k + 1));
     }
     return S(k);
@@ -519,8 +520,8 @@ double fn_E50_at_Depth_X(double X) {
 double fn_Avg_Cu_to_Depth_X(double X) {
   const double g = M.geometry.Ground_Surface_Depth;
   const double x = X - g;
-  if (g > X) return 0.0;
-  if (x < 1e-6) return fn_Cu_at_Depth_X(X);
+  if (fn_Above(X, g)) return 0.0;
+  if (fn_On_Boundary(X, g)) return fn_Cu_at_Depth_X(X);
   const std::int32_t n = M.soil_profile.i_Number_of_Profile_Points;
   auto S = [](std::int32_t k) { return M.soil_profile.Soil_Strength(k); };
   auto D = [](std::int32_t k) { return M.soil_profile.Profile_Depth(k); };
@@ -538,7 +539,7 @@ double fn_Avg_Cu_to_Depth_X(double X) {
     }
   }
   const double Dn = n >= 1 ? D(n) : 0.0;
-  if (X <= Dn || X - Dn < 1e-6 * M.nodes.Increment_Length) return sum;
+  if (!fn_Below(X, Dn)) return sum;
   for (Text_File* f : {&Report_File, &Message_File}) {
     f->line(msg::Avg_Strength_Below_Data.heading);
     f->end_line();
@@ -563,7 +564,7 @@ double fn_Avg_Cu_to_Depth_X(double X) {
 double fn_Intact_Rock_Modulus_at_Depth_X(std::int32_t L, double X) {
   const std::int32_t t = 2 * L - 1, b = 2 * L;
   const double Dt = M.soil_profile.Profile_Depth(t), Db = M.soil_profile.Profile_Depth(b);
-  if (X > Db || Db - Dt <= 0.0) {
+  if (fn_Below(X, Db) || Db - Dt <= 0.0) {
     Set_Error_Status(msg::Rock_Modulus_Not_Interpolated);
     return 0.0;
   }
@@ -580,14 +581,14 @@ double fn_k_rm_at_Depth_X(double X, std::int32_t L) {
   if (n < 1) return 0.0;
   std::int32_t j = n;
   for (std::int32_t k = 2; k <= n; ++k) {
-    if (D(k - 1) < X && X <= D(k)) {
+    if (fn_Below(X, D(k - 1)) && fn_At_Or_Above(X, D(k))) {
       j = k;
       break;
     }
   }
-  if (X == D(n)) return K(n);
-  if (X == D(j)) {
-    if (X == M.geometry.Pile_Length) return K(j);
+  if (fn_On_Boundary(X, D(n))) return K(n);
+  if (fn_On_Boundary(X, D(j))) {
+    if (fn_On_Boundary(X, M.geometry.Pile_Length)) return K(j);
     if (j + 1 <= n && D(j + 1) == D(j)) return K(j + 1) > 0.0 ? K(j + 1) : K(j);
     return K(j);
   }
@@ -601,11 +602,11 @@ double fn_k_rm_at_Depth_X(double X, std::int32_t L) {
 
 double fn_Avg_Gamma_to_Depth_X(double X) {
   const double d = X - M.geometry.Ground_Surface_Depth;
-  if (X < M.geometry.Ground_Surface_Depth) return 0.0;
+  if (fn_Above(X, M.geometry.Ground_Surface_Depth)) return 0.0;
   const std::int32_t n = M.soil_profile.i_Number_of_Unit_Weight_Points;
   auto D = [](std::int32_t k) { return M.soil_profile.Unit_Weight_Depth(k); };
   auto G = [](std::int32_t k) { return M.soil_profile.Unit_Weight(k); };
-  if (n >= 2 && d < 1e-6) {
+  if (n >= 2 && fn_On_Boundary(X, M.geometry.Ground_Surface_Depth)) {
     for (std::int32_t k = 1; k <= n; ++k) {
       if (G(k) > 0.0) return G(k);
     }
@@ -623,8 +624,7 @@ double fn_Avg_Gamma_to_Depth_X(double X) {
     }
   }
   // At or below the deepest point. Without any point the data end above every depth.
-  const bool below = n < 1 || (X > D(n) && std::fabs(X - M.soil_profile.Profile_Depth(n)) >=
-                                               1e-6 * M.nodes.Increment_Length);
+  const bool below = n < 1 || (X > D(n) && !fn_On_Boundary(X, M.soil_profile.Profile_Depth(n)));
   if (!below) return sum;
   const bool us = M.options.IUNITS == USCS;
   Text_File& m = Message_File;
@@ -677,9 +677,9 @@ namespace {
 // there is none (fewer than two points, or X below the deepest one).
 std::int32_t Find_Point_At_Or_Below(double X) {
   const std::int32_t n = M.soil_profile.i_Number_of_Profile_Points;
-  if (n < 2 || X > M.soil_profile.Profile_Depth(n)) return 0;
+  if (n < 2 || fn_Below(X, M.soil_profile.Profile_Depth(n))) return 0;
   for (std::int32_t i = 2; i <= n; ++i) {
-    if (X <= M.soil_profile.Profile_Depth(i)) return i;
+    if (fn_At_Or_Above(X, M.soil_profile.Profile_Depth(i))) return i;
   }
   return 0;
 }
@@ -692,11 +692,11 @@ double fn_J_at_Depth_X(double X) {
   auto P = [](std::int32_t k) { return M.soil_profile.Profile_Depth(k); };
   const std::int32_t i = Find_Point_At_Or_Below(X);
   if (i == 0) return 0.0;
-  if (X == P(n)) return J(i);
-  if (X != P(i)) return Interpolate_Profile(J, i, X);
+  if (fn_On_Boundary(X, P(n))) return J(i);
+  if (!fn_On_Boundary(X, P(i))) return Interpolate_Profile(J, i, X);
   if (i + 1 <= n && P(i + 1) == P(i)) {
     const double u = J(i), w = J(i + 1);
-    if (X == M.geometry.Pile_Length) return u;
+    if (fn_On_Boundary(X, M.geometry.Pile_Length)) return u;
     double v = w;
     if (u >= 1e-20) v = (u + w) / 2.0;
     if (w < 1e-20) v = u;
@@ -731,9 +731,9 @@ double fn_RQD_at_Depth_X(double X) {
     return 0.0;
   }
   double v;
-  if (X == P(n)) {
+  if (fn_On_Boundary(X, P(n))) {
     v = R(i);
-  } else if (X != P(i)) {
+  } else if (!fn_On_Boundary(X, P(i))) {
     v = Interpolate_Profile(R, i, X);
     if (Failed()) return 0.0;
   } else if (i + 1 <= n && P(i + 1) == P(i)) {
@@ -814,16 +814,16 @@ template <class Value>
 double Modifier_At_Depth(Value&& V, double X, Multiplier_Form form) {
   const std::int32_t m = M.group_action.i_Number_of_Modifiers;
   auto D = [](std::int32_t k) { return M.group_action.Modifier_Depth(k); };
-  if (!M.options.UsePYModifiers || m < 2 || X < D(1) || X > D(m)) return 1.0;
+  if (!M.options.UsePYModifiers || m < 2 || fn_Above(X, D(1)) || fn_Below(X, D(m))) return 1.0;
   std::int32_t i = m;
   for (std::int32_t k = 2; k <= m; ++k) {
-    if (D(k) >= X) {
+    if (fn_At_Or_Above(X, D(k))) {
       i = k;
       break;
     }
   }
-  if (X == D(m)) return V(i);
-  if (X != D(i)) {
+  if (fn_On_Boundary(X, D(m))) return V(i);
+  if (!fn_On_Boundary(X, D(i))) {
     if (form == Multiplier_Form::Product_Over_Span)
       return V(i - 1) + (V(i) - V(i - 1)) * (X - D(i - 1)) / (D(i) - D(i - 1));
     return V(i - 1) + (V(i) - V(i - 1)) / (D(i) - D(i - 1)) * (X - D(i - 1));

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "model/depth_side.h"
 #include "model/model.h"
 #include "model/units.h"
 #include "report/files.h"
@@ -366,7 +367,7 @@ void Compute_PY_Cemented_C_Phi_Soil(std::int32_t L) {
     M.py_point.PY_Cohesion = in.cu;
 
     // A layer may begin without cohesion at its very top; below it a cohesion is needed.
-    if (in.cu < 1e-10 && pt.z > M.soil_layers.Layer_Top(L)) {
+    if (in.cu < 1e-10 && fn_Below(pt.z, M.soil_layers.Layer_Top(L))) {
       Report_Zero_Cohesion(L, pt.z, in.cu);
       return false;
     }

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "model/depth_side.h"
 #include "model/model.h"
 #include "report/errors.h"
 #include "report/files.h"
@@ -65,11 +66,14 @@ PY_Criterion_Routine fn_PY_Criterion_Routine(Soil_Type type) {
 }
 
 bool Check_Soil_Layer_Criteria() {
-  // The tip's vertical depth as the node layout forms it.
+  // The tip's vertical depth as the node layout forms it; a layer whose top lies on it,
+  // within rounding, is passed over as one below it.
   const double tip = M.geometry.Pile_Length * std::cos(M.geometry.Pile_Batter_Angle);
   for (std::int32_t L = 1; L <= M.soil_layers.i_Number_of_Layers; ++L) {
     M.soil_layers.b_Layer_Moves_With_Soil(L) = fn_PY_Criterion_Applies_Soil_Movement(L);
-    if (fn_PY_Criterion_Of_Layer(L) != Soil_Type::None || !(M.soil_layers.Layer_Top(L) < tip))
+    if (fn_PY_Criterion_Of_Layer(L) != Soil_Type::None ||
+        fn_Side_Of_Boundary(M.soil_layers.Layer_Top(L), tip,
+                            fn_Boundary_Tolerance_Before_Division()) != Depth_Side::Above)
       continue;
     const long long type = M.soil_layers.i_SoilLayer_py_Type(L);
     for (Text_File* f : {&Message_File, &Report_File}) {

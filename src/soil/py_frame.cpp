@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "model/depth_side.h"
 #include "model/units.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -34,7 +35,10 @@ PY_Point fn_PY_Point(std::int32_t i) {
   pt.i = i;
   pt.x = M.nodes.Node_X(i);
   pt.z = fn_PY_Print_Mode() ? M.py_depths.PY_Print_Depth(i) : M.nodes.Node_Z(i);
-  pt.zg = pt.z - M.geometry.Ground_Surface_Depth;
+  // A point on the ground surface, within rounding, lies at the ground: zg is 0 there.
+  pt.zg = fn_On_Boundary(pt.z, M.geometry.Ground_Surface_Depth)
+              ? 0.0
+              : pt.z - M.geometry.Ground_Surface_Depth;
   return pt;
 }
 

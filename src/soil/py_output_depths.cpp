@@ -1,6 +1,7 @@
 // The p-y curves reported at the specified output depths, after load case 1 has
 // converged. The output depths borrow the first node slots and the layers' node ranges
 // while the criteria run in print mode; the regular nodes are rebuilt afterwards.
+#include "model/depth_side.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -53,7 +54,7 @@ void Compute_PY_At_Output_Depths() {
   Write_Section_Heading("p-y Curves Reported for Specified Depths");
 
   for (std::int32_t k = 1; k <= n; ++k) {
-    if (M.geometry.Ground_Surface_Depth > M.py_depths.PY_Depth(k)) {
+    if (fn_Above(M.py_depths.PY_Depth(k), M.geometry.Ground_Surface_Depth)) {
       Report_Depth_Above_Ground(k);
       Rebuild_Pile_Nodes();
       return;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/depth_side.h"
 #include "model/model.h"
 #include "soil/py_frame.h"
 #include "soil/soil.h"
@@ -55,8 +56,9 @@ void Repeat_Registered_Warnings(std::int64_t repeats) {
 bool Set_Initial_Soil_Moduli(Rock_Pre_Pass_Codes codes) {
   const std::int32_t n = M.nodes.i_Number_of_Nodes;
   for (std::int32_t j = 1; j <= n; ++j) {
-    M.nodes.Node_Es(j) =
-        M.geometry.Ground_Surface_Depth <= M.nodes.Node_Z(j) ? kInitial_Soil_Modulus : 0.0;
+    M.nodes.Node_Es(j) = fn_At_Or_Below(M.nodes.Node_Z(j), M.geometry.Ground_Surface_Depth)
+                             ? kInitial_Soil_Modulus
+                             : 0.0;
   }
   if (n < 1) return true;
 

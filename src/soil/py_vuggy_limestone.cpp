@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "model/depth_side.h"
 #include "model/model.h"
 #include "model/units.h"
 #include "report/errors.h"
@@ -32,7 +33,7 @@ void Compute_PY_Vuggy_Limestone(std::int32_t L) {
     M.py_point.PY_Cohesion = su;
 
     // The top of the layer may take a blend of two layers' strengths: not checked there.
-    if (pt.z > M.soil_layers.Layer_Top(L)) {
+    if (fn_Below(pt.z, M.soil_layers.Layer_Top(L))) {
       if ((M.options.IUNITS == USCS && (qu < 1000.0 || qu > 2500.0)) ||
           (M.options.IUNITS == SI &&
            (qu < KPa_1000_Psi_Vuggy_Limestone || qu > KPa_2500_Psi_Vuggy_Limestone)))
