@@ -3,7 +3,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "model/model.h"
 #include "pile/numerics_files.h"
@@ -156,8 +159,8 @@ void Lay_Out_Sections(const Layout_Section (&kind)[2], const double (&length)[2]
 // every node from node 2 to the one above the tip and halfway between any two, at 40 and
 // 100 increments of piles of 14.9 and 40 (feet or meters): every node takes the width
 // and the stiffness of the section that the node map gives it, as does any depth there;
-// a node on the change belongs to the upper section or, a rounding below it, to the
-// lower one, and each section holds the nodes down to the change.
+// a node on the change belongs to the upper section, whatever rounding the change and the
+// node carry, and each section holds the nodes down to the change.
 TEST(Assign_Nodes_To_Sections, EveryNodeTakesThePropertiesOfItsSection) {
   const Layout_Section orders[2][2] = {{kConcrete_Section, kElastic_Pipe},
                                        {kElastic_Pipe, kConcrete_Section}};
@@ -175,7 +178,8 @@ TEST(Assign_Nodes_To_Sections, EveryNodeTakesThePropertiesOfItsSection) {
             Assign_Nodes_To_Sections(n);
             const std::int32_t above = (half + 1) / 2;  // nodes wholly above the change
             const std::int32_t last = M.nodes.i_Last_Node_Of_Section(1);
-            bool sound = (last == above || (half % 2 == 0 && last == above + 1)) &&
+            // A change on a node (an even number of half increments) ends section 1 there.
+            bool sound = last == (half % 2 == 0 ? above + 1 : above) &&
                          M.nodes.i_First_Node_Of_Section(2) == last + 1;
             for (std::int32_t j = 1; j <= n && sound; ++j) {
               const double x = M.nodes.Node_X(j);
@@ -211,6 +215,139 @@ void Set_Layers(std::initializer_list<double> boundaries) {
     M.soil_layers.Layer_Bottom(L) = b[1];
   }
   M.soil_layers.i_Number_of_Layers = L;
+}
+
+// A depth as an engineer types it: the decimal text of `v` with `decimals` decimals, read.
+double Typed(double v, int decimals) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.*f", decimals, v);
+  return std::strtod(text, nullptr);
+}
+
+// Piles of 100 increments as the run lays them out (the increment the pile length over
+// 100, the tip at the pile length), in feet scaled to inches and in meters, some whose
+// increment is a round number and some whose increment is not: a boundary is typed on
+// every node below the head and above the tip, and halfway between every two nodes.
+struct Typed_Pile {
+  const char* name;
+  double length, step, scale;  // length and increment as typed; 12 or 1
+  int decimals;                // of a boundary on a node
+};
+constexpr Typed_Pile kTyped_Piles[] = {
+    {"40 ft", 40.0, 0.4, 12.0, 1},
+    {"12 m", 12.0, 0.12, 1.0, 2},
+    {"33 ft", 33.0, 0.33, 12.0, 2},
+    {"7.3 m", 7.3, 0.073, 1.0, 3},
+};
+
+// A boundary of the sweep: typed `ft_or_m` (scaled), the node it lies on (0 between
+// nodes) and the first node below it.
+struct Typed_Boundary {
+  double at;
+  std::int32_t on, first_below;
+};
+
+std::vector<Typed_Boundary> Typed_Boundaries(const Typed_Pile& p) {
+  std::vector<Typed_Boundary> b;
+  for (std::int32_t k = 1; k <= 99; ++k) {
+    b.push_back({Typed(k * p.step, p.decimals) * p.scale, k + 1, k + 2});
+    b.push_back({Typed((k + 0.5) * p.step, p.decimals + 1) * p.scale, 0, k + 2});
+  }
+  return b;
+}
+
+void Set_Typed_Nodes(double pile_length) {
+  Set_Nodes(101, pile_length / 100);
+  M.nodes.Node_X(101) = pile_length;
+  M.nodes.Node_Z(101) = pile_length;
+}
+
+// Two layers meeting at every typed boundary, and its twins with the boundary a millionth
+// of the pile length above and below: a node on the boundary begins the lower layer, as
+// it does under the twin above, and the twin below gives it to the upper layer. Output
+// depths placed in Node_X follow the same rule.
+TEST(Assign_Nodes_To_Layers, NodeOnATypedBoundaryBeginsTheLowerLayer) {
+  int faults = 0;
+  for (const Typed_Pile& p : kTyped_Piles) {
+    const double length = p.length * p.scale;
+    for (const Typed_Boundary& b : Typed_Boundaries(p)) {
+      const struct {
+        const char* what;
+        double at;
+        std::int32_t first_below;
+      } cases[] = {{"on", b.at, b.on != 0 ? b.on : b.first_below},
+                   {"twin above", b.at - 1e-6 * length, b.on != 0 ? b.on : b.first_below},
+                   {"twin below", b.at + 1e-6 * length, b.first_below}};
+      for (const auto& c : cases) {
+        for (const bool output_depths : {false, true}) {
+          Set_Typed_Nodes(length);
+          Set_Layers({0.0, c.at, 100.0 * p.scale});
+          if (output_depths) {
+            for (std::int32_t j = 1; j <= 101; ++j) M.nodes.Node_Z(j) = -1.0;
+            Assign_PY_Output_Depths_To_Layers(101);
+          } else {
+            Assign_Nodes_To_Layers(101);
+          }
+          const bool sound = M.soil_layers.i_TopNodeInLayer(2) == c.first_below &&
+                             M.soil_layers.i_BottomNodeInLayer(1) == c.first_below - 1 &&
+                             M.soil_layers.i_BottomNodeInLayer(2) == 101;
+          if (!sound) {
+            ADD_FAILURE() << p.name << ", boundary " << c.what << " at " << b.at / p.scale
+                          << (output_depths ? " (output depths)" : "") << ": layer 2 from node "
+                          << M.soil_layers.i_TopNodeInLayer(2) << ", expected " << c.first_below;
+            if (++faults >= 10) return;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Two sections whose lengths are typed so that the change falls on every typed boundary,
+// the lower one typed as the rest of the pile, and their twins with the change a millionth
+// of the pile length above and below: a node on the change ends the upper section and
+// takes its properties, as under the twin below; the twin above gives it to the lower one.
+TEST(Assign_Nodes_To_Sections, NodeOnATypedChangeEndsTheUpperSection) {
+  const Layout_Section orders[2][2] = {{kConcrete_Section, kElastic_Pipe},
+                                       {kElastic_Pipe, kConcrete_Section}};
+  int faults = 0;
+  for (const Typed_Pile& p : kTyped_Piles) {
+    for (const Typed_Boundary& b : Typed_Boundaries(p)) {
+      const double top = b.at / p.scale;  // the upper section's length as typed
+      const std::int32_t on_last = b.on != 0 ? b.on : b.first_below - 1;
+      const struct {
+        const char* what;
+        double top;
+        std::int32_t last;
+      } cases[] = {{"on", top, on_last},
+                   {"twin above", top - 1e-6 * p.length, on_last - (b.on != 0 ? 1 : 0)},
+                   {"twin below", top + 1e-6 * p.length, on_last}};
+      for (const auto& c : cases) {
+        for (const auto& kind : orders) {
+          const int decimals = c.top == top ? p.decimals + 1 : 9;
+          Lay_Out_Sections(kind, {Typed(c.top, decimals), Typed(p.length - c.top, decimals)},
+                           p.scale);
+          Set_Typed_Nodes(M.geometry.Pile_Length);
+          Assign_Nodes_To_Sections(101);
+          bool sound = M.nodes.i_Last_Node_Of_Section(1) == c.last &&
+                       M.nodes.i_First_Node_Of_Section(2) == c.last + 1;
+          for (const std::int32_t j : {c.last, c.last + 1}) {
+            const std::int32_t s = j <= c.last ? 1 : 2;
+            Compute_Pile_Properties_At_Depth(M.nodes.Node_X(j));
+            sound = sound && M.nodes.i_Node_Section(j) == s &&
+                    M.at_depth.EI_at_X == kind[s - 1].EI() &&
+                    M.at_depth.Diameter_at_X == kind[s - 1].width;
+          }
+          if (!sound) {
+            ADD_FAILURE() << p.name << ", change " << c.what << " at " << c.top << ", "
+                          << kind[0].type << " over " << kind[1].type << ": section 1 to node "
+                          << M.nodes.i_Last_Node_Of_Section(1) << ", expected " << c.last;
+            if (++faults >= 10) return;
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST(Assign_Nodes_To_Layers, NodesFollowTheVerticalDepthAcrossBoundariesAndThinLayers) {
