@@ -231,6 +231,23 @@ TEST_F(Typed_Boundary_Runs, NodeOnALayerBoundaryTakesTheLowerLayer) {
   }
 }
 
+// The ground typed on a node under a stick-up of 3.2 ft, soft clay from there: the node on
+// the ground belongs to the layer (its clay resists at zg = 0), as under the twin with the
+// ground above it; under the twin below it the node stands in the air.
+TEST_F(Typed_Boundary_Runs, NodeOnTheGroundBelongsToTheFirstLayer) {
+  auto input = [](double ground) {
+    const std::string g = Depth(ground), clay = Soil_Line(Soil::Soft_Clay, false);
+    return Input_File(false, "1\n" + Section(1, Kind::Pipe, "40.0", false),
+                      "1\n1 " + g + " 50.0\n" + clay + clay);
+  };
+  const Answer on = Run(input(3.2)), above = Run(input(3.2 - 4e-5)), below = Run(input(3.2 + 4e-5));
+  ASSERT_TRUE(Ended(on));
+  ASSERT_TRUE(Ended(above));
+  ASSERT_TRUE(Ended(below));
+  EXPECT_LT(Largest_Relative_Difference(on, above), kTwin);
+  EXPECT_GT(Largest_Relative_Difference(on, below), kApart);
+}
+
 // Section changes typed on a node, each kind above and below the other: each run equals
 // its twin with the change below the node and stands apart from the twin above.
 TEST_F(Typed_Boundary_Runs, NodeOnASectionChangeTakesTheUpperSection) {
