@@ -75,24 +75,38 @@ inline constexpr double KPa_4000_Psf = 191.52103592133335;
 
 // Bounds that some criteria keep to digits of their own, each named for its criterion:
 // 500 and 8000 psf in kPa of the strength warnings of stiff clay with free water and of
-// stiff clay without free water; 1000, 2000 and 4000 psf in kPa of the strength classes of
-// stiff clay without free water and of cemented c-phi soil; 100 and 1000 psi in kPa of the
-// strength warnings of weak rock; 1000 and 2500 psi in kPa of the strength warning of vuggy
-// limestone.
+// stiff clay without free water; 100 and 1000 psi in kPa of the strength warnings of weak
+// rock; 1000 and 2500 psi in kPa of the strength warning of vuggy limestone.
 inline constexpr double KPa_500_Psf_Stiff_Clay_Free_Water = 23.940129;
 inline constexpr double KPa_8000_Psf_Stiff_Clay_Free_Water = 383.04206667;
 inline constexpr double KPa_500_Psf_Stiff_Clay_Dry = 23.94;
 inline constexpr double KPa_8000_Psf_Stiff_Clay_Dry = 383.04;
-inline constexpr double KPa_1000_Psf_Stiff_Clay_Dry = 47.88025694;
-inline constexpr double KPa_2000_Psf_Stiff_Clay_Dry = 95.76051388;
-inline constexpr double KPa_4000_Psf_Stiff_Clay_Dry = 191.5210278;
-inline constexpr double KPa_1000_Psf_Cemented_C_Phi = 47.8803;
-inline constexpr double KPa_2000_Psf_Cemented_C_Phi = 95.7606;
-inline constexpr double KPa_4000_Psf_Cemented_C_Phi = 191.5212;
 inline constexpr double KPa_100_Psi_Weak_Rock = 689.5;
 inline constexpr double KPa_1000_Psi_Weak_Rock = 6895.0;
 inline constexpr double KPa_1000_Psi_Vuggy_Limestone = 6894.76;
 inline constexpr double KPa_2500_Psi_Vuggy_Limestone = 17236.89;
+
+// The bounds of the default tables (epsilon-50 and k of the clays and of cemented silt by
+// strength, k of the sands and of cemented silt by the water table) are one bound for both
+// unit systems: psf or pcf, converted for SI runs. A value within half the last digit to
+// which the SI bounds are documented (0.01 kPa, 0.001 kN/m^3) counts as on its bound, so that
+// a bound typed as documented in either system (23.94 kPa for 500 psf, 23.9401 kPa exactly;
+// 77.76 pcf, 0.045 pci but for its last bit) takes the row of the bound, and twins agree.
+inline constexpr double KPa_Default_Table_Tolerance = 0.005;
+inline constexpr double Psi_Default_Table_Tolerance =
+    KPa_Default_Table_Tolerance * Psf_Per_KPa / Square_Inches_Per_Square_Foot;
+inline constexpr double KN_M3_Default_Table_Tolerance = 0.0005;
+inline constexpr double Pci_Default_Table_Tolerance = KN_M3_Default_Table_Tolerance / KN_M3_Per_Pci;
+
+// The water table of the default k: a unit weight above the bound is that of soil above
+// it. The sands take 0.045 pci (77.76 pcf), cemented silt 77.8829 pcf: each fit keeps the
+// bound it was published with; SI runs take each converted (12.2151 and 12.2344 kN/m^3).
+inline constexpr double Pci_Water_Table_Sand_k = 0.045;
+inline constexpr double Pci_Water_Table_Cemented_C_Phi = 0.04507112268518519;
+static_assert(Pci_Water_Table_Cemented_C_Phi == 77.8829 / Cubic_Inches_Per_Cubic_Foot);
+inline constexpr double KN_M3_Water_Table_Sand_k = Pci_Water_Table_Sand_k * KN_M3_Per_Pci;
+inline constexpr double KN_M3_Water_Table_Cemented_C_Phi =
+    Pci_Water_Table_Cemented_C_Phi * KN_M3_Per_Pci;
 
 // The depth below which the soil echo calls a liquefied sand layer deeper than its
 // criterion recommends: 6 m, in feet as the echo prints depths.

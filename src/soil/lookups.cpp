@@ -844,6 +844,11 @@ double fn_yMult_at_Depth_X(double X) {
                            Multiplier_Form::Slope_Times_Distance);
 }
 
+bool fn_Above_Water_Table(double gamma, double bound_pci) {
+  if (M.options.IUNITS == USCS) return gamma > bound_pci + Pci_Default_Table_Tolerance;
+  return gamma > bound_pci * KN_M3_Per_Pci + KN_M3_Default_Table_Tolerance;
+}
+
 double fn_Default_k_Sand(double phi_radians, double gamma, std::int32_t unit_code) {
   if (unit_code == Generic_Units) {
     for (Text_File* f : {&Report_File, &Message_File}) {
@@ -869,10 +874,7 @@ double fn_Default_k_Sand(double phi_radians, double gamma, std::int32_t unit_cod
   // 45 degrees each fit keeps its value at 45 (times KN_M3_Per_Pci_Sand_k in SI runs); below
   // 27.6423 degrees it is the line from 0 to its value there.
   const bool si = M.options.IUNITS == SI;
-  // Above water: more than 0.045 pci (77.76 pcf) or 12.225 kN/m3. The cemented c-phi
-  // criterion's own bound (its default k) takes 77.8829 pcf instead: each fit keeps the bound
-  // it was published with, and the two US values are two doubles that outputs depend on.
-  const bool above = si ? gamma > 12.225 : gamma > 0.045;
+  const bool above = fn_Above_Water_Table(gamma, Pci_Water_Table_Sand_k);
   double k;
   if (!above) {
     if (f > 45.0) return si ? 62097.79992075618 : 228.76571999999987;

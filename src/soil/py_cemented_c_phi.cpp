@@ -29,9 +29,9 @@ double Cem_Silt_Default_k(double cu, double phi_degrees, double gamma) {
   const bool us = M.options.IUNITS == USCS;
   const bool cyclic = M.options.Loading_CYCLIC;
   static constexpr double kCohesion_US[3] = {Psi_1000_Psf, Psi_2000_Psf, Psi_4000_Psf};
-  // The SI table's own digits: its bounds of cohesion, and its moduli in kN/m3.
-  static constexpr double kCohesion_SI[3] = {
-      KPa_1000_Psf_Cemented_C_Phi, KPa_2000_Psf_Cemented_C_Phi, KPa_4000_Psf_Cemented_C_Phi};
+  // The bounds of cohesion are those of the stiff clays, 1000, 2000 and 4000 psf; the SI
+  // moduli are the table's own digits in kN/m3.
+  static constexpr double kCohesion_SI[3] = {KPa_1000_Psf, KPa_2000_Psf, KPa_4000_Psf};
   static constexpr double kc_US[2][4] = {{250.0, 500.0, 1000.0, 2000.0},
                                          {100.0, 200.0, 400.0, 800.0}};
   static constexpr double kc_SI[2][4] = {{67861.8, 135723.6, 271447.2, 542894.4},
@@ -40,14 +40,13 @@ double Cem_Silt_Default_k(double cu, double phi_degrees, double gamma) {
   static constexpr double kphi_SI[2][3] = {{6786.18, 24430.24, 61075.6},
                                            {5428.94, 16286.83, 33930.9}};
   const double* limit = us ? kCohesion_US : kCohesion_SI;
+  // A cohesion on a bound (within the tolerance below it) is in the class above it.
+  const double tolerance = us ? Psi_Default_Table_Tolerance : KPa_Default_Table_Tolerance;
   int c = 0;
-  while (c < 3 && !(cu < limit[c])) ++c;
+  while (c < 3 && !(cu < limit[c] - tolerance)) ++c;
   const double kc = us ? kc_US[cyclic ? 1 : 0][c] : kc_SI[cyclic ? 1 : 0][c];
   const int f = phi_degrees <= 30.0 ? 0 : (phi_degrees <= 36.0 ? 1 : 2);
-  // Above water: more than 77.8829 pcf (in pci) or 12.225 kN/m3. The default k of sand
-  // (fn_Default_k_Sand) takes 0.045 pci (77.76 pcf) instead: each keeps the bound its fit
-  // was published with, and the two US values are two doubles that outputs depend on.
-  const bool above = us ? gamma > 0.04507112268518519 : gamma > 12.225;
+  const bool above = fn_Above_Water_Table(gamma, Pci_Water_Table_Cemented_C_Phi);
   const double kphi = us ? kphi_US[above ? 0 : 1][f] : kphi_SI[above ? 0 : 1][f];
   return kc + kphi;
 }
@@ -342,10 +341,15 @@ Cemented_C_Phi_Curve fn_Cemented_C_Phi_Curve(const Cemented_C_Phi_Inputs& in) {
   c.ymu = fn_Slope_Two_Points(c.kH, 0.0, c.m, q);
   c.yur = fn_Slope_Two_Points(c.kH, 0.0, 0.0, c.pu);
   c.pmu = c.kH * c.ymu;
+  // The line through (ym, pm) reaches pu at yu, so ymu equals yu wherever the initial line
+  // reaches pu there too: at the ground surface kH = pu = 0 exactly, and the quotient ymu
+  // lands on either side of yu by its rounding alone. The products decide: where kH yu is
+  // pu the curve has no tri-linear part, in either unit system.
+  const bool ymu_at_yu = zg >= 0.0 && c.kH * c.yu == c.pu;
 
   if (c.yur >= c.yu) {
     c.type = Cem_Type::Bi_Linear;
-  } else if (c.ym <= c.ymu && c.ymu < c.yu) {
+  } else if (c.ym <= c.ymu && c.ymu < c.yu && !ymu_at_yu) {
     c.type = Cem_Type::Tri_Linear;
   } else if (0.0 <= c.yk && c.yk < c.ym) {
     c.type = Cem_Type::Parabolic;

@@ -35,13 +35,14 @@ double fn_Soft_Clay_Slope_Factor(const Slope_Factors& f, double theta, double yd
 double fn_Stiff_Clay_Slope_Factor(const Slope_Factors& f, double theta, double yd);
 
 // Class 1 to N + 1 of a strength among N ascending bounds (a lower bound belongs to the
-// class above it); 0 for a strength that is not a number, which lies in no class.
+// class above it, and so does a strength within `tolerance` below it); 0 for a strength
+// that is not a number, which lies in no class.
 template <std::size_t N>
-int fn_Strength_Class(double cu, const double (&bounds)[N]) {
+int fn_Strength_Class(double cu, const double (&bounds)[N], double tolerance) {
   if (std::isnan(cu)) return 0;
   int c = 1;
   for (double b : bounds) {
-    if (cu >= b) ++c;
+    if (cu >= b - tolerance) ++c;
   }
   return c;
 }

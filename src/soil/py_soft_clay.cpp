@@ -195,8 +195,10 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
     double e50 = v.e50;
     if (e50 <= 0.0) {
       int c = 0;
-      if (M.options.IUNITS == USCS) c = fn_Strength_Class(v.cu, kSoft_Clay_E50_Bounds_US);
-      if (M.options.IUNITS == SI) c = fn_Strength_Class(v.cu, kSoft_Clay_E50_Bounds_SI);
+      const double tolerance = fn_Default_Table_Strength_Tolerance();
+      if (M.options.IUNITS == USCS)
+        c = fn_Strength_Class(v.cu, kSoft_Clay_E50_Bounds_US, tolerance);
+      if (M.options.IUNITS == SI) c = fn_Strength_Class(v.cu, kSoft_Clay_E50_Bounds_SI, tolerance);
       if (c == 0) {
         Set_Error_Status(msg::Soft_Clay_No_Default_E50);
         return false;

@@ -185,7 +185,8 @@ void Compute_PY_Soft_Clay_With_J(std::int32_t L) {
         return false;
       }
       const int c =
-          fn_Strength_Class(v.cu, us ? kSoft_Clay_J_E50_Bounds_US : kSoft_Clay_J_E50_Bounds_SI);
+          fn_Strength_Class(v.cu, us ? kSoft_Clay_J_E50_Bounds_US : kSoft_Clay_J_E50_Bounds_SI,
+                            fn_Default_Table_Strength_Tolerance());
       e50 = kSoft_Clay_J_E50_Default[c == 0 ? 4 : c - 1];
     }
 

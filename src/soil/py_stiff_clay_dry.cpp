@@ -124,8 +124,11 @@ bool fn_Dry_Stiff_Clay_Point(std::int32_t L, const PY_Point& pt, Dry_Stiff_Clay 
   cu_previous = cu;
 
   v.strength_class = 0;
-  if (M.options.IUNITS == USCS) v.strength_class = fn_Strength_Class(cu, kStiff_Clay_Dry_Bounds_US);
-  if (M.options.IUNITS == SI) v.strength_class = fn_Strength_Class(cu, kStiff_Clay_Dry_Bounds_SI);
+  const double tolerance = fn_Default_Table_Strength_Tolerance();
+  if (M.options.IUNITS == USCS)
+    v.strength_class = fn_Strength_Class(cu, kStiff_Clay_Dry_Bounds_US, tolerance);
+  if (M.options.IUNITS == SI)
+    v.strength_class = fn_Strength_Class(cu, kStiff_Clay_Dry_Bounds_SI, tolerance);
   if ((M.options.IUNITS == USCS || M.options.IUNITS == SI) && v.strength_class == 0)
     v.strength_class = 4;
   if (v.in.e50 <= 0.0 && v.strength_class > 0)

@@ -21,8 +21,10 @@ namespace {
 
 // Strength class of cu in US customary or SI runs; 0 in other unit systems.
 int Strength_Class(double cu) {
-  if (M.options.IUNITS == USCS) return fn_Strength_Class(cu, kStiff_Clay_Water_Bounds_US);
-  if (M.options.IUNITS == SI) return fn_Strength_Class(cu, kStiff_Clay_Water_Bounds_SI);
+  const double tolerance = fn_Default_Table_Strength_Tolerance();
+  if (M.options.IUNITS == USCS)
+    return fn_Strength_Class(cu, kStiff_Clay_Water_Bounds_US, tolerance);
+  if (M.options.IUNITS == SI) return fn_Strength_Class(cu, kStiff_Clay_Water_Bounds_SI, tolerance);
   return 0;
 }
 

@@ -115,6 +115,10 @@ double fn_Cone_Tip_Resistance_at_Depth_X(std::int32_t L, std::int32_t unit_code,
 double fn_pMult_at_Depth_X(double X);
 double fn_yMult_at_Depth_X(double X);
 double fn_Default_k_Sand(double phi_radians, double gamma, std::int32_t unit_code);
+// Whether an average effective unit weight (pci; kN/m3 in other unit systems) is that of
+// soil above the water table of a default k whose bound is bound_pci: above the bound by
+// more than the tolerance of the default tables, the bound converted in SI runs.
+bool fn_Above_Water_Table(double gamma, double bound_pci);
 double fn_As_Stiff_Clay_With_Free_Water(double a);
 double fn_Ac_Stiff_Clay_With_Free_Water(double a);
 void Compute_Sand_Reese_A_B(double x, double b, bool cyclic, double& A, double& B);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -550,6 +551,71 @@ TEST_P(Default_Value, PrintedInTheBlock) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, Default_Value, ::testing::ValuesIn(kDefaults),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every bound of the default tables of the five clays as an engineer types it, in both unit
+// systems: on the bound (500 psf; 23.94 kPa as the guide writes it, or the exact
+// 23.9401294902 kPa) the strength takes the row from the bound, a last digit below it
+// (499 psf, 23.93 kPa, or the twin of 499 psf) the row before. The SI row is the US row:
+// the same epsilon-50, and the SI column of the same k.
+TEST_F(Clay_Checks, DefaultTableBoundsAsTypedInBothUnitSystems) {
+  const std::vector<double> soft_e50 = {0.02, 0.01, 0.005, 0.004},
+                            soft_j_e50 = {0.02, 0.01, 0.005, 0.005, 0.004},
+                            stiff_e50 = {0.011, 0.007, 0.005, 0.004};
+  const struct Table {
+    const char* code;
+    const char* e50_label;
+    std::vector<double> bounds_psf, e50;
+    const char* k_label;  // nullptr: no default k
+    std::vector<double> k_us, k_si;
+  } tables[] = {
+      {"SoftClay", "Epsilon_50", {500, 1000, 4000}, soft_e50, nullptr, {}, {}},
+      {"SoftClyJ", "Epsilon_50", {500, 1000, 2000, 4000}, soft_j_e50, nullptr, {}, {}},
+      {"StfClyAW", "Epsilon-50", {1000, 2000, 4000}, stiff_e50, nullptr, {}, {}},
+      {"StfClyBW",
+       "Epsilon50",
+       {1000, 2000, 4000},
+       stiff_e50,
+       "k",
+       {250, 500, 1000, 2000},
+       {67861.775, 135723.55, 271447.1, 542894.2}},
+      {"StfClyAK",
+       "Epsilon_50",
+       {1000, 2000, 4000},
+       stiff_e50,
+       "k_py",
+       {250, 500, 1000, 2000},
+       {67861.8, 135723.6, 271447.2, 542894.4}},
+  };
+  const double psf_per_kpa = 20.8854351212083;
+  const auto value = [](const std::string& text) { return std::strtod(text.c_str(), nullptr); };
+  for (const Table& t : tables) {
+    for (std::size_t b = 0; b < t.bounds_psf.size(); ++b) {
+      const double B = t.bounds_psf[b];
+      const double D = std::round(B / psf_per_kpa * 100.0) / 100.0;  // as the guide writes it
+      const struct Typed {
+        int units;
+        double cu;  // psf or kPa
+        std::size_t row;
+      } typed[] = {{1, B, b + 1},    {1, B - 1.0, b},
+                   {2, D, b + 1},    {2, B / psf_per_kpa, b + 1},
+                   {2, D - 0.01, b}, {2, (B - 1.0) / psf_per_kpa, b}};
+      for (const Typed& c : typed) {
+        SCOPED_TRACE(::testing::Message()
+                     << t.code << (c.units == 1 ? " US " : " SI ") << c.cu << " row " << c.row);
+        Use_Units(c.units);
+        Clay_Layer(1, t.code, 0.0, 480.0,
+                   {50.0, c.units == 1 ? c.cu : c.cu * 144.0, 0.0, 0.5, 0.0});
+        const Printed p = Print_Curve(1, 120.0);
+        EXPECT_EQ(M.run.i_Error_Status, 0);
+        EXPECT_NEAR(value(Value_Of(p.report, t.e50_label)), t.e50[c.row], 1e-9);
+        if (t.k_label != nullptr) {
+          const double k = c.units == 1 ? t.k_us[c.row] : t.k_si[c.row];
+          EXPECT_NEAR(value(Value_Of(p.report, t.k_label)), k, 0.5);
+        }
+      }
+    }
+  }
+}
 
 // A node that moves with the soil is at rest relative to it: the initial modulus, and with a
 // movement option the load term movement x modulus. Without the option soft clay and stiff

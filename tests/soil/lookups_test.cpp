@@ -463,6 +463,35 @@ TEST_F(Lookups, DefaultSandModulusAndCoefficientCurves) {
   EXPECT_NEAR(fn_Ratio_Table_Value(-0.5, 1.0, Y, X), 3.18, 1e-12);  // first segment extended
 }
 
+// The water table of the default k of the sands as an engineer types it: 77.76 pcf, 0.045
+// pci but for its last bit, is on it and below water, as are 12.215 and 12.2155 kN/m3 (the
+// bound converted, 12.2151209) and the twin of 77.76 pcf; a last digit above (77.77 pcf,
+// 12.216 kN/m3) is above water, and so are 77.823 pcf and its twin 12.225 kN/m3. On either
+// side the SI default is the US one times 271.4471378.
+TEST_F(Lookups, DefaultSandModulusWaterTableAsTyped) {
+  const double deg = 3.141592653589793 / 180.0;
+  const double below = 0.0166 * 42875.0 - 1.55262 * 1225.0 + 58.42955 * 35.0 - 769.18353;
+  const double above = 0.4168 * 1225.0 - 8.1254 * 35.0 - 83.664;
+  const struct Case {
+    int units;
+    double gamma;  // pcf or kN/m3 as typed
+    bool above;
+  } cases[] = {
+      {1, 77.75, false},   {1, 77.76, false},      {1, 77.763, false}, {1, 77.77, true},
+      {1, 77.8, true},     {1, 77.823, true},      {2, 12.21, false},  {2, 12.215, false},
+      {2, 12.2155, false}, {2, 12.2151212, false}, {2, 12.216, true},  {2, 12.2214047, true},
+      {2, 12.225, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "units " << c.units << " gamma " << c.gamma);
+    M.options.IUNITS = c.units;
+    const double pci = c.above ? above : below;
+    const double want = c.units == 1 ? pci : pci * 271.4471378;
+    EXPECT_NEAR(fn_Default_k_Sand(35.0 * deg, c.units == 1 ? c.gamma / 1728.0 : c.gamma, c.units),
+                want, 1e-9 * want);
+  }
+}
+
 TEST_F(Lookups, ConeTipResistanceAndZeroThicknessLayer) {
   Set_Layer(1, "KS Loess", 0.0, 100.0);
   Set_Layer(2, "KS Loess", 100.0, 200.0);

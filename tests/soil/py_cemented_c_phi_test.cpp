@@ -118,7 +118,9 @@ TEST_F(Cemented_Silt, DefaultKTable) {
       {1, 20.0, 36.0, 0.04507112268518519, false, 1000.0 + 60.0},  // not above water
       {1, 27.77777777777778, 36.5, 0.05, true, 800.0 + 225.0},
       {1, 1.0, 40.0, 0.03, true, 100.0 + 125.0},
-      {2, 47.88, 30.0, 12.226, false, 67861.8 + 6786.18},
+      // 47.88 kPa is on the bound 1000 psf; 12.226 kN/m3 below 77.8829 pcf (12.2344).
+      {2, 47.88, 30.0, 12.226, false, 135723.6 + 5428.94},
+      {2, 47.87, 30.0, 12.236, false, 67861.8 + 6786.18},
       {2, 95.7606, 31.0, 12.225, true, 108578.9 + 16286.83},
       {2, 200.0, 37.0, 18.0, false, 542894.4 + 61075.6},
   };
@@ -127,6 +129,61 @@ TEST_F(Cemented_Silt, DefaultKTable) {
     M.options.IUNITS = c.units;
     M.options.Loading_CYCLIC = c.cyclic;
     EXPECT_DOUBLE_EQ(Cem_Silt_Default_k(c.cu, c.phi, c.gamma), c.k);
+  }
+}
+
+// The bounds of the default k as an engineer types them, in both unit systems: a cohesion on
+// a bound (1000 psf, 47.88 kPa as the guide writes it, or the exact 47.8802589803 kPa) takes
+// the class above it, one a last digit below (999 psf, 47.87 kPa) the class below; a unit
+// weight on the water table (77.8829 pcf, 77.883 pcf as written, 12.234 and 12.2345 kN/m3)
+// is below it, one a last digit above (77.887 pcf, 12.235 kN/m3) above it. Each SI default
+// is the US one's row.
+TEST_F(Cemented_Silt, DefaultKBoundsAsTypedInBothUnitSystems) {
+  const double kc_US[4] = {250.0, 500.0, 1000.0, 2000.0};
+  const double kc_SI[4] = {67861.8, 135723.6, 271447.2, 542894.4};
+  const struct Cohesion_Case {
+    int units;
+    double cu;  // psf or kPa as typed
+    int row;
+  } cohesions[] = {
+      {1, 999.0, 0},         {1, 1000.0, 1}, {1, 1999.0, 1},        {1, 2000.0, 2},
+      {1, 3999.0, 2},        {1, 4000.0, 3}, {2, 47.87, 0},         {2, 47.88, 1},
+      {2, 47.8802589803, 1}, {2, 95.75, 1},  {2, 95.76, 2},         {2, 95.7605179607, 2},
+      {2, 191.51, 2},        {2, 191.52, 3}, {2, 191.521035921, 3},
+  };
+  for (const Cohesion_Case& c : cohesions) {
+    SCOPED_TRACE(::testing::Message() << "units " << c.units << " c " << c.cu);
+    M.options.IUNITS = c.units;
+    const double cu = c.units == 1 ? c.cu * kPsf : c.cu;
+    const double g = c.units == 1 ? 60.0 * kPcf : 9.0;  // below water, phi 30: 20 pci
+    EXPECT_EQ(Cem_Silt_Default_k(cu, 30.0, g),
+              c.units == 1 ? kc_US[c.row] + 20.0 : kc_SI[c.row] + 5428.94);
+  }
+  const struct Weight_Case {
+    int units;
+    double gamma;  // pcf or kN/m3 as typed
+    bool above;
+  } weights[] = {
+      {1, 77.88, false},
+      {1, 77.8829, false},
+      {1, 77.883, false},
+      {1, 77.887, true},
+      {2, 12.23, false},
+      {2, 12.234, false},
+      {2, 12.2345, false},
+      {2, 12.235, true},
+      // The twins of 77.883 and 77.887 pcf.
+      {2, 12.2344429, false},
+      {2, 12.2350713, true},
+  };
+  for (const Weight_Case& w : weights) {
+    SCOPED_TRACE(::testing::Message() << "units " << w.units << " gamma " << w.gamma);
+    M.options.IUNITS = w.units;
+    const double g = w.units == 1 ? w.gamma * kPcf : w.gamma;
+    const double cu = w.units == 1 ? 500.0 * kPsf : 23.94;
+    EXPECT_EQ(Cem_Silt_Default_k(cu, 33.0, g), w.units == 1
+                                                   ? 250.0 + (w.above ? 90.0 : 60.0)
+                                                   : 67861.8 + (w.above ? 24430.24 : 16286.83));
   }
 }
 
@@ -180,6 +237,49 @@ TEST(Cemented_Silt_Curve, RisingTriLinearCurve) {
   for (const auto& q : points) {
     SCOPED_TRACE(q.y);
     EXPECT_NEAR(c.p(q.y), q.p, 1e-5);
+  }
+}
+
+// At the ground surface kH = 0 and pu = 0: the initial line is the plateau, ymu equals yu
+// by the formulas, and the curve is the one with the parabola whatever the rounding of ymu:
+// p = pm (y / ym)^(1/n) with pm = Pu,c = 3 c b (divided by 1 + tan t or 1 - tan t on a
+// slope by the side) and n = (yu - ym) / ym = 1.25. Every cohesion typed in psf (b 24 in)
+// and in kPa to two decimals (b 0.6096 m), on level ground and on a slope of 20 degrees to
+// either side: about one in six of them gave the tri-linear curve, 0 at every deflection.
+TEST(Cemented_Silt_Curve, SurfacePointTakesTheCurveWithTheCohesion) {
+  const double t = 20.0 * kDeg;
+  const struct Slope_Case {
+    double theta;
+    int side;
+    double factor;
+  } slopes[] = {
+      {0.0, 0, 1.0}, {t, 1, 1.0 / (1.0 + std::tan(t))}, {t, -1, 1.0 / (1.0 - std::tan(t))}};
+  for (bool us : {true, false}) {
+    for (const Slope_Case& s : slopes) {
+      int wrong = 0;
+      const int n = us ? 4000 : 20000;  // 1 to 4000 psf, 0.01 to 200 kPa
+      for (int i = 1; i <= n; ++i) {
+        Cemented_C_Phi_Inputs in;
+        in.b = us ? 24.0 : 0.6096;
+        in.cu = us ? i * kPsf : i / 100.0;
+        in.gamma = us ? 115.0 * kPcf : 18.065;
+        in.phi = 30.0 * kDeg;
+        in.k = us ? 200.0 : 54289.0;
+        in.J = 0.5;
+        in.theta = s.theta;
+        in.side_wedge = in.side_cohesion = s.side;
+        const Cemented_C_Phi_Curve c = fn_Cemented_C_Phi_Curve(in);
+        const double pm = 3.0 * in.cu * in.b * s.factor, y = c.ym / 13.0;
+        const double p = c.p(y), want = pm * std::pow(1.0 / 13.0, 0.8);
+        if (c.type != Cem_Type::Parabolic || !(std::fabs(p - want) <= 1e-12 * want)) {
+          if (++wrong <= 3)
+            ADD_FAILURE() << (us ? "US " : "SI ") << "c " << in.cu << " theta " << s.theta
+                          << " side " << s.side << ": type " << static_cast<int>(c.type)
+                          << ", p(ym / 13) " << p << " for " << want;
+        }
+      }
+      EXPECT_EQ(wrong, 0) << (us ? "US" : "SI") << " side " << s.side;
+    }
   }
 }
 

@@ -401,9 +401,8 @@ std::vector<Stated> stated_values() {
                                   digits(kLoess_Reference_Deflection_M) + " m)"},
       {"### Cemented silt (code 15)", "(" + digits(Psi_1000_Psf) + ", " + digits(Psi_2000_Psf) +
                                           " and " + digits(Psi_4000_Psf) + " psi; " +
-                                          digits(KPa_1000_Psf_Cemented_C_Phi) + ", " +
-                                          digits(KPa_2000_Psf_Cemented_C_Phi) + " and " +
-                                          digits(KPa_4000_Psf_Cemented_C_Phi) + " kPa)"},
+                                          digits(KPa_1000_Psf) + ", " + digits(KPa_2000_Psf) +
+                                          " and " + digits(KPa_4000_Psf) + " kPa)"},
       {"## The layering correction", "times " + digits(kSoft_Clay_Plateau_Share)},
   };
 }
@@ -514,16 +513,20 @@ TEST(TechnicalManualDoc, DefaultsAsTheirFunctionsGiveThem) {
   std::smatch m;
   ASSERT_TRUE(std::regex_search(
       sand, m, std::regex(R"(γ' > ([0-9.]+) pci, [0-9.]+ pcf, or > ([0-9.]+) kN/m³)")));
+  // A weight on the bound as the manual writes it, or within the tolerance above it, is
+  // below the water table; one beyond the tolerance above it.
   const double us_bound = number(m[1].str()), si_bound = number(m[2].str());
-  EXPECT_EQ(fn_Default_k_Sand(50 * rad, us_bound, USCS), fn_Default_k_Sand(50 * rad, 0.0, USCS));
-  EXPECT_NE(fn_Default_k_Sand(50 * rad, std::nextafter(us_bound, 1.0), USCS),
+  for (double g : {us_bound, us_bound + 0.9 * Pci_Default_Table_Tolerance})
+    EXPECT_EQ(fn_Default_k_Sand(50 * rad, g, USCS), fn_Default_k_Sand(50 * rad, 0.0, USCS)) << g;
+  EXPECT_NE(fn_Default_k_Sand(50 * rad, us_bound + 1.1 * Pci_Default_Table_Tolerance, USCS),
             fn_Default_k_Sand(50 * rad, 0.0, USCS));
   M.options.IUNITS = SI;
   EXPECT_NE(sand.find("the values are " + digits(fn_Default_k_Sand(50 * rad, 1.0, SI)) + " and " +
                       digits(fn_Default_k_Sand(50 * rad, 20.0, SI)) + " kN/m³"),
             std::string::npos);
-  EXPECT_EQ(fn_Default_k_Sand(50 * rad, si_bound, SI), fn_Default_k_Sand(50 * rad, 1.0, SI));
-  EXPECT_NE(fn_Default_k_Sand(50 * rad, std::nextafter(si_bound, 99.0), SI),
+  for (double g : {si_bound, si_bound + 0.9 * KN_M3_Default_Table_Tolerance})
+    EXPECT_EQ(fn_Default_k_Sand(50 * rad, g, SI), fn_Default_k_Sand(50 * rad, 1.0, SI)) << g;
+  EXPECT_NE(fn_Default_k_Sand(50 * rad, si_bound + 1.1 * KN_M3_Default_Table_Tolerance, SI),
             fn_Default_k_Sand(50 * rad, 1.0, SI));
 
   // Cemented silt: kc by cohesion and loading, kphi by friction angle and water table.
@@ -536,25 +539,27 @@ TEST(TechnicalManualDoc, DefaultsAsTheirFunctionsGiveThem) {
   kphi.erase(kphi.begin());
   const std::string cem_text = section_of(doc, cem);
   ASSERT_TRUE(std::regex_search(
-      cem_text, m, std::regex(R"(\(γ' > ([0-9.]+) pci, [0-9.]+ pcf, or > ([0-9.]+) kN/m³\))")));
-  const double dry[2] = {std::nextafter(number(m[1].str()), 1.0),
-                         std::nextafter(number(m[2].str()), 99.0)};
-  const double wet[2] = {number(m[1].str()), number(m[2].str())};
-  const double bounds[2][3] = {
-      {Psi_1000_Psf, Psi_2000_Psf, Psi_4000_Psf},
-      {KPa_1000_Psf_Cemented_C_Phi, KPa_2000_Psf_Cemented_C_Phi, KPa_4000_Psf_Cemented_C_Phi}};
+      cem_text, m, std::regex(R"(\(γ' > ([0-9.]+) pci, [0-9.]+ pcf, or > ([0-9.]+) kN/m³)")));
+  // Above water beyond the tolerance above the bound; on the bound within it.
+  const double dry[2] = {number(m[1].str()) + 1.1 * Pci_Default_Table_Tolerance,
+                         number(m[2].str()) + 1.1 * KN_M3_Default_Table_Tolerance};
+  const double wet[2] = {number(m[1].str()) + 0.9 * Pci_Default_Table_Tolerance,
+                         number(m[2].str()) + 0.9 * KN_M3_Default_Table_Tolerance};
+  const double bounds[2][3] = {{Psi_1000_Psf, Psi_2000_Psf, Psi_4000_Psf},
+                               {KPa_1000_Psf, KPa_2000_Psf, KPa_4000_Psf}};
   const double angles[3][2] = {{20.0, 30.0}, {30.5, 36.0}, {36.5, 45.0}};  // in and at the top
   for (int u = 0; u < 2; ++u) {
     M.options.IUNITS = u == 0 ? USCS : SI;
     for (int cyclic = 0; cyclic < 2; ++cyclic) {
       M.options.Loading_CYCLIC = cyclic == 1;
       for (int c = 0; c < 4; ++c) {
-        // Within the class, and at its lower bound (a strength at a bound is in the class
-        // above it).
-        const double cu[2] = {
+        // Within the class, and at its lower bound or within the tolerance below it (a
+        // strength on a bound is in the class above it).
+        const double tolerance = u == 0 ? Psi_Default_Table_Tolerance : KPa_Default_Table_Tolerance;
+        const double cu[3] = {
             c == 0 ? bounds[u][0] / 2
                    : (c < 3 ? (bounds[u][c - 1] + bounds[u][c]) / 2 : bounds[u][2] * 2),
-            c == 0 ? 0.0 : bounds[u][c - 1]};
+            c == 0 ? 0.0 : bounds[u][c - 1], c == 0 ? 0.0 : bounds[u][c - 1] - 0.9 * tolerance};
         for (int f = 0; f < 3; ++f) {
           for (int above = 0; above < 2; ++above) {
             const double want =
@@ -591,8 +596,8 @@ TEST(TechnicalManualDoc, TheChecksFindEveryKindOfDeparture) {
        stated, "does not say \"pc = "},
       {"a limit of the range table", "`NumberPileIncrements` (40 to 500;",
        "`NumberPileIncrements` (40 to 400;", stated, "### Nodes does not say"},
-      {"a bound of another criterion's digits", "47.88025694, 95.76051388",
-       "47.88025898033334, 95.76051388", stated, "Stiff clay without free water"},
+      {"a bound of other digits", "191.52103592133335 kPa, those of code 3",
+       "191.5210278 kPa, those of code 3", stated, "Stiff clay without free water"},
       {"a default of a table", "| below 500 psf | 0.02 |", "| below 500 psf | 0.025 |", tables,
        "value 1 is 0.025"},
       {"a row of a default table dropped", "| 2000 to below 4000 psf | 0.005 |\n", "", tables,

@@ -382,6 +382,123 @@ TEST_F(Soil_Twin_Runs, PileWhollyInLoess) {
   EXPECT_NEAR(std::fabs(h[1]), 0.0073537, 0.003 * 0.0073537);
 }
 
+// Cemented silt from the ground surface (115 pcf, phi 30 degrees, k 200 pci; in SI their
+// twins) with cohesions typed in either unit system, each run with its twin, on level
+// ground and on a ground slope of -15 degrees under a batter of 5 degrees, 20 kips at the
+// head. At the ground kH = pu = 0: the curve printed there is of type 1 with the cohesion's
+// resistance, on level ground p = 3 c b (y / ym)^0.8 at its third point (y = ym / 13), and
+// the twins deflect alike. Rounding gave one twin of each of these the tri-linear curve,
+// 0 at the ground node (20.05 kPa in SI: +0.8 %; 417.918 psf in US: +1.5 %; 1700 psf,
+// in SI: +3.1 %; 2000 psf on the slope, in US: +5.2 %).
+TEST_F(Soil_Twin_Runs, CementedSiltAtTheGroundSurfaceInBothUnitSystems) {
+  const struct Case {
+    const char* name;
+    bool si_typed;
+    double typed;  // kPa or psf
+    bool slope;
+  } cases[] = {
+      {"SI20.05", true, 20.05, false},      {"US417.918", false, 417.918, false},
+      {"US1700", false, 1700.0, false},     {"SI95.76", true, 95.76, false},
+      {"SlopeUS2000", false, 2000.0, true}, {"SlopeSI95.76", true, 95.76, true},
+      {"SlopeUS1000", false, 1000.0, true},
+  };
+  const double k_si = 200.0 * kPcf_To_kN_per_m3 * 1728.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double psf = c.si_typed ? c.typed / kPsf_To_kPa : c.typed;
+    const double kpa = c.si_typed ? c.typed : c.typed * kPsf_To_kPa;
+    Run_Result r[2];
+    for (int run = 0; run < 2; ++run) {
+      const bool si = run == 1;
+      const std::string line =
+          si ? Num(115.0 * kPcf_To_kN_per_m3) + " " + Num(kpa) + " 30 0.005 " + Num(k_si) + "\n"
+             : "115 " + Num(psf) + " 30 0.005 200\n";
+      Problem p;
+      p.si = si;
+      p.shear_lb = 20000.0;
+      p.soil = std::string("1\n15 0.0 ") + (si ? "12.192" : "40.0") + "\n" + line + line;
+      p.depths = "1\n1 0.0\n";
+      std::string input = Input_File(p);
+      if (c.slope)
+        input.replace(input.find("\nEND\n"), 5, "\nPILE BATTER AND SLOPE\n-15.0\n5.0\nEND\n");
+      M.options.Number_of_Cycles = 0.0;
+      r[run] = run_input(input);
+      EXPECT_TRUE(Converged(r[run])) << run;
+      EXPECT_EQ(Count_Starting(r[run].report, "This is a type 1 curve, including the parabolic"),
+                1u)
+          << run;
+      const std::vector<Curve> curves = Printed_Curves(r[run].report);
+      ASSERT_EQ(curves.size(), 1u) << run;
+      ASSERT_EQ(curves[0].rows.size(), 17u) << run;
+      const double p3 = curves[0].rows[2].second;
+      EXPECT_GT(p3, 0.0) << run;
+      if (!c.slope) {
+        const double want =
+            3.0 * (si ? kpa * 0.6096 : psf / 144.0 * 24.0) * std::pow(1.0 / 13.0, 0.8);
+        EXPECT_NEAR(p3, want, 2e-5 + 1e-6 * want) << run;
+      }
+    }
+    const std::vector<double> hu = Head(r[0]), hs = Head(r[1]);
+    ASSERT_EQ(hu.size(), 5u);
+    ASSERT_EQ(hs.size(), 5u);
+    EXPECT_NEAR(hs[1] / 0.0254, hu[1], 1e-6 * std::fabs(hu[1]));
+    EXPECT_NEAR(hs[4], hu[4], 1e-6 * std::fabs(hu[4]));
+  }
+}
+
+// Default-table bounds typed as the input guide writes them, in whole runs with their twins
+// and with the row's value typed. Soft clay (50 pcf, e50 0) at 23.94 kPa takes the row from
+// 500 psf, e50 0.01, as its twin 499.997 psf does (it took 0.02: +34 %); stiff clay without
+// free water (120 pcf) at 47.88 kPa the row from 1000 psf, 0.007 (+18 %). API sand (phi 35, k 0) at
+// 77.76 pcf lies on the water table and below it, k 85.61622 pci by the fit below water; at
+// 77.8 pcf and its twin 12.2214 kN/m3 above it, 142.527 pci (the twins differed by 30 %).
+TEST_F(Soil_Twin_Runs, DefaultTableBoundsInBothUnitSystems) {
+  const std::string g50 = Num(50.0 * kPcf_To_kN_per_m3), g120 = Num(120.0 * kPcf_To_kN_per_m3);
+  const auto layer = [](bool si, const std::string& code, const std::string& values) {
+    return "1\n" + code + " 0.0 " + (si ? "12.192" : "40.0") + "\n" + values + "\n" + values + "\n";
+  };
+  const double kpci = 1728.0 * kPcf_To_kN_per_m3;
+  const struct Case {
+    const char* name;
+    bool si;
+    std::string soil;
+  } groups[][3] = {
+      {{"SoftClayUSTwin", false, layer(false, "1", "50 " + Num(23.94 / kPsf_To_kPa) + " 0")},
+       {"SoftClaySI23.94kPa", true, layer(true, "1", g50 + " 23.94 0")},
+       {"SoftClaySIRowTyped", true, layer(true, "1", g50 + " 23.94 0.01")}},
+      {{"StiffClayUSTwin", false, layer(false, "4", "120 " + Num(47.88 / kPsf_To_kPa) + " 0")},
+       {"StiffClaySI47.88kPa", true, layer(true, "4", g120 + " 47.88 0")},
+       {"StiffClaySIRowTyped", true, layer(true, "4", g120 + " 47.88 0.007")}},
+      {{"APISandUS77.76pcf", false, layer(false, "7", "77.76 35 0")},
+       {"APISandSITwin", true, layer(true, "7", Num(77.76 * kPcf_To_kN_per_m3) + " 35 0")},
+       {"APISandUSRowTyped", false, layer(false, "7", "77.76 35 85.61622")}},
+      {{"APISandUS77.8pcf", false, layer(false, "7", "77.8 35 0")},
+       {"APISandSITwin", true, layer(true, "7", Num(77.8 * kPcf_To_kN_per_m3) + " 35 0")},
+       {"APISandSIRowTyped", true,
+        layer(true, "7", Num(77.8 * kPcf_To_kN_per_m3) + " 35 " + Num(142.527 * kpci))}},
+  };
+  for (const auto& group : groups) {
+    std::vector<double> first;
+    for (const Case& c : group) {
+      SCOPED_TRACE(c.name);
+      Problem p;
+      p.si = c.si;
+      p.soil = c.soil;
+      const Run_Result r = Run(p);
+      EXPECT_TRUE(Converged(r));
+      const std::vector<double> h = Head(r);
+      ASSERT_EQ(h.size(), 5u);
+      const double y = c.si ? h[1] / 0.0254 : h[1];
+      if (first.empty()) {
+        first = {y, h[4]};
+        continue;
+      }
+      EXPECT_NEAR(y, first[0], 1e-6 * std::fabs(first[0]));
+      EXPECT_NEAR(h[4], first[1], 1e-6 * std::fabs(first[1]));
+    }
+  }
+}
+
 // The soil of a layer-top twin: "@T" stands for the top of layer 2 as written.
 std::string With_Top(const std::string& pattern, const std::string& top) {
   std::string out = pattern;
