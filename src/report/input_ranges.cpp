@@ -111,6 +111,16 @@ bool Void_With_Strands_Placed(long k) {
   return Is_Prestressed_With_Void(Type(k)) && Sec(k).b_Strands_Autopositioned &&
          Sec(k).Void_Diameter > 0.0;
 }
+// Both square patterns put the last of an odd number of strands at the centre, and a
+// circle of one strand is that strand at the centre: in a hollow pile it lies in the void.
+bool Void_Around_Centre_Strand(long k) {
+  if (!Void_With_Strands_Placed(k)) return false;
+  const Pile_Section& S = Sec(k);
+  const long n = Count_Within(S.i_Number_of_Strands, Max_Bars);
+  for (long j = 1; j <= n; ++j)
+    if (S.Bar_X(j) == 0.0 && S.Bar_Y(j) == 0.0) return true;
+  return false;
+}
 double Strand_Inner_Diameter(long k) {
   const Pile_Section& S = Sec(k);
   return Value_As_Input(Range_Unit::Dimension,
@@ -371,6 +381,12 @@ const Value_Range kRows[] = {
      "below the diameter or width less twice the cover and twice the strand diameter", "",
      Range_Point::None, Void_With_Strands_Placed, nullptr,
      [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Void_Diameter); }},
+    {"Void_Strand_At_Centre", Range_Record::Section,
+     "types 6, 8, 10 with a void, strands placed by the engine with one at the centre (an odd number in pattern 1 or 2, one strand in pattern 0)",
+     "void diameter, with a strand at the centre", Range_Unit::Dimension,
+     kNone, at_most(0.0), [](long) { return 1.0; }, "0 (no void) where a strand lies at the centre", "",
+     Range_Point::Strands, Void_Around_Centre_Strand, nullptr,
+     [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Void_Diameter); }},
     // Strands placed by hand are read after the force.
     {"Prestress_Force_Strands_By_Hand", Range_Record::Section, "types 5 to 10, strands placed by hand",
      "prestressing force, with the strands' area and tensile strength", Range_Unit::Force,
@@ -535,6 +551,16 @@ const Value_Range kRows[] = {
     {"Residual_Strength", Range_Record::Layer, "code 9", "residual strength", Range_Unit::Soil_Stress,
      kNone, kNone, nullptr, "", "0 or less at both lines: from the blow count", Range_Point::Line,
      nullptr, nullptr, nullptr},
+    // Given at one line, the strength runs linearly to the other: a line below 0 gives
+    // the soil a negative strength, which pushes the pile the way it deflects.
+    {"Residual_Strength_Given", Range_Record::Layer, "code 9 with a residual strength above 0 at one line",
+     "residual strength, with the other line's above 0", Range_Unit::Soil_Stress,
+     at_least(0.0), kNone, nullptr, "", "", Range_Point::Line,
+     [](long L) {
+       return Layer_Type(L) == Soil_Type::Hybrid_Liquefied_Sand &&
+              (Soil().Residual_Strength(Point(L, 1)) > 0.0 || Soil().Residual_Strength(Point(L, 2)) > 0.0);
+     },
+     Two_Lines, [](long L, long j) { return Soil().Residual_Strength(Point(L, j)); }},
     {"Rock_Strength", Range_Record::Layer, "codes 10, 11, 13", "uniaxial compressive strength", Range_Unit::Stress,
      kNone, kNone, nullptr, "above 0",
      "Input Data Errors 16 and 62 (code 10), 42 (code 11), 41 (code 13) when the curves are formed",
@@ -1043,6 +1069,10 @@ void Append_Point(Fmt_Text& t, const Value_Range& row, long rec, long j) {
       break;
     case Range_Point::Strand:
       p = format("(A,I0)", {", strand ", j});
+      break;
+    case Range_Point::Strands:
+      p = format("(A,I0,A,I0)", {", ", Sec(rec).i_Number_of_Strands, " strands in pattern ",
+                                 Sec(rec).i_Strand_Pattern});
       break;
     case Range_Point::Concrete_Point:
       p = format("(A,I0,A)", {", point ", j, " of the concrete's stress-strain curve"});

@@ -87,6 +87,7 @@ enum class Range_Point : std::uint8_t {
   Line,            // the top (1) or bottom (2) line of a soil layer
   Bar,             // bar j of a section
   Strand,          // strand j
+  Strands,         // the strands placed by the engine: their number and pattern
   Concrete_Point,  // point j of the concrete's stress-strain curve
   Curve,           // user-defined bending curve j
   Curve_Point,     // a point of a user-defined bending curve (flat index)

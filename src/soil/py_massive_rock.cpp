@@ -409,8 +409,10 @@ void Compute_PY_Massive_Rock(std::int32_t L) {
 
     in.mi = fn_HB_mi_of_Layer(L);
     in.GSI = fn_GSI_of_Layer(L);
-    // Socket depth along the pile from the top of the rock layer.
-    in.H = pt.x - M.soil_layers.Layer_Top(L);
+    // Socket depth: the point's vertical depth below the top of the rock layer, as every
+    // depth of the wedge (its confining stress is taken at Layer_Top + H / 3 below the
+    // head). A battered pile's distance along the pile would deepen the wedge.
+    in.H = pt.z - M.soil_layers.Layer_Top(L);
     in.g3 = fn_Avg_Gamma_to_Depth_X(M.soil_layers.Layer_Top(L) + in.H / 3.0);
     if (Failed()) return false;
     in.zg = pt.zg;

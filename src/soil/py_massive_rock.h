@@ -32,7 +32,7 @@ struct Massive_Rock_Inputs {
   double Emi = 0.0;           // rock mass modulus of the input; 0 or less: computed from Ei
   double mi = 0.0;            // Hoek-Brown constant of the intact rock
   double GSI = 0.0;           // geological strength index
-  double H = 0.0;             // socket depth along the pile from the top of the rock
+  double H = 0.0;             // socket depth: vertical depth below the top of the rock
   double zg = 0.0;            // depth below the ground surface
   std::int32_t units = USCS;  // the unit system, which the shear stress and Ki depend on
 };

@@ -131,6 +131,11 @@ std::string Strands(const std::string& pattern, const std::string& cover = "{sco
   return "Autoposition strands\n1\n3\n8\n" + force + "\n" + loss + "\n" + cover + "\n" + pattern +
          "\n";
 }
+// `count` strands of grade 1, size 3 placed by the engine in `pattern` under 2 in of cover,
+// with 200 kips of force and a loss of 0.2.
+std::string Strands_Of(const std::string& count, const std::string& pattern) {
+  return "Autoposition strands\n1\n3\n" + count + "\n200000\n0.2\n2\n" + pattern + "\n";
+}
 // Four strands of grade 1, size 3 placed by hand, with their force and loss.
 std::string Strands_By_Hand(const std::string& force, const std::string& loss) {
   return "Manually-positioned strands\n1\n4\n" + force + "\n" + loss +
@@ -222,6 +227,12 @@ const std::string kHollow_457_SI =
     "6\n12.192\n0\n457.2\n{void=200}\n" + kConcrete_SI + Strands("0", "50.8", "800");
 const std::string kRound_Prestressed_SI =
     "5\n12.192\n0\n609.6\n" + kConcrete_SI + Strands("0", "76.2", "{P=800}");
+// Piles of 24 in (SI 609.6 mm) with a void of 10 in (254 mm) and 17 strands in pattern 1,
+// the last of them at the centre.
+const std::string kSquare_Void_17 =
+    "8\n40.0\n0\n24\n{void=10}\n0.75\n" + kConcrete + Strands_Of("17", "1");
+const std::string kSquare_Void_17_SI = "8\n12.192\n0\n609.6\n{void=254}\n19.05\n" + kConcrete_SI +
+                                       "Autoposition strands\n1\n3\n17\n889.64\n0.2\n50.8\n1\n";
 const std::string kStrands_By_Hand =
     "5\n40.0\n0\n24\n" + kConcrete + Strands_By_Hand("{P=100000}", "{loss=0.2}");
 
@@ -433,6 +444,7 @@ std::vector<Range_Case> Cases() {
   const auto offset = Row_Case_Of("Cage_Offset_Room", "off");
   const auto void_placed = Row_Case_Of("Void_Strands_Placed", "void");
   const auto force_placed = Row_Case_Of("Prestress_Force_Strands_Placed", "P");
+  const auto centre = Row_Case_Of("Void_Strand_At_Centre", "void");
   const std::string cased_36 = "2\n40.0\n0\n36\n0.5\n36000\n29000000\n" + kConcrete;
   const std::vector<Range_Case> relations = {
       wall_top("wall of 100 in on a 24 in pipe", Pile(kElastic_Pipe_Slots), "100", "12"),
@@ -467,6 +479,21 @@ std::vector<Range_Case> Cases() {
       void_placed("void of an octagonal pile among its strands", Pile(kOctagon_Void_18), "13.5",
                   "12"),
       void_placed("SI void among the strands", Pile_SI(kHollow_457_SI), "330.3", "330.1"),
+      // A strand at the centre lies in any void: an odd number on a square (4q + 1 and
+      // 4q + 3), or one strand on a circle.
+      centre("17 strands of pattern 1 around a void of 10 in", Pile(kSquare_Void_17), "10", "0"),
+      centre("void of a thousandth around a strand at the centre", Pile(kSquare_Void_17), "0.001",
+             "0"),
+      centre("19 strands of pattern 2 in a round pile",
+             Pile("6\n40.0\n0\n24\n{void=10}\n" + kConcrete + Strands_Of("19", "2")), "10", "0"),
+      centre("15 strands of pattern 1 in an octagonal pile",
+             Pile("10\n40.0\n0\n24\n{void=10}\n" + kConcrete + Strands_Of("15", "1")), "0.5", "0"),
+      centre("one strand on a circle",
+             Pile("6\n40.0\n0\n24\n{void=10}\n" + kConcrete +
+                  "Autoposition strands\n1\n3\n1\n20000\n0.2\n2\n0\n"),
+             "10", "0"),
+      centre("SI void of 254 mm around 17 strands", Pile_SI(kSquare_Void_17_SI), "254", "0"),
+      centre("SI void of a micrometre", Pile_SI(kSquare_Void_17_SI), "0.001", "0"),
       force_placed("force of 1000 kips on eight strands", Pile(kRound_Prestressed), "1000000",
                    "330480"),
       force_placed("force just above the strands' strength", Pile(kSquare), "330481", "330000"),
@@ -479,9 +506,11 @@ std::vector<Range_Case> Cases() {
 
   // Single values of the soil: e50 of 1 or more (0 or less takes a default), a negative
   // strength at the top of a clay layer (0 at the top is a strength that grows from
-  // nothing).
+  // nothing), a negative residual strength at one line of a hybrid liquefied sand whose
+  // other line gives one above 0.
   const auto e50 = Row_Case_Of("Epsilon_50", "e");
   const auto clay_top = Row_Case_Of("Clay_Strength_Top", "cu");
+  const auto residual = Row_Case_Of("Residual_Strength_Given", "sr");
   const std::vector<Range_Case> soil_values = {
       e50("e50 of 5", Soil(Layer_Lines("1 0.0 10.0", "110 500 {e=0.01}")), "5", "0.99"),
       e50("e50 of 1 at the bottom", Soil("4 0.0 10.0\n120 2000 0.005\n120 2000 {e=0.005}\n"), "1",
@@ -497,6 +526,14 @@ std::vector<Range_Case> Cases() {
       clay_top("cohesion at the top of cemented silt",
                Soil(Layer_Lines("15 0.0 10.0", "115 {cu=500} 30 0.005 0")), "-100", "0"),
       clay_top("SI strength at the top of soft clay", Soil_SI(kSoft_Clay_SI), "-1", "0"),
+      residual("residual strength at the top line, 400 psf at the bottom",
+               Soil("9 0.0 10.0\n110 10 {sr=-200} 0\n110 10 400 0\n"), "-200", "0"),
+      residual("residual strength at the bottom line, 400 psf at the top",
+               Soil("9 0.0 10.0\n110 10 400 0\n110 10 {sr=-0.5} 0\n"), "-0.5", "0"),
+      residual("SI residual strength at the top line, 19.152 kPa at the bottom",
+               Soil_SI("9 0.0 3.0\n17.3 10 {sr=-9.576} 0\n17.3 10 19.152 0\n"), "-9.576", "0"),
+      residual("SI residual strength at the bottom line, 19.152 kPa at the top",
+               Soil_SI("9 0.0 3.0\n17.3 10 19.152 0\n17.3 10 {sr=-0.001} 0\n"), "-0.001", "0"),
   };
   c.insert(c.end(), soil_values.begin(), soil_values.end());
 
@@ -720,6 +757,72 @@ TEST_F(Range_Relations, BlockWritesTheDecimalSymbolOfTheRun) {
   row.hi = {Range_Bound::Below, 0.25};
   EXPECT_EQ(Range_Text(row, Decimal::Comma).view(), "below 0,25");
   EXPECT_EQ(Range_Text(row).view(), "below 0.25");
+}
+
+// A residual strength of 0 or less at both lines of a hybrid liquefied sand comes from the
+// blow count: such a layer runs, and as the layer with 0 at both lines, in both unit
+// systems and both orders.
+TEST_F(Range_Relations, ResidualStrengthOfZeroOrLessAtBothLinesComesFromTheBlowCount) {
+  struct Case {
+    const char* name;
+    bool si;
+    const char *top, *bottom;
+  };
+  const Case cases[] = {{"-200 and -100 psf", false, "-200", "-100"},
+                        {"0 and -400 psf", false, "0", "-400"},
+                        {"-9.576 and 0 kPa", true, "-9.576", "0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto layer = [&](const std::string& top, const std::string& bottom) {
+      const std::string uw = c.si ? "17.3" : "110";
+      const std::string lines = "9 0.0 " + std::string(c.si ? "3.0" : "10.0") + "\n" + uw + " 10 " +
+                                top + " 0\n" + uw + " 10 " + bottom + " 0\n";
+      return Fill(Text(c.si ? Soil_SI(lines) : Soil(lines)), "", "");
+    };
+    const Run_Result given = run_input(layer(c.top, c.bottom));
+    const Run_Result zero = run_input(layer("0", "0"));
+    EXPECT_LE(given.status, 0) << ::testing::PrintToString(given.report);
+    EXPECT_LE(zero.status, 0);
+    const auto a = Records(given.plot, "Line 13:"), b = Records(zero.plot, "Line 13:");
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    ASSERT_GE(a[0].size(), 2u);
+    ASSERT_GE(b[0].size(), 2u);
+    EXPECT_EQ(a[0][1], b[0][1]);
+  }
+}
+
+// Around a void the strands placed by the engine may not hold one at the centre; an even
+// number on a square and every circle of two strands or more leave the centre free, and a
+// solid pile keeps its centre strand. The block names the strands and their pattern.
+TEST_F(Range_Relations, StrandsAroundAVoidLeaveTheCentreFree) {
+  struct Case {
+    const char* name;
+    std::string section;
+    std::int32_t status;
+  };
+  const std::string square_void = "8\n40.0\n0\n24\n10\n0.75\n" + kConcrete;
+  const Case cases[] = {
+      {"17 strands of pattern 1 around the void", square_void + Strands_Of("17", "1"), kRefused},
+      {"16 strands of pattern 1 around the void", square_void + Strands_Of("16", "1"), kNormal},
+      {"18 strands of pattern 2 around the void", square_void + Strands_Of("18", "2"), kNormal},
+      {"17 strands on a circle around the void", square_void + Strands_Of("17", "0"), kNormal},
+      {"17 strands of pattern 1 in a solid pile",
+       "7\n40.0\n0\n24\n0.75\n" + kConcrete + Strands_Of("17", "1"), kNormal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Run_Result out = run_input(Fill(Text(Pile(c.section)), "", ""));
+    if (c.status == kRefused) {
+      EXPECT_EQ(out.status, kRefused);
+      EXPECT_TRUE(Shows_Line(out.report,
+                             "Section 1 (type 8), 17 strands in pattern 1: void diameter, with a "
+                             "strand at the centre 10.000 in; give a value of 0 (no void)"));
+      EXPECT_TRUE(Shows_Line(out.messages, "17 strands in pattern 1: void diameter"));
+    } else {
+      EXPECT_LE(out.status, 0) << ::testing::PrintToString(out.report);
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -202,10 +203,25 @@ constexpr double kLb_Per_In_To_kN_Per_m = 1.0 / kLb_Per_kN / 0.0254;
 // free head, 50 kips of shear and the thrust given, in massive rock from the head to 50 ft:
 // 150 pcf, qu 5000 psi, rock type 10 (mi 17), Poisson's ratio 0.25, GSI 50, intact modulus
 // 1e6 psi and the rock mass modulus given (0: computed). Curves printed at 1, 2.5, 10 and
-// 30 ft. The SI twin holds every value converted, to 17 digits.
+// 30 ft. The SI twin holds every value converted, to 17 digits. A pile may instead stand
+// battered with the rock's top below the head, under load cases and printed depths of its
+// own.
+struct Head_Load {
+  int type;  // 1 free head, 2 fixed head
+  double shear_lb, thrust_lb;
+};
+
 struct Massive_Rock_Pile {
   const char* name;
   double thrust_lb, Em_psi;
+  int rock_type = 10;
+  double Ei_psi = 1e6;
+  double top_ft = 0.0;  // the rock's top below the pile head (the stick-up)
+  // None: no PILE BATTER AND SLOPE section. A run without one keeps the batter of the run
+  // before it in the process, so the piles of one test that differ in batter each give it.
+  std::optional<double> batter_deg = {};
+  std::vector<Head_Load> loads = {};           // none: one free head under 50 kips
+  std::vector<double> printed_depths_ft = {};  // none: 1, 2.5, 10 and 30 ft
 };
 
 constexpr double kPrinted_Depths_Ft[] = {1.0, 2.5, 10.0, 30.0};
@@ -213,19 +229,30 @@ constexpr double kPrinted_Depths_Ft[] = {1.0, 2.5, 10.0, 30.0};
 std::string Massive_Rock_Pile_Input(const Massive_Rock_Pile& p, bool si) {
   auto n = [](double v) { return Input_Number(v, 17); };
   auto stress = [&](double psi) { return n(si ? psi * kPsi_To_kPa : psi); };
+  auto depth = [&](double ft) { return n(si ? ft * 0.3048 : ft); };
   const std::string length = si ? "12.192" : "40.0";
   const std::string section =
       "1\n1\n11\n" + length + "\n3\n" + stress(29e6) +
       (si ? "\n609.6\n609.6\n12.7\n12.7\n" + n(36.913714 * 645.16) + "\n" + n(36.913714 * 645.16) +
                 "\n" + n(2549.3534 * 416231.4256) + "\n" + n(2549.3534 * 416231.4256) + "\n"
           : "\n24.0\n24.0\n0.5\n0.5\n36.913714\n36.913714\n2549.3534\n2549.3534\n");
-  const std::string rock = n(si ? 150.0 * kPcf_To_kN_per_m3 : 150.0) + " " + stress(5000.0) +
-                           " 10 0.25 50 " + stress(1e6) + " " + stress(p.Em_psi) + "\n";
-  std::string depths = "DEPTHS OF PRINTED P-Y CURVES\n4\n";
-  for (int k = 0; k < 4; ++k)
-    depths += std::to_string(k + 1) + " " +
-              n(si ? kPrinted_Depths_Ft[k] * 0.3048 : kPrinted_Depths_Ft[k]) + "\n";
+  const std::string rock = n(si ? 150.0 * kPcf_To_kN_per_m3 : 150.0) + " " + stress(5000.0) + " " +
+                           std::to_string(p.rock_type) + " 0.25 50 " + stress(p.Ei_psi) + " " +
+                           stress(p.Em_psi) + "\n";
+  std::vector<double> printed = p.printed_depths_ft;
+  if (printed.empty()) printed.assign(std::begin(kPrinted_Depths_Ft), std::end(kPrinted_Depths_Ft));
+  std::string depths = "DEPTHS OF PRINTED P-Y CURVES\n" + std::to_string(printed.size()) + "\n";
+  for (std::size_t k = 0; k < printed.size(); ++k)
+    depths += std::to_string(k + 1) + " " + depth(printed[k]) + "\n";
   auto force = [&](double lb) { return n(si ? lb / kLb_Per_kN : lb); };
+  std::vector<Head_Load> loads = p.loads;
+  if (loads.empty()) loads.push_back({1, 50000.0, p.thrust_lb});
+  std::string loading = "LOADING\n" + std::to_string(loads.size()) + "\n";
+  for (std::size_t k = 0; k < loads.size(); ++k)
+    loading += std::to_string(k + 1) + " " + std::to_string(loads[k].type) + " " +
+               force(loads[k].shear_lb) + " 0.0 " + force(loads[k].thrust_lb) + " 1\n";
+  const std::string batter =
+      p.batter_deg ? "PILE BATTER AND SLOPE\n0.0\n" + n(*p.batter_deg) + "\n" : "";
   return "KAVROP9\nTITLE\nPipe in massive rock\n\n\n\n\nOPTIONS\n" +
          std::string(si ? "Units SI\n" : "Units USCS\n") +
          "ComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\n"
@@ -236,9 +263,8 @@ std::string Massive_Rock_Pile_Input(const Massive_Rock_Pile& p, bool si) {
          std::string(si ? "2.54e-7" : "1e-5") +
          "\nPrintPYCurves YES\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\nEND OPTIONS\n"
          "SECTIONS\n" +
-         section + "SOIL LAYERS\n1\n13 0.0 " + (si ? "15.24" : "50.0") + "\n" + rock + rock +
-         "LOADING\n1\n1 1 " + force(50000.0) + " 0.0 " + force(p.thrust_lb) + " 1\n" + depths +
-         "END\n";
+         section + "SOIL LAYERS\n1\n13 " + (p.top_ft == 0.0 ? "0.0" : depth(p.top_ft)) + " " +
+         (si ? "15.24" : "50.0") + "\n" + rock + rock + loading + depths + batter + "END\n";
 }
 
 // A printed value of a curve's block and half a unit of its last printed digit.
@@ -333,6 +359,100 @@ TEST_F(Rock_Runs, MassiveRockGivesOneAnswerInBothUnitSystems) {
       }
     }
     EXPECT_EQ(shallow, 2);  // at 1 and 2.5 ft
+  }
+}
+
+// ---- Massive rock on a battered pile ------------------------------------------------------
+
+// The pipe battered `batter` degrees with the rock's top `top` ft below the head (rock type
+// 35, intact modulus 2e6 psi, the rock mass modulus computed), free head under 20 kips, and
+// curves printed at the vertical depths of the given nodes (100 increments of 0.4 ft along
+// the pile).
+Massive_Rock_Pile Battered_Rock_Pile(const char* name, double batter, double top,
+                                     const std::vector<int>& nodes) {
+  Massive_Rock_Pile p{name, 0.0, 0.0};
+  p.rock_type = 35;
+  p.Ei_psi = 2e6;
+  p.top_ft = top;
+  p.batter_deg = batter;
+  p.loads = {{1, 20000.0, 0.0}};
+  const double c = std::cos(batter * kPi / 180.0);
+  for (int j : nodes) p.printed_depths_ft.push_back((j - 1) * 0.4 * c);
+  return p;
+}
+
+// The socket depth of the shallow wedge is the point's vertical depth below the rock's top.
+// At 30 degrees with 10 ft of stick-up the distance along the pile would make it up to
+// 2.3 times too deep near the rock's top, and the head 8.5 % too stiff.
+TEST_F(Rock_Runs, MassiveRockOnABatteredPileTakesTheSocketDepthVertically) {
+  Massive_Rock_Pile p = Battered_Rock_Pile("30 degrees, 10 ft", 30.0, 10.0, {});
+  p.loads = {{1, 20000.0, 0.0}, {1, 20000.0, 100000.0}, {2, 20000.0, 100000.0}};
+  p.printed_depths_ft = {20.0};
+  const Run_Result r = Run_File(Massive_Rock_Pile_Input(p, false));
+  EXPECT_LE(r.status, 0);
+  const auto line13 = Records(r.plot, "Line 13:");
+  ASSERT_EQ(line13.size(), 3u);
+  const double expected[] = {0.53412, 0.54487, 0.12583};  // free head, thrust 0 and 100 kips;
+  for (std::size_t k = 0; k < 3; ++k) {                   // fixed head, 100 kips
+    SCOPED_TRACE("load case " + std::to_string(k + 1));
+    ASSERT_GE(line13[k].size(), 2u);
+    EXPECT_NEAR(line13[k][1], expected[k], 0.005 * expected[k]);
+  }
+  // The printed curve at 20 ft: H_socket = 10 ft.
+  const auto blocks = Printed_Blocks(r.report);
+  ASSERT_EQ(blocks.size(), 1u);
+  EXPECT_NEAR(blocks[0].at("H_socket").value, 120.0, blocks[0].at("H_socket").half);
+}
+
+// In a load case each node's soil reaction lies on the printed curve of its vertical depth,
+// p = y / (1 / Ki + y / pu) with that curve's Ki and pu, at and below the rock's top, on
+// battered and vertical piles alike; the SI twin of each gives the head deflection and
+// every reaction converted, to 1e-6.
+TEST_F(Rock_Runs, MassiveRockReactionsOfALoadCaseLieOnThePrintedCurves) {
+  const std::vector<int> nodes = {30, 31, 33, 36, 41, 60};
+  const Massive_Rock_Pile piles[] = {
+      Battered_Rock_Pile("30 degrees, 10 ft of stick-up", 30.0, 10.0, nodes),
+      Battered_Rock_Pile("20 degrees, 5 ft of stick-up", 20.0, 5.0, {15, 16, 18, 25, 40}),
+      Battered_Rock_Pile("vertical, 10 ft of stick-up", 0.0, 10.0, {27, 28, 30, 36, 60}),
+  };
+  for (const Massive_Rock_Pile& p : piles) {
+    SCOPED_TRACE(p.name);
+    const Run_Result us = Run_File(Massive_Rock_Pile_Input(p, false));
+    const Run_Result si = Run_File(Massive_Rock_Pile_Input(p, true));
+    EXPECT_LE(us.status, 0);
+    EXPECT_LE(si.status, 0);
+    const auto nu = Records(us.plot, "Line 10("), ns = Records(si.plot, "Line 10(");
+    ASSERT_EQ(nu.size(), 101u);
+    ASSERT_EQ(ns.size(), 101u);
+    const auto bu = Printed_Blocks(us.report);
+    ASSERT_EQ(bu.size(), p.printed_depths_ft.size());
+    const double c = std::cos(p.batter_deg.value_or(0.0) * kPi / 180.0);
+    std::size_t k = 0;
+    for (int j = 1; j <= 101; ++j) {
+      ASSERT_GE(nu[j - 1].size(), 5u);
+      ASSERT_GE(ns[j - 1].size(), 5u);
+      const double y = nu[j - 1][1], q = nu[j - 1][4];
+      EXPECT_NEAR(ns[j - 1][1], y * 0.0254, 1e-6 * std::fabs(y * 0.0254) + 1e-12) << "node " << j;
+      EXPECT_NEAR(ns[j - 1][4], q * kLb_Per_In_To_kN_Per_m,
+                  1e-6 * std::fabs(q * kLb_Per_In_To_kN_Per_m) + 1e-9)
+          << "node " << j;
+      if ((j - 1) * 0.4 * c < p.top_ft) {
+        EXPECT_EQ(q, 0.0) << "node " << j << " above the rock";
+      }
+      if (k == p.printed_depths_ft.size() || (j - 1) * 0.4 * c != p.printed_depths_ft[k]) continue;
+      const Printed_Block& b = bu[k++];
+      const double Ki = b.at("K_i").value;
+      const double pu = b.count("p_u (deep conditions control)")
+                            ? b.at("p_u (deep conditions control)").value
+                            : b.at("p_u (shallow conditions control)").value;
+      const double on_curve = std::fabs(y) / (1.0 / Ki + std::fabs(y) / pu);
+      EXPECT_NEAR(std::fabs(q), on_curve, 1e-3 * on_curve) << "node " << j;
+    }
+    EXPECT_EQ(k, p.printed_depths_ft.size());
+    const auto hu = Records(us.plot, "Line 13:"), hs = Records(si.plot, "Line 13:");
+    ASSERT_EQ(hu.size(), 1u);
+    ASSERT_EQ(hs.size(), 1u);
+    EXPECT_NEAR(hs[0][1], hu[0][1] * 0.0254, 1e-6 * std::fabs(hs[0][1]));
   }
 }
 
