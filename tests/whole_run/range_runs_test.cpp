@@ -621,7 +621,8 @@ TEST(Range_Table, EveryRowWithBoundsHasACase) {
   for (const Range_Case& c : Cases()) covered.insert(c.row);
   for (long i = 0; i < Value_Range_Count(); ++i) {
     const Value_Range& row = Value_Range_Rows()[i];
-    if (row.applies == nullptr) continue;  // a row the table only documents
+    if (row.applies == nullptr) continue;    // a row the table only documents
+    if (row.magnitude != nullptr) continue;  // the rows of magnitudes have tests of their own
     EXPECT_TRUE(covered.count(std::string(row.name)) == 1) << row.name;
   }
 }
