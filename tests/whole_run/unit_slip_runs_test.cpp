@@ -131,8 +131,10 @@ Input Cased(bool si, const std::string& slot, bool core) {
                   v("cfy", si ? "248211" : "36000") + "\n" +
                   v("cE", si ? "199947961" : "29000000") + "\n";
   if (core)
-    s += v("cD", si ? "304.8" : "12") + "\n" + v("ct", si ? "12.7" : "0.5") + "\n" +
-         v("kfy", si ? "248211" : "36000") + "\n" + v("kE", si ? "199947961" : "29000000") + "\n";
+    // A core wall thin enough for a core diameter a thousand times too small.
+    const std::string wall = slot == "cD" ? (si ? "0.001" : "0.0001") : (si ? "12.7" : "0.5");
+  s += v("cD", si ? "304.8" : "12") + "\n" + v("ct", wall) + "\n" +
+       v("kfy", si ? "248211" : "36000") + "\n" + v("kE", si ? "199947961" : "29000000") + "\n";
   return Pile(s + Concrete(si, slot) + Bars(si, slot), si);
 }
 
@@ -149,6 +151,12 @@ void PrintTo(const Slip_Case& c, std::ostream* os) { *os << c.name; }
 
 std::vector<Slip_Case> Cases() {
   const bool US = false, SI = true;
+  // A soil profile far deeper than a pile a thousand times too long.
+  const auto deep = [](Input in) {
+    in.soil = in.si ? "1\n16 0.0 20000.0\n17.3 27145\n17.3 27145\n"
+                    : "1\n16 0.0 60000.0\n110.0 100.0\n110.0 100.0\n";
+    return in;
+  };
   std::vector<Slip_Case> c = {
       // SECTIONS: stresses and moduli.
       {"US f'c",
@@ -209,14 +217,14 @@ std::vector<Slip_Case> Cases() {
       // SECTIONS: lengths, dimensions, areas, inertias.
       {"US length",
        "Section_Length_Real",
-       Pile(Elastic_Pipe(US, 0), US),
+       deep(Pile(Elastic_Pipe(US, 0), US)),
        {"*12 -", "/12 -", "*1000"}},
-      {"SI length", "Section_Length_Real", Pile(Elastic_Pipe(SI, 0), SI), {"*1000 mm", "/1000 -"}},
-      {"US shaft diameter",
-       "Section_Diameter_Real",
-       Shaft(US, "D"),
-       {"/12 -", "*12 -", "/1000", "*1000"}},
-      {"SI shaft diameter", "Section_Diameter_Real", Shaft(SI, "D"), {"/1000 m", "*1000"}},
+      {"SI length",
+       "Section_Length_Real",
+       deep(Pile(Elastic_Pipe(SI, 0), SI)),
+       {"*1000 mm", "/1000 -"}},
+      {"US shaft diameter", "Section_Diameter_Real", Shaft(US, "D"), {"/12 -", "*12 -", "*1000"}},
+      {"SI shaft diameter", "Section_Diameter_Real", Shaft(SI, "D"), {"*1000"}},
       {"US aggregate", "Aggregate_Size_Real", Shaft(US, "agg"), {"/12 -", "*12 -", "*1000"}},
       {"SI aggregate", "Aggregate_Size_Real", Shaft(SI, "agg"), {"/1000 m", "*1000"}},
       {"US bar diameter", "Circle_Bar_Diameter_Real", Shaft(US, "bd"), {"/12 ft", "*12 -"}},
@@ -234,19 +242,24 @@ std::vector<Slip_Case> Cases() {
       {"US width at the top",
        "Shape_Width_Top_Real",
        Pile(Elastic_Pipe(US, 2), US),
-       {"/12 -", "/1000"}},
-      {"SI width at the top",
+       {"/12 -", "*1000"}},
+      {"SI width at the top", "Shape_Width_Top_Real", Pile(Elastic_Pipe(SI, 2), SI), {"*1000"}},
+      {"US flange width",
        "Shape_Width_Top_Real",
-       Pile(Elastic_Pipe(SI, 2), SI),
-       {"/1000 m", "*1000"}},
+       Pile("11\n40.0\n4\n29000000\n{v=14.585}\n13.61\n0.805\n0.805\n26.1\n904\n", US),
+       {"/1000"}},
+      {"SI flange width",
+       "Shape_Width_Top_Real",
+       Pile("11\n12.192\n4\n199947961\n{v=370.5}\n345.7\n20.4\n20.4\n16839\n376270000\n", SI),
+       {"/1000 m"}},
       {"US width at the bottom",
        "Shape_Width_Bottom_Real",
        Pile(Elastic_Pipe(US, 3), US),
-       {"/1000"}},
+       {"*1000"}},
       {"SI width at the bottom",
        "Shape_Width_Bottom_Real",
        Pile(Elastic_Pipe(SI, 3), SI),
-       {"/1000 m"}},
+       {"*1000"}},
       {"US wall at the top",
        "Shape_Depth_Top_Real",
        Pile(Elastic_Pipe(US, 4), US),
@@ -326,7 +339,7 @@ std::vector<Slip_Case> Cases() {
   const std::vector<Slip_Case> sections = {
       {"US rectangle depth",
        "Rect_Depth_Real",
-       Pile("0\n40.0\n0\n{v=24}\n24\n" + fc_US + by_hand_US, US),
+       Pile("0\n40.0\n0\n{v=24}\n24\n" + fc_US + Fill(by_hand_US, ""), US),
        {"/12 -", "/1000"}},
       {"SI rectangle width",
        "Rect_Width_Real",
@@ -339,7 +352,7 @@ std::vector<Slip_Case> Cases() {
       {"SI bar area placed by hand",
        "Bar_Area_Real",
        Pile("0\n12.192\n0\n609.6\n609.6\n" + fc_SI + by_hand_SI, SI),
-       {"/1000000 m^2", "/1000 cm^2"}},
+       {"/1000000 m^2", "/1000 m^2 or cm^2"}},
       {"US pipe wall",
        "Pipe_Wall_Real",
        Pile("4\n40.0\n0\n24\n{v=0.5}\n36000\n29000000\n", US),
@@ -352,6 +365,10 @@ std::vector<Slip_Case> Cases() {
        "Section_Diameter_Real",
        Pile("4\n40.0\n0\n{v=24}\n0.0005\n36000\n29000000\n", US),
        {"/1000"}},
+      {"SI pipe diameter",
+       "Section_Diameter_Real",
+       Pile("4\n12.192\n0\n{v=609.6}\n0.0005\n248211\n199947961\n", SI),
+       {"/1000 m"}},
       {"US pipe yield stress",
        "Pipe_Yield_Stress_Real",
        Pile("4\n40.0\n0\n24\n0.5\n{v=36000}\n29000000\n", US),
