@@ -213,7 +213,7 @@ constexpr Range_Magnitude Signed(double us_hi, double si_hi) {
   return {0.0, us_hi, 0.0, si_hi, true};
 }
 
-// Lengths: a section (high-strength long piles of 200 m and more); the outline of a section
+// Lengths: a section (offshore piles of 200 m and more, with room); the outline of a section
 // (a helical pile's 1.5 in shaft to a 10 m monopile, with room), a thin wall, flange or
 // chamfer, a bar or a cover, the aggregate of a concrete, a void; depths.
 constexpr Range_Magnitude kSection_Length = Unsigned(0.0, 1000.0, 0.0, 300.0);

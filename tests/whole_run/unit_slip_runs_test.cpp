@@ -130,11 +130,11 @@ Input Cased(bool si, const std::string& slot, bool core) {
                   (si ? "914.4" : "36") + "\n" + v("t", si ? "12.7" : "0.5") + "\n" +
                   v("cfy", si ? "248211" : "36000") + "\n" +
                   v("cE", si ? "199947961" : "29000000") + "\n";
+  // A core wall thin enough for a core diameter a thousand times too small.
+  const std::string wall = slot == "cD" ? (si ? "0.001" : "0.0001") : (si ? "12.7" : "0.5");
   if (core)
-    // A core wall thin enough for a core diameter a thousand times too small.
-    const std::string wall = slot == "cD" ? (si ? "0.001" : "0.0001") : (si ? "12.7" : "0.5");
-  s += v("cD", si ? "304.8" : "12") + "\n" + v("ct", wall) + "\n" +
-       v("kfy", si ? "248211" : "36000") + "\n" + v("kE", si ? "199947961" : "29000000") + "\n";
+    s += v("cD", si ? "304.8" : "12") + "\n" + v("ct", wall) + "\n" +
+         v("kfy", si ? "248211" : "36000") + "\n" + v("kE", si ? "199947961" : "29000000") + "\n";
   return Pile(s + Concrete(si, slot) + Bars(si, slot), si);
 }
 
