@@ -44,6 +44,15 @@ inline constexpr double Pci_10_KN_M3_Liquefied_Sand = 0.0368396;
 inline constexpr double Square_Inches_Per_Square_Foot = 144.0;
 inline constexpr double Cubic_Inches_Per_Cubic_Foot = 1728.0;
 
+// Neighbouring units of a value as input, which the range check names when a value lies
+// beyond what real piles, soils and rocks have: a thousand of a unit in its kilo-unit (kPa
+// per MPa, psi per ksi, mm per m, N per kN), in^4 per ft^4, and radians per degree.
+inline constexpr double Units_Per_Kilo_Unit = 1000.0;
+inline constexpr double Quartic_Inches_Per_Quartic_Foot = 20736.0;
+static_assert(Quartic_Inches_Per_Quartic_Foot ==
+              Square_Inches_Per_Square_Foot * Square_Inches_Per_Square_Foot);
+inline constexpr double Radians_Per_Degree = Pi / 180.0;
+
 // psf per kPa.
 inline constexpr double Psf_Per_KPa = 20.8854351212083;
 

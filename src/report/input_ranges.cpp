@@ -210,6 +210,137 @@ bool LRFD_Loads() { return Pile_Analysis() && M.options.UseLRFD; }
 // profile serves every load case.
 long Profile_Of(long r, bool one) { return one ? 0 : r; }
 
+// ---- Magnitudes of real piles, soils and rocks ------------------------------------------
+
+// The bounds of each kind of value with a unit, in US customary and SI units as input:
+// what no real pile, soil or rock reaches, by a wide margin. Most values written in a
+// neighbouring unit (a factor of 1000 between kPa and MPa, psi and ksi, mm and m; 12, 144
+// and 1728 between inches and feet, psf and psi, pcf and pci) fall outside them.
+constexpr Range_Magnitude Unsigned(double us_lo, double us_hi, double si_lo, double si_hi) {
+  return {us_lo, us_hi, si_lo, si_hi, false};
+}
+constexpr Range_Magnitude Signed(double us_hi, double si_hi) {
+  return {0.0, us_hi, 0.0, si_hi, true};
+}
+
+// Lengths: a section (offshore piles of 200 m and more, with room); the outline of a section
+// (a helical pile's 1.5 in shaft to a 10 m monopile, with room), a thin wall, flange or
+// chamfer, a bar or a cover, the aggregate of a concrete, a void; depths.
+constexpr Range_Magnitude kSection_Length = Unsigned(0.0, 1000.0, 0.0, 300.0);
+constexpr Range_Magnitude kOutline = Unsigned(1.0, 1000.0, 25.0, 25000.0);
+constexpr Range_Magnitude kThin = Unsigned(0.02, 1000.0, 0.5, 25000.0);
+constexpr Range_Magnitude kBar = Unsigned(0.1, 1000.0, 2.5, 25000.0);
+constexpr Range_Magnitude kAggregate = Unsigned(0.02, 10.0, 0.5, 250.0);
+constexpr Range_Magnitude kVoid = Unsigned(0.5, 1000.0, 12.0, 25000.0);
+constexpr Range_Magnitude kDepth = Unsigned(0.0, 10000.0, 0.0, 3000.0);
+constexpr Range_Magnitude kDepth_Signed = Signed(10000.0, 3000.0);
+// Areas and moments of inertia: a bar; an elastic shape.
+constexpr Range_Magnitude kBar_Area = Unsigned(0.005, 1000.0, 3.0, 650000.0);
+constexpr Range_Magnitude kShape_Area = Unsigned(0.1, 1.0e6, 60.0, 6.0e11);
+constexpr Range_Magnitude kShape_Inertia = Unsigned(0.01, 1.0e11, 4000.0, 4.0e16);
+// Stresses: f'c (soil-cement to ultra-high-performance concrete) and the stresses of its
+// curve; the strength of steel (and fibre-reinforced) bars, casings, cores and pipes and
+// their modulus; the modulus of an elastic section (plastics to steel).
+constexpr Range_Magnitude kConcrete = Unsigned(50.0, 40000.0, 300.0, 300000.0);
+constexpr Range_Magnitude kConcrete_Curve = Unsigned(0.0, 40000.0, 0.0, 300000.0);
+constexpr Range_Magnitude kSteel_Strength = Unsigned(10000.0, 450000.0, 60000.0, 3.0e6);
+constexpr Range_Magnitude kSteel_Modulus = Unsigned(1.0e6, 1.0e8, 6.0e6, 7.0e8);
+constexpr Range_Magnitude kElastic_Modulus = Unsigned(10000.0, 1.0e8, 60000.0, 7.0e8);
+// Soils and rocks: unit weight; undrained strength of clays (the softest near a mudline to
+// clay shale), cohesion of cemented silt, residual strength of liquefied sand; subgrade
+// moduli; uniaxial strength of rock (extremely weak rock to the hardest) and its moduli;
+// cone tip resistance; dilatometer and pressuremeter moduli.
+constexpr Range_Magnitude kUnit_Weight = Unsigned(1.0, 300.0, 0.15, 50.0);
+constexpr Range_Magnitude kClay_Strength = Unsigned(4.0, 100000.0, 0.2, 5000.0);
+constexpr Range_Magnitude kCohesion = Unsigned(0.0, 100000.0, 0.0, 5000.0);
+constexpr Range_Magnitude kResidual_Strength = Unsigned(0.0, 10000.0, 0.0, 500.0);
+constexpr Range_Magnitude kSubgrade = Unsigned(0.5, 1.0e6, 100.0, 3.0e8);
+constexpr Range_Magnitude kRock_Strength = Unsigned(20.0, 100000.0, 150.0, 700000.0);
+constexpr Range_Magnitude kRock_Modulus = Unsigned(1000.0, 3.0e7, 6000.0, 2.0e8);
+constexpr Range_Magnitude kCone = Unsigned(5.0, 20000.0, 30.0, 150000.0);
+constexpr Range_Magnitude kField_Modulus = Unsigned(5.0, 1.0e6, 30.0, 7.0e6);
+// Loads and their effects: forces, moments (large loads on groups, with room), bending
+// stiffness and curvature of a curve, lateral loads and resistances per length,
+// deflections, soil movements and rotations.
+constexpr Range_Magnitude kForce = Unsigned(0.0, 2.25e8, 0.0, 1.0e6);
+constexpr Range_Magnitude kForce_Signed = Signed(2.25e8, 1.0e6);
+constexpr Range_Magnitude kMoment = Unsigned(0.0, 9.0e11, 0.0, 1.0e8);
+constexpr Range_Magnitude kMoment_Signed = Signed(9.0e11, 1.0e8);
+constexpr Range_Magnitude kBending_Stiffness = Unsigned(0.0, 3.0e18, 0.0, 1.0e13);
+constexpr Range_Magnitude kCurvature = Unsigned(0.0, 1.0, 0.0, 40.0);
+constexpr Range_Magnitude kLine_Load = Unsigned(0.0, 5.0e7, 0.0, 1.0e7);
+constexpr Range_Magnitude kLine_Load_Signed = Signed(5.0e7, 1.0e7);
+constexpr Range_Magnitude kDeflection = Unsigned(0.0, 400.0, 0.0, 10.0);
+constexpr Range_Magnitude kDeflection_Signed = Signed(400.0, 10.0);
+constexpr Range_Magnitude kMovement_Signed = Signed(400.0, 10000.0);
+constexpr Range_Magnitude kRotation = Unsigned(0.0, 1.0, 0.0, 1.0);
+constexpr Range_Magnitude kRotation_Signed = Signed(1.0, 1.0);
+
+// A row of magnitudes: its bounds are those of `m` in the run's unit system.
+constexpr Value_Range Real(std::string_view name, Range_Record record, std::string_view where,
+                           std::string_view value, Range_Unit unit, const Range_Magnitude& m,
+                           Range_Point point, bool (*applies)(long), long (*count)(long),
+                           double (*value_of)(long, long)) {
+  return {name, record, where, value,   unit,  {},       {}, nullptr,
+          "",   "",     point, applies, count, value_of, &m};
+}
+
+// The sections whose outline is the section diameter or width: types 1 to 10 and 13, and
+// the drilled hole of an elastic shape 6 (as input).
+bool Outline_Is_Diameter(long k) {
+  return (Type(k) >= Section_Drilled_Shaft && Type(k) <= Section_Prestressed_Octagon_Void) ||
+         Type(k) == Section_Input_Curves || (Elastic_Type(k) && Shape(k) == 6);
+}
+double Dim(double stored) { return Value_As_Input(Range_Unit::Dimension, stored); }
+bool Casing(long k) { return Is_Cased_Shaft(Type(k)) && Sec(k).Casing_Wall_Thickness > 0.0; }
+bool Core(long k) {
+  return Type(k) == Section_Cased_Shaft_With_Core && Sec(k).Core_Wall_Thickness > 0.0;
+}
+bool Input_Curves(long k) { return Type(k) == Section_Input_Curves; }
+double Curve_Value(long k, long p, int which) {
+  long j = 0, i = 0;
+  User_Curve_Point(k, p, j, i);
+  return which == 0 ? Sec(k).MC_Input_EI(i, j) : Sec(k).MC_Input_Curvature(i, j);
+}
+
+// The k of a line of a layer of codes 3, 5, 6, 7 and 15 as used: the bottom k of a sand or
+// cemented silt whose top k is 0 or less is not used (read as 0).
+bool Criterion_k_Code(long L) {
+  return Layer_Type_In(
+      L, {Soil_Type::Stiff_Clay_With_Free_Water, Soil_Type::Stiff_Clay_Without_Free_Water_With_K,
+          Soil_Type::Sand_Reese, Soil_Type::API_Sand, Soil_Type::Cemented_Silt});
+}
+double Criterion_k(long L, long j) {
+  const bool sand =
+      Layer_Type_In(L, {Soil_Type::Sand_Reese, Soil_Type::API_Sand, Soil_Type::Cemented_Silt});
+  if (j == 2 && sand && M.soil_layers.Layer_k_Top(L) <= 0.0) return 0.0;
+  return Layer_k(L, j);
+}
+bool Rock_Strength_Code(long L) {
+  return Layer_Type_In(L, {Soil_Type::Weak_Rock, Soil_Type::Vuggy_Limestone});
+}
+bool Massive_Rock_Code(long L) { return Layer_Type(L) == Soil_Type::Massive_Rock; }
+bool Piedmont_Code(long L) { return Layer_Type(L) == Soil_Type::Piedmont_Residual; }
+
+// The load cases by the quantity of their two conditions.
+std::int32_t Load_Type(long i) { return M.load_cases.i_Load_Type(i); }
+bool Shear_At_Head(long i) {
+  return Load_Type(i) >= Head_Shear_And_Moment &&
+         Load_Type(i) <= Head_Shear_And_Rotational_Stiffness;
+}
+bool Moment_At_Head(long i) {
+  return Load_Type(i) == Head_Shear_And_Moment || Load_Type(i) == Head_Deflection_And_Moment;
+}
+bool Slope_At_Head(long i) {
+  return Load_Type(i) == Head_Shear_And_Slope || Load_Type(i) == Head_Deflection_And_Slope;
+}
+
+// The thrusts of a run of bending properties only: its load cases', from AXIAL THRUST LOADS
+// (or LOADING).
+long Listed_Thrusts(long) {
+  return Count_Within(M.load_cases.i_Number_of_Load_Cases, Max_Load_Cases);
+}
+
 // clang-format off
 // Columns: name, record, where, value, unit, lower bound, upper bound, bound scale, text of
 // a scaled bound, note, point, applies, count, value.
@@ -760,6 +891,316 @@ const Value_Range kRows[] = {
      above(0.0), kNone, nullptr, "", "", Range_Point::None,
      [](long) { return true; }, nullptr,
      [](long, long) { return M.analysis_control.Buckling_Max_Load; }},
+
+    // ==== Magnitudes of real piles, soils and rocks ======================================
+    // Every value with a unit, once its sign and its relations hold: a value beyond what
+    // any real pile, soil or rock has, by a wide margin, is most often one written in a
+    // neighbouring unit. Checked record by record after the rows above.
+    // SECTIONS
+    Real("Section_Length_Real", Range_Record::Section, "every type", "length", Range_Unit::Section_Length,
+         kSection_Length, Range_Point::None, [](long) { return Pile_Analysis(); }, nullptr,
+         [](long k, long) { return Sec(k).Section_Length; }),
+    Real("Shear_Capacity_Real", Range_Record::Section, "types 0 to 10, 12 to 14", "shear capacity (at the top)",
+         Range_Unit::Force, kForce, Range_Point::None, [](long) { return true; }, nullptr,
+         [](long k, long) { return Sec(k).Shear_Capacity; }),
+    Real("Shear_Capacity_Bottom_Real", Range_Record::Section, "type 12", "shear capacity at the bottom",
+         Range_Unit::Force, kForce, Range_Point::None, [](long k) { return Type(k) == Section_Elastic_Plastic; },
+         nullptr, [](long k, long) { return Sec(k).Shear_Capacity_Bottom; }),
+    Real("Rect_Depth_Real", Range_Record::Section, "type 0", "depth", Range_Unit::Dimension, kOutline,
+         Range_Point::None, [](long k) { return Type(k) == Section_Rectangular_Concrete; }, nullptr,
+         [](long k, long) { return Dim(Sec(k).Rect_Depth); }),
+    Real("Rect_Width_Real", Range_Record::Section, "type 0", "width", Range_Unit::Dimension, kOutline,
+         Range_Point::None, [](long k) { return Type(k) == Section_Rectangular_Concrete; }, nullptr,
+         [](long k, long) { return Dim(Sec(k).Rect_Width); }),
+    Real("Section_Diameter_Real", Range_Record::Section, "types 1 to 10, 13; types 11, 12, shape 6",
+         "diameter or width (of the casing: types 2, 3; of the drilled hole: shape 6)", Range_Unit::Dimension,
+         kOutline, Range_Point::None, Outline_Is_Diameter, nullptr, [](long k, long) { return Width_As_Input(k); }),
+    Real("Casing_Wall_Real", Range_Record::Section, "types 2, 3", "casing wall", Range_Unit::Dimension, kThin,
+         Range_Point::None, [](long k) { return Is_Cased_Shaft(Type(k)); }, nullptr,
+         [](long k, long) { return Dim(Sec(k).Casing_Wall_Thickness); }),
+    Real("Casing_Yield_Stress_Real", Range_Record::Section, "types 2, 3 with a casing wall", "casing yield stress",
+         Range_Unit::Stress, kSteel_Strength, Range_Point::None, Casing, nullptr,
+         [](long k, long) { return Sec(k).Casing_Yield_Stress; }),
+    Real("Casing_Modulus_Real", Range_Record::Section, "types 2, 3 with a casing wall", "casing modulus",
+         Range_Unit::Stress, kSteel_Modulus, Range_Point::None, Casing, nullptr,
+         [](long k, long) { return Sec(k).Casing_Modulus; }),
+    Real("Core_Diameter_Real", Range_Record::Section, "type 3", "core diameter", Range_Unit::Dimension, kOutline,
+         Range_Point::None, [](long k) { return Type(k) == Section_Cased_Shaft_With_Core; }, nullptr,
+         [](long k, long) { return Dim(Sec(k).Core_Diameter); }),
+    Real("Core_Wall_Real", Range_Record::Section, "type 3", "core wall", Range_Unit::Dimension, kThin,
+         Range_Point::None, [](long k) { return Type(k) == Section_Cased_Shaft_With_Core; }, nullptr,
+         [](long k, long) { return Dim(Sec(k).Core_Wall_Thickness); }),
+    Real("Core_Yield_Stress_Real", Range_Record::Section, "type 3 with a core wall", "core yield stress",
+         Range_Unit::Stress, kSteel_Strength, Range_Point::None, Core, nullptr,
+         [](long k, long) { return Sec(k).Core_Yield_Stress; }),
+    Real("Core_Modulus_Real", Range_Record::Section, "type 3 with a core wall", "core modulus",
+         Range_Unit::Stress, kSteel_Modulus, Range_Point::None, Core, nullptr,
+         [](long k, long) { return Sec(k).Core_Modulus; }),
+    Real("Pipe_Wall_Real", Range_Record::Section, "type 4", "wall thickness", Range_Unit::Dimension, kThin,
+         Range_Point::None, [](long k) { return Type(k) == Section_Steel_Pipe; }, nullptr,
+         [](long k, long) { return Dim(Sec(k).Casing_Wall_Thickness); }),
+    Real("Pipe_Yield_Stress_Real", Range_Record::Section, "type 4", "yield stress", Range_Unit::Stress,
+         kSteel_Strength, Range_Point::None, [](long k) { return Type(k) == Section_Steel_Pipe; }, nullptr,
+         [](long k, long) { return Sec(k).Casing_Yield_Stress; }),
+    Real("Pipe_Modulus_Real", Range_Record::Section, "type 4", "modulus", Range_Unit::Stress, kSteel_Modulus,
+         Range_Point::None, [](long k) { return Type(k) == Section_Steel_Pipe; }, nullptr,
+         [](long k, long) { return Sec(k).Casing_Modulus; }),
+    Real("Void_Diameter_Real", Range_Record::Section, "types 6, 8, 10", "void diameter", Range_Unit::Dimension,
+         kVoid, Range_Point::None, [](long k) { return Is_Prestressed_With_Void(Type(k)); }, nullptr,
+         [](long k, long) { return Dim(Sec(k).Void_Diameter); }),
+    Real("Corner_Chamfer_Real", Range_Record::Section, "types 7, 8", "corner chamfer", Range_Unit::Dimension, kThin,
+         Range_Point::None, [](long k) { return Is_Prestressed_Square(Type(k)); }, nullptr,
+         [](long k, long) { return Dim(Sec(k).Corner_Chamfer); }),
+    Real("Concrete_fc_Real", Range_Record::Section, "types 0 to 3, 5 to 10", "f'c", Range_Unit::Stress, kConcrete,
+         Range_Point::None, Concrete_Type, nullptr, [](long k, long) { return Sec(k).Concrete_fc; }),
+    Real("Aggregate_Size_Real", Range_Record::Section, "types 0 to 3, 5 to 10", "aggregate size",
+         Range_Unit::Dimension, kAggregate, Range_Point::None, Concrete_Type, nullptr,
+         [](long k, long) { return Dim(Sec(k).Aggregate_Size); }),
+    Real("Concrete_Stress_Real", Range_Record::Section, "types 0 to 3, 5 to 10", "stress of the stress-strain curve",
+         Range_Unit::Stress, kConcrete_Curve, Range_Point::Concrete_Point, Concrete_Type, Concrete_Points,
+         [](long k, long j) { return Sec(k).Concrete_Stress(j); }),
+    Real("Rebar_Yield_Stress_Real", Range_Record::Section, "types 0 to 3 with bars", "yield stress of the bars",
+         Range_Unit::Stress, kSteel_Strength, Range_Point::None, Has_Bars, nullptr,
+         [](long k, long) { return Sec(k).Rebar_Yield_Stress; }),
+    Real("Rebar_Modulus_Real", Range_Record::Section, "types 0 to 3 with bars", "modulus of the bars",
+         Range_Unit::Stress, kSteel_Modulus, Range_Point::None, Has_Bars, nullptr,
+         [](long k, long) { return Sec(k).Steel_Modulus; }),
+    Real("Circle_Bar_Diameter_Real", Range_Record::Section, "bars in a circle", "bar diameter", Range_Unit::Dimension,
+         kBar, Range_Point::None, Bars_In_Circle, nullptr, [](long k, long) { return Dim(Sec(k).Circle_Bar_Diameter); }),
+    Real("Circle_Bar_Area_Real", Range_Record::Section, "bars in a circle", "bar area", Range_Unit::Area, kBar_Area,
+         Range_Point::None, Bars_In_Circle, nullptr,
+         [](long k, long) { return Value_As_Input(Range_Unit::Area, Sec(k).Circle_Bar_Area); }),
+    Real("Rebar_Cover_Real", Range_Record::Section, "bars in a circle", "cover", Range_Unit::Dimension, kBar,
+         Range_Point::None, Bars_In_Circle, nullptr, [](long k, long) { return Dim(Sec(k).Rebar_Cover); }),
+    Real("Bar_Diameter_Real", Range_Record::Section, "bars placed one by one", "bar diameter", Range_Unit::Dimension,
+         kBar, Range_Point::Bar, Bars_By_Hand, Bar_Count, [](long k, long j) { return Dim(Sec(k).Bar_Diameter(j)); }),
+    Real("Bar_Area_Real", Range_Record::Section, "bars placed one by one", "bar area", Range_Unit::Area, kBar_Area,
+         Range_Point::Bar, Bars_By_Hand, Bar_Count,
+         [](long k, long j) { return Value_As_Input(Range_Unit::Area, Sec(k).Bar_Area(j)); }),
+    Real("Strand_Cover_Real", Range_Record::Section, "types 5 to 10, strands placed by the engine", "cover",
+         Range_Unit::Dimension, kBar, Range_Point::None, Strands_Auto, nullptr,
+         [](long k, long) { return Dim(Sec(k).Strand_Cover); }),
+    Real("Elastic_Modulus_Real", Range_Record::Section, "types 11, 12", "elastic modulus", Range_Unit::Stress,
+         kElastic_Modulus, Range_Point::None, Elastic_Type, nullptr, [](long k, long) { return Sec(k).Elastic_Modulus; }),
+    Real("Plastic_Moment_Top_Real", Range_Record::Section, "type 12", "plastic moment (at the top)", Range_Unit::Moment,
+         kMoment, Range_Point::None, [](long k) { return Type(k) == Section_Elastic_Plastic; }, nullptr,
+         [](long k, long) { return Sec(k).Plastic_Moment_Top; }),
+    Real("Plastic_Moment_Bottom_Real", Range_Record::Section, "type 12, shapes 1, 2, 3, 6", "plastic moment at the bottom",
+         Range_Unit::Moment, kMoment, Range_Point::None,
+         [](long k) { return Type(k) == Section_Elastic_Plastic && Tapered_Shape(k); }, nullptr,
+         [](long k, long) { return Sec(k).Plastic_Moment_Bottom; }),
+    Real("Shape_Width_Top_Real", Range_Record::Section, "types 11, 12", "width or diameter at the top (flange width of H shapes)",
+         Range_Unit::Dimension, kOutline, Range_Point::None, Elastic_Type, nullptr,
+         [](long k, long) { return Dim(Sec(k).Shape_Width_Top); }),
+    Real("Shape_Width_Bottom_Real", Range_Record::Section, "types 11, 12, shapes 1, 2, 3, 6", "width or diameter at the bottom",
+         Range_Unit::Dimension, kOutline, Range_Point::None, [](long k) { return Elastic_Type(k) && Tapered_Shape(k); },
+         nullptr, [](long k, long) { return Dim(Sec(k).Shape_Width_Bottom); }),
+    Real("Shape_Depth_Top_Real", Range_Record::Section, "types 11, 12, shapes 1, 3, 4, 5",
+         "depth or wall thickness at the top (section depth of H shapes)", Range_Unit::Dimension, kThin,
+         Range_Point::None,
+         [](long k) { return Elastic_Type(k) && (Shape(k) == 1 || Shape(k) == 3 || Shape(k) == 4 || Shape(k) == 5); },
+         nullptr, [](long k, long) { return Dim(Sec(k).Shape_Depth_Top); }),
+    Real("Shape_Depth_Bottom_Real", Range_Record::Section, "types 11, 12, shapes 1, 3", "depth or wall thickness at the bottom",
+         Range_Unit::Dimension, kThin, Range_Point::None,
+         [](long k) { return Elastic_Type(k) && (Shape(k) == 1 || Shape(k) == 3); }, nullptr,
+         [](long k, long) { return Dim(Sec(k).Shape_Depth_Bottom); }),
+    Real("Flange_Thickness_Real", Range_Record::Section, "types 11, 12, shapes 4, 5", "flange thickness",
+         Range_Unit::Dimension, kThin, Range_Point::None,
+         [](long k) { return Elastic_Type(k) && (Shape(k) == 4 || Shape(k) == 5); }, nullptr,
+         [](long k, long) { return Dim(Sec(k).Flange_Thickness); }),
+    Real("Web_Thickness_Real", Range_Record::Section, "types 11, 12, shapes 4, 5", "web thickness",
+         Range_Unit::Dimension, kThin, Range_Point::None,
+         [](long k) { return Elastic_Type(k) && (Shape(k) == 4 || Shape(k) == 5); }, nullptr,
+         [](long k, long) { return Dim(Sec(k).Web_Thickness); }),
+    Real("Shape_Area_Top_Real", Range_Record::Section, "types 11, 12", "area (at the top)", Range_Unit::Area,
+         kShape_Area, Range_Point::None, Elastic_Type, nullptr,
+         [](long k, long) { return Value_As_Input(Range_Unit::Area, Sec(k).Shape_Area_Top); }),
+    Real("Shape_Area_Bottom_Real", Range_Record::Section, "types 11, 12, shapes 1, 2, 3, 6", "area at the bottom",
+         Range_Unit::Area, kShape_Area, Range_Point::None, [](long k) { return Elastic_Type(k) && Tapered_Shape(k); },
+         nullptr, [](long k, long) { return Value_As_Input(Range_Unit::Area, Sec(k).Shape_Area_Bottom); }),
+    Real("Shape_Inertia_Top_Real", Range_Record::Section, "types 11, 12", "moment of inertia (at the top)",
+         Range_Unit::Inertia, kShape_Inertia, Range_Point::None, Elastic_Type, nullptr,
+         [](long k, long) { return Value_As_Input(Range_Unit::Inertia, Sec(k).Shape_Inertia_Top); }),
+    Real("Shape_Inertia_Bottom_Real", Range_Record::Section, "types 11, 12, shapes 1, 2, 3, 6",
+         "moment of inertia at the bottom", Range_Unit::Inertia, kShape_Inertia, Range_Point::None,
+         [](long k) { return Elastic_Type(k) && Tapered_Shape(k); }, nullptr,
+         [](long k, long) { return Value_As_Input(Range_Unit::Inertia, Sec(k).Shape_Inertia_Bottom); }),
+    Real("Curve_Thrust_Real", Range_Record::Section, "type 13", "axial thrust of a curve", Range_Unit::Force,
+         kForce_Signed, Range_Point::Curve, Input_Curves, User_Curves,
+         [](long k, long j) { return Sec(k).MC_Input_Thrust(j); }),
+    Real("Curve_Moment_Real", Range_Record::Section, "type 13", "moment of a curve point", Range_Unit::Moment,
+         kMoment, Range_Point::Curve_Point, Input_Curves, User_Curve_Points, User_Moment),
+    Real("Curve_EI_Real", Range_Record::Section, "type 13", "bending stiffness of a curve point",
+         Range_Unit::Bending_Stiffness, kBending_Stiffness, Range_Point::Curve_Point,
+         [](long k) { return Input_Curves(k) && Sec(k).b_MC_Input_EI; }, User_Curve_Points,
+         [](long k, long p) { return Curve_Value(k, p, 0); }),
+    Real("Curve_Curvature_Real", Range_Record::Section, "type -13", "curvature of a curve point",
+         Range_Unit::Curvature, kCurvature, Range_Point::Curve_Point,
+         [](long k) { return Input_Curves(k) && Sec(k).b_MC_Input_Curvature; }, User_Curve_Points,
+         [](long k, long p) { return Curve_Value(k, p, 1); }),
+    // AXIAL THRUST LOADS
+    Real("Listed_Thrust_Real", Range_Record::Axial_Thrusts, "bending properties only", "axial thrust",
+         Range_Unit::Force, kForce_Signed, Range_Point::None, [](long) { return true; }, Listed_Thrusts,
+         [](long, long j) { return M.load_cases.Axial_Thrust_Load(j); }),
+    // SOIL LAYERS
+    Real("Layer_Bottom_Real", Range_Record::Layer, "every code", "bottom depth", Range_Unit::Depth, kDepth,
+         Range_Point::None, [](long) { return true; }, nullptr, [](long L, long) { return M.soil_layers.Layer_Bottom(L); }),
+    Real("Unit_Weight_Real", Range_Record::Layer, "codes 1 to 17", "effective unit weight", Range_Unit::Unit_Weight,
+         kUnit_Weight, Range_Point::Line, Has_Criterion, Two_Lines,
+         [](long L, long j) { return Soil().Unit_Weight(Point(L, j)); }),
+    Real("Clay_Strength_Real", Range_Record::Layer, "codes 1 to 5", "undrained shear strength", Range_Unit::Soil_Stress,
+         kClay_Strength, Range_Point::Line, Clay_Type, Two_Lines,
+         [](long L, long j) { return Soil().Soil_Strength(Point(L, j)); }),
+    Real("Cohesion_Real", Range_Record::Layer, "code 15", "cohesion", Range_Unit::Soil_Stress, kCohesion,
+         Range_Point::Line, [](long L) { return Layer_Type(L) == Soil_Type::Cemented_Silt; }, Two_Lines,
+         [](long L, long j) { return Soil().Soil_Strength(Point(L, j)); }),
+    Real("Criterion_k_Real", Range_Record::Layer, "codes 3, 5, 6, 7, 15", "k (a bottom k that is not used: none)",
+         Range_Unit::Subgrade, kSubgrade, Range_Point::Line, Criterion_k_Code, Two_Lines, Criterion_k),
+    Real("Residual_Strength_Real", Range_Record::Layer, "code 9", "residual strength", Range_Unit::Soil_Stress,
+         kResidual_Strength, Range_Point::Line, [](long L) { return Layer_Type(L) == Soil_Type::Hybrid_Liquefied_Sand; },
+         Two_Lines, [](long L, long j) { return Soil().Residual_Strength(Point(L, j)); }),
+    Real("Rock_Strength_Real", Range_Record::Layer, "codes 10, 11", "uniaxial compressive strength", Range_Unit::Stress,
+         kRock_Strength, Range_Point::Line, Rock_Strength_Code, Two_Lines,
+         [](long L, long j) { return Soil().Soil_Strength(Point(L, j)); }),
+    Real("Weak_Rock_Modulus_Real", Range_Record::Layer, "code 10", "initial modulus of rock", Range_Unit::Stress,
+         kRock_Modulus, Range_Point::Line, [](long L) { return Layer_Type(L) == Soil_Type::Weak_Rock; }, Two_Lines, Layer_k),
+    Real("Cone_Tip_Resistance_Real", Range_Record::Layer, "codes 12, 14", "cone tip resistance", Range_Unit::Stress,
+         kCone, Range_Point::Line, [](long L) { return Piedmont_Code(L) || Layer_Type(L) == Soil_Type::Loess; },
+         Two_Lines, [](long L, long j) { return Soil().Cone_Tip_Resistance(Point(L, j)); }),
+    Real("Dilatometer_Modulus_Real", Range_Record::Layer, "code 12", "dilatometer modulus", Range_Unit::Stress,
+         kField_Modulus, Range_Point::Line, Piedmont_Code, Two_Lines,
+         [](long L, long j) { return Soil().Dilatometer_Modulus(Point(L, j)); }),
+    Real("Pressuremeter_Modulus_Real", Range_Record::Layer, "code 12", "pressuremeter modulus", Range_Unit::Stress,
+         kField_Modulus, Range_Point::Line, Piedmont_Code, Two_Lines,
+         [](long L, long j) { return Soil().Pressuremeter_Modulus(Point(L, j)); }),
+    Real("Massive_Rock_Strength_Real", Range_Record::Layer, "code 13", "uniaxial compressive strength",
+         Range_Unit::Stress, kRock_Strength, Range_Point::Line, Massive_Rock_Code, Two_Lines,
+         [](long L, long j) { return Soil().Intact_Rock_Strength(Point(L, j)); }),
+    Real("Intact_Rock_Modulus_Real", Range_Record::Layer, "code 13", "intact rock modulus", Range_Unit::Stress,
+         kRock_Modulus, Range_Point::Line, Massive_Rock_Code, Two_Lines,
+         [](long L, long j) { return Soil().Intact_Rock_Modulus(Point(L, j)); }),
+    Real("Rock_Mass_Modulus_Real", Range_Record::Layer, "code 13", "rock mass modulus", Range_Unit::Stress,
+         kRock_Modulus, Range_Point::Line, Massive_Rock_Code, Two_Lines,
+         [](long L, long j) { return Soil().Rock_Mass_Modulus(Point(L, j)); }),
+    Real("Subgrade_Modulus_Real", Range_Record::Layer, "code 16", "subgrade modulus k", Range_Unit::Subgrade,
+         kSubgrade, Range_Point::Line, [](long L) { return Layer_Type(L) == Soil_Type::Elastic_Subgrade; }, Two_Lines,
+         [](long L, long j) { return Soil().Elastic_Subgrade_Modulus(Point(L, j)); }),
+    Real("PY_Curve_y_Real", Range_Record::Layer, "code 17", "deflection y of a curve", Range_Unit::Deflection,
+         kDeflection, Range_Point::PY_Pair, [](long L) { return Layer_Type(L) == Soil_Type::User_PY_Curves; }, PY_Pairs,
+         [](long L, long p) { return PY_Value(L, p, true); }),
+    Real("PY_Curve_p_Real", Range_Record::Layer, "code 17", "resistance p of a curve", Range_Unit::Line_Load,
+         kLine_Load, Range_Point::PY_Pair, [](long L) { return Layer_Type(L) == Soil_Type::User_PY_Curves; }, PY_Pairs,
+         [](long L, long p) { return PY_Value(L, p, false); }),
+    // TIP SHEAR
+    Real("Tip_Displacement_Real", Range_Record::Tip_Shear, "UseTipShear YES", "tip displacement", Range_Unit::Deflection,
+         kDeflection, Range_Point::Point, [](long) { return true; }, [](long) -> long { return M.tip_shear.i_Tip_Points; },
+         [](long, long j) { return M.tip_shear.Tip_Displacement(j); }),
+    Real("Tip_Shear_Force_Real", Range_Record::Tip_Shear, "UseTipShear YES", "tip shear force", Range_Unit::Force,
+         kForce, Range_Point::Point, [](long) { return true; }, [](long) -> long { return M.tip_shear.i_Tip_Points; },
+         [](long, long j) { return M.tip_shear.Tip_Shear(j); }),
+    // GROUPEFF
+    Real("Modifier_Depth_Real", Range_Record::Group_Row, "UsePYModifiers YES", "depth", Range_Unit::Depth,
+         kDepth_Signed, Range_Point::Point, [](long) { return true; }, Modifier_Rows,
+         [](long, long j) { return M.group_action.Modifier_Depth(j); }),
+    // LOADING
+    Real("Head_Shear_Real", Range_Record::Load_Case, "load types 1 to 3", "shear (CONDITION-1)", Range_Unit::Force,
+         kForce_Signed, Range_Point::None, Shear_At_Head, nullptr,
+         [](long i, long) { return M.load_cases.Load_Condition_1(i); }),
+    Real("Head_Deflection_Real", Range_Record::Load_Case, "load types 4, 5", "deflection (CONDITION-1)",
+         Range_Unit::Deflection, kDeflection_Signed, Range_Point::None, [](long i) { return !Shear_At_Head(i); },
+         nullptr, [](long i, long) { return M.load_cases.Load_Condition_1(i); }),
+    Real("Head_Moment_Real", Range_Record::Load_Case, "load types 1, 4", "moment (CONDITION-2)", Range_Unit::Moment,
+         kMoment_Signed, Range_Point::None, Moment_At_Head, nullptr,
+         [](long i, long) { return M.load_cases.Load_Condition_2(i); }),
+    Real("Head_Slope_Real", Range_Record::Load_Case, "load types 2, 5", "slope (CONDITION-2)", Range_Unit::Radian,
+         kRotation_Signed, Range_Point::None, Slope_At_Head, nullptr,
+         [](long i, long) { return M.load_cases.Load_Condition_2(i); }),
+    Real("Axial_Thrust_Real", Range_Record::Load_Case, "", "axial thrust", Range_Unit::Force, kForce_Signed,
+         Range_Point::None, [](long) { return true; }, nullptr,
+         [](long i, long) { return M.load_cases.Axial_Thrust_Load(i); }),
+    Real("Distributed_Depth_Real", Range_Record::Distributed_Point, "UseDistributedLoading ONE or ALL", "depth",
+         Range_Unit::Load_Depth, kDepth, Range_Point::Point, [](long) { return true; },
+         [](long r) -> long {
+           return M.distributed_loads.i_Distributed_Points(Profile_Of(r, M.options.UseDistributedLoading_ONE));
+         },
+         [](long r, long j) {
+           return Value_As_Input(Range_Unit::Load_Depth, M.distributed_loads.Dist_Load_Depth(
+                                                             j, Profile_Of(r, M.options.UseDistributedLoading_ONE)));
+         }),
+    Real("Distributed_Load_Real", Range_Record::Distributed_Point, "UseDistributedLoading ONE or ALL", "load",
+         Range_Unit::Line_Load, kLine_Load_Signed, Range_Point::Point, [](long) { return true; },
+         [](long r) -> long {
+           return M.distributed_loads.i_Distributed_Points(Profile_Of(r, M.options.UseDistributedLoading_ONE));
+         },
+         [](long r, long j) {
+           return M.distributed_loads.Dist_Load_Intensity(j, Profile_Of(r, M.options.UseDistributedLoading_ONE));
+         }),
+    // SOIL MOVEMENTS
+    Real("Movement_Depth_Real", Range_Record::Movement_Point, "UseSoilMovement ONE or ALL", "depth", Range_Unit::Depth,
+         kDepth, Range_Point::Point, [](long) { return true; },
+         [](long r) -> long { return M.soil_movements.i_Movement_Points(Profile_Of(r, M.options.UseSoilMovement_ONE)); },
+         [](long r, long j) { return M.soil_movements.Movement_Depth(j, Profile_Of(r, M.options.UseSoilMovement_ONE)); }),
+    Real("Soil_Movement_Real", Range_Record::Movement_Point, "UseSoilMovement ONE or ALL", "soil movement",
+         Range_Unit::Movement, kMovement_Signed, Range_Point::Point, [](long) { return true; },
+         [](long r) -> long { return M.soil_movements.i_Movement_Points(Profile_Of(r, M.options.UseSoilMovement_ONE)); },
+         [](long r, long j) {
+           return Value_As_Input(Range_Unit::Movement,
+                                 M.soil_movements.Soil_Movement(j, Profile_Of(r, M.options.UseSoilMovement_ONE)));
+         }),
+    // LRFD LOADS
+    Real("LRFD_Shear_Real", Range_Record::LRFD_Load, "", "shear", Range_Unit::Force, kForce_Signed, Range_Point::None,
+         [](long) { return true; }, nullptr, [](long i, long) { return M.lrfd_loads.LRFD_Condition_1(i); }),
+    Real("LRFD_Moment_Real", Range_Record::LRFD_Load, "", "moment", Range_Unit::Moment, kMoment_Signed,
+         Range_Point::None, [](long) { return true; }, nullptr, [](long i, long) { return M.lrfd_loads.LRFD_Condition_2(i); }),
+    Real("LRFD_Axial_Real", Range_Record::LRFD_Load, "", "axial load", Range_Unit::Force, kForce_Signed,
+         Range_Point::None, [](long) { return true; }, nullptr, [](long i, long) { return M.lrfd_loads.LRFD_Axial_Load(i); }),
+    Real("LRFD_Distributed_Depth_Real", Range_Record::LRFD_Load, "", "depth of a distributed-load point",
+         Range_Unit::Depth, kDepth, Range_Point::Point, [](long) { return true; },
+         [](long i) -> long { return M.lrfd_loads.i_LRFD_Dist_Points(i); },
+         [](long i, long j) { return M.lrfd_loads.LRFD_Dist_Depth(j, i); }),
+    Real("LRFD_Distributed_Load_Real", Range_Record::LRFD_Load, "", "distributed load", Range_Unit::Line_Load,
+         kLine_Load_Signed, Range_Point::Point, [](long) { return true; },
+         [](long i) -> long { return M.lrfd_loads.i_LRFD_Dist_Points(i); },
+         [](long i, long j) { return M.lrfd_loads.LRFD_Dist_Load(j, i); }),
+    // Analyses after the load cases
+    Real("Stiffness_Max_Deflection_Real", Range_Record::Stiffness, "ComputeKmatrix YES, method 2", "largest deflection",
+         Range_Unit::Deflection, kDeflection, Range_Point::None,
+         [](long) { return M.analysis_control.Stiffness_Method == Stiffness_User_Displacements; }, nullptr,
+         [](long, long) { return M.analysis_control.Stiffness_Max_Deflection; }),
+    Real("Stiffness_Max_Rotation_Real", Range_Record::Stiffness, "ComputeKmatrix YES, method 2", "largest rotation",
+         Range_Unit::Radian, kRotation, Range_Point::None,
+         [](long) { return M.analysis_control.Stiffness_Method == Stiffness_User_Displacements; }, nullptr,
+         [](long, long) { return M.analysis_control.Stiffness_Max_Rotation; }),
+    Real("Pushover_Min_Deflection_Real", Range_Record::Pushover, "ComputePushover YES, methods 0, 1",
+         "smallest deflection", Range_Unit::Deflection, kDeflection, Range_Point::None,
+         [](long) { return M.analysis_control.Pushover_Method <= Distribution_Arithmetic; }, nullptr,
+         [](long, long) { return M.analysis_control.Pushover_Min_Deflection; }),
+    Real("Pushover_Max_Deflection_Real", Range_Record::Pushover, "ComputePushover YES, methods 0, 1",
+         "largest deflection", Range_Unit::Deflection, kDeflection, Range_Point::None,
+         [](long) { return M.analysis_control.Pushover_Method <= Distribution_Arithmetic; }, nullptr,
+         [](long, long) { return M.analysis_control.Pushover_Max_Deflection; }),
+    Real("Pushover_Deflection_Real", Range_Record::Pushover, "ComputePushover YES, method 2", "deflection",
+         Range_Unit::Deflection, kDeflection_Signed, Range_Point::Point,
+         [](long) { return M.analysis_control.Pushover_Method == Pushover_User_Deflections; },
+         [](long) -> long { return Count_Within(M.analysis_control.i_Pushover_Steps, Max_Pushover_Slots); },
+         [](long, long j) { return M.analysis_control.Pushover_Deflections(j); }),
+    Real("Pushover_Axial_Load_Real", Range_Record::Pushover, "ComputePushover YES", "axial thrust", Range_Unit::Force,
+         kForce_Signed, Range_Point::None, [](long) { return true; }, nullptr,
+         [](long, long) { return M.analysis_control.Pushover_Axial_Load; }),
+    Real("Buckling_Shear_Real", Range_Record::Buckling, "ComputePileBuckling YES", "shear", Range_Unit::Force,
+         kForce_Signed, Range_Point::None, [](long) { return true; }, nullptr,
+         [](long, long) { return M.analysis_control.Buckling_Shear; }),
+    Real("Buckling_Moment_Real", Range_Record::Buckling, "ComputePileBuckling YES, head condition 0", "moment",
+         Range_Unit::Moment, kMoment_Signed, Range_Point::None,
+         [](long) { return M.analysis_control.Buckling_Head_Condition == Buckling_Shear_And_Moment; }, nullptr,
+         [](long, long) { return M.analysis_control.Buckling_Moment; }),
+    Real("Buckling_Slope_Real", Range_Record::Buckling, "ComputePileBuckling YES, head condition 1", "slope",
+         Range_Unit::Radian, kRotation_Signed, Range_Point::None,
+         [](long) { return M.analysis_control.Buckling_Head_Condition == Buckling_Shear_And_Slope; }, nullptr,
+         [](long, long) { return M.analysis_control.Buckling_Slope; }),
+    Real("Buckling_Max_Load_Real", Range_Record::Buckling, "ComputePileBuckling YES", "largest axial load",
+         Range_Unit::Force, kForce, Range_Point::None, [](long) { return true; }, nullptr,
+         [](long, long) { return M.analysis_control.Buckling_Max_Load; }),
 };
 // clang-format on
 
@@ -836,8 +1277,8 @@ long Range_Record_Count(Range_Record r) {
       return o.UseSoilMovement_ALL
                  ? Count_Within(M.load_cases.i_Number_of_Load_Cases, Max_Load_Cases)
                  : 0;
-    case Range_Record::Axial_Thrusts:
-      return 0;
+    case Range_Record::Axial_Thrusts:  // the thrusts of a run of bending properties only
+      return pile ? 0 : 1;
     case Range_Record::LRFD_Load:
       return LRFD_Loads() ? Count_Within(M.lrfd_loads.i_Number_of_LRFD_Loads, Max_LRFD_Loads) : 0;
     case Range_Record::Combination:
@@ -953,8 +1394,46 @@ double Bound_Value(const Value_Range& row, const Range_Bound& b, long rec) {
 
 }  // namespace
 
-Fmt_Text Range_Text(const Value_Range& row, Decimal dec) {
+namespace {
+
+// The bounds of magnitude of a row in one unit system, with the unit: "from 50 to 40000
+// psi", "at most 1000 ft", "a magnitude of at most 225000000 lb".
+void Append_Magnitude(Fmt_Text& t, const Value_Range& row, std::int32_t units, Decimal dec) {
+  const Range_Magnitude& m = *row.magnitude;
+  const bool si = units == SI;
+  const double lo = si ? m.si_lo : m.us_lo, hi = si ? m.si_hi : m.us_hi;
+  if (m.of_magnitude) Append(t, "a magnitude of ");
+  if (lo > 0.0 && hi > 0.0) {
+    Append(t, "from ");
+    Append_Bound_Number(t, lo, dec);
+    Append(t, " to ");
+    Append_Bound_Number(t, hi, dec);
+  } else if (hi > 0.0) {
+    Append(t, "at most ");
+    Append_Bound_Number(t, hi, dec);
+  } else {
+    Append_Bound_Number(t, lo, dec);
+    Append(t, " or more");
+  }
+  Append(t, " ");
+  Append(t, Range_Unit_Text(row.unit, units));
+}
+
+}  // namespace
+
+Fmt_Text Range_Text(const Value_Range& row, Decimal dec, std::int32_t units) {
   Fmt_Text t;
+  if (row.magnitude != nullptr) {
+    if (units == USCS || units == SI) {
+      Append_Magnitude(t, row, units, dec);
+    } else {
+      Append_Magnitude(t, row, USCS, dec);
+      Append(t, " (SI: ");
+      Append_Magnitude(t, row, SI, dec);
+      Append(t, ")");
+    }
+    return t;
+  }
   const bool lo = row.lo.kind != B::None, hi = row.hi.kind != B::None;
   // The bound that a factor of the record scales is said by the row's own text.
   const bool scaled_lo = row.bound_scale != nullptr && lo && !hi;
@@ -1011,7 +1490,86 @@ bool Value_In_Range(const Value_Range& row, long rec, double v) {
     default:
       break;
   }
+  if (row.magnitude != nullptr) {
+    const Range_Magnitude& m = *row.magnitude;
+    if (!m.of_magnitude && v <= 0.0) return true;
+    const double a = std::fabs(v);
+    const double m_lo = SI_Run() ? m.si_lo : m.us_lo, m_hi = SI_Run() ? m.si_hi : m.us_hi;
+    if (m_lo > 0.0 && a < m_lo) return false;
+    if (m_hi > 0.0 && a > m_hi) return false;
+  }
   return true;
+}
+
+namespace {
+
+// The neighbouring units of a value as input, by unit system: the unit and the factor that
+// takes a value in it to the unit of the input. None for a unit that has no smaller or
+// larger neighbour a value is written in.
+struct Slip {
+  std::string_view unit;
+  double factor;
+};
+struct Slips {
+  Slip s[3];
+};
+constexpr double K = Units_Per_Kilo_Unit;
+
+Slips Slips_Of(Range_Unit unit, bool si) {
+  switch (unit) {
+    case Range_Unit::Section_Length:
+    case Range_Unit::Depth:
+    case Range_Unit::Load_Depth:
+      return si ? Slips{{{"mm", 1.0 / K}}} : Slips{{{"in", 1.0 / Inches_Per_Foot}}};
+    case Range_Unit::Dimension:
+      return si ? Slips{{{"m", K}, {"cm", 10.0}}} : Slips{{{"ft", Inches_Per_Foot}}};
+    case Range_Unit::Area:
+      return si ? Slips{{{"m^2", Square_Millimeters_Per_Square_Meter}, {"cm^2", 100.0}}}
+                : Slips{{{"ft^2", Square_Inches_Per_Square_Foot}}};
+    case Range_Unit::Inertia:
+      return si ? Slips{{{"m^4", Quartic_Millimeters_Per_Quartic_Meter}, {"cm^4", 1.0e4}}}
+                : Slips{{{"ft^4", Quartic_Inches_Per_Quartic_Foot}}};
+    case Range_Unit::Stress:
+      return si ? Slips{{{"MPa", K}, {"GPa", K * K}, {"Pa", 1.0 / K}}}
+                : Slips{{{"ksi", Psi_Per_Ksi}, {"psf", 1.0 / Square_Inches_Per_Square_Foot}}};
+    case Range_Unit::Soil_Stress:
+      return si ? Slips{{{"MPa", K}, {"Pa", 1.0 / K}}}
+                : Slips{{{"psi", Square_Inches_Per_Square_Foot}, {"ksf", K}}};
+    case Range_Unit::Unit_Weight:
+      return si ? Slips{{{"N/m^3", 1.0 / K}}} : Slips{{{"pci", Cubic_Inches_Per_Cubic_Foot}}};
+    case Range_Unit::Subgrade:
+      return si ? Slips{{{"MN/m^3", K}, {"N/m^3", 1.0 / K}}}
+                : Slips{{{"pcf", 1.0 / Cubic_Inches_Per_Cubic_Foot}}};
+    case Range_Unit::Force:
+      return si ? Slips{{{"N", 1.0 / K}}} : Slips{};
+    case Range_Unit::Moment:
+      return si ? Slips{{{"N-m", 1.0 / K}}} : Slips{};
+    case Range_Unit::Bending_Stiffness:
+      return si ? Slips{{{"N-m^2", 1.0 / K}}} : Slips{};
+    case Range_Unit::Curvature:
+      return si ? Slips{} : Slips{{{"rad/ft", 1.0 / Inches_Per_Foot}}};
+    case Range_Unit::Line_Load:
+      return si ? Slips{{{"N/m", 1.0 / K}}} : Slips{{{"lb/ft", 1.0 / Inches_Per_Foot}}};
+    case Range_Unit::Deflection:
+      return si ? Slips{{{"mm", 1.0 / K}}} : Slips{};
+    case Range_Unit::Radian:
+      return Slips{{{"degrees", Radians_Per_Degree}}};
+    default:
+      return Slips{};
+  }
+}
+
+}  // namespace
+
+Fmt_Text Slip_Units_Text(const Value_Range& row, double v) {
+  Fmt_Text t;
+  if (row.magnitude == nullptr) return t;
+  for (const Slip& s : Slips_Of(row.unit, SI_Run()).s) {
+    if (s.unit.empty() || !Value_In_Range(row, 0, v * s.factor)) continue;
+    if (t.n > 0) Append(t, " or ");
+    Append(t, s.unit);
+  }
+  return t;
 }
 
 namespace {
@@ -1121,8 +1679,16 @@ Fmt_Text Out_Of_Range_Line(const Value_Range& row, long rec, long j, double v, D
     Append(line, " ");
     Append(line, unit);
   }
-  Append(line, "; give a value ");
-  const Fmt_Text range = Range_Text(row, dec);
+  // A value beyond what real piles, soils and rocks have names the unit it would be right in.
+  const Fmt_Text slip = Slip_Units_Text(row, v);
+  if (slip.n > 0) {
+    Append(line, ": is it in ");
+    Append(line, slip.view());
+    Append(line, "? Give a value ");
+  } else {
+    Append(line, "; give a value ");
+  }
+  const Fmt_Text range = Range_Text(row, dec, row.magnitude != nullptr ? M.options.IUNITS : 0);
   const std::string_view r = range.view();
   if (!r.empty() && (r[0] == '-' || (r[0] >= '0' && r[0] <= '9') || r.starts_with("at ")))
     Append(line, "of ");

@@ -81,6 +81,15 @@ struct Range_Bound {
   double v = 0.0;
 };
 
+// The bounds of what a value can be in a real pile, soil or rock, with a wide margin, in
+// each unit system (0: no such bound). A signed value is held to them by its magnitude; an
+// unsigned one only when above 0 (0 or less is left to the rows that give it a meaning or
+// refuse it).
+struct Range_Magnitude {
+  double us_lo = 0.0, us_hi = 0.0, si_lo = 0.0, si_hi = 0.0;
+  bool of_magnitude = false;
+};
+
 // Which point of a record a value belongs to, for the message.
 enum class Range_Point : std::uint8_t {
   None,
@@ -116,6 +125,9 @@ struct Value_Range {
   long (*count)(long rec);
   // The stored value at point j (1 to count).
   double (*value_of)(long rec, long j);
+  // Bounds of magnitude by unit system, for a row of the magnitudes of real piles, soils
+  // and rocks (lo and hi are then none); null for the other rows.
+  const Range_Magnitude* magnitude = nullptr;
 };
 
 // The rows, in the order of the check.
@@ -127,16 +139,23 @@ long Range_Record_Count(Range_Record r);
 
 // The range of a row as the message and the reference say it: "above 0", "0 to 1",
 // "0 or more and below half the width"; its numbers with the decimal symbol `dec` (the
-// reference's with a point, the message's with that of the file it goes to).
-Fmt_Text Range_Text(const Value_Range& row, Decimal dec = Decimal::Point);
+// reference's with a point, the message's with that of the file it goes to). The bounds of
+// magnitude of a row are those of unit system `units` with their unit, or with 0 those of
+// both ("from 50 to 40000 psi (SI: from 300 to 300000 kPa)").
+Fmt_Text Range_Text(const Value_Range& row, Decimal dec = Decimal::Point, std::int32_t units = 0);
 
 // The unit text of a row in a unit system (1 US customary, 2 SI); empty for none.
 std::string_view Range_Unit_Text(Range_Unit unit, std::int32_t units);
 
+// The neighbouring units in which a value (as input) refused by a row of magnitudes would
+// lie within its bounds, as the message asks: "MPa", "psi or ksf"; empty when none does.
+Fmt_Text Slip_Units_Text(const Value_Range& row, double v);
+
 // The value as input, from its stored value.
 double Value_As_Input(Range_Unit unit, double stored);
 
-// True when `v` (as input) lies within the row's bounds for record `rec`.
+// True when `v` (as input) lies within the row's bounds for record `rec` (bounds of
+// magnitude: those of the run's unit system).
 bool Value_In_Range(const Value_Range& row, long rec, double v);
 
 // Walks the table; the first value out of its range records Input Data Error 43 with its

@@ -280,7 +280,7 @@ std::vector<Range_Case> Cases() {
        127},
       {"octagon width", "Section_Diameter", Pile(kOctagon), "D", "0", "24", 127},
       {"casing wall", "Casing_Wall", Pile(kCased), "t", "-0.5", "0", 157},
-      {"casing yield stress", "Casing_Yield_Stress", Pile(kCased), "cfy", "-36000", "1"},
+      {"casing yield stress", "Casing_Yield_Stress", Pile(kCased), "cfy", "-36000", "10000"},
       {"casing modulus", "Casing_Modulus", Pile(kCased), "cE", "-29000000", "29000000"},
       {"core wall", "Core_Wall", Pile(kCored), "tc", "-0.5", "0", 159},
       {"core yield stress", "Core_Yield_Stress", Pile(kCored), "corefy", "0", "36000"},
@@ -319,7 +319,7 @@ std::vector<Range_Case> Cases() {
       {"strand cover beyond half the width", "Strand_Cover", Pile(kSquare), "scov", "9", "6"},
       {"strand cover of a round pile", "Strand_Cover", Pile(kRound_Prestressed), "scov", "0", "2",
        241},
-      {"elastic modulus", "Elastic_Modulus", Pile(kElastic_Pipe_Slots), "E", "-29000000", "1"},
+      {"elastic modulus", "Elastic_Modulus", Pile(kElastic_Pipe_Slots), "E", "-29000000", "10000"},
       {"elastic-plastic modulus", "Elastic_Modulus", Pile(kElastic_Plastic_Pipe), "E", "-29000000",
        "29000000", 136},
       {"plastic moment at the bottom", "Plastic_Moment_Bottom", Pile(kElastic_Plastic_Pipe), "Mpb",
@@ -396,7 +396,7 @@ std::vector<Range_Case> Cases() {
        Soil("13 0.0 10.0\n150 5000 10 0.25 {gsi=50} 1000000 0\n150 5000 10 0.25 50 1000000 0\n"),
        "gsi", "-10", "0"},
       {"cone tip of loess", "Loess_Cone_Tip_Resistance",
-       Soil("14 0.0 10.0\n110 {qc=100}\n110 100\n"), "qc", "0", "1"},
+       Soil("14 0.0 10.0\n110 {qc=100}\n110 100\n"), "qc", "0", "5"},
       {"friction angle of cemented silt", "Cemented_Silt_Friction_Angle",
        Soil("15 0.0 10.0\n115 500 {phi=30} 0.005 0\n115 500 30 0.005 0\n"), "phi", "90", "30"},
       {"subgrade modulus", "Subgrade_Modulus", Soil(two_lines_16), "k2", "-100", "0"},
@@ -658,7 +658,8 @@ TEST(Range_Table, EveryRowWithBoundsHasACase) {
   for (const Range_Case& c : Cases()) covered.insert(c.row);
   for (long i = 0; i < Value_Range_Count(); ++i) {
     const Value_Range& row = Value_Range_Rows()[i];
-    if (row.applies == nullptr) continue;  // a row the table only documents
+    if (row.applies == nullptr) continue;    // a row the table only documents
+    if (row.magnitude != nullptr) continue;  // the rows of magnitudes have tests of their own
     EXPECT_TRUE(covered.count(std::string(row.name)) == 1) << row.name;
   }
 }
