@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -39,8 +38,9 @@ void print_usage(std::FILE* to) {
                "  Analyses INPUT. The output report, plot output and runtime message files\n"
                "  go beside INPUT (NAME.report.txt, NAME.plot.txt, NAME.messages.txt,\n"
                "  NAME.mei-NN.txt) unless given. Every file name, made absolute, has at most\n"
-               "  %zu characters and does not end with a blank or a carriage return; no output\n"
-               "  is the file of the standard output or error output. -- ends the options.\n"
+               "  %zu characters and does not end with a blank or a carriage return; neither\n"
+               "  the input nor an output is the file of the standard output or error output.\n"
+               "  -- ends the options.\n"
                "  Exit code: 0 normal end (also with warnings), 1 the run stopped with an error,\n"
                "  the input cannot be read, a name is refused, an output is not where it was\n"
                "  named or this output cannot be written, 2 usage error.\n",
@@ -88,7 +88,8 @@ bool has_line_break(const std::string& s) { return s.find('\n') != std::string::
 
 // The standard stream `fd` of the host when it is a regular file that `name` reaches:
 // an output there would be written over by what the host writes to that stream, from
-// the start of the file (a pipe or a terminal only takes what comes after the output).
+// the start of the file (a pipe or a terminal only takes what comes after the output),
+// and an input there would have the host's lines written into it.
 bool is_host_stream_file(const std::string& name, int fd) {
   struct stat stream {};
   struct stat named {};
@@ -97,12 +98,36 @@ bool is_host_stream_file(const std::string& name, int fd) {
          named.st_ino == stream.st_ino;
 }
 
-// Writes lines to a file; false when the file cannot be written completely.
-bool write_lines(const fs::path& file, const std::vector<std::string>& lines) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  for (const std::string& l : lines) out << l << '\n';
-  out.close();
-  return !out.fail();
+// Why a file of the run cannot be the file `name` reaches, as the host's standard
+// output or error output is that file; "" when it is neither.
+std::string host_stream_clash(const std::string& name) {
+  if (is_host_stream_file(name, STDOUT_FILENO))
+    return "the same file as the host's standard output";
+  if (is_host_stream_file(name, STDERR_FILENO))
+    return "the same file as the host's standard error output";
+  return "";
+}
+
+// Writes lines to a new file; the system's reason when it cannot be written completely
+// (a full disk, a file-size limit), "" when it is.
+std::string write_lines(const fs::path& file, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += l + '\n';
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY, 0666);
+  if (fd < 0) return std::strerror(errno);
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int e = n < 0 ? errno : EIO;
+      ::close(fd);
+      return std::strerror(e);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0) return std::strerror(errno);
+  return "";
 }
 
 // The private directory's files, for the signal handler: it may only use plain
@@ -143,14 +168,19 @@ class Private_Directory {
     // /proc/self/cwd).
     fs::path resolved = fs::canonical(base, ec);
     if (ec) resolved = fs::absolute(base, ec);
-    if (ec) return;
+    if (ec) {
+      failure_ = base.string() + ": " + ec.message();
+      return;
+    }
     base = resolved;
     std::string tmpl = (base / "kavro-XXXXXX").string();
     // No signal between creating the directory and arming its removal.
     const sigset_t set = cleanup_signals();
     sigset_t old;
     ::sigprocmask(SIG_BLOCK, &set, &old);
-    if (::mkdtemp(tmpl.data()) != nullptr) {
+    if (::mkdtemp(tmpl.data()) == nullptr) {
+      failure_ = base.string() + ": " + std::strerror(errno);
+    } else {
       path_ = tmpl;
       if (tmpl.size() < sizeof g_dir) {
         std::snprintf(g_dir, sizeof g_dir, "%s", tmpl.c_str());
@@ -185,9 +215,12 @@ class Private_Directory {
   Private_Directory& operator=(const Private_Directory&) = delete;
   bool ok() const { return !path_.empty(); }
   const fs::path& path() const { return path_; }
+  // When the directory could not be made: the folder it was to be made in and why.
+  const std::string& failure() const { return failure_; }
 
  private:
   fs::path path_;
+  std::string failure_;
 };
 
 const char* const kOutput_Kinds[4] = {"input data file", "output report file", "plot output file",
@@ -366,6 +399,18 @@ int run_host(int argc, char** argv) {
     if (has_line_break(names[k]))
       return usage(std::string("the name of the ") + kOutput_Kinds[k] + " contains a line break");
 
+  // No file of the run may be the file of the host's own output: the host's lines would
+  // be written into the input or over an output. The refusal of the input is said where
+  // it does not write into the input: on the standard error stream, else on the standard
+  // output, else nowhere.
+  if (const std::string clash = host_stream_clash(names[0]); !clash.empty()) {
+    std::FILE* to = stderr;
+    if (is_host_stream_file(names[0], STDERR_FILENO))
+      to = is_host_stream_file(names[0], STDOUT_FILENO) ? nullptr : stdout;
+    if (to != nullptr)
+      std::fprintf(to, "kavro: %s %s: %s\n", kOutput_Kinds[0], input.c_str(), clash.c_str());
+    return 1;
+  }
   // What the engine could not read is said here, before anything is written.
   const std::string why = unreadable_input(names[0]);
   if (!why.empty()) {
@@ -375,25 +420,36 @@ int run_host(int argc, char** argv) {
   const std::string* given[4] = {nullptr, &report, &plot, &messages};
   for (int k = 1; k < 4; ++k) {
     std::string refused = name_not_held(names[k]);
-    if (refused.empty() && is_host_stream_file(names[k], STDOUT_FILENO))
-      refused = "the same file as the host's standard output";
-    if (refused.empty() && is_host_stream_file(names[k], STDERR_FILENO))
-      refused = "the same file as the host's standard error output";
+    if (refused.empty()) refused = host_stream_clash(names[k]);
     if (!refused.empty()) {
       std::fprintf(stderr, "kavro: %s %s: %s\n", kOutput_Kinds[k],
                    given[k]->empty() ? names[k].c_str() : given[k]->c_str(), refused.c_str());
       return 1;
     }
   }
+  // Every M_vs_EI report name the engine can hold may be written, whichever curves the
+  // run computes; a longer one is left out by the engine and clashes with nothing.
+  for (const std::string& m : mei) {
+    if (m.size() > kMax_Name) continue;
+    if (const std::string clash = host_stream_clash(m); !clash.empty()) {
+      std::fprintf(stderr, "kavro: M_vs_EI report file %s: %s\n", m.c_str(), clash.c_str());
+      return 1;
+    }
+  }
 
   Private_Directory work;
   if (!work.ok()) {
-    std::fprintf(stderr, "kavro: cannot create a private working directory\n");
+    std::fprintf(stderr, "kavro: cannot create a private working directory in %s\n",
+                 work.failure().c_str());
     return 1;
   }
-  if (!write_lines(work.path() / "NAMES.DAT", {names[0], names[1], names[2], names[3]}) ||
-      !write_lines(work.path() / "M_vs_EI_report_names.txt", mei)) {
-    std::fprintf(stderr, "kavro: cannot write the file list in %s\n", work.path().c_str());
+  std::string list_failure =
+      write_lines(work.path() / "NAMES.DAT", {names[0], names[1], names[2], names[3]});
+  if (list_failure.empty())
+    list_failure = write_lines(work.path() / "M_vs_EI_report_names.txt", mei);
+  if (!list_failure.empty()) {
+    std::fprintf(stderr, "kavro: cannot write the file list in %s: %s\n", work.path().c_str(),
+                 list_failure.c_str());
     return 1;
   }
 
@@ -500,6 +556,9 @@ int main(int argc, char** argv) {
   // A reader of the output that has gone is a write error, not a signal that would stop
   // the host before its private directory is removed.
   std::signal(SIGPIPE, SIG_IGN);
+  // A file grown beyond the process's size limit is a write error too: the engine then
+  // ends the run as on a full disk, with every file that was cut named.
+  std::signal(SIGXFSZ, SIG_IGN);
   const int code = run_host(argc, argv);
   // What the host printed must have reached its output: a full disk or a closed pipe is a
   // failure of the run as the caller sees it.

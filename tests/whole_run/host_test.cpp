@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <kavro/kgo.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <regex>
 #include <string>
@@ -46,16 +49,32 @@ class Host : public In_Temp_Dir {
     fs::create_directory(dir_ / "data");
     fs::create_directory(dir_ / "tmp");
   }
-  // Runs the host from the directory cwd/ with its own temporary directory tmp/, after
-  // the shell commands of `before` (limits of the host's process).
-  Host_Result run(const std::string& args, const std::string& before = "") {
+  // Runs the host from the directory cwd/ with its own temporary directory tmp/ (or
+  // `tmpdir`), after the shell commands of `before` (limits of the host's process).
+  Host_Result run(const std::string& args, const std::string& before = "",
+                  const std::string& tmpdir = "") {
     const std::string cmd = before + "cd '" + (dir_ / "cwd").string() + "' && TMPDIR='" +
-                            (dir_ / "tmp").string() + "' '" KAVRO_HOST_EXE "' " + args + " >'" +
-                            (dir_ / "out.txt").string() + "' 2>'" + (dir_ / "err.txt").string() +
-                            "'";
+                            (tmpdir.empty() ? (dir_ / "tmp").string() : tmpdir) +
+                            "' '" KAVRO_HOST_EXE "' " + args + " >'" + (dir_ / "out.txt").string() +
+                            "' 2>'" + (dir_ / "err.txt").string() + "'";
     const int rc = std::system(cmd.c_str());
     Host_Result r;
     r.exit_code = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.out = slurp(dir_ / "out.txt");
+    r.err = slurp(dir_ / "err.txt");
+    return r;
+  }
+  // Runs the host as run() does, its standard streams then redirected by the shell as
+  // `redirect` says (what stays goes to out.txt and err.txt).
+  Host_Result run_redirected(const std::string& args, const std::string& redirect) {
+    const std::string cmd = "cd '" + (dir_ / "cwd").string() + "' && { TMPDIR='" +
+                            (dir_ / "tmp").string() + "' '" KAVRO_HOST_EXE "' " + args + " " +
+                            redirect + "; echo $? >'" + (dir_ / "rc.txt").string() + "'; } >'" +
+                            (dir_ / "out.txt").string() + "' 2>'" + (dir_ / "err.txt").string() +
+                            "'";
+    Host_Result r;
+    if (std::system(cmd.c_str()) != 0) return r;
+    r.exit_code = std::stoi(slurp(dir_ / "rc.txt"));
     r.out = slurp(dir_ / "out.txt");
     r.err = slurp(dir_ / "err.txt");
     return r;
@@ -418,6 +437,72 @@ TEST_F(Host, AnOutputThatIsTheFileOfTheHostsOwnOutputIsRefused) {
   EXPECT_TRUE(cwd_and_tmp_untouched());
 }
 
+// The host's lines on a regular file would be written over an M_vs_EI report (from its
+// start, or after its last point with >>) or into the input. Every M_vs_EI name, whether
+// this run writes its curve or not, and the input are checked by the file they reach:
+// a clash is refused before anything is written, naming the file, and the input stays
+// as it was whatever the redirection (its refusal is said on a stream that is not the
+// input, or not at all).
+TEST_F(Host, AnMvsEIReportOrTheInputThatIsTheFileOfTheHostsOwnOutputIsRefused) {
+  const std::string input =
+      slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / "bending_properties_only.kvi");
+  const std::string curve = "an earlier run's curve\n";
+  const std::string mei_01 = data("bp.mei-01.txt");
+  const std::string mei_37 = data("bp.mei-37.txt");
+  const std::string out = ": the same file as the host's standard output\n";
+  const std::string err = ": the same file as the host's standard error output\n";
+  const std::string input_out = "kavro: input data file ../data/bp.kvi" + out;
+  const std::string input_err = "kavro: input data file ../data/bp.kvi" + err;
+  struct Case {
+    std::string redirect;
+    std::string host_out, host_err;  // what reaches out.txt and err.txt
+    std::string mei_01, mei_37;      // the files after the run
+  } cases[] = {
+      // The curve is cut by the shell's own >, not by the host.
+      {"> ../data/bp.mei-01.txt", "", "kavro: M_vs_EI report file " + mei_01 + out, "", curve},
+      {">> ../data/bp.mei-01.txt", "", "kavro: M_vs_EI report file " + mei_01 + out, curve, curve},
+      // Two sections of three thrusts: this run would not write the 37th curve.
+      {">> ../data/bp.mei-37.txt", "", "kavro: M_vs_EI report file " + mei_37 + out, curve, curve},
+      {"2>> ../data/bp.mei-01.txt", "", "", curve + "kavro: M_vs_EI report file " + mei_01 + err,
+       curve},
+      {">> ../data/bp.kvi", "", input_out, curve, curve},
+      {"1<> ../data/bp.kvi", "", input_out, curve, curve},
+      {">> ../data/hard", "", input_out, curve, curve},
+      {"2>> ../data/bp.kvi", input_err, "", curve, curve},
+      {"2<> ../data/bp.kvi", input_err, "", curve, curve},
+      {">> ../data/bp.kvi 2>&1", "", "", curve, curve},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.redirect);
+    spit(data("bp.kvi"), input);
+    fs::remove(data("hard"));
+    fs::create_hard_link(data("bp.kvi"), data("hard"));
+    spit(mei_01, curve);
+    spit(mei_37, curve);
+    const Host_Result r = run_redirected("../data/bp.kvi", c.redirect);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, c.host_out);
+    EXPECT_EQ(r.err, c.host_err);
+    EXPECT_EQ(slurp(data("bp.kvi")), input);
+    EXPECT_EQ(slurp(mei_01), c.mei_01);
+    EXPECT_EQ(slurp(mei_37), c.mei_37);
+    EXPECT_EQ(names_of(files_of(dir_ / "data")),
+              "'bp.kvi' 'bp.mei-01.txt' 'bp.mei-37.txt' 'hard' ");
+    EXPECT_TRUE(cwd_and_tmp_untouched());
+  }
+
+  // The listing on another file: the curves are written and listed, the input is kept.
+  fs::remove(mei_37);
+  const Host_Result r = run_redirected("../data/bp.kvi", ">> ../data/listing.txt");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  const std::string listing = slurp(data("listing.txt"));
+  EXPECT_NE(listing.find("M_vs_EI:  " + mei_01 + "\n"), std::string::npos) << listing;
+  EXPECT_EQ(listing.find(mei_37), std::string::npos) << listing;
+  EXPECT_EQ(slurp(mei_01).find("Input:    "), std::string::npos);
+  EXPECT_EQ(slurp(data("bp.kvi")), input);
+  EXPECT_TRUE(cwd_and_tmp_untouched());
+}
+
 // Once the files are open, the status names the error and points to the files that hold
 // its block, as its row of the message table says: the named files hold it, the others
 // do not.
@@ -708,27 +793,79 @@ TEST_F(Host, ASignalRemovesThePrivateDirectoryOfARelativeTmpdir) {
   }
 }
 
-// A limit on the size of the files the process writes (with its signal ignored, so that a
-// write beyond it fails) stops the report and the plot file within 8192 bytes: the run ends
-// with Runtime Error 51 for each of them, not "normally".
+// A limit on the size of the files the process writes stops the report and the plot file
+// within 8192 bytes: the run ends with Runtime Error 51 for each of them, not "normally",
+// and the host prints its status and removes its private directory. The host ignores the
+// limit's signal itself, so a shell that leaves it to stop the process changes nothing.
 TEST_F(Host, FilesCutByASizeLimitEndTheRunWithRuntimeError51) {
   spit(data("pile.kvi"), example_input());
-  const Host_Result r = run("../data/pile.kvi", "trap '' XFSZ; ulimit -f 8; ");
-  EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(printed_status(r.out), 251) << r.out << r.err;
-  EXPECT_LE(fs::file_size(data("pile.report.txt")), 8192u);
-  const std::string messages = slurp(data("pile.messages.txt"));
-  for (const char* file : {"output report file", "plot output file"}) {
-    EXPECT_NE(
-        messages.find(std::string("Problem:  The ") + file + " could not be written in full:"),
-        std::string::npos)
-        << messages;
-    EXPECT_NE(r.err.find(std::string("Problem:  The ") + file + " could not be written in full:"),
+  for (const char* before : {"trap '' XFSZ; ulimit -f 8; ", "ulimit -f 8; "}) {
+    SCOPED_TRACE(before);
+    const Host_Result r = run("../data/pile.kvi", before);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(printed_status(r.out), 251) << r.out << r.err;
+    EXPECT_NE(r.out.find("Status:   251 (the analysis stopped with runtime error 51"),
               std::string::npos)
-        << r.err;
+        << r.out;
+    EXPECT_LE(fs::file_size(data("pile.report.txt")), 8192u);
+    const std::string messages = slurp(data("pile.messages.txt"));
+    for (const char* file : {"output report file", "plot output file"}) {
+      EXPECT_NE(
+          messages.find(std::string("Problem:  The ") + file + " could not be written in full:"),
+          std::string::npos)
+          << messages;
+      EXPECT_NE(r.err.find(std::string("Problem:  The ") + file + " could not be written in full:"),
+                std::string::npos)
+          << r.err;
+    }
+    EXPECT_NE(messages.find("The analysis ended due to runtime error No. 51."), std::string::npos);
+    EXPECT_EQ(messages.find("The analysis ended normally."), std::string::npos);
+    EXPECT_TRUE(cwd_and_tmp_untouched());
   }
-  EXPECT_NE(messages.find("The analysis ended due to runtime error No. 51."), std::string::npos);
-  EXPECT_EQ(messages.find("The analysis ended normally."), std::string::npos);
+
+  // A limit that leaves no room for the host's own file list: named with the reason, and
+  // nothing of the run is written.
+  const auto before = files_of(dir_ / "data");
+  const Host_Result r = run("../data/pile.kvi", "ulimit -f 1; ");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "");
+  const std::string start = "kavro: cannot write the file list in " + (dir_ / "tmp").string();
+  EXPECT_EQ(r.err.rfind(start + "/kavro-", 0), 0u) << r.err;
+  EXPECT_TRUE(r.err.ends_with(std::string(": ") + std::strerror(EFBIG) + "\n")) << r.err;
+  EXPECT_TRUE(files_of(dir_ / "data") == before);
+  EXPECT_TRUE(cwd_and_tmp_untouched());
+}
+
+// A temporary directory in which the host cannot make its private one is named with the
+// system's reason, and nothing is written.
+TEST_F(Host, ATemporaryDirectoryThatTakesNoPrivateDirectoryIsNamedWithTheReason) {
+  spit(data("pile.kvi"), example_input());
+  const fs::path locked = dir_ / "locked";
+  fs::create_directory(locked);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  const auto before = files_of(dir_ / "data");
+  int refused = 0;
+  for (const std::string& folder : {locked.string(), std::string("/sys"), std::string("/proc")}) {
+    SCOPED_TRACE(folder);
+    if (!fs::is_directory(folder)) continue;
+    // The reason the system gives for a directory made there; a folder that takes one
+    // (root writes in a read-only directory) is no case.
+    const std::string probe = folder + "/kavro-probe";
+    if (::mkdir(probe.c_str(), 0700) == 0) {
+      ::rmdir(probe.c_str());
+      continue;
+    }
+    const std::string reason = std::strerror(errno);
+    const Host_Result r = run("../data/pile.kvi", "", folder);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "kavro: cannot create a private working directory in " + folder + ": " +
+                         reason + "\n");
+    EXPECT_TRUE(files_of(dir_ / "data") == before);
+    EXPECT_TRUE(cwd_and_tmp_untouched());
+    ++refused;
+  }
+  EXPECT_GT(refused, 0) << "no folder here refuses a directory";
 }
 
 }  // namespace
