@@ -112,26 +112,29 @@ void Write_Table_Heading(std::string_view row_1, std::string_view row_2, std::st
 }
 
 // Which stiffnesses of method 1 are small-strain values, and why: load case 1 held the
-// displacement at 0, so its steps reach only the round-off value case 1 computed.
+// displacement at 0, so its steps reach only the round-off value case 1 computed; where
+// that is exactly 0 every step prescribes 0 and the stiffnesses are not defined.
 void Write_Small_Strain_Note(bool lateral) {
   const std::int32_t n = M.analysis_control.i_Stiffness_Points;
   const double largest =
-      lateral ? M.load_cases.Load_Condition_1(n) : M.load_cases.Load_Condition_2(2 * n);
+      std::fabs(lateral ? M.load_cases.Load_Condition_1(n) : M.load_cases.Load_Condition_2(2 * n));
+  const std::string_view quantity = lateral ? "deflection" : "rotation";
+  const std::string_view steps = lateral ? "lateral" : "rotational";
+  const std::string_view pair = lateral ? "K[2,2] and K[3,2]" : "K[2,3] and K[3,3]";
+  const std::string_view unit = lateral ? M.labels.Label_Length.trimmed() : "radians";
   Text_File& r = Report_File;
   r.end_line();
-  if (lateral) {
-    r.line("Load Case 1 holds the pile-head deflection at 0, so the lateral loading steps");
-    r.write("(A,ES10.3,1X,A,A)", {"reach deflections of round-off size only (at most ",
-                                  std::fabs(largest), M.labels.Label_Length.trimmed(), "):"});
-    r.line("K[2,2] and K[3,2] are small-strain (initial) stiffnesses of the pile head, not");
-    r.line("those at a working deflection.");
-  } else {
-    r.line("Load Case 1 holds the pile-head rotation at 0, so the rotational loading steps");
-    r.write("(A,ES10.3,A)",
-            {"reach rotations of round-off size only (at most ", std::fabs(largest), " radians):"});
-    r.line("K[2,3] and K[3,3] are small-strain (initial) stiffnesses of the pile head, not");
-    r.line("those at a working rotation.");
+  r.write("(5A)", {"Load Case 1 holds the pile-head ", quantity, " at 0, so the ", steps,
+                   " loading steps"});
+  if (largest == 0.0) {
+    r.write("(5A)",
+            {"prescribe a ", quantity, " of 0: ", pair, " are not defined (Not-a-Number)."});
+    return;
   }
+  r.write("(3A,ES10.3,1X,2A)",
+          {"reach ", quantity, "s of round-off size only (at most ", largest, unit, "):"});
+  r.write("(2A)", {pair, " are small-strain (initial) stiffnesses of the pile head, not"});
+  r.write("(3A)", {"those at a working ", quantity, "."});
 }
 
 // In place of the rows of steps first to last, which have no results.

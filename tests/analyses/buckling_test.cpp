@@ -490,7 +490,7 @@ TEST_F(Buckling, AFitBelowTheCarriedThrustsDefinesNoBucklingLoad) {
              Key("Load 1/a of the hyperbolic fit (not a capacity)", "      50000. lbs"),
              Key("Lower bound of pile buckling capacity", "     300000. lbs"),
              Key("Maximum axial thrust from analysis", "     300000. lbs"), "", kPeak_1,
-             "buckling analysis.", "", Key("Fitting parameter a (slope)", "  2.0000E-05 1/lbs")}));
+             "buckling analysis.", "", Key("Fitting parameter a (slope)", "   0.0000200 1/lbs")}));
   EXPECT_LT(Rel(M.analysis_results.Buckling_Fit_A, a), 1e-9);
   EXPECT_LT(Rel(M.analysis_results.Buckling_Fit_B, b), 1e-9);
   EXPECT_EQ(Count_Starting(report, "Fitting parameter a (slope)"), 1u);

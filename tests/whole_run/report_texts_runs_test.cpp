@@ -101,7 +101,7 @@ TEST_F(Report_Texts, BucklingNamesOnlyTheLimitsThatHold) {
     const char* b_unit;
   } cases[] = {
       {"ElasticPipeUS", Example("elastic_pile_buckling.kvi"), false, " 1/lbs", " in/lbs"},
-      {"ShaftBeyondItsCapacitySI", Shaft_Buckling_SI("1.0E6"), true, " 1/kN", " m/kN"},
+      {"ShaftBeyondItsCapacitySI", Shaft_Buckling_SI("1.0E6"), false, " 1/kN", " m/kN"},
       {"ShaftBelowItsCapacitySI", Shaft_Buckling_SI("2000.0"), false, " 1/kN", " m/kN"},
   };
   for (const auto& c : cases) {
@@ -146,7 +146,8 @@ const std::string kDeflection_Note =
 
 // A fixed head (shear and slope 0) rotates by round-off only, so the rotational steps of
 // method 1 give small-strain K[2,3] and K[3,3], and the report says so; a free head
-// rotates, and a head of deflection 0 and a slope holds the deflection instead.
+// rotates and has no note; a head of deflection 0 and a slope holds the deflection
+// exactly, and its lateral steps define no stiffness.
 TEST_F(Report_Texts, StiffnessMatrixNamesTheSmallStrainStiffnesses) {
   const struct {
     const char* name;
@@ -177,12 +178,10 @@ TEST_F(Report_Texts, StiffnessMatrixNamesTheSmallStrainStiffnesses) {
       EXPECT_EQ(r.report[rotation + 3], "those at a working rotation.");
     }
     if (c.deflection_held) {
-      ASSERT_LT(deflection + 3, r.report.size());
-      const std::string& at_most = r.report[deflection + 1];
-      EXPECT_EQ(at_most.substr(0, 50), "reach deflections of round-off size only (at most ");
-      EXPECT_EQ(at_most.substr(at_most.size() - 5), " in):");
-      EXPECT_EQ(r.report[deflection + 2],
-                "K[2,2] and K[3,2] are small-strain (initial) stiffnesses of the pile head, not");
+      // The solver holds the deflection at exactly 0: every lateral step prescribes 0.
+      ASSERT_LT(deflection + 1, r.report.size());
+      EXPECT_EQ(r.report[deflection + 1],
+                "prescribe a deflection of 0: K[2,2] and K[3,2] are not defined (Not-a-Number).");
     }
   }
 }
@@ -191,7 +190,9 @@ TEST_F(Report_Texts, StiffnessMatrixNamesTheSmallStrainStiffnesses) {
 // Runtime Error 39 names the section and both diameters
 // ---------------------------------------------------------------------------------------
 
-// A 40 in bar in the 36 in shaft (US), a 950 mm bar in the 900 mm shaft of the SI example.
+// A 40 in bar in the 36 in shaft (US), a 950 mm bar in the 900 mm shaft of the SI example
+// (both found when the bars are placed as the input is read), and a bar too wide for the
+// inside of a casing (found when the section's curves are computed).
 TEST_F(Report_Texts, RuntimeErrorThirtyNineNamesTheSectionAndBothDiameters) {
   const struct {
     const char* name;
@@ -209,6 +210,12 @@ TEST_F(Report_Texts, RuntimeErrorThirtyNineNamesTheSectionAndBothDiameters) {
        "          Section 1: rebar diameter 40.000 in, pile diameter 36.000 in."},
       {"SI", Replaced(Example("drilled_shaft_si.kvi"), "\n28.7\n645\n", "\n950\n645\n"),
        "          Section 1: rebar diameter 950.000 mm, pile diameter 900.000 mm."},
+      // A casing of 900 mm with a 20 mm wall: an 880 mm bar fits the shaft, not the casing.
+      {"CasedShaftSI",
+       Replaced(Replaced(Example("drilled_shaft_si.kvi"), "SECTIONS\n1\n1\n1\n15.0\n0\n900\n",
+                         "SECTIONS\n1\n1\n2\n15.0\n0\n900\n20\n250000\n200000000\n"),
+                "\n28.7\n645\n75\n", "\n880\n645\n5\n"),
+       "          Section 1: rebar diameter 880.000 mm, inside diameter of the casing 860.000 mm."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
