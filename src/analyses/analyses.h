@@ -50,10 +50,13 @@ void Write_Plot_Line_11_Zero(std::int32_t load_case);
 void Write_Plot_Line_16_Zero();
 void Write_Plot_Line_18_Zero();
 
-// LRFD performance table in the columns of LRFD_Table_Layout (warning 400 per failing
-// cell; LRFD_Performance_Tables keeps the values and the governing pairs), and the
-// governing combinations after it.
+// LRFD performance table in the columns of LRFD_Table_Layout (LRFD_Performance_Tables
+// keeps the values and the governing pairs), and the governing combinations after it.
 void Check_LRFD_Performance();
+// Warning 400 once for every combination that fails a check of moment or, with a shear
+// capacity, of shear in any section, after the tables: the narrow report's two tables
+// show the two checks apart.
+void Warn_Failed_LRFD_Combinations();
 void Write_LRFD_Governing_Case();
 
 }  // namespace kavro

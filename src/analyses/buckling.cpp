@@ -304,7 +304,12 @@ void Write_Buckling_Results() {
     M.analysis_results.Buckling_Capacity = P_m;
   else if (Pmax < M.analysis_results.Buckling_Capacity)
     M.analysis_results.Buckling_Capacity = Pmax;
-  if (M.analysis_results.Buckling_Capacity == Pmax) {
+  // The structural line holds only where the maximum loading is the section's axial
+  // capacity: an elastic section has none, and a loading below it limits no capacity.
+  const Pile_Section& section = M.sections.Pile_Section(1);
+  const bool at_axial_capacity =
+      Is_Material_Section(section.i_Section_Type) && Pmax == section.Axial_Compression_Capacity;
+  if (M.analysis_results.Buckling_Capacity == Pmax && at_axial_capacity) {
     r.end_line();
     r.line("Axial Buckling capacity is limited by the axial structural capacity of the ");
     r.line("pile.");
@@ -317,10 +322,11 @@ void Write_Buckling_Results() {
     r.end_line();
   }
 
-  Write_Value_With_Units("Fitting parameter a (slope)", M.analysis_results.Buckling_Fit_A, force,
-                         "", "", "", "");
+  // v = [y - y(1)] / thrust = b + a [y - y(1)]: a per unit force, b length per unit force.
+  Write_Value_With_Units("Fitting parameter a (slope)", M.analysis_results.Buckling_Fit_A, "1/",
+                         force, "", "", "");
   Write_Value_With_Units("Fitting parameter b (intercept)", M.analysis_results.Buckling_Fit_B,
-                         force, "", "", "", "");
+                         length, "/", force, "", "");
   Write_Value_With_Units("Lateral pile deflection at zero axial thrust, y(1)",
                          M.analysis_results.Buckling_Top_Y(1), length, "", "", "", "");
   Write_Labelled_Real("R-squared for fitted curve", r_squared);

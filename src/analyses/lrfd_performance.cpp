@@ -50,6 +50,9 @@ constexpr Column_Heading kHeadings[kColumns] = {
     {{" Pass/Fail", " for LRFD ", "   Shear  ", "in Section"}, kBlank10, kBlank10},
 };
 
+constexpr std::int32_t kMoment_Verdict = 7;
+constexpr std::int32_t kShear_Verdict = 15;
+
 constexpr std::int32_t kDash_Width_1 = 4;
 constexpr std::int32_t kDash_Width_2 = 7;
 constexpr std::int32_t kDash_Width_11 = 45;
@@ -114,8 +117,19 @@ void Write_Verdict(bool elastic, double fraction) {
   } else {
     Write_Heading_Cell("   FAIL   ", W);
     M.lrfd_tables.i_LRFD_Fail_Count += 1;
-    Add_Warning(msg::LRFD_Case_Overloaded);
   }
+}
+
+// A check of a non-elastic section that does not pass (an elastic section counts neither
+// way).
+bool Fails(std::int32_t s, double fraction) {
+  return M.sections.Pile_Section(s).i_Section_Type != Section_Elastic && !Passes(fraction);
+}
+
+bool Layout_Shows(std::int32_t column) {
+  for (std::int32_t p = 1; p <= kColumns; ++p)
+    if (M.lrfd_layout.i_LRFD_Table_Column(p) == column) return true;
+  return false;
 }
 
 // A resistance factor as a text cell: formatted first, so it keeps its decimal point in
@@ -155,7 +169,7 @@ void Write_Row(std::int32_t j, std::int32_t s) {
       case 6:
         Write_Fraction(elastic, M.lrfd_tables.LRFD_Moment_Fraction(s, j));
         break;
-      case 7:
+      case kMoment_Verdict:
         Write_Verdict(elastic, M.lrfd_tables.LRFD_Moment_Fraction(s, j));
         break;
       case 8:
@@ -355,21 +369,46 @@ void Check_LRFD_Performance() {
                       M.lrfd_tables.i_Governing_Shear_Case,
                       M.lrfd_tables.i_Governing_Shear_Section);
 
-  // The closing line counts combinations, each once however many of its checks fail.
+  // The closing line counts combinations, each once however many of its checks fail, and
+  // a table with both checks says how many of its failing checks are of each.
   std::int32_t failed_combinations = 0;
+  std::int32_t failed_moment = 0;
   for (std::int32_t j = 1; j <= n; ++j) {
     const std::int32_t failed_before = M.lrfd_tables.i_LRFD_Fail_Count;
-    for (std::int32_t s = 1; s <= sections; ++s) Write_Row(j, s);
+    for (std::int32_t s = 1; s <= sections; ++s) {
+      Write_Row(j, s);
+      if (Fails(s, M.lrfd_tables.LRFD_Moment_Fraction(s, j))) failed_moment += 1;
+    }
     if (M.lrfd_tables.i_LRFD_Fail_Count > failed_before) failed_combinations += 1;
   }
 
   Report_File.end_line();
-  if (M.lrfd_tables.i_LRFD_Fail_Count == 0) {
+  const std::int32_t failed = M.lrfd_tables.i_LRFD_Fail_Count;
+  if (failed == 0) {
     Report_File.line("All LRFD load combinations have passed for all pile sections.");
+  } else if (Layout_Shows(kMoment_Verdict) && Layout_Shows(kShear_Verdict)) {
+    Report_File.write(
+        "(I0,A,I0,A,I0,A,I0,A)",
+        {failed_combinations, " LRFD load combinations have failed; failing checks: ", failed, " (",
+         failed_moment, " of moment, ", failed - failed_moment, " of shear)."});
   } else {
     Report_File.write("(I0,A,I0,A)",
-                      {failed_combinations, " LRFD load combinations have failed; failing checks: ",
-                       M.lrfd_tables.i_LRFD_Fail_Count, "."});
+                      {failed_combinations,
+                       " LRFD load combinations have failed; failing checks: ", failed, "."});
+  }
+}
+
+void Warn_Failed_LRFD_Combinations() {
+  const std::int32_t n = Count_Within(M.load_cases.i_Number_of_Load_Cases, Max_Combinations);
+  const std::int32_t sections = Count_Within(M.sections.i_Number_of_Sections, Max_Sections);
+  const bool shear = M.sections.Pile_Section(1).b_User_Shear_Capacity;
+  for (std::int32_t j = 1; j <= n; ++j) {
+    bool failed = false;
+    for (std::int32_t s = 1; s <= sections && !failed; ++s) {
+      failed = Fails(s, M.lrfd_tables.LRFD_Moment_Fraction(s, j)) ||
+               (shear && Fails(s, M.lrfd_tables.LRFD_Shear_Fraction(s, j)));
+    }
+    if (failed) Add_Warning(msg::LRFD_Case_Overloaded);
   }
 }
 

@@ -232,6 +232,7 @@ void Write_LRFD_Performance() {
       Set_LRFD_Layout({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 17, 17, 17}, 1);
     }
     Check_LRFD_Performance();
+    Warn_Failed_LRFD_Combinations();
     Write_LRFD_Governing_Case();
     return;
   }
@@ -242,6 +243,7 @@ void Write_LRFD_Performance() {
     Set_LRFD_Layout({1, 2, 12, 13, 8, 15, 17, 17, 17, 17, 17, 17, 17, 17, 17}, 4);
     Check_LRFD_Performance();
   }
+  Warn_Failed_LRFD_Combinations();
   Write_LRFD_Governing_Case();
 }
 

@@ -111,6 +111,32 @@ void Write_Table_Heading(std::string_view row_1, std::string_view row_2, std::st
       "  -----------  -----------  -----------  -----------  -----------  -----------");
 }
 
+// Which stiffnesses of method 1 are small-strain values, and why: load case 1 held the
+// displacement at 0, so its steps reach only the round-off value case 1 computed; where
+// that is exactly 0 every step prescribes 0 and the stiffnesses are not defined.
+void Write_Small_Strain_Note(bool lateral) {
+  const std::int32_t n = M.analysis_control.i_Stiffness_Points;
+  const double largest =
+      std::fabs(lateral ? M.load_cases.Load_Condition_1(n) : M.load_cases.Load_Condition_2(2 * n));
+  const std::string_view quantity = lateral ? "deflection" : "rotation";
+  const std::string_view steps = lateral ? "lateral" : "rotational";
+  const std::string_view pair = lateral ? "K[2,2] and K[3,2]" : "K[2,3] and K[3,3]";
+  const std::string_view unit = lateral ? M.labels.Label_Length.trimmed() : "radians";
+  Text_File& r = Report_File;
+  r.end_line();
+  r.write("(5A)", {"Load Case 1 holds the pile-head ", quantity, " at 0, so the ", steps,
+                   " loading steps"});
+  if (largest == 0.0) {
+    r.write("(5A)",
+            {"prescribe a ", quantity, " of 0: ", pair, " are not defined (Not-a-Number)."});
+    return;
+  }
+  r.write("(3A,ES10.3,1X,2A)",
+          {"reach ", quantity, "s of round-off size only (at most ", largest, unit, "):"});
+  r.write("(2A)", {pair, " are small-strain (initial) stiffnesses of the pile head, not"});
+  r.write("(3A)", {"those at a working ", quantity, "."});
+}
+
 // In place of the rows of steps first to last, which have no results.
 void Write_Steps_Not_Computed(std::int32_t first, std::int32_t last) {
   const std::int32_t failed = M.analysis_results.i_Stiffness_Failed_Step;
@@ -169,6 +195,8 @@ void Set_Stiffness_Matrix_Steps() {
   const std::int32_t distribution = M.analysis_control.Stiffness_Distribution;
   const bool si = M.options.IUNITS == SI;
   double X = 0.0, R = 0.0;
+  M.analysis_results.b_Stiffness_Deflection_Held = false;
+  M.analysis_results.b_Stiffness_Rotation_Held = false;
   std::int32_t lateral_type = Head_Deflection_And_Slope,
                rotational_type = Head_Deflection_And_Slope;
   switch (M.analysis_control.Stiffness_Method) {
@@ -183,10 +211,18 @@ void Set_Stiffness_Matrix_Steps() {
       lateral_type = Head_Shear_And_Slope;
       rotational_type = Head_Deflection_And_Moment;
       break;
-    case Stiffness_Case_1_Displacements:
+    case Stiffness_Case_1_Displacements: {
       X = M.case_results.Case_Top_Y(1);
       R = M.case_results.Case_Top_Rotation(1);
+      const Case_Head_Loads head = fn_Case_Head_Loads(1);
+      M.analysis_results.b_Stiffness_Deflection_Held =
+          (head.type == Head_Deflection_And_Moment || head.type == Head_Deflection_And_Slope) &&
+          head.condition_1 == 0.0;
+      M.analysis_results.b_Stiffness_Rotation_Held =
+          (head.type == Head_Shear_And_Slope || head.type == Head_Deflection_And_Slope) &&
+          head.condition_2 == 0.0;
       break;
+    }
     case Stiffness_User_Displacements:
       X = M.analysis_control.Stiffness_Max_Deflection;
       R = M.analysis_control.Stiffness_Max_Rotation;
@@ -267,6 +303,7 @@ void Write_Stiffness_Matrix_Values() {
       r.blank_lines(2);
       r.line(kType_5_Lines[0]);
       r.line(kType_5_Lines[1]);
+      if (M.analysis_results.b_Stiffness_Deflection_Held) Write_Small_Strain_Note(true);
       break;
     case Stiffness_User_Displacements:
       r.line("Computations are based on input pile-head deflection and rotation values.");
@@ -311,6 +348,8 @@ void Write_Stiffness_Matrix_Values() {
     r.end_line();
     r.line("The K[2,3] and K[3,3] stiffnesses are computed using the specified deflection ");
     r.line("and rotation (Type 5) pile-head condition. ");
+    if (method == Stiffness_Case_1_Displacements && M.analysis_results.b_Stiffness_Rotation_Held)
+      Write_Small_Strain_Note(false);
   }
 
   r.end_line();

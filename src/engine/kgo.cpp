@@ -256,13 +256,13 @@ void Read_MEI_Report_Names() {
 // where the list of thrusts came from. A pile analysis with LRFD takes the factored thrusts
 // of its combinations whatever else the options say; computing bending properties only,
 // it takes the input's thrusts with ComputeInteraction, else the unfactored axial loads of
-// the LRFD loads.
+// the LRFD loads, else the thrusts of AXIAL THRUST LOADS: there are no load cases then.
 void Write_Section_Pass_Heading() {
   Write_Section_Heading("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
   const bool pile_analysis = M.options.i_Analysis_Type != Analysis_Type_EI_Only;
   if (M.options.UseLRFD && pile_analysis)
     Report_File.line("Axial thrust force values were determined from LRFD load combinations");
-  else if (M.options.ComputeInteraction)
+  else if (M.options.ComputeInteraction || (!pile_analysis && !M.options.UseLRFD))
     Report_File.line("Axial thrust force values were determined from input values");
   else if (M.options.UseLRFD)
     Report_File.line("Axial thrust force values were determined from unfactored LRFD axial loads");

@@ -46,7 +46,7 @@ constexpr Input_Count_Limit kCount_Limits[] = {
 };
 
 void write_99_block(Text_File& f, std::string_view shown, std::string_view note,
-                    std::string_view reading) {
+                    std::string_view reading, std::string_view hint = {}) {
   f.line("");
   f.line("");
   f.line(msg::Unrecognized_Line.heading);
@@ -55,9 +55,29 @@ void write_99_block(Text_File& f, std::string_view shown, std::string_view note,
   f.line("");
   f.line(FString<256>(shown).view());
   if (!note.empty()) f.line(note);
+  if (!hint.empty()) f.line(hint);
   if (!reading.empty()) f.line(reading);
   f.line("");
   f.line("");
+}
+
+// A comma between two digits ("10000,5"): a decimal comma splits one value into two, and
+// the values after it move to the next fields.
+bool Holds_Decimal_Comma(std::string_view line) {
+  for (std::size_t k = 1; k + 1 < line.size(); ++k) {
+    if (line[k] != ',') continue;
+    const char a = line[k - 1], b = line[k + 1];
+    if (a >= '0' && a <= '9' && b >= '0' && b <= '9') return true;
+  }
+  return false;
+}
+
+std::string_view Decimal_Comma_Hint(std::string_view line) {
+  if (!Holds_Decimal_Comma(line)) return {};
+  // The reader takes a decimal point in every run: decimal commas are for the outputs.
+  return M.options.Decimal_Symbol == "COMMA"
+             ? "A comma separates values: input numbers take a decimal point in every run."
+             : "A comma separates values: the decimal mark of the input is a point.";
 }
 
 // The item last set and the section it belongs to.
@@ -71,9 +91,10 @@ Fmt_Text reading_line(std::string_view section) {
   return format("(A,A,A)", {"The reader was reading the data of the ", section, " section."});
 }
 
-void write_99(std::string_view shown, std::string_view note, std::string_view reading) {
-  write_99_block(Report_File, shown, note, reading);
-  write_99_block(Message_File, shown, note, reading);
+void write_99(std::string_view shown, std::string_view note, std::string_view reading,
+              std::string_view hint = {}) {
+  write_99_block(Report_File, shown, note, reading, hint);
+  write_99_block(Message_File, shown, note, reading, hint);
   Record_Error(msg::Unrecognized_Line);
 }
 
@@ -92,7 +113,7 @@ bool Read_Ok(Read_Status s, std::string_view section) {
   if (s == Read_Status::Ok) return true;
   if (s == Read_Status::Error) {
     write_99(Input_Data_File.line(), "A value on this line cannot be read.",
-             reading_line(section).view());
+             reading_line(section).view(), Decimal_Comma_Hint(Input_Data_File.line()));
   } else {
     const Fmt_Text t =
         format("(A,A,A)", {"The input data file ended while reading the ", section, " data."});

@@ -1197,6 +1197,11 @@ struct Additional_Analysis_Results {
   // Pile-head stiffness matrix: the loading step that the deflection limit stopped (0 when
   // none did); it and the steps after it have no results.
   std::int32_t i_Stiffness_Failed_Step = 0;
+  // Pile-head stiffness matrix stepped to the displacements of load case 1, whose head
+  // condition held the deflection (the rotation) at 0: the lateral (rotational) steps then
+  // go to round-off displacements only and give small-strain stiffnesses.
+  bool b_Stiffness_Deflection_Held = false;
+  bool b_Stiffness_Rotation_Held = false;
   // Push-over analysis, per step: pile-head deflection and shear, the largest moment and
   // shear magnitudes over the nodes and the distances along the pile where they occur.
   FArray<double, 1, Max_Pushover_Slots> PO_Top_Y;

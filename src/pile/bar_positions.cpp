@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "model/units.h"
 #include "report/errors.h"
 #include "report/files.h"
 
@@ -32,12 +33,21 @@ void Place(Bar_Position_Row x, Bar_Position_Row y, long i, double radius, double
 
 void Compute_Bar_Positions_On_Circle(Bar_Position_Row x, Bar_Position_Row y, double& D, double& e,
                                      double& d, std::int32_t& n, std::int32_t& m,
-                                     bool& b_Positions_Computed) {
+                                     bool& b_Positions_Computed, std::string_view diameter_name) {
   b_Positions_Computed = false;
   if (D < d) {
-    Bar_Circle_Error(msg::Bar_Wider_Than_Pile,
-                     "Problem:  Input value for rebar diameter is greater than pile diameter.",
-                     "Solution: Correct the pile geometry data.");
+    Report_File.line(msg::Bar_Wider_Than_Pile.heading);
+    Report_File.line("");
+    Report_File.line("Problem:  Input value for rebar diameter is greater than pile diameter.");
+    // Both diameters as the input gives them: inches, or millimetres in SI runs.
+    const bool si = M.options.IUNITS == SI;
+    const double f = si ? Millimeters_Per_Meter : 1.0;
+    Report_File.write("(A,I0,A,F0.3,1X,A,A,A,F0.3,1X,A,A)",
+                      {"          Section ", M.run.i_Current_Section, ": rebar diameter ", d * f,
+                       si ? "mm" : "in", ", ", diameter_name, D * f, si ? "mm" : "in", "."});
+    Report_File.line("Solution: Correct the pile geometry data.");
+    Report_File.line("");
+    Set_Error_Status(msg::Bar_Wider_Than_Pile);
     return;
   }
   if (D <= 0.0) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "model/fixed_array.h"
 
@@ -39,10 +40,12 @@ class Bar_Position_Row {
 // the bars writes its runtime error block to the report and sets the error status, and
 // the flag is then false; the bars are still placed unless the diameters are at fault
 // (Runtime Errors 39 and 40). A bar diameter above 100 in magnitude is taken as 0, also
-// in the caller's variable.
+// in the caller's variable. Runtime Error 39 names the current section, the bar diameter
+// and D under `diameter_name`.
 void Compute_Bar_Positions_On_Circle(Bar_Position_Row x, Bar_Position_Row y, double& D, double& e,
                                      double& d, std::int32_t& n, std::int32_t& m,
-                                     bool& b_Positions_Computed);
+                                     bool& b_Positions_Computed,
+                                     std::string_view diameter_name = "pile diameter ");
 
 // N strands on the square of half-side (b - d) / 2 - e, counterclockwise from the corner
 // (-a, -a); pattern 1 puts the strands beyond 4q into the rows, pattern 2 into the sides.

@@ -229,12 +229,26 @@ Fmt_Text Option_Passed_Over_Text(std::string_view line) {
 
 namespace {
 
-// The LRFD loads that have distributed-load points.
+// True when some combination carries loads of type t: a factor of 0 in every combination
+// leaves the type's loads off the pile, as the combinations' distributed loads do. A type
+// outside the table (refused by the range checks) counts as carried.
+bool LRFD_Type_Carried(std::int32_t t) {
+  if (t < 1 || t > LRFD_Load_Types) return true;
+  const auto& c = M.lrfd_combinations;
+  const std::int32_t n = Count_Within(c.i_Number_of_Combinations, Max_Combinations);
+  for (std::int32_t k = 1; k <= n; ++k)
+    if (c.Load_Factor(t, k) != 0.0) return true;
+  return false;
+}
+
+// The LRFD loads that have distributed-load points and that some combination carries.
 std::int32_t Distributed_LRFD_Loads() {
   const auto& loads = M.lrfd_loads;
   const std::int32_t n = Count_Within(loads.i_Number_of_LRFD_Loads, Max_LRFD_Loads);
   std::int32_t count = 0;
-  for (std::int32_t g = 1; g <= n; ++g) count += loads.i_LRFD_Dist_Points(g) > 0 ? 1 : 0;
+  for (std::int32_t g = 1; g <= n; ++g) {
+    if (loads.i_LRFD_Dist_Points(g) > 0 && LRFD_Type_Carried(loads.i_LRFD_Load_Type(g))) count += 1;
+  }
   return count;
 }
 
@@ -284,8 +298,9 @@ void Write_Program_Options() {
                ? " - Analysis uses p-y modification factors for p-y curves"
                : " - Use of p-y modification factors for p-y curves not selected");
     // An LRFD run loads the pile by its LRFD loads alone: the number of those with
-    // distributed points chooses the line, not the distributed-loading option, which
-    // with none of them loads the pile with no distributed load.
+    // distributed points that a combination carries chooses the line, not the
+    // distributed-loading option, which with none of them loads the pile with no
+    // distributed load.
     bool one_load = M.options.UseDistributedLoading_ONE;
     bool several_loads = M.options.UseDistributedLoading_ALL;
     if (M.options.UseLRFD) {

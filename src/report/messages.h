@@ -224,7 +224,7 @@ struct Message {
   ROW(Liquefied_Sand_Depth, Warning, 354, "", Numbered, -354, Report, "**** Warning - Possible Modelling Error ****", "a liquefied sand layer deeper than 6 m") \
   ROW(Under_Reinforced_Section, Warning, 355, "", Numbered, -355, Report, "**** Warning - Possible Design Error ****", "the moment capacity reached at a compressive strain below 0.003") \
   ROW(Buckling_Load_Reduced, Warning, 356, "", Numbered, -356, Report, "WARNING:  The maximum compression loading specified for the pile buckling ", "the largest buckling trial load cut to the axial capacity of the pile") \
-  ROW(LRFD_Case_Overloaded, Warning, 400, "", Numbered, -400, Report, "**** Warning - Failure for One or More LRFD Load Cases ****", "an LRFD load case beyond the moment capacity of the pile") \
+  ROW(LRFD_Case_Overloaded, Warning, 400, "", Numbered, -400, Report, "**** Warning - Failure for One or More LRFD Load Cases ****", "an LRFD load case beyond the moment or shear capacity of a pile section, once per load case") \
   ROW(Buckling_Load_Undefined, Warning, 401, "", Numbered, -401, Report, "**** Warning - Buckling Load Not Defined by the Trials ****", "buckling trials whose hyperbolic fit defines no buckling load") \
   ROW(Stiffness_Step_Not_Computed, Warning, 402, "", Numbered, -402, Report, "**** Warning - Pile-head Stiffness Matrix Not Completed ****", "stiffness-matrix loading step stopped by the deflection limit: no stiffnesses from it on") \
   ROW(Layer_Top_Moved, Warning, 403, "", Numbered, -403, Report, "**** Warning - Soil Layer Top Not at the Bottom of the Layer Above ****", "a soil layer whose top as input is not the bottom of the layer above: it begins there") \

@@ -195,8 +195,9 @@ bool Load_Bars(Pile_Section& S, std::int32_t type) {
   std::int32_t per_bundle = S.i_Bars_Per_Bundle;
   std::int32_t bundles = per_bundle != 0 ? n / per_bundle : S.i_Bar_Bundles;
   bool placed = false;
-  Compute_Bar_Positions_On_Circle(Bar_Position_Row(S.Bar_X), Bar_Position_Row(S.Bar_Y), D, cover,
-                                  bar, bundles, per_bundle, placed);
+  Compute_Bar_Positions_On_Circle(
+      Bar_Position_Row(S.Bar_X), Bar_Position_Row(S.Bar_Y), D, cover, bar, bundles, per_bundle,
+      placed, type == Section_Drilled_Shaft ? "pile diameter " : "inside diameter of the casing ");
   if (!placed || Failed()) return false;
   for (long k = 1; k <= n; ++k) {
     M.section_model.Bar_Positions.x(k) = S.Bar_X(k);

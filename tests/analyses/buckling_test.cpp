@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "analyses/analyses.h"
@@ -77,8 +79,9 @@ double Free_Head_Buckling_Load() { return std::sqrt(kSpring * kEI); }
 
 // Head deflection against thrust is close to y1 / (1 - P / Pcr): the fitted asymptote 1 / a
 // lies within a few percent of Pcr. All trials reach the whole-number Pmax, which the fit
-// exceeds: the capacity is Pmax, and both limits are named. As KGO runs it after the load
-// cases, with the count of load cases put back.
+// exceeds: the capacity is Pmax, the peak thrust of the trials; the elastic section has
+// no axial structural capacity to name. As KGO runs it after the load cases, with the
+// count of load cases put back.
 TEST_F(Buckling, LongFreeHeadPileBucklesAtTheClosedFormLoad) {
   const double Pcr = Free_Head_Buckling_Load();
   ASSERT_GT(Beta() * M.geometry.Pile_Length, 5.0);
@@ -95,7 +98,7 @@ TEST_F(Buckling, LongFreeHeadPileBucklesAtTheClosedFormLoad) {
   EXPECT_LT(Rel(M.analysis_results.Buckling_Top_Y(1), 2.0 * 10000.0 * Beta() / kSpring), 3e-3);
   EXPECT_LT(Rel(1.0 / M.analysis_results.Buckling_Fit_A, Pcr), 0.03);
   EXPECT_EQ(M.analysis_results.Buckling_Capacity, Pmax);
-  EXPECT_TRUE(Reports(kStructural_1));
+  EXPECT_FALSE(Reports(kStructural_1));
   EXPECT_TRUE(Reports(kPeak_1));
   EXPECT_FALSE(Reports("Maximum moment is "));  // an elastic section
   EXPECT_EQ(M.warnings.Warning_Count(401), 0);  // the fit defines the buckling load
@@ -191,8 +194,8 @@ TEST_F(Buckling, ReportOfAnExactHyperbola) {
       kPeak_1,
       "buckling analysis.",
       "",
-      Key("Fitting parameter a (slope)", "  2.0000E-06 lbs"),
-      Key("Fitting parameter b (intercept)", "  1.0000E-07 lbs"),
+      Key("Fitting parameter a (slope)", "  2.0000E-06 1/lbs"),
+      Key("Fitting parameter b (intercept)", "  1.0000E-07 in/lbs"),
       Key("Lateral pile deflection at zero axial thrust, y(1)", "    0.100000 in"),
       Key("R-squared for fitted curve", "    1.000000"),
       "",
@@ -263,6 +266,15 @@ TEST_F(Buckling, HeadBlocksAndSIUnits) {
         Reports("   Number           kN           meters          kN-m            kN     "));
     EXPECT_TRUE(
         Reports(Key("Lateral pile deflection at zero axial thrust, y(1)", "    0.010000 m")));
+    // v = [y - y(1)] / thrust = b + a [y - y(1)]: a in 1/kN, b in m/kN.
+    for (const auto& [label, unit] :
+         {std::pair<std::string, std::string>{"Fitting parameter a (slope)", " 1/kN"},
+          {"Fitting parameter b (intercept)", " m/kN"}}) {
+      std::size_t k = 0;
+      while (k < report.size() && report[k].rfind(label, 0) != 0) ++k;
+      ASSERT_LT(k, report.size()) << label;
+      EXPECT_EQ(report[k].substr(report[k].size() - unit.size()), unit) << report[k];
+    }
     EXPECT_EQ(plot.front().substr(104),
               "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept");
     EXPECT_EQ(plot.back().substr(104),
@@ -291,7 +303,8 @@ const std::vector<double> kT1 = {0.0, 0.1}, kT2 = {100000.0, 0.1 + 1e-2 / 0.8},
 const Limit_Case kLimit_Cases[] = {
     // The trials stopped below Pmax: the last thrust.
     {"PeakThrustBelowPmax", 400000.0, {kT1, kT2, kT3, kT4}, 300000.0, false, true},
-    // They reached Pmax, which lies below the fit: both at once.
+    // They reached Pmax, which lies below the fit: both at once where Pmax is the axial
+    // capacity.
     {"PmaxReachedBelowTheFit", 300000.0, {kT1, kT2, kT3, kT4}, 300000.0, true, true},
     // Pmax reached, deflections that grow ever more slowly: a negative slope, no buckling
     // load; the largest thrust is the lower bound, which is Pmax as well.
@@ -310,14 +323,24 @@ const Limit_Case kLimit_Cases[] = {
      false,
      true,
      false},
-    // A Pmax below the fitted capacity that no trial reached (set by hand): Pmax.
+    // A Pmax below the fitted capacity that no trial reached (set by hand): Pmax, which
+    // only the axial capacity explains.
     {"PmaxBelowTheLastThrust", 250000.0, {kT1, kT2, kT3, kT4}, 250000.0, true, false},
 };
 
-class Buckling_Limits : public Buckling, public ::testing::WithParamInterface<Limit_Case> {};
+// Each case on the elastic section of the fixture and on a drilled shaft whose axial
+// capacity is Pmax: only there is the capacity limited by the axial structural capacity.
+class Buckling_Limits : public Buckling,
+                        public ::testing::WithParamInterface<std::tuple<Limit_Case, bool>> {};
 
 TEST_P(Buckling_Limits, NameTheValueTheCapacityBecomes) {
-  const Limit_Case& c = GetParam();
+  const Limit_Case& c = std::get<0>(GetParam());
+  const bool at_axial_capacity = std::get<1>(GetParam());
+  if (at_axial_capacity) {
+    M.sections.Pile_Section(1).i_Section_Type = Section_Drilled_Shaft;
+    M.sections.Pile_Section(1).Axial_Compression_Capacity = c.Pmax;
+    M.mc_tables.Nominal_Moment_Capacity(1, 1) = 1.0e7;
+  }
   Control(Buckling_Shear_And_Moment, 4, 1000.0, 0.0, c.Pmax);
   Write_Trials(c.trials);
   ASSERT_EQ(M.run.i_Error_Status, 0);
@@ -333,15 +356,17 @@ TEST_P(Buckling_Limits, NameTheValueTheCapacityBecomes) {
   }
   EXPECT_EQ(M.warnings.Warning_Count(401), c.defined ? 0 : 1);
   EXPECT_LT(Rel(M.analysis_results.Buckling_Capacity, capacity), 1e-9);
-  EXPECT_EQ(Reports(kStructural_1), c.structural);
-  EXPECT_EQ(Reports("pile."), c.structural);
+  EXPECT_EQ(Reports(kStructural_1), c.structural && at_axial_capacity);
+  EXPECT_EQ(Reports("pile."), c.structural && at_axial_capacity);
   EXPECT_EQ(Reports(kPeak_1), c.peak);
   EXPECT_LT(Rel(Records(plot, "Line 17a:", true)[0][1], capacity), 1e-7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Capacity, Buckling_Limits, ::testing::ValuesIn(kLimit_Cases),
-                         [](const ::testing::TestParamInfo<Limit_Case>& i) {
-                           return i.param.name;
+INSTANTIATE_TEST_SUITE_P(Capacity, Buckling_Limits,
+                         ::testing::Combine(::testing::ValuesIn(kLimit_Cases), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<Limit_Case, bool>>& i) {
+                           return std::string(std::get<0>(i.param).name) +
+                                  (std::get<1>(i.param) ? "AtTheAxialCapacity" : "Elastic");
                          });
 
 // A deflection of the other sign at trial 4 ends the fit at trial 3 (two points on the line
@@ -364,7 +389,8 @@ TEST_F(Buckling, FitAndPlotRecordsEndBeforeTheFirstDeflectionOfTheOtherSign) {
 
 // Two trials fit nothing: a, b and R^2 print 0, never an earlier analysis's fit; with no fit
 // there is no buckling load, and the capacity is the lower bound of the last thrust, here
-// Pmax (both limits named), counted by warning 401.
+// Pmax, the peak thrust of the trials (the elastic section has no axial capacity to name),
+// counted by warning 401.
 TEST_F(Buckling, TwoTrialsFitNothing) {
   M.analysis_results.Buckling_Fit_A = 7.0;
   M.analysis_results.Buckling_Fit_B = 8.0;
@@ -373,14 +399,14 @@ TEST_F(Buckling, TwoTrialsFitNothing) {
   Analyse();
   ASSERT_EQ(M.run.i_Error_Status, 0);
   ASSERT_EQ(M.analysis_results.i_Buckling_Points, 2);
-  EXPECT_TRUE(Reports(Key("Fitting parameter a (slope)", "      0.0000 lbs")));
-  EXPECT_TRUE(Reports(Key("Fitting parameter b (intercept)", "      0.0000 lbs")));
+  EXPECT_TRUE(Reports(Key("Fitting parameter a (slope)", "      0.0000 1/lbs")));
+  EXPECT_TRUE(Reports(Key("Fitting parameter b (intercept)", "      0.0000 in/lbs")));
   EXPECT_TRUE(Reports(Key("R-squared for fitted curve", "      0.0000")));
   EXPECT_EQ(Count_Starting(report, "Pile buckling capacity estimated"), 0u);
   EXPECT_TRUE(Reports("asymptote (a <= 0)."));
   EXPECT_TRUE(Reports(Key("Lower bound of pile buckling capacity", "    1000000. lbs")));
   EXPECT_TRUE(Reports(kPeak_1));
-  EXPECT_TRUE(Reports(kStructural_1));
+  EXPECT_FALSE(Reports(kStructural_1));
   EXPECT_EQ(M.warnings.Warning_Count(401), 1);
   EXPECT_EQ(Records(plot, "Line 17a:", true), (std::vector<std::vector<double>>{{2, 1.0e6, 0, 0}}));
   EXPECT_EQ(Records(plot, "Line 18:").size(), 2u);
@@ -455,20 +481,20 @@ TEST_F(Buckling, AFitBelowTheCarriedThrustsDefinesNoBucklingLoad) {
   ASSERT_EQ(M.run.i_Error_Status, 0);
   const std::size_t at = Find_Line(
       report, "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
-  ASSERT_LT(at + 12, report.size());
+  ASSERT_LT(at + 11, report.size());
   EXPECT_EQ(
       Lines(report.begin() + static_cast<long>(at) + 1,
-            report.begin() + static_cast<long>(at) + 13),
+            report.begin() + static_cast<long>(at) + 12),
       (Lines{"", "The trials do not define a buckling load: the hyperbolic fit has no positive",
              "asymptote above the largest axial thrust of the trials it used.",
              Key("Load 1/a of the hyperbolic fit (not a capacity)", "      50000. lbs"),
              Key("Lower bound of pile buckling capacity", "     300000. lbs"),
-             Key("Maximum axial thrust from analysis", "     300000. lbs"), "", kStructural_1,
-             "pile.", "", "", kPeak_1}));
+             Key("Maximum axial thrust from analysis", "     300000. lbs"), "", kPeak_1,
+             "buckling analysis.", "", Key("Fitting parameter a (slope)", "   0.0000200 1/lbs")}));
   EXPECT_LT(Rel(M.analysis_results.Buckling_Fit_A, a), 1e-9);
   EXPECT_LT(Rel(M.analysis_results.Buckling_Fit_B, b), 1e-9);
   EXPECT_EQ(Count_Starting(report, "Fitting parameter a (slope)"), 1u);
-  EXPECT_TRUE(Reports(Key("Fitting parameter b (intercept)", " -1.0000E-06 lbs")));
+  EXPECT_TRUE(Reports(Key("Fitting parameter b (intercept)", " -1.0000E-06 in/lbs")));
   EXPECT_TRUE(Reports(Key("R-squared for fitted curve", "    1.000000")));
   EXPECT_EQ(Count_Starting(report, "Pile buckling capacity estimated"), 0u);
   EXPECT_EQ(M.analysis_results.Buckling_Capacity, 300000.0);

@@ -1,7 +1,7 @@
 // The LRFD performance table and the governing combinations on results and capacities set
 // by hand: the heading lines of every layout, the capacity of every kind of section, the
-// verdicts at the limit, the FAIL count with warning 400, the nodes the table may read, and
-// the governing blocks.
+// verdicts at the limit, the FAIL count with warning 400 per failing combination, the nodes
+// the table may read, and the governing blocks.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -147,7 +147,12 @@ class LRFD_Table : public ::testing::Test {
     Report_File.close();
     return kavro::testing::read_lines(dir_ + "/report.txt");
   }
-  Lines Table() { return Write(Check_LRFD_Performance); }
+  // One table and its warnings, as the summary writes them.
+  static void Table_And_Warnings() {
+    Check_LRFD_Performance();
+    Warn_Failed_LRFD_Combinations();
+  }
+  Lines Table() { return Write(Table_And_Warnings); }
 
   std::string dir_;
 };
@@ -367,7 +372,7 @@ void PrintTo(const Verdict_Case& c, std::ostream* os) { *os << c.name; }
 class Verdicts : public LRFD_Table, public ::testing::WithParamInterface<Verdict_Case> {};
 
 // The same developed value and capacity in moment and in shear: a failing section counts
-// twice, and warning 400 is raised for each FAIL cell.
+// twice, one of each check, and warning 400 is raised once for its combination.
 TEST_P(Verdicts, OnlyAMagnitudeBelowOnePasses) {
   const Verdict_Case& c = GetParam();
   Add_Section(0, 0, false, c.capacity, 1, kNodes);
@@ -381,8 +386,9 @@ TEST_P(Verdicts, OnlyAMagnitudeBelowOnePasses) {
   EXPECT_EQ(cell[11], c.verdict);
   const bool fail = std::string(c.verdict) == "    FAIL    ";
   EXPECT_EQ(M.lrfd_tables.i_LRFD_Fail_Count, fail ? 2 : 0);
-  EXPECT_EQ(M.warnings.Warning_Count(400), fail ? 2 : 0);
-  EXPECT_EQ(t[8], fail ? "1 LRFD load combinations have failed; failing checks: 2."
+  EXPECT_EQ(M.warnings.Warning_Count(400), fail ? 1 : 0);
+  EXPECT_EQ(t[8], fail ? "1 LRFD load combinations have failed; failing checks: 2 (1 of moment, "
+                         "1 of shear)."
                        : "All LRFD load combinations have passed for all pile sections.");
 }
 
@@ -639,7 +645,7 @@ TEST_F(LRFD_Table, ElasticGoverningShearSectionHasNoCapacityLine) {
 // on two sections with a shear check, 2 and 4 fail in three of their four checks (moment
 // and shear of section 1, moment of section 2), 1 and 3 pass everywhere. In the narrow
 // report each table counts the combinations that fail in it: two in moment (four cells),
-// two in shear (two cells).
+// two in shear (two cells). Warning 400 counts the two failing combinations once each.
 TEST_F(LRFD_Table, TheClosingLineCountsCombinationsWithAFailingCheck) {
   for (const bool narrow : {false, true}) {
     SCOPED_TRACE(narrow ? "narrow" : "wide");
@@ -665,15 +671,16 @@ TEST_F(LRFD_Table, TheClosingLineCountsCombinationsWithAFailingCheck) {
       EXPECT_EQ(closing, (Lines{"2 LRFD load combinations have failed; failing checks: 4.",
                                 "2 LRFD load combinations have failed; failing checks: 2."}));
     } else {
-      EXPECT_EQ(closing, Lines{"2 LRFD load combinations have failed; failing checks: 6."});
+      EXPECT_EQ(closing, Lines{"2 LRFD load combinations have failed; failing checks: 6 (4 of "
+                               "moment, 2 of shear)."});
     }
-    EXPECT_EQ(M.warnings.Warning_Count(400), 6);
+    EXPECT_EQ(M.warnings.Warning_Count(400), 2);
   }
 }
 
 // The narrow report with a shear check: two tables, each with its own count, an empty
-// line between them, warning 400 once per FAIL cell over both, and the governing blocks
-// after the second table.
+// line between them, warning 400 once for the failing combination over both, and the
+// governing blocks after the second table.
 TEST_F(LRFD_Table, NarrowReportWritesTwoTablesThenTheGoverningBlocks) {
   M.options.PrintNarrowReport = true;
   Add_Section(0, 0, false, 1.0e3, 1, 10);
@@ -699,7 +706,7 @@ TEST_F(LRFD_Table, NarrowReportWritesTwoTablesThenTheGoverningBlocks) {
   EXPECT_EQ(r[closing[0] + 1], "");
   EXPECT_EQ(r[closing[0] + 4],
             "Case    Section       Factor         Capacity        Developed         Shear   ");
-  EXPECT_EQ(M.warnings.Warning_Count(400), 3);
+  EXPECT_EQ(M.warnings.Warning_Count(400), 1);
   ASSERT_EQ(r.size(), closing[1] + 20);
   EXPECT_EQ(r[closing[1] + 3],
             "The load case and pile section with the greatest level of developed moment ");

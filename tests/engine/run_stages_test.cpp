@@ -137,8 +137,9 @@ TEST_F(Run_Stages, SectionPassWithoutSectionsEndsAtOnce) {
 }
 
 // What the section pass writes before it hands section 1 to the section model: the source
-// of the list of thrusts, which for bending properties only is the input's thrusts with
-// ComputeInteraction, else the unfactored LRFD axial loads or the load cases.
+// of the list of thrusts, which for bending properties only is the unfactored LRFD axial
+// loads without ComputeInteraction, else the input's thrusts (AXIAL THRUST LOADS: there
+// are no pile-head loads in this mode).
 TEST_F(Run_Stages, SectionPassHeadingNamesTheSourceOfTheAxialThrusts) {
   struct Case {
     bool interaction, lrfd;
@@ -147,7 +148,7 @@ TEST_F(Run_Stages, SectionPassHeadingNamesTheSourceOfTheAxialThrusts) {
       {true, true, "Axial thrust force values were determined from input values"},
       {true, false, "Axial thrust force values were determined from input values"},
       {false, true, "Axial thrust force values were determined from unfactored LRFD axial loads"},
-      {false, false, "Axial thrust force values were determined from pile-head loading conditions"},
+      {false, false, "Axial thrust force values were determined from input values"},
   };
   const std::string title =
       "Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness";

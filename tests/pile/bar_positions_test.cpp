@@ -100,6 +100,9 @@ TEST(BarCircle, PlacesBundlesEvenlyFromTheXAxis) {
 }
 
 TEST(BarCircle, GeometryErrorsWriteTheirBlockAndSetTheStatus) {
+  // Runtime Error 39 names the section being placed and both diameters in inches.
+  M.run.i_Current_Section = 2;
+  M.options.IUNITS = USCS;
   struct Case {
     double D, e, d;
     std::int32_t n, m;
@@ -116,6 +119,7 @@ TEST(BarCircle, GeometryErrorsWriteTheirBlockAndSetTheStatus) {
        false,
        {"**** Runtime Error No. 39 ****", "",
         "Problem:  Input value for rebar diameter is greater than pile diameter.",
+        "          Section 2: rebar diameter 2.000 in, pile diameter 1.000 in.",
         "Solution: Correct the pile geometry data.", ""}},
       {0,
        3,

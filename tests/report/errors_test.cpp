@@ -204,7 +204,9 @@ TEST_F(ErrorsAndWarnings, WarningTextsAreByteExact) {
       {400,
        {"", "**** Warning - Failure for One or More LRFD Load Cases ****", "",
         "This warning message is provided to alert the user that one or more of ",
-        "LRFD load cases has overloaded the moment capacity of the pile."}},
+        "LRFD load cases has overloaded the moment capacity, the shear capacity or both",
+        "in a section of the pile. It is reported once for each such load case; the LRFD",
+        "performance table shows which checks failed (moment or shear)."}},
   };
   for (const auto& c : cases) {
     M.warnings.Warning_Count.fill(0);

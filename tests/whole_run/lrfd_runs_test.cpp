@@ -387,6 +387,11 @@ std::string Bending_Only_Input(bool lrfd) {
 TEST_F(LRFD_Runs, BendingPropertiesOnlyTakeTheUnfactoredAxialLoads) {
   const Run_Result twin = run_input(Bending_Only_Input(false));
   ASSERT_EQ(twin.status, 0);
+  // Without LRFD the thrusts are those of AXIAL THRUST LOADS: there are no pile-head loads.
+  EXPECT_EQ(Count(twin.report, "Axial thrust force values were determined from input values"), 1u);
+  EXPECT_EQ(Count(twin.report,
+                  "Axial thrust force values were determined from pile-head loading conditions"),
+            0u);
   const std::vector<std::string> labels = {"Line 3d", "Line 4acd", "Line 5acd", "Line 4e",
                                            "Line 5e"};
   const auto heads = Records(twin.plot, "Line 4acd");
@@ -682,6 +687,146 @@ TEST_F(LRFD_Runs, OptionsNameTheDistributedLRFDLoads) {
         lines += Count(r.report, l);
       EXPECT_EQ(lines, 1u);
     }
+  }
+}
+
+// A distributed LRFD load whose type has a factor of 0 in every combination loads no
+// combination: the options say so, and every figure is that of the run without the load.
+// A factor in one combination of two is enough to carry it; with two distributed loads of
+// which one is carried the options name one.
+TEST_F(LRFD_Runs, ADistributedLoadThatNoCombinationFactorsIsNotEntered) {
+  const std::string live = "1 2 40000.0 0.0 0.0 0\n";
+  const std::string wind = "2 5 0.0 0.0 0.0 2\n1 0.0 20.0\n2 10.0 20.0\n";
+  const std::string dead = "3 1 0.0 0.0 0.0 2\n1 0.0 5.0\n2 5.0 5.0\n";
+  // Combinations by the factors of dead (type 1), live (2) and wind (5).
+  const auto combination = [](int k, const char* dead_f, const char* wind_f) {
+    return std::to_string(k) + " " + dead_f + " 1.0 0 0 " + wind_f +
+           " 0 0 0 0 0 0 0 0 0.9 0.9\nCombination\n";
+  };
+  const std::string two_without_wind = "2\n" + combination(1, "0", "0") + combination(2, "0", "0");
+  const std::string none = " - No distributed lateral loads are entered";
+  const std::string one =
+      " - Analysis includes loading by one distributed lateral load acting on pile";
+  const std::string multiple =
+      " - Analysis includes loading by multiple distributed lateral loads acting on pile";
+  const struct {
+    const char* name;
+    std::string loads, combinations, line;
+    bool as_without_wind;  // every figure that of the run without the wind load
+  } cases[] = {
+      {"WindFactoredInNoCombination", "2\n" + live + wind, two_without_wind, none, true},
+      {"WindFactoredInTheSecondCombination", "2\n" + live + wind,
+       "2\n" + combination(1, "0", "0") + combination(2, "0", "1.0"), one, false},
+      {"DeadCarriedWindNot", "3\n" + live + wind + dead,
+       "2\n" + combination(1, "1.0", "0") + combination(2, "1.0", "0"), one, false},
+      {"DeadAndWindCarried", "3\n" + live + wind + dead,
+       "2\n" + combination(1, "1.0", "0") + combination(2, "0", "1.0"), multiple, false},
+  };
+  LRFD_Input without;
+  without.sections = Elastic_Plastic_Pipe(0.0);
+  without.loads = "1\n" + live;
+  without.combinations = two_without_wind;
+  const Run_Result twin = Run(without);
+  ASSERT_EQ(twin.status, 0);
+  EXPECT_EQ(Count(twin.report, none), 1u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LRFD_Input in = without;
+    in.loads = c.loads;
+    in.combinations = c.combinations;
+    const Run_Result r = Run(in);
+    EXPECT_EQ(r.status, 0);
+    const std::size_t options = Find(r.report, "Loading Type and Number of Cycles of Loading:");
+    ASSERT_LT(options + 4, r.report.size());
+    EXPECT_EQ(r.report[options + 4], c.line);
+    EXPECT_EQ(Count(r.report, none) + Count(r.report, one) + Count(r.report, multiple), 1u);
+    if (c.as_without_wind) {
+      EXPECT_EQ(r.plot, twin.plot);
+    } else {
+      EXPECT_NE(Records(r.plot, "Line 10("), Records(twin.plot, "Line 10("));
+    }
+  }
+}
+
+// Warning 400 counts failing combinations, once each whatever fails: of a 40 kips live load
+// on the pipe (largest moment 0.3224 V / beta = 1.36e6 in-lb, head shear 40 kips) against
+// a plastic moment of 1e7 and a shear capacity of 50 kips, phi 0.1 fails the moment
+// (1e6) and phi 0.75 the shear (37.5 kips); 0.9 passes both. The closing line of a table
+// with both checks splits its failing checks; the narrow report's two tables count their
+// own check, the warning still once per combination.
+TEST_F(LRFD_Runs, WarningFourHundredCountsEachFailingCombinationOnce) {
+  const auto combination = [](int k, const char* phi_m, const char* phi_v, const char* name) {
+    return std::to_string(k) + " 0 1.0 0 0 0 0 0 0 0 0 0 0 0 " + phi_m + " " + phi_v + "\n" + name +
+           "\n";
+  };
+  const std::string four = "4\n" + combination(1, "0.9", "0.9", "Passes") +
+                           combination(2, "0.1", "0.9", "Moment fails") +
+                           combination(3, "0.9", "0.75", "Shear fails") +
+                           combination(4, "0.1", "0.75", "Both fail");
+  const struct {
+    const char* name;
+    std::string combinations;
+    bool narrow;
+    Lines closing;
+    int warnings;
+  } cases[] = {
+      {"FourWide",
+       four,
+       false,
+       {"3 LRFD load combinations have failed; failing checks: 4 (2 of moment, 2 of shear)."},
+       3},
+      {"FourNarrow",
+       four,
+       true,
+       {"2 LRFD load combinations have failed; failing checks: 2.",
+        "2 LRFD load combinations have failed; failing checks: 2."},
+       3},
+      {"BothFailWide",
+       "1\n" + combination(1, "0.1", "0.75", "Both fail"),
+       false,
+       {"1 LRFD load combinations have failed; failing checks: 2 (1 of moment, 1 of shear)."},
+       1},
+      {"BothFailNarrow",
+       "1\n" + combination(1, "0.1", "0.75", "Both fail"),
+       true,
+       {"1 LRFD load combinations have failed; failing checks: 1.",
+        "1 LRFD load combinations have failed; failing checks: 1."},
+       1},
+      {"MomentFailsWide",
+       "1\n" + combination(1, "0.1", "0.9", "Moment fails"),
+       false,
+       {"1 LRFD load combinations have failed; failing checks: 1 (1 of moment, 0 of shear)."},
+       1},
+      {"ShearFailsNarrow",
+       "1\n" + combination(1, "0.9", "0.75", "Shear fails"),
+       true,
+       {"All LRFD load combinations have passed for all pile sections.",
+        "1 LRFD load combinations have failed; failing checks: 1."},
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LRFD_Input in;
+    in.sections = Elastic_Plastic_Pipe(50000.0);
+    in.loads = "1\n1 2 40000.0 0.0 0.0 0\n";
+    in.combinations = c.combinations;
+    in.narrow = c.narrow;
+    const Run_Result r = Run(in);
+    EXPECT_EQ(r.status, -400);
+    Lines closing;
+    for (const std::string& l : r.report) {
+      if (l.find("LRFD load combinations have") != std::string::npos) closing.push_back(l);
+    }
+    EXPECT_EQ(closing, c.closing);
+    EXPECT_EQ(Count(r.report,
+                    "The following warning was reported " + std::to_string(c.warnings) + " times"),
+              1u);
+    const std::size_t text = Find(r.report,
+                                  "LRFD load cases has overloaded the moment capacity, "
+                                  "the shear capacity or both");
+    ASSERT_LT(text + 2, r.report.size());
+    EXPECT_EQ(r.report[text + 1],
+              "in a section of the pile. It is reported once for each such load case; the LRFD");
   }
 }
 

@@ -1,0 +1,283 @@
+// Whole runs whose report texts say what happened, each beside its counterpart: the limit
+// the buckling capacity reaches (elastic pipe, drilled shaft at and below its axial
+// capacity) with the units of the fitting parameters in US and SI runs; the small-strain
+// stiffnesses of the stiffness matrix stepped to load case 1's displacements when that
+// case held the head still; the section and the diameters of Runtime Error 39; the note of
+// Input Error 99 on a line that a decimal comma split into one value too many.
+#include <gtest/gtest.h>
+#include <kavro/kgo.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "report/files.h"
+#include "whole_run/whole_run_support.h"
+
+namespace kavro::whole_run {
+namespace {
+
+std::string Example(const char* name) {
+  return slurp(fs::path(KAVRO_SOURCE_DIR) / "examples" / name);
+}
+
+// `text` with its one occurrence of `from` replaced by `to`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  EXPECT_EQ(text.find(from, at + 1), std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+std::size_t Count(const Lines& l, const std::string& line) {
+  std::size_t n = 0;
+  for (const auto& s : l) n += s == line;
+  return n;
+}
+
+std::size_t Find(const Lines& l, const std::string& line) {
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    if (l[i] == line) return i;
+  }
+  return l.size();
+}
+
+// The line that starts with `label`, and the number after its "= ".
+std::size_t Find_Starting(const Lines& l, const std::string& label) {
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    if (l[i].rfind(label, 0) == 0) return i;
+  }
+  return l.size();
+}
+
+double Value_After(const std::string& line) {
+  const std::size_t eq = line.find("= ");
+  return eq == std::string::npos ? std::nan("") : std::strtod(line.c_str() + eq + 2, nullptr);
+}
+
+class Report_Texts : public In_Temp_Dir {
+ protected:
+  // A run keeps its decimal mode on the report and the runtime message file.
+  void TearDown() override {
+    Report_File.set_decimal(Decimal::Point);
+    Message_File.set_decimal(Decimal::Point);
+    In_Temp_Dir::TearDown();
+  }
+};
+
+// ---------------------------------------------------------------------------------------
+// Buckling: the limit that holds, and the units of a and b
+// ---------------------------------------------------------------------------------------
+
+const std::string kStructural =
+    "Axial Buckling capacity is limited by the axial structural capacity of the ";
+const std::string kPeak =
+    "Axial Buckling capacity is limited by the peak axial thrust reached in the ";
+
+// The drilled shaft of the SI example with a buckling analysis of five trials under its
+// 150 kN, up to `Pmax` kN.
+std::string Shaft_Buckling_SI(const std::string& Pmax) {
+  const std::string shaft = Replaced(Example("drilled_shaft_si.kvi"), "ComputePileBuckling NO",
+                                     "ComputePileBuckling YES");
+  return Replaced(
+      shaft, "1 1 150.0 0.0 600.0 1\nEND\n",
+      "1 1 150.0 0.0 600.0 1\nPILE BUCKLING ANALYSIS DATA\n0\n5\n150.0\n0.0\n0.0\n0.0\n" + Pmax +
+          "\nEND\n");
+}
+
+// The elastic pipe of the buckling example reaches its maximum loading, 10000 kips, below
+// the buckling load sqrt(k EI) = 13,300 kips: the capacity is the peak thrust of the
+// trials, and the pipe has no axial capacity to limit it. The drilled shaft loaded beyond
+// its axial capacity has its loading cut to that capacity (warning 356); where its trials
+// reach it both limits hold. Loaded below its capacity, only the peak thrust does. a is
+// per unit force and b length per unit force; the estimate is 1 / a.
+TEST_F(Report_Texts, BucklingNamesOnlyTheLimitsThatHold) {
+  const struct {
+    const char* name;
+    std::string input;
+    bool structural;
+    const char* a_unit;
+    const char* b_unit;
+  } cases[] = {
+      {"ElasticPipeUS", Example("elastic_pile_buckling.kvi"), false, " 1/lbs", " in/lbs"},
+      {"ShaftBeyondItsCapacitySI", Shaft_Buckling_SI("1.0E6"), false, " 1/kN", " m/kN"},
+      {"ShaftBelowItsCapacitySI", Shaft_Buckling_SI("2000.0"), false, " 1/kN", " m/kN"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Run_Result r = run_input(c.input);
+    ASSERT_GE(r.status, -400) << r.status;
+    ASSERT_LE(r.status, 0);
+    EXPECT_EQ(Count(r.report, kStructural), c.structural ? 1u : 0u);
+    EXPECT_EQ(Count(r.report, "pile."), c.structural ? 1u : 0u);
+    EXPECT_EQ(Count(r.report, kPeak), 1u);
+    EXPECT_EQ(Count(r.report, "buckling analysis."), 1u);
+    const std::size_t a = Find_Starting(r.report, "Fitting parameter a (slope)");
+    const std::size_t b = Find_Starting(r.report, "Fitting parameter b (intercept)");
+    ASSERT_LT(a, r.report.size());
+    ASSERT_LT(b, r.report.size());
+    const std::string a_unit = c.a_unit, b_unit = c.b_unit;
+    EXPECT_EQ(r.report[a].substr(r.report[a].size() - a_unit.size()), a_unit) << r.report[a];
+    EXPECT_EQ(r.report[b].substr(r.report[b].size() - b_unit.size()), b_unit) << r.report[b];
+    const std::size_t estimate =
+        Find_Starting(r.report, "Pile buckling capacity estimated from hyperbolic curve");
+    ASSERT_LT(estimate, r.report.size());
+    EXPECT_NEAR(1.0 / Value_After(r.report[a]), Value_After(r.report[estimate]),
+                1e-3 * Value_After(r.report[estimate]));
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Stiffness matrix by load case 1's displacements: the small-strain values and why
+// ---------------------------------------------------------------------------------------
+
+std::string Pipe_Stiffness_Run(const std::string& load_case) {
+  const std::string pipe =
+      Replaced(Example("elastic_pile.kvi"), "ComputeKmatrix NO", "ComputeKmatrix YES");
+  return Replaced(pipe, "1 1 10000.0 0.0 0.0 1\nEND\n",
+                  load_case + "\nFOUNDATION STIFFNESS\n1\n4\n1\nEND\n");
+}
+
+const std::string kRotation_Note =
+    "Load Case 1 holds the pile-head rotation at 0, so the rotational loading steps";
+const std::string kDeflection_Note =
+    "Load Case 1 holds the pile-head deflection at 0, so the lateral loading steps";
+
+// A fixed head (shear and slope 0) rotates by round-off only, so the rotational steps of
+// method 1 give small-strain K[2,3] and K[3,3], and the report says so; a free head
+// rotates and has no note; a head of deflection 0 and a slope holds the deflection
+// exactly, and its lateral steps define no stiffness.
+TEST_F(Report_Texts, StiffnessMatrixNamesTheSmallStrainStiffnesses) {
+  const struct {
+    const char* name;
+    const char* load_case;
+    bool rotation_held, deflection_held;
+  } cases[] = {
+      {"FixedHead", "1 2 10000.0 0.0 0.0 1", true, false},
+      {"FreeHead", "1 1 10000.0 0.0 0.0 1", false, false},
+      {"DeflectionHeldWithASlope", "1 5 0.0 0.001 0.0 1", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Run_Result r = run_input(Pipe_Stiffness_Run(c.load_case));
+    EXPECT_EQ(r.status, 0);
+    const std::size_t rotation = Find(r.report, kRotation_Note);
+    const std::size_t deflection = Find(r.report, kDeflection_Note);
+    EXPECT_EQ(rotation < r.report.size(), c.rotation_held);
+    EXPECT_EQ(deflection < r.report.size(), c.deflection_held);
+    if (c.rotation_held) {
+      ASSERT_LT(rotation + 3, r.report.size());
+      const std::string& at_most = r.report[rotation + 1];
+      EXPECT_EQ(at_most.substr(0, 48), "reach rotations of round-off size only (at most ");
+      // The rotation load case 1 computed under a slope of 0.
+      EXPECT_LT(std::fabs(std::strtod(at_most.c_str() + 48, nullptr)), 1e-12) << at_most;
+      EXPECT_EQ(at_most.substr(at_most.size() - 10), " radians):");
+      EXPECT_EQ(r.report[rotation + 2],
+                "K[2,3] and K[3,3] are small-strain (initial) stiffnesses of the pile head, not");
+      EXPECT_EQ(r.report[rotation + 3], "those at a working rotation.");
+    }
+    if (c.deflection_held) {
+      // The solver holds the deflection at exactly 0: every lateral step prescribes 0.
+      ASSERT_LT(deflection + 1, r.report.size());
+      EXPECT_EQ(r.report[deflection + 1],
+                "prescribe a deflection of 0: K[2,2] and K[3,2] are not defined (Not-a-Number).");
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Runtime Error 39 names the section and both diameters
+// ---------------------------------------------------------------------------------------
+
+// A 40 in bar in the 36 in shaft (US), a 950 mm bar in the 900 mm shaft of the SI example
+// (both found when the bars are placed as the input is read), and a bar too wide for the
+// inside of a casing (found when the section's curves are computed).
+TEST_F(Report_Texts, RuntimeErrorThirtyNineNamesTheSectionAndBothDiameters) {
+  const struct {
+    const char* name;
+    std::string input;
+    const char* values;
+  } cases[] = {
+      {"US",
+       Replaced(Example("elastic_pile.kvi"),
+                "1\n1\n11\n40.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n"
+                "36.913714\n36.913714\n2549.3534\n2549.3534\n",
+                "1\n1\n1\n40.0\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+                "Use internal stress-strain curve for concrete\n"
+                "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n"
+                "8\n1\n40.0\n0.79\n3.0\n0\n"),
+       "          Section 1: rebar diameter 40.000 in, pile diameter 36.000 in."},
+      {"SI", Replaced(Example("drilled_shaft_si.kvi"), "\n28.7\n645\n", "\n950\n645\n"),
+       "          Section 1: rebar diameter 950.000 mm, pile diameter 900.000 mm."},
+      // A casing of 900 mm with a 20 mm wall: an 880 mm bar fits the shaft, not the casing.
+      {"CasedShaftSI",
+       Replaced(Replaced(Example("drilled_shaft_si.kvi"), "SECTIONS\n1\n1\n1\n15.0\n0\n900\n",
+                         "SECTIONS\n1\n1\n2\n15.0\n0\n900\n20\n250000\n200000000\n"),
+                "\n28.7\n645\n75\n", "\n880\n645\n5\n"),
+       "          Section 1: rebar diameter 880.000 mm, inside diameter of the casing 860.000 mm."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Run_Result r = run_input(c.input);
+    EXPECT_EQ(r.status, 239);
+    const std::size_t at = Find(r.report, "**** Runtime Error No. 39 ****");
+    ASSERT_LT(at + 4, r.report.size());
+    EXPECT_EQ(r.report[at + 2],
+              "Problem:  Input value for rebar diameter is greater than pile diameter.");
+    EXPECT_EQ(r.report[at + 3], c.values);
+    EXPECT_EQ(r.report[at + 4], "Solution: Correct the pile geometry data.");
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Input Error 99: a comma separates values
+// ---------------------------------------------------------------------------------------
+
+// "10000,0" for 10000.0 splits into two values: the load case line holds one value too
+// many, and its last field, an integer, meets "0.0". The block says that a comma separates
+// values, in a decimal-comma run as well (the input still takes a decimal point); a line
+// unreadable for another reason has no such note, and commas between values read well.
+TEST_F(Report_Texts, InputErrorNinetyNineSaysACommaSeparatesValues) {
+  const std::string point_note =
+      "A comma separates values: the decimal mark of the input is a point.";
+  const std::string comma_note =
+      "A comma separates values: input numbers take a decimal point in every run.";
+  const struct {
+    const char* name;
+    const char* line;
+    int32_t decimal_mode;
+    const char* note;  // nullptr: the run reads the line
+  } cases[] = {
+      {"DecimalComma", "1 1 10000,0 0.0 0.0 1", KAVRO_DECIMAL_POINT, "point"},
+      {"DecimalCommaInACommaRun", "1 1 10000,0 0.0 0.0 1", KAVRO_DECIMAL_COMMA, "comma"},
+      {"UnreadableWithoutComma", "1 1 1OOOO.0 0.0 0.0 1", KAVRO_DECIMAL_POINT, ""},
+      {"CommasBetweenValues", "1,1,10000.0,0.0,0.0,1", KAVRO_DECIMAL_POINT, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Run_Result r = run_input(
+        Replaced(Example("elastic_pile.kvi"), "1 1 10000.0 0.0 0.0 1", c.line), c.decimal_mode);
+    if (c.note == nullptr) {
+      EXPECT_EQ(r.status, 0);
+      continue;
+    }
+    EXPECT_EQ(r.status, 199);
+    for (const Lines* file : {&r.report, &r.messages}) {
+      const std::size_t at = Find(*file, "***** Input Error No. 99 *****");
+      ASSERT_LT(at + 7, file->size());
+      EXPECT_EQ((*file)[at + 4].substr(0, std::string(c.line).size()), c.line);
+      EXPECT_EQ((*file)[at + 5], "A value on this line cannot be read.");
+      const std::string note = c.note;
+      if (note.empty()) {
+        EXPECT_EQ((*file)[at + 6], "The reader was reading the line of load case 1.");
+      } else {
+        EXPECT_EQ((*file)[at + 6], note == "point" ? point_note : comma_note);
+        EXPECT_EQ((*file)[at + 7], "The reader was reading the line of load case 1.");
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kavro::whole_run
