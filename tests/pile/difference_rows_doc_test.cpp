@@ -244,7 +244,8 @@ std::vector<std::string> display_rows(const std::string& section) {
   bool in_row = false;
   while (std::getline(in, line)) {
     if (line.rfind("      ", 0) == 0 && in_row) {
-      rows.back() += " " + trimmed(line);
+      rows.back() += ' ';
+      rows.back() += trimmed(line);
     } else if (line.rfind("    ", 0) == 0) {
       rows.push_back(trimmed(line));
       in_row = true;
