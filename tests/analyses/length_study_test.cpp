@@ -137,6 +137,32 @@ TEST_F(Length_Study, HeadDeflectionsFollowTheFiniteBeamOnElasticFoundation) {
   EXPECT_GT(M.analysis_results.Length_Top_Y(19), 2.0 * M.analysis_results.Length_Top_Y(1));
 }
 
+// Every trial keeps the number of increments, so its increment shrinks with it: the trial at
+// half the length deflects as the first trial of the half pile divided into as many
+// increments (a twin whose answer the rule fixes), not as the half pile at the full pile's
+// increment, which gives another figure.
+TEST_F(Length_Study, EveryTrialKeepsTheNumberOfIncrements) {
+  const double L0 = M.geometry.Pile_Length;
+  const std::int32_t n = M.options.NumberPileIncrements;
+  Only_Load_Case(Head_Shear_And_Moment, 10000.0, 0.0);
+  Study();
+  ASSERT_EQ(M.run.i_Error_Status, 0);
+  ASSERT_GE(M.analysis_results.i_Length_Points(1), 11);
+  ASSERT_NEAR(M.analysis_results.Length_Trial(11), 0.5 * L0, 1e-9 * L0);
+  const double half = M.analysis_results.Length_Top_Y(11);
+
+  const auto first_trial = [&](std::int32_t increments) {
+    M.geometry.Pile_Length = 0.5 * L0;
+    M.options.NumberPileIncrements = increments;
+    Study();
+    EXPECT_EQ(M.run.i_Error_Status, 0);
+    EXPECT_NEAR(M.analysis_results.Length_Trial(1), 0.5 * L0, 1e-9 * L0);
+    return M.analysis_results.Length_Top_Y(1);
+  };
+  EXPECT_NEAR(first_trial(n), half, 1e-9 * std::fabs(half));
+  EXPECT_GT(Rel(first_trial(n / 2), half), 1e-5);
+}
+
 // A prescribed head deflection (load types 4 and 5) is the deflection of every trial. On a
 // long pile the head takes the shear of the beam on elastic foundation, 2 EI b^3 y with a
 // free head, 4 EI b^3 y with a fixed one; a short pile takes less.
