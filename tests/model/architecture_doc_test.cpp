@@ -3,6 +3,7 @@
 // by .ci/run. Planted names that are nowhere must be reported, each by its kind.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -31,12 +32,21 @@ bool Is_Source_File(const fs::path& p) {
 const std::set<std::string>& Tree_Words() {
   static const std::set<std::string> words = [] {
     std::set<std::string> w;
-    static const std::regex word(R"([A-Za-z_][A-Za-z0-9_]*)");
     auto add = [&](const fs::path& p) {
       const std::string text = testing::read_file(p);
-      for (auto it = std::sregex_iterator(text.begin(), text.end(), word);
-           it != std::sregex_iterator(); ++it)
-        w.insert(it->str());
+      const auto is_word = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+      };
+      for (std::size_t i = 0; i < text.size();) {
+        if (!is_word(text[i])) {
+          ++i;
+          continue;
+        }
+        std::size_t j = i;
+        while (j < text.size() && is_word(text[j])) ++j;
+        w.insert(text.substr(i, j - i));
+        i = j;
+      }
     };
     for (const char* dir : {"src", "include", "apps", "tests", "bench"}) {
       for (const auto& e : fs::recursive_directory_iterator(kTop / dir)) {
@@ -51,8 +61,24 @@ const std::set<std::string>& Tree_Words() {
   return words;
 }
 
-// A file named by its path from the top or from src/, or by its bare name anywhere in src/.
+// A file named by its path from the top or from src/, or by its bare name anywhere in src/;
+// a name with one "*" stands for the files of its folder that begin and end as it does.
 bool File_Exists(const std::string& name) {
+  const std::size_t star = name.find('*');
+  if (star != std::string::npos) {
+    const fs::path pattern(name);
+    const std::string file = pattern.filename().string();
+    const std::size_t at = file.find('*');
+    const std::string head = file.substr(0, at), tail = file.substr(at + 1);
+    if (!fs::is_directory(kTop / pattern.parent_path())) return false;
+    for (const auto& e : fs::directory_iterator(kTop / pattern.parent_path())) {
+      const std::string f = e.path().filename().string();
+      if (f.size() >= head.size() + tail.size() && f.rfind(head, 0) == 0 &&
+          f.compare(f.size() - tail.size(), tail.size(), tail) == 0)
+        return true;
+    }
+    return false;
+  }
   if (fs::exists(kTop / name) || fs::exists(kTop / "src" / name)) return true;
   if (name.find('/') != std::string::npos) return false;
   for (const auto& e : fs::recursive_directory_iterator(kTop / "src"))
@@ -123,7 +149,11 @@ std::vector<std::string> Missing_Names(const std::string& page, const std::strin
       const std::string w = Strip(raw);
       const bool starts = first;
       first = false;
-      if (w.empty() || Is_Placeholder(w)) continue;
+      if (w.empty() || w.front() == '-') continue;  // an option, not a name
+      if (Is_Placeholder(w)) {
+        command = command || starts;  // a program that a build makes
+        continue;
+      }
       if (Is_Script(w)) {
         if (!fs::is_regular_file(kTop / w)) {
           report("check " + w);
@@ -174,6 +204,7 @@ TEST(ArchitectureDoc, PlantedMismatchesAreReported) {
        "file src/soil/layering_integrals.cpp"},
       {"Declared in `soil/py_frames.h`.", "file soil/py_frames.h"},
       {"See `no_such_writer.cpp`.", "file no_such_writer.cpp"},
+      {"Cases in `tests/soil/py_chalk_cases_*.cpp`.", "file tests/soil/py_chalk_cases_*.cpp"},
       {"The dispatcher calls `Compute_PY_Chalk(L)`.", "identifier Compute_PY_Chalk"},
       {"Named `Soil_Type::Glacial_Till` in the enumeration.", "identifier Glacial_Till"},
       {"A family `Is_Rocky`.", "identifier Is_Rocky"},
