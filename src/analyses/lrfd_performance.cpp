@@ -284,8 +284,7 @@ void Compute_Moment_Capacities(std::int32_t n, std::int32_t sections) {
           capacity = phi * M.nodes.Node_Mcap(k);
           M.lrfd_tables.Governing_Moment_Node(s, j) = k;
         }
-      } else if (S.i_Section_Type == Section_Elastic_Plastic && S.i_Elastic_Shape != 4 &&
-                 S.i_Elastic_Shape != 5) {
+      } else if (S.i_Section_Type == Section_Elastic_Plastic && !Is_H_Shape(S.i_Elastic_Shape)) {
         capacity = r.empty() ? phi * S.Plastic_Moment_Top
                              : phi * M.nodes.Node_Mcap(Max_Moment_Node(s, j, r));
       } else {

@@ -229,18 +229,20 @@ void Write_LRFD_Performance() {
     if (shear) {
       Set_LRFD_Layout({1, 2, 3, 4, 5, 6, 7, 12, 13, 8, 14, 15, 9, 10, 11}, 1);
     } else {
-      Set_LRFD_Layout({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 17, 17, 17}, 1);
+      constexpr std::int32_t E = LRFD_Empty_Column;
+      Set_LRFD_Layout({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, E, E, E, E}, 1);
     }
     Check_LRFD_Performance();
     Warn_Failed_LRFD_Combinations();
     Write_LRFD_Governing_Case();
     return;
   }
-  Set_LRFD_Layout({1, 2, 3, 4, 5, 7, 17, 17, 17, 17, 17, 17, 17, 17, 17}, 4);
+  constexpr std::int32_t E = LRFD_Empty_Column;
+  Set_LRFD_Layout({1, 2, 3, 4, 5, 7, E, E, E, E, E, E, E, E, E}, 4);
   Check_LRFD_Performance();
   End_Report_Line();
   if (shear) {
-    Set_LRFD_Layout({1, 2, 12, 13, 8, 15, 17, 17, 17, 17, 17, 17, 17, 17, 17}, 4);
+    Set_LRFD_Layout({1, 2, 12, 13, 8, 15, E, E, E, E, E, E, E, E, E}, 4);
     Check_LRFD_Performance();
   }
   Warn_Failed_LRFD_Combinations();

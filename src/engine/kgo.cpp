@@ -300,7 +300,7 @@ void Place_Layer_Top_Points() {
     const double top = M.soil_layers.Layer_Top(L);
     M.soil_profile.Profile_Depth(t) = top;
     M.soil_profile.Unit_Weight_Depth(t) = top;
-    if (fn_Layer_Code(L) == "User p-y") M.user_py.UserPY_Depth(t) = top;
+    if (fn_Layer_Soil_Type(L) == Soil_Type::User_PY_Curves) M.user_py.UserPY_Depth(t) = top;
   }
 }
 

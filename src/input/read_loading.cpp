@@ -137,7 +137,7 @@ void Read_LRFD_Loads() {
       return;
     }
     // The type selects one of the thirteen load factors of every combination.
-    if (type < 1 || type > 13) {
+    if (type < 1 || type > LRFD_Load_Types) {
       const Fmt_Text note = format("(A,I0,A,I0,A)", {"The load type of LRFD load ", i, " is ", type,
                                                      "; the valid load types are 1 to 13."});
       Reject_Line(note);
@@ -198,13 +198,13 @@ void Read_LRFD_Factors_And_Cases() {
   M.lrfd_combinations.i_Number_of_Combinations = n;
   for (std::int32_t i = 1; i <= n; ++i) {
     std::int32_t k = 0;
-    double f[13];
+    double f[LRFD_Load_Types];
     double phi_m = 0.0, phi_s = 0.0;
     const Read_Status s =
         Input_Data_File.read_values({k, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9],
                                      f[10], f[11], f[12], phi_m, phi_s});
     if (!Read_Ok(s, "LRFD FACTORS AND CASES")) return;
-    for (int t = 1; t <= 13; ++t) M.lrfd_combinations.Load_Factor(t, i) = f[t - 1];
+    for (int t = 1; t <= LRFD_Load_Types; ++t) M.lrfd_combinations.Load_Factor(t, i) = f[t - 1];
     M.lrfd_combinations.Phi_Moment(i) = phi_m;
     M.lrfd_combinations.Phi_Shear(i) = phi_s;
     if (!Read_Ok(Input_Data_File.read_text(M.lrfd_combinations.Combination_Name(i)),
@@ -219,7 +219,7 @@ void Read_LRFD_Factors_And_Cases() {
 
 void Check_LRFD_Combination(std::int32_t i) {
   double sum = 0.0;
-  for (int t = 1; t <= 13; ++t) sum += M.lrfd_combinations.Load_Factor(t, i);
+  for (int t = 1; t <= LRFD_Load_Types; ++t) sum += M.lrfd_combinations.Load_Factor(t, i);
   if (sum > 0.0) return;
   block_head(msg::LRFD_Zero_Factors);
   Report_File.line("");

@@ -120,7 +120,7 @@ struct Strand_Cell {
   double fpu;       // psi; only grade 5 sets it by size
 };
 
-constexpr int kStrand_Grades = 6;
+constexpr int kStrand_Grades = Strand_Grade_Deformed_Bars + 1;
 constexpr int kStrand_Sizes = 8;
 constexpr Strand_Cell kNo_Cell = {0.0, 0.0, 0.0};
 
@@ -191,16 +191,16 @@ void Set_Strand_Properties(std::int32_t i, std::int32_t grade, std::int32_t size
   if (grade < 0 || grade >= kStrand_Grades) return;
   Pile_Section& S = Current();
   const bool known = Strand_Size_Known(grade, size);
-  if (grade < 5) {
+  if (grade != Strand_Grade_Deformed_Bars) {
     S.Strand_fpu = kGrade_fpu[grade];
   } else if (known) {
     S.Strand_fpu = kStrand_Table[grade][size].fpu;  // the last strand's size decides
   }
   // Strands (grades 0 to 2) and high-strength bars (3 to 5); ksi in US customary runs.
   if (SI_Run()) {
-    S.Steel_Modulus = grade <= 2 ? 193053204.0 : 199947761.3;
+    S.Steel_Modulus = Is_Seven_Wire_Strand_Grade(grade) ? 193053204.0 : 199947761.3;
   } else {
-    S.Steel_Modulus = grade <= 2 ? 28000.0 : 29000.0;
+    S.Steel_Modulus = Is_Seven_Wire_Strand_Grade(grade) ? 28000.0 : 29000.0;
   }
   if (!known) return;  // a size outside the grade's row leaves diameter and area alone
   S.Bar_Diameter(i) = kStrand_Table[grade][size].diameter;
@@ -501,19 +501,19 @@ namespace {
 // modulus and, for type 12, the plastic moments.
 bool Read_Shape_Values(Pile_Section& S, std::int32_t shape) {
   switch (shape) {
-    case 1:
+    case Shape_Rectangle:
       return Read_Each({S.Shape_Width_Top, S.Shape_Width_Bottom, S.Shape_Depth_Top,
                         S.Shape_Depth_Bottom, S.Shape_Area_Top, S.Shape_Area_Bottom,
                         S.Shape_Inertia_Top, S.Shape_Inertia_Bottom});
-    case 2:
+    case Shape_Solid_Circle:
       return Read_Each({S.Shape_Width_Top, S.Shape_Width_Bottom, S.Shape_Area_Top,
                         S.Shape_Area_Bottom, S.Shape_Inertia_Top, S.Shape_Inertia_Bottom});
-    case 3:
+    case Shape_Circular_Pipe:
       return Read_Each({S.Shape_Width_Top, S.Shape_Width_Bottom, S.Shape_Depth_Top,
                         S.Shape_Depth_Bottom, S.Shape_Area_Top, S.Shape_Area_Bottom,
                         S.Shape_Inertia_Top, S.Shape_Inertia_Bottom});
-    case 4:
-    case 5:
+    case Shape_H_Strong_Axis:
+    case Shape_H_Weak_Axis:
       if (!Read_Each({S.Shape_Width_Top, S.Shape_Depth_Top, S.Flange_Thickness, S.Web_Thickness,
                       S.Shape_Area_Top, S.Shape_Inertia_Top}))
         return false;
@@ -521,7 +521,7 @@ bool Read_Shape_Values(Pile_Section& S, std::int32_t shape) {
       S.Shape_Area_Bottom = S.Shape_Area_Top;
       S.Shape_Inertia_Bottom = S.Shape_Inertia_Top;
       return true;
-    default:  // 6, embedded pole
+    default:  // Shape_Embedded_Pole
       return Read_Each({S.Shape_Width_Top, S.Shape_Width_Bottom, S.Shape_Area_Top,
                         S.Shape_Area_Bottom, S.Shape_Inertia_Top, S.Shape_Inertia_Bottom,
                         S.Section_Diameter});
@@ -532,7 +532,7 @@ bool Read_Shape_Values(Pile_Section& S, std::int32_t shape) {
 bool Read_Elastic_Shape(Pile_Section& S) {
   std::int32_t shape = 0;
   if (!Read_Values({shape}, kSection_Name)) return false;
-  if (shape < 1 || shape > 6) {
+  if (!Is_Known_Elastic_Shape(shape)) {
     Reject_Line(
         format("(A,I0,A)", {"Elastic section shape ", shape, " is not a known shape (1 to 6)."}));
     return false;
@@ -558,32 +558,31 @@ void Finish_Elastic_Section(Pile_Section& S) {
     S.Shape_Inertia_Bottom = S.Shape_Inertia_Bottom / Quartic_Millimeters_Per_Quartic_Meter;
   }
   const std::int32_t shape = S.i_Elastic_Shape;
-  const bool may_taper = shape == 1 || shape == 2 || shape == 3 || shape == 6;
-  S.b_Tapered_Section = may_taper && S.Shape_Inertia_Top != S.Shape_Inertia_Bottom;
+  S.b_Tapered_Section = May_Taper(shape) && S.Shape_Inertia_Top != S.Shape_Inertia_Bottom;
 
   const long top = 2L * M.run.i_Current_Section - 1, bottom = top + 1;
   // Total stresses take their fibre distance from the depth in the bending direction,
   // which for a rectangle and an H-pile is not the width the soil sees.
   switch (shape) {
-    case 1:
+    case Shape_Rectangle:
       M.property_profile.Prop_Diameter(top) = S.Shape_Width_Top;
       M.property_profile.Prop_Diameter(bottom) = S.Shape_Width_Bottom;
       M.property_profile.Prop_Stress_Diameter(top) = S.Shape_Depth_Top;
       M.property_profile.Prop_Stress_Diameter(bottom) = S.Shape_Depth_Bottom;
       break;
-    case 4:  // strong axis: the flange width faces the soil, bending over the section depth
+    case Shape_H_Strong_Axis:  // the flange width faces the soil, bending over the section depth
       M.property_profile.Prop_Diameter(top) = S.Shape_Width_Top;
       M.property_profile.Prop_Diameter(bottom) = S.Shape_Width_Top;
       M.property_profile.Prop_Stress_Diameter(top) = S.Shape_Depth_Top;
       M.property_profile.Prop_Stress_Diameter(bottom) = S.Shape_Depth_Top;
       break;
-    case 5:  // weak axis: the section depth faces the soil, bending over the flange width
+    case Shape_H_Weak_Axis:  // the section depth faces the soil, bending over the flange width
       M.property_profile.Prop_Diameter(top) = S.Shape_Depth_Top;
       M.property_profile.Prop_Diameter(bottom) = S.Shape_Depth_Top;
       M.property_profile.Prop_Stress_Diameter(top) = S.Shape_Width_Top;
       M.property_profile.Prop_Stress_Diameter(bottom) = S.Shape_Width_Top;
       break;
-    case 6:  // the drilled hole faces the soil; the pole carries the stresses
+    case Shape_Embedded_Pole:  // the drilled hole faces the soil; the pole carries the stresses
       M.property_profile.Prop_Diameter(top) = S.Section_Diameter;
       M.property_profile.Prop_Diameter(bottom) = S.Section_Diameter;
       M.property_profile.Prop_Stress_Diameter(top) = S.Shape_Width_Top;
@@ -620,7 +619,7 @@ void Read_Elastic_Plastic_Section() {
                                 M.run.i_Current_Section});
   if (!Read_Elastic_Shape(S)) return;
   const std::int32_t shape = S.i_Elastic_Shape;
-  if (shape == 4 || shape == 5) {
+  if (Is_H_Shape(shape)) {
     if (!Read_Each({S.Elastic_Modulus, S.Plastic_Moment_Top})) return;
     S.Plastic_Moment_Bottom = S.Plastic_Moment_Top;
   } else {

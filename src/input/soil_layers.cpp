@@ -122,7 +122,7 @@ bool Read_Parameter_Line(Soil_Type kind, long L, long j, double& k, bool top) {
                M.soil_profile.Pressuremeter_Modulus(j)},
               kSection_Name))
         return false;
-      if (test < 1 || test > 4) {
+      if (!Is_Field_Test(test)) {
         Reject_Line(format("(A,I0,A,I0,A)", {"Field test type ", test, " of soil layer ", L,
                                              " is not a known test type (1 to 4)."}));
         return false;

@@ -207,7 +207,8 @@ struct Warning_Registry {
 };
 
 // The soil-type codes by number: Reset_Run_Model stores code k in Soil_Type_Code(k) from
-// Soil_Type_Code_Texts[k - 1]. Readers, dispatchers and echoes compare against this list.
+// Soil_Type_Code_Texts[k - 1]. The reader turns a layer's code into its Soil_Type here;
+// everything else decides by the Soil_Type.
 inline constexpr std::string_view Soil_Type_Code_Texts[Soil_Type_Codes] = {
     "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK",  "Sand",     "API Sand",
     "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont",  "MassRock", "KS Loess",
@@ -251,6 +252,94 @@ constexpr Soil_Type Soil_Type_Of_Number(std::int32_t k) {
 // The code text of a soil type other than None.
 constexpr std::string_view Soil_Type_Code_Text(Soil_Type t) {
   return Soil_Type_Code_Texts[Soil_Type_Number(t) - 1];
+}
+
+// The families of soil types, each decided in one switch without a default, so that a new
+// soil type does not compile until it is placed in or out of each family.
+// Rock: weak rock, vuggy limestone and massive rock (the rock class of the interface rules,
+// and the rock above a weak-rock layer that counts towards its depth below the rock top).
+constexpr bool Is_Rock(Soil_Type t) {
+  switch (t) {
+    case Soil_Type::Weak_Rock:
+    case Soil_Type::Vuggy_Limestone:
+    case Soil_Type::Massive_Rock:
+      return true;
+    case Soil_Type::None:
+    case Soil_Type::Soft_Clay:
+    case Soil_Type::Soft_Clay_With_J:
+    case Soil_Type::Stiff_Clay_With_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water_With_K:
+    case Soil_Type::Sand_Reese:
+    case Soil_Type::API_Sand:
+    case Soil_Type::Liquefied_Sand:
+    case Soil_Type::Hybrid_Liquefied_Sand:
+    case Soil_Type::Piedmont_Residual:
+    case Soil_Type::Loess:
+    case Soil_Type::Cemented_Silt:
+    case Soil_Type::Elastic_Subgrade:
+    case Soil_Type::User_PY_Curves:
+    case Soil_Type::Frozen_Soil:
+      return false;
+  }
+  return false;
+}
+// Cohesive soil: the five clays (soft clay with and without J, stiff clay with free water,
+// without it and with k). Cemented silt is cohesive only where it has a cohesion.
+constexpr bool Is_Cohesive_Soil(Soil_Type t) {
+  switch (t) {
+    case Soil_Type::Soft_Clay:
+    case Soil_Type::Soft_Clay_With_J:
+    case Soil_Type::Stiff_Clay_With_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water_With_K:
+      return true;
+    case Soil_Type::None:
+    case Soil_Type::Sand_Reese:
+    case Soil_Type::API_Sand:
+    case Soil_Type::Liquefied_Sand:
+    case Soil_Type::Hybrid_Liquefied_Sand:
+    case Soil_Type::Weak_Rock:
+    case Soil_Type::Vuggy_Limestone:
+    case Soil_Type::Piedmont_Residual:
+    case Soil_Type::Massive_Rock:
+    case Soil_Type::Loess:
+    case Soil_Type::Cemented_Silt:
+    case Soil_Type::Elastic_Subgrade:
+    case Soil_Type::User_PY_Curves:
+    case Soil_Type::Frozen_Soil:
+      return false;
+  }
+  return false;
+}
+// Sand and the soils the interface rules treat as sand (cohesionless): both sand criteria,
+// liquefied sand and its hybrid model, loess and Piedmont residual soil. Cemented silt is
+// cohesionless only where it has no cohesion.
+constexpr bool Is_Cohesionless_Soil(Soil_Type t) {
+  switch (t) {
+    case Soil_Type::Sand_Reese:
+    case Soil_Type::API_Sand:
+    case Soil_Type::Liquefied_Sand:
+    case Soil_Type::Hybrid_Liquefied_Sand:
+    case Soil_Type::Piedmont_Residual:
+    case Soil_Type::Loess:
+      return true;
+    case Soil_Type::None:
+    case Soil_Type::Soft_Clay:
+    case Soil_Type::Soft_Clay_With_J:
+    case Soil_Type::Stiff_Clay_With_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water_With_K:
+    case Soil_Type::Weak_Rock:
+    case Soil_Type::Vuggy_Limestone:
+    case Soil_Type::Massive_Rock:
+    case Soil_Type::Cemented_Silt:
+    case Soil_Type::Elastic_Subgrade:
+    case Soil_Type::User_PY_Curves:
+    case Soil_Type::Frozen_Soil:
+      return false;
+  }
+  return false;
 }
 
 // Soil-type codes; a layer stores the number of its code (i_SoilLayer_py_Type).
@@ -509,6 +598,32 @@ constexpr bool Is_Elastic_Or_Input_Section(std::int32_t type) {
   return type >= Section_Elastic && type <= Section_Input_Curves;
 }
 
+// The shape of an elastic or elastic-plastic section (i_Elastic_Shape, 1 to 6; 0 before
+// the reader sets it).
+inline constexpr std::int32_t Shape_Rectangle = 1;
+inline constexpr std::int32_t Shape_Solid_Circle = 2;
+inline constexpr std::int32_t Shape_Circular_Pipe = 3;
+inline constexpr std::int32_t Shape_H_Strong_Axis = 4;
+inline constexpr std::int32_t Shape_H_Weak_Axis = 5;
+inline constexpr std::int32_t Shape_Embedded_Pole = 6;
+constexpr bool Is_Known_Elastic_Shape(std::int32_t shape) {
+  return shape >= Shape_Rectangle && shape <= Shape_Embedded_Pole;
+}
+// The H shapes (4, 5): one set of values for the whole section.
+constexpr bool Is_H_Shape(std::int32_t shape) {
+  return shape == Shape_H_Strong_Axis || shape == Shape_H_Weak_Axis;
+}
+// The shapes with values at the top and at the bottom (1, 2, 3, 6): every known shape but
+// the H shapes.
+constexpr bool May_Taper(std::int32_t shape) {
+  return Is_Known_Elastic_Shape(shape) && !Is_H_Shape(shape);
+}
+// The shapes whose total stresses take their fibre distance from a depth of their own in
+// the bending direction, not from the width the soil sees (1, 4, 5, 6).
+constexpr bool Has_Own_Bending_Depth(std::int32_t shape) {
+  return shape == Shape_Rectangle || Is_H_Shape(shape) || shape == Shape_Embedded_Pole;
+}
+
 // One record per pile section, in the units the SECTIONS reader leaves them. In US
 // customary runs the strengths and moduli of concrete, bars, casing, core and pipe are in
 // psi as read (the section model divides them by 1000); Strand_fpu is in psi and the
@@ -570,15 +685,15 @@ struct Pile_Section {
   FArray<double, 1, Max_MC_Input_Points, 1, Max_MC_Input_Curves> MC_Input_Moment;
   FArray<double, 1, Max_MC_Input_Curves> MC_Input_Thrust;
   FArray<double, 1, Max_MC_Input_Points, 1, Max_MC_Input_Curves> MC_Input_Curvature;
-  std::int32_t i_Section_Type = 0;  // one of the section types above
-  std::int32_t i_Elastic_Shape = 0;
+  std::int32_t i_Section_Type = 0;   // one of the section types above
+  std::int32_t i_Elastic_Shape = 0;  // Shape_Rectangle ... Shape_Embedded_Pole
   std::int32_t NumBars = 0;
   std::int32_t i_Bars_Per_Bundle = 0;
   std::int32_t i_Bar_Bundles = 0;
   FArray<std::int32_t, 1, Max_Bars> Bar_Index;
   std::int32_t i_Number_of_Strands = 0;
-  std::int32_t i_Strand_Grade = 0;  // 0 to 5 (Is_Strand_Grade), the strand material's order
-  std::int32_t i_Strand_Size = 0;
+  std::int32_t i_Strand_Grade = 0;  // Strand_Grade_250 ... Strand_Grade_Deformed_Bars
+  std::int32_t i_Strand_Size = 0;   // a row of the grade's strand table (Deformed_Bar_... for 5)
   std::int32_t i_Strand_Pattern = 0;
   FArray<std::int32_t, 1, Max_Strand_Codes> Strand_Size_Code;
   std::int32_t i_Concrete_Curve_Points = 0;
@@ -720,6 +835,29 @@ constexpr bool Is_Strand_Material(std::int32_t code) {
 constexpr bool Is_Strand_Grade(std::int32_t grade) {
   return grade >= 0 && grade <= Material_Deformed_Bars - Material_Strand_250;
 }
+// The grades by name, in the order of their materials: seven-wire strand of 250, 270 and
+// 300 ksi (0 to 2), then the high-strength bars (3 to 5).
+inline constexpr std::int32_t Strand_Grade_250 = Material_Strand_250 - Material_Strand_250;
+inline constexpr std::int32_t Strand_Grade_270 = Material_Strand_270 - Material_Strand_250;
+inline constexpr std::int32_t Strand_Grade_300 = Material_Strand_300 - Material_Strand_250;
+inline constexpr std::int32_t Strand_Grade_Smooth_Bars_145 =
+    Material_Smooth_Bars_145 - Material_Strand_250;
+inline constexpr std::int32_t Strand_Grade_Smooth_Bars_160 =
+    Material_Smooth_Bars_160 - Material_Strand_250;
+inline constexpr std::int32_t Strand_Grade_Deformed_Bars =
+    Material_Deformed_Bars - Material_Strand_250;
+// Seven-wire strand (grades 0 to 2), as opposed to the high-strength bars.
+constexpr bool Is_Seven_Wire_Strand_Grade(std::int32_t grade) {
+  return grade >= Strand_Grade_250 && grade <= Strand_Grade_300;
+}
+// The size codes of deformed bars (i_Strand_Size of grade Strand_Grade_Deformed_Bars): the
+// bar diameter in inches and the tensile strength in ksi.
+inline constexpr std::int32_t Deformed_Bar_0625_In_157_Ksi = 0;
+inline constexpr std::int32_t Deformed_Bar_1_In_150_Ksi = 1;
+inline constexpr std::int32_t Deformed_Bar_1_In_160_Ksi = 2;
+inline constexpr std::int32_t Deformed_Bar_125_In_150_Ksi = 3;
+inline constexpr std::int32_t Deformed_Bar_125_In_160_Ksi = 4;
+inline constexpr std::int32_t Deformed_Bar_1375_In_150_Ksi = 5;
 
 // The concrete law of the section (i_Concrete_Law) and of the concrete inside its core
 // (i_Core_Concrete_Law): none (no concrete: the steel pipe, or a core without concrete of
@@ -977,8 +1115,23 @@ struct Soil_Property_Profile {
   FArray<double, 1, Max_Profile_Points> Unit_Weight;
   FArray<double, 1, Max_Profile_Points> Residual_Strength;
   FArray<std::int32_t, 1, Max_Profile_Points> Rock_Type;        // 1 to 71
-  FArray<std::int32_t, 1, Max_Profile_Points> Field_Test_Type;  // 1 SPT, 2 CPT, 3 DMT, 4 PMT
+  FArray<std::int32_t, 1, Max_Profile_Points> Field_Test_Type;  // Field_Test_SPT ... _PMT
 };
+
+// The field test of a profile point of a Piedmont residual layer (Field_Test_Type), and the
+// profile values each test reads, by test.
+inline constexpr std::int32_t Field_Test_SPT = 1;  // standard penetration: SPT_Blowcount
+inline constexpr std::int32_t Field_Test_CPT = 2;  // cone penetration: Cone_Tip_Resistance
+inline constexpr std::int32_t Field_Test_DMT = 3;  // dilatometer: Dilatometer_Modulus
+inline constexpr std::int32_t Field_Test_PMT = 4;  // pressuremeter: Pressuremeter_Modulus
+inline constexpr std::int32_t Field_Tests = Field_Test_PMT;
+constexpr bool Is_Field_Test(std::int32_t test) {
+  return test >= Field_Test_SPT && test <= Field_Test_PMT;
+}
+inline constexpr FArray<double, 1, Max_Profile_Points> Soil_Property_Profile::*
+    Field_Test_Values[Field_Tests] = {
+        &Soil_Property_Profile::SPT_Blowcount, &Soil_Property_Profile::Cone_Tip_Resistance,
+        &Soil_Property_Profile::Dilatometer_Modulus, &Soil_Property_Profile::Pressuremeter_Modulus};
 
 // Input p-y curves, one per profile point j of a "User p-y" layer; pairs are (pair, point).
 // Written by: input (the reader and the unit conversion), model (the start-of-run
@@ -1232,8 +1385,11 @@ struct Additional_Analysis_Results {
   double Buckling_Fit_B = 0.0;
 };
 
+// A place of an LRFD table layout that shows no column.
+inline constexpr std::int32_t LRFD_Empty_Column = 17;
+
 // Columns of the LRFD performance table, chosen by the summary before each use: 15
-// positions holding column numbers 1 to 15, or 16 or 17 for no column.
+// positions holding column numbers 1 to 15, or 16 or LRFD_Empty_Column for no column.
 // Written by: analyses.
 struct LRFD_Table_Layout {
   FArray<std::int32_t, 1, 15> i_LRFD_Table_Column;  // column numbers in order
@@ -1383,6 +1539,12 @@ struct Model {
 };
 
 extern Model M;
+
+// The soil type of layer L, from the number the reader stored once it had found its code
+// among the soil-type codes (None for an undefined number).
+inline Soil_Type fn_Layer_Soil_Type(std::int32_t L) {
+  return Soil_Type_Of_Number(M.soil_layers.i_SoilLayer_py_Type(L));
+}
 
 // The start-of-run reset of the model (model.cpp), made by KGO once the interface number
 // is accepted: stores the soil-type codes, clears what every run starts without and

@@ -98,7 +98,7 @@ void Compute_Moment_Shear_Slope_At_Node(std::int32_t i) {
     // round shapes, the pole's own diameter for an embedded pole, and for a rectangle (at
     // the node) and an H-pile the depth that their moment of inertia is taken over.
     const std::int32_t shape = elastic ? M.sections.Pile_Section(section).i_Elastic_Shape : 0;
-    const bool own_depth = shape == 1 || shape == 4 || shape == 5 || shape == 6;
+    const bool own_depth = Has_Own_Bending_Depth(shape);
     const double e = (own_depth ? M.at_depth.Stress_Diameter_at_X : M.at_depth.Diameter_at_X) / 2.0;
     M.response.Total_Stress_at_Node =
         std::fabs(P) / M.at_depth.Area_at_X +

@@ -46,7 +46,7 @@ void Apply_Shape_Rules(double x, std::int32_t i, std::int32_t k) {
   };
 
   switch (sec.i_Elastic_Shape) {
-    case 1:  // rectangle of width b and depth d
+    case Shape_Rectangle:  // width b and depth d
       if (S.level() && G.level() && F.level()) {
         M.at_depth.Diameter_at_X = M.property_profile.Prop_Diameter(i - 1);
         top_inertia_and_area();
@@ -58,16 +58,16 @@ void Apply_Shape_Rules(double x, std::int32_t i, std::int32_t k) {
         M.at_depth.Inertia_at_X = b * (d * (d * d)) / 12.0;
       }
       break;
-    case 2:  // solid circle
-    case 3:  // pipe
-      if (S.level() && F.level() && (sec.i_Elastic_Shape == 2 || G.level())) {
+    case Shape_Solid_Circle:
+    case Shape_Circular_Pipe:
+      if (S.level() && F.level() && (sec.i_Elastic_Shape == Shape_Solid_Circle || G.level())) {
         top_inertia_and_area();
         M.at_depth.Diameter_at_X = F.intercept;
       } else {
         const double D = F.at(x);
         const double D2 = D * D;
         M.at_depth.Diameter_at_X = D;
-        if (sec.i_Elastic_Shape == 2) {
+        if (sec.i_Elastic_Shape == Shape_Solid_Circle) {
           M.at_depth.Inertia_at_X = D2 * D2 * (Pi / 64.0);
           M.at_depth.Area_at_X = D2 * (Pi / 4.0);
         } else {
@@ -78,14 +78,14 @@ void Apply_Shape_Rules(double x, std::int32_t i, std::int32_t k) {
         }
       }
       break;
-    case 4:  // H-pile, strong axis: one set of values for the whole section
-    case 5:  // H-pile, weak axis
+    case Shape_H_Strong_Axis:  // one set of values for the whole section
+    case Shape_H_Weak_Axis:
       M.at_depth.Diameter_at_X =
-          sec.i_Elastic_Shape == 4 ? sec.Shape_Width_Top : sec.Shape_Depth_Top;
+          sec.i_Elastic_Shape == Shape_H_Strong_Axis ? sec.Shape_Width_Top : sec.Shape_Depth_Top;
       M.at_depth.Inertia_at_X = sec.Shape_Inertia_Top;
       M.at_depth.Area_at_X = sec.Shape_Area_Top;
       break;
-    case 6:  // pole in a drilled hole: p-y curves see the hole, stresses the pole
+    case Shape_Embedded_Pole:  // p-y curves see the drilled hole, stresses the pole
       M.at_depth.Stress_Diameter_at_X = sec.Shape_Width_Top;
       M.at_depth.Diameter_at_X = sec.Section_Diameter;
       if (S.level() && F.level()) top_inertia_and_area();

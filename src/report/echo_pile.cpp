@@ -172,7 +172,7 @@ void write_elastic_section(std::int32_t k, const Pile_Section& s, const Section_
   };
 
   switch (s.i_Elastic_Shape) {
-    case 1:
+    case Shape_Rectangle:
       text_line(capacity ? "   Cross-sectional Shape" : "   Cross-sectional shape",
                 "=     rectangular");
       widths();
@@ -181,13 +181,13 @@ void write_elastic_section(std::int32_t k, const Pile_Section& s, const Section_
       areas_to_modulus();
       if (capacity) capacities_and_stiffness();
       break;
-    case 2:
+    case Shape_Solid_Circle:
       text_line("   Cross-sectional Shape", capacity ? "=        Circular" : "=   Circular Pile");
       widths();
       areas_to_modulus();
       if (capacity) capacities_and_stiffness();
       break;
-    case 3:
+    case Shape_Circular_Pipe:
       text_line("   Cross-sectional Shape", "=   Circular Pipe");
       widths();
       value_line("   Wall Thickness at Top", s.Shape_Depth_Top, u.dimension);
@@ -195,9 +195,9 @@ void write_elastic_section(std::int32_t k, const Pile_Section& s, const Section_
       areas_to_modulus();
       if (capacity) capacities_and_stiffness();
       break;
-    case 4:
-    case 5:
-      if (s.i_Elastic_Shape == 4)
+    case Shape_H_Strong_Axis:
+    case Shape_H_Weak_Axis:
+      if (s.i_Elastic_Shape == Shape_H_Strong_Axis)
         text_line("   Cross-sectional Shape", capacity ? "=   Strong H-Pile" : "= Strong H-Pile");
       else
         text_line("   Cross-sectional Shape", capacity ? "=     Weak H-Pile" : "=   Weak H-Pile");
@@ -215,7 +215,7 @@ void write_elastic_section(std::int32_t k, const Pile_Section& s, const Section_
         value_line("   Bot Elastic Bending Stiffness", ei_bottom, u.stiffness);
       }
       break;
-    case 6:
+    case Shape_Embedded_Pole:
       text_line("   Cross-sectional Shape", capacity ? "=   Embedded Pole" : "= Embedded Pole");
       value_line("   Length of section", s.Section_Length, u.length);
       value_line("   Diameter of drilled hole", s.Section_Diameter, u.dimension);

@@ -21,16 +21,10 @@ namespace {
 
 using enum Soil_Type;
 
-// The criterion of layer L: its code compared over eight characters, trailing blanks
-// ignored. Frozen soil and the undefined codes name none.
+// The criterion of layer L. Frozen soil and the undefined codes name none.
 Soil_Type criterion_of(std::int32_t L) {
-  const std::int32_t t = M.soil_layers.i_SoilLayer_py_Type(L);
-  if (t < 1 || t > Soil_Type_Codes) return None;
-  std::string_view code = M.soil_types.Soil_Type_Code(t).view().substr(0, 8);
-  code = trim_right(code);
-  for (std::int32_t c = Soil_Type_Number(Soft_Clay); c <= Soil_Type_Number(Last_Criterion); ++c)
-    if (code == Soil_Type_Code_Texts[c - 1]) return static_cast<Soil_Type>(c);
-  return None;
+  const Soil_Type t = fn_Layer_Soil_Type(L);
+  return t <= Last_Criterion ? t : None;
 }
 
 bool is_one_of(Soil_Type c, std::initializer_list<Soil_Type> set) {
@@ -140,30 +134,30 @@ void strength_lines(std::int32_t L, const FArray<double, 1, Max_Profile_Points>&
                unit_suffix(M.labels.Label_Stress));
 }
 
+// The texts of each field test: the layer block's lines and the summary's cell; the SPT
+// counts blows, the others give a stress.
+struct Field_Test_Texts {
+  std::string_view type_line, top_label, cell;
+  bool blows;
+};
+constexpr Field_Test_Texts kField_Test_Texts[Field_Tests] = {
+    {"   The type of field test is the Standard Penetration Test (SPT)",
+     "   SPT N60 at top of layer", "    SPT   ", true},
+    {"   The type of field test is the Cone Penetration Test (CPT)",
+     "   Cone tip resistance at top of layer", "    CPT   ", false},
+    {"   The type of field test is the Dilatometer Test (DMT)",
+     "   Dilatometer modulus at top of layer", "    DMT   ", false},
+    {"   The type of field test is the Pressuremeter Test (PMT)",
+     "   Pressuremeter modulus at top of layer", "    PMT   ", false},
+};
+
 void piedmont_lines(std::int32_t L) {
-  switch (M.soil_profile.Field_Test_Type(2 * L - 1)) {
-    case 1:
-      Report_File.line("   The type of field test is the Standard Penetration Test (SPT)");
-      profile_pair("   SPT N60 at top of layer", M.soil_profile.SPT_Blowcount, L, blows_suffix());
-      break;
-    case 2:
-      Report_File.line("   The type of field test is the Cone Penetration Test (CPT)");
-      profile_pair("   Cone tip resistance at top of layer", M.soil_profile.Cone_Tip_Resistance, L,
-                   unit_suffix(M.labels.Label_Stress));
-      break;
-    case 3:
-      Report_File.line("   The type of field test is the Dilatometer Test (DMT)");
-      profile_pair("   Dilatometer modulus at top of layer", M.soil_profile.Dilatometer_Modulus, L,
-                   unit_suffix(M.labels.Label_Stress));
-      break;
-    case 4:
-      Report_File.line("   The type of field test is the Pressuremeter Test (PMT)");
-      profile_pair("   Pressuremeter modulus at top of layer", M.soil_profile.Pressuremeter_Modulus,
-                   L, unit_suffix(M.labels.Label_Stress));
-      break;
-    default:
-      break;
-  }
+  const std::int32_t test = M.soil_profile.Field_Test_Type(2 * L - 1);
+  if (!Is_Field_Test(test)) return;
+  const Field_Test_Texts& t = kField_Test_Texts[test - Field_Test_SPT];
+  Report_File.line(t.type_line);
+  profile_pair(t.top_label, M.soil_profile.*Field_Test_Values[test - Field_Test_SPT], L,
+               t.blows ? blows_suffix() : unit_suffix(M.labels.Label_Stress));
 }
 
 void mass_rock_lines(std::int32_t L) {
@@ -406,10 +400,7 @@ void write_layer_block(std::int32_t L, Soil_Type c) {
   // Notes and warnings, in this order.
   layer_top_warning(L);
   const double eps = M.soil_profile.Epsilon_50(top);
-  if (is_one_of(c, {Soft_Clay, Soft_Clay_With_J, Stiff_Clay_With_Free_Water,
-                    Stiff_Clay_Without_Free_Water, Stiff_Clay_Without_Free_Water_With_K,
-                    Cemented_Silt}) &&
-      (eps <= 1e-10 && eps >= -1e-10)) {
+  if ((Is_Cohesive_Soil(c) || c == Cemented_Silt) && (eps <= 1e-10 && eps >= -1e-10)) {
     Report_File.line("   NOTE: Default values for Epsilon-50 will be computed for this layer.");
     if (is_one_of(c, {Soft_Clay, Soft_Clay_With_J, Stiff_Clay_With_Free_Water}))
       Report_File.end_line();
@@ -659,8 +650,7 @@ void summary_line(std::int32_t L, Soil_Type c, int line, const bool (&used)[Colu
   value_cell(M.soil_profile.Unit_Weight(p));
 
   if (used[C1]) {
-    if (is_one_of(c, {Soft_Clay, Stiff_Clay_With_Free_Water, Stiff_Clay_Without_Free_Water,
-                      Stiff_Clay_Without_Free_Water_With_K, Cemented_Silt, Soft_Clay_With_J}))
+    if (Is_Cohesive_Soil(c) || c == Cemented_Silt)
       value_cell(M.soil_profile.Soil_Strength(p));
     else if (c == Hybrid_Liquefied_Sand)
       value_cell(M.soil_profile.Residual_Strength(p));
@@ -737,25 +727,10 @@ void summary_line(std::int32_t L, Soil_Type c, int line, const bool (&used)[Colu
     std::string_view test;
     double value = 0.0;
     if (c == Piedmont_Residual) {
-      switch (M.soil_profile.Field_Test_Type(p)) {
-        case 1:
-          test = "    SPT   ";
-          value = M.soil_profile.SPT_Blowcount(p);
-          break;
-        case 2:
-          test = "    CPT   ";
-          value = M.soil_profile.Cone_Tip_Resistance(p);
-          break;
-        case 3:
-          test = "    DMT   ";
-          value = M.soil_profile.Dilatometer_Modulus(p);
-          break;
-        case 4:
-          test = "    PMT   ";
-          value = M.soil_profile.Pressuremeter_Modulus(p);
-          break;
-        default:
-          break;
+      const std::int32_t t = M.soil_profile.Field_Test_Type(p);
+      if (Is_Field_Test(t)) {
+        test = kField_Test_Texts[t - Field_Test_SPT].cell;
+        value = (M.soil_profile.*Field_Test_Values[t - Field_Test_SPT])(p);
       }
     } else if (c == Loess) {
       test = "    CPT   ";

@@ -35,9 +35,7 @@ bool Concrete_Type(long k) { return Is_Concrete_Section(Type(k)); }
 bool Strand_Type(long k) { return Is_Prestressed_Section(Type(k)); }
 bool Elastic_Type(long k) { return Is_Elastic_Shape_Section(Type(k)); }
 std::int32_t Shape(long k) { return Sec(k).i_Elastic_Shape; }
-bool Tapered_Shape(long k) {
-  return Shape(k) == 1 || Shape(k) == 2 || Shape(k) == 3 || Shape(k) == 6;
-}
+bool Tapered_Shape(long k) { return May_Taper(Shape(k)); }
 bool Has_Bars(long k) { return Is_Bar_Section(Type(k)) && Sec(k).NumBars > 0; }
 bool Bars_In_Circle(long k) { return Has_Bars(k) && Sec(k).b_Rebar_In_Circle; }
 bool Bars_By_Hand(long k) { return Has_Bars(k) && !Sec(k).b_Rebar_In_Circle; }
@@ -76,7 +74,7 @@ double User_Moment(long k, long p) {
 
 // An elastic section of type 11 or 12 written as a circular pipe: a wall and a diameter at
 // the top and at the bottom.
-bool Elastic_Pipe(long k) { return Elastic_Type(k) && Shape(k) == 3; }
+bool Elastic_Pipe(long k) { return Elastic_Type(k) && Shape(k) == Shape_Circular_Pipe; }
 
 // The radius within which a circle of bars lies, as placed: the section's (half the
 // depth of a rectangle, along which the offset moves the bars), inside the casing of a
@@ -165,12 +163,7 @@ double Layer_k(long L, long j) {
 const Soil_Property_Profile& Soil() { return M.soil_profile; }
 
 // The clays: soft clay with and without J, stiff clay with free water, without it and with k.
-bool Clay_Type(long L) {
-  return Layer_Type_In(
-      L,
-      {Soil_Type::Soft_Clay, Soil_Type::Soft_Clay_With_J, Soil_Type::Stiff_Clay_With_Free_Water,
-       Soil_Type::Stiff_Clay_Without_Free_Water, Soil_Type::Stiff_Clay_Without_Free_Water_With_K});
-}
+bool Clay_Type(long L) { return Is_Cohesive_Soil(Layer_Type(L)); }
 // The codes whose lines give e50: the clays, hybrid liquefied sand and cemented silt.
 bool Epsilon_50_Code(long L) {
   return Clay_Type(L) ||
@@ -550,7 +543,7 @@ const Value_Range kRows[] = {
     {"Shape_Depth_Top", Range_Record::Section, "types 11, 12, shapes 1, 3, 4, 5",
      "depth or wall thickness at the top (section depth of H shapes)", Range_Unit::Dimension,
      above(0.0), kNone, nullptr, "", "", Range_Point::None,
-     [](long k) { return Elastic_Type(k) && (Shape(k) == 1 || Shape(k) == 3 || Shape(k) == 4 || Shape(k) == 5); },
+     [](long k) { return Elastic_Type(k) && (Shape(k) == Shape_Rectangle || Shape(k) == Shape_Circular_Pipe || Is_H_Shape(Shape(k))); },
      nullptr, [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Depth_Top); }},
     // A pipe's wall is at most half its diameter at either end: a thicker one gives a
     // section of negative stiffness between them.
@@ -561,7 +554,7 @@ const Value_Range kRows[] = {
      [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Depth_Top); }},
     {"Shape_Depth_Bottom", Range_Record::Section, "types 11, 12, shapes 1, 3", "depth or wall thickness at the bottom",
      Range_Unit::Dimension, above(0.0), kNone, nullptr, "", "", Range_Point::None,
-     [](long k) { return Elastic_Type(k) && (Shape(k) == 1 || Shape(k) == 3); }, nullptr,
+     [](long k) { return Elastic_Type(k) && (Shape(k) == Shape_Rectangle || Shape(k) == Shape_Circular_Pipe); }, nullptr,
      [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Depth_Bottom); }},
     {"Elastic_Pipe_Wall_Bottom", Range_Record::Section, "types 11, 12, shape 3",
      "wall thickness at the bottom, with the diameter at the bottom", Range_Unit::Dimension,
@@ -570,11 +563,11 @@ const Value_Range kRows[] = {
      [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Depth_Bottom); }},
     {"Flange_Thickness", Range_Record::Section, "types 11, 12, shapes 4, 5", "flange thickness", Range_Unit::Dimension,
      above(0.0), kNone, nullptr, "", "", Range_Point::None,
-     [](long k) { return Elastic_Type(k) && (Shape(k) == 4 || Shape(k) == 5); }, nullptr,
+     [](long k) { return Elastic_Type(k) && Is_H_Shape(Shape(k)); }, nullptr,
      [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Flange_Thickness); }},
     {"Web_Thickness", Range_Record::Section, "types 11, 12, shapes 4, 5", "web thickness", Range_Unit::Dimension,
      above(0.0), kNone, nullptr, "", "", Range_Point::None,
-     [](long k) { return Elastic_Type(k) && (Shape(k) == 4 || Shape(k) == 5); }, nullptr,
+     [](long k) { return Elastic_Type(k) && Is_H_Shape(Shape(k)); }, nullptr,
      [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Web_Thickness); }},
     {"Shape_Area_Top", Range_Record::Section, "types 11, 12", "area (at the top)", Range_Unit::Area,
      above(0.0), kNone, nullptr, "", "", Range_Point::None, Elastic_Type, nullptr,

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/fixed_string.h"
+#include "model/model.h"
 #include "report/echo_pile_soil.h"
 #include "report/files.h"
 #include "report/report_writers.h"
@@ -17,8 +18,9 @@ struct Soil_Type_Texts {
   std::string_view line1, line2, name;
 };
 
-// By soil type 1 to 17 (the types with a p-y criterion); every text has its full width.
-constexpr Soil_Type_Texts kSoilTypeTitle[17] = {
+// By soil type, from Soft_Clay to Last_Criterion (the types with a p-y criterion); every
+// text has its full width.
+constexpr Soil_Type_Texts kSoilTypeTitle[Soil_Type_Number(Last_Criterion)] = {
     {"       Soft        ", "       Clay        ", "            Soft Clay             "},
     {"     Soft Clay     ", "with User-defined J", "  Soft Clay with User-defined J   "},
     {"    Stiff Clay     ", "  with Free Water  ", "    Stiff Clay with Free Water    "},
@@ -44,7 +46,9 @@ constexpr std::string_view kBlankTitle = "                   ";
 constexpr std::string_view kBlankName = "                                  ";
 
 const Soil_Type_Texts* texts_of(std::int32_t soil_type) {
-  if (soil_type < 1 || soil_type > 17) return nullptr;
+  if (soil_type < Soil_Type_Number(Soil_Type::Soft_Clay) ||
+      soil_type > Soil_Type_Number(Last_Criterion))
+    return nullptr;
   return &kSoilTypeTitle[soil_type - 1];
 }
 
@@ -76,7 +80,8 @@ void Write_Soil_Type_Name(std::int32_t soil_type) {
 
 std::string_view Soil_Type_Name_Text(std::int32_t soil_type) {
   const Soil_Type_Texts* t = texts_of(soil_type);
-  if (t == nullptr) return soil_type == 18 ? "Frozen Soil" : "";
+  if (t == nullptr)
+    return soil_type == Soil_Type_Number(Soil_Type::Frozen_Soil) ? "Frozen Soil" : "";
   return trim_left(trim_right(t->name));
 }
 

@@ -61,16 +61,16 @@ double Along_Section(double x, double v_top, double v_bot, const Pile_Section& S
 double Moment_Capacity_At(double x, const Pile_Section& S) {
   const double Mp = S.Plastic_Moment_Top;
   const std::int32_t shape = S.i_Elastic_Shape;
-  const double D_top = S.Shape_Width_Top, D_bot = S.Shape_Width_Bottom;  // or width (shape 1)
-  const double h_top = S.Shape_Depth_Top, h_bot = S.Shape_Depth_Bottom;  // or wall (shape 3)
+  const double D_top = S.Shape_Width_Top, D_bot = S.Shape_Width_Bottom;  // or width (rectangle)
+  const double h_top = S.Shape_Depth_Top, h_bot = S.Shape_Depth_Bottom;  // or wall (pipe)
   bool constant = true;
   switch (shape) {
-    case 1:
-    case 3:
+    case Shape_Rectangle:
+    case Shape_Circular_Pipe:
       constant = D_top == D_bot && h_top == h_bot;
       break;
-    case 2:
-    case 6:
+    case Shape_Solid_Circle:
+    case Shape_Embedded_Pole:
       constant = D_top == D_bot;
       break;
     default:
@@ -78,7 +78,7 @@ double Moment_Capacity_At(double x, const Pile_Section& S) {
   }
   if (constant) return Mp;
   double e_top = 0.0, e_x = 0.0, I_x = 0.0;
-  if (shape == 1) {
+  if (shape == Shape_Rectangle) {
     const double b = Along_Section(x, D_top, D_bot, S);
     const double h = Along_Section(x, h_top, h_bot, S);
     e_top = h_top / 2.0;
@@ -88,7 +88,7 @@ double Moment_Capacity_At(double x, const Pile_Section& S) {
     const double D = Along_Section(x, D_top, D_bot, S);
     e_top = D_top / 2.0;
     e_x = D / 2.0;
-    if (shape == 3) {
+    if (shape == Shape_Circular_Pipe) {
       const double d = D - 2.0 * Along_Section(x, h_top, h_bot, S);
       I_x = Pi * (D * D * D * D - d * d * d * d) / 64.0;
     } else {

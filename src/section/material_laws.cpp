@@ -130,8 +130,8 @@ double Bar_Law(double e, double fy, double ey) {
 // Strength of deformed bars by their size code.
 double Deformed_Bar_fpu() {
   const std::int32_t size = M.sections.Pile_Section(M.run.i_Current_Section).i_Strand_Size;
-  if (size == 0) return 157.0;
-  if (size == 2 || size == 4) return 160.0;
+  if (size == Deformed_Bar_0625_In_157_Ksi) return 157.0;
+  if (size == Deformed_Bar_1_In_160_Ksi || size == Deformed_Bar_125_In_160_Ksi) return 160.0;
   return 150.0;
 }
 

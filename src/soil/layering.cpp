@@ -147,7 +147,7 @@ void Compute_Equivalent_Depth_Soft_Clay(std::int32_t L) {
   const Top_Values v = Layer_Top_Values(L);
   const double cu = M.soil_profile.Soil_Strength(2 * L - 1);
   double J = M.py_point.PY_J_Soft_Clay;
-  if (fn_Layer_Code(L) == "SoftClyJ") {
+  if (fn_Layer_Soil_Type(L) == Soil_Type::Soft_Clay_With_J) {
     J = fn_J_at_Depth_X(v.top);
     if (!(J > 0.0)) J = 0.5;
   }
@@ -263,14 +263,14 @@ struct F1_Point {
   double X, Xg, Xq, b, gamma;
 };
 
-double F1_Soft_Clay(std::string_view code, const F1_Point& q, bool cyclic) {
+double F1_Soft_Clay(Soil_Type type, const F1_Point& q, bool cyclic) {
   const double X = q.X, Xg = q.Xg, Xq = q.Xq, b = q.b, gamma = q.gamma;
   const double cu = fn_Cu_at_Depth_X(X);
   if (Failed()) {
     Message_File.line(
         "An incorrect depth was input to fn_Cu_at_Depth_X for soft clay in Compute_F1");
   }
-  const double J = code == "SoftClay" ? 0.5 : fn_J_at_Depth_X(X);
+  const double J = type == Soil_Type::Soft_Clay ? 0.5 : fn_J_at_Depth_X(X);
   double p = fn_Min(cu * b * (gamma * Xg / cu + 3.0 + J * Xq / b), 9.0 * cu * b);
   if (cyclic) {
     // The transition depth xr lies below the ground surface, as the equivalent depth.
@@ -411,30 +411,49 @@ double F1_Loess(std::int32_t L, const F1_Point& q) {
 
 // The ultimate resistance of layer L's criterion at one point of its F1 integral (0 for
 // a criterion without one). False when the integral stops there.
-bool F1_Resistance(std::int32_t L, std::string_view code, const F1_Point& q, double& p) {
+bool F1_Resistance(std::int32_t L, Soil_Type type, const F1_Point& q, double& p) {
   const bool cyclic = M.options.Loading_CYCLIC;
   const bool us = M.options.IUNITS == USCS;
   p = 0.0;
-  if (code == "SoftClay" || code == "SoftClyJ") {
-    p = F1_Soft_Clay(code, q, cyclic);
-  } else if (code == "StfClyBW") {
-    p = F1_Stiff_Clay_With_Free_Water(q);
-  } else if (code == "StfClyAW" || code == "StfClyAK") {
-    p = F1_Stiff_Clay_Without_Free_Water(q);
-  } else if (code == "Sand") {
-    p = F1_Sand_Reese(q, cyclic);
-  } else if (code == "API Sand") {
-    p = F1_API_Sand(q, cyclic);
-  } else if (code == "Liq Sand") {
-    p = F1_Liquefied_Sand(L, q, us);
-  } else if (code == "HyLiqSnd") {
-    return F1_Hybrid_Liquefied_Sand(L, q, us, p);
-  } else if (code == "Cem Silt") {
-    p = F1_Cemented_C_Phi(q, cyclic);
-  } else if (code == "User p-y") {
-    return F1_User_Curves(L, q, p);
-  } else if (code == "KS Loess") {
-    p = F1_Loess(L, q);
+  switch (type) {
+    case Soil_Type::Soft_Clay:
+    case Soil_Type::Soft_Clay_With_J:
+      p = F1_Soft_Clay(type, q, cyclic);
+      break;
+    case Soil_Type::Stiff_Clay_With_Free_Water:
+      p = F1_Stiff_Clay_With_Free_Water(q);
+      break;
+    case Soil_Type::Stiff_Clay_Without_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water_With_K:
+      p = F1_Stiff_Clay_Without_Free_Water(q);
+      break;
+    case Soil_Type::Sand_Reese:
+      p = F1_Sand_Reese(q, cyclic);
+      break;
+    case Soil_Type::API_Sand:
+      p = F1_API_Sand(q, cyclic);
+      break;
+    case Soil_Type::Liquefied_Sand:
+      p = F1_Liquefied_Sand(L, q, us);
+      break;
+    case Soil_Type::Hybrid_Liquefied_Sand:
+      return F1_Hybrid_Liquefied_Sand(L, q, us, p);
+    case Soil_Type::Cemented_Silt:
+      p = F1_Cemented_C_Phi(q, cyclic);
+      break;
+    case Soil_Type::User_PY_Curves:
+      return F1_User_Curves(L, q, p);
+    case Soil_Type::Loess:
+      p = F1_Loess(L, q);
+      break;
+    case Soil_Type::None:  // no integral: the rock-like layers and the elastic subgrade
+    case Soil_Type::Weak_Rock:
+    case Soil_Type::Vuggy_Limestone:
+    case Soil_Type::Piedmont_Residual:
+    case Soil_Type::Massive_Rock:
+    case Soil_Type::Elastic_Subgrade:
+    case Soil_Type::Frozen_Soil:
+      break;
   }
   return true;
 }
@@ -482,7 +501,7 @@ void Compute_F1(std::int32_t L) {
         "An error has occurred in the computation of F1 DeltaX in the layering computations");
   }
 
-  const std::string_view code = fn_Layer_Code(L);
+  const Soil_Type type = fn_Layer_Soil_Type(L);
   double pu[101];
   for (int i = 0; i <= 100; ++i) {
     F1_Point q;
@@ -493,7 +512,7 @@ void Compute_F1(std::int32_t L) {
     Compute_Pile_Properties_At_Depth(q.X);
     q.b = M.at_depth.Diameter_at_X;
     q.gamma = fn_Avg_Gamma_to_Depth_X(q.X);
-    if (!F1_Resistance(L, code, q, pu[i])) return;
+    if (!F1_Resistance(L, type, q, pu[i])) return;
   }
   double odd = 0.0, even = 0.0;
   for (int i = 1; i <= 99; i += 2) odd += pu[i];
@@ -503,9 +522,10 @@ void Compute_F1(std::int32_t L) {
 
 namespace {
 
-bool Is_Rock_Code(std::string_view c) {
-  return c == "WeakRock" || c == "Vuggy LS" || c == "Piedmont" || c == "MassRock" ||
-         c == "Frz Soil";
+// The layers that end the correction for themselves and every layer below: rock, Piedmont
+// residual soil and frozen soil.
+bool Is_Rock_Like(Soil_Type t) {
+  return Is_Rock(t) || t == Soil_Type::Piedmont_Residual || t == Soil_Type::Frozen_Soil;
 }
 
 void Write_Layering_Report(const bool* rock, const bool* same) {
@@ -561,6 +581,45 @@ void Write_Layering_Report(const bool* rock, const bool* same) {
   r.blank_lines(2);
 }
 
+// The equivalent depth of layer L by its criterion; a criterion without one keeps the
+// depth below the ground surface that the correction set.
+void Compute_Equivalent_Depth(std::int32_t L) {
+  switch (fn_Layer_Soil_Type(L)) {
+    case Soil_Type::Soft_Clay:
+    case Soil_Type::Soft_Clay_With_J:
+      Compute_Equivalent_Depth_Soft_Clay(L);
+      break;
+    case Soil_Type::Stiff_Clay_With_Free_Water:
+      Compute_Equivalent_Depth_Stiff_Clay_With_Free_Water(L);
+      break;
+    case Soil_Type::Stiff_Clay_Without_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water_With_K:
+      Compute_Equivalent_Depth_Stiff_Clay_Without_Free_Water(L);
+      break;
+    case Soil_Type::Sand_Reese:
+      Compute_Equivalent_Depth_Sand_Reese(L);
+      break;
+    case Soil_Type::API_Sand:
+      Compute_Equivalent_Depth_API_Sand(L);
+      break;
+    case Soil_Type::Cemented_Silt:
+      Compute_Equivalent_Depth_Cemented_C_Phi_Soil(L);
+      break;
+    case Soil_Type::None:
+    case Soil_Type::Liquefied_Sand:
+    case Soil_Type::Hybrid_Liquefied_Sand:
+    case Soil_Type::Weak_Rock:
+    case Soil_Type::Vuggy_Limestone:
+    case Soil_Type::Piedmont_Residual:
+    case Soil_Type::Massive_Rock:
+    case Soil_Type::Loess:
+    case Soil_Type::Elastic_Subgrade:
+    case Soil_Type::User_PY_Curves:
+    case Soil_Type::Frozen_Soil:
+      break;
+  }
+}
+
 }  // namespace
 
 void Compute_Layering_Correction() {
@@ -582,7 +641,7 @@ void Compute_Layering_Correction() {
         M.soil_layers.Layer_Top(L) - M.geometry.Ground_Surface_Depth;
   bool below = false;
   for (std::int32_t L = 1; L <= n; ++L) {
-    if (Is_Rock_Code(fn_Layer_Code(L))) below = true;
+    if (Is_Rock_Like(fn_Layer_Soil_Type(L))) below = true;
     rock[L] = below;
   }
   M.soil_layers.Layer_F0(1) = 0.0;
@@ -602,20 +661,7 @@ void Compute_Layering_Correction() {
                                                 M.soil_layers.Layer_Bottom(L - 1) -
                                                 M.soil_layers.Layer_Top(L - 1);
     } else {
-      const std::string_view c = fn_Layer_Code(L);
-      if (c == "SoftClay" || c == "SoftClyJ") {
-        Compute_Equivalent_Depth_Soft_Clay(L);
-      } else if (c == "StfClyBW") {
-        Compute_Equivalent_Depth_Stiff_Clay_With_Free_Water(L);
-      } else if (c == "StfClyAW" || c == "StfClyAK") {
-        Compute_Equivalent_Depth_Stiff_Clay_Without_Free_Water(L);
-      } else if (c == "Sand") {
-        Compute_Equivalent_Depth_Sand_Reese(L);
-      } else if (c == "API Sand") {
-        Compute_Equivalent_Depth_API_Sand(L);
-      } else if (c == "Cem Silt") {
-        Compute_Equivalent_Depth_Cemented_C_Phi_Soil(L);
-      }
+      Compute_Equivalent_Depth(L);
     }
     if (L < n) {
       Compute_F1(L);

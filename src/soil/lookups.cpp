@@ -266,8 +266,8 @@ bool Combine_At_Interface(int A, int B, double Su, double Sl, double& r) {
 // weak rock and vuggy limestone in Soil_Strength. A rock-under-rock interface averages the
 // two rocks' own strengths, not one of them with the other's unused array.
 double Rock_Strength_Of_Layer(std::int32_t L, std::int32_t k) {
-  return fn_Layer_Code(L) == "MassRock" ? M.soil_profile.Intact_Rock_Strength(k)
-                                        : M.soil_profile.Soil_Strength(k);
+  return fn_Layer_Soil_Type(L) == Soil_Type::Massive_Rock ? M.soil_profile.Intact_Rock_Strength(k)
+                                                          : M.soil_profile.Soil_Strength(k);
 }
 
 // The array the look-up reads at profile point k: the shear strength or the uniaxial
@@ -411,17 +411,14 @@ double Interface_Mean_Ignoring_Zero(double u, double w) {
 }  // namespace
 
 int fn_Soil_Class_Of_Layer(std::int32_t L, double strength_at_interface) {
-  const std::string_view c = fn_Layer_Code(L);
-  if (c == "SoftClay" || c == "StfClyBW" || c == "StfClyAW" || c == "StfClyAK" || c == "SoftClyJ")
-    return Soil_Class_Cohesive;
-  if (c == "Cem Silt")
+  const Soil_Type t = fn_Layer_Soil_Type(L);
+  if (Is_Cohesive_Soil(t)) return Soil_Class_Cohesive;
+  if (t == Soil_Type::Cemented_Silt)
     return strength_at_interface > 0.0 ? Soil_Class_Cohesive : Soil_Class_Cohesionless;
-  if (c == "Sand" || c == "API Sand" || c == "Liq Sand" || c == "KS Loess" || c == "HyLiqSnd" ||
-      c == "Piedmont")
-    return Soil_Class_Cohesionless;
-  if (c == "WeakRock" || c == "Vuggy LS" || c == "MassRock") return Soil_Class_Rock;
-  if (c == "User p-y") return Soil_Class_User_Curves;
-  if (c == "Elast SG") return Soil_Class_Elastic_Subgrade;
+  if (Is_Cohesionless_Soil(t)) return Soil_Class_Cohesionless;
+  if (Is_Rock(t)) return Soil_Class_Rock;
+  if (t == Soil_Type::User_PY_Curves) return Soil_Class_User_Curves;
+  if (t == Soil_Type::Elastic_Subgrade) return Soil_Class_Elastic_Subgrade;
   return Soil_Class_None;
 }
 

@@ -14,8 +14,7 @@ namespace kavro {
 
 namespace {
 
-// Each criterion with its routine, in the order a layer's code is compared with the codes
-// (the first match names the layer's criterion).
+// Each criterion with its routine; a layer's soil type names its row.
 struct Criterion_Row {
   Soil_Type type;
   PY_Criterion_Routine compute;
@@ -42,11 +41,11 @@ constexpr Criterion_Row kCriteria[] = {
 static_assert(std::size(kCriteria) == static_cast<std::size_t>(Soil_Type_Number(Last_Criterion)),
               "one row per criterion");
 
-// The row of layer L's code, or none.
+// The row of layer L's soil type, or none.
 const Criterion_Row* Criterion_Row_Of_Layer(std::int32_t L) {
-  const std::string_view code = fn_Layer_Code(L);
+  const Soil_Type type = fn_Layer_Soil_Type(L);
   for (const Criterion_Row& row : kCriteria) {
-    if (code == Soil_Type_Code_Text(row.type)) return &row;
+    if (row.type == type) return &row;
   }
   return nullptr;
 }
@@ -100,10 +99,24 @@ bool fn_PY_Criterion_Applies_Soil_Movement(std::int32_t L) {
     case Soil_Type::Massive_Rock:
     case Soil_Type::Loess:
     case Soil_Type::Piedmont_Residual:
+    case Soil_Type::Frozen_Soil:  // no criterion: named None above
       return false;
-    default:
+    case Soil_Type::Soft_Clay:
+    case Soil_Type::Soft_Clay_With_J:
+    case Soil_Type::Stiff_Clay_With_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water_With_K:
+    case Soil_Type::Sand_Reese:
+    case Soil_Type::API_Sand:
+    case Soil_Type::Liquefied_Sand:
+    case Soil_Type::Hybrid_Liquefied_Sand:
+    case Soil_Type::Weak_Rock:
+    case Soil_Type::Cemented_Silt:
+    case Soil_Type::Elastic_Subgrade:
+    case Soil_Type::User_PY_Curves:
       return true;
   }
+  return true;
 }
 
 bool Call_PY_Criterion(std::int32_t L) {
@@ -139,7 +152,9 @@ void Update_Rock_Layer_Bookkeeping(std::int32_t L) {
     case Soil_Type::Loess:
       if (M.soil_layers.i_Rock_Layer_Count > 0) M.soil_layers.b_Below_Rock_Layer(L) = true;
       break;
-    default:  // user p-y curves and codes without criterion
+    case Soil_Type::User_PY_Curves:  // user p-y curves and codes without criterion
+    case Soil_Type::Frozen_Soil:
+    case Soil_Type::None:
       break;
   }
 }

@@ -19,24 +19,31 @@ namespace kavro {
 
 namespace {
 
-// The field test of a layer: its profile values and its lines in the printed block.
+// The field test of a layer: its lines in the printed block and the initial modulus per
+// unit of its value. Esi per unit of the field value: 22 per blow (SPT), 0.118 x
+// 6.894757293168 (CPT), 0.076 (DMT) and 0.235 (PMT) in US customary units; in SI the same
+// per kPa and metre, to the criterion's digits: 151.684660449696 = 22 x 6.894757293168,
+// 0.52400155404 = 0.076 x 6.89475729 and 1.6202679631499999 = 0.235 x 6.89475729, the last
+// two of the value in psi.
 struct Field_Test {
-  const FArray<double, 1, Max_Profile_Points>* values;
   std::string_view name;
   std::string_view value_label;
   std::string_view us_unit, si_unit;
+  double us_factor, si_factor;
+  bool si_factor_per_psi;
 };
 
 const Field_Test* fn_Field_Test(std::int32_t code) {
-  static const Field_Test kTests[4] = {
-      {&M.soil_profile.SPT_Blowcount, "Standard Penetration Test", "SPT  N60-value", " blows/ft",
-       " blows/0.3 m"},
-      {&M.soil_profile.Cone_Tip_Resistance, "Cone Penetration Test", "CPT qc", " psi", " kPa"},
-      {&M.soil_profile.Dilatometer_Modulus, "Dilatometer Test", "DMT Edmt", " psi", " kPa"},
-      {&M.soil_profile.Pressuremeter_Modulus, "Pressuremeter Test", "DMT Epmt    ", " psi", " kPa"},
+  static constexpr Field_Test kTests[Field_Tests] = {
+      {"Standard Penetration Test", "SPT  N60-value", " blows/ft", " blows/0.3 m", 22.0,
+       151.684660449696, false},
+      {"Cone Penetration Test", "CPT qc", " psi", " kPa", 0.813581360593824, 0.813581360593824,
+       false},
+      {"Dilatometer Test", "DMT Edmt", " psi", " kPa", 0.076, 0.52400155404, true},
+      {"Pressuremeter Test", "DMT Epmt    ", " psi", " kPa", 0.235, 1.6202679631499999, true},
   };
-  if (code < 1 || code > 4) return nullptr;
-  return &kTests[code - 1];
+  if (!Is_Field_Test(code)) return nullptr;
+  return &kTests[code - Field_Test_SPT];
 }
 
 }  // namespace
@@ -53,35 +60,12 @@ double fn_Initial_PY_Modulus_at_Depth_X(std::int32_t L, std::int32_t unit_system
     Report_Zero_Thickness_Layer(L, z);
     return 0.0;
   }
-  const auto& V = *test->values;
+  const auto& V = M.soil_profile.*Field_Test_Values[code - Field_Test_SPT];
   const double v = V(t) + (z - D1) * (V(b) - V(t)) / (D2 - D1);
   M.py_point.PY_Cone_Tip_Resistance = v;
-  // Esi per unit of the field value: 22 per blow (SPT), 0.118 x 6.894757293168 (CPT), 0.076
-  // (DMT) and 0.235 (PMT) in US customary units; in SI the same per kPa and metre, to the
-  // criterion's digits: 151.684660449696 = 22 x 6.894757293168, 0.52400155404 = 0.076 x
-  // 6.89475729 and 1.6202679631499999 = 0.235 x 6.89475729.
-  if (unit_system == USCS) {
-    switch (code) {
-      case 1:
-        return 22.0 * v;
-      case 2:
-        return 0.813581360593824 * v;
-      case 3:
-        return 0.076 * v;
-      default:
-        return 0.235 * v;
-    }
-  }
-  switch (code) {
-    case 1:
-      return 151.684660449696 * v / Meters_Per_Inch;
-    case 2:
-      return 0.813581360593824 * v / Meters_Per_Inch;
-    case 3:
-      return (v / KPa_Per_Psi_Piedmont) * 0.52400155404 / Meters_Per_Inch;
-    default:
-      return (v / KPa_Per_Psi_Piedmont) * 1.6202679631499999 / Meters_Per_Inch;
-  }
+  if (unit_system == USCS) return test->us_factor * v;
+  const double w = test->si_factor_per_psi ? v / KPa_Per_Psi_Piedmont : v;
+  return w * test->si_factor / Meters_Per_Inch;
 }
 
 void Compute_PY_Piedmont_Residual(std::int32_t L) {

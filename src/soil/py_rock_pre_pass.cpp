@@ -26,9 +26,10 @@ constexpr double kInitial_Soil_Modulus = 50000.0;
 
 bool Takes_Part(std::int32_t L, Rock_Pre_Pass_Codes codes) {
   if (M.soil_layers.i_TopNodeInLayer(L) == 0) return false;
-  const std::string_view c = fn_Layer_Code(L);
-  if (c == "Vuggy LS") return true;
-  return c == "MassRock" && codes == Rock_Pre_Pass_Codes::Vuggy_Limestone_And_Massive_Rock;
+  const Soil_Type t = fn_Layer_Soil_Type(L);
+  if (t == Soil_Type::Vuggy_Limestone) return true;
+  return t == Soil_Type::Massive_Rock &&
+         codes == Rock_Pre_Pass_Codes::Vuggy_Limestone_And_Massive_Rock;
 }
 
 // Warning counts before the evaluation, to tell what it registered.

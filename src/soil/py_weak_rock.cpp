@@ -105,8 +105,7 @@ void Report_Curve_Quotient(std::int32_t L, double z, double q) {
 double fn_Depth_Below_Rock_Top(std::int32_t L, double z) {
   double xr = z + 1e-8 - M.soil_layers.Layer_Top(L);
   for (std::int32_t j = L - 1; j >= 1; --j) {
-    const std::string_view c = fn_Layer_Code(j);
-    if (c != "WeakRock" && c != "Vuggy LS" && c != "MassRock") break;
+    if (!Is_Rock(fn_Layer_Soil_Type(j))) break;
     xr += M.soil_layers.Layer_Bottom(j) - M.soil_layers.Layer_Top(j);
   }
   return xr;
