@@ -310,6 +310,16 @@ bool Rock_Strength_Code(long L) {
   return Layer_Type_In(L, {Soil_Type::Weak_Rock, Soil_Type::Vuggy_Limestone});
 }
 bool Massive_Rock_Code(long L) { return Layer_Type(L) == Soil_Type::Massive_Rock; }
+// The strength of rock of codes 10 and 11: a weak rock's strength of (nearly) zero is refused
+// by its criterion, with a message of its own.
+constexpr Range_Magnitude kRock_Strength_10_11 = {
+    kRock_Strength.us_lo,
+    kRock_Strength.us_hi,
+    kRock_Strength.si_lo,
+    kRock_Strength.si_hi,
+    false,
+    Weak_Rock_Zero_Strength_Limit,
+    [](long L) { return Layer_Type(L) == Soil_Type::Weak_Rock; }};
 bool Piedmont_Code(long L) { return Layer_Type(L) == Soil_Type::Piedmont_Residual; }
 
 // The load cases by the quantity of their two conditions.
@@ -1034,7 +1044,7 @@ const Value_Range kRows[] = {
          kResidual_Strength, Range_Point::Line, [](long L) { return Layer_Type(L) == Soil_Type::Hybrid_Liquefied_Sand; },
          Two_Lines, [](long L, long j) { return Soil().Residual_Strength(Point(L, j)); }),
     Real("Rock_Strength_Real", Range_Record::Layer, "codes 10, 11", "uniaxial compressive strength", Range_Unit::Stress,
-         kRock_Strength, Range_Point::Line, Rock_Strength_Code, Two_Lines,
+         kRock_Strength_10_11, Range_Point::Line, Rock_Strength_Code, Two_Lines,
          [](long L, long j) { return Soil().Soil_Strength(Point(L, j)); }),
     Real("Weak_Rock_Modulus_Real", Range_Record::Layer, "code 10", "initial modulus of rock", Range_Unit::Stress,
          kRock_Modulus, Range_Point::Line, [](long L) { return Layer_Type(L) == Soil_Type::Weak_Rock; }, Two_Lines, Layer_k),
@@ -1468,6 +1478,7 @@ bool Value_In_Range(const Value_Range& row, long rec, double v) {
     const Range_Magnitude& m = *row.magnitude;
     if (!m.of_magnitude && v <= 0.0) return true;
     const double a = std::fabs(v);
+    if (a < m.zero_below && m.zero_owned != nullptr && m.zero_owned(rec)) return true;
     const double m_lo = SI_Run() ? m.si_lo : m.us_lo, m_hi = SI_Run() ? m.si_hi : m.us_hi;
     if (m_lo > 0.0 && a < m_lo) return false;
     if (m_hi > 0.0 && a > m_hi) return false;
