@@ -270,9 +270,9 @@ constexpr Range_Magnitude kRotation_Signed = Signed(1.0, 1.0);
 constexpr Value_Range Real(std::string_view name, Range_Record record, std::string_view where,
                            std::string_view value, Range_Unit unit, const Range_Magnitude& m,
                            Range_Point point, bool (*applies)(long), long (*count)(long),
-                           double (*value_of)(long, long)) {
+                           double (*value_of)(long, long), std::string_view note = "") {
   return {name, record, where, value,   unit,  {},       {}, nullptr,
-          "",   "",     point, applies, count, value_of, &m};
+          "",   note,   point, applies, count, value_of, &m};
 }
 
 // The sections whose outline is the section diameter or width: types 1 to 10 and 13, and
@@ -1045,7 +1045,8 @@ const Value_Range kRows[] = {
          Two_Lines, [](long L, long j) { return Soil().Residual_Strength(Point(L, j)); }),
     Real("Rock_Strength_Real", Range_Record::Layer, "codes 10, 11", "uniaxial compressive strength", Range_Unit::Stress,
          kRock_Strength_10_11, Range_Point::Line, Rock_Strength_Code, Two_Lines,
-         [](long L, long j) { return Soil().Soil_Strength(Point(L, j)); }),
+         [](long L, long j) { return Soil().Soil_Strength(Point(L, j)); },
+         "a weak rock's strength below 1E-10, taken as zero by its criterion: Input Data Error 16"),
     Real("Weak_Rock_Modulus_Real", Range_Record::Layer, "code 10", "initial modulus of rock", Range_Unit::Stress,
          kRock_Modulus, Range_Point::Line, [](long L) { return Layer_Type(L) == Soil_Type::Weak_Rock; }, Two_Lines, Layer_k),
     Real("Cone_Tip_Resistance_Real", Range_Record::Layer, "codes 12, 14", "cone tip resistance", Range_Unit::Stress,
