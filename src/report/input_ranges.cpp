@@ -1479,7 +1479,8 @@ bool Value_In_Range(const Value_Range& row, long rec, double v) {
     const Range_Magnitude& m = *row.magnitude;
     if (!m.of_magnitude && v <= 0.0) return true;
     const double a = std::fabs(v);
-    if (a < m.zero_below && m.zero_owned != nullptr && m.zero_owned(rec)) return true;
+    // Record 0 (a value of no record, as the slip text tries) is owned by no check.
+    if (a < m.zero_below && m.zero_owned != nullptr && rec >= 1 && m.zero_owned(rec)) return true;
     const double m_lo = SI_Run() ? m.si_lo : m.us_lo, m_hi = SI_Run() ? m.si_hi : m.us_hi;
     if (m_lo > 0.0 && a < m_lo) return false;
     if (m_hi > 0.0 && a > m_hi) return false;
