@@ -53,6 +53,10 @@ static_assert(Quartic_Inches_Per_Quartic_Foot ==
               Square_Inches_Per_Square_Foot * Square_Inches_Per_Square_Foot);
 inline constexpr double Radians_Per_Degree = Pi / 180.0;
 
+// A weak rock's compressive strength below this is taken as zero inside a layer (Input Data
+// Error 16); the range table leaves such a value to that check.
+inline constexpr double Weak_Rock_Zero_Strength_Limit = 1e-10;
+
 // psf per kPa.
 inline constexpr double Psf_Per_KPa = 20.8854351212083;
 

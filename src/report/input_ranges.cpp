@@ -273,9 +273,9 @@ constexpr Range_Magnitude kRotation_Signed = Signed(1.0, 1.0);
 constexpr Value_Range Real(std::string_view name, Range_Record record, std::string_view where,
                            std::string_view value, Range_Unit unit, const Range_Magnitude& m,
                            Range_Point point, bool (*applies)(long), long (*count)(long),
-                           double (*value_of)(long, long)) {
+                           double (*value_of)(long, long), std::string_view note = "") {
   return {name, record, where, value,   unit,  {},       {}, nullptr,
-          "",   "",     point, applies, count, value_of, &m};
+          "",   note,   point, applies, count, value_of, &m};
 }
 
 // The sections whose outline is the section diameter or width: types 1 to 10 and 13, and
@@ -313,6 +313,16 @@ bool Rock_Strength_Code(long L) {
   return Layer_Type_In(L, {Soil_Type::Weak_Rock, Soil_Type::Vuggy_Limestone});
 }
 bool Massive_Rock_Code(long L) { return Layer_Type(L) == Soil_Type::Massive_Rock; }
+// The strength of rock of codes 10 and 11: a weak rock's strength of (nearly) zero is refused
+// by its criterion, with a message of its own.
+constexpr Range_Magnitude kRock_Strength_10_11 = {
+    kRock_Strength.us_lo,
+    kRock_Strength.us_hi,
+    kRock_Strength.si_lo,
+    kRock_Strength.si_hi,
+    false,
+    Weak_Rock_Zero_Strength_Limit,
+    [](long L) { return Layer_Type(L) == Soil_Type::Weak_Rock; }};
 bool Piedmont_Code(long L) { return Layer_Type(L) == Soil_Type::Piedmont_Residual; }
 
 // The load cases by the quantity of their two conditions.
@@ -1053,8 +1063,9 @@ const Value_Range kRows[] = {
          kResidual_Strength, Range_Point::Line, [](long L) { return Layer_Type(L) == Soil_Type::Hybrid_Liquefied_Sand; },
          Two_Lines, [](long L, long j) { return Soil().Residual_Strength(Point(L, j)); }),
     Real("Rock_Strength_Real", Range_Record::Layer, "codes 10, 11", "uniaxial compressive strength", Range_Unit::Stress,
-         kRock_Strength, Range_Point::Line, Rock_Strength_Code, Two_Lines,
-         [](long L, long j) { return Soil().Soil_Strength(Point(L, j)); }),
+         kRock_Strength_10_11, Range_Point::Line, Rock_Strength_Code, Two_Lines,
+         [](long L, long j) { return Soil().Soil_Strength(Point(L, j)); },
+         "a weak rock's strength below 1E-10, taken as zero by its criterion: Input Data Error 16"),
     Real("Weak_Rock_Modulus_Real", Range_Record::Layer, "code 10", "initial modulus of rock", Range_Unit::Stress,
          kRock_Modulus, Range_Point::Line, [](long L) { return Layer_Type(L) == Soil_Type::Weak_Rock; }, Two_Lines, Layer_k),
     Real("Cone_Tip_Resistance_Real", Range_Record::Layer, "codes 12, 14", "cone tip resistance", Range_Unit::Stress,
@@ -1487,6 +1498,8 @@ bool Value_In_Range(const Value_Range& row, long rec, double v) {
     const Range_Magnitude& m = *row.magnitude;
     if (!m.of_magnitude && v <= 0.0) return true;
     const double a = std::fabs(v);
+    // Record 0 (a value of no record, as the slip text tries) is owned by no check.
+    if (a < m.zero_below && m.zero_owned != nullptr && rec >= 1 && m.zero_owned(rec)) return true;
     const double m_lo = SI_Run() ? m.si_lo : m.us_lo, m_hi = SI_Run() ? m.si_hi : m.us_hi;
     if (m_lo > 0.0 && a < m_lo) return false;
     if (m_hi > 0.0 && a > m_hi) return false;

@@ -88,6 +88,10 @@ struct Range_Bound {
 struct Range_Magnitude {
   double us_lo = 0.0, us_hi = 0.0, si_lo = 0.0, si_hi = 0.0;
   bool of_magnitude = false;
+  // A magnitude below `zero_below` in a record where `zero_owned` holds is a zero that a
+  // check of its own refuses: the bounds leave it to that check.
+  double zero_below = 0.0;
+  bool (*zero_owned)(long) = nullptr;
 };
 
 // Which point of a record a value belongs to, for the message.

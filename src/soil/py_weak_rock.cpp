@@ -210,7 +210,7 @@ void Compute_PY_Weak_Rock(std::int32_t L) {
     in.Eir = fn_Eir_at_Depth_X(L, pt.z);
     if (Failed()) return false;
 
-    if (in.qu < 1e-10 && pt.i > M.soil_layers.i_First_Node_py) {
+    if (in.qu < Weak_Rock_Zero_Strength_Limit && pt.i > M.soil_layers.i_First_Node_py) {
       Report_Zero_Strength_16();
       return false;
     }

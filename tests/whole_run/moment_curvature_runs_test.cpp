@@ -655,6 +655,9 @@ struct Sizes_Case {
   std::vector<std::pair<std::string, std::string>> typed;  // the sizes as typed
   std::string capacity;
   std::vector<std::string> fix;
+  // Where the sizes lie beyond those of any real section, the range table refuses them
+  // before the capacity is computed: the end of its line.
+  std::string refused = "";
 };
 void PrintTo(const Sizes_Case& c, std::ostream* os) { *os << c.name; }
 
@@ -670,6 +673,14 @@ TEST_P(Sizes_In_The_Length_Unit, NameTheCauseOfATinyCapacity) {
     input.replace(at, from.size(), to);
   }
   const Run_Result r = Run(input);
+  if (!c.refused.empty()) {
+    EXPECT_EQ(r.status, 143);
+    EXPECT_TRUE(std::any_of(r.report.begin(), r.report.end(), [&](const std::string& l) {
+      return l.size() >= c.refused.size() &&
+             l.compare(l.size() - c.refused.size(), c.refused.size(), c.refused) == 0;
+    })) << ::testing::PrintToString(r.report);
+    return;
+  }
   EXPECT_EQ(r.status, 224);
   const auto at = std::find(r.report.begin(), r.report.end(), c.capacity);
   ASSERT_NE(at, r.report.end());
@@ -691,7 +702,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "          Nominal axial compressive capacity =           0.018 kN      ",
                    {"          Section sizes are read in millimeters: a section typed in meters "
                     "has an axial",
-                    "          capacity about a million times too small."}},
+                    "          capacity about a million times too small."},
+                   "0.900 mm: is it in m? Give a value from 25 to 25000 mm."},
         Sizes_Case{"UsFeetForInches",
                    "steel_pipe_api_sand_cyclic.kvi",
                    {{"\n30.0\n0.75\n", "\n2.5\n0.0625\n"}},

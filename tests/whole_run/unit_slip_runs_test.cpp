@@ -972,5 +972,27 @@ TEST(Unit_Slip_Table, ExtremeRealValuesPass) {
   }
 }
 
+// A weak rock's strength of (nearly) zero is no slip: its criterion refuses it with Input
+// Data Error 16 (status 116). The same strength of a vuggy limestone, whose criterion takes
+// it as a strength, is refused by the range table.
+class Nearly_Zero_Rock : public In_Temp_Dir {};
+
+TEST_F(Nearly_Zero_Rock, WeakRockIsLeftToItsCriterionVuggyLimestoneIsRefused) {
+  for (const bool si : {false, true}) {
+    for (const bool weak : {true, false}) {
+      SCOPED_TRACE(std::string(si ? "SI " : "US ") + (weak ? "weak rock" : "vuggy limestone"));
+      const std::string line = std::string(si ? "22" : "140") + " 1e-12" +
+                               (weak ? (si ? " 689476 50 0.0005" : " 100000 50 0.0005") : "");
+      Input in = Pipe_Pile(si);
+      in.soil = "2\n" + std::string(weak ? "10" : "11") + (si ? " 0.0 3.0\n" : " 0.0 10.0\n") +
+                line + "\n" + line + "\n" +
+                (si ? "16 3.0 15.0\n17.3 27145\n17.3 27145\n"
+                    : "16 10.0 50.0\n110.0 100.0\n110.0 100.0\n");
+      const Run_Result out = run_input(Text(in));
+      EXPECT_EQ(out.status, weak ? 116 : 143) << ::testing::PrintToString(out.report);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kavro::whole_run
