@@ -119,7 +119,7 @@ struct Value_Range {
   // record (null: the bound is v itself); `bound_text` then says what it is.
   double (*bound_scale)(long rec);
   std::string_view bound_text;
-  // The meaning a Part gives values out of the bounds, or the checks that refuse the
+  // What a value out of the bounds means to the engine, or the checks that refuse the
   // rest of the range; empty when there are none.
   std::string_view note;
   Range_Point point;
