@@ -341,15 +341,19 @@ Cemented_C_Phi_Curve fn_Cemented_C_Phi_Curve(const Cemented_C_Phi_Inputs& in) {
   c.ymu = fn_Slope_Two_Points(c.kH, 0.0, c.m, q);
   c.yur = fn_Slope_Two_Points(c.kH, 0.0, 0.0, c.pu);
   c.pmu = c.kH * c.ymu;
-  // The line through (ym, pm) reaches pu at yu, so ymu equals yu wherever the initial line
-  // reaches pu there too: at the ground surface kH = pu = 0 exactly, and the quotient ymu
-  // lands on either side of yu by its rounding alone. The products decide: where kH yu is
-  // pu the curve has no tri-linear part, in either unit system.
-  const bool ymu_at_yu = zg >= 0.0 && c.kH * c.yu == c.pu;
-
-  if (c.yur >= c.yu) {
+  // The forms are tried in their order: the bi-linear where the initial line reaches pu
+  // at or beyond yu, the tri-linear where it meets the line p = q + m y between ym and yu,
+  // else the one with the parabola. Where two forms meet they are one curve: at kH yu = pu
+  // the tri-linear's middle line shrinks to the point yu, at kH ym = pm the parabola
+  // shrinks to the point ym. The products decide, each within the tie tolerance, so that
+  // at a tie the last bits of ymu, yur and yk cannot leave a point without a form. At the
+  // ground surface kH = pu = 0: the initial line is the plateau and the curve is the one
+  // with the parabola, which holds the cohesion's resistance.
+  const double tie = 1.0 + Cem_Form_Tie_Tolerance;
+  const double line_at_yu = zg >= 0.0 ? c.pu : q;  // the line through (ym, pm) at yu
+  if (c.pu > 0.0 && c.kH * c.yu <= c.pu * tie) {
     c.type = Cem_Type::Bi_Linear;
-  } else if (c.ym <= c.ymu && c.ymu < c.yu && !ymu_at_yu) {
+  } else if (c.kH * c.ym <= c.pm * tie && c.kH * c.yu > line_at_yu * tie) {
     c.type = Cem_Type::Tri_Linear;
   } else if (0.0 <= c.yk && c.yk < c.ym) {
     c.type = Cem_Type::Parabolic;

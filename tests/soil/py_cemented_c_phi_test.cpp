@@ -283,6 +283,96 @@ TEST(Cemented_Silt_Curve, SurfacePointTakesTheCurveWithTheCohesion) {
   }
 }
 
+// The two ties of the forms, each at a point of a whole run that the last bits of the
+// products used to leave without a form (Runtime Error 46): 500 psf, 30 degrees, 115 pcf at
+// 4 ft on a 24 in pile, where k = 17.04646443515241 pci makes k H yu = pu (the bi-linear
+// meets the tri-linear), and 23.94 kPa, 30 degrees, 18.07 kN/m3 at 1.2 m on a 0.6096 m
+// pile, where k = 16310.238404017306 kN/m3 makes k H ym = pm (the tri-linear meets the one
+// with the parabola); within the units of the last place swept the products are equal. At the tie
+// and a few units of the last place either side the point has a form and one curve: the initial
+// line k H y up to yu and the plateau k H yu from there in the first; in the second the initial
+// line up to ym, then a straight line to yu and a plateau from yu.
+TEST(Cemented_Silt_Curve, TiesOfTheFormsGiveOneCurve) {
+  const struct Tie_Case {
+    const char* name;
+    double b, gamma, cu, H, k;
+    bool at_yu;  // the tie k H yu = pu, else k H ym = pm
+  } ties[] = {
+      {"US_BiLinear_TriLinear", 24.0, 115.0 * kPcf, 500.0 * kPsf, 48.0, 17.04646443515241, true},
+      {"SI_TriLinear_Parabola", 0.6096, 18.07, 23.94, 1.2, 16310.238404017306, false},
+  };
+  for (const Tie_Case& t : ties) {
+    SCOPED_TRACE(t.name);
+    auto input = [&](double k) {
+      Cemented_C_Phi_Inputs in;
+      in.b = t.b;
+      in.gamma = t.gamma;
+      in.cu = t.cu;
+      in.phi = 30.0 * kDeg;
+      in.k = k;
+      in.zg = in.H = t.H;
+      in.J = 0.5;
+      return in;
+    };
+    const Cemented_C_Phi_Curve tie = fn_Cemented_C_Phi_Curve(input(t.k));
+    bool exact_tie = false;  // the products are equal to the last bit at one k of the sweep
+    const double ym = t.b / 60.0, yu = 3.0 * t.b / 80.0, kH = t.k * t.H;
+    const double ys[] = {0.1 * ym, 0.5 * ym, ym, 0.5 * (ym + yu), 0.9 * yu, yu, 1.5 * yu, 3.0 * yu};
+    double k = t.k;
+    for (int i = 0; i < 3; ++i) k = std::nextafter(k, 0.0);
+    for (int ulps = -3; ulps <= 3; ++ulps, k = std::nextafter(k, 2.0 * t.k)) {
+      SCOPED_TRACE(ulps);
+      const Cemented_C_Phi_Curve c = fn_Cemented_C_Phi_Curve(input(k));
+      ASSERT_NE(c.type, Cem_Type::None);
+      exact_tie = exact_tie || (t.at_yu ? c.kH * c.yu == c.pu : c.kH * c.ym == c.pm);
+      for (const double y : ys) {
+        SCOPED_TRACE(y);
+        const double p = c.p(y);
+        EXPECT_NEAR(p, tie.p(y), 1e-12 * tie.pu);
+        if (y <= ym || (t.at_yu && y <= yu)) {
+          EXPECT_NEAR(p, kH * y, 1e-12 * kH * y);
+        }
+        if (y >= yu) {
+          EXPECT_NEAR(p, t.at_yu ? kH * yu : c.pu, 1e-12 * c.pu);
+        }
+      }
+      if (!t.at_yu) {
+        // A straight line from (ym, k H ym) to (yu, pu).
+        EXPECT_NEAR(c.p(0.5 * (ym + yu)), 0.5 * (kH * ym + c.pu), 1e-12 * c.pm);
+      }
+    }
+    EXPECT_TRUE(exact_tie);
+  }
+}
+
+// Beyond the tie tolerance each side keeps its own form: a curve a millionth of k from a
+// tie is bi-linear or tri-linear, tri-linear or with the parabola, as the order of the
+// products says.
+TEST(Cemented_Silt_Curve, PointsClearOfATieKeepTheirForm) {
+  const struct Side_Case {
+    double b, gamma, cu, H, k;
+    Cem_Type below, above;  // the forms at k (1 - 1e-6) and k (1 + 1e-6)
+  } cases[] = {
+      {24.0, 115.0 * kPcf, 500.0 * kPsf, 48.0, 17.04646443515241, Cem_Type::Bi_Linear,
+       Cem_Type::Tri_Linear},
+      {0.6096, 18.07, 23.94, 1.2, 16310.238404017306, Cem_Type::Tri_Linear, Cem_Type::Parabolic},
+  };
+  for (const Side_Case& s : cases) {
+    for (const double f : {1.0 - 1e-6, 1.0 + 1e-6}) {
+      SCOPED_TRACE(::testing::Message() << s.b << " " << f);
+      Cemented_C_Phi_Inputs in;
+      in.b = s.b;
+      in.gamma = s.gamma;
+      in.cu = s.cu;
+      in.phi = 30.0 * kDeg;
+      in.k = s.k * f;
+      in.zg = in.H = s.H;
+      in.J = 0.5;
+      EXPECT_EQ(fn_Cemented_C_Phi_Curve(in).type, f < 1.0 ? s.below : s.above);
+    }
+  }
+}
+
 TEST_F(Cemented_Silt, RisingTriLinearCurveIsPrinted) {
   Both(M.soil_profile.Soil_Strength, 1, 50.0 * kPsf);
   M.soil_layers.Layer_k_Top(1) = M.soil_layers.Layer_k_Bottom(1) = 20.0;

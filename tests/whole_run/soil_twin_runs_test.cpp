@@ -697,5 +697,66 @@ TEST_F(Soil_Twin_Runs, MisspeltCyclicLoadingRunsStaticUnderAWarning) {
             1u);
 }
 
+// Cemented silt whose k makes two curve forms meet at a node: 500 psf, 30 degrees, 115 pcf
+// and k = 17.04646443515241 pci, where k H yu = pu at 4 ft (bi-linear and tri-linear), and
+// 23.94 kPa, 30 degrees, 18.07 kN/m3 and k = 16310.238404017306 kN/m3 on a pile of 12 m,
+// where k H ym = pm at 1.2 m (tri-linear and the one with the parabola), 20 kips at the
+// head. The run at the tie stopped with Runtime Error 46 while its neighbours a unit of
+// the last place away ran: it runs, and the runs from two units below to two units above
+// answer alike. The curve printed at the tie's depth starts on the initial line k H y, to
+// yu in the first case (and is k H yu beyond), to ym in the second.
+TEST_F(Soil_Twin_Runs, CementedSiltAtATieOfTwoCurveFormsRuns) {
+  const struct Tie_Case {
+    const char* name;
+    bool si;
+    double k, H, ym, yu;  // H the depth of the tie, ft or m; ym, yu in or m
+    const char* soil;     // unit weight and cohesion as typed
+  } cases[] = {
+      {"US", false, 17.04646443515241, 4.0, 0.4, 0.9, "115.0 500.0"},
+      {"SI", true, 16310.238404017306, 1.2, 0.6096 / 60.0, 3.0 * 0.6096 / 80.0, "18.07 23.94"},
+  };
+  for (const Tie_Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double kH = c.k * (c.si ? c.H : c.H * 12.0);
+    std::vector<double> first_head;
+    double k = c.k;
+    for (int i = 0; i < 2; ++i) k = std::nextafter(k, 0.0);
+    for (int ulps = -2; ulps <= 2; ++ulps, k = std::nextafter(k, 2.0 * c.k)) {
+      SCOPED_TRACE(ulps);
+      char typed_k[40];
+      std::snprintf(typed_k, sizeof typed_k, "%.17g", k);
+      const std::string line = std::string(c.soil) + " 30.0 0.0 " + typed_k + "\n";
+      Problem p;
+      p.si = c.si;
+      p.length_ft = c.si ? 12.0 / 0.3048 : 40.0;
+      p.shear_lb = 20000.0;
+      p.soil = std::string("1\n15 0.0 ") + (c.si ? "15.0" : "50.0") + "\n" + line + line;
+      p.depths = "1\n1 " + Num(c.H) + "\n";
+      const Run_Result r = Run(p);
+      ASSERT_TRUE(Converged(r));
+      const std::vector<double> h = Head(r);
+      ASSERT_EQ(h.size(), 5u);
+      if (ulps == -2) first_head = h;
+      for (std::size_t j = 0; j < 5; ++j)
+        EXPECT_NEAR(h[j], first_head[j], 1e-9 * std::fabs(first_head[j]) + 1e-12) << j;
+      // The points of the printed curve, to eight digits (plot records Line 8).
+      const auto rows = Records(r.plot, "Line 8(");
+      ASSERT_EQ(rows.size(), 17u);
+      int on_initial_line = 0;
+      for (const auto& row : rows) {
+        ASSERT_GE(row.size(), 2u);
+        const double y = row[0], pr = row[1];
+        if (y <= (c.si ? c.ym : c.yu) * (1.0 + 1e-7)) {
+          EXPECT_NEAR(pr, kH * y, 2e-7 * kH * y) << y;
+          ++on_initial_line;
+        } else if (!c.si) {
+          EXPECT_NEAR(pr, kH * c.yu, 2e-7 * kH * c.yu) << y;
+        }
+      }
+      EXPECT_GE(on_initial_line, 15);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kavro::whole_run
