@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/depth_side.h"
 #include "model/model.h"
 #include "model/units.h"
 #include "report/errors.h"
@@ -326,10 +327,15 @@ bool check_soil_layers_given() {
   return false;
 }
 
+// The tip is the sum of the typed section lengths, which can end a rounding away from the
+// same depth typed for the soil (2.2 + 33.1 + 4.7 ft against 40.0 ft): a bottom within the
+// boundary tolerance of the tip reaches it.
 bool check_soil_below_tip() {
   const std::int32_t last = Count_Within(M.soil_layers.i_Number_of_Layers, Max_Layers);
   const double bottom = M.soil_layers.Layer_Bottom(last);
-  if (!(bottom < M.geometry.Pile_Length)) return true;
+  if (fn_Side_Of_Boundary(bottom, M.geometry.Pile_Length,
+                          fn_Boundary_Tolerance_Before_Division()) != Depth_Side::Above)
+    return true;
   for (Text_File* f : {&Message_File, &Report_File}) {
     f->line(msg::Soil_Above_Pile_Tip.heading);
     f->end_line();

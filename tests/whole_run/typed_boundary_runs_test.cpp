@@ -145,6 +145,7 @@ struct Answer {
   int status = -1;
   double head = 0.0;
   std::vector<std::vector<double>> nodes;
+  std::vector<std::vector<double>> curve;  // the points of printed curves (Line 8)
 };
 
 // The run ended with its node records; a warning is allowed (weak rock of 1200 psi is
@@ -160,6 +161,7 @@ class Typed_Boundary_Runs : public In_Temp_Dir {
     const auto line13 = Records(r.plot, "Line 13:");
     if (line13.size() == 1 && line13[0].size() >= 2) a.head = line13[0][1];
     a.nodes = Records(r.plot, "Line 10(");
+    a.curve = Records(r.plot, "Line 8(");
     return a;
   }
 };
@@ -282,6 +284,82 @@ TEST_F(Typed_Boundary_Runs, UsAndSiTwinsAgree) {
                                        Layers(pair.first, pair.second, typed, true)));
       ASSERT_TRUE(Ended(si));
       EXPECT_NEAR(si.head / 0.0254, us.head, 1e-6 * us.head) << typed;
+    }
+  }
+}
+
+// The tip is the sum of the typed section lengths, which can end a rounding off a depth
+// typed for it: 2.2 + 33.1 + 4.7 ft is 40.00000000000001 ft, 4.3 + 30.9 + 4.8 ft is
+// 39.99999999999999 ft, and in SI 1.3 + 9.4 + 1.3 m and 1.1 + 9.7 + 1.2 m end as far
+// below and above 12 m. Soil typed to the round depth reaches the tip beyond it, and a
+// curve printed at the round depth is the tip's: each run, vertical and battered 10
+// degrees, answers as the pile of one section of the round length, its curve included (the
+// three sections are alike). A millionth of the length away the depth no longer lies on
+// the tip: the soil's bottom above it stops the run (Input Data Error 18), as does a
+// printed depth below it (Input Data Error 30), and the twins on the other side answer as
+// the round depth does.
+TEST_F(Typed_Boundary_Runs, DepthTypedAtTheTipOfSummedSectionsIsAtTheTip) {
+  const struct Tip_Case {
+    const char* name;
+    bool si;
+    const char* sections[3];
+    bool printed;  // the depth typed is a printed depth, else the soil's bottom
+  } cases[] = {
+      {"USSoil", false, {"2.2", "33.1", "4.7"}, false},
+      {"USPrinted", false, {"4.3", "30.9", "4.8"}, true},
+      {"SISoil", true, {"1.3", "9.4", "1.3"}, false},
+      {"SIPrinted", true, {"1.1", "9.7", "1.2"}, true},
+  };
+  static_assert(2.2 + 33.1 + 4.7 > 40.0 && 4.3 + 30.9 + 4.8 < 40.0);
+  static_assert(1.3 + 9.4 + 1.3 > 12.0 && 1.1 + 9.7 + 1.2 < 12.0);
+  for (const Tip_Case& c : cases) {
+    for (const bool battered : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (battered ? " battered" : " vertical"));
+      const double tip = c.si ? 12.0 : 40.0;
+      const std::string round = c.si ? "12.0" : "40.0";
+      // Sand to the depth typed for it, or 10 ft below the tip; a curve at the tip.
+      auto input = [&](const std::string& sections, const std::string& bottom,
+                       const std::string& printed) {
+        const std::string sand = Soil_Line(Soil::Api_Sand, c.si);
+        std::string in = Input_File(c.si, sections, "1\n7 0.0 " + bottom + "\n" + sand + sand);
+        in.replace(in.find("PrintPYCurves NO"), 16, "PrintPYCurves YES");
+        std::string tail = "DEPTHS OF PRINTED P-Y CURVES\n1\n1 " + printed + "\n";
+        if (battered) tail += "PILE BATTER AND SLOPE\n0.0\n10.0\n";
+        in.replace(in.rfind("END\n"), 4, tail + "END\n");
+        return in;
+      };
+      const std::string deeper = c.si ? "15.0" : "50.0";
+      const std::string one = "1\n" + Section(1, Kind::Pipe, round, c.si);
+      std::string three = "3\n";
+      for (int s = 0; s < 3; ++s) three += Section(s + 1, Kind::Pipe, c.sections[s], c.si);
+
+      const Answer single = Run(input(one, c.printed ? deeper : round, round));
+      const Answer summed = Run(input(three, c.printed ? deeper : round, round));
+      ASSERT_TRUE(Ended(single));
+      ASSERT_TRUE(Ended(summed));
+      EXPECT_LT(Largest_Relative_Difference(single, summed), 1e-9);
+      ASSERT_EQ(single.curve.size(), 17u);
+      ASSERT_EQ(summed.curve.size(), 17u);
+      for (std::size_t k = 0; k < 17; ++k) {
+        for (std::size_t j = 0; j < 2; ++j)
+          EXPECT_NEAR(summed.curve[k][j], single.curve[k][j], 1e-9 * std::fabs(single.curve[k][j]))
+              << k;
+      }
+
+      const double shift = 1e-6 * tip;
+      const std::string outside = Depth(c.printed ? tip + shift : tip - shift);
+      const std::string inside = Depth(c.printed ? tip - shift : tip + shift);
+      const Answer refused =
+          Run(c.printed ? input(three, deeper, outside) : input(three, outside, round));
+      EXPECT_EQ(refused.status, c.printed ? 130 : 118);
+      const Answer twin =
+          Run(c.printed ? input(three, deeper, inside) : input(three, inside, round));
+      ASSERT_TRUE(Ended(twin));
+      EXPECT_LT(Largest_Relative_Difference(single, twin), kTwin);
+      ASSERT_EQ(twin.curve.size(), 17u);
+      for (std::size_t k = 0; k < 17; ++k)
+        EXPECT_NEAR(twin.curve[k][1], single.curve[k][1], kTwin * std::fabs(single.curve[k][1]))
+            << k;
     }
   }
 }
