@@ -349,7 +349,7 @@ Cemented_C_Phi_Curve fn_Cemented_C_Phi_Curve(const Cemented_C_Phi_Inputs& in) {
   // at a tie the last bits of ymu, yur and yk cannot leave a point without a form. At the
   // ground surface kH = pu = 0: the initial line is the plateau and the curve is the one
   // with the parabola, which holds the cohesion's resistance.
-  const double tie = 1.0 + Cem_Form_Tie_Tolerance;
+  const double tie = 1.0 + Curve_Form_Tie_Tolerance;
   const double line_at_yu = zg >= 0.0 ? c.pu : q;  // the line through (ym, pm) at yu
   if (c.pu > 0.0 && c.kH * c.yu <= c.pu * tie) {
     c.type = Cem_Type::Bi_Linear;

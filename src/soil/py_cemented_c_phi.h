@@ -26,11 +26,6 @@ struct Cemented_C_Phi_Inputs {
   bool cyclic = false;
 };
 
-// Two curve forms within this fraction of the point where they meet are taken as meeting
-// there: far above the rounding of the products that decide the form (some 1e-15), far
-// below any difference of the inputs that form them.
-inline constexpr double Cem_Form_Tie_Tolerance = 1e-9;
-
 // None: the points fall in no order of the three types, and the curve is not defined.
 enum class Cem_Type { None, Parabolic, Tri_Linear, Bi_Linear };
 

@@ -1,7 +1,8 @@
 // What the sand criteria share: the look-ups of a point; the wedge of Reese sand (its
 // earth-pressure terms, shallow and deep resistance), which is also the frictional part of cemented
-// c-phi soil; the side of a sloping ground surface towards which the pile deflects; and the lines
-// that compare the ground slope with the friction angle in the error blocks of the sand criteria.
+// c-phi soil; the side of a sloping ground surface towards which the pile deflects; the
+// tolerance of a tie between two forms of a curve; and the lines that compare the ground slope
+// with the friction angle in the error blocks of the sand criteria.
 #pragma once
 
 #include <cmath>
@@ -20,6 +21,13 @@ bool PY_Look_Up_Diameter(const PY_Point& pt, double& b);
 bool PY_Look_Up_Unit_Weight(const PY_Point& pt, double& gamma);
 // The group-action p- and y-multipliers at the point's depth.
 bool PY_Look_Up_Multipliers(const PY_Point& pt, double& pmult, double& ymult);
+
+// The forms of the curves of Reese sand and of cemented silt meet where a characteristic
+// deflection of one equals that of the other (yk = ym, kH ym = pm; yk = yu, kH yu = pu),
+// and there they are one curve. Two values within this fraction of each other are taken as
+// such a tie: far above the rounding of the values that decide the form (some 1e-15), far
+// below any difference of the inputs that form them.
+inline constexpr double Curve_Form_Tie_Tolerance = 1e-9;
 
 // Terms of the wedge of friction angle phi (radians).
 struct Sand_Wedge {

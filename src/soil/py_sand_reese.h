@@ -47,10 +47,16 @@ struct Sand_Reese_Curve {
     if (kz * y < v) v = kz * y;
     return v;
   }
+  // The shape names the printed points and the note; p(y) does not depend on it. Where yk
+  // meets ym or yu, within the tie tolerance, the shape is the one whose points stay
+  // apart: normal at yk = ym, bi-linear at yk = yu (the tri-linear's line from yk to yu
+  // would stand upright there).
   Sand_Shape Shape() const {
-    if (yk < ym && ym < yu) return Sand_Shape::Normal;
-    if (ym < yk && yk < yu) return Sand_Shape::Tri_Linear;
-    if (ym < yu && yu < yk) return Sand_Shape::Bi_Linear;
+    const double upper = ym * (1.0 + Curve_Form_Tie_Tolerance);
+    const double lower = yu * (1.0 - Curve_Form_Tie_Tolerance);
+    if (yk < upper && ym < yu) return Sand_Shape::Normal;
+    if (upper <= yk && yk < lower) return Sand_Shape::Tri_Linear;
+    if (ym < yu && lower <= yk) return Sand_Shape::Bi_Linear;
     return Sand_Shape::None;
   }
   // The resistance of the parabola at yk (0 without one); the printed curve only needs it.

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "model/units.h"
 #include "sand_fixture.h"
 
 namespace kavro::soil_test {
@@ -128,6 +129,56 @@ INSTANTIATE_TEST_SUITE_P(
                     {15, 1.2282454, 2947.789072},
                     {17, 1.7195436, 2947.789072}}}),
     [](const ::testing::TestParamInfo<Shape_Case>& i) { return std::string(i.param.name); });
+
+// The k at which yk meets ym (k zg ym = pm) and the k at which it meets yu (k zg yu is the
+// parabola's value there) at 7.5 ft, and a sweep of twenty units of the last place either
+// side of each, which holds a k where the two are equal to the last bit. Each point of the
+// sweep has a shape, its note and points that rise from the origin: the normal shape where
+// yk meets ym, the bi-linear where it meets yu. At the tie itself the point used to have no
+// shape (no note), and at yk = yu its points ran down from yu to ym and back.
+TEST_F(Reese_Sand, TiesOfTheShapesTakeTheShapeWhosePointsStayApart) {
+  Sand_Reese_Inputs in;
+  in.b = 24.0;
+  in.gamma = 110.0 * kPcf;
+  in.phi = Radians(35.0);
+  in.zg = in.H = 90.0;
+  in.k = 1.0;
+  const Sand_Reese_Curve unit = fn_Sand_Reese_Curve(in);
+  const struct Tie_Case {
+    const char* name;
+    double k;
+    bool at_yu;
+    Sand_Shape shape;
+    const char* note;
+  } ties[] = {
+      {"YkAtYm", unit.pm / (unit.kz * unit.ym), false, Sand_Shape::Normal,
+       "This curve has the normal shape where Yk < Ym < Yu.\n"},
+      {"YkAtYu", unit.Cy * std::pow(unit.yu, 1.0 / unit.n) / (unit.kz * unit.yu), true,
+       Sand_Shape::Bi_Linear, "This curve has a bi-linear shape because Ym < Yu < Yk.\n"},
+  };
+  for (const Tie_Case& t : ties) {
+    SCOPED_TRACE(t.name);
+    bool exact_tie = false;
+    double k = t.k;
+    for (int i = 0; i < 20; ++i) k = std::nextafter(k, 0.0);
+    for (int ulps = -20; ulps <= 20; ++ulps, k = std::nextafter(k, 2.0 * t.k)) {
+      SCOPED_TRACE(ulps);
+      in.k = k;
+      const Sand_Reese_Curve c = fn_Sand_Reese_Curve(in);
+      exact_tie = exact_tie || c.yk == (t.at_yu ? c.yu : c.ym);
+      EXPECT_EQ(c.Shape(), t.shape);
+      Reopen_Files();
+      M.soil_layers.Layer_k_Top(1) = M.soil_layers.Layer_k_Bottom(1) = k;
+      Print(Compute_PY_Sand_Reese, 1, {90.0});
+      ASSERT_EQ(M.run.i_Error_Status, 0);
+      EXPECT_TRUE(Contains(Read("report.txt"), t.note));
+      const std::vector<PY_Row> rows = Plot_Rows();
+      ASSERT_EQ(rows.size(), 17u);
+      for (std::size_t j = 1; j < rows.size(); ++j) EXPECT_GE(rows[j].y, rows[j - 1].y) << j;
+    }
+    EXPECT_TRUE(exact_tie);
+  }
+}
 
 TEST_F(Reese_Sand, SolutionModeModuli) {
   Group_Factors(0.8, 2.0);
