@@ -24,11 +24,17 @@ void Report_Layer_Range_Fault(const char* error_text, std::int32_t L) {
        ", i_BottomNodeInLayer = ", static_cast<int>(M.soil_layers.i_BottomNodeInLayer(L))});
 }
 
-// Steps shared by the node and the output-depth assignment; `depth` gives the depth of
-// point j that is compared with the layer boundaries. A point on a boundary, within the
-// tolerance of fn_Side_Of_Boundary, belongs to the lower layer.
+// Steps shared by the node and the output-depth assignment; `depth` gives the vertical
+// depth of point j that is compared with the layer boundaries, `tip` that of the pile tip.
+// A point on a boundary, within the tolerance of fn_Side_Of_Boundary, belongs to the lower
+// layer; only a point at the tip (the deepest) stays in the layer whose bottom it lies on,
+// and so does a point on the bottom of the last layer. With `pass_over_empty` a
+// layer whose first point lies on its bottom and belongs to the layer below holds no
+// point; otherwise it takes that point as its first and ends one point above it, which
+// Report_Layer_Range_Fault reports.
 template <typename Depth>
-void Assign_Points_To_Layers(std::int32_t n, Depth depth, const char* error_text) {
+void Assign_Points_To_Layers(std::int32_t n, Depth depth, double tip, bool pass_over_empty,
+                             const char* error_text) {
   constexpr long kSlots = decltype(M.soil_layers.i_TopNodeInLayer)::hi();
   for (long L = 1; L <= kSlots; ++L) {
     M.soil_layers.i_TopNodeInLayer(L) = 0;
@@ -36,8 +42,12 @@ void Assign_Points_To_Layers(std::int32_t n, Depth depth, const char* error_text
   }
   if (n < 1) return;
 
+  const std::int32_t layers = M.soil_layers.i_Number_of_Layers;
+  auto stays_on_bottom = [&](std::int32_t k, std::int32_t L) {
+    return L == layers || fn_On_Boundary(depth(k), tip);
+  };
   std::int32_t last_assigned = 0;
-  for (std::int32_t L = 1; L <= M.soil_layers.i_Number_of_Layers; ++L) {
+  for (std::int32_t L = 1; L <= layers; ++L) {
     std::int32_t j = n;
     for (std::int32_t k = 1; k <= n; ++k) {
       if (fn_At_Or_Below(depth(k), M.soil_layers.Layer_Top(L))) {
@@ -45,12 +55,15 @@ void Assign_Points_To_Layers(std::int32_t n, Depth depth, const char* error_text
         break;
       }
     }
+    const Depth_Side first = fn_Side_Of_Boundary(depth(j), M.soil_layers.Layer_Bottom(L));
     // The layer lies between two points.
-    if (fn_Below(depth(j), M.soil_layers.Layer_Bottom(L))) continue;
+    if (first == Depth_Side::Below) continue;
+    if (pass_over_empty && first == Depth_Side::On && !stays_on_bottom(j, L)) continue;
     M.soil_layers.i_TopNodeInLayer(L) = j;
     last_assigned = L;
-    // The layer reaches the last point.
-    if (fn_At_Or_Above(depth(n), M.soil_layers.Layer_Bottom(L))) break;
+    // The layer holds the deepest point.
+    const Depth_Side deepest = fn_Side_Of_Boundary(depth(n), M.soil_layers.Layer_Bottom(L));
+    if (deepest == Depth_Side::Above || (deepest == Depth_Side::On && stays_on_bottom(n, L))) break;
   }
   if (last_assigned == 0) return;
 
@@ -117,14 +130,18 @@ void Assign_Nodes_To_Sections(std::int32_t n) {
 }
 
 void Assign_Nodes_To_Layers(std::int32_t n) {
+  // The last node is the tip.
   Assign_Points_To_Layers(
-      n, [](std::int32_t j) { return M.nodes.Node_Z(j); },
+      n, [](std::int32_t j) { return M.nodes.Node_Z(j); }, n >= 1 ? M.nodes.Node_Z(n) : 0.0, false,
       "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers");
 }
 
 void Assign_PY_Output_Depths_To_Layers(std::int32_t n) {
+  // A printed curve on a layer boundary is the lower layer's, as a node there; a layer
+  // whose only printed depth lies on its bottom prints none.
+  const double tip = M.geometry.Pile_Length * std::cos(M.geometry.Pile_Batter_Angle);
   Assign_Points_To_Layers(
-      n, [](std::int32_t j) { return M.nodes.Node_X(j); },
+      n, [](std::int32_t j) { return M.py_depths.PY_Print_Depth(j); }, tip, true,
       "ERROR 3 in computing i_BottomNodeInLayer in subroutine "
       "Assign_PY_Output_Depths_To_Layers");
 }

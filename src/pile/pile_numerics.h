@@ -123,6 +123,11 @@ double fn_Nonlinear_EI_at_Node(std::int32_t i, std::int32_t s, std::int32_t t);
 // x along the pile, into Pile_Properties_At_Depth: those of the section that holds x
 // (fn_Section_At_Depth), between its top and bottom points.
 void Compute_Pile_Properties_At_Depth(double x);
+// The distance along the pile of the point at vertical depth z below the pile head, as the
+// node layout relates the two (a node's vertical depth is its distance times the cosine of
+// the batter): z / cos(batter), z itself on a vertical pile. A pile property wanted at a
+// vertical depth (a printed curve, the layering correction) is looked up at this distance.
+double fn_Distance_Along_Pile(double z);
 // Compute_Pile_Properties_At_Depth(x) for node i of the layout at distance x: node
 // properties recur in every iteration of a solution, so each layout keeps those of its
 // nodes (Keep_Node_Properties after the node's own look-up) and a node that still lies

@@ -1,6 +1,7 @@
 // Two look-ups at a point of the pile: the cross-section properties at a distance along
 // the pile, and the load term of a node from a distributed lateral load profile.
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "model/depth_side.h"
@@ -146,6 +147,8 @@ void Compute_Pile_Properties_At_Depth(double x) {
            M.property_profile.Prop_Modulus(bottom) * M.property_profile.Prop_Inertia(bottom));
   if (fn_Is_Elastic_Section(k) != 0) Apply_Shape_Rules(x, bottom, k);
 }
+
+double fn_Distance_Along_Pile(double z) { return z / std::cos(M.geometry.Pile_Batter_Angle); }
 
 void Keep_Node_Properties(std::int32_t i, double x) {
   if (i < 1 || i > Max_Nodes) return;

@@ -124,8 +124,9 @@ void Search_Equivalent_Depth(std::int32_t L, Shallow&& p) {
   Report_Search_Bound(L);
 }
 
-// Values every equivalent-depth procedure takes at the layer top: the look-ups take its
-// depth below the pile head, the shallow-zone test its depth below the ground surface.
+// Values every equivalent-depth procedure takes at the layer top: the soil look-ups take
+// its depth below the pile head, the diameter its distance along the pile, the
+// shallow-zone test its depth below the ground surface.
 struct Top_Values {
   double top, zg, gamma, b;
 };
@@ -136,7 +137,7 @@ Top_Values Layer_Top_Values(std::int32_t L) {
   v.zg = v.top - M.geometry.Ground_Surface_Depth;
   M.soil_layers.Layer_Equivalent_Depth(L) = v.zg;
   v.gamma = fn_Avg_Gamma_to_Depth_X(v.top);
-  Compute_Pile_Properties_At_Depth(v.top);
+  Compute_Pile_Properties_At_Depth(fn_Distance_Along_Pile(v.top));
   v.b = M.at_depth.Diameter_at_X;
   return v;
 }
@@ -509,7 +510,7 @@ void Compute_F1(std::int32_t L) {
     q.X = X0 + i * h;
     q.Xg = Xg0 + i * h;
     q.Xq = Xq0 + i * h;
-    Compute_Pile_Properties_At_Depth(q.X);
+    Compute_Pile_Properties_At_Depth(fn_Distance_Along_Pile(q.X));
     q.b = M.at_depth.Diameter_at_X;
     q.gamma = fn_Avg_Gamma_to_Depth_X(q.X);
     if (!F1_Resistance(L, type, q, pu[i])) return;

@@ -128,10 +128,10 @@ void Write_Block_Real_Value(std::string_view label, double x, std::string_view u
   Report_File.end_line();
 }
 
-// Bending stiffness of the pile at a printed depth: that of the first node of the section
-// that holds the depth, by the rule of the node map.
-double fn_Print_Depth_EI(double z, double EI) {
-  const std::int32_t k = fn_Section_At_Depth(z);
+// Bending stiffness of the pile at a printed curve at distance x along the pile: that of
+// the first node of the section that holds x, by the rule of the node map.
+double fn_Print_Depth_EI(double x, double EI) {
+  const std::int32_t k = fn_Section_At_Depth(x);
   if (k < 1) return EI;
   const std::int32_t node = M.nodes.i_First_Node_Of_Section(k);
   return node >= 1 ? M.nodes.Node_EI0(node) : EI;
@@ -389,7 +389,7 @@ void Compute_PY_Massive_Rock(std::int32_t L) {
     Massive_Rock_Inputs in;
     if (!PY_Multipliers_And_Diameter(pt, pmult, ymult, in.b)) return false;
     if (print) {
-      EI = fn_Print_Depth_EI(pt.z, EI);
+      EI = fn_Print_Depth_EI(pt.x, EI);
     } else if (!std::isnan(M.nodes.Node_EI0(pt.i))) {
       EI = M.nodes.Node_EI0(pt.i);
     }

@@ -1,6 +1,7 @@
 // The p-y curves reported at the specified output depths, after load case 1 has
-// converged. The output depths borrow the first node slots and the layers' node ranges
-// while the criteria run in print mode; the regular nodes are rebuilt afterwards.
+// converged. The output depths borrow the first node slots (their distances along the
+// pile) and the layers' node ranges while the criteria run in print mode; the regular
+// nodes are rebuilt afterwards.
 #include "model/depth_side.h"
 #include "model/model.h"
 #include "report/files.h"
@@ -59,8 +60,10 @@ void Compute_PY_At_Output_Depths() {
       Rebuild_Pile_Nodes();
       return;
     }
-    M.nodes.Node_X(k) = M.py_depths.PY_Depth(k);
+    // The printed depth is vertical; the pile's properties there are those at its distance
+    // along the pile, as a node's.
     M.py_depths.PY_Print_Depth(k) = M.py_depths.PY_Depth(k);
+    M.nodes.Node_X(k) = fn_Distance_Along_Pile(M.py_depths.PY_Depth(k));
   }
 
   Assign_PY_Output_Depths_To_Layers(n);

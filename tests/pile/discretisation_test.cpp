@@ -264,8 +264,8 @@ void Set_Typed_Nodes(double pile_length) {
 
 // Two layers meeting at every typed boundary, and its twins with the boundary a millionth
 // of the pile length above and below: a node on the boundary begins the lower layer, as
-// it does under the twin above, and the twin below gives it to the upper layer. Output
-// depths placed in Node_X follow the same rule.
+// it does under the twin above, and the twin below gives it to the upper layer. Printed
+// curves at the depths of nodes 2 to 101 follow the same rule.
 TEST(Assign_Nodes_To_Layers, NodeOnATypedBoundaryBeginsTheLowerLayer) {
   int faults = 0;
   for (const Typed_Pile& p : kTyped_Piles) {
@@ -282,15 +282,22 @@ TEST(Assign_Nodes_To_Layers, NodeOnATypedBoundaryBeginsTheLowerLayer) {
         for (const bool output_depths : {false, true}) {
           Set_Typed_Nodes(length);
           Set_Layers({0.0, c.at, 100.0 * p.scale});
+          // Printed depth k lies at node k + 1.
+          const std::int32_t shift = output_depths ? 1 : 0;
           if (output_depths) {
-            for (std::int32_t j = 1; j <= 101; ++j) M.nodes.Node_Z(j) = -1.0;
-            Assign_PY_Output_Depths_To_Layers(101);
+            M.geometry.Pile_Length = length;
+            M.geometry.Pile_Batter_Angle = 0.0;
+            for (std::int32_t k = 1; k <= 100; ++k) {
+              M.py_depths.PY_Print_Depth(k) = M.nodes.Node_X(k + 1);
+              M.nodes.Node_Z(k) = M.nodes.Node_X(k) = -1.0;
+            }
+            Assign_PY_Output_Depths_To_Layers(100);
           } else {
             Assign_Nodes_To_Layers(101);
           }
-          const bool sound = M.soil_layers.i_TopNodeInLayer(2) == c.first_below &&
-                             M.soil_layers.i_BottomNodeInLayer(1) == c.first_below - 1 &&
-                             M.soil_layers.i_BottomNodeInLayer(2) == 101;
+          const bool sound = M.soil_layers.i_TopNodeInLayer(2) == c.first_below - shift &&
+                             M.soil_layers.i_BottomNodeInLayer(1) == c.first_below - 1 - shift &&
+                             M.soil_layers.i_BottomNodeInLayer(2) == 101 - shift;
           if (!sound) {
             ADD_FAILURE() << p.name << ", boundary " << c.what << " at " << b.at / p.scale
                           << (output_depths ? " (output depths)" : "") << ": layer 2 from node "
@@ -388,13 +395,25 @@ TEST(Assign_Nodes_To_Layers, LayerWhoseOnlyNodeStartsTheNextIsReported) {
             "Layer = 2, i_TopNodeInLayer = 5, i_BottomNodeInLayer = 4\n");
 }
 
-TEST(Assign_PY_Output_Depths_To_Layers, UsesTheDepthsPlacedInNodeX) {
-  M.nodes.i_Number_of_Nodes = 50;
-  const double depths[] = {12.0, 30.0, 31.0, 75.0};
-  for (std::int32_t k = 1; k <= 4; ++k) {
-    M.nodes.Node_X(k) = depths[k - 1];
+// The printed curves' depths are vertical depths, read from PY_Print_Depth (Node_X holds
+// their distances along the pile, Node_Z is not theirs).
+std::int32_t Set_Printed_Depths(const std::vector<double>& depths) {
+  std::int32_t k = 0;
+  for (const double d : depths) {
+    ++k;
+    M.py_depths.PY_Print_Depth(k) = d;
+    M.nodes.Node_X(k) = -1.0;
     M.nodes.Node_Z(k) = 1000.0;
   }
+  return k;
+}
+
+TEST(Assign_PY_Output_Depths_To_Layers, UsesTheVerticalDepthsOfThePrintedCurves) {
+  M.nodes.i_Number_of_Nodes = 50;
+  M.nodes.Increment_Length = 0.9;
+  M.geometry.Pile_Length = 90.0;
+  M.geometry.Pile_Batter_Angle = 0.0;
+  Set_Printed_Depths({12.0, 30.0, 31.0, 75.0});
   Set_Layers({10.0, 30.0, 60.0, 70.0, 90.0});
   Assign_PY_Output_Depths_To_Layers(4);
   const std::int32_t top[] = {1, 2, 0, 4}, bottom[] = {1, 3, 0, 4};
@@ -402,6 +421,54 @@ TEST(Assign_PY_Output_Depths_To_Layers, UsesTheDepthsPlacedInNodeX) {
     EXPECT_EQ(M.soil_layers.i_TopNodeInLayer(L), top[L - 1]) << "layer " << L;
     EXPECT_EQ(M.soil_layers.i_BottomNodeInLayer(L), bottom[L - 1]) << "layer " << L;
   }
+}
+
+// A printed curve on a layer boundary is the lower layer's, as a node there, whether or not
+// a deeper curve is listed; a layer whose only printed depth lies on its bottom prints none
+// (and is no fault). Only a curve at the tip stays in the layer it ends, as the tip node.
+// Each boundary case is held to its twins a millionth of the pile length above and below.
+TEST(Assign_PY_Output_Depths_To_Layers, CurveOnABoundaryIsTheLowerLayersButAtTheTip) {
+  // Layers 0-30, 30-60, 60-90 below the pile head.
+  const double b = 0.2;  // batter, radians
+  const struct Case {
+    const char* what;
+    double length, batter;
+    std::vector<double> depths;
+    std::int32_t top[3], bottom[3];
+  } cases[] = {
+      {"deepest on a boundary", 90.0, 0.0, {12.0, 30.0}, {1, 2, 0}, {1, 2, 0}},
+      {"only curve on a boundary", 90.0, 0.0, {30.0}, {0, 1, 0}, {0, 1, 0}},
+      {"on a boundary, a deeper one listed", 90.0, 0.0, {30.0, 31.0}, {0, 1, 0}, {0, 2, 0}},
+      {"two on boundaries", 90.0, 0.0, {30.0, 60.0}, {0, 1, 2}, {0, 1, 2}},
+      {"twin below the boundary", 90.0, 0.0, {30.0 + 90e-6}, {0, 1, 0}, {0, 1, 0}},
+      {"twin above the boundary", 90.0, 0.0, {30.0 - 90e-6}, {1, 0, 0}, {1, 0, 0}},
+      {"battered, on a boundary", 90.0, b, {12.0, 60.0}, {1, 0, 2}, {1, 0, 2}},
+      {"at the tip on a boundary", 60.0, 0.0, {12.0, 60.0}, {1, 2, 0}, {1, 2, 0}},
+      {"twin above the tip", 60.0, 0.0, {60.0 - 60e-6}, {0, 1, 0}, {0, 1, 0}},
+      {"two at the tip", 60.0, 0.0, {60.0, 60.0}, {0, 1, 0}, {0, 2, 0}},
+      {"battered, at the tip on a boundary",
+       60.0 / std::cos(b),
+       b,
+       {30.0, 60.0},
+       {0, 1, 0},
+       {0, 2, 0}},
+      {"on the bottom of the last layer", 100.0, 0.0, {90.0}, {0, 0, 1}, {0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    test::Captured_Files files;
+    M.geometry.Pile_Length = c.length;
+    M.geometry.Pile_Batter_Angle = c.batter;
+    M.nodes.Increment_Length = c.length / 100.0;
+    const std::int32_t n = Set_Printed_Depths(c.depths);
+    Set_Layers({0.0, 30.0, 60.0, 90.0});
+    Assign_PY_Output_Depths_To_Layers(n);
+    for (std::int32_t L = 1; L <= 3; ++L) {
+      EXPECT_EQ(M.soil_layers.i_TopNodeInLayer(L), c.top[L - 1]) << c.what << ", layer " << L;
+      EXPECT_EQ(M.soil_layers.i_BottomNodeInLayer(L), c.bottom[L - 1]) << c.what << ", layer " << L;
+    }
+    EXPECT_EQ(files.messages(), "") << c.what;
+  }
+  M.geometry.Pile_Batter_Angle = 0.0;
 }
 
 TEST(Compute_Soil_Movements_At_Nodes, InterpolatesAlongThePileWithTheMeanAtAStep) {

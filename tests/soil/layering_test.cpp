@@ -20,6 +20,7 @@ class Layering : public Soil_Test {
   }
   void TearDown() override {
     M.options.Loading_CYCLIC = false;
+    M.geometry.Pile_Batter_Angle = 0.0;
     Soil_Test::TearDown();
   }
   void Profile(std::string_view second, double cu2) {
@@ -98,6 +99,45 @@ TEST_F(Layering, SameTypeRockAndPastTheCrossover) {
           "  3       10.0000     10.0000      No          Yes         N.A.          N.A.    \n"),
       std::string::npos)
       << report;
+}
+
+// A pile battered at 20 degrees, 36 in in diameter to 48 in along the pile and 24 in below,
+// in the soft clay of layer 1 (0 to 60 in below the head): the diameter at a vertical depth
+// z is the pile's at its distance along the pile, z / cos 20, so the change lies at 48 cos
+// 20 = 45.105 in below the head (between the integral's points at 45.0 and 45.6 in). The
+// integral of layer 1 and the equivalent depth of layer 2 are those of a vertical pile
+// whose diameter changes at that depth; a vertical pile whose diameter changes at 48 in
+// (the diameter looked up at z itself) integrates some 2 % more.
+TEST_F(Layering, BatteredPileTakesTheDiameterAtTheDistanceAlongThePile) {
+  const double batter = 20.0 * 3.141592653589793 / 180.0;
+  // Straight-line properties between the points: no elastic shape of a section record.
+  const std::int32_t types[2] = {M.sections.Pile_Section(1).i_Section_Type,
+                                 M.sections.Pile_Section(2).i_Section_Type};
+  auto run = [&](double angle, double change) {
+    M.geometry.Pile_Batter_Angle = angle;
+    M.property_profile.i_Number_of_Property_Points = 4;
+    const double depth[4] = {0.0, change, change, 240.0}, diameter[4] = {36.0, 36.0, 24.0, 24.0};
+    for (int k = 1; k <= 4; ++k) {
+      M.property_profile.Prop_Depth(k) = depth[k - 1];
+      M.property_profile.Prop_Diameter(k) = M.property_profile.Prop_Stress_Diameter(k) =
+          diameter[k - 1];
+      M.property_profile.Prop_Inertia(k) = 1000.0;
+      M.property_profile.Prop_Modulus(k) = 29e6;
+      M.property_profile.Prop_Area(k) = 10.0;
+    }
+    for (int s = 1; s <= 2; ++s) M.sections.Pile_Section(s).i_Section_Type = 0;
+    Profile("StfClyAW", 10.0);
+    Compute_Layering_Correction();
+    EXPECT_EQ(M.run.i_Error_Status, 0);
+    return std::pair{M.soil_layers.Layer_F1(1), M.soil_layers.Layer_Equivalent_Depth(2)};
+  };
+  const auto battered = run(batter, 48.0);
+  const auto vertical_twin = run(0.0, 48.0 * std::cos(batter));
+  const auto at_z = run(0.0, 48.0);
+  EXPECT_DOUBLE_EQ(battered.first, vertical_twin.first);
+  EXPECT_DOUBLE_EQ(battered.second, vertical_twin.second);
+  EXPECT_GT(at_z.first - battered.first, 0.01 * battered.first);
+  for (int s = 1; s <= 2; ++s) M.sections.Pile_Section(s).i_Section_Type = types[s - 1];
 }
 
 TEST_F(Layering, OneLayerHasNoReport) {

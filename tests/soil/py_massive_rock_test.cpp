@@ -242,12 +242,17 @@ TEST_F(Massive_Rock, BendingStiffnessOfEachPoint) {
   M.nodes.i_First_Node_Of_Section(2) = 12;
   M.nodes.Node_EI0(1) = 3.0 * kEI;
   M.nodes.Node_EI0(12) = kEI;
+  // On a battered pile the section is the one at the curve's distance along the pile x,
+  // not at its vertical depth z: at z = 95 in and x = 95 / cos 20 = 101.1 in the lower one.
+  const double x_95 = 95.0 / std::cos(20.0 * 3.141592653589793 / 180.0);
   const struct {
-    double z, EI;
-  } cases[] = {{90.0, 3.0 * kEI}, {100.0, 3.0 * kEI}, {120.0, kEI}, {475.0, kEI}};
+    double z, x, EI;
+  } cases[] = {{90.0, 90.0, 3.0 * kEI}, {100.0, 100.0, 3.0 * kEI}, {120.0, 120.0, kEI},
+               {475.0, 475.0, kEI},     {95.0, x_95, kEI},         {95.0, 95.0, 3.0 * kEI}};
   for (const auto& c : cases) {
-    const Printed_Curve p = Print_At(Compute_PY_Massive_Rock, 1, c.z);
-    EXPECT_TRUE(Near_Rel(p.values.at("Bending Stiffness of pile"), c.EI, 1e-4)) << c.z;
+    const Printed_Curve p = Print_At(Compute_PY_Massive_Rock, 1, c.z, c.x);
+    EXPECT_TRUE(Near_Rel(p.values.at("Bending Stiffness of pile"), c.EI, 1e-4))
+        << c.z << " at " << c.x;
   }
 }
 

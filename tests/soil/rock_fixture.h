@@ -198,15 +198,15 @@ class Rock_Test : public Soil_Test {
   }
 
  protected:
-  // Prints the curve of layer L at depth z (the pile is vertical, so x = z); the report
-  // is read back and reopened empty.
+  // Prints the curve of layer L at vertical depth z and distance x along the pile; the
+  // report is read back and reopened empty.
   template <class Criterion>
-  Printed_Curve Print_At(Criterion criterion, int L, double z) {
+  Printed_Curve Print_At(Criterion criterion, int L, double z, double x) {
     M.options.PrintPYCurves = 1;
     M.py_depths.i_Number_of_PY_Depths = 1;
     M.py_depths.PY_Depth(1) = M.py_depths.PY_Print_Depth(1) = z;
     const double x1 = M.nodes.Node_X(1);
-    M.nodes.Node_X(1) = z;
+    M.nodes.Node_X(1) = x;
     M.soil_layers.i_First_Node_py = M.soil_layers.i_Last_Node_py = 1;
     criterion(L);
     M.nodes.Node_X(1) = x1;
@@ -216,6 +216,11 @@ class Rock_Test : public Soil_Test {
     messages_ = Read("messages.txt");
     Reopen_Files();
     return Parse_Curve(report_);
+  }
+  // The same on a vertical pile, where x = z.
+  template <class Criterion>
+  Printed_Curve Print_At(Criterion criterion, int L, double z) {
+    return Print_At(criterion, L, z, z);
   }
 
   // The texts of the three files after a solution-mode call (files reopened empty).
