@@ -349,6 +349,55 @@ void Find_Governing_Pair(const FArray<double, 1, Max_Sections, 1, Max_Combinatio
   }
 }
 
+// Whether a non-elastic section fails the check of the other table in some combination:
+// the shear check when `moment` is set, the moment check otherwise.
+bool Other_Check_Fails(bool moment, std::int32_t n, std::int32_t sections) {
+  for (std::int32_t j = 1; j <= n; ++j) {
+    for (std::int32_t s = 1; s <= sections; ++s) {
+      const double f = moment ? M.lrfd_tables.LRFD_Shear_Fraction(s, j)
+                              : M.lrfd_tables.LRFD_Moment_Fraction(s, j);
+      if (Fails(s, f)) return true;
+    }
+  }
+  return false;
+}
+
+// The closing line of a table, which the reader takes as the verdict of the rows above it.
+// A table that shows both checks, or the only check of the run, speaks for every check.
+// The narrow report gives each check a table of its own: there a line names the check of
+// its table, so that a moment table does not read as passed above a shear table that
+// fails (nor the reverse), and a count of failed combinations is not taken for the count
+// of the run; "All LRFD load combinations have passed for all pile sections." stays where
+// both checks pass, as it is true then.
+void Write_Closing_Line(std::int32_t n, std::int32_t sections, std::int32_t failed_combinations,
+                        std::int32_t failed_moment) {
+  const std::int32_t failed = M.lrfd_tables.i_LRFD_Fail_Count;
+  const bool moment = Layout_Shows(kMoment_Verdict);
+  const bool shear = Layout_Shows(kShear_Verdict);
+  const bool both = moment && shear;
+  const bool one_of_two = !both && (shear || M.sections.Pile_Section(1).b_User_Shear_Capacity);
+  const std::string_view check = !one_of_two ? ""
+                                 : moment    ? " the moment check"
+                                             : " the shear check";
+  if (failed == 0) {
+    if (one_of_two && Other_Check_Fails(moment, n, sections)) {
+      Report_File.write(
+          "(A,A,A)", {"All LRFD load combinations have passed", check, " for all pile sections."});
+    } else {
+      Report_File.line("All LRFD load combinations have passed for all pile sections.");
+    }
+  } else if (both) {
+    Report_File.write(
+        "(I0,A,I0,A,I0,A,I0,A)",
+        {failed_combinations, " LRFD load combinations have failed; failing checks: ", failed, " (",
+         failed_moment, " of moment, ", failed - failed_moment, " of shear)."});
+  } else {
+    Report_File.write("(I0,A,A,A,I0,A)",
+                      {failed_combinations, " LRFD load combinations have failed", check,
+                       "; failing checks: ", failed, "."});
+  }
+}
+
 }  // namespace
 
 void Check_LRFD_Performance() {
@@ -382,19 +431,7 @@ void Check_LRFD_Performance() {
   }
 
   Report_File.end_line();
-  const std::int32_t failed = M.lrfd_tables.i_LRFD_Fail_Count;
-  if (failed == 0) {
-    Report_File.line("All LRFD load combinations have passed for all pile sections.");
-  } else if (Layout_Shows(kMoment_Verdict) && Layout_Shows(kShear_Verdict)) {
-    Report_File.write(
-        "(I0,A,I0,A,I0,A,I0,A)",
-        {failed_combinations, " LRFD load combinations have failed; failing checks: ", failed, " (",
-         failed_moment, " of moment, ", failed - failed_moment, " of shear)."});
-  } else {
-    Report_File.write("(I0,A,I0,A)",
-                      {failed_combinations,
-                       " LRFD load combinations have failed; failing checks: ", failed, "."});
-  }
+  Write_Closing_Line(n, sections, failed_combinations, failed_moment);
 }
 
 void Warn_Failed_LRFD_Combinations() {

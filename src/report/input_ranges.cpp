@@ -785,7 +785,7 @@ const Value_Range kRows[] = {
 
     // GROUPEFF ---------------------------------------------------------------------------
     {"Modifier_Depth", Range_Record::Group_Row, "UsePYModifiers YES", "depth", Range_Unit::Depth,
-     kNone, kNone, nullptr, "", "the first not below the ground surface: Input Data Error 21", Range_Point::Point,
+     kNone, kNone, nullptr, "", "the first not above the ground surface: Input Data Error 21", Range_Point::Point,
      nullptr, nullptr, nullptr},
     {"P_Multiplier", Range_Record::Group_Row, "UsePYModifiers YES", "p-multiplier", Range_Unit::None,
      at_least(0.0), kNone, nullptr, "", "", Range_Point::Point, [](long) { return true; }, Modifier_Rows,

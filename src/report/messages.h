@@ -100,7 +100,7 @@ struct Message {
   ROW(Soil_Above_Pile_Tip, Input_Data_Error, 18, "INP00018", Numbered, 118, Both, "**** Input Data Error No. 18 ****", "the lowest soil layer ends above the pile tip") \
   ROW(Unit_Weight_Start, Input_Data_Error, 19, "INP00019", Numbered, 119, Both, "**** Input Data Error No. 19 ****", "the first effective unit weight point is not at the ground surface") \
   ROW(Soil_Profile_Start, Input_Data_Error, 20, "INP00020", Numbered, 120, Both, "**** Input Data Error No. 20 ****", "the soil profile starts below the top of the pile and the ground surface") \
-  ROW(Group_Factor_Start, Input_Data_Error, 21, "INP00021", Numbered, 121, Both, "**** Input Data Error No. 21 ****", "the first p-multiplier depth is not at the ground surface") \
+  ROW(Group_Factor_Start, Input_Data_Error, 21, "INP00021", Numbered, 121, Both, "**** Input Data Error No. 21 ****", "the first p-multiplier depth lies above the ground surface") \
   ROW(Too_Few_Cycles, Input_Data_Error, 22, "INP00022", Numbered, 122, Both, "**** Input Data Error No. 22 ****", "cyclic loading with fewer than 2 cycles") \
   ROW(PY_Depth_Above_Ground, Input_Data_Error, 23, "INP00023", Numbered, 123, Both, "**** Input Data Error No. 23 (This error is non-fatal) ****", "a p-y curve output depth above the ground surface; reported, never recorded") \
   ROW(Empty_Input_File, Input_Data_Error, 25, "INP00025", Numbered, 125, Both, "**** Input Data Error No. 25 ****", "the input data file is empty") \

@@ -161,6 +161,9 @@ Soft_Clay_Curve fn_Soft_Clay_Curve(const Soft_Clay_Inputs& in) {
   Soft_Clay_Curve c;
   c.cyclic = in.cyclic;
   c.xr = fn_Max(2.5 * in.b, 6.0 * in.cu * in.b / (in.gamma * in.b + in.J * in.cu));
+  // Below the transition the equivalent depth gives way to zg. xr is measured from the
+  // ground surface, so it is compared with zg, not with the depth below the pile head: a
+  // pile standing above the ground has its transition that much deeper, in every layer.
   c.xe = in.zg > c.xr ? in.zg : in.xe;
   const double Np_flat = 3.0 + in.gamma * in.zg / in.cu + in.J * c.xe / in.b;
   const double Np = in.sloping ? Np_flat * in.F : Np_flat;

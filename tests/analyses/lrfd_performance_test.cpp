@@ -644,8 +644,9 @@ TEST_F(LRFD_Table, ElasticGoverningShearSectionHasNoCapacityLine) {
 // The closing line counts failing combinations, not failing cells: of four combinations
 // on two sections with a shear check, 2 and 4 fail in three of their four checks (moment
 // and shear of section 1, moment of section 2), 1 and 3 pass everywhere. In the narrow
-// report each table counts the combinations that fail in it: two in moment (four cells),
-// two in shear (two cells). Warning 400 counts the two failing combinations once each.
+// report each table counts the combinations that fail in it and names its check: two in
+// moment (four cells), two in shear (two cells). Warning 400 counts the two failing combinations
+// once each.
 TEST_F(LRFD_Table, TheClosingLineCountsCombinationsWithAFailingCheck) {
   for (const bool narrow : {false, true}) {
     SCOPED_TRACE(narrow ? "narrow" : "wide");
@@ -668,8 +669,10 @@ TEST_F(LRFD_Table, TheClosingLineCountsCombinationsWithAFailingCheck) {
       if (l.find("LRFD load combinations have") != std::string::npos) closing.push_back(l);
     }
     if (narrow) {
-      EXPECT_EQ(closing, (Lines{"2 LRFD load combinations have failed; failing checks: 4.",
-                                "2 LRFD load combinations have failed; failing checks: 2."}));
+      EXPECT_EQ(
+          closing,
+          (Lines{"2 LRFD load combinations have failed the moment check; failing checks: 4.",
+                 "2 LRFD load combinations have failed the shear check; failing checks: 2."}));
     } else {
       EXPECT_EQ(closing, Lines{"2 LRFD load combinations have failed; failing checks: 6 (4 of "
                                "moment, 2 of shear)."});
@@ -677,6 +680,115 @@ TEST_F(LRFD_Table, TheClosingLineCountsCombinationsWithAFailingCheck) {
     EXPECT_EQ(M.warnings.Warning_Count(400), 2);
   }
 }
+
+// The closing lines of the narrow report, on two sections of nominal moment capacity 1e5
+// and shear capacity 1e3 (resistance factors 1), in both unit systems. Each table's line
+// names its check unless both checks pass everywhere, when both lines say that every
+// combination has passed; without a shear check the one table speaks for the run. An
+// elastic section counts neither way, however large its moment and shear.
+struct Narrow_Closing_Case {
+  const char* name;
+  struct Maxima {
+    double m1, v1, m2, v2;  // developed moment and shear of sections 1 and 2
+  };
+  std::vector<Maxima> combinations;
+  bool shear_check;     // the first section has a shear capacity
+  bool elastic_second;  // section 2 elastic (type 11)
+  Lines closing;
+};
+void PrintTo(const Narrow_Closing_Case& c, std::ostream* os) { *os << c.name; }
+
+class Narrow_Closing : public LRFD_Table,
+                       public ::testing::WithParamInterface<Narrow_Closing_Case> {};
+
+TEST_P(Narrow_Closing, EachLineIsTrueOfTheChecksItNames) {
+  const Narrow_Closing_Case& c = GetParam();
+  for (const std::int32_t units : {USCS, SI}) {
+    SCOPED_TRACE(units == USCS ? "US customary" : "SI");
+    TearDown();
+    SetUp();
+    M.options.IUNITS = units;
+    Set_Unit_Labels(units);
+    M.options.PrintNarrowReport = true;
+    const double shear_capacity = c.shear_check ? 1.0e3 : 0.0;
+    Add_Section(0, 0, false, shear_capacity, 1, 10);
+    Add_Section(c.elastic_second ? Section_Elastic : 0, c.elastic_second ? 3 : 0, false, 1.0e3, 11,
+                kNodes);
+    M.mc_tables.Nominal_Moment_Capacity(1, 1) = 1.0e5;
+    M.mc_tables.Nominal_Moment_Capacity(2, 1) = 1.0e5;
+    std::int32_t failing = 0;
+    for (const auto& m : c.combinations) {
+      const std::int32_t j = Add_Combination(1.0, 1.0, "Combination");
+      Set_Maxima(1, j, m.m1, 4, m.v1, 1);
+      Set_Maxima(2, j, m.m2, 14, m.v2, 11);
+      auto fails = [&c](double moment, double shear) {
+        return std::fabs(moment) >= 1.0e5 || (c.shear_check && std::fabs(shear) >= 1.0e3);
+      };
+      failing += fails(m.m1, m.v1) || (!c.elastic_second && fails(m.m2, m.v2));
+    }
+    const Lines r = Write(Write_Pile_Response_Summary);
+    Lines closing;
+    for (const std::string& l : r) {
+      if (l.find("LRFD load combinations have") != std::string::npos) closing.push_back(l);
+    }
+    EXPECT_EQ(closing, c.closing);
+    EXPECT_EQ(M.warnings.Warning_Count(400), failing);
+  }
+}
+
+const Narrow_Closing_Case kNarrow_Closings[] = {
+    {"BothChecksPass",
+     {{5.0e4, 5.0e2, -9.0e4, 9.0e2}, {-2.0e4, -9.9e2, 9.9e4, 1.0e2}},
+     true,
+     false,
+     {"All LRFD load combinations have passed for all pile sections.",
+      "All LRFD load combinations have passed for all pile sections."}},
+    {"ShearFailsMomentPasses",
+     {{5.0e4, 5.0e2, -5.0e4, 5.0e2}, {5.0e4, -1.5e3, -5.0e4, 5.0e2}},
+     true,
+     false,
+     {"All LRFD load combinations have passed the moment check for all pile sections.",
+      "1 LRFD load combinations have failed the shear check; failing checks: 1."}},
+    {"ShearAtItsCapacityFails",
+     {{5.0e4, 5.0e2, -5.0e4, 1.0e3}},
+     true,
+     false,
+     {"All LRFD load combinations have passed the moment check for all pile sections.",
+      "1 LRFD load combinations have failed the shear check; failing checks: 1."}},
+    {"MomentFailsShearPasses",
+     {{5.0e4, 5.0e2, -2.0e5, 5.0e2}, {1.0e5, 5.0e2, -5.0e4, 5.0e2}},
+     true,
+     false,
+     {"2 LRFD load combinations have failed the moment check; failing checks: 2.",
+      "All LRFD load combinations have passed the shear check for all pile sections."}},
+    {"EachCheckFailsInAnotherCombination",
+     {{2.0e5, 5.0e2, -5.0e4, 5.0e2}, {5.0e4, 5.0e2, -5.0e4, 2.0e3}},
+     true,
+     false,
+     {"1 LRFD load combinations have failed the moment check; failing checks: 1.",
+      "1 LRFD load combinations have failed the shear check; failing checks: 1."}},
+    {"ElasticSectionCountsNeitherWay",
+     {{5.0e4, 5.0e2, -9.0e9, 9.0e9}},
+     true,
+     true,
+     {"All LRFD load combinations have passed for all pile sections.",
+      "All LRFD load combinations have passed for all pile sections."}},
+    {"WithoutShearCheckMomentFails",
+     {{2.0e5, 5.0e3, -5.0e4, 5.0e3}},
+     false,
+     false,
+     {"1 LRFD load combinations have failed; failing checks: 1."}},
+    {"WithoutShearCheckMomentPasses",
+     {{5.0e4, 5.0e3, -5.0e4, 5.0e3}},
+     false,
+     false,
+     {"All LRFD load combinations have passed for all pile sections."}},
+};
+
+INSTANTIATE_TEST_SUITE_P(LRFD, Narrow_Closing, ::testing::ValuesIn(kNarrow_Closings),
+                         [](const ::testing::TestParamInfo<Narrow_Closing_Case>& i) {
+                           return i.param.name;
+                         });
 
 // The narrow report with a shear check: two tables, each with its own count, an empty
 // line between them, warning 400 once for the failing combination over both, and the
@@ -698,8 +810,10 @@ TEST_F(LRFD_Table, NarrowReportWritesTwoTablesThenTheGoverningBlocks) {
     if (r[i].find("LRFD load combinations have failed") != std::string::npos) closing.push_back(i);
   }
   ASSERT_EQ(closing.size(), 2u);
-  EXPECT_EQ(r[closing[0]], "1 LRFD load combinations have failed; failing checks: 2.");
-  EXPECT_EQ(r[closing[1]], "1 LRFD load combinations have failed; failing checks: 1.");
+  EXPECT_EQ(r[closing[0]],
+            "1 LRFD load combinations have failed the moment check; failing checks: 2.");
+  EXPECT_EQ(r[closing[1]],
+            "1 LRFD load combinations have failed the shear check; failing checks: 1.");
   // The empty line between the tables, six heading lines, two rows, the empty line before
   // the closing line.
   EXPECT_EQ(closing[1] - closing[0], 1u + 6u + 2u + 1u + 1u);

@@ -407,6 +407,17 @@ TEST(Change_Of_Deflection, ReportsTheFirstLargestChangeNeverAtTheHead) {
   Solve_Finite_Difference_Equations(1);
   EXPECT_EQ(M.iteration.Max_Change_Y, 0.0);
   EXPECT_EQ(M.iteration.Delta_Max_Change_Y, 0.0);  // restarted: no previous change
+
+  // The tip node takes part; the imaginary nodes above the head and the point below the
+  // tip do not.
+  const std::int32_t n = M.nodes.i_Number_of_Nodes;
+  M.nodes.Node_Y(n) = 0.75;
+  M.nodes.Node_Y(n + 1) = 5.0;
+  M.iteration.Y_Above_Head(0) = 5.0;
+  M.iteration.Y_Above_Head(-1) = 5.0;
+  Solve_Finite_Difference_Equations(2);
+  EXPECT_EQ(M.iteration.Max_Change_Y, 0.75);
+  EXPECT_EQ(M.iteration.i_Node_Max_Change, n);
 }
 
 TEST(Head_Rules, StiffnessOfNodeTwoFollowsItsSection) {

@@ -254,7 +254,9 @@ TEST_F(LRFD_Runs, NarrowReportWithShearCheckInADecimalCommaRun) {
   EXPECT_EQ(moment_row.substr(0, 35), "  1 " + gap + "   1   " + gap + "    0.90    " + gap);
   EXPECT_EQ(moment_row.substr(35, 12), "    9000000,");
   EXPECT_EQ(moment_row.substr(67), "    Pass    ");
-  EXPECT_EQ(r.report[head + 11], "All LRFD load combinations have passed for all pile sections.");
+  // The moment check passes, the shear check below fails: the line speaks for its check.
+  EXPECT_EQ(r.report[head + 11],
+            "All LRFD load combinations have passed the moment check for all pile sections.");
   EXPECT_EQ(r.report[head + 12], "");
   EXPECT_EQ(r.report[head + 15],
             "Case    Section       Factor         Capacity        Developed         Shear   ");
@@ -263,7 +265,8 @@ TEST_F(LRFD_Runs, NarrowReportWithShearCheckInADecimalCommaRun) {
   EXPECT_EQ(shear_row.substr(0, 47),
             "  1 " + gap + "   1   " + gap + "    0.75    " + gap + "      37500,");
   EXPECT_EQ(shear_row.substr(67), "    FAIL    ");
-  EXPECT_EQ(r.report[head + 21], "1 LRFD load combinations have failed; failing checks: 1.");
+  EXPECT_EQ(r.report[head + 21],
+            "1 LRFD load combinations have failed the shear check; failing checks: 1.");
   // The head carries the largest shear: the governing shear block at node 1.
   EXPECT_EQ(r.report[head + 36], "Node Number of Maximum Shear Force    = 1");
   EXPECT_EQ(r.report[head + 37], "Depth of Maximum Developed Shear      = 0.00 ft");
@@ -753,7 +756,9 @@ TEST_F(LRFD_Runs, ADistributedLoadThatNoCombinationFactorsIsNotEntered) {
 // a plastic moment of 1e7 and a shear capacity of 50 kips, phi 0.1 fails the moment
 // (1e6) and phi 0.75 the shear (37.5 kips); 0.9 passes both. The closing line of a table
 // with both checks splits its failing checks; the narrow report's two tables count their
-// own check, the warning still once per combination.
+// own check and name it, the warning still once per combination. A narrow table whose
+// check passes says so of its check alone when the other check fails, and says that all
+// combinations have passed only where both checks pass.
 TEST_F(LRFD_Runs, WarningFourHundredCountsEachFailingCombinationOnce) {
   const auto combination = [](int k, const char* phi_m, const char* phi_v, const char* name) {
     return std::to_string(k) + " 0 1.0 0 0 0 0 0 0 0 0 0 0 0 " + phi_m + " " + phi_v + "\n" + name +
@@ -778,8 +783,8 @@ TEST_F(LRFD_Runs, WarningFourHundredCountsEachFailingCombinationOnce) {
       {"FourNarrow",
        four,
        true,
-       {"2 LRFD load combinations have failed; failing checks: 2.",
-        "2 LRFD load combinations have failed; failing checks: 2."},
+       {"2 LRFD load combinations have failed the moment check; failing checks: 2.",
+        "2 LRFD load combinations have failed the shear check; failing checks: 2."},
        3},
       {"BothFailWide",
        "1\n" + combination(1, "0.1", "0.75", "Both fail"),
@@ -789,20 +794,42 @@ TEST_F(LRFD_Runs, WarningFourHundredCountsEachFailingCombinationOnce) {
       {"BothFailNarrow",
        "1\n" + combination(1, "0.1", "0.75", "Both fail"),
        true,
-       {"1 LRFD load combinations have failed; failing checks: 1.",
-        "1 LRFD load combinations have failed; failing checks: 1."},
+       {"1 LRFD load combinations have failed the moment check; failing checks: 1.",
+        "1 LRFD load combinations have failed the shear check; failing checks: 1."},
        1},
       {"MomentFailsWide",
        "1\n" + combination(1, "0.1", "0.9", "Moment fails"),
        false,
        {"1 LRFD load combinations have failed; failing checks: 1 (1 of moment, 0 of shear)."},
        1},
+      {"MomentFailsNarrow",
+       "1\n" + combination(1, "0.1", "0.9", "Moment fails"),
+       true,
+       {"1 LRFD load combinations have failed the moment check; failing checks: 1.",
+        "All LRFD load combinations have passed the shear check for all pile sections."},
+       1},
       {"ShearFailsNarrow",
        "1\n" + combination(1, "0.9", "0.75", "Shear fails"),
        true,
-       {"All LRFD load combinations have passed for all pile sections.",
-        "1 LRFD load combinations have failed; failing checks: 1."},
+       {"All LRFD load combinations have passed the moment check for all pile sections.",
+        "1 LRFD load combinations have failed the shear check; failing checks: 1."},
        1},
+      {"ShearFailsWide",
+       "1\n" + combination(1, "0.9", "0.75", "Shear fails"),
+       false,
+       {"1 LRFD load combinations have failed; failing checks: 1 (0 of moment, 1 of shear)."},
+       1},
+      {"BothPassNarrow",
+       "2\n" + combination(1, "0.9", "0.9", "Passes") + combination(2, "0.5", "0.95", "Passes"),
+       true,
+       {"All LRFD load combinations have passed for all pile sections.",
+        "All LRFD load combinations have passed for all pile sections."},
+       0},
+      {"BothPassWide",
+       "2\n" + combination(1, "0.9", "0.9", "Passes") + combination(2, "0.5", "0.95", "Passes"),
+       false,
+       {"All LRFD load combinations have passed for all pile sections."},
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -812,12 +839,18 @@ TEST_F(LRFD_Runs, WarningFourHundredCountsEachFailingCombinationOnce) {
     in.combinations = c.combinations;
     in.narrow = c.narrow;
     const Run_Result r = Run(in);
-    EXPECT_EQ(r.status, -400);
+    EXPECT_EQ(r.status, c.warnings > 0 ? -400 : 0);
     Lines closing;
     for (const std::string& l : r.report) {
       if (l.find("LRFD load combinations have") != std::string::npos) closing.push_back(l);
     }
     EXPECT_EQ(closing, c.closing);
+    if (c.warnings == 0) {
+      EXPECT_EQ(r.report.end(), std::find_if(r.report.begin(), r.report.end(), [](const auto& l) {
+                  return l.find(" FAIL ") != std::string::npos;
+                }));
+      continue;
+    }
     EXPECT_EQ(Count(r.report,
                     "The following warning was reported " + std::to_string(c.warnings) + " times"),
               1u);

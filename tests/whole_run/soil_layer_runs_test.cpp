@@ -4,7 +4,7 @@
 // differ at the top and the bottom of each layer: a straight curve p = k y makes the secant
 // modulus k itself, so every node's reported soil reaction over its deflection shows the k
 // it was given. And a layer of a soil type without a p-y criterion, which stops the run
-// only where the pile reaches it.
+// only where the pile reaches it; and where the group factors may begin against the ground.
 #include <gtest/gtest.h>
 #include <kavro/kgo.h>
 
@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "whole_run/elastic_pipe_input.h"
 #include "whole_run/whole_run_support.h"
 
 namespace kavro::whole_run {
@@ -94,6 +95,63 @@ TEST_F(Soil_Layer_Runs, LayerWithoutCriterionIsAnInputError) {
   EXPECT_TRUE(has(r.report, "Kavro ended prematurely due to input error number INP00051"));
   EXPECT_TRUE(has(r.messages, "The analysis ended due to input error No. 51."));
   EXPECT_EQ(Records(r.plot, "Line 10(").size(), 0u);  // nothing was solved
+}
+
+// The group factors of a pile standing 2 ft (0.6 m) above the ground in an elastic subgrade
+// (Es = k b, k 100 pci or 27000 kN/m3 on the 24 in pipe), p-multiplier 0.5 from the first
+// row down: a first row above the ground is Input Data Error 21; at the ground every node
+// in the soil springs with 0.5 k b; below it, the nodes from the ground down to the row
+// keep k b (multiplier 1) and those below take 0.5 k b.
+TEST_F(Soil_Layer_Runs, GroupFactorsBeginAtOrBelowTheGroundNotAbove) {
+  const struct {
+    bool si;
+    const char* ground;  // the top of the layer, ft or m
+    const char* first;   // the first row's depth, ft or m
+    double first_in_plot_units;
+    int status;
+  } cases[] = {
+      {false, "2.0", "1.5", 18.0, 121}, {false, "2.0", "2.0", 24.0, 0},
+      {false, "2.0", "10.0", 120.0, 0}, {true, "0.6", "0.45", 0.45, 121},
+      {true, "0.6", "0.6", 0.6, 0},     {true, "0.6", "3.0", 3.0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.si ? "SI" : "US") + ", first row at " + c.first);
+    Elastic_Pipe_Input in;
+    in.title = "Group factors against the ground";
+    in.si = c.si;
+    in.length = c.si ? "12.0" : "40.0";
+    in.tolerance = c.si ? "2.54E-7" : "0.00001";
+    in.shear = c.si ? "44.48" : "10000.0";
+    const std::string line = c.si ? "18.0 27000.0\n" : "110.0 100.0\n";  // unit weight, k
+    in.soil = std::string("1\n16 ") + c.ground + (c.si ? " 15.0\n" : " 45.0\n") + line + line;
+    std::string text = Elastic_Pipe_Input_File(in);
+    text.replace(text.find("UsePYModifiers NO"), 17, "UsePYModifiers YES");
+    text.insert(text.find("LOADING\n"), std::string("GROUPEFF\n2\n1 ") + c.first + " 0.5 1.0\n2 " +
+                                            (c.si ? "15.0" : "45.0") + " 0.5 1.0\n");
+    const Run_Result r = run_input(text);
+    ASSERT_EQ(r.status, c.status);
+    if (c.status != 0) {
+      EXPECT_EQ(Count_Starting(r.report, "**** Input Data Error No. 21 ****"), 1u);
+      EXPECT_EQ(Records(r.plot, "Line 10(").size(), 0u);
+      continue;
+    }
+    const double ground = c.si ? 0.6 : 24.0;                   // plot units: in or m
+    const double kb = c.si ? 27000.0 * 0.6096 : 100.0 * 24.0;  // lb/in per in, kN/m per m
+    const auto nodes = Records(r.plot, "Line 10(");
+    ASSERT_EQ(nodes.size(), 101u);
+    std::size_t whole = 0, halved = 0;
+    for (const auto& n : nodes) {
+      const double z = n[0], y = n[1], p = n[4];
+      SCOPED_TRACE(z);
+      if (z < ground - 1e-9 || std::fabs(z - c.first_in_plot_units) < 1e-9) continue;
+      if (std::fabs(y) < 1e-9 * (c.si ? 1.0 : 39.37)) continue;  // near a zero of the deflection
+      const double want = z < c.first_in_plot_units ? kb : 0.5 * kb;
+      EXPECT_NEAR(-p / y, want, 1e-6 * want);
+      (z < c.first_in_plot_units ? whole : halved) += 1;
+    }
+    EXPECT_EQ(whole > 0, c.first_in_plot_units > ground + 1e-9);
+    EXPECT_GT(halved, 50u);
+  }
 }
 
 // A number field that holds a not-a-number or an infinity, as the formatter writes them.
