@@ -1,5 +1,6 @@
 // What every section reader shares: the Input Error 99 block, the handling of a read
-// that fails or meets the end of the file, and the table of count limits.
+// that fails, meets the end of the file or was split by a decimal comma, and the table of
+// count limits.
 #include <cstdint>
 
 #include "input/input.h"
@@ -61,19 +62,8 @@ void write_99_block(Text_File& f, std::string_view shown, std::string_view note,
   f.line("");
 }
 
-// A comma between two digits ("10000,5"): a decimal comma splits one value into two, and
-// the values after it move to the next fields.
-bool Holds_Decimal_Comma(std::string_view line) {
-  for (std::size_t k = 1; k + 1 < line.size(); ++k) {
-    if (line[k] != ',') continue;
-    const char a = line[k - 1], b = line[k + 1];
-    if (a >= '0' && a <= '9' && b >= '0' && b <= '9') return true;
-  }
-  return false;
-}
-
 std::string_view Decimal_Comma_Hint(std::string_view line) {
-  if (!Holds_Decimal_Comma(line)) return {};
+  if (!holds_digit_comma_digit(line)) return {};
   // The reader takes a decimal point in every run: decimal commas are for the outputs.
   return M.options.Decimal_Symbol == "COMMA"
              ? "A comma separates values: input numbers take a decimal point in every run."
@@ -98,6 +88,48 @@ void write_99(std::string_view shown, std::string_view note, std::string_view re
   Record_Error(msg::Unrecognized_Line);
 }
 
+// Input Data Error 69: the read left a value on its last line while a line of it holds a
+// comma between two digits, so a decimal comma has split a number and moved the values
+// after it. The block names that line as read and, when the read went on to later lines,
+// the line it ended on.
+void write_69(std::string_view section) {
+  const Line_Reader& r = Input_Data_File;
+  const long comma_no = r.split_comma_line_number();
+  const long last_no = r.line_number();
+  Fmt_Text problem;
+  if (comma_no == last_no) {
+    problem = format("(A,I0,A)", {"Problem:  Line ", comma_no,
+                                  " of the input file holds a comma between two digits and more "
+                                  "values than are read from it:"});
+  } else {
+    problem =
+        format("(A,I0,A,I0,A)", {"Problem:  Line ", comma_no,
+                                 " of the input file holds a comma between two digits, and "
+                                 "line ",
+                                 last_no, ", where its read ends, more values than are read:"});
+  }
+  const Fmt_Text reading = reading_line(section);
+  // The reader takes a decimal point in every run: decimal commas are for the outputs.
+  const std::string_view solution =
+      M.options.Decimal_Symbol == "COMMA"
+          ? "Solution: A comma separates values, and input numbers take a decimal point in every "
+            "run (decimal commas are for the outputs): write 12.5, not 12,5."
+          : "Solution: A comma separates values, and numbers take a decimal point: write 12.5, "
+            "not 12,5.";
+  for (Text_File* f : {&Report_File, &Message_File}) {
+    f->line("");
+    f->line(msg::Decimal_Comma_Line.heading);
+    f->line("");
+    f->line(problem.view());
+    f->line(r.split_comma_line());
+    if (comma_no != last_no) f->line(r.line());
+    f->line(reading.view());
+    f->line(solution);
+    f->line("");
+  }
+  Record_Error(msg::Decimal_Comma_Line);
+}
+
 }  // namespace
 
 void Write_Input_Error_99(std::string_view shown, std::string_view note, std::string_view more) {
@@ -110,7 +142,11 @@ void Set_Read_Item(std::string_view section, const Fmt_Text& item) {
 }
 
 bool Read_Ok(Read_Status s, std::string_view section) {
-  if (s == Read_Status::Ok) return true;
+  if (s == Read_Status::Ok) {
+    if (Input_Data_File.split_comma_line_number() == 0) return true;
+    write_69(section);
+    return false;
+  }
   if (s == Read_Status::Error) {
     write_99(Input_Data_File.line(), "A value on this line cannot be read.",
              reading_line(section).view(), Decimal_Comma_Hint(Input_Data_File.line()));

@@ -15,6 +15,13 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+bool holds_digit_comma_digit(std::string_view line) {
+  for (std::size_t k = 1; k + 1 < line.size(); ++k) {
+    if (line[k] == ',' && is_digit(line[k - 1]) && is_digit(line[k + 1])) return true;
+  }
+  return false;
+}
+
 bool parse_integer(std::string_view t, std::int32_t& v) {
   std::size_t k = 0;
   bool neg = false;
@@ -119,6 +126,7 @@ bool Line_Reader::open(const char* path) {
   len_ = full_len_ = 0;
   line_no_ = 0;
   eof_ = false;
+  comma_no_ = split_no_ = 0;
   return true;
 }
 
@@ -129,6 +137,7 @@ void Line_Reader::close() {
   len_ = full_len_ = 0;
   line_no_ = 0;
   eof_ = false;
+  comma_no_ = split_no_ = 0;
 }
 
 void Line_Reader::rewind() {
@@ -138,6 +147,7 @@ void Line_Reader::rewind() {
   len_ = full_len_ = 0;
   line_no_ = 0;
   eof_ = false;
+  comma_no_ = split_no_ = 0;
 }
 
 bool Line_Reader::at_end() {
@@ -177,18 +187,35 @@ bool Line_Reader::next_line() {
   return true;
 }
 
+void Line_Reader::note_comma_line() {
+  if (comma_no_ != 0 || !holds_digit_comma_digit(line())) return;
+  std::memcpy(comma_buf_, buf_, len_);
+  comma_len_ = len_;
+  comma_no_ = line_no_;
+}
+
+bool Line_Reader::value_left(std::size_t p) const {
+  while (p < len_ && is_blank(buf_[p])) ++p;
+  if (p < len_ && buf_[p] == ',') ++p;  // the separator after the last value read
+  while (p < len_ && is_blank(buf_[p])) ++p;
+  return p < len_;
+}
+
 Read_Status Line_Reader::read_text(FString<256>& out) {
+  split_no_ = 0;
   if (!next_line()) return Read_Status::End;
   out = line();
   return Read_Status::Ok;
 }
 
 Read_Status Line_Reader::read_values(std::initializer_list<Read_Target> targets) {
+  split_no_ = comma_no_ = 0;
   if (targets.size() == 0) {
     // A read of nothing still consumes its line, as every read starts on a new line.
     return next_line() ? Read_Status::Ok : Read_Status::End;
   }
   if (!next_line()) return Read_Status::End;
+  note_comma_line();
   std::size_t p = 0;
   bool after_value = false;  // a value has been read and no separator comma seen since
   for (const Read_Target& t : targets) {
@@ -198,6 +225,7 @@ Read_Status Line_Reader::read_values(std::initializer_list<Read_Target> targets)
       if (p == len_) {
         if (full_len_ > len_) return Read_Status::Error;  // the value lies beyond the buffer
         if (!next_line()) return Read_Status::End;
+        note_comma_line();
         p = 0;
         continue;
       }
@@ -224,10 +252,12 @@ Read_Status Line_Reader::read_values(std::initializer_list<Read_Target> targets)
     }
     after_value = true;
   }
+  if (comma_no_ != 0 && value_left(p)) split_no_ = comma_no_;
   return Read_Status::Ok;
 }
 
 Read_Status Line_Reader::read_word(std::string_view& w) {
+  split_no_ = 0;
   if (!next_line()) return Read_Status::End;
   std::size_t p = 0;
   for (;;) {

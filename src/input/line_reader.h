@@ -22,6 +22,11 @@
 //    "1.5" or "1e3", an integer outside 32 bits, a real beyond the double range.
 //    A target is written only when its own value was read correctly; after an error
 //    or the end of the file the remaining targets keep what they held.
+//    A read that returns Ok with a further value on its last line, while a line of the
+//    read holds a comma between two digits, names that line in split_comma_line_number()
+//    and split_comma_line(): a decimal comma splits one number into two and moves every
+//    value after it by one field, so the values read are not the ones typed. The reader
+//    still returns Ok; the section readers refuse such a read.
 //
 // Each read returns Read_Status: Ok, Error (the value at fault stands on line()) or End
 // (the file ended before the read was complete; line() then is the last line read).
@@ -87,10 +92,19 @@ class Line_Reader {
   // The physical length of the last line (without its carriage return) was more than
   // its text can hold (256 characters for read_text) or than the buffer keeps.
   bool line_longer_than(std::size_t n) const { return full_len_ > n; }
+  // After a read of values: the number (0: none) and the text, as read, of the first line
+  // of the read that holds a comma between two digits, when the read left a value on its
+  // last line. Every other read, and every read that ends otherwise than Ok, gives 0.
+  long split_comma_line_number() const { return split_no_; }
+  std::string_view split_comma_line() const {
+    return split_no_ != 0 ? std::string_view(comma_buf_, comma_len_) : std::string_view();
+  }
 
  private:
   bool next_line();  // reads the next physical line into buf_; false at the end of the file
   Read_Status read_word(std::string_view& w);
+  void note_comma_line();  // keeps the current line when it is the read's first comma line
+  bool value_left(std::size_t p) const;  // a further value stands at or after p
 
   std::FILE* f_ = nullptr;
   long size_ = -1;
@@ -99,12 +113,21 @@ class Line_Reader {
   std::size_t full_len_ = 0;  // physical length of the line
   long line_no_ = 0;
   bool eof_ = false;
+  // The first line of the read in progress with a comma between two digits (its number
+  // is 0 when there is none), and the number the finished read names (0: none).
+  char comma_buf_[kLineCap];
+  std::size_t comma_len_ = 0;
+  long comma_no_ = 0;
+  long split_no_ = 0;
 };
 
 // Parses one number token (no blanks or separators inside). Exposed for the tests and for
 // any reader that splits a line itself; false when the token is not a valid number.
 bool parse_integer(std::string_view token, std::int32_t& v);
 bool parse_real(std::string_view token, double& v);
+
+// A comma between two digits ("12,5"): in a line of numbers, a decimal comma.
+bool holds_digit_comma_digit(std::string_view line);
 
 // The input data file of the run.
 extern Line_Reader Input_Data_File;

@@ -1,5 +1,5 @@
 // The list-directed line reader: numbers, separators, continuation lines, errors, the end
-// of the file, carriage returns and the byte-order mark.
+// of the file, carriage returns, the byte-order mark and the reads a decimal comma split.
 #include "input/line_reader.h"
 
 #include <gtest/gtest.h>
@@ -269,6 +269,117 @@ TEST(LineReader, ValuesBeyondTheKeptPartOfAnOverlongLineAreErrors) {
   std::int32_t d = 0;
   EXPECT_EQ(r.read_values({d}), Read_Status::Ok);  // the next read starts on the next line
   EXPECT_EQ(d, 4);
+}
+
+// A read that leaves a value on its last line while a line of it holds a comma between two
+// digits names the first such line (a decimal comma split a number); a read of exactly its
+// line's values, commas between values that are not digit pairs, and text reads name none.
+TEST(LineReader, AReadThatADecimalCommaSplitNamesItsCommaLine) {
+  struct Case {
+    const char* name;
+    const char* content;
+    int values;             // reals read (one read), 0: a text read
+    long line;              // the line named, 0: none
+    const char* line_text;  // its text
+    double first, last;     // the first and last values read, as they are read
+  } cases[] = {
+      {"OneValueOfTwo", "12,5\n", 1, 1, "12,5", 12, 12},
+      {"LoadLineSI", "1 1 88,96 0,0 0,0 1\n", 6, 1, "1 1 88,96 0,0 0,0 1", 1, 0},
+      {"SandLine", "66,0 39,0 0,0\n", 3, 1, "66,0 39,0 0,0", 66, 39},
+      {"ThousandsSeparator", "10,000 0.5\n", 2, 1, "10,000 0.5", 10, 0},
+      {"CommaOnlyInTheRest", "1 2 3,4\n", 2, 1, "1 2 3,4", 1, 2},
+      {"CommaLineContinued", "1 1 88,96\n0.0 0.0 1\n", 6, 1, "1 1 88,96", 1, 0},
+      {"FirstOfTwoCommaLines", "1,5\n\n2,5 3\n", 4, 1, "1,5", 1, 5},
+      {"CarriageReturn", "12,5\r\n", 1, 1, "12,5", 12, 12},
+      // A read of the line's count cannot tell, and is read as typed.
+      {"CommasOfTheRightCount", "1,1,88.96,0.0,0.0,1\n", 6, 0, "", 1, 1},
+      {"DecimalCommasOfTheRightCount", "9,4\n", 2, 0, "", 9, 4},
+      {"TrailingSeparator", "12.5,\n", 1, 0, "", 12.5, 12.5},
+      {"TrailingSeparatorAfterComma", "12,5,\n", 2, 0, "", 12, 5},
+      {"BlankAfterComma", "1, 2, 3\n", 2, 0, "", 1, 2},
+      {"RestWithoutDigitPair", "1 2.5, 3 trailing words\n", 2, 0, "", 1, 2.5},
+      {"CommaAfterTheRead", "1 2\n3,4\n", 2, 0, "", 1, 2},
+      {"TextRead", "12,5 and more\n", 0, 0, "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture_File f(c.content);
+    Line_Reader r;
+    ASSERT_TRUE(r.open(f.path()));
+    double v[6] = {0, 0, 0, 0, 0, 0};
+    Read_Status s = Read_Status::Ok;
+    switch (c.values) {
+      case 0: {
+        FString<256> t;
+        s = r.read_text(t);
+        break;
+      }
+      case 1:
+        s = r.read_values({v[0]});
+        break;
+      case 2:
+        s = r.read_values({v[0], v[1]});
+        break;
+      case 3:
+        s = r.read_values({v[0], v[1], v[2]});
+        break;
+      case 4:
+        s = r.read_values({v[0], v[1], v[2], v[3]});
+        break;
+      default:
+        s = r.read_values({v[0], v[1], v[2], v[3], v[4], v[5]});
+        break;
+    }
+    ASSERT_EQ(s, Read_Status::Ok);
+    EXPECT_EQ(r.split_comma_line_number(), c.line);
+    EXPECT_EQ(r.split_comma_line(), c.line_text);
+    if (c.values > 0) {
+      EXPECT_EQ(v[0], c.first);
+      EXPECT_EQ(v[c.values - 1], c.last);
+    }
+  }
+}
+
+// The line named holds only for the read that split: the next read, a read that fails, a
+// rewind and a new file all start without one.
+TEST(LineReader, TheSplitCommaLineIsForgottenByTheNextRead) {
+  Fixture_File f("12,5\n7\n3,5\n1 x,2\n");
+  Line_Reader r;
+  ASSERT_TRUE(r.open(f.path()));
+  double a = 0, b = 0;
+  ASSERT_EQ(r.read_values({a}), Read_Status::Ok);
+  EXPECT_EQ(r.split_comma_line_number(), 1);
+  ASSERT_EQ(r.read_values({a}), Read_Status::Ok);
+  EXPECT_EQ(a, 7.0);
+  EXPECT_EQ(r.split_comma_line_number(), 0);
+  EXPECT_EQ(r.split_comma_line(), "");
+  ASSERT_EQ(r.read_values({a}), Read_Status::Ok);
+  EXPECT_EQ(r.split_comma_line_number(), 3);
+  EXPECT_EQ(r.read_values({a, b}), Read_Status::Error);  // "x" is no number
+  EXPECT_EQ(r.split_comma_line_number(), 0);
+  r.rewind();
+  ASSERT_EQ(r.read_values({a}), Read_Status::Ok);
+  EXPECT_EQ(r.split_comma_line_number(), 1);
+  FString<7> w;
+  ASSERT_EQ(r.read_first_token(w), Read_Status::Ok);
+  EXPECT_EQ(r.split_comma_line_number(), 0);
+  r.rewind();
+  ASSERT_EQ(r.read_values({a}), Read_Status::Ok);
+  r.close();
+  EXPECT_EQ(r.split_comma_line_number(), 0);
+}
+
+TEST(NumberTokens, DigitCommaDigitIsADecimalCommaAnywhereInALine) {
+  struct Case {
+    const char* line;
+    bool holds;
+  } cases[] = {
+      {"12,5", true},      {"1 1 88,96 0.0", true}, {"x 3,4", true}, {"9,4", true},
+      {"1, 2", false},     {"1 ,2", false},         {"1,,2", false}, {"12.5,", false},
+      {",5", false},       {"5,", false},           {"a,b", false},  {"", false},
+      {"1.5e3,.5", false}, {"1.,5", false},         {"1,-5", false}, {"1 2.5, 3", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(holds_digit_comma_digit(c.line), c.holds) << c.line;
 }
 
 }  // namespace

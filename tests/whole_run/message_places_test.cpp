@@ -302,6 +302,7 @@ const std::vector<Place_Case>& Cases() {
        Text(SI({{{"ConvergenceTolerance\n0.00001", "ConvergenceTolerance\n1e-13"}}}))},
       {&msg::Tolerance_Too_Large_SI,
        Text(SI({{{"ConvergenceTolerance\n0.00001", "ConvergenceTolerance\n0.01"}}}))},
+      {&msg::Decimal_Comma_Line, Text(SI({{}, kPipe, kSubgrade, "1\n1 1 88,96 0,0 0,0 1\n"}))},
       {&msg::Loess_Too_Many_Cycles, Text({{{"Loading STATIC", "Loading CYCLIC\n20"}},
                                           kPipe,
                                           Layer("14 0.0 50.0\n121 500\n121 500\n")})},

@@ -3,7 +3,8 @@
 // capacity) with the units of the fitting parameters in US and SI runs; the small-strain
 // stiffnesses of the stiffness matrix stepped to load case 1's displacements when that
 // case held the head still; the section and the diameters of Runtime Error 39; the note of
-// Input Error 99 on a line that a decimal comma split into one value too many.
+// Input Error 99 on a line that a decimal comma split into one value too many; Input Data
+// Error 69 on a line that a decimal comma split into more values than its read takes.
 #include <gtest/gtest.h>
 #include <kavro/kgo.h>
 
@@ -276,6 +277,65 @@ TEST_F(Report_Texts, InputErrorNinetyNineSaysACommaSeparatesValues) {
         EXPECT_EQ((*file)[at + 7], "The reader was reading the line of load case 1.");
       }
     }
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Input Data Error 69: a decimal comma split a number and left values over
+// ---------------------------------------------------------------------------------------
+
+// The lines typed with decimal commas stop the run before any computation, in both decimal
+// modes (the input takes a decimal point in every run), with the line named in both files.
+// The same values with decimal points, and separated by commas in the count the read
+// takes, run, and the two give the same results.
+TEST_F(Report_Texts, DecimalCommaLinesStopTheRunAndTheirPointFormsRun) {
+  const struct {
+    const char* name;
+    const char* example;
+    const char* from;  // the example's text around the line
+    const char* comma;
+    const char* point;
+    const char* separated;
+    const char* line;  // the line as the block shows it
+  } cases[] = {
+      {"SILoadLine", "drilled_shaft_si.kvi", "1 1 150.0 0.0 600.0 1\n", "1 1 88,96 0,0 0,0 1\n",
+       "1 1 88.96 0.0 0.0 1\n", "1,1,88.96,0.0,0.0,1\n", "1 1 88,96 0,0 0,0 1"},
+      {"SISectionLength", "drilled_shaft_si.kvi", "1\n15.0\n0\n900\n", "1\n12,5\n0\n900\n",
+       "1\n12.5\n0\n900\n", "1\n12.5,\n0\n900\n", "12,5"},
+      {"SIClayLine", "drilled_shaft_si.kvi", "1 0.0 4.0\n17.0 25.0 0.01\n",
+       "1 0.0 4.0\n9,4 48,0 0,01\n", "1 0.0 4.0\n9.4 48.0 0.01\n", "1 0.0 4.0\n9.4,48.0,0.01\n",
+       "9,4 48,0 0,01"},
+      {"USSandLine", "steel_pipe_api_sand_cyclic.kvi", "7 0.0 15.0\n57.6 32.0 40.0\n",
+       "7 0.0 15.0\n66,0 39,0 0,0\n", "7 0.0 15.0\n66.0 39.0 0.0\n", "7 0.0 15.0\n66.0,39.0,0.0\n",
+       "66,0 39,0 0,0"},
+  };
+  const auto without_date = [](Lines l) {
+    for (std::string& s : l) {
+      if (s.find("Date:") != std::string::npos) s.clear();
+    }
+    return l;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string example = Example(c.example);
+    for (const int32_t mode : {KAVRO_DECIMAL_POINT, KAVRO_DECIMAL_COMMA}) {
+      const Run_Result r = run_input(Replaced(example, c.from, c.comma), mode);
+      EXPECT_EQ(r.status, 169);
+      for (const Lines* file : {&r.report, &r.messages}) {
+        const std::size_t at = Find(*file, "**** Input Data Error No. 69 ****");
+        ASSERT_LT(at + 5, file->size());
+        EXPECT_EQ((*file)[at + 2].rfind("Problem:  Line ", 0), 0u);
+        EXPECT_EQ((*file)[at + 3], c.line);
+        EXPECT_EQ((*file)[at + 5].rfind("Solution: A comma separates values, ", 0), 0u);
+      }
+      EXPECT_EQ(Count(r.report, "Kavro ended prematurely due to input error number INP00069"), 1u);
+    }
+    const Run_Result point = run_input(Replaced(example, c.from, c.point));
+    const Run_Result separated = run_input(Replaced(example, c.from, c.separated));
+    EXPECT_EQ(point.status, 0);
+    EXPECT_EQ(separated.status, 0);
+    EXPECT_EQ(separated.plot, point.plot);
+    EXPECT_EQ(without_date(separated.report), without_date(point.report));
   }
 }
 
