@@ -54,10 +54,10 @@ inline constexpr double kRoot_Half = 0.7071067811865476;       // stiff clay wit
 // ---- The curves of the soft clays ------------------------------------------------------
 // The static curve's share of pu at 3 y50, 0.5 x 3^(1/3): the cyclic plateau pc.
 inline constexpr double kSoft_Clay_Plateau_Share = 0.7211247851537042;
-// The modulus below the small deflection 1e-5 y50 is pu / y50 times the static curve's share
-// of pu there, 0.5 x (1e-5)^(1/3), over 3 x 1e-5 (as the product rounds).
+// The static curve's share of pu at the small deflection 1e-5 y50, 0.5 x (1e-5)^(1/3). Below
+// that deflection the curve is the straight line through the origin and that point (its
+// secant there, share x pu / (1e-5 y50)), so that p is continuous where the branches meet.
 inline constexpr double kSoft_Clay_Small_Share = 0.010772173450159421;
-inline constexpr double kSoft_Clay_Small_Divisor = 3.0000000000000004e-5;
 
 // What the curve of a point of either soft clay is formed from.
 struct Soft_Clay_Inputs {
@@ -81,7 +81,7 @@ struct Soft_Clay_Curve {
   double xe = 0.0;  // equivalent depth in use (zg below xr)
   double pu = 0.0, pc = 0.0, pr = 0.0;
   double y50 = 0.0;
-  double Elim = 0.0;     // the modulus below y_small
+  double Elim = 0.0;     // the slope of the line below y_small: the curve's secant there
   double y_small = 0.0;  // 1e-5 y50
   bool cyclic = false;
   double p(double y) const;
@@ -96,7 +96,7 @@ struct Soft_Clay_J_Curve {
   double xe = 0.0;  // equivalent depth
   double pu = 0.0, pc = 0.0, p15 = 0.0;
   double y50 = 0.0;
-  double Ki = 0.0;       // the modulus below y_small
+  double Ki = 0.0;       // the slope of the line below y_small: the curve's secant there
   double y_small = 0.0;  // 1e-5 y50
   bool cyclic = false;
   double p(double y) const;

@@ -37,15 +37,16 @@ void Report_Zero_Cohesion() {
   Record_Error(msg::Soft_Clay_Zero_Cohesion);
 }
 
-// The node spring of point pt: the modulus below the small deflection without the
-// multipliers, else the secant of the scaled curve; a modulus that is not a number stops the
-// criterion. False then.
+// The node spring of point pt: the secant of the scaled curve, which below the small
+// deflection is the slope of its straight line with the multipliers; a modulus that is not a
+// number stops the criterion. False then.
 bool Set_Soft_Clay_Spring(const PY_Point& pt, const Soft_Clay_Curve& c, double pmult,
                           double ymult) {
   const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
   const bool set =
       y < c.y_small
-          ? fn_Set_Clay_Node_Modulus(pt.i, c.Elim, msg::Soft_Clay_Default_Modulus_Not_A_Number,
+          ? fn_Set_Clay_Node_Modulus(pt.i, pmult * c.Elim / ymult,
+                                     msg::Soft_Clay_Default_Modulus_Not_A_Number,
                                      "The default value of soil modulus computed in soft clay is "
                                      "not-a-number for node number ")
           : fn_Set_Clay_Node_Modulus(pt.i, pmult * c.p(y) / (ymult * y),
@@ -172,9 +173,10 @@ Soft_Clay_Curve fn_Soft_Clay_Curve(const Soft_Clay_Inputs& in) {
   c.pc = kSoft_Clay_Plateau_Share * c.pu;
   c.pr = fn_Min(c.pc, c.pc * c.xe / c.xr);
   c.y50 = 2.5 * in.e50 * in.b;
-  // The same expression in either unit system: the spring must not depend on the units.
-  c.Elim = kSoft_Clay_Small_Share * c.pu / (kSoft_Clay_Small_Divisor * c.y50);
   c.y_small = 1e-5 * c.y50;
+  // The curve's secant at y_small, by the same expression in either unit system: the
+  // spring must not depend on the units, nor p jump where the line meets the curve.
+  c.Elim = kSoft_Clay_Small_Share * c.pu / c.y_small;
   return c;
 }
 

@@ -33,15 +33,16 @@ void Report_Zero_Cohesion() {
   Record_Error(msg::Soft_Clay_J_Zero_Cohesion);
 }
 
-// The node spring of point pt: the modulus below the small deflection without the
-// multipliers, else the secant of the scaled curve; a modulus that is not a number stops the
-// criterion. False then.
+// The node spring of point pt: the secant of the scaled curve, which below the small
+// deflection is the slope of its straight line with the multipliers; a modulus that is not a
+// number stops the criterion. False then.
 bool Set_Soft_Clay_J_Spring(const PY_Point& pt, const Soft_Clay_J_Curve& c, double pmult,
                             double ymult) {
   const double y = fn_PY_Relative_Deflection(pt.i, ymult, true);
   const bool set =
       y < c.y_small
-          ? fn_Set_Clay_Node_Modulus(pt.i, c.Ki, msg::Soft_Clay_J_Default_Modulus_Not_A_Number,
+          ? fn_Set_Clay_Node_Modulus(pt.i, pmult * c.Ki / ymult,
+                                     msg::Soft_Clay_J_Default_Modulus_Not_A_Number,
                                      "The default value of soil modulus computed in API soft clay "
                                      "is not-a-number for node number ")
           : fn_Set_Clay_Node_Modulus(pt.i, c.p(y) * pmult / (ymult * y),
@@ -154,11 +155,12 @@ Soft_Clay_J_Curve fn_Soft_Clay_J_Curve(const Soft_Clay_Inputs& in) {
   // A zero strength has no resistance: at the ground surface Np is 0/0, elsewhere
   // infinite, and either way pu = 9 cu b = 0.
   c.pu = in.cu == 0.0 || Np >= 9.0 ? 9.0 * in.cu * in.b : Np * in.cu * in.b;
-  // The same expression in either unit system: the spring must not depend on the units.
-  c.Ki = kSoft_Clay_Small_Share * c.pu / (kSoft_Clay_Small_Divisor * c.y50);
   c.pc = kSoft_Clay_Plateau_Share * c.pu;
   c.p15 = (in.xe / c.xr) * c.pc;
   c.y_small = 1e-5 * c.y50;
+  // The curve's secant at y_small, by the same expression in either unit system: the
+  // spring must not depend on the units, nor p jump where the line meets the curve.
+  c.Ki = kSoft_Clay_Small_Share * c.pu / c.y_small;
   return c;
 }
 

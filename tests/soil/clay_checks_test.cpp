@@ -628,8 +628,8 @@ TEST_F(Clay_Checks, SoilMovement) {
     double initial;  // modulus at rest
     bool subtracts_always;
   } cases[] = {
-      {"SoftClay", kSoft, 134652.1681269927, false},
-      {"SoftClyJ", kSoft, 109716.58143680889, true},
+      {"SoftClay", kSoft, 403956.5043809783, false},
+      {"SoftClyJ", kSoft, 329149.7443104267, true},
       {"StfClyAW", kStiff_Dry, 301652.7659331763, true},
       {"StfClyAK", kStiff_Dry, 60000.0, true},
       {"StfClyBW", kStiff_Wet, 60000.0, false},

@@ -159,17 +159,19 @@ struct Modulus_Case {
   double Es;  // at zero deflection
 };
 
-// Below their small deflection the soft clays take 0.0107722 pu / (3e-5 y50), the same in
-// either unit system (at 120 in pu = 6.75 cu b = 450, or 5.5 cu b with J 0.25, y50 = 1.2,
+// Below their small deflection the soft clays take the secant of the curve there,
+// 0.5 (1e-5)^(1/3) pu / (1e-5 y50) = 0.0107722 pu / (1.2e-5), times pmult / ymult, the same
+// in either unit system (at 120 in pu = 6.75 cu b = 450, or 5.5 cu b with J 0.25, y50 = 1.2,
 // in the numbers of both unit systems) and "StfClyAW" the secant at 2e-5 b,
 // 0.5 Pu (y50 / ys)^0.75 / y50;
-// "StfClyAK" and "StfClyBW" the initial line k zg. Only "StfClyAW" applies the group factors.
+// "StfClyAK" and "StfClyBW" the initial line k zg, which carry no group factors.
 const Modulus_Case kModuli[] = {
-    {"SoftClay", "SoftClay", kSoft, 1, 0, 0, 1, 1, 134652.1681269927},
-    {"SoftClayGroupFactors", "SoftClay", kSoft, 1, 0, 0, 2, 0.5, 134652.1681269927},
-    {"SoftClaySI", "SoftClay", {50, 400, 0.02, 0, 0}, 2, 0, 0, 1, 1, 134652.1681269927},
-    {"SoftClayJ", "SoftClyJ", kSoft, 1, 0, 0, 1, 1, 109716.58143680889},
-    {"SoftClayJSI", "SoftClyJ", {50, 400, 0.02, 0.25, 0}, 2, 0, 0, 1, 1, 109716.58143680889},
+    {"SoftClay", "SoftClay", kSoft, 1, 0, 0, 1, 1, 403956.5043809783},
+    {"SoftClayGroupFactors", "SoftClay", kSoft, 1, 0, 0, 2, 0.5, 1615826.0175239132},
+    {"SoftClaySI", "SoftClay", {50, 400, 0.02, 0, 0}, 2, 0, 0, 1, 1, 403956.5043809783},
+    {"SoftClayJ", "SoftClyJ", kSoft, 1, 0, 0, 1, 1, 329149.7443104267},
+    {"SoftClayJSI", "SoftClyJ", {50, 400, 0.02, 0.25, 0}, 2, 0, 0, 1, 1, 329149.7443104267},
+    {"SoftClayJGroupFactors", "SoftClyJ", kSoft, 1, 0, 0, 2, 0.5, 1316598.9772417068},
     {"StiffDry", "StfClyAW", kStiff_Dry, 1, 0, 0, 1, 1, 301652.7659331763},
     {"StiffDryGroupFactors", "StfClyAW", kStiff_Dry, 1, 0, 0, 2, 0.5, 1206611.0637327053},
     {"StiffDryUphillAtRest", "StfClyAW", kStiff_Dry, 1, 0, 20, 1, 1, 430932.5227616805},
@@ -194,6 +196,57 @@ TEST_P(Clay_Initial_Modulus, AtZeroDeflection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moduli, Clay_Initial_Modulus, ::testing::ValuesIn(kModuli),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Threshold_Case {
+  const char* name;
+  const char* code;
+  Clay_Soil soil;
+  int units;
+  double cycles;
+  double pmult, ymult;
+  double Y;  // node deflection at the small-deflection threshold
+  double P;  // expected |p| there
+};
+
+// The resistance is continuous where the straight line below the small deflection meets the
+// curve: p from both sides of the threshold (a relative 1e-9 below and above it) is the
+// scaled curve's value there. Soft clays (120 in, y50 = 1.2): the threshold 1e-5 y50 ymult,
+// p = pmult 0.5 (1e-5)^(1/3) pu = 0.0107722 pmult pu with pu 450 (J 0.25: 366.667), cyclic
+// loading alike (the same curve below 3 y50). "StfClyAW" (Pu 1575, y50 0.42): ys = 2e-5 x 24 =
+// 4.8e-4 ymult, p = pmult 0.5 Pu (4.8e-4 / 0.42)^0.25.
+const Threshold_Case kThresholds[] = {
+    {"SoftClay", "SoftClay", kSoft, 1, 0, 1, 1, 1.2e-5, 4.84747805257174},
+    {"SoftClayNegative", "SoftClay", kSoft, 1, 0, 1, 1, -1.2e-5, 4.84747805257174},
+    {"SoftClayGroupFactors", "SoftClay", kSoft, 1, 0, 2, 0.5, 6e-6, 9.69495610514348},
+    {"SoftClayYMultiplier", "SoftClay", kSoft, 1, 0, 1, 3, 3.6e-5, 4.84747805257174},
+    {"SoftClaySI", "SoftClay", {50, 400, 0.02, 0, 0}, 2, 0, 2, 0.5, 6e-6, 9.69495610514348},
+    {"SoftClayCyclic", "SoftClay", kSoft, 1, 10, 0.7, 1, 1.2e-5, 3.3932346368002175},
+    {"SoftClayJ", "SoftClyJ", kSoft, 1, 0, 1, 1, 1.2e-5, 3.9497969317251207},
+    {"SoftClayJGroupFactors", "SoftClyJ", kSoft, 1, 0, 2, 0.5, 6e-6, 7.899593863450241},
+    {"SoftClayJSI", "SoftClyJ", {50, 400, 0.02, 0.25, 0}, 2, 0, 2, 0.5, 6e-6, 7.899593863450241},
+    {"SoftClayJCyclic", "SoftClyJ", kSoft, 1, 10, 1, 1, -1.2e-5, 3.9497969317251207},
+    {"StiffDry", "StfClyAW", kStiff_Dry, 1, 0, 1, 1, 4.8e-4, 144.79332764792466},
+    {"StiffDryGroupFactors", "StfClyAW", kStiff_Dry, 1, 0, 2, 0.5, 2.4e-4, 289.5866552958493},
+};
+
+class Clay_Small_Deflection : public Clay_Test,
+                              public ::testing::WithParamInterface<Threshold_Case> {};
+
+TEST_P(Clay_Small_Deflection, ResistanceIsContinuousAtTheThreshold) {
+  const Threshold_Case& c = GetParam();
+  Use_Units(c.units);
+  Clay_Layer(1, c.code, 0.0, 480.0, c.soil);
+  if (c.cycles > 0) Cyclic(c.cycles);
+  if (c.pmult != 1.0 || c.ymult != 1.0) Group_Factors(c.pmult, c.ymult);
+  for (double side : {1.0 - 1e-9, 1.0 + 1e-9}) {
+    const double Y = c.Y * side;
+    EXPECT_NEAR(std::fabs(Es_At(1, 13, Y) * Y), c.P, 1e-8 * c.P) << side;
+  }
+  EXPECT_EQ(M.run.i_Error_Status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, Clay_Small_Deflection, ::testing::ValuesIn(kThresholds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct Depth_Case {

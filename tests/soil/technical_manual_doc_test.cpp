@@ -348,8 +348,7 @@ std::vector<Stated> stated_values() {
       {"### Sloping ground and pile batter",
        "(c = " + digits(kRoot_Half_11_Digits) + "; " + digits(kRoot_Half) + " for code 3)"},
       {"### Soft clay (code 1)", "pc = " + digits(kSoft_Clay_Plateau_Share) + " pu"},
-      {"### Soft clay (code 1)", "Ei = " + digits(kSoft_Clay_Small_Share) + " pu / (" +
-                                     digits(kSoft_Clay_Small_Divisor) + " y50)"},
+      {"### Soft clay (code 1)", "Ei = " + digits(kSoft_Clay_Small_Share) + " pu / (1e-5 y50)"},
       {"### Soft clay (code 1)", psf_bounds_3},
       {"### Soft clay (code 1)", "cu above 1250 psf (" + digits(Psi_1250_Psf) + " psi)"},
       {"### Soft clay (code 1)", "cu above " + digits(KPa_1250_Psf) + " kPa"},
