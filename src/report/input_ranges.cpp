@@ -45,17 +45,19 @@ double Width_As_Input(long k) {
   return Value_As_Input(Range_Unit::Dimension, Sec(k).Section_Diameter);
 }
 
-long Bar_Count(long k) { return Sec(k).NumBars; }
+long Bar_Count(long k) { return Count_Within(Sec(k).NumBars, Max_Bars); }
 long Concrete_Points(long k) {
-  return Sec(k).b_Input_Concrete_Curve ? Sec(k).i_Concrete_Curve_Points : 0;
+  return Sec(k).b_Input_Concrete_Curve
+             ? Count_Within(Sec(k).i_Concrete_Curve_Points, Max_Concrete_Curve_Points)
+             : 0;
 }
-long User_Curves(long k) { return Sec(k).i_MC_Input_Thrusts; }
+long User_Curves(long k) { return Count_Within(Sec(k).i_MC_Input_Thrusts, Max_MC_Input_Curves); }
 
 // The points of all user-defined curves of section k, counted in reading order.
 long User_Curve_Points(long k) {
   long n = 0;
   for (long j = 1; j <= User_Curves(k) && j <= Max_MC_Input_Curves; ++j)
-    n += Sec(k).i_MC_Input_Points(j);
+    n += Count_Within(Sec(k).i_MC_Input_Points(j), Max_MC_Input_Points);
   return n;
 }
 // Curve and point of the flat index p.
@@ -182,7 +184,8 @@ double Clay_Strength_At_Top(long L, long j) {
 }
 
 long PY_Pairs(long L) {
-  return M.user_py.i_UserPY_Points(Point(L, 1)) + M.user_py.i_UserPY_Points(Point(L, 2));
+  return Count_Within(M.user_py.i_UserPY_Points(Point(L, 1)), Max_UserPY_Pairs) +
+         Count_Within(M.user_py.i_UserPY_Points(Point(L, 2)), Max_UserPY_Pairs);
 }
 double PY_Value(long L, long p, bool y) {
   const long top = M.user_py.i_UserPY_Points(Point(L, 1));
@@ -193,7 +196,9 @@ double PY_Value(long L, long p, bool y) {
 
 // The rows of GROUPEFF: one count for the p- and y-multipliers, so that the check takes
 // them row by row.
-long Modifier_Rows(long) { return M.group_action.i_Number_of_Modifiers; }
+long Modifier_Rows(long) {
+  return Count_Within(M.group_action.i_Number_of_Modifiers, Max_Modifiers);
+}
 
 // ---- Loading -------------------------------------------------------------------------
 
@@ -596,7 +601,8 @@ const Value_Range kRows[] = {
     {"Shape_Width_Top", Range_Record::Section, "types 11, 12", "width or diameter at the top (flange width of H shapes)",
      Range_Unit::Dimension, above(0.0), kNone, nullptr, "", "Input Data Error 27 where the soil meets it",
      Range_Point::None, Elastic_Type, nullptr,
-     [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Width_Top); }},
+     [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Width_Top); },
+     nullptr, Width_Top_Name},
     {"Shape_Width_Bottom", Range_Record::Section, "types 11, 12, shapes 1, 2, 3, 6", "width or diameter at the bottom",
      Range_Unit::Dimension, above(0.0), kNone, nullptr, "", "Input Data Error 27 where the soil meets it",
      Range_Point::None, [](long k) { return Elastic_Type(k) && Tapered_Shape(k); }, nullptr,
@@ -605,7 +611,8 @@ const Value_Range kRows[] = {
      "depth or wall thickness at the top (section depth of H shapes)", Range_Unit::Dimension,
      above(0.0), kNone, nullptr, "", "", Range_Point::None,
      [](long k) { return Elastic_Type(k) && (Shape(k) == Shape_Rectangle || Shape(k) == Shape_Circular_Pipe || Is_H_Shape(Shape(k))); },
-     nullptr, [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Depth_Top); }},
+     nullptr, [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Depth_Top); },
+     nullptr, Depth_Top_Name},
     // A pipe's wall is at most half its diameter at either end: a thicker one gives a
     // section of negative stiffness between them.
     {"Elastic_Pipe_Wall_Top", Range_Record::Section, "types 11, 12, shape 3",
@@ -1160,10 +1167,10 @@ const Value_Range kRows[] = {
          [](long L, long p) { return PY_Value(L, p, false); }),
     // TIP SHEAR
     Real("Tip_Displacement_Real", Range_Record::Tip_Shear, "UseTipShear YES", "tip displacement", Range_Unit::Deflection,
-         kDeflection, Range_Point::Point, [](long) { return true; }, [](long) -> long { return M.tip_shear.i_Tip_Points; },
+         kDeflection, Range_Point::Point, [](long) { return true; }, [](long) -> long { return Count_Within(M.tip_shear.i_Tip_Points, Max_Tip_Points); },
          [](long, long j) { return M.tip_shear.Tip_Displacement(j); }),
     Real("Tip_Shear_Force_Real", Range_Record::Tip_Shear, "UseTipShear YES", "tip shear force", Range_Unit::Force,
-         kForce, Range_Point::Point, [](long) { return true; }, [](long) -> long { return M.tip_shear.i_Tip_Points; },
+         kForce, Range_Point::Point, [](long) { return true; }, [](long) -> long { return Count_Within(M.tip_shear.i_Tip_Points, Max_Tip_Points); },
          [](long, long j) { return M.tip_shear.Tip_Shear(j); }),
     // GROUPEFF
     Real("Modifier_Depth_Real", Range_Record::Group_Row, "UsePYModifiers YES", "depth", Range_Unit::Depth,
@@ -1188,7 +1195,9 @@ const Value_Range kRows[] = {
     Real("Distributed_Depth_Real", Range_Record::Distributed_Point, "UseDistributedLoading ONE or ALL", "depth",
          Range_Unit::Load_Depth, kDepth, Range_Point::Point, [](long) { return true; },
          [](long r) -> long {
-           return M.distributed_loads.i_Distributed_Points(Profile_Of(r, M.options.UseDistributedLoading_ONE));
+           return Count_Within(
+               M.distributed_loads.i_Distributed_Points(Profile_Of(r, M.options.UseDistributedLoading_ONE)),
+               Max_Dist_Points);
          },
          [](long r, long j) {
            return Value_As_Input(Range_Unit::Load_Depth, M.distributed_loads.Dist_Load_Depth(
@@ -1197,7 +1206,9 @@ const Value_Range kRows[] = {
     Real("Distributed_Load_Real", Range_Record::Distributed_Point, "UseDistributedLoading ONE or ALL", "load",
          Range_Unit::Line_Load, kLine_Load_Signed, Range_Point::Point, [](long) { return true; },
          [](long r) -> long {
-           return M.distributed_loads.i_Distributed_Points(Profile_Of(r, M.options.UseDistributedLoading_ONE));
+           return Count_Within(
+               M.distributed_loads.i_Distributed_Points(Profile_Of(r, M.options.UseDistributedLoading_ONE)),
+               Max_Dist_Points);
          },
          [](long r, long j) {
            return M.distributed_loads.Dist_Load_Intensity(j, Profile_Of(r, M.options.UseDistributedLoading_ONE));
@@ -1205,11 +1216,17 @@ const Value_Range kRows[] = {
     // SOIL MOVEMENTS
     Real("Movement_Depth_Real", Range_Record::Movement_Point, "UseSoilMovement ONE or ALL", "depth", Range_Unit::Depth,
          kDepth, Range_Point::Point, [](long) { return true; },
-         [](long r) -> long { return M.soil_movements.i_Movement_Points(Profile_Of(r, M.options.UseSoilMovement_ONE)); },
+         [](long r) -> long {
+           return Count_Within(M.soil_movements.i_Movement_Points(Profile_Of(r, M.options.UseSoilMovement_ONE)),
+                               Max_Movement_Points);
+         },
          [](long r, long j) { return M.soil_movements.Movement_Depth(j, Profile_Of(r, M.options.UseSoilMovement_ONE)); }),
     Real("Soil_Movement_Real", Range_Record::Movement_Point, "UseSoilMovement ONE or ALL", "soil movement",
          Range_Unit::Movement, kMovement_Signed, Range_Point::Point, [](long) { return true; },
-         [](long r) -> long { return M.soil_movements.i_Movement_Points(Profile_Of(r, M.options.UseSoilMovement_ONE)); },
+         [](long r) -> long {
+           return Count_Within(M.soil_movements.i_Movement_Points(Profile_Of(r, M.options.UseSoilMovement_ONE)),
+                               Max_Movement_Points);
+         },
          [](long r, long j) {
            return Value_As_Input(Range_Unit::Movement,
                                  M.soil_movements.Soil_Movement(j, Profile_Of(r, M.options.UseSoilMovement_ONE)));
@@ -1223,11 +1240,11 @@ const Value_Range kRows[] = {
          Range_Point::None, [](long) { return true; }, nullptr, [](long i, long) { return M.lrfd_loads.LRFD_Axial_Load(i); }),
     Real("LRFD_Distributed_Depth_Real", Range_Record::LRFD_Load, "", "depth of a distributed-load point",
          Range_Unit::Depth, kDepth, Range_Point::Point, [](long) { return true; },
-         [](long i) -> long { return M.lrfd_loads.i_LRFD_Dist_Points(i); },
+         [](long i) -> long { return Count_Within(M.lrfd_loads.i_LRFD_Dist_Points(i), Max_LRFD_Dist_Points); },
          [](long i, long j) { return M.lrfd_loads.LRFD_Dist_Depth(j, i); }),
     Real("LRFD_Distributed_Load_Real", Range_Record::LRFD_Load, "", "distributed load", Range_Unit::Line_Load,
          kLine_Load_Signed, Range_Point::Point, [](long) { return true; },
-         [](long i) -> long { return M.lrfd_loads.i_LRFD_Dist_Points(i); },
+         [](long i) -> long { return Count_Within(M.lrfd_loads.i_LRFD_Dist_Points(i), Max_LRFD_Dist_Points); },
          [](long i, long j) { return M.lrfd_loads.LRFD_Dist_Load(j, i); }),
     // Analyses after the load cases
     Real("Stiffness_Max_Deflection_Real", Range_Record::Stiffness, "ComputeKmatrix YES, method 2", "largest deflection",

@@ -248,6 +248,8 @@ struct Range_Case {
   std::string inside;
   std::int32_t outside_status = kRefused;
   std::int32_t inside_status = kNormal;
+  // The value's name in the block where the record names it otherwise than the row.
+  std::string field = "";
 };
 
 void PrintTo(const Range_Case& c, std::ostream* os) { *os << c.name; }
@@ -329,7 +331,8 @@ std::vector<Range_Case> Cases() {
       {"width at the top", "Shape_Width_Top", Pile(kElastic_Pipe_Slots), "Dt", "0", "24", 127},
       {"width at the bottom", "Shape_Width_Bottom", Pile(kElastic_Pipe_Slots), "Db", "-24", "24",
        127},
-      {"wall at the top", "Shape_Depth_Top", Pile(kElastic_Pipe_Slots), "tt", "0", "0.5"},
+      {"wall at the top", "Shape_Depth_Top", Pile(kElastic_Pipe_Slots), "tt", "0", "0.5", kRefused,
+       kNormal, "wall thickness at the top"},
       {"wall at the bottom", "Shape_Depth_Bottom", Pile(kElastic_Pipe_Slots), "tb", "-0.5", "0.5"},
       {"flange", "Flange_Thickness", Pile(kElastic_H), "tf", "0", "0.805"},
       {"web", "Web_Thickness", Pile(kElastic_H), "tw", "-0.805", "0.805"},
@@ -632,7 +635,8 @@ TEST_P(Range_Runs, RefusesJustOutsideAndRunsOnTheBoundary) {
   EXPECT_EQ(out.status, c.outside_status) << ::testing::PrintToString(out.report);
   if (c.outside_status == kRefused) {
     // The block names the value as input with its unit and the range, in both files.
-    const std::string value = std::string(row->value) + " " + As_Written(c.outside);
+    const std::string field = c.field.empty() ? std::string(row->value) : c.field;
+    const std::string value = field + " " + As_Written(c.outside);
     const std::string range(Range_Text(*row).view());
     EXPECT_TRUE(Has_Line_With(out.report, value, "give a value")) << value;
     EXPECT_TRUE(Has_Line_With(out.report, range, "give a value")) << range;
