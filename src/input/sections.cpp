@@ -24,6 +24,7 @@
 #include "report/errors.h"
 #include "report/files.h"
 #include "report/format.h"
+#include "report/input_ranges.h"
 
 namespace kavro {
 
@@ -236,6 +237,7 @@ void Read_Concrete_Properties() {
     // The tension branch of the concrete parabola peaks at f'c: a greater strength (its
     // sign does not matter) gives no fracture strain. Without a positive f'c the range
     // check names f'c itself.
+    if (!Check_Section_Magnitudes(k, false)) return;
     if (S.Concrete_fc > 0.0 && std::fabs(S.Concrete_Tensile_Strength) > S.Concrete_fc) {
       const std::string_view unit = SI_Run() ? " kPa" : " psi";
       const Fmt_Text first = format("(A,I0,A,F0.3,A,A)", {"Problem:  The concrete of section ", k,
@@ -352,6 +354,7 @@ void Read_Rebar_Properties() {
     std::int32_t n = per_bundle != 0 ? S.NumBars / per_bundle : bundles;
     std::int32_t m = per_bundle;
     bool placed = false;
+    if (!Check_Section_Magnitudes(k, false)) return;
     if (Outline_Known(S))
       Compute_Bar_Positions_On_Circle(Bar_Position_Row(S.Bar_X), Bar_Position_Row(S.Bar_Y),
                                       S.Section_Diameter, S.Rebar_Cover, S.Circle_Bar_Diameter, n,
@@ -445,6 +448,7 @@ void Read_Prestressing_Strands() {
     S.Strand_Area = S.Bar_Area(1);
     bool placed = false;
     const Bar_Position_Row x(S.Bar_X), y(S.Bar_Y);
+    if (!Check_Section_Magnitudes(k, false)) return;
     if (!Outline_Known(S)) {
       // No positions in a section without a width: the report of input data refuses it.
     } else if (pattern == 0) {
@@ -735,6 +739,7 @@ void Read_User_Curves(Pile_Section& S) {
 // have no first curvature.
 bool Read_Pipe_Values(Pile_Section& S, std::int32_t k) {
   if (!Read_Each({S.Section_Diameter, S.Casing_Wall_Thickness})) return false;
+  if (!Check_Section_Magnitudes(k, true)) return false;
   const double D = S.Section_Diameter, t = S.Casing_Wall_Thickness;
   if (!(t > 0.0 && t <= D / 2.0)) {
     Reject_Line(format("(A,I0,A,F0.3,A,F0.3,A)",
@@ -777,6 +782,8 @@ void Negative_Dimension_Error(const Message& e, std::string_view what, std::int3
 // its room leaves negative areas or an outline that crosses itself. A wall, core or
 // chamfer of zero is none.
 bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) {
+  // A dimension in the wrong unit is refused by its own range first.
+  if (!Check_Section_Magnitudes(k, true)) return false;
   if (type == Section_Rectangular_Concrete && !(S.Rect_Depth > 0.0 && S.Rect_Width > 0.0)) {
     Geometry_Error(msg::Rectangle_Dimensions,
                    format("(A,I0,A,F0.3,A,F0.3,A)",
@@ -868,6 +875,7 @@ bool Check_Dimensions(const Pile_Section& S, std::int32_t type, std::int32_t k) 
 bool Check_Bars_Inside(const Pile_Section& S, std::int32_t type, std::int32_t k) {
   const bool by_hand = Is_Bar_Section(type) ? !S.b_Rebar_In_Circle : !S.b_Strands_Autopositioned;
   if (!by_hand || !Outline_Known(S)) return true;
+  if (!Check_Section_Magnitudes(k, false)) return false;
   const std::int32_t n = Is_Bar_Section(type) ? S.NumBars : S.i_Number_of_Strands;
   const double D = S.Section_Diameter, r = D / 2.0;
   double extent = type == Section_Rectangular_Concrete ? std::fmax(S.Rect_Depth, S.Rect_Width) : D;

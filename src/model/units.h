@@ -53,6 +53,10 @@ static_assert(Quartic_Inches_Per_Quartic_Foot ==
               Square_Inches_Per_Square_Foot * Square_Inches_Per_Square_Foot);
 inline constexpr double Radians_Per_Degree = Pi / 180.0;
 
+// kN per pound-force (0.45359237 kg at 9.80665 m/s^2): the SI twins of the range table's
+// bounds of forces, moments, bending stiffnesses and line loads.
+inline constexpr double KN_Per_Pound = 0.0044482216152605;
+
 // A weak rock's compressive strength below this is taken as zero inside a layer (Input Data
 // Error 16); the range table leaves such a value to that check.
 inline constexpr double Weak_Rock_Zero_Strength_Limit = 1e-10;

@@ -15,6 +15,7 @@
 #include "report/files.h"
 #include "report/format.h"
 #include "report/input_data.h"
+#include "report/input_ranges.h"
 #include "report/report_writers.h"
 
 namespace kavro {
@@ -499,6 +500,9 @@ void Write_Input_Data() {
   }
 
   if (!check_property_points()) return;
+  // A value in the wrong unit (a section length in mm) is refused by its own range before
+  // the checks of the soil profile against the pile that it would trip.
+  if (!Check_Input_Magnitudes()) return;
   if (pile_analysis) {
     if (!check_soil_layers_given()) return;
     if (!check_soil_below_tip()) return;

@@ -45,17 +45,19 @@ double Width_As_Input(long k) {
   return Value_As_Input(Range_Unit::Dimension, Sec(k).Section_Diameter);
 }
 
-long Bar_Count(long k) { return Sec(k).NumBars; }
+long Bar_Count(long k) { return Count_Within(Sec(k).NumBars, Max_Bars); }
 long Concrete_Points(long k) {
-  return Sec(k).b_Input_Concrete_Curve ? Sec(k).i_Concrete_Curve_Points : 0;
+  return Sec(k).b_Input_Concrete_Curve
+             ? Count_Within(Sec(k).i_Concrete_Curve_Points, Max_Concrete_Curve_Points)
+             : 0;
 }
-long User_Curves(long k) { return Sec(k).i_MC_Input_Thrusts; }
+long User_Curves(long k) { return Count_Within(Sec(k).i_MC_Input_Thrusts, Max_MC_Input_Curves); }
 
 // The points of all user-defined curves of section k, counted in reading order.
 long User_Curve_Points(long k) {
   long n = 0;
   for (long j = 1; j <= User_Curves(k) && j <= Max_MC_Input_Curves; ++j)
-    n += Sec(k).i_MC_Input_Points(j);
+    n += Count_Within(Sec(k).i_MC_Input_Points(j), Max_MC_Input_Points);
   return n;
 }
 // Curve and point of the flat index p.
@@ -182,7 +184,8 @@ double Clay_Strength_At_Top(long L, long j) {
 }
 
 long PY_Pairs(long L) {
-  return M.user_py.i_UserPY_Points(Point(L, 1)) + M.user_py.i_UserPY_Points(Point(L, 2));
+  return Count_Within(M.user_py.i_UserPY_Points(Point(L, 1)), Max_UserPY_Pairs) +
+         Count_Within(M.user_py.i_UserPY_Points(Point(L, 2)), Max_UserPY_Pairs);
 }
 double PY_Value(long L, long p, bool y) {
   const long top = M.user_py.i_UserPY_Points(Point(L, 1));
@@ -193,7 +196,9 @@ double PY_Value(long L, long p, bool y) {
 
 // The rows of GROUPEFF: one count for the p- and y-multipliers, so that the check takes
 // them row by row.
-long Modifier_Rows(long) { return M.group_action.i_Number_of_Modifiers; }
+long Modifier_Rows(long) {
+  return Count_Within(M.group_action.i_Number_of_Modifiers, Max_Modifiers);
+}
 
 // ---- Loading -------------------------------------------------------------------------
 
@@ -205,77 +210,127 @@ long Profile_Of(long r, bool one) { return one ? 0 : r; }
 
 // ---- Magnitudes of real piles, soils and rocks ------------------------------------------
 
-// The bounds of each kind of value with a unit, in US customary and SI units as input:
-// what no real pile, soil or rock reaches, by a wide margin. Most values written in a
-// neighbouring unit (a factor of 1000 between kPa and MPa, psi and ksi, mm and m; 12, 144
-// and 1728 between inches and feet, psf and psi, pcf and pci) fall outside them.
-constexpr Range_Magnitude Unsigned(double us_lo, double us_hi, double si_lo, double si_hi) {
-  return {us_lo, us_hi, si_lo, si_hi, false};
+// The bounds of each kind of value with a unit, in US customary units as input (SI runs
+// take each converted): what no real pile, soil or rock reaches, by a wide margin. Most values
+// written in a neighbouring unit (a factor of 1000 between kPa and MPa, psi and ksi, mm and m;
+// 12, 144 and 1728 between inches and feet, psf and psi, pcf and pci) fall outside them.
+constexpr Range_Magnitude Unsigned(double lo, double hi, double real_lo = 0.0,
+                                   double real_hi = 0.0) {
+  return {lo, hi, false, 0.0, nullptr, real_lo, real_hi};
 }
-constexpr Range_Magnitude Signed(double us_hi, double si_hi) {
-  return {0.0, us_hi, 0.0, si_hi, true};
-}
+constexpr Range_Magnitude Signed(double hi) { return {0.0, hi, true}; }
 
 // Lengths: a section (offshore piles of 200 m and more, with room); the outline of a section
 // (a helical pile's 1.5 in shaft to a 10 m monopile, with room), a thin wall, flange or
 // chamfer, a bar or a cover, the aggregate of a concrete, a void; depths.
-constexpr Range_Magnitude kSection_Length = Unsigned(0.0, 1000.0, 0.0, 300.0);
-constexpr Range_Magnitude kOutline = Unsigned(1.0, 1000.0, 25.0, 25000.0);
-constexpr Range_Magnitude kThin = Unsigned(0.02, 1000.0, 0.5, 25000.0);
-constexpr Range_Magnitude kBar = Unsigned(0.1, 1000.0, 2.5, 25000.0);
-constexpr Range_Magnitude kAggregate = Unsigned(0.02, 10.0, 0.5, 250.0);
-constexpr Range_Magnitude kVoid = Unsigned(0.5, 1000.0, 12.0, 25000.0);
-constexpr Range_Magnitude kDepth = Unsigned(0.0, 10000.0, 0.0, 3000.0);
-constexpr Range_Magnitude kDepth_Signed = Signed(10000.0, 3000.0);
+constexpr Range_Magnitude kSection_Length = Unsigned(0.0, 1000.0);
+constexpr Range_Magnitude kOutline = Unsigned(1.0, 1000.0);
+constexpr Range_Magnitude kThin = Unsigned(0.02, 1000.0);
+constexpr Range_Magnitude kBar = Unsigned(0.1, 1000.0);
+constexpr Range_Magnitude kAggregate = Unsigned(0.02, 10.0);
+constexpr Range_Magnitude kVoid = Unsigned(0.5, 1000.0);
+constexpr Range_Magnitude kDepth = Unsigned(0.0, 10000.0);
+constexpr Range_Magnitude kDepth_Signed = Signed(10000.0);
 // Areas and moments of inertia: a bar; an elastic shape.
-constexpr Range_Magnitude kBar_Area = Unsigned(0.005, 1000.0, 3.0, 650000.0);
-constexpr Range_Magnitude kShape_Area = Unsigned(0.1, 1.0e6, 60.0, 6.0e11);
-constexpr Range_Magnitude kShape_Inertia = Unsigned(0.01, 1.0e11, 4000.0, 4.0e16);
+constexpr Range_Magnitude kBar_Area = Unsigned(0.005, 1000.0);
+constexpr Range_Magnitude kShape_Area = Unsigned(0.1, 1.0e6);
+constexpr Range_Magnitude kShape_Inertia = Unsigned(0.01, 1.0e11);
 // Stresses: f'c (soil-cement to ultra-high-performance concrete) and the stresses of its
-// curve; the strength of steel (and fibre-reinforced) bars, casings, cores and pipes and
-// their modulus; the modulus of an elastic section (plastics to steel).
-constexpr Range_Magnitude kConcrete = Unsigned(50.0, 40000.0, 300.0, 300000.0);
-constexpr Range_Magnitude kConcrete_Curve = Unsigned(0.0, 40000.0, 0.0, 300000.0);
-constexpr Range_Magnitude kSteel_Strength = Unsigned(10000.0, 450000.0, 60000.0, 3.0e6);
-constexpr Range_Magnitude kSteel_Modulus = Unsigned(1.0e6, 1.0e8, 6.0e6, 7.0e8);
-constexpr Range_Magnitude kElastic_Modulus = Unsigned(10000.0, 1.0e8, 60000.0, 7.0e8);
-// Soils and rocks: unit weight; undrained strength of clays (the softest near a mudline to
-// clay shale), cohesion of cemented silt, residual strength of liquefied sand; subgrade
-// moduli; uniaxial strength of rock (extremely weak rock to the hardest) and its moduli;
+// curve; the strength of steel (and fibre-reinforced) bars, casings, cores and pipes (real
+// ones from old mild steel to carbon-fibre bars) and their modulus; the modulus of an elastic
+// section (plastics to steel).
+constexpr Range_Magnitude kConcrete = Unsigned(50.0, 40000.0);
+constexpr Range_Magnitude kConcrete_Curve = Unsigned(0.0, 40000.0);
+constexpr Range_Magnitude kSteel_Strength = Unsigned(10000.0, 450000.0, 20000.0, 350000.0);
+constexpr Range_Magnitude kSteel_Modulus = Unsigned(1.0e6, 1.0e8);
+constexpr Range_Magnitude kElastic_Modulus = Unsigned(10000.0, 1.0e8);
+// Soils and rocks: unit weight (real ones from a submerged peat's 2 pcf), that of sands and
+// cemented silt (none lies below about 20 pcf under water); undrained strength of clays (the
+// softest near a mudline to clay shale), cohesion of cemented silt, residual strength of
+// liquefied sand; the k of the clays and cemented silt (published tables end near 2000 pci)
+// and of the sands (near 300 pci), each with a margin of ten, and the elastic subgrade's
+// modulus; uniaxial strength of rock (extremely weak rock to the hardest) and its moduli;
 // cone tip resistance; dilatometer and pressuremeter moduli.
-constexpr Range_Magnitude kUnit_Weight = Unsigned(1.0, 300.0, 0.15, 50.0);
-constexpr Range_Magnitude kClay_Strength = Unsigned(4.0, 100000.0, 0.2, 5000.0);
-constexpr Range_Magnitude kCohesion = Unsigned(0.0, 100000.0, 0.0, 5000.0);
-constexpr Range_Magnitude kResidual_Strength = Unsigned(0.0, 10000.0, 0.0, 500.0);
-constexpr Range_Magnitude kSubgrade = Unsigned(0.5, 1.0e6, 100.0, 3.0e8);
-constexpr Range_Magnitude kRock_Strength = Unsigned(20.0, 100000.0, 150.0, 700000.0);
-constexpr Range_Magnitude kRock_Modulus = Unsigned(1000.0, 3.0e7, 6000.0, 2.0e8);
-constexpr Range_Magnitude kCone = Unsigned(5.0, 20000.0, 30.0, 150000.0);
-constexpr Range_Magnitude kField_Modulus = Unsigned(5.0, 1.0e6, 30.0, 7.0e6);
+constexpr Range_Magnitude kUnit_Weight = Unsigned(1.0, 300.0, 2.0);
+constexpr Range_Magnitude kSand_Unit_Weight = Unsigned(20.0, 300.0);
+constexpr Range_Magnitude kClay_Strength = Unsigned(4.0, 100000.0);
+constexpr Range_Magnitude kCohesion = Unsigned(0.0, 100000.0);
+constexpr Range_Magnitude kResidual_Strength = Unsigned(0.0, 10000.0);
+constexpr Range_Magnitude kClay_k = Unsigned(0.5, 20000.0);
+constexpr Range_Magnitude kSand_k = Unsigned(0.5, 3000.0);
+constexpr Range_Magnitude kSubgrade = Unsigned(0.5, 1.0e6);
+constexpr Range_Magnitude kRock_Strength = Unsigned(20.0, 100000.0);
+constexpr Range_Magnitude kRock_Modulus = Unsigned(1000.0, 3.0e7);
+constexpr Range_Magnitude kCone = Unsigned(5.0, 20000.0);
+constexpr Range_Magnitude kField_Modulus = Unsigned(5.0, 1.0e6);
 // Loads and their effects: forces, moments (large loads on groups, with room), bending
 // stiffness and curvature of a curve, lateral loads and resistances per length,
 // deflections, soil movements and rotations.
-constexpr Range_Magnitude kForce = Unsigned(0.0, 2.25e8, 0.0, 1.0e6);
-constexpr Range_Magnitude kForce_Signed = Signed(2.25e8, 1.0e6);
-constexpr Range_Magnitude kMoment = Unsigned(0.0, 9.0e11, 0.0, 1.0e8);
-constexpr Range_Magnitude kMoment_Signed = Signed(9.0e11, 1.0e8);
-constexpr Range_Magnitude kBending_Stiffness = Unsigned(0.0, 3.0e18, 0.0, 1.0e13);
-constexpr Range_Magnitude kCurvature = Unsigned(0.0, 1.0, 0.0, 40.0);
-constexpr Range_Magnitude kLine_Load = Unsigned(0.0, 5.0e7, 0.0, 1.0e7);
-constexpr Range_Magnitude kLine_Load_Signed = Signed(5.0e7, 1.0e7);
-constexpr Range_Magnitude kDeflection = Unsigned(0.0, 400.0, 0.0, 10.0);
-constexpr Range_Magnitude kDeflection_Signed = Signed(400.0, 10.0);
-constexpr Range_Magnitude kMovement_Signed = Signed(400.0, 10000.0);
-constexpr Range_Magnitude kRotation = Unsigned(0.0, 1.0, 0.0, 1.0);
-constexpr Range_Magnitude kRotation_Signed = Signed(1.0, 1.0);
+constexpr Range_Magnitude kForce = Unsigned(0.0, 2.25e8);
+constexpr Range_Magnitude kForce_Signed = Signed(2.25e8);
+constexpr Range_Magnitude kMoment = Unsigned(0.0, 9.0e11);
+constexpr Range_Magnitude kMoment_Signed = Signed(9.0e11);
+constexpr Range_Magnitude kBending_Stiffness = Unsigned(0.0, 3.0e18);
+constexpr Range_Magnitude kCurvature = Unsigned(0.0, 1.0);
+constexpr Range_Magnitude kLine_Load = Unsigned(0.0, 5.0e7);
+constexpr Range_Magnitude kLine_Load_Signed = Signed(5.0e7);
+constexpr Range_Magnitude kDeflection = Unsigned(0.0, 400.0);
+constexpr Range_Magnitude kDeflection_Signed = Signed(400.0);
+constexpr Range_Magnitude kMovement_Signed = Signed(400.0);
+constexpr Range_Magnitude kRotation = Unsigned(0.0, 1.0);
+constexpr Range_Magnitude kRotation_Signed = Signed(1.0);
 
 // A row of magnitudes: its bounds are those of `m` in the run's unit system.
 constexpr Value_Range Real(std::string_view name, Range_Record record, std::string_view where,
                            std::string_view value, Range_Unit unit, const Range_Magnitude& m,
                            Range_Point point, bool (*applies)(long), long (*count)(long),
-                           double (*value_of)(long, long), std::string_view note = "") {
+                           double (*value_of)(long, long), std::string_view note = "",
+                           std::string_view (*value_name)(long) = nullptr) {
   return {name, record, where, value,   unit,  {},       {}, nullptr,
-          "",   note,   point, applies, count, value_of, &m};
+          "",   note,   point, applies, count, value_of, &m, value_name};
+}
+
+// A value's name as the input-file reference gives it for the record: the outline by section
+// type, the values of an elastic section by shape.
+std::string_view Outline_Name(long k) {
+  if (Is_Cased_Shaft(Type(k))) return "casing diameter";
+  if (Elastic_Type(k)) return "diameter of the drilled hole";
+  if (Is_Prestressed_Square(Type(k)) || Is_Prestressed_Octagon(Type(k))) return "width";
+  return "diameter";
+}
+std::string_view Shape_Name(long k, std::string_view rectangle, std::string_view circle,
+                            std::string_view h_shape, std::string_view pole) {
+  if (Shape(k) == Shape_Rectangle) return rectangle;
+  if (Is_H_Shape(Shape(k))) return h_shape;
+  return Shape(k) == Shape_Embedded_Pole ? pole : circle;
+}
+std::string_view Width_Top_Name(long k) {
+  return Shape_Name(k, "width at the top", "diameter at the top", "flange width",
+                    "pole diameter at the top");
+}
+std::string_view Width_Bottom_Name(long k) {
+  return Shape_Name(k, "width at the bottom", "diameter at the bottom", "",
+                    "pole diameter at the bottom");
+}
+std::string_view Depth_Top_Name(long k) {
+  return Shape_Name(k, "depth at the top", "wall thickness at the top", "section depth", "");
+}
+std::string_view Depth_Bottom_Name(long k) {
+  return Shape_Name(k, "depth at the bottom", "wall thickness at the bottom", "", "");
+}
+std::string_view Area_Top_Name(long k) {
+  return Shape_Name(k, "area at the top", "area at the top", "area", "pole area at the top");
+}
+std::string_view Area_Bottom_Name(long k) {
+  return Shape_Name(k, "area at the bottom", "area at the bottom", "", "pole area at the bottom");
+}
+std::string_view Inertia_Top_Name(long k) {
+  return Shape_Name(k, "moment of inertia at the top", "moment of inertia at the top",
+                    "moment of inertia", "pole moment of inertia at the top");
+}
+std::string_view Inertia_Bottom_Name(long k) {
+  return Shape_Name(k, "moment of inertia at the bottom", "moment of inertia at the bottom", "",
+                    "pole moment of inertia at the bottom");
 }
 
 // The sections whose outline is the section diameter or width: types 1 to 10 and 13, and
@@ -298,10 +353,16 @@ double Curve_Value(long k, long p, int which) {
 
 // The k of a line of a layer of codes 3, 5, 6, 7 and 15 as used: the bottom k of a sand or
 // cemented silt whose top k is 0 or less is not used (read as 0).
-bool Criterion_k_Code(long L) {
+bool Clay_k_Code(long L) {
   return Layer_Type_In(
       L, {Soil_Type::Stiff_Clay_With_Free_Water, Soil_Type::Stiff_Clay_Without_Free_Water_With_K,
-          Soil_Type::Sand_Reese, Soil_Type::API_Sand, Soil_Type::Cemented_Silt});
+          Soil_Type::Cemented_Silt});
+}
+bool Sand_k_Code(long L) { return Layer_Type_In(L, {Soil_Type::Sand_Reese, Soil_Type::API_Sand}); }
+// The sands (liquefied ones too) and cemented silt.
+bool Sand_Weight_Code(long L) {
+  return Layer_Type_In(L, {Soil_Type::Sand_Reese, Soil_Type::API_Sand, Soil_Type::Liquefied_Sand,
+                           Soil_Type::Hybrid_Liquefied_Sand, Soil_Type::Cemented_Silt});
 }
 double Criterion_k(long L, long j) {
   const bool sand =
@@ -316,12 +377,7 @@ bool Massive_Rock_Code(long L) { return Layer_Type(L) == Soil_Type::Massive_Rock
 // The strength of rock of codes 10 and 11: a weak rock's strength of (nearly) zero is refused
 // by its criterion, with a message of its own.
 constexpr Range_Magnitude kRock_Strength_10_11 = {
-    kRock_Strength.us_lo,
-    kRock_Strength.us_hi,
-    kRock_Strength.si_lo,
-    kRock_Strength.si_hi,
-    false,
-    Weak_Rock_Zero_Strength_Limit,
+    kRock_Strength.lo, kRock_Strength.hi, false, Weak_Rock_Zero_Strength_Limit,
     [](long L) { return Layer_Type(L) == Soil_Type::Weak_Rock; }};
 bool Piedmont_Code(long L) { return Layer_Type(L) == Soil_Type::Piedmont_Residual; }
 
@@ -545,7 +601,8 @@ const Value_Range kRows[] = {
     {"Shape_Width_Top", Range_Record::Section, "types 11, 12", "width or diameter at the top (flange width of H shapes)",
      Range_Unit::Dimension, above(0.0), kNone, nullptr, "", "Input Data Error 27 where the soil meets it",
      Range_Point::None, Elastic_Type, nullptr,
-     [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Width_Top); }},
+     [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Width_Top); },
+     nullptr, Width_Top_Name},
     {"Shape_Width_Bottom", Range_Record::Section, "types 11, 12, shapes 1, 2, 3, 6", "width or diameter at the bottom",
      Range_Unit::Dimension, above(0.0), kNone, nullptr, "", "Input Data Error 27 where the soil meets it",
      Range_Point::None, [](long k) { return Elastic_Type(k) && Tapered_Shape(k); }, nullptr,
@@ -554,7 +611,8 @@ const Value_Range kRows[] = {
      "depth or wall thickness at the top (section depth of H shapes)", Range_Unit::Dimension,
      above(0.0), kNone, nullptr, "", "", Range_Point::None,
      [](long k) { return Elastic_Type(k) && (Shape(k) == Shape_Rectangle || Shape(k) == Shape_Circular_Pipe || Is_H_Shape(Shape(k))); },
-     nullptr, [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Depth_Top); }},
+     nullptr, [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Depth_Top); },
+     nullptr, Depth_Top_Name},
     // A pipe's wall is at most half its diameter at either end: a thicker one gives a
     // section of negative stiffness between them.
     {"Elastic_Pipe_Wall_Top", Range_Record::Section, "types 11, 12, shape 3",
@@ -896,9 +954,10 @@ const Value_Range kRows[] = {
      [](long, long) { return M.analysis_control.Buckling_Max_Load; }},
 
     // ==== Magnitudes of real piles, soils and rocks ======================================
-    // Every value with a unit, once its sign and its relations hold: a value beyond what
-    // any real pile, soil or rock has, by a wide margin, is most often one written in a
-    // neighbouring unit. Checked record by record after the rows above.
+    // Every value with a unit: a value beyond what any real pile, soil or rock has, by a
+    // wide margin, is most often one written in a neighbouring unit. Checked record by
+    // record before the rows above, so that such a value is refused by its own row rather
+    // than by a relation it enters; a value of the wrong sign passes them to its own row.
     // SECTIONS
     Real("Section_Length_Real", Range_Record::Section, "every type", "length", Range_Unit::Section_Length,
          kSection_Length, Range_Point::None, [](long) { return Pile_Analysis(); }, nullptr,
@@ -916,8 +975,9 @@ const Value_Range kRows[] = {
          Range_Point::None, [](long k) { return Type(k) == Section_Rectangular_Concrete; }, nullptr,
          [](long k, long) { return Dim(Sec(k).Rect_Width); }),
     Real("Section_Diameter_Real", Range_Record::Section, "types 1 to 10, 13; types 11, 12, shape 6",
-         "diameter or width (of the casing: types 2, 3; of the drilled hole: shape 6)", Range_Unit::Dimension,
-         kOutline, Range_Point::None, Outline_Is_Diameter, nullptr, [](long k, long) { return Width_As_Input(k); }),
+         "diameter, width, casing diameter (types 2, 3) or diameter of the drilled hole (shape 6)",
+         Range_Unit::Dimension, kOutline, Range_Point::None, Outline_Is_Diameter, nullptr,
+         [](long k, long) { return Width_As_Input(k); }, "", Outline_Name),
     Real("Casing_Wall_Real", Range_Record::Section, "types 2, 3", "casing wall", Range_Unit::Dimension, kThin,
          Range_Point::None, [](long k) { return Is_Cased_Shaft(Type(k)); }, nullptr,
          [](long k, long) { return Dim(Sec(k).Casing_Wall_Thickness); }),
@@ -992,21 +1052,21 @@ const Value_Range kRows[] = {
          Range_Unit::Moment, kMoment, Range_Point::None,
          [](long k) { return Type(k) == Section_Elastic_Plastic && Tapered_Shape(k); }, nullptr,
          [](long k, long) { return Sec(k).Plastic_Moment_Bottom; }),
-    Real("Shape_Width_Top_Real", Range_Record::Section, "types 11, 12", "width or diameter at the top (flange width of H shapes)",
+    Real("Shape_Width_Top_Real", Range_Record::Section, "types 11, 12", "width, diameter or flange width (at the top)",
          Range_Unit::Dimension, kOutline, Range_Point::None, Elastic_Type, nullptr,
-         [](long k, long) { return Dim(Sec(k).Shape_Width_Top); }),
+         [](long k, long) { return Dim(Sec(k).Shape_Width_Top); }, "", Width_Top_Name),
     Real("Shape_Width_Bottom_Real", Range_Record::Section, "types 11, 12, shapes 1, 2, 3, 6", "width or diameter at the bottom",
          Range_Unit::Dimension, kOutline, Range_Point::None, [](long k) { return Elastic_Type(k) && Tapered_Shape(k); },
-         nullptr, [](long k, long) { return Dim(Sec(k).Shape_Width_Bottom); }),
+         nullptr, [](long k, long) { return Dim(Sec(k).Shape_Width_Bottom); }, "", Width_Bottom_Name),
     Real("Shape_Depth_Top_Real", Range_Record::Section, "types 11, 12, shapes 1, 3, 4, 5",
-         "depth or wall thickness at the top (section depth of H shapes)", Range_Unit::Dimension, kThin,
+         "depth, wall thickness or section depth (at the top)", Range_Unit::Dimension, kThin,
          Range_Point::None,
          [](long k) { return Elastic_Type(k) && (Shape(k) == 1 || Shape(k) == 3 || Shape(k) == 4 || Shape(k) == 5); },
-         nullptr, [](long k, long) { return Dim(Sec(k).Shape_Depth_Top); }),
+         nullptr, [](long k, long) { return Dim(Sec(k).Shape_Depth_Top); }, "", Depth_Top_Name),
     Real("Shape_Depth_Bottom_Real", Range_Record::Section, "types 11, 12, shapes 1, 3", "depth or wall thickness at the bottom",
          Range_Unit::Dimension, kThin, Range_Point::None,
          [](long k) { return Elastic_Type(k) && (Shape(k) == 1 || Shape(k) == 3); }, nullptr,
-         [](long k, long) { return Dim(Sec(k).Shape_Depth_Bottom); }),
+         [](long k, long) { return Dim(Sec(k).Shape_Depth_Bottom); }, "", Depth_Bottom_Name),
     Real("Flange_Thickness_Real", Range_Record::Section, "types 11, 12, shapes 4, 5", "flange thickness",
          Range_Unit::Dimension, kThin, Range_Point::None,
          [](long k) { return Elastic_Type(k) && (Shape(k) == 4 || Shape(k) == 5); }, nullptr,
@@ -1017,17 +1077,20 @@ const Value_Range kRows[] = {
          [](long k, long) { return Dim(Sec(k).Web_Thickness); }),
     Real("Shape_Area_Top_Real", Range_Record::Section, "types 11, 12", "area (at the top)", Range_Unit::Area,
          kShape_Area, Range_Point::None, Elastic_Type, nullptr,
-         [](long k, long) { return Value_As_Input(Range_Unit::Area, Sec(k).Shape_Area_Top); }),
+         [](long k, long) { return Value_As_Input(Range_Unit::Area, Sec(k).Shape_Area_Top); }, "", Area_Top_Name),
     Real("Shape_Area_Bottom_Real", Range_Record::Section, "types 11, 12, shapes 1, 2, 3, 6", "area at the bottom",
          Range_Unit::Area, kShape_Area, Range_Point::None, [](long k) { return Elastic_Type(k) && Tapered_Shape(k); },
-         nullptr, [](long k, long) { return Value_As_Input(Range_Unit::Area, Sec(k).Shape_Area_Bottom); }),
+         nullptr, [](long k, long) { return Value_As_Input(Range_Unit::Area, Sec(k).Shape_Area_Bottom); }, "",
+         Area_Bottom_Name),
     Real("Shape_Inertia_Top_Real", Range_Record::Section, "types 11, 12", "moment of inertia (at the top)",
          Range_Unit::Inertia, kShape_Inertia, Range_Point::None, Elastic_Type, nullptr,
-         [](long k, long) { return Value_As_Input(Range_Unit::Inertia, Sec(k).Shape_Inertia_Top); }),
+         [](long k, long) { return Value_As_Input(Range_Unit::Inertia, Sec(k).Shape_Inertia_Top); }, "",
+         Inertia_Top_Name),
     Real("Shape_Inertia_Bottom_Real", Range_Record::Section, "types 11, 12, shapes 1, 2, 3, 6",
          "moment of inertia at the bottom", Range_Unit::Inertia, kShape_Inertia, Range_Point::None,
          [](long k) { return Elastic_Type(k) && Tapered_Shape(k); }, nullptr,
-         [](long k, long) { return Value_As_Input(Range_Unit::Inertia, Sec(k).Shape_Inertia_Bottom); }),
+         [](long k, long) { return Value_As_Input(Range_Unit::Inertia, Sec(k).Shape_Inertia_Bottom); }, "",
+         Inertia_Bottom_Name),
     Real("Curve_Thrust_Real", Range_Record::Section, "type 13", "axial thrust of a curve", Range_Unit::Force,
          kForce_Signed, Range_Point::Curve, Input_Curves, User_Curves,
          [](long k, long j) { return Sec(k).MC_Input_Thrust(j); }),
@@ -1048,8 +1111,12 @@ const Value_Range kRows[] = {
     // SOIL LAYERS
     Real("Layer_Bottom_Real", Range_Record::Layer, "every code", "bottom depth", Range_Unit::Depth, kDepth,
          Range_Point::None, [](long) { return true; }, nullptr, [](long L, long) { return M.soil_layers.Layer_Bottom(L); }),
-    Real("Unit_Weight_Real", Range_Record::Layer, "codes 1 to 17", "effective unit weight", Range_Unit::Unit_Weight,
-         kUnit_Weight, Range_Point::Line, Has_Criterion, Two_Lines,
+    Real("Unit_Weight_Real", Range_Record::Layer, "codes 1 to 5, 10 to 14, 16, 17", "effective unit weight",
+         Range_Unit::Unit_Weight, kUnit_Weight, Range_Point::Line,
+         [](long L) { return Has_Criterion(L) && !Sand_Weight_Code(L); }, Two_Lines,
+         [](long L, long j) { return Soil().Unit_Weight(Point(L, j)); }),
+    Real("Sand_Unit_Weight_Real", Range_Record::Layer, "codes 6 to 9, 15", "effective unit weight",
+         Range_Unit::Unit_Weight, kSand_Unit_Weight, Range_Point::Line, Sand_Weight_Code, Two_Lines,
          [](long L, long j) { return Soil().Unit_Weight(Point(L, j)); }),
     Real("Clay_Strength_Real", Range_Record::Layer, "codes 1 to 5", "undrained shear strength", Range_Unit::Soil_Stress,
          kClay_Strength, Range_Point::Line, Clay_Type, Two_Lines,
@@ -1057,8 +1124,11 @@ const Value_Range kRows[] = {
     Real("Cohesion_Real", Range_Record::Layer, "code 15", "cohesion", Range_Unit::Soil_Stress, kCohesion,
          Range_Point::Line, [](long L) { return Layer_Type(L) == Soil_Type::Cemented_Silt; }, Two_Lines,
          [](long L, long j) { return Soil().Soil_Strength(Point(L, j)); }),
-    Real("Criterion_k_Real", Range_Record::Layer, "codes 3, 5, 6, 7, 15", "k (a bottom k that is not used: none)",
-         Range_Unit::Subgrade, kSubgrade, Range_Point::Line, Criterion_k_Code, Two_Lines, Criterion_k),
+    Real("Clay_k_Real", Range_Record::Layer, "codes 3, 5, 15", "k", Range_Unit::Subgrade, kClay_k,
+         Range_Point::Line, Clay_k_Code, Two_Lines, Criterion_k,
+         "code 15: a bottom k that is not used is not checked"),
+    Real("Sand_k_Real", Range_Record::Layer, "codes 6, 7", "k", Range_Unit::Subgrade, kSand_k,
+         Range_Point::Line, Sand_k_Code, Two_Lines, Criterion_k, "a bottom k that is not used is not checked"),
     Real("Residual_Strength_Real", Range_Record::Layer, "code 9", "residual strength", Range_Unit::Soil_Stress,
          kResidual_Strength, Range_Point::Line, [](long L) { return Layer_Type(L) == Soil_Type::Hybrid_Liquefied_Sand; },
          Two_Lines, [](long L, long j) { return Soil().Residual_Strength(Point(L, j)); }),
@@ -1097,10 +1167,10 @@ const Value_Range kRows[] = {
          [](long L, long p) { return PY_Value(L, p, false); }),
     // TIP SHEAR
     Real("Tip_Displacement_Real", Range_Record::Tip_Shear, "UseTipShear YES", "tip displacement", Range_Unit::Deflection,
-         kDeflection, Range_Point::Point, [](long) { return true; }, [](long) -> long { return M.tip_shear.i_Tip_Points; },
+         kDeflection, Range_Point::Point, [](long) { return true; }, [](long) -> long { return Count_Within(M.tip_shear.i_Tip_Points, Max_Tip_Points); },
          [](long, long j) { return M.tip_shear.Tip_Displacement(j); }),
     Real("Tip_Shear_Force_Real", Range_Record::Tip_Shear, "UseTipShear YES", "tip shear force", Range_Unit::Force,
-         kForce, Range_Point::Point, [](long) { return true; }, [](long) -> long { return M.tip_shear.i_Tip_Points; },
+         kForce, Range_Point::Point, [](long) { return true; }, [](long) -> long { return Count_Within(M.tip_shear.i_Tip_Points, Max_Tip_Points); },
          [](long, long j) { return M.tip_shear.Tip_Shear(j); }),
     // GROUPEFF
     Real("Modifier_Depth_Real", Range_Record::Group_Row, "UsePYModifiers YES", "depth", Range_Unit::Depth,
@@ -1125,7 +1195,9 @@ const Value_Range kRows[] = {
     Real("Distributed_Depth_Real", Range_Record::Distributed_Point, "UseDistributedLoading ONE or ALL", "depth",
          Range_Unit::Load_Depth, kDepth, Range_Point::Point, [](long) { return true; },
          [](long r) -> long {
-           return M.distributed_loads.i_Distributed_Points(Profile_Of(r, M.options.UseDistributedLoading_ONE));
+           return Count_Within(
+               M.distributed_loads.i_Distributed_Points(Profile_Of(r, M.options.UseDistributedLoading_ONE)),
+               Max_Dist_Points);
          },
          [](long r, long j) {
            return Value_As_Input(Range_Unit::Load_Depth, M.distributed_loads.Dist_Load_Depth(
@@ -1134,7 +1206,9 @@ const Value_Range kRows[] = {
     Real("Distributed_Load_Real", Range_Record::Distributed_Point, "UseDistributedLoading ONE or ALL", "load",
          Range_Unit::Line_Load, kLine_Load_Signed, Range_Point::Point, [](long) { return true; },
          [](long r) -> long {
-           return M.distributed_loads.i_Distributed_Points(Profile_Of(r, M.options.UseDistributedLoading_ONE));
+           return Count_Within(
+               M.distributed_loads.i_Distributed_Points(Profile_Of(r, M.options.UseDistributedLoading_ONE)),
+               Max_Dist_Points);
          },
          [](long r, long j) {
            return M.distributed_loads.Dist_Load_Intensity(j, Profile_Of(r, M.options.UseDistributedLoading_ONE));
@@ -1142,11 +1216,17 @@ const Value_Range kRows[] = {
     // SOIL MOVEMENTS
     Real("Movement_Depth_Real", Range_Record::Movement_Point, "UseSoilMovement ONE or ALL", "depth", Range_Unit::Depth,
          kDepth, Range_Point::Point, [](long) { return true; },
-         [](long r) -> long { return M.soil_movements.i_Movement_Points(Profile_Of(r, M.options.UseSoilMovement_ONE)); },
+         [](long r) -> long {
+           return Count_Within(M.soil_movements.i_Movement_Points(Profile_Of(r, M.options.UseSoilMovement_ONE)),
+                               Max_Movement_Points);
+         },
          [](long r, long j) { return M.soil_movements.Movement_Depth(j, Profile_Of(r, M.options.UseSoilMovement_ONE)); }),
     Real("Soil_Movement_Real", Range_Record::Movement_Point, "UseSoilMovement ONE or ALL", "soil movement",
          Range_Unit::Movement, kMovement_Signed, Range_Point::Point, [](long) { return true; },
-         [](long r) -> long { return M.soil_movements.i_Movement_Points(Profile_Of(r, M.options.UseSoilMovement_ONE)); },
+         [](long r) -> long {
+           return Count_Within(M.soil_movements.i_Movement_Points(Profile_Of(r, M.options.UseSoilMovement_ONE)),
+                               Max_Movement_Points);
+         },
          [](long r, long j) {
            return Value_As_Input(Range_Unit::Movement,
                                  M.soil_movements.Soil_Movement(j, Profile_Of(r, M.options.UseSoilMovement_ONE)));
@@ -1160,11 +1240,11 @@ const Value_Range kRows[] = {
          Range_Point::None, [](long) { return true; }, nullptr, [](long i, long) { return M.lrfd_loads.LRFD_Axial_Load(i); }),
     Real("LRFD_Distributed_Depth_Real", Range_Record::LRFD_Load, "", "depth of a distributed-load point",
          Range_Unit::Depth, kDepth, Range_Point::Point, [](long) { return true; },
-         [](long i) -> long { return M.lrfd_loads.i_LRFD_Dist_Points(i); },
+         [](long i) -> long { return Count_Within(M.lrfd_loads.i_LRFD_Dist_Points(i), Max_LRFD_Dist_Points); },
          [](long i, long j) { return M.lrfd_loads.LRFD_Dist_Depth(j, i); }),
     Real("LRFD_Distributed_Load_Real", Range_Record::LRFD_Load, "", "distributed load", Range_Unit::Line_Load,
          kLine_Load_Signed, Range_Point::Point, [](long) { return true; },
-         [](long i) -> long { return M.lrfd_loads.i_LRFD_Dist_Points(i); },
+         [](long i) -> long { return Count_Within(M.lrfd_loads.i_LRFD_Dist_Points(i), Max_LRFD_Dist_Points); },
          [](long i, long j) { return M.lrfd_loads.LRFD_Dist_Load(j, i); }),
     // Analyses after the load cases
     Real("Stiffness_Max_Deflection_Real", Range_Record::Stiffness, "ComputeKmatrix YES, method 2", "largest deflection",
@@ -1334,16 +1414,23 @@ std::string_view Range_Unit_Text(Range_Unit unit, std::int32_t units) {
   return units == SI ? t.si : t.us;
 }
 
+namespace {
+// True while the rows of a section are checked before its SI dimensions are scaled to meters.
+bool Dimensions_As_Read = false;
+}  // namespace
+
 double Value_As_Input(Range_Unit unit, double stored) {
   const bool si = SI_Run();
+  const bool scaled = si && !Dimensions_As_Read;
   switch (unit) {
     case Range_Unit::Dimension:
+      return scaled ? stored * Millimeters_Per_Meter : stored;
     case Range_Unit::Movement:
       return si ? stored * Millimeters_Per_Meter : stored;
     case Range_Unit::Area:
-      return si ? stored * Square_Millimeters_Per_Square_Meter : stored;
+      return scaled ? stored * Square_Millimeters_Per_Square_Meter : stored;
     case Range_Unit::Inertia:
-      return si ? stored * Quartic_Millimeters_Per_Quartic_Meter : stored;
+      return scaled ? stored * Quartic_Millimeters_Per_Quartic_Meter : stored;
     case Range_Unit::Load_Depth:
       return si ? stored : stored / Inches_Per_Foot;
     default:
@@ -1400,13 +1487,83 @@ double Bound_Value(const Value_Range& row, const Range_Bound& b, long rec) {
 
 namespace {
 
+// The factor that takes a value as input in US customary units to the same amount as input
+// in SI units, by the conversions of the model.
+double SI_Per_US(Range_Unit unit) {
+  constexpr double mm2 = Millimeters_Per_Inch * Millimeters_Per_Inch;
+  switch (unit) {
+    case Range_Unit::Section_Length:
+    case Range_Unit::Depth:
+    case Range_Unit::Load_Depth:
+      return Meters_Per_Foot;
+    case Range_Unit::Dimension:
+    case Range_Unit::Movement:
+      return Millimeters_Per_Inch;
+    case Range_Unit::Area:
+      return mm2;
+    case Range_Unit::Inertia:
+      return mm2 * mm2;
+    case Range_Unit::Stress:
+      return KPa_Per_Ksi / Psi_Per_Ksi;
+    case Range_Unit::Force:
+      return KN_Per_Pound;
+    case Range_Unit::Moment:
+      return KN_Per_Pound * Meters_Per_Inch;
+    case Range_Unit::Bending_Stiffness:
+      return KN_Per_Pound * Meters_Per_Inch * Meters_Per_Inch;
+    case Range_Unit::Curvature:
+      return 1.0 / Meters_Per_Inch;
+    case Range_Unit::Unit_Weight:
+      return KN_M3_Per_Pci / Cubic_Inches_Per_Cubic_Foot;
+    case Range_Unit::Soil_Stress:
+      return 1.0 / Psf_Per_KPa;
+    case Range_Unit::Subgrade:
+      return KN_M3_Per_Pci;
+    case Range_Unit::Deflection:
+      return Meters_Per_Inch;
+    case Range_Unit::Line_Load:
+      return KN_Per_Pound / Meters_Per_Inch;
+    default:
+      return 1.0;
+  }
+}
+
+// Significant digits to which a bound converted to SI units is printed.
+constexpr int kSI_Bound_Digits = 6;
+
+// A bound of magnitude (US customary, as the row states it) in a unit system: the amount in
+// its units, as printed, and the tolerance within which a value counts as on it: half the
+// last printed digit of the SI bound, that amount in US customary units too.
+struct Magnitude_Bound {
+  double exact = 0.0, printed = 0.0, tolerance = 0.0;
+};
+Magnitude_Bound Bound_In(Range_Unit unit, double us, bool si) {
+  if (!(us > 0.0)) return {};
+  const double f = SI_Per_US(unit), v = us * f;
+  const double step = std::pow(10.0, std::floor(std::log10(v)) - (kSI_Bound_Digits - 1));
+  const double half = step / 2.0;
+  if (!si) return {us, us, half / f};
+  return {v, std::round(v / step) * step, half};
+}
+
+// Whether magnitude `a` (as input, in the run's units) lies within US bounds lo and hi.
+bool Within(Range_Unit unit, double lo, double hi, double a) {
+  const bool si = SI_Run();
+  const Magnitude_Bound l = Bound_In(unit, lo, si), h = Bound_In(unit, hi, si);
+  if (l.exact > 0.0 && a < l.exact - l.tolerance) return false;
+  if (h.exact > 0.0 && a > h.exact + h.tolerance) return false;
+  return true;
+}
+
 // The bounds of magnitude of a row in one unit system, with the unit: "from 50 to 40000
-// psi", "at most 1000 ft", "a magnitude of at most 225000000 lb".
-void Append_Magnitude(Fmt_Text& t, const Value_Range& row, std::int32_t units, Decimal dec) {
+// psi", "at most 304.8 m"; a signed value's "a magnitude of at most 225000000 lb" in the
+// reference, "whose magnitude is at most ..." in a message.
+void Append_Magnitude(Fmt_Text& t, const Value_Range& row, std::int32_t units, Decimal dec,
+                      bool message) {
   const Range_Magnitude& m = *row.magnitude;
   const bool si = units == SI;
-  const double lo = si ? m.si_lo : m.us_lo, hi = si ? m.si_hi : m.us_hi;
-  if (m.of_magnitude) Append(t, "a magnitude of ");
+  const double lo = Bound_In(row.unit, m.lo, si).printed, hi = Bound_In(row.unit, m.hi, si).printed;
+  if (m.of_magnitude) Append(t, message ? "whose magnitude is " : "a magnitude of ");
   if (lo > 0.0 && hi > 0.0) {
     Append(t, "from ");
     Append_Bound_Number(t, lo, dec);
@@ -1429,11 +1586,11 @@ Fmt_Text Range_Text(const Value_Range& row, Decimal dec, std::int32_t units) {
   Fmt_Text t;
   if (row.magnitude != nullptr) {
     if (units == USCS || units == SI) {
-      Append_Magnitude(t, row, units, dec);
+      Append_Magnitude(t, row, units, dec, true);
     } else {
-      Append_Magnitude(t, row, USCS, dec);
+      Append_Magnitude(t, row, USCS, dec, false);
       Append(t, " (SI: ");
-      Append_Magnitude(t, row, SI, dec);
+      Append_Magnitude(t, row, SI, dec, false);
       Append(t, ")");
     }
     return t;
@@ -1500,12 +1657,22 @@ bool Value_In_Range(const Value_Range& row, long rec, double v) {
     const double a = std::fabs(v);
     // Record 0 (a value of no record, as the slip text tries) is owned by no check.
     if (a < m.zero_below && m.zero_owned != nullptr && rec >= 1 && m.zero_owned(rec)) return true;
-    const double m_lo = SI_Run() ? m.si_lo : m.us_lo, m_hi = SI_Run() ? m.si_hi : m.us_hi;
-    if (m_lo > 0.0 && a < m_lo) return false;
-    if (m_hi > 0.0 && a > m_hi) return false;
+    if (!Within(row.unit, m.lo, m.hi, a)) return false;
   }
   return true;
 }
+
+namespace {
+
+// Whether `v` (as input) is a value real piles, soils and rocks have, by the row's magnitudes.
+bool Real_Value(const Value_Range& row, double v) {
+  const Range_Magnitude& m = *row.magnitude;
+  if (!(v == v) || (!m.of_magnitude && v <= 0.0)) return false;
+  return Within(row.unit, m.real_lo > 0.0 ? m.real_lo : m.lo, m.real_hi > 0.0 ? m.real_hi : m.hi,
+                std::fabs(v));
+}
+
+}  // namespace
 
 namespace {
 
@@ -1571,7 +1738,7 @@ Fmt_Text Slip_Units_Text(const Value_Range& row, double v) {
   Fmt_Text t;
   if (row.magnitude == nullptr) return t;
   for (const Slip& s : Slips_Of(row.unit, SI_Run()).s) {
-    if (s.unit.empty() || !Value_In_Range(row, 0, v * s.factor)) continue;
+    if (s.unit.empty() || !Real_Value(row, v * s.factor)) continue;
     if (t.n > 0) Append(t, " or ");
     Append(t, s.unit);
   }
@@ -1677,7 +1844,7 @@ Fmt_Text Out_Of_Range_Line(const Value_Range& row, long rec, long j, double v, D
   Append_Record(line, row.record, rec);
   Append_Point(line, row, rec, j);
   Append(line, ": ");
-  Append(line, row.value);
+  Append(line, row.value_name != nullptr ? row.value_name(rec) : row.value);
   Append(line, " ");
   Append_Value(line, v, dec);
   const std::string_view unit = Range_Unit_Text(row.unit, M.options.IUNITS);
@@ -1717,17 +1884,22 @@ void Report_Out_Of_Range(const Value_Range& row, long rec, long j, double v) {
 
 }  // namespace
 
-bool Check_Input_Ranges() {
+namespace {
+
+// The rows of kind `record` (or of every kind: Buckling with `all`) and of magnitudes or not,
+// records from `first` to `last` (0: all of them). Records in the order of their kind; within
+// a record the rows that apply to it in table order, and a run of them over the same points
+// (the values of one soil line, of one bar line) point by point. Rows that do not apply to
+// the record do not end a run.
+bool Walk(bool magnitudes, int kind_from, int kind_to, long first, long last) {
   const long n = Value_Range_Count();
-  // Records in the order of their kind; within a record the rows that apply to it in table
-  // order, and a run of them over the same points (the values of one soil line, of one bar
-  // line) point by point. Rows that do not apply to the record do not end a run.
-  for (int r = 0; r <= static_cast<int>(Range_Record::Buckling); ++r) {  // the last kind
+  for (int r = kind_from; r <= kind_to; ++r) {
     const Range_Record record = static_cast<Range_Record>(r);
-    const long records = Range_Record_Count(record);
-    for (long rec = 1; rec <= records; ++rec) {
+    const long records = last > 0 ? last : Range_Record_Count(record);
+    for (long rec = first > 0 ? first : 1; rec <= records; ++rec) {
       const auto applies = [&](long q) {
-        return kRows[q].record == record && kRows[q].applies != nullptr && kRows[q].applies(rec);
+        return kRows[q].record == record && (kRows[q].magnitude != nullptr) == magnitudes &&
+               kRows[q].applies != nullptr && kRows[q].applies(rec);
       };
       long a = 0;
       while (a < n) {
@@ -1754,6 +1926,22 @@ bool Check_Input_Ranges() {
     }
   }
   return true;
+}
+
+constexpr int kLast_Kind = static_cast<int>(Range_Record::Buckling);
+
+}  // namespace
+
+bool Check_Input_Magnitudes() { return Walk(true, 0, kLast_Kind, 0, 0); }
+
+bool Check_Input_Ranges() { return Check_Input_Magnitudes() && Walk(false, 0, kLast_Kind, 0, 0); }
+
+bool Check_Section_Magnitudes(long k, bool dimensions_as_read) {
+  const int kind = static_cast<int>(Range_Record::Section);
+  Dimensions_As_Read = dimensions_as_read;
+  const bool ok = Walk(true, kind, kind, k, k);
+  Dimensions_As_Read = false;
+  return ok;
 }
 
 }  // namespace kavro

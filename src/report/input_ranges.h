@@ -1,12 +1,12 @@
 // The range table: every numeric value of the input file, with the record that holds it,
 // its name as the input-file reference names it, its unit and its range.
 //
-// Check_Input_Ranges walks the table once, after the report of input data and its checks
-// and before anything is computed from the input: record by record in the order of the
-// input file (sections, soil layers, then the loading and the analyses), and within a
-// record in reading order. The first value outside its range stops the run with Input
-// Data Error 43, whose block names the record, the value, the value as input with its
-// unit, and the range.
+// Check_Input_Ranges walks the table after the report of input data and its checks and
+// before anything is computed from the input: first the rows of magnitudes, then the
+// others, each record by record in the order of the input file (sections, soil layers,
+// then the loading and the analyses), and within a record in reading order. The first value
+// outside its range stops the run with Input Data Error 43, whose block names the record,
+// the value, the value as input with its unit, and the range.
 //
 // A row's bounds are what the check refuses. Where another check already refuses part of
 // a value's range with its own number (a reader's, the report's or a criterion's), the
@@ -81,17 +81,23 @@ struct Range_Bound {
   double v = 0.0;
 };
 
-// The bounds of what a value can be in a real pile, soil or rock, with a wide margin, in
-// each unit system (0: no such bound). A signed value is held to them by its magnitude; an
-// unsigned one only when above 0 (0 or less is left to the rows that give it a meaning or
-// refuse it).
+// The bounds of what a value can be in a real pile, soil or rock, with a wide margin (0: no
+// such bound). Each bound is one amount, stated in US customary units as input; SI runs take
+// it converted, and the reference prints it rounded to six significant digits. A value
+// within half the last of those digits of a bound counts as on it, in either unit system,
+// so that a value and its exact twin in the other system take the same side. A signed value
+// is held to them by its magnitude; an unsigned one only when above 0 (0 or less is left to
+// the rows that give it a meaning or refuse it).
 struct Range_Magnitude {
-  double us_lo = 0.0, us_hi = 0.0, si_lo = 0.0, si_hi = 0.0;
+  double lo = 0.0, hi = 0.0;
   bool of_magnitude = false;
   // A magnitude below `zero_below` in a record where `zero_owned` holds is a zero that a
   // check of its own refuses: the bounds leave it to that check.
   double zero_below = 0.0;
   bool (*zero_owned)(long) = nullptr;
+  // The values real piles, soils and rocks have, without the margin (0: the bound): a value
+  // refused is said to be in another unit only where it would lie within them in that unit.
+  double real_lo = 0.0, real_hi = 0.0;
 };
 
 // Which point of a record a value belongs to, for the message.
@@ -132,6 +138,9 @@ struct Value_Range {
   // Bounds of magnitude by unit system, for a row of the magnitudes of real piles, soils
   // and rocks (lo and hi are then none); null for the other rows.
   const Range_Magnitude* magnitude = nullptr;
+  // The value's name for record `rec` where it differs by record (the diameter of a casing,
+  // the flange width of an H shape), as the input-file reference names it; null: `value`.
+  std::string_view (*value_name)(long rec) = nullptr;
 };
 
 // The rows, in the order of the check.
@@ -164,6 +173,18 @@ bool Value_In_Range(const Value_Range& row, long rec, double v);
 
 // Walks the table; the first value out of its range records Input Data Error 43 with its
 // block (runtime message file, then report). Returns true when every value is in range.
+// The rows of magnitudes come first, record by record, so that a value beyond what real
+// piles have is refused by its own row before any relation it enters.
 bool Check_Input_Ranges();
+
+// The rows of magnitudes alone, every record: before the report's checks of the soil
+// profile against the pile, which a value in the wrong unit would trip first.
+bool Check_Input_Magnitudes();
+
+// The rows of magnitudes of section k as far as it is read, before the reader's checks of
+// its geometry (a wall against its diameter, bars against the outline); values not read yet
+// are 0 and pass. With `dimensions_as_read` the section's dimensions, areas and inertias
+// are still as read (mm, mm^2, mm^4 in SI runs) rather than in meters.
+bool Check_Section_Magnitudes(long k, bool dimensions_as_read);
 
 }  // namespace kavro

@@ -867,5 +867,23 @@ TEST_F(Host, ATemporaryDirectoryThatTakesNoPrivateDirectoryIsNamedWithTheReason)
   EXPECT_GT(refused, 0) << "no folder here refuses a directory";
 }
 
+// A TMPDIR that does not exist, or that names a file, is no folder to work in: the host
+// makes its private directory in /tmp, as when TMPDIR is not set, and the run goes on; it
+// creates nothing under that name.
+TEST_F(Host, ATemporaryDirectoryThatDoesNotExistFallsBackToTmp) {
+  spit(data("pile.kvi"), example_input());
+  spit(dir_ / "a-file", "");
+  for (const fs::path& folder : {dir_ / "missing", dir_ / "a-file"}) {
+    SCOPED_TRACE(folder.string());
+    const Host_Result r = run("../data/pile.kvi", "", folder.string());
+    EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+    EXPECT_EQ(printed_status(r.out), 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_FALSE(fs::exists(dir_ / "missing"));
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "a-file"));
+    EXPECT_TRUE(cwd_and_tmp_untouched());
+  }
+}
+
 }  // namespace
 }  // namespace kavro::whole_run

@@ -703,7 +703,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"          Section sizes are read in millimeters: a section typed in meters "
                     "has an axial",
                     "          capacity about a million times too small."},
-                   "0.900 mm: is it in m? Give a value from 25 to 25000 mm."},
+                   "0.900 mm: is it in m? Give a value from 25.4 to 25400 mm."},
         Sizes_Case{"UsFeetForInches",
                    "steel_pipe_api_sand_cyclic.kvi",
                    {{"\n30.0\n0.75\n", "\n2.5\n0.0625\n"}},

@@ -248,6 +248,8 @@ struct Range_Case {
   std::string inside;
   std::int32_t outside_status = kRefused;
   std::int32_t inside_status = kNormal;
+  // The value's name in the block where the record names it otherwise than the row.
+  std::string field = "";
 };
 
 void PrintTo(const Range_Case& c, std::ostream* os) { *os << c.name; }
@@ -329,7 +331,8 @@ std::vector<Range_Case> Cases() {
       {"width at the top", "Shape_Width_Top", Pile(kElastic_Pipe_Slots), "Dt", "0", "24", 127},
       {"width at the bottom", "Shape_Width_Bottom", Pile(kElastic_Pipe_Slots), "Db", "-24", "24",
        127},
-      {"wall at the top", "Shape_Depth_Top", Pile(kElastic_Pipe_Slots), "tt", "0", "0.5"},
+      {"wall at the top", "Shape_Depth_Top", Pile(kElastic_Pipe_Slots), "tt", "0", "0.5", kRefused,
+       kNormal, "wall thickness at the top"},
       {"wall at the bottom", "Shape_Depth_Bottom", Pile(kElastic_Pipe_Slots), "tb", "-0.5", "0.5"},
       {"flange", "Flange_Thickness", Pile(kElastic_H), "tf", "0", "0.805"},
       {"web", "Web_Thickness", Pile(kElastic_H), "tw", "-0.805", "0.805"},
@@ -360,7 +363,7 @@ std::vector<Range_Case> Cases() {
        Soil("4 0.0 10.0\n120 2000 0.005\n{uw2=120} 2000 0.005\n"), "uw2", "-1", "0"},
       {"unit weight of the subgrade", "Unit_Weight", Soil(two_lines_16), "uw1", "-110", "0"},
       {"unit weight of API sand", "Unit_Weight_Sand",
-       Soil("7 0.0 10.0\n{uw1=115} 35 0\n115 35 0\n"), "uw1", "-115", "1"},
+       Soil("7 0.0 10.0\n{uw1=115} 35 0\n115 35 0\n"), "uw1", "-115", "45"},
       {"unit weight of sand of zero", "Unit_Weight_Sand",
        Soil("6 0.0 10.0\n{uw1=115} 35 0\n{uw2=115} 35 0\n"), "uw2", "0", "115"},
       {"J", "J_Factor", Soil("2 0.0 10.0\n110 500 0.01 {J=0.5}\n110 500 0.01 0.5\n"), "J", "-0.5",
@@ -482,7 +485,7 @@ std::vector<Range_Case> Cases() {
       // A strand at the centre lies in any void: an odd number on a square (4q + 1 and
       // 4q + 3), or one strand on a circle.
       centre("17 strands of pattern 1 around a void of 10 in", Pile(kSquare_Void_17), "10", "0"),
-      centre("void of a thousandth around a strand at the centre", Pile(kSquare_Void_17), "0.001",
+      centre("void of half an inch around a strand at the centre", Pile(kSquare_Void_17), "0.5",
              "0"),
       centre("19 strands of pattern 2 in a round pile",
              Pile("6\n40.0\n0\n24\n{void=10}\n" + kConcrete + Strands_Of("19", "2")), "10", "0"),
@@ -493,7 +496,7 @@ std::vector<Range_Case> Cases() {
                   "Autoposition strands\n1\n3\n1\n20000\n0.2\n2\n0\n"),
              "10", "0"),
       centre("SI void of 254 mm around 17 strands", Pile_SI(kSquare_Void_17_SI), "254", "0"),
-      centre("SI void of a micrometre", Pile_SI(kSquare_Void_17_SI), "0.001", "0"),
+      centre("SI void of 12.7 mm", Pile_SI(kSquare_Void_17_SI), "12.7", "0"),
       force_placed("force of 1000 kips on eight strands", Pile(kRound_Prestressed), "1000000",
                    "330480"),
       force_placed("force just above the strands' strength", Pile(kSquare), "330481", "330000"),
@@ -632,7 +635,8 @@ TEST_P(Range_Runs, RefusesJustOutsideAndRunsOnTheBoundary) {
   EXPECT_EQ(out.status, c.outside_status) << ::testing::PrintToString(out.report);
   if (c.outside_status == kRefused) {
     // The block names the value as input with its unit and the range, in both files.
-    const std::string value = std::string(row->value) + " " + As_Written(c.outside);
+    const std::string field = c.field.empty() ? std::string(row->value) : c.field;
+    const std::string value = field + " " + As_Written(c.outside);
     const std::string range(Range_Text(*row).view());
     EXPECT_TRUE(Has_Line_With(out.report, value, "give a value")) << value;
     EXPECT_TRUE(Has_Line_With(out.report, range, "give a value")) << range;

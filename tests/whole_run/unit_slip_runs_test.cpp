@@ -146,6 +146,8 @@ struct Slip_Case {
   // whether it is in MPa), "*1000" (refused, the message naming no unit), "*12 -" (still a
   // real value: it passes the range table).
   std::vector<std::string> slips;
+  // The value's name in the message where the record names it otherwise than the row.
+  std::string field = "";
 };
 void PrintTo(const Slip_Case& c, std::ostream* os) { *os << c.name; }
 
@@ -167,7 +169,7 @@ std::vector<Slip_Case> Cases() {
       {"US bar yield stress",
        "Rebar_Yield_Stress_Real",
        Shaft(US, "fy"),
-       {"/1000 ksi", "*1000 psf", "/144 ksi", "*144 psf"}},
+       {"/1000 ksi", "*1000", "/144", "*144 psf"}},
       {"SI bar yield stress",
        "Rebar_Yield_Stress_Real",
        Shaft(SI, "fy"),
@@ -223,8 +225,12 @@ std::vector<Slip_Case> Cases() {
        "Section_Length_Real",
        deep(Pile(Elastic_Pipe(SI, 0), SI)),
        {"*1000 mm", "/1000 -"}},
-      {"US shaft diameter", "Section_Diameter_Real", Shaft(US, "D"), {"/12 -", "*12 -", "*1000"}},
-      {"SI shaft diameter", "Section_Diameter_Real", Shaft(SI, "D"), {"*1000"}},
+      {"US shaft diameter",
+       "Section_Diameter_Real",
+       Shaft(US, "D"),
+       {"/12 -", "*12 -", "*1000"},
+       "diameter"},
+      {"SI shaft diameter", "Section_Diameter_Real", Shaft(SI, "D"), {"*1000"}, "diameter"},
       {"US aggregate", "Aggregate_Size_Real", Shaft(US, "agg"), {"/12 -", "*12 -", "*1000"}},
       {"SI aggregate", "Aggregate_Size_Real", Shaft(SI, "agg"), {"/1000 m", "*1000"}},
       {"US bar diameter", "Circle_Bar_Diameter_Real", Shaft(US, "bd"), {"/12 ft", "*12 -"}},
@@ -242,45 +248,63 @@ std::vector<Slip_Case> Cases() {
       {"US width at the top",
        "Shape_Width_Top_Real",
        Pile(Elastic_Pipe(US, 2), US),
-       {"/12 -", "*1000"}},
-      {"SI width at the top", "Shape_Width_Top_Real", Pile(Elastic_Pipe(SI, 2), SI), {"*1000"}},
+       {"/12 -", "*1000"},
+       "diameter at the top"},
+      {"SI width at the top",
+       "Shape_Width_Top_Real",
+       Pile(Elastic_Pipe(SI, 2), SI),
+       {"*1000"},
+       "diameter at the top"},
       {"US flange width",
        "Shape_Width_Top_Real",
        Pile("11\n40.0\n4\n29000000\n{v=14.585}\n13.61\n0.805\n0.805\n26.1\n904\n", US),
-       {"/1000"}},
+       {"/1000"},
+       "flange width"},
       {"SI flange width",
        "Shape_Width_Top_Real",
        Pile("11\n12.192\n4\n199947961\n{v=370.5}\n345.7\n20.4\n20.4\n16839\n376270000\n", SI),
-       {"/1000 m"}},
+       {"/1000 m"},
+       "flange width"},
       {"US width at the bottom",
        "Shape_Width_Bottom_Real",
        Pile(Elastic_Pipe(US, 3), US),
-       {"*1000"}},
+       {"*1000"},
+       "diameter at the bottom"},
       {"SI width at the bottom",
        "Shape_Width_Bottom_Real",
        Pile(Elastic_Pipe(SI, 3), SI),
-       {"*1000"}},
+       {"*1000"},
+       "diameter at the bottom"},
       {"US wall at the top",
        "Shape_Depth_Top_Real",
        Pile(Elastic_Pipe(US, 4), US),
-       {"/12 -", "/1000"}},
-      {"SI wall at the top", "Shape_Depth_Top_Real", Pile(Elastic_Pipe(SI, 4), SI), {"/1000 m"}},
+       {"/12 -", "/1000"},
+       "wall thickness at the top"},
+      {"SI wall at the top",
+       "Shape_Depth_Top_Real",
+       Pile(Elastic_Pipe(SI, 4), SI),
+       {"/1000 m"},
+       "wall thickness at the top"},
       {"US wall at the bottom",
        "Shape_Depth_Bottom_Real",
        Pile(Elastic_Pipe(US, 5), US),
-       {"/1000"}},
+       {"/1000"},
+       "wall thickness at the bottom"},
       {"SI wall at the bottom",
        "Shape_Depth_Bottom_Real",
        Pile(Elastic_Pipe(SI, 5), SI),
-       {"/1000 m"}},
+       {"/1000 m"},
+       "wall thickness at the bottom"},
       {"US area at the top",
        "Shape_Area_Top_Real",
        Pile(Elastic_Pipe(US, 6), US),
-       {"/144 -", "/1000 ft^2"}},
+       {"/144 -", "/1000 ft^2"},
+       "area at the top"},
       {"SI area at the top",
        "Shape_Area_Top_Real",
        Pile(Elastic_Pipe(SI, 6), SI),
-       {"/1000000 m^2", "/1000 m^2 or cm^2"}},
+       {"/1000000 m^2", "/1000 m^2 or cm^2"},
+       "area at the top"},
       {"US area at the bottom",
        "Shape_Area_Bottom_Real",
        Pile(Elastic_Pipe(US, 7), US),
@@ -292,11 +316,13 @@ std::vector<Slip_Case> Cases() {
       {"US inertia at the top",
        "Shape_Inertia_Top_Real",
        Pile(Elastic_Pipe(US, 8), US),
-       {"/20736 -", "/1000 -", "*1000 -", "/1000000 ft^4"}},
+       {"/20736 -", "/1000 -", "*1000 -", "/1000000 ft^4"},
+       "moment of inertia at the top"},
       {"SI inertia at the top",
        "Shape_Inertia_Top_Real",
        Pile(Elastic_Pipe(SI, 8), SI),
-       {"/1000000000000 m^4"}},
+       {"/1000000000000 m^4"},
+       "moment of inertia at the top"},
       {"US inertia at the bottom",
        "Shape_Inertia_Bottom_Real",
        Pile(Elastic_Pipe(US, 9), US),
@@ -364,11 +390,13 @@ std::vector<Slip_Case> Cases() {
       {"US pipe diameter",
        "Section_Diameter_Real",
        Pile("4\n40.0\n0\n{v=24}\n0.0005\n36000\n29000000\n", US),
-       {"/1000"}},
+       {"/1000"},
+       "diameter"},
       {"SI pipe diameter",
        "Section_Diameter_Real",
        Pile("4\n12.192\n0\n{v=609.6}\n0.0005\n248211\n199947961\n", SI),
-       {"/1000 m"}},
+       {"/1000 m"},
+       "diameter"},
       {"US pipe yield stress",
        "Pipe_Yield_Stress_Real",
        Pile("4\n40.0\n0\n24\n0.5\n{v=36000}\n29000000\n", US),
@@ -492,14 +520,27 @@ std::vector<Slip_Case> Cases() {
        layer(SI, "1", "17.3 {v=24} 0.01"),
        {"/1000 MPa", "*1000 Pa"}},
       {"US k of stiff clay",
-       "Criterion_k_Real",
+       "Clay_k_Real",
        layer(US, "3", "120 2000 0.005 {v=500}"),
-       {"/1728", "*1728 -"}},
+       {"/1728", "*1728 pcf"}},
       {"SI k of sand",
-       "Criterion_k_Real",
+       "Sand_k_Real",
        layer(SI, "6", "18.1 35 {v=24430}"),
-       {"/1000 MN/m^3", "*1000 -"}},
-      {"US k of sand", "Criterion_k_Real", layer(US, "7", "115 35 {v=90}"), {"/1728", "*1728 -"}},
+       {"/1000 MN/m^3", "*1000 N/m^3"}},
+      {"US k of sand", "Sand_k_Real", layer(US, "7", "115 35 {v=90}"), {"/1728", "*1728 pcf"}},
+      // A sand's unit weight in kN/m^3 where pcf is read (10.4 for 66 pcf), or in pci.
+      {"US unit weight of sand",
+       "Sand_Unit_Weight_Real",
+       layer(US, "7", "{v=66} 35 0"),
+       {"/6.36588", "/1728 pci", "*1000"}},
+      {"SI unit weight of sand",
+       "Sand_Unit_Weight_Real",
+       layer(SI, "6", "{v=10.4} 35 0"),
+       {"*1000 N/m^3", "/1000"}},
+      {"US unit weight of cemented silt",
+       "Sand_Unit_Weight_Real",
+       layer(US, "15", "{v=115} 500 30 0.005 0"),
+       {"/6.36588"}},
       {"US residual strength",
        "Residual_Strength_Real",
        layer(US, "9", "110 10 {v=200} 0"),
@@ -858,7 +899,8 @@ TEST_P(Unit_Slips, RefusesASlipBeyondRealValuesAndPassesOneThatIsReal) {
     EXPECT_EQ(out.status, 143) << ::testing::PrintToString(out.report);
     // The block names the value as input with its unit, the unit it would be right in and
     // the range in the run's units, in both files; nothing was computed.
-    const std::string shown = std::string(row->value) + " " + As_Written(v) + " " + unit;
+    const std::string field = c.field.empty() ? std::string(row->value) : c.field;
+    const std::string shown = field + " " + As_Written(v) + " " + unit;
     const std::string range(Range_Text(*row, Decimal::Point, c.input.si ? SI : USCS).view());
     const std::string ask =
         expect.empty() ? "; give a value " : ": is it in " + expect + "? Give a value ";
@@ -935,8 +977,12 @@ TEST(Unit_Slip_Table, ExtremeRealValuesPass) {
       {"Clay_Strength_Real", 20, 1},               // soft organic clay near a mudline
       {"Clay_Strength_Real", 40000, 2000},         // hard clay
       {"Residual_Strength_Real", 5, 0.25},
-      {"Criterion_k_Real", 5, 1400},  // very loose or very soft soil
-      {"Criterion_k_Real", 5000, 1400000},
+      {"Sand_k_Real", 5, 1400},       // very loose sand
+      {"Sand_k_Real", 300, 81434},    // the densest sand of the published tables
+      {"Clay_k_Real", 5, 1400},       // very soft soil
+      {"Clay_k_Real", 2000, 542894},  // the stiffest clay of the published tables
+      {"Clay_k_Real", 5000, 1400000},
+      {"Sand_Unit_Weight_Real", 45, 7.07},          // a loose submerged sand
       {"Subgrade_Modulus_Real", 240000, 65000000},  // nh x / b on a deep, narrow pile
       {"Rock_Strength_Real", 50000, 350000},        // hard rock
       {"Rock_Strength_Real", 36, 250},              // extremely weak rock
@@ -991,6 +1037,253 @@ TEST_F(Nearly_Zero_Rock, WeakRockIsLeftToItsCriterionVuggyLimestoneIsRefused) {
       const Run_Result out = run_input(Text(in));
       EXPECT_EQ(out.status, weak ? 116 : 143) << ::testing::PrintToString(out.report);
     }
+  }
+}
+
+// A layer from the ground surface to 10 ft (3 m) whose lines are `top` (the first line) and
+// `bottom`, over elastic subgrade, under the elastic pipe.
+Input Layer_Over_Subgrade(bool si, const std::string& head, const std::string& top,
+                          const std::string& bottom) {
+  Input in = Pipe_Pile(si);
+  in.soil =
+      "2\n" + head + (si ? " 0.0 3.0\n" : " 0.0 10.0\n") + top + "\n" + bottom + "\n" +
+      (si ? "16 3.0 15.0\n17.3 27145\n17.3 27145\n" : "16 10.0 50.0\n110.0 100.0\n110.0 100.0\n");
+  return in;
+}
+
+// Each family of soils holds its k and its unit weight to what its real soils have: a
+// sand's k written in pcf or in N/m^3, a sand's unit weight in kN/m^3 in a US run, a clay's k
+// in pcf are refused with their value; the real values beside them run: API sand with k of
+// 300 pci (81434 kN/m^3), a loose submerged sand of 45 pcf (7.07 kN/m^3), stiff clay with k
+// of 2000 pci (542894 kN/m^3), a peat-like clay of 2 pcf.
+class Soil_Families : public In_Temp_Dir {};
+
+TEST_F(Soil_Families, RefuseASlipInTheFamilysUnitAndRunTheRealValues) {
+  struct Case {
+    std::string name;
+    Input input;
+    std::string refusal;  // a line of the block; empty: the run goes on
+  };
+  const bool US = false, SI = true;
+  const Case cases[] = {
+      {"US sand k of 60 pci in pcf", Layer_Over_Subgrade(US, "7", "115 35 103680", "115 35 103680"),
+       ", top line: k 103680.000 pci: is it in pcf? Give a value from 0.5 to "
+       "3000 pci."},
+      {"SI sand k of 16287 kN/m^3 in N/m^3",
+       Layer_Over_Subgrade(SI, "6", "18.1 35 16286800", "18.1 35 16286800"),
+       ", top line: k 16286800.000 kN/m^3: is it in N/m^3? Give a value from "
+       "135.724 to 814341 kN/m^3."},
+      {"US sand unit weight in kN/m^3", Layer_Over_Subgrade(US, "7", "10.4 35 0", "10.4 35 0"),
+       ", top line: effective unit weight 10.400 pcf; give a value from 20 to "
+       "300 pcf."},
+      {"US cemented silt unit weight in kN/m^3",
+       Layer_Over_Subgrade(US, "15", "18.1 500 30 0.005 0", "18.1 500 30 0.005 0"),
+       ", top line: effective unit weight 18.100 pcf; give a value from 20 to "
+       "300 pcf."},
+      {"US stiff clay k in pcf",
+       Layer_Over_Subgrade(US, "5", "120 2000 0.005 864000", "120 2000 0.005 864000"),
+       ", top line: k 864000.000 pci: is it in pcf? Give a value from 0.5 to "
+       "20000 pci."},
+      {"US API sand k of 300 pci", Layer_Over_Subgrade(US, "7", "115 35 300", "115 35 300"), ""},
+      {"SI API sand k of 81434 kN/m^3",
+       Layer_Over_Subgrade(SI, "7", "18.1 35 81434", "18.1 35 81434"), ""},
+      {"US loose submerged sand of 45 pcf", Layer_Over_Subgrade(US, "6", "45 30 0", "45 30 0"), ""},
+      {"SI loose submerged sand of 7.07 kN/m^3",
+       Layer_Over_Subgrade(SI, "6", "7.07 30 0", "7.07 30 0"), ""},
+      {"US stiff clay with k of 2000 pci",
+       Layer_Over_Subgrade(US, "5", "120 4000 0.004 2000", "120 4000 0.004 2000"), ""},
+      {"SI stiff clay with k of 542894 kN/m^3",
+       Layer_Over_Subgrade(SI, "5", "18.9 191.5 0.004 542894", "18.9 191.5 0.004 542894"), ""},
+      {"US soft clay of 2 pcf", Layer_Over_Subgrade(US, "1", "2 100 0.02", "2 100 0.02"), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Run_Result out = run_input(Text(c.input));
+    if (c.refusal.empty()) {
+      EXPECT_LE(out.status, 0) << ::testing::PrintToString(out.report);
+      continue;
+    }
+    EXPECT_EQ(out.status, 143) << ::testing::PrintToString(out.report);
+    EXPECT_TRUE(Has_Line_With(out.report, c.refusal, "")) << c.refusal;
+    EXPECT_TRUE(Has_Line_With(out.messages, c.refusal, "")) << c.refusal;
+  }
+}
+
+// A value in the wrong unit is refused by its own row before the relations and the checks
+// it enters: a diameter or width in m where mm is read (before the wall of a pipe, the wall
+// of a casing, the bars on a circle, the bars placed by hand and the void of the range
+// table), f'c in MPa (before a tensile strength above it), a section length in mm (before
+// the soil that ends above the tip), and the same in US units where a slip leaves no real
+// value. Beside each, the real value runs.
+class Own_Magnitude_First : public In_Temp_Dir {};
+
+TEST_F(Own_Magnitude_First, RefusesTheSlippedValueItselfAndRunsTheRealOne) {
+  struct Case {
+    std::string name;
+    Input input;  // with the slot {v=real value}
+    std::string slip;
+    std::string refusal;
+  };
+  const bool US = false, SI = true;
+  const std::string fc_SI = Concrete(SI, "");
+  const std::string by_hand_SI =
+      "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n413685\n"
+      "199947961\n2\n1 8 25.4 509.7 -100 100\n2 8 25.4 509.7 100 -100\n";
+  const std::string strands_SI = "Autoposition strands\n1\n3\n8\n800\n0.2\n76.2\n0\n";
+  const std::string tensile_SI =
+      "{v=27579}\n19\nOverride concrete tensile strength\n3000\n"
+      "Use internal stress-strain curve for concrete\n";
+  Input deep_US = Pile(Elastic_Pipe(US, 0), US), deep_SI = Pile(Elastic_Pipe(SI, 0), SI);
+  Input head_SI = Pipe_Pile(SI);
+  head_SI.loading = "1\n1 4 {v=0.0254} 0.0 0.0 1\n";
+  const Case cases[] = {
+      {"SI pipe diameter in m", Pile("4\n12.192\n0\n{v=609.6}\n12.7\n248211\n199947961\n", SI),
+       "0.6096",
+       "Section 1 (type 4): diameter 0.610 mm: is it in m? Give a value from 25.4 to 25400 mm."},
+      {"SI casing diameter in m",
+       Pile("2\n12.192\n0\n{v=914.4}\n12.7\n248211\n199947961\n" + fc_SI + Bars(SI, ""), SI),
+       "0.9144",
+       "Section 1 (type 2): casing diameter 0.914 mm: is it in m? Give a value from 25.4 to "
+       "25400 mm."},
+      {"SI shaft diameter in m under its bars", Shaft(SI, "D"), "0.9144",
+       "Section 1 (type 1): diameter 0.914 mm: is it in m? Give a value from 25.4 to 25400 mm."},
+      {"SI rectangle width in m around bars placed by hand",
+       Pile("0\n12.192\n0\n609.6\n{v=609.6}\n" + fc_SI + by_hand_SI, SI), "0.6096",
+       "Section 1 (type 0): width 0.610 mm: is it in m? Give a value from 25.4 to 25400 mm."},
+      {"SI hollow pile diameter in m around its void",
+       Pile("6\n12.192\n0\n{v=914.4}\n457.2\n" + fc_SI + strands_SI, SI), "0.9144",
+       "Section 1 (type 6): diameter 0.914 mm: is it in m? Give a value from 25.4 to 25400 mm."},
+      {"SI f'c in MPa under its tensile strength",
+       Pile("1\n12.192\n0\n914.4\n" + tensile_SI + Bars(SI, ""), SI), "27.579",
+       "Section 1 (type 1): f'c 27.579 kPa: is it in MPa? Give a value from 344.738 to 275790 "
+       "kPa."},
+      {"SI section length in mm", deep_SI, "12192",
+       "Section 1 (type 11): length 12192.000 m: is it in mm? Give a value of at most 304.8 m."},
+      {"US section length in inches", deep_US, "12000",
+       "Section 1 (type 11): length 12000.000 ft: is it in in? Give a value of at most 1000 ft."},
+      {"SI head deflection in mm", head_SI, "25.4",
+       "Load case 1: deflection (CONDITION-1) 25.400 m: is it in mm? Give a value whose "
+       "magnitude is at most 10.16 m."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Run_Result out = run_input(Fill(Text(c.input), c.slip));
+    EXPECT_EQ(out.status, 143) << ::testing::PrintToString(out.report);
+    EXPECT_TRUE(Has_Line_With(out.report, c.refusal, "")) << c.refusal;
+    EXPECT_TRUE(Has_Line_With(out.messages, c.refusal, "")) << c.refusal;
+    const Run_Result real = run_input(Fill(Text(c.input), ""));
+    EXPECT_LE(real.status, 0) << ::testing::PrintToString(real.report);
+  }
+}
+
+// The SI twin of a value in US units, by the conversions as published: feet and inches to
+// meters and millimetres, pound-force to kN, psi, psf, pcf and pci to kPa and kN/m^3.
+double Twin(Range_Unit unit, double us) {
+  const double in = 0.0254, lbf = 4.4482216152605e-3;  // m, kN
+  switch (unit) {
+    case Range_Unit::Section_Length:
+    case Range_Unit::Depth:
+    case Range_Unit::Load_Depth:
+      return us * 12.0 * in;
+    case Range_Unit::Dimension:
+    case Range_Unit::Movement:
+      return us * 25.4;
+    case Range_Unit::Area:
+      return us * 25.4 * 25.4;
+    case Range_Unit::Inertia:
+      return us * 25.4 * 25.4 * 25.4 * 25.4;
+    case Range_Unit::Stress:
+      return us * lbf / (in * in);
+    case Range_Unit::Force:
+      return us * lbf;
+    case Range_Unit::Moment:
+      return us * lbf * in;
+    case Range_Unit::Bending_Stiffness:
+      return us * lbf * in * in;
+    case Range_Unit::Curvature:
+      return us / in;
+    case Range_Unit::Unit_Weight:
+      return us * lbf / std::pow(12.0 * in, 3.0);
+    case Range_Unit::Soil_Stress:
+      return us * lbf / std::pow(12.0 * in, 2.0);
+    case Range_Unit::Subgrade:
+      return us * lbf / (in * in * in);
+    case Range_Unit::Deflection:
+      return us * in;
+    case Range_Unit::Line_Load:
+      return us * lbf / in;
+    default:
+      return us;
+  }
+}
+
+// Every row of magnitudes holds one amount in both unit systems: a value on a bound and its
+// exact SI twin both pass, the SI twin rounded to six significant digits (as the reference
+// prints it) passes, and a value a ten-thousandth beyond the bound is refused with its twin.
+TEST(Unit_Slip_Table, EachBoundIsOneAmountInBothUnitSystems) {
+  for (long i = 0; i < Value_Range_Count(); ++i) {
+    const Value_Range& row = Value_Range_Rows()[i];
+    if (row.magnitude == nullptr) continue;
+    for (const bool upper : {false, true}) {
+      const double b = upper ? row.magnitude->hi : row.magnitude->lo;
+      if (!(b > 0.0)) continue;
+      SCOPED_TRACE(std::string(row.name) + (upper ? " upper " : " lower ") + Number(b));
+      const double beyond = upper ? b * 1.0001 : b * 0.9999;
+      const double twin = Twin(row.unit, b);
+      const double step = std::pow(10.0, std::floor(std::log10(twin)) - 5.0);
+      EXPECT_TRUE(Passes(row, false, b));
+      EXPECT_TRUE(Passes(row, true, twin)) << Number(twin);
+      EXPECT_TRUE(Passes(row, true, std::round(twin / step) * step)) << Number(twin);
+      EXPECT_FALSE(Passes(row, false, beyond));
+      EXPECT_FALSE(Passes(row, true, Twin(row.unit, beyond))) << Number(Twin(row.unit, beyond));
+    }
+  }
+}
+
+// A twin pair that took opposite sides: a 1000 ft pile and its 304.8 m twin both run; k of
+// 0.429 pci and its twin 116.5 kN/m^3 are both refused.
+class Twin_Runs : public In_Temp_Dir {};
+
+TEST_F(Twin_Runs, TwinsTakeTheSameSide) {
+  Input long_US = Pile(Elastic_Pipe(false, 0), false), long_SI = Pile(Elastic_Pipe(true, 0), true);
+  long_US.soil = "1\n16 0.0 1100.0\n110.0 100.0\n110.0 100.0\n";
+  long_SI.soil = "1\n16 0.0 340.0\n17.3 27145\n17.3 27145\n";
+  EXPECT_LE(run_input(Fill(Text(long_US), "1000")).status, 0);
+  EXPECT_LE(run_input(Fill(Text(long_SI), "304.8")).status, 0);
+  Input soft_US = Pile(Elastic_Pipe(false, -1), false);
+  soft_US.soil = "1\n16 0.0 50.0\n110.0 0.429\n110.0 0.429\n";
+  Input soft_SI = Pile(Elastic_Pipe(true, -1), true);
+  soft_SI.soil = "1\n16 0.0 15.0\n17.3 116.5\n17.3 116.5\n";
+  EXPECT_EQ(run_input(Text(soft_US)).status, 143);
+  EXPECT_EQ(run_input(Text(soft_SI)).status, 143);
+}
+
+// A unit is suggested only where the value in it is one real piles, soils and rocks have:
+// not N/m^3 for a unit weight of 177.267 kN/m^3 (0.18 kN/m^3, 1.1 pcf), nor psf for a bar
+// yield stress of 6E7 psi (416667 psi); beside them, the slips that give real values.
+TEST(Unit_Slip_Table, SuggestsOnlyAUnitThatGivesARealValue) {
+  struct Case {
+    std::string row;
+    bool si;
+    double v;
+    std::string units;
+  };
+  const Case cases[] = {
+      {"Unit_Weight_Real", true, 177.267, ""},
+      {"Unit_Weight_Real", true, 17300, "N/m^3"},
+      {"Unit_Weight_Real", false, 0.0637, "pci"},
+      {"Rebar_Yield_Stress_Real", false, 6e7, ""},
+      {"Rebar_Yield_Stress_Real", false, 8.64e6, "psf"},
+      {"Rebar_Yield_Stress_Real", false, 60, "ksi"},
+      {"Rebar_Yield_Stress_Real", false, 416.667, ""},
+      {"Sand_k_Real", false, 103680, "pcf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row + " " + Number(c.v));
+    const Value_Range* row = Row_Named(c.row);
+    ASSERT_NE(row, nullptr);
+    M.options.IUNITS = c.si ? SI : USCS;
+    EXPECT_EQ(std::string(Slip_Units_Text(*row, c.v).view()), c.units);
   }
 }
 
