@@ -132,6 +132,9 @@ struct Value_Range {
   // Bounds of magnitude by unit system, for a row of the magnitudes of real piles, soils
   // and rocks (lo and hi are then none); null for the other rows.
   const Range_Magnitude* magnitude = nullptr;
+  // A bound that differs from point to point (a bar's own diameter): the bound's v times
+  // this factor of point j of record `rec`, in place of `bound_scale`; null for the others.
+  double (*point_scale)(long rec, long j) = nullptr;
 };
 
 // The rows, in the order of the check.
@@ -158,9 +161,9 @@ Fmt_Text Slip_Units_Text(const Value_Range& row, double v);
 // The value as input, from its stored value.
 double Value_As_Input(Range_Unit unit, double stored);
 
-// True when `v` (as input) lies within the row's bounds for record `rec` (bounds of
-// magnitude: those of the run's unit system).
-bool Value_In_Range(const Value_Range& row, long rec, double v);
+// True when `v` (as input) lies within the row's bounds for record `rec` and its point `j`
+// (bounds of magnitude: those of the run's unit system).
+bool Value_In_Range(const Value_Range& row, long rec, double v, long j = 1);
 
 // Walks the table; the first value out of its range records Input Data Error 43 with its
 // block (runtime message file, then report). Returns true when every value is in range.
