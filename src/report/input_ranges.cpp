@@ -1742,12 +1742,15 @@ Fmt_Text Range_Text(const Value_Range& row, Decimal dec, std::int32_t units) {
 bool Value_In_Range(const Value_Range& row, long rec, double v, long j) {
   if (!(v == v)) return false;
   const double lo = Bound_Value(row, row.lo, rec, j), hi = Bound_Value(row, row.hi, rec, j);
+  // A bound that a factor of the record scales takes a value on it as typed, whatever the
+  // rounding of the product (a void of a tenth of 24 in: 2.4 in).
+  const double slack = Scaled(row) ? 1e-9 : 0.0;
   switch (row.lo.kind) {
     case B::Above:
       if (!(v > lo)) return false;
       break;
     case B::At_Least:
-      if (!(v >= lo)) return false;
+      if (!(v >= lo - slack * std::fabs(lo))) return false;
       break;
     default:
       break;
@@ -1757,7 +1760,7 @@ bool Value_In_Range(const Value_Range& row, long rec, double v, long j) {
       if (!(v < hi)) return false;
       break;
     case B::At_Most:
-      if (!(v <= hi)) return false;
+      if (!(v <= hi + slack * std::fabs(hi))) return false;
       break;
     default:
       break;

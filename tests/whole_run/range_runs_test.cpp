@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "model/model.h"
 #include "report/input_ranges.h"
 #include "support/case_names.h"
 #include "whole_run/whole_run_support.h"
@@ -601,9 +602,9 @@ std::vector<Range_Case> Cases() {
   // 64.47 to 6447 mm^2); a 24 in rectangle's bars below 576 in^2; covers from 0.5 in
   // (12.7 mm); a 0.5 in strand clear of a 10 in void at 5.25 in from the centre (254 mm:
   // 133.35 mm) and 0.5 in from the next strand; an elastic section's modulus from 50000 psi
-  // (344738 kPa); a 24 in pipe's inertia at most 3 x 16286 in^4 (609.6 mm: 3 x 6.7793e9
+  // (344738 kPa); a 24 in pipe's inertia at most 3 x 16286 in^4 (609.6 mm: 3 x 6.7789e9
   // mm^4), its area 3 x 452.4 in^2; a curve's bending stiffness of a 24 in section from
-  // 1.6286e8 to 1.6286e12 lb-in^2 (609.6 mm: 4674 to 4.674e7 kN-m^2).
+  // 1.6286e8 to 1.6286e12 lb-in^2 (609.6 mm: 467.4 to 4.674e6 kN-m^2).
   const auto real_pipe = Row_Case_Of("Pipe_Wall_Proportion", "t");
   const auto real_casing = Row_Case_Of("Casing_Wall_Proportion", "t");
   const auto real_core = Row_Case_Of("Core_Wall_Proportion", "tc");
@@ -843,6 +844,134 @@ TEST(Range_Table, EveryRowWithBoundsHasACase) {
     if (row.applies == nullptr) continue;    // a row the table only documents
     if (row.magnitude != nullptr) continue;  // the rows of magnitudes have tests of their own
     EXPECT_TRUE(covered.count(std::string(row.name)) == 1) << row.name;
+  }
+}
+
+// Real piles pass the relation rows and the values just beyond their bounds do not, in
+// both unit systems; the bounds by hand (round bar of 1.128 in: 0.99933 in^2; solid
+// round section of 24 in: 16286.016 in^4; 56.25 psi: 387.83010 kPa).
+TEST(Range_Relations_Table, RealPilesPassAndTheValuesBeyondDoNot) {
+  struct Case {
+    const char* name;
+    const char* row;
+    bool si;
+    void (*set)(Pile_Section&);
+    double v;
+    bool passes;
+    long j = 1;
+  };
+  const auto pipe_96 = [](Pile_Section& S) { S.Section_Diameter = 96.0; };
+  const auto pipe_24 = [](Pile_Section& S) { S.Section_Diameter = 24.0; };
+  const auto pipe_SI = [](Pile_Section& S) { S.Section_Diameter = 0.6096; };
+  const auto fc_4000 = [](Pile_Section& S) { S.Concrete_fc = 4000.0; };
+  const auto bar_1128 = [](Pile_Section& S) { S.Circle_Bar_Diameter = 1.128; };
+  const auto bar_51_SI = [](Pile_Section& S) { S.Circle_Bar_Diameter = 0.051; };
+  const auto rect_24 = [](Pile_Section& S) {
+    S.i_Section_Type = Section_Rectangular_Concrete;
+    S.Rect_Width = S.Rect_Depth = 24.0;
+  };
+  const auto elastic_pipe_24 = [](Pile_Section& S) {
+    S.i_Elastic_Shape = Shape_Circular_Pipe;
+    S.Shape_Width_Top = 24.0;
+  };
+  const auto hp_14 = [](Pile_Section& S) {  // a 14 in H-pile: flange 14.695 in, depth 13.83 in
+    S.i_Elastic_Shape = Shape_H_Strong_Axis;
+    S.Shape_Width_Top = 14.695;
+    S.Shape_Depth_Top = 13.83;
+  };
+  const auto monopile = [](Pile_Section& S) {  // 10 m, as a pipe of 394 in
+    S.i_Elastic_Shape = Shape_Circular_Pipe;
+    S.Shape_Width_Top = 394.0;
+  };
+  const auto strands_in_void = [](Pile_Section& S) {
+    S.Section_Diameter = 24.0;
+    S.Void_Diameter = 10.0;
+    S.Bar_Diameter(1) = 0.5;
+  };
+  const auto two_strands = [](Pile_Section& S) {
+    S.Section_Diameter = 24.0;
+    S.Bar_Diameter(1) = S.Bar_Diameter(2) = 0.5;
+    S.Bar_X(1) = -0.25;
+    S.Bar_X(2) = 0.25;
+  };
+  const Case cases[] = {
+      {"a monopile's wall of D/t 480", "Pipe_Wall_Proportion", false, pipe_96, 0.2, true},
+      {"a wall of D/t 600", "Pipe_Wall_Proportion", false, pipe_96, 0.16, false},
+      {"a 24 in pipe with a 2 in wall", "Pipe_Wall_Proportion", false, pipe_24, 2.0, true},
+      {"a wall of a fifth of the diameter", "Pipe_Wall_Proportion", false, pipe_24, 4.8, true},
+      {"a wall of 4.9 in", "Pipe_Wall_Proportion", false, pipe_24, 4.9, false},
+      {"SI wall of 1.25 mm", "Pipe_Wall_Proportion", true, pipe_SI, 1.25, true},
+      {"SI wall of 1.2 mm", "Pipe_Wall_Proportion", true, pipe_SI, 1.2, false},
+      {"SI wall of 122 mm", "Pipe_Wall_Proportion", true, pipe_SI, 122.0, false},
+      {"a casing of D/t 10.4", "Casing_Wall_Proportion", false, pipe_24, 2.3, true},
+      {"a casing of D/t 9.6", "Casing_Wall_Proportion", false, pipe_24, 2.5, false},
+      {"a void of a tenth", "Void_Proportion", false, pipe_24, 2.4, true},
+      {"a void below a tenth", "Void_Proportion", false, pipe_24, 2.3, false},
+      {"a cylinder pile's void", "Void_Proportion", false, pipe_96, 80.0, true},
+      {"a chamfer of 2 in on a 10 in pile", "Corner_Chamfer_Proportion", false,
+       [](Pile_Section& S) { S.Section_Diameter = 10.0; }, 2.0, true},
+      {"a chamfer of 2.1 in on a 10 in pile", "Corner_Chamfer_Proportion", false,
+       [](Pile_Section& S) { S.Section_Diameter = 10.0; }, 2.1, false},
+      {"f'c of 56.25 psi", "Concrete_fc_Default_Tensile", false, fc_4000, 56.25, false},
+      {"f'c of 56.26 psi", "Concrete_fc_Default_Tensile", false, fc_4000, 56.26, true},
+      {"SI f'c of 387.83 kPa", "Concrete_fc_Default_Tensile", true, fc_4000, 387.83, false},
+      {"SI f'c of 387.84 kPa", "Concrete_fc_Default_Tensile", true, fc_4000, 387.84, true},
+      {"a confined peak of 2.3 f'c", "Concrete_Curve_Peak", false, fc_4000, 9200.0, true},
+      {"a peak of four times f'c", "Concrete_Curve_Peak", false, fc_4000, 16000.0, true},
+      {"a peak just above four times f'c", "Concrete_Curve_Peak", false, fc_4000, 16001.0, false},
+      {"a peak of a quarter of f'c", "Concrete_Curve_Peak", false, fc_4000, 1000.0, true},
+      {"a peak below a quarter of f'c", "Concrete_Curve_Peak", false, fc_4000, 999.0, false},
+      {"a #9 bar", "Circle_Bar_Area_Round", false, bar_1128, 1.0, true},
+      {"a bundle of four #9 bars as one", "Circle_Bar_Area_Round", false, bar_1128, 4.0, true},
+      {"a tenth of a #9 bar", "Circle_Bar_Area_Round", false, bar_1128, 0.1, true},
+      {"below a tenth of a #9 bar", "Circle_Bar_Area_Round", false, bar_1128, 0.0999, false},
+      {"ten times a #9 bar", "Circle_Bar_Area_Round", false, bar_1128, 9.99, true},
+      {"above ten times a #9 bar", "Circle_Bar_Area_Round", false, bar_1128, 10.0, false},
+      {"SI hollow bar of 51 mm and 890 mm^2", "Circle_Bar_Area_Round", true, bar_51_SI, 890.0,
+       true},
+      {"SI bar area in cm^2", "Circle_Bar_Area_Round", true, bar_51_SI, 8.9, false},
+      {"a bar cover of half an inch", "Rebar_Cover_Least", false, pipe_24, 0.5, true},
+      {"a bar cover of 0.49 in", "Rebar_Cover_Least", false, pipe_24, 0.49, false},
+      {"SI bar cover of 12.7 mm", "Rebar_Cover_Least", true, pipe_SI, 12.7, true},
+      {"SI strand cover of 12.6 mm", "Strand_Cover_Least", true, pipe_SI, 12.6, false},
+      {"bars just below the section", "Bars_Area_Section", false, rect_24, 575.0, true},
+      {"bars of the section's area", "Bars_Area_Section", false, rect_24, 576.0, false},
+      {"a plastic pile", "Elastic_Modulus_Least", false, pipe_24, 150000.0, true},
+      {"timber", "Elastic_Modulus_Least", false, pipe_24, 1.2e6, true},
+      {"a modulus of 29000 psi", "Elastic_Modulus_Least", false, pipe_24, 29000.0, false},
+      {"SI plastic pile", "Elastic_Modulus_Least", true, pipe_SI, 1034214.0, true},
+      {"SI modulus of 344737 kPa", "Elastic_Modulus_Least", true, pipe_SI, 344737.0, false},
+      {"a pipe transformed for its concrete", "Shape_Inertia_Top_Outline", false, elastic_pipe_24,
+       48858.0, true},
+      {"beyond three solid outlines", "Shape_Inertia_Top_Outline", false, elastic_pipe_24, 48859.0,
+       false},
+      {"an H-pile", "Shape_Inertia_Top_Outline", false, hp_14, 904.0, true},
+      {"an H-pile's inertia in ft^4 slipped", "Shape_Inertia_Top_Outline", false, hp_14,
+       904.0 * 20736.0, false},
+      {"a monopile's area", "Shape_Area_Top_Outline", false, monopile, 4870.0, true},
+      {"a monopile's area in ft^2 slipped", "Shape_Area_Top_Outline", false, monopile,
+       4870.0 * 144.0, false},
+      {"cracked concrete of 24 in", "Curve_EI_Width", false, pipe_24, 0.1 * 3.6e6 * 16286.0, true},
+      {"a steel pipe of 24 in", "Curve_EI_Width", false, pipe_24, 29.0e6 * 2549.35, true},
+      {"below 10000 psi on 24 in", "Curve_EI_Width", false, pipe_24, 1.62e8, false},
+      {"above 100000000 psi on 24 in", "Curve_EI_Width", false, pipe_24, 1.63e12, false},
+      {"SI cracked concrete of 609.6 mm", "Curve_EI_Width", true, pipe_SI, 2.0e4, true},
+      {"SI EI in MN-m^2", "Curve_EI_Width", true, pipe_SI, 20.0, false},
+      {"a strand at the void's edge", "Strand_By_Hand_Void", false, strands_in_void, 5.25, true},
+      {"a strand into the void", "Strand_By_Hand_Void", false, strands_in_void, 5.2, false},
+      {"strands on each other's edge", "Strand_By_Hand_Spacing", false, two_strands, 0.5, true, 2},
+      {"strands overlapping", "Strand_By_Hand_Spacing", false, two_strands, 0.49, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Value_Range* row = Row_Named(c.row);
+    ASSERT_NE(row, nullptr);
+    static const Pile_Section blank{};
+    Pile_Section& S = M.sections.Pile_Section(1);
+    S = blank;
+    c.set(S);
+    M.options.IUNITS = c.si ? SI : USCS;
+    EXPECT_EQ(Value_In_Range(*row, 1, c.v, c.j), c.passes) << c.v;
   }
 }
 
