@@ -682,6 +682,11 @@ std::vector<Range_Case> Cases() {
       real_casing("casing wall of D/t 514", Pile(kCased), "0.07", "0.075"),
       real_casing("SI casing wall of 152.4 mm", Pile_SI(cased_SI), "152.4", "76.2"),
       real_core("core wall of a quarter of its diameter", Pile(kCored), "3", "2"),
+      real_core("SI core wall of a quarter of its diameter",
+                Pile_SI("3\n12.192\n0\n914.4\n12.7\n248211\n199947961\n304.8\n{tc=12.7}\n248211\n"
+                        "199947961\n" +
+                        kConcrete_SI + Bar_Circle("10", "28.65\n645", "76.2", true)),
+                "76.2", "50.8"),
       real_void("void of 1.5 in in a 36 in pile", Pile(kHollow_Round), "1.5", "4"),
       real_void("void of 0.83 in in a 24 in pile", Pile(kSquare_Void), "0.83", "10"),
       real_void("SI void of 30 mm in a 457.2 mm pile", Pile_SI(kHollow_457_SI), "30", "50"),
