@@ -137,6 +137,24 @@ inline constexpr double Unit_Weight_Advice_High_Pcf = 140.0;
 inline constexpr double Unit_Weight_Advice_Low_KN_M3 = 3.15;
 inline constexpr double Unit_Weight_Advice_High_KN_M3 = 22.0;
 
+// Bounds of the range table's relations between the values of a section, from real piles
+// with a wide margin; US customary, SI runs take each converted (kPa per psi: KPa_Per_Ksi /
+// Psi_Per_Ksi; mm per inch).
+// The thinnest cover of bars and of strands: half an inch.
+inline constexpr double Least_Cover_Inches = 0.5;
+// The least modulus of an elastic section: half that of recycled plastic (about 100000 psi),
+// the softest pile material.
+inline constexpr double Least_Elastic_Section_Modulus_Psi = 50000.0;
+// The moduli that, on a solid round section of its width, bound the bending stiffness of a
+// curve given by the user: a hundredth of timber's (the stiffness of a cracked or yielded
+// section falls far below its elastic one) and the highest any steel reaches.
+inline constexpr double Least_Curve_Modulus_Psi = 10000.0;
+inline constexpr double Most_Curve_Modulus_Psi = 1.0e8;
+// The f'c at which the default tensile strength 7.5 sqrt(f'c) psi reaches f'c: the cracking
+// strain of a weaker concrete takes the root of a negative number.
+inline constexpr double Fc_Default_Tensile_Strength_Psi = 56.25;
+static_assert(Fc_Default_Tensile_Strength_Psi == 7.5 * 7.5);
+
 // Angles: the input gives degrees, the model holds radians. Each is the one order of
 // operations every conversion uses (x * Pi / 180.0 and Pi * x / 180.0 round alike).
 constexpr double Radians(double degrees) { return degrees * Pi / 180.0; }

@@ -25,6 +25,8 @@ constexpr B below(double v) { return {B::Below, v}; }
 constexpr B at_most(double v) { return {B::At_Most, v}; }
 
 bool Pile_Analysis() { return M.options.i_Analysis_Type == Analysis_Type_Pile; }
+// The scale of a bound that its text states as a number ("0 (no void) ..."): 1.
+double Stated_In_Text(long) { return 1.0; }
 bool SI_Run() { return M.options.IUNITS == SI; }
 
 // ---- Sections ------------------------------------------------------------------------
@@ -400,6 +402,138 @@ long Listed_Thrusts(long) {
   return Count_Within(M.load_cases.i_Number_of_Load_Cases, Max_Load_Cases);
 }
 
+// ---- Relations of the values of real piles ---------------------------------------------
+// Values that each lie within their own rows but together describe no real pile: a bar
+// whose area is not that of its diameter, a wall, cover, void or chamfer out of proportion
+// to its section, a strand placed by hand in the void or on another strand. The rows stand
+// at the end of the table, so that a value beyond its own magnitude is refused by its own
+// row first.
+
+// The bars and the points of the curves counted anew: a count of its own keeps a relation
+// out of the run of the magnitude rows over the same points, so that it is checked after
+// every one of them.
+long Bars_Again(long k) { return Bar_Count(k); }
+long Curve_Points_Again(long k) { return User_Curve_Points(k); }
+
+// A bound of the run's unit system from its US customary value: a length in inches (mm in
+// SI runs), a stress in psi (kPa).
+double Length_Bound(double inches) { return SI_Run() ? inches * Millimeters_Per_Inch : inches; }
+double Stress_Bound(double psi) { return SI_Run() ? psi * (KPa_Per_Ksi / Psi_Per_Ksi) : psi; }
+
+double Round_Area(double d) { return Pi / 4.0 * d * d; }
+double Round_Inertia(double d) { return Pi / 64.0 * d * d * d * d; }
+
+// The area of a round bar of the bar's diameter (as input): deformed bars are named by the
+// diameter of the round bar of their area.
+double Circle_Bar_Round_Area(long k) { return Round_Area(Dim(Sec(k).Circle_Bar_Diameter)); }
+double Bar_Round_Area(long k, long j) { return Round_Area(Dim(Sec(k).Bar_Diameter(j))); }
+// The area of all bars of section k and the area of its outline (as input).
+double Bars_Area(long k) {
+  double a = 0.0;
+  for (long j = 1; j <= Count_Within(Sec(k).NumBars, Max_Bars); ++j) a += Sec(k).Bar_Area(j);
+  return Value_As_Input(Range_Unit::Area, a);
+}
+double Section_Area(long k) {
+  if (Type(k) == Section_Rectangular_Concrete)
+    return Dim(Sec(k).Rect_Width) * Dim(Sec(k).Rect_Depth);
+  return Round_Area(Width_As_Input(k));
+}
+// The cover places a circle of bars, but for one bar or one pair at the centre.
+bool Bar_Cover_Used(long k) {
+  if (!Bars_In_Circle(k)) return false;
+  const Pile_Section& S = Sec(k);
+  const std::int32_t m = S.i_Bars_Per_Bundle;
+  const std::int32_t n = m != 0 ? S.NumBars / m : S.i_Bar_Bundles;
+  return !(n == 1 && (m == 1 || m == 2));
+}
+// The cover places the strands, but for one strand on a circle (at the centre).
+bool Strand_Cover_Used(long k) {
+  return Strands_Auto(k) && !(Sec(k).i_Strand_Pattern == 0 && Sec(k).i_Number_of_Strands == 1);
+}
+
+// The largest stress of the concrete's stress-strain curve.
+double Curve_Peak(long k) {
+  double peak = 0.0;
+  for (long j = 1; j <= Concrete_Points(k) && j <= Max_Concrete_Curve_Points; ++j)
+    peak = std::fmax(peak, Sec(k).Concrete_Stress(j));
+  return peak;
+}
+
+// The solid outline of an elastic section at its top or bottom (as input): the rectangle of
+// its width and depth (an H-pile's flange width and section depth), the circle of its
+// diameter, the square of the larger of an embedded pole's width and its drilled hole. The
+// inertia is the outline's about its stiffer axis.
+struct Outline {
+  double area, inertia;
+};
+Outline Solid_Outline(long k, bool top) {
+  const Pile_Section& S = Sec(k);
+  const double b = Dim(top ? S.Shape_Width_Top : S.Shape_Width_Bottom);
+  switch (Shape(k)) {
+    case Shape_Rectangle:
+    case Shape_H_Strong_Axis:
+    case Shape_H_Weak_Axis: {
+      const double h =
+          Dim(Shape(k) == Shape_Rectangle && !top ? S.Shape_Depth_Bottom : S.Shape_Depth_Top);
+      const double c = std::fmax(b, h);
+      return {b * h, b * h * c * c / 12.0};
+    }
+    case Shape_Embedded_Pole: {
+      const double c = std::fmax(b, Width_As_Input(k));
+      return {c * c, c * c * c * c / 12.0};
+    }
+    default:  // a solid circle or a pipe
+      return {Round_Area(b), Round_Inertia(b)};
+  }
+}
+
+// The bending stiffness of a solid round section of the width of a type-13 section per psi
+// of modulus, in the unit of its curves' stiffness (lb-in^2; kN-m^2 from m^4 and kPa).
+double Round_Stiffness_Per_Psi(long k) {
+  return Round_Inertia(Sec(k).Section_Diameter) * Stress_Bound(1.0);
+}
+
+// Strands placed by hand: a strand's centre from the section's centre, and the strand
+// before it whose edge comes nearest to its own (0 for the first). A strand on the edge of
+// the void or on another strand, as given, stays clear of it whatever the rounding (stored
+// units).
+double Strand_Centre_Distance(long k, long j) {
+  return std::hypot(Sec(k).Bar_X(j), Sec(k).Bar_Y(j));
+}
+double Strand_Tolerance(long k) { return 1e-9 * Sec(k).Section_Diameter; }
+long Strands_By_Hand_Count(long k) { return Count_Within(Sec(k).i_Number_of_Strands, Max_Bars); }
+long Nearest_Strand_Before(long k, long j) {
+  const Pile_Section& S = Sec(k);
+  long nearest = 0;
+  double clear = 0.0;
+  for (long i = 1; i < j; ++i) {
+    const double c = std::hypot(S.Bar_X(i) - S.Bar_X(j), S.Bar_Y(i) - S.Bar_Y(j)) -
+                     (S.Bar_Diameter(i) + S.Bar_Diameter(j)) / 2.0;
+    if (nearest == 0 || c < clear) {
+      nearest = i;
+      clear = c;
+    }
+  }
+  return nearest;
+}
+double Strand_Spacing(long k, long j) {
+  const long i = Nearest_Strand_Before(k, j);
+  if (i == 0) return 0.0;
+  return Dim(std::hypot(Sec(k).Bar_X(i) - Sec(k).Bar_X(j), Sec(k).Bar_Y(i) - Sec(k).Bar_Y(j)));
+}
+double Strand_Spacing_Bound(long k, long j) {
+  const long i = Nearest_Strand_Before(k, j);
+  if (i == 0) return 0.0;
+  return Dim((Sec(k).Bar_Diameter(i) + Sec(k).Bar_Diameter(j)) / 2.0 - Strand_Tolerance(k));
+}
+double Strand_Void_Bound(long k, long j) {
+  return Dim((Sec(k).Void_Diameter + Sec(k).Bar_Diameter(j)) / 2.0 - Strand_Tolerance(k));
+}
+bool Strands_By_Hand_Around_Void(long k) {
+  return Is_Prestressed_With_Void(Type(k)) && Strands_Placed(k, false) &&
+         Sec(k).Void_Diameter > 0.0;
+}
+
 // clang-format off
 // Columns: name, record, where, value, unit, lower bound, upper bound, bound scale, text of
 // a scaled bound, note, point, applies, count, value.
@@ -574,7 +708,7 @@ const Value_Range kRows[] = {
     {"Void_Strand_At_Centre", Range_Record::Section,
      "types 6, 8, 10 with a void, strands placed by the engine with one at the centre (an odd number in pattern 1 or 2, one strand in pattern 0)",
      "void diameter, with a strand at the centre", Range_Unit::Dimension,
-     kNone, at_most(0.0), [](long) { return 1.0; }, "0 (no void) where a strand lies at the centre", "",
+     kNone, at_most(0.0), Stated_In_Text, "0 (no void) where a strand lies at the centre", "",
      Range_Point::Strands, Void_Around_Centre_Strand, nullptr,
      [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Void_Diameter); }},
     // Strands placed by hand are read after the force.
@@ -810,7 +944,7 @@ const Value_Range kRows[] = {
      [](long L) { return Layer_Type(L) == Soil_Type::Elastic_Subgrade; }, Two_Lines,
      [](long L, long j) { return Soil().Elastic_Subgrade_Modulus(Point(L, j)); }},
     {"Subgrade_Modulus_Layer", Range_Record::Layer, "code 16", "subgrade modulus k at the top and the bottom",
-     Range_Unit::Subgrade, above(0.0), kNone, [](long) { return 1.0; }, "above 0 at one line at least",
+     Range_Unit::Subgrade, above(0.0), kNone, Stated_In_Text, "above 0 at one line at least",
      "a layer with k of 0 at both lines gives the pile no support", Range_Point::None,
      [](long L) { return Layer_Type(L) == Soil_Type::Elastic_Subgrade; }, nullptr,
      [](long L, long) {
@@ -1285,6 +1419,129 @@ const Value_Range kRows[] = {
     Real("Buckling_Max_Load_Real", Range_Record::Buckling, "ComputePileBuckling YES", "largest axial load",
          Range_Unit::Force, kForce, Range_Point::None, [](long) { return true; }, nullptr,
          [](long, long) { return M.analysis_control.Buckling_Max_Load; }),
+    // ==== Relations of the values of real piles ==========================================
+    // Each value lies within its own rows; together they describe no real pile. Bounds set
+    // from real piles with a wide margin, checked after every other row of the record.
+    // SECTIONS
+    // Pipes run from monopiles of D/t 500 to heavy walls of a tenth of the diameter and more;
+    // a casing is thinner still. A wall typed in feet for inches (or inches for feet) falls
+    // outside.
+    {"Pipe_Wall_Proportion", Range_Record::Section, "type 4", "wall thickness, with the diameter",
+     Range_Unit::Dimension, at_least(0.002), at_most(0.2), Width_As_Input, "from a 500th to a fifth of the diameter",
+     "", Range_Point::None, [](long k) { return Type(k) == Section_Steel_Pipe; }, nullptr,
+     [](long k, long) { return Dim(Sec(k).Casing_Wall_Thickness); }},
+    {"Casing_Wall_Proportion", Range_Record::Section, "types 2, 3 with a casing wall",
+     "casing wall, with the casing diameter", Range_Unit::Dimension, at_least(0.002), at_most(0.1), Width_As_Input,
+     "from a 500th to a tenth of the casing diameter", "", Range_Point::None, Casing, nullptr,
+     [](long k, long) { return Dim(Sec(k).Casing_Wall_Thickness); }},
+    {"Core_Wall_Proportion", Range_Record::Section, "type 3 with a core wall", "core wall, with the core diameter",
+     Range_Unit::Dimension, at_least(0.002), at_most(0.2), [](long k) { return Dim(Sec(k).Core_Diameter); },
+     "from a 500th to a fifth of the core diameter", "", Range_Point::None, Core, nullptr,
+     [](long k, long) { return Dim(Sec(k).Core_Wall_Thickness); }},
+    // Hollow piles have voids of a third of their width and more.
+    {"Void_Proportion", Range_Record::Section, "types 6, 8, 10 with a void", "void diameter, with the diameter or width",
+     Range_Unit::Dimension, at_least(0.1), kNone, Width_As_Input, "at least a tenth of the diameter or width",
+     "0: no void", Range_Point::None,
+     [](long k) { return Is_Prestressed_With_Void(Type(k)) && Sec(k).Void_Diameter > 0.0; }, nullptr,
+     [](long k, long) { return Dim(Sec(k).Void_Diameter); }},
+    // Chamfers of square piles are an inch or two.
+    {"Corner_Chamfer_Proportion", Range_Record::Section, "types 7, 8", "corner chamfer, with the width",
+     Range_Unit::Dimension, kNone, at_most(0.2), Width_As_Input, "at most a fifth of the width", "",
+     Range_Point::None, [](long k) { return Is_Prestressed_Square(Type(k)) && Sec(k).Corner_Chamfer > 0.0; }, nullptr,
+     [](long k, long) { return Dim(Sec(k).Corner_Chamfer); }},
+    // The default tensile strength 7.5 sqrt(f'c) psi exceeds a weaker f'c: the cracking strain
+    // would take the root of a negative number. A concrete this weak takes a tensile
+    // strength of its own.
+    {"Concrete_fc_Default_Tensile", Range_Record::Section, "types 0 to 3, 5 to 10 with the default tensile strength",
+     "f'c, with the default tensile strength (give a tensile strength for a weaker concrete)", Range_Unit::Stress,
+     above(1.0), kNone, [](long) { return Stress_Bound(Fc_Default_Tensile_Strength_Psi); },
+     "above the f'c below which the default tensile strength, 7.5 sqrt(f'c) in psi, exceeds f'c",
+     "", Range_Point::None,
+     [](long k) { return Concrete_Type(k) && Sec(k).b_Default_Tensile_Strength && Sec(k).Concrete_fc > 0.0; },
+     nullptr, [](long k, long) { return Sec(k).Concrete_fc; }},
+    // A curve peaks near f'c: confinement raises it to twice f'c at most.
+    {"Concrete_Curve_Peak", Range_Record::Section, "types 0 to 3, 5 to 10 with an input stress-strain curve",
+     "largest stress of the stress-strain curve, with f'c", Range_Unit::Stress, at_least(0.25), at_most(4.0),
+     [](long k) { return Sec(k).Concrete_fc; }, "from a quarter of f'c to four times f'c", "", Range_Point::None,
+     [](long k) { return Concrete_Type(k) && Concrete_Points(k) > 0 && Sec(k).Concrete_fc > 0.0; }, nullptr,
+     [](long k, long) { return Curve_Peak(k); }},
+    // A bar's area is that of a round bar of its diameter: a hollow bar's is less than half
+    // of it, a bundle given as one bar a few times more.
+    {"Circle_Bar_Area_Round", Range_Record::Section, "bars in a circle", "bar area, with the bar diameter",
+     Range_Unit::Area, at_least(0.1), at_most(10.0), Circle_Bar_Round_Area,
+     "from a tenth to ten times the area of a round bar of the bar diameter", "", Range_Point::None,
+     [](long k) { return Bars_In_Circle(k) && Sec(k).Circle_Bar_Diameter > 0.0; }, nullptr,
+     [](long k, long) { return Value_As_Input(Range_Unit::Area, Sec(k).Circle_Bar_Area); }},
+    {"Rebar_Cover_Least", Range_Record::Section, "bars in a circle (but one bar or one pair)", "cover",
+     Range_Unit::Dimension, at_least(1.0), kNone, [](long) { return Length_Bound(Least_Cover_Inches); },
+     "at least half an inch, the thinnest cover of real piles", "", Range_Point::None, Bar_Cover_Used, nullptr,
+     [](long k, long) { return Dim(Sec(k).Rebar_Cover); }},
+    {"Bar_Area_Round", Range_Record::Section, "bars placed one by one", "bar area, with the bar diameter",
+     Range_Unit::Area, at_least(0.1), at_most(10.0), nullptr,
+     "from a tenth to ten times the area of a round bar of the bar diameter", "", Range_Point::Bar,
+     Bars_By_Hand, Bars_Again, [](long k, long j) { return Value_As_Input(Range_Unit::Area, Sec(k).Bar_Area(j)); },
+     nullptr, Bar_Round_Area},
+    {"Bars_Area_Section", Range_Record::Section, "types 0 to 3 with bars", "area of all bars, with the section's area",
+     Range_Unit::Area, kNone, below(1.0), Section_Area,
+     "below the area of the section (its width times its depth; of the circle of its diameter)", "",
+     Range_Point::None, Has_Bars, nullptr, [](long k, long) { return Bars_Area(k); }},
+    {"Strand_Cover_Least", Range_Record::Section, "types 5 to 10, strands placed by the engine (but one on a circle)",
+     "cover", Range_Unit::Dimension, at_least(1.0), kNone, [](long) { return Length_Bound(Least_Cover_Inches); },
+     "at least half an inch, the thinnest cover of real piles", "", Range_Point::None, Strand_Cover_Used, nullptr,
+     [](long k, long) { return Dim(Sec(k).Strand_Cover); }},
+    // A strand placed by hand lies in the concrete: outside the void, clear of the strands
+    // before it.
+    {"Strand_By_Hand_Void", Range_Record::Section, "types 6, 8, 10 with a void, strands placed by hand",
+     "distance of the strand's centre from the section's centre, with the void diameter and the strand diameter",
+     Range_Unit::Dimension, at_least(1.0), kNone, nullptr, "at least the void's radius and half the strand diameter",
+     "", Range_Point::Strand, Strands_By_Hand_Around_Void, Strands_By_Hand_Count,
+     [](long k, long j) { return Dim(Strand_Centre_Distance(k, j)); }, nullptr, Strand_Void_Bound},
+    {"Strand_By_Hand_Spacing", Range_Record::Section, "types 5 to 10, strands placed by hand",
+     "distance between the centres of the strand and of the nearest strand before it, with their diameters",
+     Range_Unit::Dimension, at_least(1.0), kNone, nullptr, "at least half the sum of their diameters", "",
+     Range_Point::Strand, [](long k) { return Strands_Placed(k, false); }, Strands_By_Hand_Count,
+     Strand_Spacing, nullptr, Strand_Spacing_Bound},
+    // Elastic sections: a modulus of a pile material, an area and an inertia of a section
+    // within its outline (three times the solid outline's leaves room for a section
+    // transformed for its steel).
+    {"Elastic_Modulus_Least", Range_Record::Section, "types 11, 12", "elastic modulus", Range_Unit::Stress,
+     at_least(1.0), kNone, [](long) { return Stress_Bound(Least_Elastic_Section_Modulus_Psi); },
+     "at least half the modulus of recycled plastic, the softest pile material", "", Range_Point::None,
+     [](long k) { return Elastic_Type(k) && Sec(k).Elastic_Modulus > 0.0; }, nullptr,
+     [](long k, long) { return Sec(k).Elastic_Modulus; }},
+    {"Shape_Area_Top_Outline", Range_Record::Section, "types 11, 12", "area (at the top), with the outline at the top",
+     Range_Unit::Area, kNone, at_most(3.0), [](long k) { return Solid_Outline(k, true).area; },
+     "at most three times the area of the solid outline (width and depth, or diameter; the larger of an embedded "
+     "pole's width and its hole)",
+     "", Range_Point::None, [](long k) { return Elastic_Type(k) && Sec(k).Shape_Area_Top > 0.0; }, nullptr,
+     [](long k, long) { return Value_As_Input(Range_Unit::Area, Sec(k).Shape_Area_Top); }},
+    {"Shape_Area_Bottom_Outline", Range_Record::Section, "types 11, 12, shapes 1, 2, 3, 6",
+     "area at the bottom, with the outline at the bottom", Range_Unit::Area, kNone, at_most(3.0),
+     [](long k) { return Solid_Outline(k, false).area; }, "at most three times the area of the solid outline", "",
+     Range_Point::None, [](long k) { return Elastic_Type(k) && Tapered_Shape(k) && Sec(k).Shape_Area_Bottom > 0.0; },
+     nullptr, [](long k, long) { return Value_As_Input(Range_Unit::Area, Sec(k).Shape_Area_Bottom); }},
+    {"Shape_Inertia_Top_Outline", Range_Record::Section, "types 11, 12",
+     "moment of inertia (at the top), with the outline at the top", Range_Unit::Inertia, kNone, at_most(3.0),
+     [](long k) { return Solid_Outline(k, true).inertia; },
+     "at most three times the moment of inertia of the solid outline about its stiffer axis", "", Range_Point::None,
+     [](long k) { return Elastic_Type(k) && Sec(k).Shape_Inertia_Top > 0.0; }, nullptr,
+     [](long k, long) { return Value_As_Input(Range_Unit::Inertia, Sec(k).Shape_Inertia_Top); }},
+    {"Shape_Inertia_Bottom_Outline", Range_Record::Section, "types 11, 12, shapes 1, 2, 3, 6",
+     "moment of inertia at the bottom, with the outline at the bottom", Range_Unit::Inertia, kNone, at_most(3.0),
+     [](long k) { return Solid_Outline(k, false).inertia; },
+     "at most three times the moment of inertia of the solid outline about its stiffer axis", "", Range_Point::None,
+     [](long k) { return Elastic_Type(k) && Tapered_Shape(k) && Sec(k).Shape_Inertia_Bottom > 0.0; }, nullptr,
+     [](long k, long) { return Value_As_Input(Range_Unit::Inertia, Sec(k).Shape_Inertia_Bottom); }},
+    // A curve's stiffness lies between that of a solid round section of the width of timber,
+    // by a wide margin for a cracked or yielded section, and of the stiffest steel.
+    {"Curve_EI_Width", Range_Record::Section, "type 13", "bending stiffness of a curve point, with the diameter or width",
+     Range_Unit::Bending_Stiffness, at_least(Least_Curve_Modulus_Psi), at_most(Most_Curve_Modulus_Psi),
+     Round_Stiffness_Per_Psi,
+     "from that of a solid round section of the width of a modulus of 10000 psi (68948 kPa) to one of 100000000 psi "
+     "(689476000 kPa)",
+     "", Range_Point::Curve_Point,
+     [](long k) { return Input_Curves(k) && Sec(k).b_MC_Input_EI && Sec(k).Section_Diameter > 0.0; },
+     Curve_Points_Again, [](long k, long p) { return Curve_Value(k, p, 0); }},
 };
 // clang-format on
 
@@ -1479,8 +1736,13 @@ void Append_Bound(Fmt_Text& t, const Range_Bound& b, bool pair_start, Decimal de
   }
 }
 
-double Bound_Value(const Value_Range& row, const Range_Bound& b, long rec) {
+double Bound_Value(const Value_Range& row, const Range_Bound& b, long rec, long j = 1) {
+  if (row.point_scale != nullptr) return b.v * row.point_scale(rec, j);
   return row.bound_scale != nullptr ? b.v * row.bound_scale(rec) : b.v;
+}
+
+bool Scaled(const Value_Range& row) {
+  return row.bound_scale != nullptr || row.point_scale != nullptr;
 }
 
 }  // namespace
@@ -1597,10 +1859,16 @@ Fmt_Text Range_Text(const Value_Range& row, Decimal dec, std::int32_t units) {
   }
   const bool lo = row.lo.kind != B::None, hi = row.hi.kind != B::None;
   // The bound that a factor of the record scales is said by the row's own text.
-  const bool scaled_lo = row.bound_scale != nullptr && lo && !hi;
-  const bool scaled_hi = row.bound_scale != nullptr && hi;
+  const bool scaled_lo = Scaled(row) && lo && !hi;
+  const bool scaled_hi = Scaled(row) && hi;
   if (!lo && !hi) {
     Append(t, row.bound_text.empty() ? std::string_view("any") : row.bound_text);
+    return t;
+  }
+  // Both bounds scaled: the text says them (a lower bound of 0 is 0 whatever the scale, and
+  // is said as a number).
+  if (scaled_hi && lo && row.lo.v != 0.0) {
+    Append(t, row.bound_text);
     return t;
   }
   if (scaled_lo) {
@@ -1628,15 +1896,18 @@ Fmt_Text Range_Text(const Value_Range& row, Decimal dec, std::int32_t units) {
   return t;
 }
 
-bool Value_In_Range(const Value_Range& row, long rec, double v) {
+bool Value_In_Range(const Value_Range& row, long rec, double v, long j) {
   if (!(v == v)) return false;
-  const double lo = Bound_Value(row, row.lo, rec), hi = Bound_Value(row, row.hi, rec);
+  const double lo = Bound_Value(row, row.lo, rec, j), hi = Bound_Value(row, row.hi, rec, j);
+  // A bound that a factor of the record scales takes a value on it as typed, whatever the
+  // rounding of the product (a void of a tenth of 24 in: 2.4 in).
+  const double slack = Scaled(row) ? 1e-9 : 0.0;
   switch (row.lo.kind) {
     case B::Above:
       if (!(v > lo)) return false;
       break;
     case B::At_Least:
-      if (!(v >= lo)) return false;
+      if (!(v >= lo - slack * std::fabs(lo))) return false;
       break;
     default:
       break;
@@ -1646,7 +1917,7 @@ bool Value_In_Range(const Value_Range& row, long rec, double v) {
       if (!(v < hi)) return false;
       break;
     case B::At_Most:
-      if (!(v <= hi)) return false;
+      if (!(v <= hi + slack * std::fabs(hi))) return false;
       break;
     default:
       break;
@@ -1838,6 +2109,25 @@ void Append_Value(Fmt_Text& t, double v, Decimal dec) {
     fmt_ES(t, v, 0, 3, 0, dec);
 }
 
+// A bound that the row says in words ("at most half the diameter") is given as a figure
+// too, in the run's units: " (12.000 in)", " (0.048 to 4.800 in)". A bound whose words
+// state its number has none.
+void Append_Bound_Figure(Fmt_Text& t, const Value_Range& row, long rec, long j, Decimal dec) {
+  if (!Scaled(row) || row.bound_scale == Stated_In_Text) return;
+  const bool lo = row.lo.kind != B::None, hi = row.hi.kind != B::None;
+  const bool from_lo = lo && (!hi || row.lo.v != 0.0);
+  Append(t, " (");
+  if (from_lo) Append_Value(t, Bound_Value(row, row.lo, rec, j), dec);
+  if (from_lo && hi) Append(t, " to ");
+  if (hi) Append_Value(t, Bound_Value(row, row.hi, rec, j), dec);
+  const std::string_view unit = Range_Unit_Text(row.unit, M.options.IUNITS);
+  if (!unit.empty()) {
+    Append(t, " ");
+    Append(t, unit);
+  }
+  Append(t, ")");
+}
+
 // The line of the block, its numbers with the decimal symbol of the file it goes to.
 Fmt_Text Out_Of_Range_Line(const Value_Range& row, long rec, long j, double v, Decimal dec) {
   Fmt_Text line;
@@ -1866,6 +2156,7 @@ Fmt_Text Out_Of_Range_Line(const Value_Range& row, long rec, long j, double v, D
   if (!r.empty() && (r[0] == '-' || (r[0] >= '0' && r[0] <= '9') || r.starts_with("at ")))
     Append(line, "of ");
   Append(line, r);
+  if (row.magnitude == nullptr) Append_Bound_Figure(line, row, rec, j, dec);
   Append(line, ".");
   return line;
 }
@@ -1916,7 +2207,7 @@ bool Walk(bool magnitudes, int kind_from, int kind_to, long first, long last) {
             if (!applies(q)) continue;
             const Value_Range& row = kRows[q];
             const double v = row.value_of(rec, j);
-            if (Value_In_Range(row, rec, v)) continue;
+            if (Value_In_Range(row, rec, v, j)) continue;
             Report_Out_Of_Range(row, rec, j, v);
             return false;
           }

@@ -141,6 +141,9 @@ struct Value_Range {
   // The value's name for record `rec` where it differs by record (the diameter of a casing,
   // the flange width of an H shape), as the input-file reference names it; null: `value`.
   std::string_view (*value_name)(long rec) = nullptr;
+  // A bound that differs from point to point (a bar's own diameter): the bound's v times
+  // this factor of point j of record `rec`, in place of `bound_scale`; null for the others.
+  double (*point_scale)(long rec, long j) = nullptr;
 };
 
 // The rows, in the order of the check.
@@ -167,9 +170,9 @@ Fmt_Text Slip_Units_Text(const Value_Range& row, double v);
 // The value as input, from its stored value.
 double Value_As_Input(Range_Unit unit, double stored);
 
-// True when `v` (as input) lies within the row's bounds for record `rec` (bounds of
-// magnitude: those of the run's unit system).
-bool Value_In_Range(const Value_Range& row, long rec, double v);
+// True when `v` (as input) lies within the row's bounds for record `rec` and its point `j`
+// (bounds of magnitude: those of the run's unit system).
+bool Value_In_Range(const Value_Range& row, long rec, double v, long j = 1);
 
 // Walks the table; the first value out of its range records Input Data Error 43 with its
 // block (runtime message file, then report). Returns true when every value is in range.

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "model/model.h"
 #include "report/input_ranges.h"
 #include "support/case_names.h"
 #include "whole_run/whole_run_support.h"
@@ -250,6 +251,7 @@ struct Range_Case {
   std::int32_t inside_status = kNormal;
   // The value's name in the block where the record names it otherwise than the row.
   std::string field = "";
+  std::string shown = "";  // the value the block shows, where it is not the one typed
 };
 
 void PrintTo(const Range_Case& c, std::ostream* os) { *os << c.name; }
@@ -287,7 +289,7 @@ std::vector<Range_Case> Cases() {
       {"core wall", "Core_Wall", Pile(kCored), "tc", "-0.5", "0", 159},
       {"core yield stress", "Core_Yield_Stress", Pile(kCored), "corefy", "0", "36000"},
       {"core modulus", "Core_Modulus", Pile(kCored), "coreE", "-1", "29000000"},
-      {"pipe wall", "Pipe_Wall", Pile("4\n40.0\n0\n24\n{t=0.5}\n36000\n29000000\n"), "t", "0", "12",
+      {"pipe wall", "Pipe_Wall", Pile("4\n40.0\n0\n24\n{t=0.5}\n36000\n29000000\n"), "t", "0", "2",
        199},
       {"void of a round pile", "Void_Diameter", Pile(kHollow_Round), "void", "36", "0"},
       {"void of a square pile", "Void_Diameter", Pile(kSquare_Void), "void", "-1", "0"},
@@ -321,7 +323,7 @@ std::vector<Range_Case> Cases() {
       {"strand cover beyond half the width", "Strand_Cover", Pile(kSquare), "scov", "9", "6"},
       {"strand cover of a round pile", "Strand_Cover", Pile(kRound_Prestressed), "scov", "0", "2",
        241},
-      {"elastic modulus", "Elastic_Modulus", Pile(kElastic_Pipe_Slots), "E", "-29000000", "10000"},
+      {"elastic modulus", "Elastic_Modulus", Pile(kElastic_Pipe_Slots), "E", "-29000000", "50000"},
       {"elastic-plastic modulus", "Elastic_Modulus", Pile(kElastic_Plastic_Pipe), "E", "-29000000",
        "29000000", 136},
       {"plastic moment at the bottom", "Plastic_Moment_Bottom", Pile(kElastic_Plastic_Pipe), "Mpb",
@@ -593,6 +595,191 @@ std::vector<Range_Case> Cases() {
        "p", "0", "100000"},
   };
   c.insert(c.end(), analyses.begin(), analyses.end());
+
+  // Relations of the values of real piles: each value within its own rows, the pair out of
+  // proportion (most often one of them typed in a neighbouring unit), beside the real values
+  // that run, US customary and SI. Bounds by hand: a 24 in pipe's wall from 0.048 to 4.8 in
+  // (609.6 mm: 1.2192 to 121.92 mm), a 36 in casing's to 3.6 in; a void of a 36 in pile at
+  // least 3.6 in; a chamfer of a 24 in pile at most 4.8 in; f'c above 56.25 psi (387.83
+  // kPa) with the default tensile strength; a 1 in bar from 0.0785 to 7.85 in^2 (28.65 mm:
+  // 64.47 to 6447 mm^2); a 24 in rectangle's bars below 576 in^2; covers from 0.5 in
+  // (12.7 mm); a 0.5 in strand clear of a 10 in void at 5.25 in from the centre (254 mm:
+  // 133.35 mm) and 0.5 in from the next strand; an elastic section's modulus from 50000 psi
+  // (344738 kPa); a 24 in pipe's inertia at most 3 x 16286 in^4 (609.6 mm: 3 x 6.7789e9
+  // mm^4), its area 3 x 452.4 in^2; a curve's bending stiffness of a 24 in section from
+  // 1.6286e8 to 1.6286e12 lb-in^2 (609.6 mm: 467.4 to 4.674e6 kN-m^2).
+  const auto real_pipe = Row_Case_Of("Pipe_Wall_Proportion", "t");
+  const auto real_casing = Row_Case_Of("Casing_Wall_Proportion", "t");
+  const auto real_core = Row_Case_Of("Core_Wall_Proportion", "tc");
+  const auto real_void = Row_Case_Of("Void_Proportion", "void");
+  const auto real_chamfer = Row_Case_Of("Corner_Chamfer_Proportion", "ch");
+  const auto real_fc = Row_Case_Of("Concrete_fc_Default_Tensile", "fc");
+  const auto real_peak = Row_Case_Of("Concrete_Curve_Peak", "peak");
+  const auto real_circle_area = Row_Case_Of("Circle_Bar_Area_Round", "ba");
+  const auto real_bar_cover = Row_Case_Of("Rebar_Cover_Least", "cov");
+  const auto real_bar_area = Row_Case_Of("Bar_Area_Round", "ba");
+  const auto real_strand_cover = Row_Case_Of("Strand_Cover_Least", "scov");
+  const auto real_strand_void = Row_Case_Of("Strand_By_Hand_Void", "y");
+  const auto real_modulus = Row_Case_Of("Elastic_Modulus_Least", "E");
+  const auto real_area_top = Row_Case_Of("Shape_Area_Top_Outline", "At");
+  const auto real_area_bottom = Row_Case_Of("Shape_Area_Bottom_Outline", "Ab");
+  const auto real_inertia_top = Row_Case_Of("Shape_Inertia_Top_Outline", "It");
+  const auto real_inertia_bottom = Row_Case_Of("Shape_Inertia_Bottom_Outline", "Ib");
+  const auto real_curve_ei = Row_Case_Of("Curve_EI_Width", "ei");
+  const auto curve_ei_US = Row_Case_Of("Curve_EI_Width", "ei1");
+  const auto slot = [](std::string s, const std::string& value, const std::string& name) {
+    s.replace(s.find(value), value.size(), "{" + name + "=" + value + "}");
+    return s;
+  };
+  const std::string pipe_24 = "4\n40.0\n0\n24\n{t=0.5}\n36000\n29000000\n";
+  const std::string pipe_SI = "4\n12.192\n0\n609.6\n{t=12.7}\n248211\n199947961\n";
+  const std::string cased_SI = "2\n12.192\n0\n914.4\n{t=12.7}\n248211\n199947961\n" + kConcrete_SI +
+                               Bar_Circle("10", "28.65\n645", "76.2", true);
+  const std::string shaft_fc_SI = "1\n12.192\n0\n762\n" + slot(kConcrete_SI, "27579", "fc") +
+                                  Bar_Circle("10", "28.65\n645", "76.2", true);
+  const std::string curve_head =
+      "1\n40.0\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+      "Input stress-strain curve for concrete\n3\n1 0 0\n";
+  const std::string curve_head_SI =
+      "1\n12.192\n0\n914.4\n27579\n19\nUse default concrete tensile strength\n"
+      "Input stress-strain curve for concrete\n3\n1 0 0\n";
+  const std::string square_24 = "7\n40.0\n0\n24\n{ch=0.75}\n" + kConcrete + Strands("1");
+  const std::string square_SI = "7\n12.192\n0\n609.6\n{ch=19}\n" + kConcrete_SI +
+                                "Autoposition strands\n1\n3\n8\n800\n0.2\n76.2\n1\n";
+  const std::string by_hand_head =
+      "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n";
+  const std::string rect_bars_SI =
+      "0\n12.192\n0\n609.6\n609.6\n" + kConcrete_SI + by_hand_head +
+      "413685\n199947961\n2\n1 8 25.4 {ba=509.7} -200 200\n2 8 25.4 509.7 200 -200\n";
+  // Four bars of 13.6 in (145.27 in^2 as round bars) in a 24 in square, and four of 345 mm
+  // (93482 mm^2) in a 609.6 mm square (371612 mm^2).
+  std::string four_bars =
+      "0\n40.0\n0\n24\n24\n" + kConcrete + by_hand_head + "60000\n29000000\n4\n";
+  std::string four_bars_SI =
+      "0\n12.192\n0\n609.6\n609.6\n" + kConcrete_SI + by_hand_head + "413685\n199947961\n4\n";
+  const char* corners_US[] = {"-9 9", "9 9", "-9 -9", "9 -9"};
+  const char* corners_SI[] = {"-120 120", "120 120", "-120 -120", "120 -120"};
+  for (int j = 0; j < 4; ++j) {
+    four_bars += std::to_string(j + 1) + " 8 13.6 {ba=100} " + corners_US[j] + "\n";
+    four_bars_SI += std::to_string(j + 1) + " 8 345 {ba=90000} " + corners_SI[j] + "\n";
+  }
+  // Six strands of 0.5 in (12.7 mm) placed by hand in a hollow square pile of 24 in
+  // (609.6 mm) with a void of 10 in (254 mm): four near the corners, two on the axis.
+  const std::string hollow_by_hand =
+      "8\n40.0\n0\n24\n10\n0.75\n" + kConcrete +
+      "Manually-positioned strands\n1\n6\n100000\n0.2\n1 3 -8 -8\n2 3 8 -8\n3 3 8 8\n4 3 -8 8\n"
+      "5 3 0 {y=10}\n6 3 0 -{y=10}\n";
+  const std::string hollow_by_hand_SI =
+      "8\n12.192\n0\n609.6\n254\n19.05\n" + kConcrete_SI +
+      "Manually-positioned strands\n1\n6\n400\n0.2\n1 3 -203.2 -203.2\n2 3 203.2 -203.2\n"
+      "3 3 203.2 203.2\n4 3 -203.2 203.2\n5 3 0 {y=254}\n6 3 0 -{y=254}\n";
+  const std::string elastic_SI = slot(kElastic_Pipe_SI, "199947961", "E");
+  const std::string curves_SI =
+      "13\n12.192\n0\n609.6\n1\n0\n3\n0\n{ei=2e5}\n1000\n2e5\n3000\n1.5e5\n";
+  const std::vector<Range_Case> real_piles = {
+      real_pipe("wall of half a foot on a 24 in pipe", Pile(pipe_24), "6", "2"),
+      real_pipe("wall of 0.0417 in on a 24 in pipe", Pile(pipe_24), "0.0417", "0.05"),
+      real_pipe("SI wall of 152.4 mm on a 609.6 mm pipe", Pile_SI(pipe_SI), "152.4", "50.8"),
+      real_pipe("SI wall of 1 mm on a 609.6 mm pipe", Pile_SI(pipe_SI), "1", "1.25"),
+      real_casing("casing wall of half a foot", Pile(kCased), "6", "3.5"),
+      real_casing("casing wall of D/t 514", Pile(kCased), "0.07", "0.075"),
+      real_casing("SI casing wall of 152.4 mm", Pile_SI(cased_SI), "152.4", "76.2"),
+      real_core("core wall of a quarter of its diameter", Pile(kCored), "3", "2"),
+      real_core("SI core wall of a quarter of its diameter",
+                Pile_SI("3\n12.192\n0\n914.4\n12.7\n248211\n199947961\n304.8\n{tc=12.7}\n248211\n"
+                        "199947961\n" +
+                        kConcrete_SI + Bar_Circle("10", "28.65\n645", "76.2", true)),
+                "76.2", "50.8"),
+      real_void("void of 1.5 in in a 36 in pile", Pile(kHollow_Round), "1.5", "4"),
+      real_void("void of 0.83 in in a 24 in pile", Pile(kSquare_Void), "0.83", "10"),
+      real_void("SI void of 30 mm in a 457.2 mm pile", Pile_SI(kHollow_457_SI), "30", "50"),
+      real_chamfer("chamfer of 12 in on a 24 in pile", Pile(square_24), "12", "4"),
+      real_chamfer("SI chamfer of 150 mm on a 609.6 mm pile", Pile_SI(square_SI), "150", "100"),
+      real_fc("f'c of 50 psi with the default tensile strength", Pile(kShaft), "50", "57"),
+      real_fc("f'c of 56.25 psi with the default tensile strength", Pile(kShaft), "56.25", "56.3"),
+      real_fc("SI f'c of 387.8 kPa with the default tensile strength", Pile_SI(shaft_fc_SI),
+              "387.8", "388"),
+      real_fc("SI f'c of 300 kPa with the default tensile strength", Pile_SI(shaft_fc_SI), "300",
+              "400"),
+      real_peak("curve of 4 psi under an f'c of 4000 psi",
+                Pile(curve_head + "2 0.001 3\n3 0.003 {peak=4}\n" + kBars_Circle), "4", "4000"),
+      real_peak("curve of five times f'c",
+                Pile(curve_head + "2 0.001 3000\n3 0.003 {peak=4000}\n" + kBars_Circle), "20000",
+                "12000"),
+      real_peak("SI curve in MPa under an f'c of 27579 kPa",
+                Pile_SI(curve_head_SI + "2 0.001 20.684\n3 0.003 {peak=27.579}\n" +
+                        Bar_Circle("10", "28.65\n645", "76.2", true)),
+                "27.579", "27579"),
+      real_circle_area("bar area of 144 in^2 on a 1 in bar", Pile(kShaft), "144", "0.79"),
+      real_circle_area("bar area of 0.0055 in^2 on a 1 in bar", Pile(kShaft), "0.0055", "0.4"),
+      real_circle_area("SI bar area in cm^2 on a 28.65 mm bar",
+                       Pile_SI("1\n12.192\n0\n762\n" + kConcrete_SI +
+                               Bar_Circle("10", "28.65\n{ba=645}", "76.2", true)),
+                       "6.45", "300"),
+      real_circle_area("SI bar area of 64500 mm^2 on a 28.65 mm bar",
+                       Pile_SI("1\n12.192\n0\n762\n" + kConcrete_SI +
+                               Bar_Circle("10", "28.65\n{ba=645}", "76.2", true)),
+                       "64500", "645"),
+      real_bar_cover("bar cover of a quarter inch",
+                     Pile("1\n40.0\n0\n36\n" + kConcrete + Bar_Circle("8", "1.0\n0.79", "{cov=3}")),
+                     "0.25", "0.5"),
+      real_bar_cover("SI bar cover of 12 mm",
+                     Pile_SI("1\n12.192\n0\n762\n" + kConcrete_SI +
+                             Bar_Circle("10", "28.65\n645", "{cov=76.2}", true)),
+                     "12", "12.7"),
+      real_bar_area("bar of 144 in^2 placed by hand", Pile(kRect), "144", "0.79"),
+      real_bar_area("SI bar of 50970 mm^2 placed by hand", Pile_SI(rect_bars_SI), "50970", "509.7"),
+      {"bars of more steel than the section", "Bars_Area_Section", Pile(four_bars), "ba", "145",
+       "140", kRefused, kNormal, "", "580"},
+      {"SI bars of more steel than the section", "Bars_Area_Section", Pile_SI(four_bars_SI), "ba",
+       "93000", "90000", kRefused, kNormal, "", "372000"},
+      real_strand_cover("strand cover of a quarter inch", Pile(kSquare), "0.25", "0.5"),
+      real_strand_cover(
+          "SI strand cover of 12 mm",
+          Pile_SI("5\n12.192\n0\n609.6\n" + kConcrete_SI + Strands("0", "{scov=76.2}", "800")),
+          "12", "12.7"),
+      real_strand_void("strand at the centre of a 10 in void", Pile(hollow_by_hand), "0", "10"),
+      real_strand_void("strand reaching into the void", Pile(hollow_by_hand), "5.2", "5.3"),
+      real_strand_void("SI strand reaching into the void", Pile_SI(hollow_by_hand_SI), "133",
+                       "134"),
+      real_modulus("elastic modulus of 29000 psi", Pile(kElastic_Pipe_Slots), "29000", "150000"),
+      real_modulus("SI elastic modulus of 199948 kPa", Pile_SI(elastic_SI), "199948", "1034214"),
+      real_inertia_top("inertia of 52.9e6 in^4 on a 24 in pipe", Pile(kElastic_Pipe_Slots),
+                       "52.9e6", "45000"),
+      real_inertia_bottom("inertia at the bottom in ft^4 slipped", Pile(kElastic_Pipe_Slots),
+                          "52.9e6", "2549.3534"),
+      real_inertia_top(
+          "SI inertia of 1.06112e13 mm^4 on a 609.6 mm pipe",
+          Pile_SI("11\n12.192\n3\n199947961\n609.6\n609.6\n12.7\n12.7\n23815.2\n23815.2\n"
+                  "{It=1.06112e9}\n1.06112e9\n"),
+          "1.06112e13", "1.06112e9"),
+      real_inertia_top("inertia of an H-pile in ft^4 slipped",
+                       Pile("11\n40.0\n4\n29000000\n14.585\n13.61\n0.805\n0.805\n26.1\n{It=904}\n"),
+                       "1.87e7", "904"),
+      real_area_top("area of 5316 in^2 on a 24 in pipe", Pile(kElastic_Pipe_Slots), "5316", "36.9"),
+      real_area_bottom("SI area at the bottom of 2381520 mm^2",
+                       Pile_SI("11\n12.192\n3\n199947961\n609.6\n609.6\n12.7\n12.7\n23815.2\n"
+                               "{Ab=23815.2}\n1.06112e9\n1.06112e9\n"),
+                       "2381520", "23815.2"),
+      curve_ei_US("bending stiffness a thousand times too small", Pile(kCurves_EI), "1.0e7",
+                  "1.0e10"),
+      curve_ei_US("bending stiffness a thousand times too large", Pile(kCurves_EI), "1.0e13",
+                  "1.0e12"),
+      real_curve_ei("SI bending stiffness in MN-m^2", Pile_SI(curves_SI), "200", "2e5"),
+  };
+  c.insert(c.end(), real_piles.begin(), real_piles.end());
+  // Strands placed by hand on a square of half-side {a}: the second lies at 2a from the
+  // first (the block shows that distance), clear of it from 0.5 in (12.7 mm).
+  const std::string four_strands =
+      "Manually-positioned strands\n1\n4\n{P=100000}\n0.2\n1 3 -{a=6} -{a=6}\n2 3 {a=6} -{a=6}\n"
+      "3 3 {a=6} {a=6}\n4 3 -{a=6} {a=6}\n";
+  const std::string spacing_US = "5\n40.0\n0\n24\n" + kConcrete + four_strands;
+  std::string spacing_SI = "5\n12.192\n0\n609.6\n" + kConcrete_SI + four_strands;
+  spacing_SI.replace(spacing_SI.find("{P=100000}"), 10, "400");
+  c.push_back({"strands overlapping", "Strand_By_Hand_Spacing", Pile(spacing_US), "a", "0.2",
+               "0.25", kRefused, kNormal, "", "0.4"});
+  c.push_back({"SI strands overlapping on a 0.23 mm square", "Strand_By_Hand_Spacing",
+               Pile_SI(spacing_SI), "a", "0.23", "6.35", kRefused, kNormal, "", "0.46"});
   return c;
 }
 
@@ -636,7 +823,7 @@ TEST_P(Range_Runs, RefusesJustOutsideAndRunsOnTheBoundary) {
   if (c.outside_status == kRefused) {
     // The block names the value as input with its unit and the range, in both files.
     const std::string field = c.field.empty() ? std::string(row->value) : c.field;
-    const std::string value = field + " " + As_Written(c.outside);
+    const std::string value = field + " " + As_Written(c.shown.empty() ? c.outside : c.shown);
     const std::string range(Range_Text(*row).view());
     EXPECT_TRUE(Has_Line_With(out.report, value, "give a value")) << value;
     EXPECT_TRUE(Has_Line_With(out.report, range, "give a value")) << range;
@@ -665,6 +852,134 @@ TEST(Range_Table, EveryRowWithBoundsHasACase) {
     if (row.applies == nullptr) continue;    // a row the table only documents
     if (row.magnitude != nullptr) continue;  // the rows of magnitudes have tests of their own
     EXPECT_TRUE(covered.count(std::string(row.name)) == 1) << row.name;
+  }
+}
+
+// Real piles pass the relation rows and the values just beyond their bounds do not, in
+// both unit systems; the bounds by hand (round bar of 1.128 in: 0.99933 in^2; solid
+// round section of 24 in: 16286.016 in^4; 56.25 psi: 387.83010 kPa).
+TEST(Range_Relations_Table, RealPilesPassAndTheValuesBeyondDoNot) {
+  struct Case {
+    const char* name;
+    const char* row;
+    bool si;
+    void (*set)(Pile_Section&);
+    double v;
+    bool passes;
+    long j = 1;
+  };
+  const auto pipe_96 = [](Pile_Section& S) { S.Section_Diameter = 96.0; };
+  const auto pipe_24 = [](Pile_Section& S) { S.Section_Diameter = 24.0; };
+  const auto pipe_SI = [](Pile_Section& S) { S.Section_Diameter = 0.6096; };
+  const auto fc_4000 = [](Pile_Section& S) { S.Concrete_fc = 4000.0; };
+  const auto bar_1128 = [](Pile_Section& S) { S.Circle_Bar_Diameter = 1.128; };
+  const auto bar_51_SI = [](Pile_Section& S) { S.Circle_Bar_Diameter = 0.051; };
+  const auto rect_24 = [](Pile_Section& S) {
+    S.i_Section_Type = Section_Rectangular_Concrete;
+    S.Rect_Width = S.Rect_Depth = 24.0;
+  };
+  const auto elastic_pipe_24 = [](Pile_Section& S) {
+    S.i_Elastic_Shape = Shape_Circular_Pipe;
+    S.Shape_Width_Top = 24.0;
+  };
+  const auto hp_14 = [](Pile_Section& S) {  // a 14 in H-pile: flange 14.695 in, depth 13.83 in
+    S.i_Elastic_Shape = Shape_H_Strong_Axis;
+    S.Shape_Width_Top = 14.695;
+    S.Shape_Depth_Top = 13.83;
+  };
+  const auto monopile = [](Pile_Section& S) {  // 10 m, as a pipe of 394 in
+    S.i_Elastic_Shape = Shape_Circular_Pipe;
+    S.Shape_Width_Top = 394.0;
+  };
+  const auto strands_in_void = [](Pile_Section& S) {
+    S.Section_Diameter = 24.0;
+    S.Void_Diameter = 10.0;
+    S.Bar_Diameter(1) = 0.5;
+  };
+  const auto two_strands = [](Pile_Section& S) {
+    S.Section_Diameter = 24.0;
+    S.Bar_Diameter(1) = S.Bar_Diameter(2) = 0.5;
+    S.Bar_X(1) = -0.25;
+    S.Bar_X(2) = 0.25;
+  };
+  const Case cases[] = {
+      {"a monopile's wall of D/t 480", "Pipe_Wall_Proportion", false, pipe_96, 0.2, true},
+      {"a wall of D/t 600", "Pipe_Wall_Proportion", false, pipe_96, 0.16, false},
+      {"a 24 in pipe with a 2 in wall", "Pipe_Wall_Proportion", false, pipe_24, 2.0, true},
+      {"a wall of a fifth of the diameter", "Pipe_Wall_Proportion", false, pipe_24, 4.8, true},
+      {"a wall of 4.9 in", "Pipe_Wall_Proportion", false, pipe_24, 4.9, false},
+      {"SI wall of 1.25 mm", "Pipe_Wall_Proportion", true, pipe_SI, 1.25, true},
+      {"SI wall of 1.2 mm", "Pipe_Wall_Proportion", true, pipe_SI, 1.2, false},
+      {"SI wall of 122 mm", "Pipe_Wall_Proportion", true, pipe_SI, 122.0, false},
+      {"a casing of D/t 10.4", "Casing_Wall_Proportion", false, pipe_24, 2.3, true},
+      {"a casing of D/t 9.6", "Casing_Wall_Proportion", false, pipe_24, 2.5, false},
+      {"a void of a tenth", "Void_Proportion", false, pipe_24, 2.4, true},
+      {"a void below a tenth", "Void_Proportion", false, pipe_24, 2.3, false},
+      {"a cylinder pile's void", "Void_Proportion", false, pipe_96, 80.0, true},
+      {"a chamfer of 2 in on a 10 in pile", "Corner_Chamfer_Proportion", false,
+       [](Pile_Section& S) { S.Section_Diameter = 10.0; }, 2.0, true},
+      {"a chamfer of 2.1 in on a 10 in pile", "Corner_Chamfer_Proportion", false,
+       [](Pile_Section& S) { S.Section_Diameter = 10.0; }, 2.1, false},
+      {"f'c of 56.25 psi", "Concrete_fc_Default_Tensile", false, fc_4000, 56.25, false},
+      {"f'c of 56.26 psi", "Concrete_fc_Default_Tensile", false, fc_4000, 56.26, true},
+      {"SI f'c of 387.83 kPa", "Concrete_fc_Default_Tensile", true, fc_4000, 387.83, false},
+      {"SI f'c of 387.84 kPa", "Concrete_fc_Default_Tensile", true, fc_4000, 387.84, true},
+      {"a confined peak of 2.3 f'c", "Concrete_Curve_Peak", false, fc_4000, 9200.0, true},
+      {"a peak of four times f'c", "Concrete_Curve_Peak", false, fc_4000, 16000.0, true},
+      {"a peak just above four times f'c", "Concrete_Curve_Peak", false, fc_4000, 16001.0, false},
+      {"a peak of a quarter of f'c", "Concrete_Curve_Peak", false, fc_4000, 1000.0, true},
+      {"a peak below a quarter of f'c", "Concrete_Curve_Peak", false, fc_4000, 999.0, false},
+      {"a #9 bar", "Circle_Bar_Area_Round", false, bar_1128, 1.0, true},
+      {"a bundle of four #9 bars as one", "Circle_Bar_Area_Round", false, bar_1128, 4.0, true},
+      {"a tenth of a #9 bar", "Circle_Bar_Area_Round", false, bar_1128, 0.1, true},
+      {"below a tenth of a #9 bar", "Circle_Bar_Area_Round", false, bar_1128, 0.0999, false},
+      {"ten times a #9 bar", "Circle_Bar_Area_Round", false, bar_1128, 9.99, true},
+      {"above ten times a #9 bar", "Circle_Bar_Area_Round", false, bar_1128, 10.0, false},
+      {"SI hollow bar of 51 mm and 890 mm^2", "Circle_Bar_Area_Round", true, bar_51_SI, 890.0,
+       true},
+      {"SI bar area in cm^2", "Circle_Bar_Area_Round", true, bar_51_SI, 8.9, false},
+      {"a bar cover of half an inch", "Rebar_Cover_Least", false, pipe_24, 0.5, true},
+      {"a bar cover of 0.49 in", "Rebar_Cover_Least", false, pipe_24, 0.49, false},
+      {"SI bar cover of 12.7 mm", "Rebar_Cover_Least", true, pipe_SI, 12.7, true},
+      {"SI strand cover of 12.6 mm", "Strand_Cover_Least", true, pipe_SI, 12.6, false},
+      {"bars just below the section", "Bars_Area_Section", false, rect_24, 575.0, true},
+      {"bars of the section's area", "Bars_Area_Section", false, rect_24, 576.0, false},
+      {"a plastic pile", "Elastic_Modulus_Least", false, pipe_24, 150000.0, true},
+      {"timber", "Elastic_Modulus_Least", false, pipe_24, 1.2e6, true},
+      {"a modulus of 29000 psi", "Elastic_Modulus_Least", false, pipe_24, 29000.0, false},
+      {"SI plastic pile", "Elastic_Modulus_Least", true, pipe_SI, 1034214.0, true},
+      {"SI modulus of 344737 kPa", "Elastic_Modulus_Least", true, pipe_SI, 344737.0, false},
+      {"a pipe transformed for its concrete", "Shape_Inertia_Top_Outline", false, elastic_pipe_24,
+       48858.0, true},
+      {"beyond three solid outlines", "Shape_Inertia_Top_Outline", false, elastic_pipe_24, 48859.0,
+       false},
+      {"an H-pile", "Shape_Inertia_Top_Outline", false, hp_14, 904.0, true},
+      {"an H-pile's inertia in ft^4 slipped", "Shape_Inertia_Top_Outline", false, hp_14,
+       904.0 * 20736.0, false},
+      {"a monopile's area", "Shape_Area_Top_Outline", false, monopile, 4870.0, true},
+      {"a monopile's area in ft^2 slipped", "Shape_Area_Top_Outline", false, monopile,
+       4870.0 * 144.0, false},
+      {"cracked concrete of 24 in", "Curve_EI_Width", false, pipe_24, 0.1 * 3.6e6 * 16286.0, true},
+      {"a steel pipe of 24 in", "Curve_EI_Width", false, pipe_24, 29.0e6 * 2549.35, true},
+      {"below 10000 psi on 24 in", "Curve_EI_Width", false, pipe_24, 1.62e8, false},
+      {"above 100000000 psi on 24 in", "Curve_EI_Width", false, pipe_24, 1.63e12, false},
+      {"SI cracked concrete of 609.6 mm", "Curve_EI_Width", true, pipe_SI, 2.0e4, true},
+      {"SI EI in MN-m^2", "Curve_EI_Width", true, pipe_SI, 20.0, false},
+      {"a strand at the void's edge", "Strand_By_Hand_Void", false, strands_in_void, 5.25, true},
+      {"a strand into the void", "Strand_By_Hand_Void", false, strands_in_void, 5.2, false},
+      {"strands on each other's edge", "Strand_By_Hand_Spacing", false, two_strands, 0.5, true, 2},
+      {"strands overlapping", "Strand_By_Hand_Spacing", false, two_strands, 0.49, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Value_Range* row = Row_Named(c.row);
+    ASSERT_NE(row, nullptr);
+    static const Pile_Section blank{};
+    Pile_Section& S = M.sections.Pile_Section(1);
+    S = blank;
+    c.set(S);
+    M.options.IUNITS = c.si ? SI : USCS;
+    EXPECT_EQ(Value_In_Range(*row, 1, c.v, c.j), c.passes) << c.v;
   }
 }
 
@@ -725,6 +1040,69 @@ using Range_Relations = In_Temp_Dir;
                                       const std::string& b = "") {
   if (Has_Line_With(lines, a, b)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << ::testing::PrintToString(lines);
+}
+
+// A bound that a row says in words is given as a figure too, in the run's units and with
+// its decimal symbol: the figures by hand (16 strands of 0.153 in^2 at 270 ksi break at
+// 660960 lb; eight of 98.71 mm^2 at 1861.65 MPa at 1470.048 kN; the bars of a 30 in shaft
+// leave the offset 15 - 11.436 - 0.564 = 3 in).
+TEST_F(Range_Relations, BoundsInWordsAreGivenAsFiguresToo) {
+  struct Case {
+    const char* name;
+    Input input;
+    std::string slot, value, line;
+    std::int32_t decimal = KAVRO_DECIMAL_POINT;
+  };
+  const std::string pipe = "4\n40.0\n0\n24\n{t=0.5}\n36000\n29000000\n";
+  const std::string pipe_SI = "4\n12.192\n0\n609.6\n{t=12.7}\n248211\n199947961\n";
+  const Case cases[] = {
+      {"force on 16 strands",
+       Pile("5\n40.0\n0\n24\n" + kConcrete +
+            "Autoposition strands\n1\n3\n16\n{P=200000}\n0.2\n2\n0\n"),
+       "P", "1000000",
+       "1000000.000 lb; give a value of at most the strands' area times their tensile strength "
+       "(660960.000 lb)."},
+      {"SI force on eight strands", Pile_SI(kRound_Prestressed_SI), "P", "1470.1",
+       "1470.100 kN; give a value of at most the strands' area times their tensile strength "
+       "(1470.048 kN)."},
+      {"cage offset", Pile(kShaft_30), "off", "11",
+       "less the bar circle's radius and half the bar diameter (3.000 in)."},
+      {"wall of a pipe at most half its diameter", Pile(kElastic_Pipe_Slots), "tt", "100",
+       "100.000 in; give a value of at most half the diameter at the top (12.000 in)."},
+      {"wall of a pipe in proportion", Pile(pipe), "t", "6",
+       "wall thickness, with the diameter 6.000 in; give a value from a 500th to a fifth of the "
+       "diameter (4.800E-02 to 4.800 in)."},
+      {"SI wall of a pipe in proportion, decimal commas", Pile_SI(pipe_SI), "t", "1",
+       "wall thickness, with the diameter 1,000 mm; give a value from a 500th to a fifth of the "
+       "diameter (1,219 to 121,920 mm).",
+       KAVRO_DECIMAL_COMMA},
+      {"f'c with the default tensile strength", Pile(kShaft), "fc", "50",
+       "f'c, with the default tensile strength (give a tensile strength for a weaker concrete) "
+       "50.000 psi; give a value above the f'c below which the default tensile strength, 7.5 "
+       "sqrt(f'c) in psi, exceeds f'c (56.250 psi)."},
+      {"SI f'c with the default tensile strength",
+       Pile_SI("1\n12.192\n0\n762\n{fc=27579}\n19\nUse default concrete tensile strength\n"
+               "Use internal stress-strain curve for concrete\n" +
+               Bar_Circle("10", "28.65\n645", "76.2", true)),
+       "fc", "300", "weaker concrete) 300.000 kPa; give a value above the f'c below which"},
+      {"SI f'c bound",
+       Pile_SI("1\n12.192\n0\n762\n{fc=27579}\n19\nUse default concrete tensile "
+               "strength\nUse internal stress-strain curve for concrete\n" +
+               Bar_Circle("10", "28.65\n645", "76.2", true)),
+       "fc", "300", "(387.830 kPa)."},
+      {"layer bottom above its top",
+       With_Soil("3\n16 0.0 10.0\n110 100\n110 100\n16 10.0 {b=20.0}\n110 100\n110 100\n"
+                 "16 20.0 50.0\n110 100\n110 100\n"),
+       "b", "9",
+       "bottom depth 9.000 ft; give a value of at least the top of the layer (10.000 ft)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Run_Result out = run_input(Fill(Text(c.input), c.slot, c.value), c.decimal);
+    EXPECT_EQ(out.status, kRefused);
+    EXPECT_TRUE(Shows_Line(out.report, c.line));
+    EXPECT_TRUE(Shows_Line(out.messages, c.line));
+  }
 }
 
 // Either sign of the offset moves the bars as far: the block shows its magnitude.

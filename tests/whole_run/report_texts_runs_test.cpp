@@ -211,12 +211,13 @@ TEST_F(Report_Texts, RuntimeErrorThirtyNineNamesTheSectionAndBothDiameters) {
        "          Section 1: rebar diameter 40.000 in, pile diameter 36.000 in."},
       {"SI", Replaced(Example("drilled_shaft_si.kvi"), "\n28.7\n645\n", "\n950\n645\n"),
        "          Section 1: rebar diameter 950.000 mm, pile diameter 900.000 mm."},
-      // A casing of 900 mm with a 20 mm wall: an 880 mm bar fits the shaft, not the casing.
+      // A casing of 900 mm with a 20 mm wall: four bars of 870 mm fit the shaft, not the
+      // casing (their area and cover within the range table's relations).
       {"CasedShaftSI",
        Replaced(Replaced(Example("drilled_shaft_si.kvi"), "SECTIONS\n1\n1\n1\n15.0\n0\n900\n",
                          "SECTIONS\n1\n1\n2\n15.0\n0\n900\n20\n250000\n200000000\n"),
-                "\n28.7\n645\n75\n", "\n880\n645\n5\n"),
-       "          Section 1: rebar diameter 880.000 mm, inside diameter of the casing 860.000 mm."},
+                "\n12\n1\n28.7\n645\n75\n", "\n4\n1\n870\n60000\n13\n"),
+       "          Section 1: rebar diameter 870.000 mm, inside diameter of the casing 860.000 mm."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
