@@ -1480,7 +1480,7 @@ const Value_Range kRows[] = {
      Range_Unit::Area, at_least(0.1), at_most(10.0), nullptr,
      "from a tenth to ten times the area of a round bar of the bar diameter", "", Range_Point::Bar,
      Bars_By_Hand, Bars_Again, [](long k, long j) { return Value_As_Input(Range_Unit::Area, Sec(k).Bar_Area(j)); },
-     nullptr, Bar_Round_Area},
+     nullptr, nullptr, Bar_Round_Area},
     {"Bars_Area_Section", Range_Record::Section, "types 0 to 3 with bars", "area of all bars, with the section's area",
      Range_Unit::Area, kNone, below(1.0), Section_Area,
      "below the area of the section (its width times its depth; of the circle of its diameter)", "",
@@ -1495,12 +1495,12 @@ const Value_Range kRows[] = {
      "distance of the strand's centre from the section's centre, with the void diameter and the strand diameter",
      Range_Unit::Dimension, at_least(1.0), kNone, nullptr, "at least the void's radius and half the strand diameter",
      "", Range_Point::Strand, Strands_By_Hand_Around_Void, Strands_By_Hand_Count,
-     [](long k, long j) { return Dim(Strand_Centre_Distance(k, j)); }, nullptr, Strand_Void_Bound},
+     [](long k, long j) { return Dim(Strand_Centre_Distance(k, j)); }, nullptr, nullptr, Strand_Void_Bound},
     {"Strand_By_Hand_Spacing", Range_Record::Section, "types 5 to 10, strands placed by hand",
      "distance between the centres of the strand and of the nearest strand before it, with their diameters",
      Range_Unit::Dimension, at_least(1.0), kNone, nullptr, "at least half the sum of their diameters", "",
      Range_Point::Strand, [](long k) { return Strands_Placed(k, false); }, Strands_By_Hand_Count,
-     Strand_Spacing, nullptr, Strand_Spacing_Bound},
+     Strand_Spacing, nullptr, nullptr, Strand_Spacing_Bound},
     // Elastic sections: a modulus of a pile material, an area and an inertia of a section
     // within its outline (three times the solid outline's leaves room for a section
     // transformed for its steel).
