@@ -26,7 +26,7 @@ using enum Soil_Type;
 // The soil type of a code; None for the two "Undefined" codes, which have no parameters and
 // no criterion.
 Soil_Type Kind_Of_Code(const FString<10>& code) {
-  for (std::int32_t c = Soil_Type_Number(Soft_Clay); c <= Soil_Type_Number(Frozen_Soil); ++c) {
+  for (std::int32_t c = Soil_Type_Number(Soft_Clay); c <= Soil_Type_Number(Last_Soil_Type); ++c) {
     if (code == Soil_Type_Code_Texts[c - 1]) return static_cast<Soil_Type>(c);
   }
   return None;

@@ -24,7 +24,7 @@ using enum Soil_Type;
 // The criterion of layer L. Frozen soil and the undefined codes name none.
 Soil_Type criterion_of(std::int32_t L) {
   const Soil_Type t = fn_Layer_Soil_Type(L);
-  return t <= Last_Criterion ? t : None;
+  return Has_Criterion(t) ? t : None;
 }
 
 bool is_one_of(Soil_Type c, std::initializer_list<Soil_Type> set) {
