@@ -151,9 +151,7 @@ bool Layer_Type_In(long L, std::initializer_list<Soil_Type> types) {
     if (Layer_Type(L) == t) return true;
   return false;
 }
-bool Has_Criterion(long L) {
-  return Layer_Type(L) != Soil_Type::None && Layer_Type(L) <= Last_Criterion;
-}
+bool Has_Criterion(long L) { return kavro::Has_Criterion(Layer_Type(L)); }
 // The profile point of line j (1 top, 2 bottom) of layer L.
 long Point(long L, long j) { return 2 * L - 2 + j; }
 long Two_Lines(long) { return 2; }
