@@ -240,8 +240,6 @@ enum class Soil_Type : std::int32_t {
   User_PY_Curves,                        // "User p-y"
   Frozen_Soil,                           // "Frz Soil"
 };
-// The last soil type with a p-y criterion.
-inline constexpr Soil_Type Last_Criterion = Soil_Type::User_PY_Curves;
 // The last enumerator: the soil types are the numbers 1 to Last_Soil_Type. A new soil type
 // after it takes this name along.
 inline constexpr Soil_Type Last_Soil_Type = Soil_Type::Frozen_Soil;

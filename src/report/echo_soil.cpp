@@ -299,30 +299,9 @@ void hybrid_sand_notes(std::int32_t L) {
   }
 }
 
-constexpr std::string_view kTitleText[] = {
-    "",
-    " is soft clay, p-y criteria by Matlock, 1970",
-    " is soft clay with user-defined J, p-y criteria by Matlock, 1970",
-    " is stiff clay with water-induced erosion",
-    " is stiff clay without free water",
-    " is stiff clay with user-defined k-value",
-    " is sand, p-y criteria by Reese et al., 1974",
-    " is sand, p-y criteria by API RP-2A, 1987",
-    " is liquefiable sand, by Rollins et al., 2004",
-    " is hybrid liquefied sand, by Franke & Rollins, 2013",
-    " is weak rock, p-y criteria by Reese, 1997",
-    " is strong rock (vuggy limestone)",
-    " is Piedmont residual soil",
-    " is massive rock, p-y criteria by Liang et al., 2009",
-    " is loess silt",
-    " is cemented silt with cohesion and friction",
-    " is modelled using an elastic subgrade modulus",
-    " is modelled using user-specified p-y curves",
-};
-
 void write_layer_block(std::int32_t L, Soil_Type c) {
   const std::int32_t top = 2 * L - 1;
-  Report_File.write("(A,I0,A)", {"Layer ", L, kTitleText[Soil_Type_Number(c)]});
+  Report_File.write("(A,I0,A)", {"Layer ", L, Soil_Type_Layer_Sentence(c)});
   Report_File.end_line();
   parameter_pair("   Distance from top of pile to top of layer", printed_top(L),
                  M.soil_layers.Layer_Bottom(L), unit_suffix(M.labels.Label_Depth));
