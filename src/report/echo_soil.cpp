@@ -371,7 +371,11 @@ void write_layer_block(std::int32_t L, Soil_Type c) {
     case Massive_Rock:
       mass_rock_lines(L);
       break;
-    default:  // Liq Sand, User p-y: the common lines only
+    case Liquefied_Sand:
+    case User_PY_Curves:  // the common lines only
+      break;
+    case Frozen_Soil:
+    case None:  // no criterion, no block
       break;
   }
   Report_File.end_line();
@@ -756,6 +760,7 @@ void Write_Soil_Property_Summary() {
     auto set = [&](std::initializer_list<Column> cols) {
       for (Column col : cols) used[col] = true;
     };
+    // The columns each type shows; a type that sets one gives its values in summary_line.
     switch (c) {
       case Soft_Clay:
       case Stiff_Clay_Without_Free_Water:
@@ -794,7 +799,12 @@ void Write_Soil_Property_Summary() {
       case Elastic_Subgrade:
         set({C12});
         break;
-      default:
+      // No column of their own (here, outside the unnamed namespace, the bare name
+      // User_PY_Curves would name the record as well).
+      case Liquefied_Sand:
+      case Soil_Type::User_PY_Curves:
+      case Frozen_Soil:
+      case None:
         break;
     }
   }
