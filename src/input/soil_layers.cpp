@@ -237,8 +237,9 @@ void Read_Soil_Layers() {
     if (type >= 1 && type <= Soil_Type_Codes)
       kind = Kind_Of_Code(M.soil_types.Soil_Type_Code(type));
     if (kind == None) {
-      Reject_Line(format("(A,I0,A,I0,A)", {"Soil type ", type, " of soil layer ", L,
-                                           " is not a known soil type (1 to 18)."}));
+      Reject_Line(format("(A,I0,A,I0,A,I0,A)", {"Soil type ", type, " of soil layer ", L,
+                                                " is not a known soil type (1 to ",
+                                                Soil_Type_Number(Last_Soil_Type), ")."}));
       return;
     }
     M.soil_layers.i_SoilLayer_py_Type(L) = type;
