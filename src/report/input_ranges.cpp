@@ -625,7 +625,7 @@ const Value_Range kRows[] = {
 
     // SOIL LAYERS ------------------------------------------------------------------------
     {"Soil_Code", Range_Record::Layer, "", "soil code", Range_Unit::None,
-     at_least(1.0), at_most(18.0), nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
+     at_least(1.0), at_most(Soil_Type_Number(Last_Soil_Type)), nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
     {"Layer_Bottom", Range_Record::Layer, "every code", "bottom depth", Range_Unit::Depth,
      at_least(1.0), kNone, [](long L) { return M.soil_layers.Layer_Top(L); }, "at least the top of the layer",
      "the top of layer 1 is the ground surface (Input Data Error 61); each further layer begins at the bottom of the one above",
