@@ -280,7 +280,7 @@ constexpr Value_Range Real(std::string_view name, Range_Record record, std::stri
 // the drilled hole of an elastic shape 6 (as input).
 bool Outline_Is_Diameter(long k) {
   return (Type(k) >= Section_Drilled_Shaft && Type(k) <= Section_Prestressed_Octagon_Void) ||
-         Type(k) == Section_Input_Curves || (Elastic_Type(k) && Shape(k) == 6);
+         Type(k) == Section_Input_Curves || (Elastic_Type(k) && Shape(k) == Shape_Embedded_Pole);
 }
 double Dim(double stored) { return Value_As_Input(Range_Unit::Dimension, stored); }
 bool Casing(long k) { return Is_Cased_Shaft(Type(k)) && Sec(k).Casing_Wall_Thickness > 0.0; }
@@ -999,19 +999,19 @@ const Value_Range kRows[] = {
     Real("Shape_Depth_Top_Real", Range_Record::Section, "types 11, 12, shapes 1, 3, 4, 5",
          "depth or wall thickness at the top (section depth of H shapes)", Range_Unit::Dimension, kThin,
          Range_Point::None,
-         [](long k) { return Elastic_Type(k) && (Shape(k) == 1 || Shape(k) == 3 || Shape(k) == 4 || Shape(k) == 5); },
+         [](long k) { return Elastic_Type(k) && (Shape(k) == Shape_Rectangle || Shape(k) == Shape_Circular_Pipe || Is_H_Shape(Shape(k))); },
          nullptr, [](long k, long) { return Dim(Sec(k).Shape_Depth_Top); }),
     Real("Shape_Depth_Bottom_Real", Range_Record::Section, "types 11, 12, shapes 1, 3", "depth or wall thickness at the bottom",
          Range_Unit::Dimension, kThin, Range_Point::None,
-         [](long k) { return Elastic_Type(k) && (Shape(k) == 1 || Shape(k) == 3); }, nullptr,
+         [](long k) { return Elastic_Type(k) && (Shape(k) == Shape_Rectangle || Shape(k) == Shape_Circular_Pipe); }, nullptr,
          [](long k, long) { return Dim(Sec(k).Shape_Depth_Bottom); }),
     Real("Flange_Thickness_Real", Range_Record::Section, "types 11, 12, shapes 4, 5", "flange thickness",
          Range_Unit::Dimension, kThin, Range_Point::None,
-         [](long k) { return Elastic_Type(k) && (Shape(k) == 4 || Shape(k) == 5); }, nullptr,
+         [](long k) { return Elastic_Type(k) && Is_H_Shape(Shape(k)); }, nullptr,
          [](long k, long) { return Dim(Sec(k).Flange_Thickness); }),
     Real("Web_Thickness_Real", Range_Record::Section, "types 11, 12, shapes 4, 5", "web thickness",
          Range_Unit::Dimension, kThin, Range_Point::None,
-         [](long k) { return Elastic_Type(k) && (Shape(k) == 4 || Shape(k) == 5); }, nullptr,
+         [](long k) { return Elastic_Type(k) && Is_H_Shape(Shape(k)); }, nullptr,
          [](long k, long) { return Dim(Sec(k).Web_Thickness); }),
     Real("Shape_Area_Top_Real", Range_Record::Section, "types 11, 12", "area (at the top)", Range_Unit::Area,
          kShape_Area, Range_Point::None, Elastic_Type, nullptr,
