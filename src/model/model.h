@@ -1086,6 +1086,8 @@ struct Section_Thrust_List {
 // ---------------------------------------------------------------------------------------
 // Soil
 // ---------------------------------------------------------------------------------------
+// The soil types (Soil_Type, their code texts, Has_Criterion and the other families) stand
+// before the pile records, beside Soil_Type_Catalog; a layer's type is fn_Layer_Soil_Type.
 
 // Layer L owns profile points 2L - 1 (top) and 2L (bottom). Per-layer arrays have room
 // for 80 entries.
