@@ -240,8 +240,8 @@ enum class Soil_Type : std::int32_t {
   User_PY_Curves,                        // "User p-y"
   Frozen_Soil,                           // "Frz Soil"
 };
-// The last enumerator: the soil types are the numbers 1 to Last_Soil_Type. A new soil type
-// after it takes this name along.
+// The last enumerator: the soil types are the numbers 1 to Last_Soil_Type. A soil type
+// added after it takes this name over.
 inline constexpr Soil_Type Last_Soil_Type = Soil_Type::Frozen_Soil;
 
 // The number a layer stores for a soil type, and the soil type of a stored number.
