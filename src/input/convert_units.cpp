@@ -22,6 +22,36 @@ void divide_all(A& a, double d) {
   for (std::size_t k = 0; k < A::size(); ++k) p[k] /= d;
 }
 
+// Whether a layer of type t gives its Soil_Strength in psi in US customary input (the
+// strengths of weak rock and vuggy limestone); every other type gives it in psf, and
+// massive rock keeps its strength in Intact_Rock_Strength.
+bool Strength_Read_In_Psi(Soil_Type t) {
+  switch (t) {
+    case Soil_Type::Weak_Rock:
+    case Soil_Type::Vuggy_Limestone:
+      return true;
+    case Soil_Type::None:
+    case Soil_Type::Soft_Clay:
+    case Soil_Type::Soft_Clay_With_J:
+    case Soil_Type::Stiff_Clay_With_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water_With_K:
+    case Soil_Type::Sand_Reese:
+    case Soil_Type::API_Sand:
+    case Soil_Type::Liquefied_Sand:
+    case Soil_Type::Hybrid_Liquefied_Sand:
+    case Soil_Type::Piedmont_Residual:
+    case Soil_Type::Massive_Rock:
+    case Soil_Type::Loess:
+    case Soil_Type::Cemented_Silt:
+    case Soil_Type::Elastic_Subgrade:
+    case Soil_Type::User_PY_Curves:
+    case Soil_Type::Frozen_Soil:
+      return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 void Convert_Input_Units_USCS() {
@@ -38,8 +68,7 @@ void Convert_Input_Units_USCS() {
     // Rock strengths are read in psi already: the division is undone at both points of
     // every such layer.
     for (std::int32_t L = 1; L <= M.soil_layers.i_Number_of_Layers; ++L) {
-      const Soil_Type type = Soil_Type_Of_Number(M.soil_layers.i_SoilLayer_py_Type(L));
-      if (type == Soil_Type::Weak_Rock || type == Soil_Type::Vuggy_Limestone) {
+      if (Strength_Read_In_Psi(Soil_Type_Of_Number(M.soil_layers.i_SoilLayer_py_Type(L)))) {
         M.soil_profile.Soil_Strength(2 * L - 1) *= Square_Inches_Per_Square_Foot;
         M.soil_profile.Soil_Strength(2 * L) *= Square_Inches_Per_Square_Foot;
       }

@@ -101,6 +101,9 @@ bool read_max_deflection() {
   return true;
 }
 
+// The ConvergenceTolerance line. A run without it keeps the tolerance 0, and the report of
+// the options sets the default (Write_Program_Options, src/report/input_echo_header.cpp:
+// 0.000001 in, or 2.54e-8 m).
 bool read_tolerance() {
   double v = 0.0;
   if (!Read_Values({v}, "OPTIONS")) return false;

@@ -26,7 +26,7 @@ using enum Soil_Type;
 // The soil type of a code; None for the two "Undefined" codes, which have no parameters and
 // no criterion.
 Soil_Type Kind_Of_Code(const FString<10>& code) {
-  for (std::int32_t c = Soil_Type_Number(Soft_Clay); c <= Soil_Type_Number(Frozen_Soil); ++c) {
+  for (std::int32_t c = Soil_Type_Number(Soft_Clay); c <= Soil_Type_Number(Last_Soil_Type); ++c) {
     if (code == Soil_Type_Code_Texts[c - 1]) return static_cast<Soil_Type>(c);
   }
   return None;
@@ -237,8 +237,9 @@ void Read_Soil_Layers() {
     if (type >= 1 && type <= Soil_Type_Codes)
       kind = Kind_Of_Code(M.soil_types.Soil_Type_Code(type));
     if (kind == None) {
-      Reject_Line(format("(A,I0,A,I0,A)", {"Soil type ", type, " of soil layer ", L,
-                                           " is not a known soil type (1 to 18)."}));
+      Reject_Line(format("(A,I0,A,I0,A,I0,A)", {"Soil type ", type, " of soil layer ", L,
+                                                " is not a known soil type (1 to ",
+                                                Soil_Type_Number(Last_Soil_Type), ")."}));
       return;
     }
     M.soil_layers.i_SoilLayer_py_Type(L) = type;

@@ -216,9 +216,9 @@ inline constexpr std::string_view Soil_Type_Code_Texts[Soil_Type_Codes] = {
 
 // The soil types by the number a layer stores (i_SoilLayer_py_Type): type k has the code
 // Soil_Type_Code_Texts[k - 1]. Types 1 to 17 (Soft_Clay to User_PY_Curves) each have a p-y
-// criterion; frozen soil (18) has parameter lines but no criterion; 19 and 20 are undefined
-// and, like 0 or a number outside 1 to 20, are None. Code compares and sets soil types
-// with these names, never with their numbers.
+// criterion (Has_Criterion); frozen soil (18) has parameter lines but no criterion; 19 and
+// 20 are undefined and, like 0 or a number outside 1 to 20, are None. Code compares and
+// sets soil types with these names, never with their numbers.
 enum class Soil_Type : std::int32_t {
   None = 0,
   Soft_Clay = 1,                         // "SoftClay"
@@ -240,22 +240,59 @@ enum class Soil_Type : std::int32_t {
   User_PY_Curves,                        // "User p-y"
   Frozen_Soil,                           // "Frz Soil"
 };
-// The last soil type with a p-y criterion.
-inline constexpr Soil_Type Last_Criterion = Soil_Type::User_PY_Curves;
+// The last enumerator: the soil types are the numbers 1 to Last_Soil_Type. A soil type
+// added after it takes this name over.
+inline constexpr Soil_Type Last_Soil_Type = Soil_Type::Frozen_Soil;
 
 // The number a layer stores for a soil type, and the soil type of a stored number.
 constexpr std::int32_t Soil_Type_Number(Soil_Type t) { return static_cast<std::int32_t>(t); }
 constexpr Soil_Type Soil_Type_Of_Number(std::int32_t k) {
-  return k >= 1 && k <= Soil_Type_Number(Soil_Type::Frozen_Soil) ? static_cast<Soil_Type>(k)
-                                                                 : Soil_Type::None;
+  return k >= 1 && k <= Soil_Type_Number(Last_Soil_Type) ? static_cast<Soil_Type>(k)
+                                                         : Soil_Type::None;
 }
 // The code text of a soil type other than None.
 constexpr std::string_view Soil_Type_Code_Text(Soil_Type t) {
   return Soil_Type_Code_Texts[Soil_Type_Number(t) - 1];
 }
+// Every soil type has a code of its own: a new type takes one of the "Undefined" places.
+constexpr bool Every_Soil_Type_Has_A_Code() {
+  if (Soil_Type_Number(Last_Soil_Type) > Soil_Type_Codes) return false;
+  for (std::int32_t k = 1; k <= Soil_Type_Number(Last_Soil_Type); ++k)
+    if (Soil_Type_Code_Texts[k - 1] == "Undefined") return false;
+  return true;
+}
+static_assert(Every_Soil_Type_Has_A_Code(), "a soil type without a code text");
 
 // The families of soil types, each decided in one switch without a default, so that a new
 // soil type does not compile until it is placed in or out of each family.
+// Has a criterion: every type with a p-y criterion of its own (all but frozen soil, whose
+// layers have parameter lines and no curve, and None).
+constexpr bool Has_Criterion(Soil_Type t) {
+  switch (t) {
+    case Soil_Type::Soft_Clay:
+    case Soil_Type::Soft_Clay_With_J:
+    case Soil_Type::Stiff_Clay_With_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water_With_K:
+    case Soil_Type::Sand_Reese:
+    case Soil_Type::API_Sand:
+    case Soil_Type::Liquefied_Sand:
+    case Soil_Type::Hybrid_Liquefied_Sand:
+    case Soil_Type::Weak_Rock:
+    case Soil_Type::Vuggy_Limestone:
+    case Soil_Type::Piedmont_Residual:
+    case Soil_Type::Massive_Rock:
+    case Soil_Type::Loess:
+    case Soil_Type::Cemented_Silt:
+    case Soil_Type::Elastic_Subgrade:
+    case Soil_Type::User_PY_Curves:
+      return true;
+    case Soil_Type::None:
+    case Soil_Type::Frozen_Soil:
+      return false;
+  }
+  return false;
+}
 // Rock: weak rock, vuggy limestone and massive rock (the rock class of the interface rules,
 // and the rock above a weak-rock layer that counts towards its depth below the rock top).
 constexpr bool Is_Rock(Soil_Type t) {
@@ -1049,6 +1086,8 @@ struct Section_Thrust_List {
 // ---------------------------------------------------------------------------------------
 // Soil
 // ---------------------------------------------------------------------------------------
+// The soil types (Soil_Type, their code texts, Has_Criterion and the other families) stand
+// before the pile records, beside Soil_Type_Catalog; a layer's type is fn_Layer_Soil_Type.
 
 // Layer L owns profile points 2L - 1 (top) and 2L (bottom). Per-layer arrays have room
 // for 80 entries.

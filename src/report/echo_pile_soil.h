@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/model.h"
 #include "report/input_data.h"
 
 namespace kavro {
@@ -32,6 +33,9 @@ void Write_Soil_Type_Title_Line2(std::int32_t soil_type);  // 19 characters
 void Write_Soil_Type_Name(std::int32_t soil_type);         // 34 characters
 // The full name of a soil type without its padding ("API Sand"); "" for an undefined type.
 std::string_view Soil_Type_Name_Text(std::int32_t soil_type);
+// The sentence after "Layer L" that opens the block of a layer of type t in the layering
+// report (" is loess silt"); "" for a type without a criterion.
+std::string_view Soil_Type_Layer_Sentence(Soil_Type t);
 // The text in a field of n characters as one whole line: its first n characters when n
 // is shorter, right-aligned when n is longer.
 void Write_Text_Of_Width(std::string_view text, std::int32_t n);

@@ -24,7 +24,7 @@ using enum Soil_Type;
 // The criterion of layer L. Frozen soil and the undefined codes name none.
 Soil_Type criterion_of(std::int32_t L) {
   const Soil_Type t = fn_Layer_Soil_Type(L);
-  return t <= Last_Criterion ? t : None;
+  return Has_Criterion(t) ? t : None;
 }
 
 bool is_one_of(Soil_Type c, std::initializer_list<Soil_Type> set) {
@@ -299,30 +299,9 @@ void hybrid_sand_notes(std::int32_t L) {
   }
 }
 
-constexpr std::string_view kTitleText[] = {
-    "",
-    " is soft clay, p-y criteria by Matlock, 1970",
-    " is soft clay with user-defined J, p-y criteria by Matlock, 1970",
-    " is stiff clay with water-induced erosion",
-    " is stiff clay without free water",
-    " is stiff clay with user-defined k-value",
-    " is sand, p-y criteria by Reese et al., 1974",
-    " is sand, p-y criteria by API RP-2A, 1987",
-    " is liquefiable sand, by Rollins et al., 2004",
-    " is hybrid liquefied sand, by Franke & Rollins, 2013",
-    " is weak rock, p-y criteria by Reese, 1997",
-    " is strong rock (vuggy limestone)",
-    " is Piedmont residual soil",
-    " is massive rock, p-y criteria by Liang et al., 2009",
-    " is loess silt",
-    " is cemented silt with cohesion and friction",
-    " is modelled using an elastic subgrade modulus",
-    " is modelled using user-specified p-y curves",
-};
-
 void write_layer_block(std::int32_t L, Soil_Type c) {
   const std::int32_t top = 2 * L - 1;
-  Report_File.write("(A,I0,A)", {"Layer ", L, kTitleText[Soil_Type_Number(c)]});
+  Report_File.write("(A,I0,A)", {"Layer ", L, Soil_Type_Layer_Sentence(c)});
   Report_File.end_line();
   parameter_pair("   Distance from top of pile to top of layer", printed_top(L),
                  M.soil_layers.Layer_Bottom(L), unit_suffix(M.labels.Label_Depth));
@@ -392,7 +371,11 @@ void write_layer_block(std::int32_t L, Soil_Type c) {
     case Massive_Rock:
       mass_rock_lines(L);
       break;
-    default:  // Liq Sand, User p-y: the common lines only
+    case Liquefied_Sand:
+    case User_PY_Curves:  // the common lines only
+      break;
+    case Frozen_Soil:
+    case None:  // no criterion, no block
       break;
   }
   Report_File.end_line();
@@ -777,6 +760,7 @@ void Write_Soil_Property_Summary() {
     auto set = [&](std::initializer_list<Column> cols) {
       for (Column col : cols) used[col] = true;
     };
+    // The columns each type shows; a type that sets one gives its values in summary_line.
     switch (c) {
       case Soft_Clay:
       case Stiff_Clay_Without_Free_Water:
@@ -815,7 +799,12 @@ void Write_Soil_Property_Summary() {
       case Elastic_Subgrade:
         set({C12});
         break;
-      default:
+      // No column of their own (here, outside the unnamed namespace, the bare name
+      // User_PY_Curves would name the record as well).
+      case Liquefied_Sand:
+      case Soil_Type::User_PY_Curves:
+      case Frozen_Soil:
+      case None:
         break;
     }
   }

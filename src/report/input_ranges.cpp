@@ -155,9 +155,7 @@ bool Layer_Type_In(long L, std::initializer_list<Soil_Type> types) {
     if (Layer_Type(L) == t) return true;
   return false;
 }
-bool Has_Criterion(long L) {
-  return Layer_Type(L) != Soil_Type::None && Layer_Type(L) <= Last_Criterion;
-}
+bool Has_Criterion(long L) { return kavro::Has_Criterion(Layer_Type(L)); }
 // The profile point of line j (1 top, 2 bottom) of layer L.
 long Point(long L, long j) { return 2 * L - 2 + j; }
 long Two_Lines(long) { return 2; }
@@ -339,7 +337,7 @@ std::string_view Inertia_Bottom_Name(long k) {
 // the drilled hole of an elastic shape 6 (as input).
 bool Outline_Is_Diameter(long k) {
   return (Type(k) >= Section_Drilled_Shaft && Type(k) <= Section_Prestressed_Octagon_Void) ||
-         Type(k) == Section_Input_Curves || (Elastic_Type(k) && Shape(k) == 6);
+         Type(k) == Section_Input_Curves || (Elastic_Type(k) && Shape(k) == Shape_Embedded_Pole);
 }
 double Dim(double stored) { return Value_As_Input(Range_Unit::Dimension, stored); }
 bool Casing(long k) { return Is_Cased_Shaft(Type(k)) && Sec(k).Casing_Wall_Thickness > 0.0; }
@@ -819,7 +817,7 @@ const Value_Range kRows[] = {
 
     // SOIL LAYERS ------------------------------------------------------------------------
     {"Soil_Code", Range_Record::Layer, "", "soil code", Range_Unit::None,
-     at_least(1.0), at_most(18.0), nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
+     at_least(1.0), at_most(Soil_Type_Number(Last_Soil_Type)), nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
     {"Layer_Bottom", Range_Record::Layer, "every code", "bottom depth", Range_Unit::Depth,
      at_least(1.0), kNone, [](long L) { return M.soil_layers.Layer_Top(L); }, "at least the top of the layer",
      "the top of layer 1 is the ground surface (Input Data Error 61); each further layer begins at the bottom of the one above",
@@ -1195,19 +1193,19 @@ const Value_Range kRows[] = {
     Real("Shape_Depth_Top_Real", Range_Record::Section, "types 11, 12, shapes 1, 3, 4, 5",
          "depth, wall thickness or section depth (at the top)", Range_Unit::Dimension, kThin,
          Range_Point::None,
-         [](long k) { return Elastic_Type(k) && (Shape(k) == 1 || Shape(k) == 3 || Shape(k) == 4 || Shape(k) == 5); },
+         [](long k) { return Elastic_Type(k) && (Shape(k) == Shape_Rectangle || Shape(k) == Shape_Circular_Pipe || Is_H_Shape(Shape(k))); },
          nullptr, [](long k, long) { return Dim(Sec(k).Shape_Depth_Top); }, "", Depth_Top_Name),
     Real("Shape_Depth_Bottom_Real", Range_Record::Section, "types 11, 12, shapes 1, 3", "depth or wall thickness at the bottom",
          Range_Unit::Dimension, kThin, Range_Point::None,
-         [](long k) { return Elastic_Type(k) && (Shape(k) == 1 || Shape(k) == 3); }, nullptr,
+         [](long k) { return Elastic_Type(k) && (Shape(k) == Shape_Rectangle || Shape(k) == Shape_Circular_Pipe); }, nullptr,
          [](long k, long) { return Dim(Sec(k).Shape_Depth_Bottom); }, "", Depth_Bottom_Name),
     Real("Flange_Thickness_Real", Range_Record::Section, "types 11, 12, shapes 4, 5", "flange thickness",
          Range_Unit::Dimension, kThin, Range_Point::None,
-         [](long k) { return Elastic_Type(k) && (Shape(k) == 4 || Shape(k) == 5); }, nullptr,
+         [](long k) { return Elastic_Type(k) && Is_H_Shape(Shape(k)); }, nullptr,
          [](long k, long) { return Dim(Sec(k).Flange_Thickness); }),
     Real("Web_Thickness_Real", Range_Record::Section, "types 11, 12, shapes 4, 5", "web thickness",
          Range_Unit::Dimension, kThin, Range_Point::None,
-         [](long k) { return Elastic_Type(k) && (Shape(k) == 4 || Shape(k) == 5); }, nullptr,
+         [](long k) { return Elastic_Type(k) && Is_H_Shape(Shape(k)); }, nullptr,
          [](long k, long) { return Dim(Sec(k).Web_Thickness); }),
     Real("Shape_Area_Top_Real", Range_Record::Section, "types 11, 12", "area (at the top)", Range_Unit::Area,
          kShape_Area, Range_Point::None, Elastic_Type, nullptr,

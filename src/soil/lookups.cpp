@@ -411,14 +411,35 @@ double Interface_Mean_Ignoring_Zero(double u, double w) {
 }  // namespace
 
 int fn_Soil_Class_Of_Layer(std::int32_t L, double strength_at_interface) {
-  const Soil_Type t = fn_Layer_Soil_Type(L);
-  if (Is_Cohesive_Soil(t)) return Soil_Class_Cohesive;
-  if (t == Soil_Type::Cemented_Silt)
-    return strength_at_interface > 0.0 ? Soil_Class_Cohesive : Soil_Class_Cohesionless;
-  if (Is_Cohesionless_Soil(t)) return Soil_Class_Cohesionless;
-  if (Is_Rock(t)) return Soil_Class_Rock;
-  if (t == Soil_Type::User_PY_Curves) return Soil_Class_User_Curves;
-  if (t == Soil_Type::Elastic_Subgrade) return Soil_Class_Elastic_Subgrade;
+  // The classes follow the families: cohesive soil, cohesionless soil and rock.
+  switch (fn_Layer_Soil_Type(L)) {
+    case Soil_Type::Soft_Clay:
+    case Soil_Type::Soft_Clay_With_J:
+    case Soil_Type::Stiff_Clay_With_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water_With_K:
+      return Soil_Class_Cohesive;
+    case Soil_Type::Cemented_Silt:
+      return strength_at_interface > 0.0 ? Soil_Class_Cohesive : Soil_Class_Cohesionless;
+    case Soil_Type::Sand_Reese:
+    case Soil_Type::API_Sand:
+    case Soil_Type::Liquefied_Sand:
+    case Soil_Type::Hybrid_Liquefied_Sand:
+    case Soil_Type::Piedmont_Residual:
+    case Soil_Type::Loess:
+      return Soil_Class_Cohesionless;
+    case Soil_Type::Weak_Rock:
+    case Soil_Type::Vuggy_Limestone:
+    case Soil_Type::Massive_Rock:
+      return Soil_Class_Rock;
+    case Soil_Type::User_PY_Curves:
+      return Soil_Class_User_Curves;
+    case Soil_Type::Elastic_Subgrade:
+      return Soil_Class_Elastic_Subgrade;
+    case Soil_Type::Frozen_Soil:
+    case Soil_Type::None:
+      return Soil_Class_None;
+  }
   return Soil_Class_None;
 }
 

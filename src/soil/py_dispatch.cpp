@@ -38,8 +38,18 @@ constexpr Criterion_Row kCriteria[] = {
     {Soil_Type::Loess, Compute_PY_Loess},
     {Soil_Type::Piedmont_Residual, Compute_PY_Piedmont_Residual},
     {Soil_Type::Elastic_Subgrade, Compute_PY_Elastic_Subgrade}};
-static_assert(std::size(kCriteria) == static_cast<std::size_t>(Soil_Type_Number(Last_Criterion)),
-              "one row per criterion");
+// Every soil type that has a criterion has one row, and no other type has one.
+constexpr bool One_Row_Per_Criterion() {
+  for (std::int32_t k = 0; k <= Soil_Type_Number(Last_Soil_Type); ++k) {
+    const Soil_Type t = static_cast<Soil_Type>(k);
+    std::size_t rows = 0;
+    for (const Criterion_Row& row : kCriteria)
+      if (row.type == t) ++rows;
+    if (rows != (Has_Criterion(t) ? 1u : 0u)) return false;
+  }
+  return true;
+}
+static_assert(One_Row_Per_Criterion(), "one row per criterion");
 
 // The row of layer L's soil type, or none.
 const Criterion_Row* Criterion_Row_Of_Layer(std::int32_t L) {

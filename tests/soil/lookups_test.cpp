@@ -97,6 +97,44 @@ TEST_F(Strength_Lookup, InterfaceRuleForEveryClassPair) {
   }
 }
 
+// The class of every soil-type code at an interface, and of numbers that name no type.
+TEST_F(Lookups, SoilClassOfEveryCode) {
+  struct Case {
+    int number;
+    double strength;
+    int soil_class;
+  } cases[] = {
+      {Code_Number("SoftClay"), 0.0, Soil_Class_Cohesive},
+      {Code_Number("SoftClyJ"), 0.0, Soil_Class_Cohesive},
+      {Code_Number("StfClyBW"), 0.0, Soil_Class_Cohesive},
+      {Code_Number("StfClyAW"), 0.0, Soil_Class_Cohesive},
+      {Code_Number("StfClyAK"), 0.0, Soil_Class_Cohesive},
+      {Code_Number("Sand"), 0.0, Soil_Class_Cohesionless},
+      {Code_Number("API Sand"), 0.0, Soil_Class_Cohesionless},
+      {Code_Number("Liq Sand"), 0.0, Soil_Class_Cohesionless},
+      {Code_Number("HyLiqSnd"), 0.0, Soil_Class_Cohesionless},
+      {Code_Number("WeakRock"), 0.0, Soil_Class_Rock},
+      {Code_Number("Vuggy LS"), 0.0, Soil_Class_Rock},
+      {Code_Number("Piedmont"), 0.0, Soil_Class_Cohesionless},
+      {Code_Number("MassRock"), 0.0, Soil_Class_Rock},
+      {Code_Number("KS Loess"), 0.0, Soil_Class_Cohesionless},
+      {Code_Number("Cem Silt"), 3.0, Soil_Class_Cohesive},  // with a cohesion there
+      {Code_Number("Cem Silt"), 0.0, Soil_Class_Cohesionless},
+      {Code_Number("Elast SG"), 0.0, Soil_Class_Elastic_Subgrade},
+      {Code_Number("User p-y"), 0.0, Soil_Class_User_Curves},
+      {Code_Number("Frz Soil"), 0.0, Soil_Class_None},
+      {19, 0.0, Soil_Class_None},
+      {20, 0.0, Soil_Class_None},
+      {0, 0.0, Soil_Class_None},
+      {21, 0.0, Soil_Class_None},
+  };
+  for (const Case& c : cases) {
+    M.soil_layers.i_SoilLayer_py_Type(1) = c.number;
+    EXPECT_EQ(fn_Soil_Class_Of_Layer(1, c.strength), c.soil_class)
+        << "type " << c.number << ", strength " << c.strength;
+  }
+}
+
 TEST_F(Strength_Lookup, InterfaceAtThePileTipTakesTheUpperValue) {
   Two_Layers("SoftClay", 400.0, "Frz Soil", 0.0);
   M.geometry.Pile_Length = 120.0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
@@ -459,10 +460,19 @@ TEST_F(Dispatch, CodeTextToCriterionToRoutine) {
       {"Elast SG", Soil_Type::Elastic_Subgrade, Compute_PY_Elastic_Subgrade},
       {"User p-y", Soil_Type::User_PY_Curves, Compute_PY_User_Input_Curves},
   };
-  ASSERT_EQ(std::size(rows), static_cast<std::size_t>(Soil_Type_Number(Last_Criterion)));
+  // The types with a criterion are those of the table, each once; the table runs in the
+  // order of the codes.
+  for (std::int32_t k = 0; k <= Soil_Type_Number(Last_Soil_Type); ++k) {
+    const Soil_Type t = Soil_Type_Of_Number(k);
+    const auto in_table = std::count_if(std::begin(rows), std::end(rows),
+                                        [&](const auto& row) { return row.type == t; });
+    EXPECT_EQ(in_table, Has_Criterion(t) ? 1 : 0) << "soil type " << k;
+  }
   for (std::size_t r = 0; r < std::size(rows); ++r) {
     SCOPED_TRACE(rows[r].code);
-    EXPECT_EQ(Soil_Type_Number(rows[r].type), static_cast<std::int32_t>(r + 1));
+    if (r > 0) {
+      EXPECT_GT(Soil_Type_Number(rows[r].type), Soil_Type_Number(rows[r - 1].type));
+    }
     EXPECT_EQ(Code_Number(rows[r].code), Soil_Type_Number(rows[r].type));
     M.soil_layers.i_SoilLayer_py_Type(1) = Code_Number(rows[r].code);
     EXPECT_EQ(fn_PY_Criterion_Of_Layer(1), rows[r].type);

@@ -20,6 +20,7 @@
 
 #include "model/model.h"
 #include "model/units.h"
+#include "report/echo_pile_soil.h"
 #include "report/input_ranges.h"
 #include "soil/clay_defaults.h"
 #include "soil/py_clay.h"
@@ -193,16 +194,9 @@ std::string before_parenthesis(const std::string& s) {
 // The layer report's text of each soil code ("Layer 1 is soft clay, p-y criteria by
 // Matlock, 1970"), by code number, as the report floor's table holds it.
 std::vector<std::string> layer_report_texts() {
-  const std::string& src = source_text("report", "echo_soil");
   std::vector<std::string> texts;
-  const std::size_t at = src.find("kTitleText[] = {");
-  if (at == std::string::npos) return texts;
-  const std::size_t end = src.find("};", at);
-  static const std::regex literal(R"re("([^"]*)")re");
-  const std::string body = src.substr(at, end - at);
-  for (auto it = std::sregex_iterator(body.begin(), body.end(), literal);
-       it != std::sregex_iterator(); ++it)
-    texts.push_back((*it)[1].str());
+  for (std::int32_t k = 0; k <= Soil_Type_Number(Last_Soil_Type); ++k)
+    texts.emplace_back(Soil_Type_Layer_Sentence(Soil_Type_Of_Number(k)));
   return texts;
 }
 
