@@ -699,7 +699,7 @@ std::vector<Range_Case> Cases() {
       real_fc("f'c of 56.25 psi with the default tensile strength", Pile(kShaft), "56.25", "56.3"),
       real_fc("SI f'c of 387.8 kPa with the default tensile strength", Pile_SI(shaft_fc_SI),
               "387.8", "388"),
-      real_fc("SI f'c of 300 kPa with the default tensile strength", Pile_SI(shaft_fc_SI), "300",
+      real_fc("SI f'c of 350 kPa with the default tensile strength", Pile_SI(shaft_fc_SI), "350",
               "400"),
       real_peak("curve of 4 psi under an f'c of 4000 psi",
                 Pile(curve_head + "2 0.001 3\n3 0.003 {peak=4}\n" + kBars_Circle), "4", "4000"),
@@ -1084,12 +1084,12 @@ TEST_F(Range_Relations, BoundsInWordsAreGivenAsFiguresToo) {
        Pile_SI("1\n12.192\n0\n762\n{fc=27579}\n19\nUse default concrete tensile strength\n"
                "Use internal stress-strain curve for concrete\n" +
                Bar_Circle("10", "28.65\n645", "76.2", true)),
-       "fc", "300", "weaker concrete) 300.000 kPa; give a value above the f'c below which"},
+       "fc", "350", "weaker concrete) 350.000 kPa; give a value above the f'c below which"},
       {"SI f'c bound",
        Pile_SI("1\n12.192\n0\n762\n{fc=27579}\n19\nUse default concrete tensile "
                "strength\nUse internal stress-strain curve for concrete\n" +
                Bar_Circle("10", "28.65\n645", "76.2", true)),
-       "fc", "300", "(387.830 kPa)."},
+       "fc", "350", "(387.830 kPa)."},
       {"layer bottom above its top",
        With_Soil("3\n16 0.0 10.0\n110 100\n110 100\n16 10.0 {b=20.0}\n110 100\n110 100\n"
                  "16 20.0 50.0\n110 100\n110 100\n"),
