@@ -19,11 +19,6 @@
 namespace kavro::whole_run {
 namespace {
 
-constexpr double kPcf_To_KN_M3 = 0.157087463844;
-constexpr double kPsi_To_KPa = 6.894757293168;
-constexpr double kPci_To_KN_M3 = 271.4471312;
-constexpr double kLb_Per_KN = 224.80894309971047;
-constexpr double kFt_To_M = 0.3048;
 constexpr double kIn_To_M = 0.0254;
 constexpr double kPi = 3.141592653589793;
 

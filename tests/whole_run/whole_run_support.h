@@ -25,6 +25,14 @@ namespace kavro::whole_run {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
+// The tests' own unit conversions, written out rather than taken from the engine, so that
+// a twin typed in SI is derived independently of the conversion under test.
+constexpr double kPcf_To_KN_M3 = 0.157087463844;
+constexpr double kPsi_To_KPa = 6.894757293168;
+constexpr double kPci_To_KN_M3 = 271.4471312;
+constexpr double kLb_Per_KN = 224.80894309971047;
+constexpr double kFt_To_M = 0.3048;
+
 inline std::string slurp(const fs::path& p) { return kavro::testing::read_file(p.string()); }
 using kavro::testing::split_lines;
 
