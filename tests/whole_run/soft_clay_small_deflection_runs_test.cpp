@@ -157,5 +157,59 @@ TEST_F(Soft_Clay_Small_Deflection_Runs, A24InchPipeConvergesAtSmallTolerances) {
   }
 }
 
+// A drilled shaft of 118 in (24 bars of 1.41 in, 4 in cover, f'c 4000 psi), 60 ft long in the
+// same soft clay to its tip, its head fixed under 20 kips with a thrust of 0 or 100 kips: the
+// engine before stopped it after its iterations at 1e-7 and 1e-8 in (it converged at 1e-6 in,
+// to a head of 2.1023e-3 in). It converges at both, and its SI twin at 2.54e-9 m; the head
+// (under 0.1 mm) lies within 1 % of that looser figure.
+std::string Shaft_Input(bool si, double thrust_kips, double tolerance) {
+  constexpr double kMm_Per_In = 25.4;
+  const std::string soil =
+      si ? std::string("9.4 48 0.01")
+         : Num(9.4 * kPcf_Per_kN_m3) + " " + Num(48.0 * kPsf_Per_kPa) + " 0.01";
+  const std::string length = si ? Num(60.0 / kFt_Per_M) : std::string("60");
+  const std::string section =
+      si ? length + "\n0\n" + Num(118 * kMm_Per_In) + "\n" + Num(4000 * kPsi_To_kPa) + "\n" +
+               Num(0.75 * kMm_Per_In) +
+               "\nUse default concrete tensile strength\nUse internal stress-strain curve for "
+               "concrete\nRebar Arrangement Not Same As Section Above\nRebar in circle\n" +
+               Num(60000 * kPsi_To_kPa) + "\n" + Num(29.0e6 * kPsi_To_kPa) + "\n24\n1\n" +
+               Num(1.41 * kMm_Per_In) + "\n" + Num(1.56 * kMm_Per_In * kMm_Per_In) + "\n" +
+               Num(4 * kMm_Per_In) + "\n0\n"
+         : length +
+               "\n0\n118\n4000\n0.75\nUse default concrete tensile strength\nUse internal "
+               "stress-strain curve for concrete\nRebar Arrangement Not Same As Section "
+               "Above\nRebar in circle\n60000\n29000000\n24\n1\n1.41\n1.56\n4\n0\n";
+  const double V = si ? 20000.0 / kLb_Per_kN : 20000.0;
+  const double P = si ? thrust_kips * 1000.0 / kLb_Per_kN : thrust_kips * 1000.0;
+  return "KAVROP9\nTITLE\nDrilled shaft in soft clay under a small load\n\n\n\n\nOPTIONS\n" +
+         std::string(si ? "Units SI\n" : "Units USCS\n") +
+         "ComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\n"
+         "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
+         "ComputePileBuckling NO\nComputeShearCapacity NO\nComputeInteraction NO\n"
+         "NumberPileIncrements\n100\nIterationsLimit\n1000\nMaxDeflectionLimit\n" +
+         std::string(si ? "2.5" : "100.0") + "\nConvergenceTolerance\n" + Num(tolerance) +
+         "\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\nEND OPTIONS\n"
+         "SECTIONS\n1\n1\n1\n" +
+         section + "SOIL LAYERS\n1\n1 0.0 " + length + "\n" + soil + "\n" + soil +
+         "\nLOADING\n1\n2 1 " + Num(V) + " 0.0 " + Num(P) + " 1\nEND\n";
+}
+
+TEST_F(Soft_Clay_Small_Deflection_Runs, A118InchShaftConvergesAtSmallTolerances) {
+  for (double thrust : {0.0, 100.0}) {
+    for (double tolerance_in : {1e-7, 1e-8}) {
+      for (bool si : {false, true}) {
+        SCOPED_TRACE(std::to_string(thrust) + " kips, " + std::to_string(tolerance_in) + " in" +
+                     (si ? " SI" : " US"));
+        const Run_Result r =
+            run_input(Shaft_Input(si, thrust, si ? tolerance_in * 0.0254 : tolerance_in));
+        ASSERT_EQ(r.status, 0);
+        const double head_in = Head_Deflection(r.plot) * (si ? kIn_Per_M : 1.0);
+        EXPECT_NEAR(head_in, 2.1023e-3, 0.01 * 2.1023e-3);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kavro::whole_run
