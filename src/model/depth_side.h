@@ -9,6 +9,8 @@
 // boundary of the input goes through fn_Side_Of_Boundary.
 #pragma once
 
+#include <cmath>
+
 #include "model/model.h"
 
 namespace kavro {
@@ -30,6 +32,14 @@ inline double fn_Boundary_Tolerance_Before_Division() {
   const std::int32_t increments = M.options.NumberPileIncrements;
   return increments >= 1 ? Boundary_Tolerance_Of_Increment * (M.geometry.Pile_Length / increments)
                          : 0.0;
+}
+
+// The vertical depth of the pile tip below the pile head, as the node layout forms the
+// tip's: the pile length, a distance along the pile, times the cosine of the batter. The
+// soil profile, the printed curves and the layering correction end at this depth, not at
+// the pile length, which a battered pile reaches only along its axis.
+inline double fn_Vertical_Tip_Depth() {
+  return M.geometry.Pile_Length * std::cos(M.geometry.Pile_Batter_Angle);
 }
 
 enum class Depth_Side { Above, On, Below };

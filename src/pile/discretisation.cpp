@@ -139,9 +139,9 @@ void Assign_Nodes_To_Layers(std::int32_t n) {
 void Assign_PY_Output_Depths_To_Layers(std::int32_t n) {
   // A printed curve on a layer boundary is the lower layer's, as a node there; a layer
   // whose only printed depth lies on its bottom prints none.
-  const double tip = M.geometry.Pile_Length * std::cos(M.geometry.Pile_Batter_Angle);
   Assign_Points_To_Layers(
-      n, [](std::int32_t j) { return M.py_depths.PY_Print_Depth(j); }, tip, true,
+      n, [](std::int32_t j) { return M.py_depths.PY_Print_Depth(j); }, fn_Vertical_Tip_Depth(),
+      true,
       "ERROR 3 in computing i_BottomNodeInLayer in subroutine "
       "Assign_PY_Output_Depths_To_Layers");
 }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "model/depth_side.h"
 #include "model/model.h"
 #include "model/units.h"
 #include "report/echo_pile_soil.h"
@@ -550,10 +551,11 @@ void Write_Soil_Layering() {
     if (c != None) write_layer_block(L, c);
   }
 
-  // Without layers there is no lowest layer to measure, so the line is left out.
+  // Without layers there is no lowest layer to measure, so the line is left out. The
+  // bottom is a vertical depth and is measured from the tip's vertical depth.
   if (n >= 1) {
     const Number_Text extent =
-        number_text(M.soil_layers.Layer_Bottom(n) - M.geometry.Pile_Length, 3);
+        number_text(M.soil_layers.Layer_Bottom(n) - fn_Vertical_Tip_Depth(), 3);
     Report_File.write("(5A)", {" (Depth of the lowest soil layer extends ", extent.view(), " ",
                                M.labels.Label_Depth.trimmed(), " below the pile tip)"});
     Report_File.end_line();

@@ -328,22 +328,24 @@ bool check_soil_layers_given() {
   return false;
 }
 
-// The tip is the sum of the typed section lengths, which can end a rounding away from the
-// same depth typed for the soil (2.2 + 33.1 + 4.7 ft against 40.0 ft): a bottom within the
-// boundary tolerance of the tip reaches it.
+// The soil's bottom is a vertical depth, so it must reach the tip's vertical depth: on a
+// battered pile that lies above the pile length. The tip is the sum of the typed section
+// lengths, which can end a rounding away from the same depth typed for the soil (2.2 +
+// 33.1 + 4.7 ft against 40.0 ft): a bottom within the boundary tolerance of the tip
+// reaches it.
 bool check_soil_below_tip() {
   const std::int32_t last = Count_Within(M.soil_layers.i_Number_of_Layers, Max_Layers);
   const double bottom = M.soil_layers.Layer_Bottom(last);
-  if (fn_Side_Of_Boundary(bottom, M.geometry.Pile_Length,
-                          fn_Boundary_Tolerance_Before_Division()) != Depth_Side::Above)
+  const double tip = fn_Vertical_Tip_Depth();
+  if (fn_Side_Of_Boundary(bottom, tip, fn_Boundary_Tolerance_Before_Division()) !=
+      Depth_Side::Above)
     return true;
   for (Text_File* f : {&Message_File, &Report_File}) {
     f->line(msg::Soil_Above_Pile_Tip.heading);
     f->end_line();
     f->write("('Problem: The depth at the bottom of the lowermost soil layer is ',ES12.4)",
              {bottom});
-    f->write("('         This depth is higher than the tip of the pile at ',ES12.4,'.')",
-             {M.geometry.Pile_Length});
+    f->write("('         This depth is higher than the tip of the pile at ',ES12.4,'.')", {tip});
     f->line("Solution: Increase the depth of the soil profile or shorten the pile length.");
     f->end_line();
   }

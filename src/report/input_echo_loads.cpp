@@ -46,19 +46,22 @@ void Write_PY_Output_Depths() {
   const std::int32_t n = Count_Within(M.py_depths.i_Number_of_PY_Depths, Max_PY_Depths);
   M.options.PrintPYCurves = 0;
   M.py_depths.i_Number_of_PY_Depths = 0;
-  // The tip is the sum of the typed section lengths: a depth within the boundary tolerance
-  // of it is at the tip (40 ft against 4.3 + 30.9 + 4.8 ft).
+  // A printed depth is vertical: the pile reaches it down to the tip's vertical depth,
+  // above the pile length on a battered pile. The tip is the sum of the typed section
+  // lengths: a depth within the boundary tolerance of it is at the tip (40 ft against 4.3 +
+  // 30.9 + 4.8 ft).
+  const double tip = fn_Vertical_Tip_Depth();
   const double tolerance = fn_Boundary_Tolerance_Before_Division();
   for (std::int32_t i = 1; i <= n; ++i) {
     const double d = M.py_depths.PY_Depth(i);
-    const Depth_Side tip_side = fn_Side_Of_Boundary(d, M.geometry.Pile_Length, tolerance);
+    const Depth_Side tip_side = fn_Side_Of_Boundary(d, tip, tolerance);
     if (d >= M.geometry.Ground_Surface_Depth && d >= 0.0 && tip_side != Depth_Side::Below) {
       M.py_depths.i_Number_of_PY_Depths += 1;
       M.py_depths.PY_Depth(M.py_depths.i_Number_of_PY_Depths) = d;
       M.options.PrintPYCurves = 1;
       continue;
     }
-    if (d > M.geometry.Pile_Length && tip_side == Depth_Side::Below) {
+    if (d > tip && tip_side == Depth_Side::Below) {
       for (Text_File* f : {&Message_File, &Report_File}) {
         f->line(msg::PY_Print_Depth_Below_Tip.heading);
         f->blank_lines(2);

@@ -297,7 +297,7 @@ double F1_Stiff_Clay_Without_Free_Water(const F1_Point& q) {
 
 double F1_Sand_Reese(const F1_Point& q, bool cyclic) {
   const double X = q.X, Xg = q.Xg, Xq = q.Xq, b = q.b, gamma = q.gamma;
-  if (X > M.geometry.Pile_Length) {
+  if (fn_Below(X, fn_Vertical_Tip_Depth())) {
     Message_File.write("(A,I0,A,F0.4,1X,A)", {"Xpnt falls below the pile tip for point ", q.i,
                                               " at ", X, M.labels.Label_Length.view()});
   }
@@ -491,11 +491,13 @@ void F1_Top_Depths(std::int32_t L, double& X0, double& Xg0, double& Xq0) {
 
 void Compute_F1(std::int32_t L) {
   const double ground = M.geometry.Ground_Surface_Depth;
-  const double PL = M.geometry.Pile_Length;
+  // The integral ends at the layer's bottom or at the tip's vertical depth, whichever is
+  // higher: X is a vertical depth.
+  const double tip = fn_Vertical_Tip_Depth();
   // X below the pile head, Xg below the ground surface, Xq the equivalent depth below it.
   double X0, Xg0, Xq0;
   F1_Top_Depths(L, X0, Xg0, Xq0);
-  const double X_end = fn_Min(M.soil_layers.Layer_Bottom(L), PL);
+  const double X_end = fn_Min(M.soil_layers.Layer_Bottom(L), tip);
   const double h = (X_end - X0) / 100.0;
   if (ground < 0.0 && h < 0.0) {
     Message_File.line(
@@ -652,7 +654,7 @@ void Compute_Layering_Correction() {
 
   for (std::int32_t L = 2; L <= n; ++L) {
     const double ground = M.geometry.Ground_Surface_Depth;
-    if (rock[L] || fn_At_Or_Below(M.soil_layers.Layer_Top(L), M.geometry.Pile_Length)) {
+    if (rock[L] || fn_At_Or_Below(M.soil_layers.Layer_Top(L), fn_Vertical_Tip_Depth())) {
       M.soil_layers.Layer_Equivalent_Depth(L) = M.soil_layers.Layer_Top(L) - ground;
       continue;
     }

@@ -367,7 +367,7 @@ double Strength_At_Depth(Strength_Array which, double X) {
   if (fn_On_Boundary(X, D(n))) return Strength_Of(which, n);
 
   if (M.soil_lookup.b_AtNode) {
-    const bool at_tip = fn_On_Boundary(X, M.geometry.Pile_Length);
+    const bool at_tip = fn_On_Boundary(X, fn_Vertical_Tip_Depth());
     std::int32_t tried = 0;
     const std::int32_t La = Layer_Above_Interface(X, tried);
     if (La == 0) {
@@ -501,7 +501,7 @@ double fn_Phi_at_Depth_X(double X) {
   if (fn_On_Boundary(X, D(n))) return S(k);
   if (fn_On_Boundary(X, D(k))) {
     if (k + 1 <= n && D(k + 1) == D(k)) {
-      if (fn_On_Boundary(X, M.geometry.Pile_Length)) return S(k);
+      if (fn_On_Boundary(X, fn_Vertical_Tip_Depth())) return S(k);
       return Interface_Mean_Ignoring_Zero(S(k), S(k + 1));
     }
     return S(k);
@@ -527,7 +527,7 @@ double fn_E50_at_Depth_X(double X) {
   if (k == 0) return S(n);
   if (fn_On_Boundary(X, D(k))) {
     if (k + 1 <= n && D(k + 1) == D(k)) {
-      if (fn_On_Boundary(X, M.geometry.Pile_Length)) return S(k);
+      if (fn_On_Boundary(X, fn_Vertical_Tip_Depth())) return S(k);
       return Interface_Mean_Ignoring_Zero(S(k), S(k + 1));
     }
     return S(k);
@@ -606,7 +606,7 @@ double fn_k_rm_at_Depth_X(double X, std::int32_t L) {
   }
   if (fn_On_Boundary(X, D(n))) return K(n);
   if (fn_On_Boundary(X, D(j))) {
-    if (fn_On_Boundary(X, M.geometry.Pile_Length)) return K(j);
+    if (fn_On_Boundary(X, fn_Vertical_Tip_Depth())) return K(j);
     if (j + 1 <= n && D(j + 1) == D(j)) return K(j + 1) > 0.0 ? K(j + 1) : K(j);
     return K(j);
   }
@@ -714,7 +714,7 @@ double fn_J_at_Depth_X(double X) {
   if (!fn_On_Boundary(X, P(i))) return Interpolate_Profile(J, i, X);
   if (i + 1 <= n && P(i + 1) == P(i)) {
     const double u = J(i), w = J(i + 1);
-    if (fn_On_Boundary(X, M.geometry.Pile_Length)) return u;
+    if (fn_On_Boundary(X, fn_Vertical_Tip_Depth())) return u;
     double v = w;
     if (u >= 1e-20) v = (u + w) / 2.0;
     if (w < 1e-20) v = u;

@@ -75,9 +75,9 @@ PY_Criterion_Routine fn_PY_Criterion_Routine(Soil_Type type) {
 }
 
 bool Check_Soil_Layer_Criteria() {
-  // The tip's vertical depth as the node layout forms it; a layer whose top lies on it,
-  // within rounding, is passed over as one below it.
-  const double tip = M.geometry.Pile_Length * std::cos(M.geometry.Pile_Batter_Angle);
+  // A layer whose top lies on the tip's vertical depth, within rounding, is passed over as
+  // one below it.
+  const double tip = fn_Vertical_Tip_Depth();
   for (std::int32_t L = 1; L <= M.soil_layers.i_Number_of_Layers; ++L) {
     M.soil_layers.b_Layer_Moves_With_Soil(L) = fn_PY_Criterion_Applies_Soil_Movement(L);
     if (fn_PY_Criterion_Of_Layer(L) != Soil_Type::None ||

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -138,6 +139,49 @@ TEST_F(Layering, BatteredPileTakesTheDiameterAtTheDistanceAlongThePile) {
   EXPECT_DOUBLE_EQ(battered.second, vertical_twin.second);
   EXPECT_GT(at_z.first - battered.first, 0.01 * battered.first);
   for (int s = 1; s <= 2; ++s) M.sections.Pile_Section(s).i_Section_Type = types[s - 1];
+}
+
+// The 240-inch pile battered at 10, 20 and 30 degrees: its tip lies at the vertical depth
+// 240 cos(batter), 236.35, 225.53 and 207.85 in. Soft clay (cu 5 psi) to 60 in, stiff
+// clay (cu 10 psi) to 230 in, soft clay (cu 20 psi) to 300 in. The stiff clay's integral
+// ends at its bottom or at the vertical tip, whichever is higher; the lowest layer, whose
+// top lies below the vertical tip at 20 and 30 degrees though above the pile length, keeps
+// its depth below the ground, and at 10 degrees, its top above the tip, searches its own.
+TEST_F(Layering, BatteredPileEndsTheCorrectionAtTheVerticalDepthOfItsTip) {
+  const double deg = 3.141592653589793 / 180.0;
+  for (const double batter : {10.0, 20.0, 30.0, -20.0}) {
+    SCOPED_TRACE(batter);
+    Reopen_Files();
+    M.geometry.Pile_Batter_Angle = batter * deg;
+    Profile("StfClyAW", 10.0);
+    M.soil_layers.Layer_Bottom(2) = M.soil_profile.Profile_Depth(4) =
+        M.soil_profile.Unit_Weight_Depth(4) = 230.0;
+    Set_Layer(3, "SoftClay", 230.0, 300.0);
+    M.soil_profile.Unit_Weight(5) = M.soil_profile.Unit_Weight(6) = 0.036;
+    M.soil_profile.Soil_Strength(5) = M.soil_profile.Soil_Strength(6) = 20.0;
+    Compute_Layering_Correction();
+    ASSERT_EQ(M.run.i_Error_Status, 0);
+
+    const double tip = 240.0 * std::cos(batter * deg);
+    const double end = std::min(230.0, tip), h = (end - 60.0) / 100.0;
+    const double eq = M.soil_layers.Layer_Equivalent_Depth(2);
+    // Below its cap the stiff clay resists gamma b x + 3 cu b + 0.5 cu xq, xq = eq + x - 60:
+    // a straight line, which Simpson's rule integrates exactly. Its first point lies on the
+    // interface with the soft clay, where cu is the mean 7.5; at 10 degrees its last point
+    // lies on the interface with the lowest layer, where cu is the mean 15.
+    const double d = end - 60.0;
+    double F1 = 0.036 * 24.0 * (end * end - 3600.0) / 2.0 + 3.0 * 10.0 * 24.0 * d +
+                0.5 * 10.0 * (eq * d + d * d / 2.0) - h / 3.0 * 2.5 * (3.0 * 24.0 + 0.5 * eq);
+    if (end == 230.0) F1 += h / 3.0 * 5.0 * (3.0 * 24.0 + 0.5 * (eq + d));
+    EXPECT_LT(0.036 * 24.0 * end + 720.0 + 5.0 * (eq + d), 9.0 * 10.0 * 24.0);  // below the cap
+    EXPECT_NEAR(M.soil_layers.Layer_F1(2), F1, 1e-9 * F1);
+    EXPECT_NEAR(M.soil_layers.Layer_F0(3), M.soil_layers.Layer_F0(2) + F1, 1e-9 * F1);
+    if (tip < 230.0) {
+      EXPECT_EQ(M.soil_layers.Layer_Equivalent_Depth(3), 230.0);
+    } else {
+      EXPECT_LT(M.soil_layers.Layer_Equivalent_Depth(3), 229.0);
+    }
+  }
 }
 
 TEST_F(Layering, OneLayerHasNoReport) {

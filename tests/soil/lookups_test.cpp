@@ -142,6 +142,50 @@ TEST_F(Strength_Lookup, InterfaceAtThePileTipTakesTheUpperValue) {
   EXPECT_EQ(M.run.i_Error_Status, 0);
 }
 
+// The tip of a battered pile lies at the vertical depth L cos(batter): an interface there
+// gives every look-up the upper layer's value, as at the tip of a vertical pile. The same
+// interface above a deeper tip, or below the vertical tip of a pile whose length along its
+// axis ends on it, takes the interface rule.
+TEST_F(Strength_Lookup, InterfaceAtTheVerticalDepthOfABatteredTipTakesTheUpperValues) {
+  Two_Layers("SoftClyJ", 400.0, "StfClyAW", 800.0);
+  auto pair = [](auto&& value, double upper, double lower) {
+    value(1) = value(2) = upper;
+    value(3) = value(4) = lower;
+  };
+  pair([](int k) -> double& { return M.soil_profile.Friction_Angle(k); }, 30.0, 34.0);
+  pair([](int k) -> double& { return M.soil_profile.Epsilon_50(k); }, 0.01, 0.005);
+  pair([](int k) -> double& { return M.soil_profile.J_Factor(k); }, 0.5, 0.25);
+  pair([](int k) -> double& { return M.soil_profile.k_rm(k); }, 0.0005, 0.0001);
+  const double deg = 3.141592653589793 / 180.0;
+  struct Case {
+    double batter_degrees, length;
+    bool at_tip;
+  } cases[] = {
+      {10.0, 120.0 / std::cos(10.0 * deg), true},
+      {20.0, 120.0 / std::cos(20.0 * deg), true},
+      {30.0, 120.0 / std::cos(30.0 * deg), true},
+      {-20.0, 120.0 / std::cos(20.0 * deg), true},
+      {0.0, 120.0, true},
+      {0.0, 240.0, false},
+      {20.0, 240.0, false},  // the vertical tip at 225.5 in
+      {20.0, 120.0, false},  // the vertical tip at 112.8 in, above the interface
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.batter_degrees << " degrees, " << c.length << " in");
+    M.geometry.Pile_Batter_Angle = c.batter_degrees * deg;
+    M.geometry.Pile_Length = c.length;
+    M.nodes.Increment_Length = c.length / 100.0;
+    // Upper values, or the interface rule: the mean of the two clays, of the friction
+    // angles, of epsilon-50 and of J, and the lower k_rm.
+    EXPECT_DOUBLE_EQ(fn_Cu_at_Depth_X(120.0), c.at_tip ? 400.0 : 600.0);
+    EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(120.0), c.at_tip ? 30.0 : 32.0);
+    EXPECT_DOUBLE_EQ(fn_E50_at_Depth_X(120.0), c.at_tip ? 0.01 : 0.0075);
+    EXPECT_DOUBLE_EQ(fn_J_at_Depth_X(120.0), c.at_tip ? 0.5 : 0.375);
+    EXPECT_DOUBLE_EQ(fn_k_rm_at_Depth_X(120.0, 1), c.at_tip ? 0.0005 : 0.0001);
+    EXPECT_EQ(M.run.i_Error_Status, 0);
+  }
+}
+
 TEST_F(Strength_Lookup, BelowTheDataAndZeroIncrementAreInputErrors) {
   Two_Layers("SoftClay", 400.0, "SoftClay", 800.0);
   EXPECT_EQ(fn_Cu_at_Depth_X(240.0 + 1e-5), 0.0);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -187,6 +188,17 @@ TEST_F(Example_Checks, BatteredPileInTheTrailingRowOfAGroup) {
   // beyond 8 y50 the curve holds 0.3 x 0.8 x 325.69 lb/in.
   EXPECT_NEAR(rows[16][1], 78.1667, 1e-3);
 
+  // The soil reaches 70 ft, measured from the tip's vertical depth 60 cos(batter) =
+  // 58.209 ft: 11.791 ft below it.
+  const double cos_batter = std::cos(14.036243 * kPi / 180.0);
+  char extent[100];
+  std::snprintf(extent, sizeof extent,
+                " (Depth of the lowest soil layer extends %.3f ft below the pile tip)",
+                70.0 - 60.0 * cos_batter);
+  EXPECT_EQ(std::string(extent),
+            " (Depth of the lowest soil layer extends 11.791 ft below the pile tip)");
+  EXPECT_EQ(std::count(r.report.begin(), r.report.end(), std::string(extent)), 1);
+
   // The converged load cases: at every node the soil reaction is the scaled curve at the
   // node's vertical depth, x cos(batter), against the pile's deflection there. The secant
   // modulus of a converged case comes from the deflections of the iteration before, which
@@ -194,7 +206,6 @@ TEST_F(Example_Checks, BatteredPileInTheTrailingRowOfAGroup) {
   // the deflection.
   const auto nodes = Fields(r.plot, "Line 10(");
   ASSERT_EQ(nodes.size(), 2u * 121u);
-  const double cos_batter = std::cos(14.036243 * kPi / 180.0);
   int checked = 0, back = 0;
   for (const auto& n : nodes) {
     const double x = n[0], y = n[1], p = n[4];

@@ -288,10 +288,12 @@ TEST_F(Typed_Boundary_Runs, UsAndSiTwinsAgree) {
 // below and above 12 m. Soil typed to the round depth reaches the tip beyond it, and a
 // curve printed at the round depth is the tip's: each run, vertical and battered 10
 // degrees, answers as the pile of one section of the round length, its curve included (the
-// three sections are alike). A millionth of the length away the depth no longer lies on
+// three sections are alike). Battered, the soil and the printed curve are typed at the
+// tip's vertical depth, the round length times cos 10 (to ten digits), which the summed
+// sections end as far off. A millionth of the length away the depth no longer lies on
 // the tip: the soil's bottom above it stops the run (Input Data Error 18), as does a
 // printed depth below it (Input Data Error 30), and the twins on the other side answer as
-// the round depth does.
+// the depth at the tip does.
 TEST_F(Typed_Boundary_Runs, DepthTypedAtTheTipOfSummedSectionsIsAtTheTip) {
   const struct Tip_Case {
     const char* name;
@@ -309,8 +311,9 @@ TEST_F(Typed_Boundary_Runs, DepthTypedAtTheTipOfSummedSectionsIsAtTheTip) {
   for (const Tip_Case& c : cases) {
     for (const bool battered : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (battered ? " battered" : " vertical"));
-      const double tip = c.si ? 12.0 : 40.0;
-      const std::string round = c.si ? "12.0" : "40.0";
+      const std::string length = c.si ? "12.0" : "40.0";
+      const double tip = (c.si ? 12.0 : 40.0) * (battered ? std::cos(10.0 * Pi / 180.0) : 1.0);
+      const std::string round = battered ? Depth(tip) : length;
       // Sand to the depth typed for it, or 10 ft below the tip; a curve at the tip.
       auto input = [&](const std::string& sections, const std::string& bottom,
                        const std::string& printed) {
@@ -318,12 +321,13 @@ TEST_F(Typed_Boundary_Runs, DepthTypedAtTheTipOfSummedSectionsIsAtTheTip) {
         std::string in = Input_File(c.si, sections, "1\n7 0.0 " + bottom + "\n" + sand + sand);
         in.replace(in.find("PrintPYCurves NO"), 16, "PrintPYCurves YES");
         std::string tail = "DEPTHS OF PRINTED P-Y CURVES\n1\n1 " + printed + "\n";
-        if (battered) tail += "PILE BATTER AND SLOPE\n0.0\n10.0\n";
+        // Typed in every run: a run without it keeps the batter of the run before.
+        tail += std::string("PILE BATTER AND SLOPE\n0.0\n") + (battered ? "10.0\n" : "0.0\n");
         in.replace(in.rfind("END\n"), 4, tail + "END\n");
         return in;
       };
       const std::string deeper = c.si ? "15.0" : "50.0";
-      const std::string one = "1\n" + Section(1, Kind::Pipe, round, c.si);
+      const std::string one = "1\n" + Section(1, Kind::Pipe, length, c.si);
       std::string three = "3\n";
       for (int s = 0; s < 3; ++s) three += Section(s + 1, Kind::Pipe, c.sections[s], c.si);
 
