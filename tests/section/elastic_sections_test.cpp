@@ -46,6 +46,23 @@ void Five_Nodes() {
   M.nodes.i_Last_Node_Of_Section(1) = 5;
 }
 
+double Ring_Inertia(double D, double t) {
+  const double d = D - 2.0 * t;
+  return Pi * (D * D * D * D - d * d * d * d) / 64.0;
+}
+
+// The pipe with its wall growing from 0.5 in at the top to 1.0 in at the bottom, and a
+// shear capacity from 100 to 200 kips.
+void Tapered_Pipe_Section(Pile_Section& S) {
+  Steel_Pipe_Section(S);
+  S.Shape_Depth_Bottom = 1.0;
+  S.Shape_Inertia_Top = Ring_Inertia(24.0, 0.5);
+  S.Shape_Inertia_Bottom = Ring_Inertia(24.0, 1.0);
+  S.b_Tapered_Section = true;
+  S.Shear_Capacity = 100000.0;
+  S.Shear_Capacity_Bottom = 200000.0;
+}
+
 using Elastic_Plastic = Section_Test;
 
 TEST_F(Elastic_Plastic, SteelPipeCurveIsElasticToTheYieldCurvatureThenAPlateauAtMp) {
@@ -159,17 +176,7 @@ TEST_F(Elastic_Plastic, SiExampleOfSmallNumbers) {
 // capacity and stiffness go linearly from top to bottom.
 TEST_F(Elastic_Plastic, TaperedPipeNodeCapacitiesFollowTheWall) {
   Pile_Section& S = M.sections.Pile_Section(1);
-  Steel_Pipe_Section(S);
-  auto ring_inertia = [](double D, double t) {
-    const double d = D - 2.0 * t;
-    return Pi * (D * D * D * D - d * d * d * d) / 64.0;
-  };
-  S.Shape_Depth_Bottom = 1.0;
-  S.Shape_Inertia_Top = ring_inertia(24.0, 0.5);
-  S.Shape_Inertia_Bottom = ring_inertia(24.0, 1.0);
-  S.b_Tapered_Section = true;
-  S.Shear_Capacity = 100000.0;
-  S.Shear_Capacity_Bottom = 200000.0;
+  Tapered_Pipe_Section(S);
   Use_Thrusts({0.0});
   Five_Nodes();
   Compute_Nonlinear_Bending_Properties();
@@ -178,7 +185,7 @@ TEST_F(Elastic_Plastic, TaperedPipeNodeCapacitiesFollowTheWall) {
     SCOPED_TRACE(i);
     const double f = (i - 1) / 4.0;  // fraction of the way down
     const double wall = 0.5 + 0.5 * f;
-    EXPECT_NEAR(M.nodes.Node_Mcap(i), 9942000.0 * ring_inertia(24.0, wall) / S.Shape_Inertia_Top,
+    EXPECT_NEAR(M.nodes.Node_Mcap(i), 9942000.0 * Ring_Inertia(24.0, wall) / S.Shape_Inertia_Top,
                 1e-6);
     EXPECT_NEAR(M.nodes.Node_Vcap(i), 100000.0 + 100000.0 * f, 1e-8);
     EXPECT_NEAR(M.nodes.Node_EI(i),
@@ -197,20 +204,10 @@ TEST_F(Elastic_Plastic, TaperedPipeNodeCapacitiesFollowTheWall) {
 // (nodes 1 to 3 in the pipe, node 3 on its bottom) and then 30 in apart (nodes 1 to 5), as
 // a trial at half the pile length lays them out.
 TEST_F(Elastic_Plastic, EveryLayoutTakesTheCapacitiesAtItsOwnNodes) {
-  auto ring_inertia = [](double D, double t) {
-    const double d = D - 2.0 * t;
-    return Pi * (D * D * D * D - d * d * d * d) / 64.0;
-  };
   Pile_Section& S = M.sections.Pile_Section(1);
-  Steel_Pipe_Section(S);
+  Tapered_Pipe_Section(S);
   S.Section_Length = 120.0;
   S.Section_Bottom = 120.0;
-  S.Shape_Depth_Bottom = 1.0;
-  S.Shape_Inertia_Top = ring_inertia(24.0, 0.5);
-  S.Shape_Inertia_Bottom = ring_inertia(24.0, 1.0);
-  S.b_Tapered_Section = true;
-  S.Shear_Capacity = 100000.0;
-  S.Shear_Capacity_Bottom = 200000.0;
   Pile_Section& below = M.sections.Pile_Section(2);
   below = S;
   below.i_Section_Type = Section_Elastic;
@@ -240,7 +237,7 @@ TEST_F(Elastic_Plastic, EveryLayoutTakesTheCapacitiesAtItsOwnNodes) {
       }
       const double f = x / 120.0;  // fraction of the way down the pipe
       EXPECT_NEAR(M.nodes.Node_Mcap(i),
-                  9942000.0 * ring_inertia(24.0, 0.5 + 0.5 * f) / S.Shape_Inertia_Top, 1e-6);
+                  9942000.0 * Ring_Inertia(24.0, 0.5 + 0.5 * f) / S.Shape_Inertia_Top, 1e-6);
       EXPECT_NEAR(M.nodes.Node_Vcap(i), 100000.0 + 100000.0 * f, 1e-8);
     }
   }
