@@ -12,6 +12,7 @@
 #include "pile/pile_numerics.h"
 #include "report/errors.h"
 #include "report/files.h"
+#include "section/section_model.h"
 #include "soil/py_frame.h"
 #include "soil/soil.h"
 
@@ -97,6 +98,7 @@ bool Set_Up_Solution(const Driven_Solution_Variant& v, const Driven_Head_Loading
   if (Failed()) return false;
   Assign_Nodes_To_Sections(n);
   if (Failed()) return false;
+  Set_Node_Capacities(n);
   Assign_Nodes_To_Layers(n);
   if (Failed()) return false;
 

@@ -12,6 +12,7 @@
 #include "pile/pile_numerics.h"
 #include "report/errors.h"
 #include "report/files.h"
+#include "section/section_model.h"
 #include "soil/soil.h"
 
 namespace kavro {
@@ -364,6 +365,7 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
 
   Assign_Nodes_To_Sections(n);
   if (Failed()) return false;
+  Set_Node_Capacities(n);
   Assign_Nodes_To_Layers(n);
   if (Failed()) return false;
 

@@ -407,8 +407,9 @@ struct Pile_Geometry {
 // Written by: pile (discretisation, solver, bending stiffness), soil (Node_Es and
 //    Node_Q: the springs and load terms of the criteria; the p-y curves printed at their
 //    depths lay out nodes of their own), section (Node_EI, Node_Mcap, Node_Vcap of elastic
-//    and elastic-plastic sections), engine and analyses (the solutions they drive set the
-//    nodes up and put them back), model (the start-of-run reset).
+//    and elastic-plastic sections; the capacities again for every layout of the nodes),
+//    engine and analyses (the solutions they drive set the nodes up and put them back),
+//    model (the start-of-run reset).
 struct Pile_Nodes {
   std::int32_t i_Number_of_Nodes = 0;  // NumberPileIncrements + 1, at most 501
   double Increment_Length = 0.0;

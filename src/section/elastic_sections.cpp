@@ -99,7 +99,31 @@ double Moment_Capacity_At(double x, const Pile_Section& S) {
   return sigma * I_x / e_x;
 }
 
+// Distance along the pile at which node i of section S takes its values: the pile head
+// those at the top of section 1.
+double Node_Place(std::int32_t i, const Pile_Section& S) {
+  return i == 1 ? S.Section_Top : M.nodes.Node_X(i);
+}
+
+// The shear and moment capacity of node i of elastic-plastic section S.
+void Set_Node_Capacity(std::int32_t i, const Pile_Section& S) {
+  const double x = Node_Place(i, S);
+  M.nodes.Node_Vcap(i) = S.b_Tapered_Section
+                             ? Along_Section(x, S.Shear_Capacity, S.Shear_Capacity_Bottom, S)
+                             : S.Shear_Capacity;
+  M.nodes.Node_Mcap(i) = Moment_Capacity_At(x, S);
+}
+
 }  // namespace
+
+void Set_Node_Capacities(std::int32_t n) {
+  M.nodes.Node_Mcap.fill(0.0);
+  M.nodes.Node_Vcap.fill(0.0);
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const Pile_Section& S = M.sections.Pile_Section(M.nodes.i_Node_Section(i));
+    if (S.i_Section_Type == Section_Elastic_Plastic) Set_Node_Capacity(i, S);
+  }
+}
 
 void Compute_Elastic_Section_Stiffness(std::int32_t& s) {
   const Pile_Section& S = M.sections.Pile_Section(s);
@@ -153,13 +177,8 @@ void Compute_Elastic_Plastic_Section_Stiffness(std::int32_t& s) {
     const std::int32_t last = M.nodes.i_Last_Node_Of_Section(s);
     for (std::int32_t i = first; i <= last; ++i) {
       if (M.nodes.i_Node_Section(i) != s) continue;
-      // The pile head takes the values at the top of section 1.
-      const double x = i == 1 ? S.Section_Top : M.nodes.Node_X(i);
-      M.nodes.Node_EI(i) = Along_Section(x, EI_top, E * S.Shape_Inertia_Bottom, S);
-      M.nodes.Node_Vcap(i) = S.b_Tapered_Section
-                                 ? Along_Section(x, S.Shear_Capacity, S.Shear_Capacity_Bottom, S)
-                                 : S.Shear_Capacity;
-      M.nodes.Node_Mcap(i) = Moment_Capacity_At(x, S);
+      M.nodes.Node_EI(i) = Along_Section(Node_Place(i, S), EI_top, E * S.Shape_Inertia_Bottom, S);
+      Set_Node_Capacity(i, S);
       Message_File.write(
           "(A,I3,A,F15.1,A,ES15.6)",
           {"Node ", i, "   Mom. Cap. = ", M.nodes.Node_Mcap(i), "   EI = ", M.nodes.Node_EI(i)});

@@ -23,6 +23,13 @@ void Compute_Moment_Curvature(std::int32_t& mode);
 void Compute_Elastic_Section_Stiffness(std::int32_t& s);
 void Compute_Elastic_Plastic_Section_Stiffness(std::int32_t& s);
 
+// The moment and shear capacities of nodes 1 to n of a layout whose sections
+// Assign_Nodes_To_Sections has set: a node of an elastic-plastic section takes them from
+// its section at its distance along the pile, every other node and slot 0. Every layout
+// of the nodes sets them, so that no node reads the capacity of another layout's node of
+// the same number (a shorter trial pile, or an earlier run in the process).
+void Set_Node_Capacities(std::int32_t n);
+
 // Section reports. The dimension and property block of the current section (types 0 to
 // 10; prestressed types end it with their strand details); the bar details of a
 // rectangular section whose bars were given one by one; the bar table of a round section

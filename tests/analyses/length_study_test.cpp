@@ -163,6 +163,80 @@ TEST_F(Length_Study, EveryTrialKeepsTheNumberOfIncrements) {
   EXPECT_GT(Rel(first_trial(n / 2), half), 1e-5);
 }
 
+// A top section shorter than one increment of the full pile: 3 in of type `top` over the
+// elastic pile, with the same stiffness. The increment of the 80 ft pile is 4.8 in; from
+// trial 9 (60 %, 2.88 in) on, node 2 of every trial lies in the top section.
+void Split_Short_Top_Section(std::int32_t top) {
+  constexpr double kTop = 3.0;
+  const double L = M.geometry.Pile_Length;
+  M.sections.i_Number_of_Sections = 2;
+  Pile_Section& s1 = M.sections.Pile_Section(1);
+  M.sections.Pile_Section(2) = s1;
+  Pile_Section& s2 = M.sections.Pile_Section(2);
+  s2.Section_Top = kTop;
+  s2.Section_Length = L - kTop;
+  s1.i_Section_Type = top;
+  s1.Section_Bottom = s1.Section_Length = kTop;
+  s1.Plastic_Moment_Top = s1.Plastic_Moment_Bottom = 1.0e9;  // far above the moments
+  s1.Shear_Capacity = s1.Shear_Capacity_Bottom = 1.0e6;
+  M.property_profile.i_Number_of_Property_Points = 4;
+  for (int j = 4; j >= 1; --j) {
+    M.property_profile.Prop_Depth(j) = j == 1 ? 0.0 : j == 4 ? L : kTop;
+    M.property_profile.Prop_Diameter(j) = kWidth;
+    M.property_profile.Prop_Stress_Diameter(j) = kWidth;
+    M.property_profile.Prop_Inertia(j) = kI;
+    M.property_profile.Prop_Modulus(j) = kE;
+    M.property_profile.Prop_Area(j) = loop_test::kArea;
+  }
+}
+
+// Each trial gives the nodes of an elastic-plastic section the capacity of that section at
+// their own place, whatever the node of that number held (1 in-lb here, as left by another
+// layout or run): with a plastic moment the moments never reach, the study gives exactly
+// the figures of its twin with an elastic top section, under a free head and under a
+// prescribed deflection and moment.
+TEST_F(Length_Study, TrialsTakeTheCapacitiesOfTheirOwnNodes) {
+  struct Loading {
+    std::int32_t type;
+    double c1, c2;
+  };
+  for (const Loading& load : {Loading{Head_Shear_And_Moment, 10000.0, 0.0},
+                              Loading{Head_Deflection_And_Moment, 0.05, 5.0e5}}) {
+    SCOPED_TRACE(load.type);
+    std::vector<double> twin[3];
+    for (const std::int32_t top : {Section_Elastic, Section_Elastic_Plastic}) {
+      SCOPED_TRACE(top);
+      TearDown();
+      SetUp();
+      Split_Short_Top_Section(top);
+      Only_Load_Case(load.type, load.c1, load.c2);
+      M.nodes.Node_Mcap.fill(1.0);
+      M.nodes.Node_Vcap.fill(1.0);
+      Study();
+      ASSERT_EQ(M.run.i_Error_Status, 0);
+      ASSERT_EQ(M.analysis_results.i_Length_Points(1), 19);
+      EXPECT_EQ(Count_Starting(report, "The analysis of trial length"), 0u);
+      std::vector<double> got[3];
+      for (std::int32_t j = 1; j <= 19; ++j) {
+        got[0].push_back(M.analysis_results.Length_Top_Y(j));
+        got[1].push_back(M.analysis_results.Length_Max_Moment(j));
+        got[2].push_back(M.analysis_results.Length_Max_Shear(j));
+      }
+      if (top == Section_Elastic) {
+        for (int k = 0; k < 3; ++k) twin[k] = got[k];
+        continue;
+      }
+      for (int k = 0; k < 3; ++k) EXPECT_EQ(got[k], twin[k]) << k;
+      // The last trial (an increment of 0.48 in) has six nodes below the head in the top
+      // section, each with its capacity, and none below it.
+      for (std::int32_t i = 1; i <= M.nodes.i_Number_of_Nodes; ++i) {
+        EXPECT_EQ(M.nodes.i_Node_Section(i), i <= 7 ? 1 : 2) << i;
+        EXPECT_EQ(M.nodes.Node_Mcap(i), i <= 7 ? 1.0e9 : 0.0) << i;
+      }
+    }
+  }
+}
+
 // A prescribed head deflection (load types 4 and 5) is the deflection of every trial. On a
 // long pile the head takes the shear of the beam on elastic foundation, 2 EI b^3 y with a
 // free head, 4 EI b^3 y with a fixed one; a short pile takes less.

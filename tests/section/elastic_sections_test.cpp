@@ -46,6 +46,23 @@ void Five_Nodes() {
   M.nodes.i_Last_Node_Of_Section(1) = 5;
 }
 
+double Ring_Inertia(double D, double t) {
+  const double d = D - 2.0 * t;
+  return Pi * (D * D * D * D - d * d * d * d) / 64.0;
+}
+
+// The pipe with its wall growing from 0.5 in at the top to 1.0 in at the bottom, and a
+// shear capacity from 100 to 200 kips.
+void Tapered_Pipe_Section(Pile_Section& S) {
+  Steel_Pipe_Section(S);
+  S.Shape_Depth_Bottom = 1.0;
+  S.Shape_Inertia_Top = Ring_Inertia(24.0, 0.5);
+  S.Shape_Inertia_Bottom = Ring_Inertia(24.0, 1.0);
+  S.b_Tapered_Section = true;
+  S.Shear_Capacity = 100000.0;
+  S.Shear_Capacity_Bottom = 200000.0;
+}
+
 using Elastic_Plastic = Section_Test;
 
 TEST_F(Elastic_Plastic, SteelPipeCurveIsElasticToTheYieldCurvatureThenAPlateauAtMp) {
@@ -159,17 +176,7 @@ TEST_F(Elastic_Plastic, SiExampleOfSmallNumbers) {
 // capacity and stiffness go linearly from top to bottom.
 TEST_F(Elastic_Plastic, TaperedPipeNodeCapacitiesFollowTheWall) {
   Pile_Section& S = M.sections.Pile_Section(1);
-  Steel_Pipe_Section(S);
-  auto ring_inertia = [](double D, double t) {
-    const double d = D - 2.0 * t;
-    return Pi * (D * D * D * D - d * d * d * d) / 64.0;
-  };
-  S.Shape_Depth_Bottom = 1.0;
-  S.Shape_Inertia_Top = ring_inertia(24.0, 0.5);
-  S.Shape_Inertia_Bottom = ring_inertia(24.0, 1.0);
-  S.b_Tapered_Section = true;
-  S.Shear_Capacity = 100000.0;
-  S.Shear_Capacity_Bottom = 200000.0;
+  Tapered_Pipe_Section(S);
   Use_Thrusts({0.0});
   Five_Nodes();
   Compute_Nonlinear_Bending_Properties();
@@ -178,7 +185,7 @@ TEST_F(Elastic_Plastic, TaperedPipeNodeCapacitiesFollowTheWall) {
     SCOPED_TRACE(i);
     const double f = (i - 1) / 4.0;  // fraction of the way down
     const double wall = 0.5 + 0.5 * f;
-    EXPECT_NEAR(M.nodes.Node_Mcap(i), 9942000.0 * ring_inertia(24.0, wall) / S.Shape_Inertia_Top,
+    EXPECT_NEAR(M.nodes.Node_Mcap(i), 9942000.0 * Ring_Inertia(24.0, wall) / S.Shape_Inertia_Top,
                 1e-6);
     EXPECT_NEAR(M.nodes.Node_Vcap(i), 100000.0 + 100000.0 * f, 1e-8);
     EXPECT_NEAR(M.nodes.Node_EI(i),
@@ -187,6 +194,53 @@ TEST_F(Elastic_Plastic, TaperedPipeNodeCapacitiesFollowTheWall) {
   }
   // The curves describe the top of the section.
   EXPECT_DOUBLE_EQ(M.mc_tables.MC_EI(1, 1, 1), 29e6 * S.Shape_Inertia_Top / 1000.0);
+}
+
+// The capacities of a layout: every node of an elastic-plastic section takes them at its
+// own distance along the pile, whatever the node of that number held before (another
+// layout's, or an earlier run's); nodes of other sections and the slots past the tip hold
+// none, and the layout's bending stiffness stands. A tapered pipe 10 ft long (wall 0.5 to
+// 1.0 in, shear capacity 100 to 200 kips) over an elastic section, nine nodes 60 in apart
+// (nodes 1 to 3 in the pipe, node 3 on its bottom) and then 30 in apart (nodes 1 to 5), as
+// a trial at half the pile length lays them out.
+TEST_F(Elastic_Plastic, EveryLayoutTakesTheCapacitiesAtItsOwnNodes) {
+  Pile_Section& S = M.sections.Pile_Section(1);
+  Tapered_Pipe_Section(S);
+  S.Section_Length = 120.0;
+  S.Section_Bottom = 120.0;
+  Pile_Section& below = M.sections.Pile_Section(2);
+  below = S;
+  below.i_Section_Type = Section_Elastic;
+  below.Section_Top = 120.0;
+  below.Section_Bottom = 480.0;
+  M.sections.i_Number_of_Sections = 2;
+
+  for (const double h : {60.0, 30.0}) {
+    SCOPED_TRACE(h);
+    M.nodes.Node_Mcap.fill(7.0);
+    M.nodes.Node_Vcap.fill(7.0);
+    M.nodes.Node_EI.fill(5.0);
+    M.nodes.i_Number_of_Nodes = 9;
+    for (int i = 1; i <= 9; ++i) {
+      M.nodes.Node_X(i) = (i - 1) * h;
+      M.nodes.i_Node_Section(i) = M.nodes.Node_X(i) <= 120.0 ? 1 : 2;
+    }
+    Set_Node_Capacities(9);
+    for (long i = 1; i <= Max_Node_Slots; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(M.nodes.Node_EI(i), 5.0);
+      const double x = (i - 1) * h;
+      if (i > 9 || x > 120.0) {
+        EXPECT_EQ(M.nodes.Node_Mcap(i), 0.0);
+        EXPECT_EQ(M.nodes.Node_Vcap(i), 0.0);
+        continue;
+      }
+      const double f = x / 120.0;  // fraction of the way down the pipe
+      EXPECT_NEAR(M.nodes.Node_Mcap(i),
+                  9942000.0 * Ring_Inertia(24.0, 0.5 + 0.5 * f) / S.Shape_Inertia_Top, 1e-6);
+      EXPECT_NEAR(M.nodes.Node_Vcap(i), 100000.0 + 100000.0 * f, 1e-8);
+    }
+  }
 }
 
 // Without a pile analysis there are no nodes: no node is touched (index 0 would stop a
