@@ -276,6 +276,38 @@ TEST_F(Layering, ResistanceIntegralOfTheFirstLayerBySoilType) {
 namespace kavro::soil_test {
 namespace {
 
+// Loess from the ground to B (qc 50 psi, one cycle) over sand: the point of the F1
+// integral on 2 b takes qc, as the criterion's nodes do, whatever the last bits of its
+// depth i h (60 x 0.03 m lies below 1.8 m). The integrand 0.409 b qc (X / 2 b + 0.5) below
+// 2 b, 0.409 b qc from it, integrates to 0.409 b qc B; Simpson's rule is exact on each
+// straight piece but for the jump at the panel boundary 2 b, which the point on it, of
+// weight 2 h / 3, halves: F1 = 0.409 b qc (B - h / 6). US customary cases in inches.
+TEST_F(Layering, LoessPointOnTwiceTheDiameterTakesTheConeTipResistance) {
+  const struct {
+    bool si;
+    double b, B;  // the diameter and the layer's bottom, 2 b on a point of the integral
+  } cases[] = {{false, 24.0, 96.0}, {true, 0.6096, 2.4384},
+               {true, 0.9, 3.0},    {false, 0.9 / 0.0254, 3.0 / 0.0254},
+               {true, 0.45, 1.5},   {false, 0.45 / 0.0254, 1.5 / 0.0254}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.b);
+    const double qc = c.si ? 50.0 * 6.894757293168 : 50.0;
+    M.options.IUNITS = c.si ? SI : USCS;
+    Set_Uniform_Pile(2.5 * c.B, c.b, 25);
+    Set_Layer(1, "KS Loess", 0.0, c.B);
+    Set_Layer(2, "Sand", c.B, 2.5 * c.B);
+    M.soil_profile.Unit_Weight(1) = M.soil_profile.Unit_Weight(2) = c.si ? 18.0 : 0.066;
+    M.soil_profile.Cone_Tip_Resistance(1) = M.soil_profile.Cone_Tip_Resistance(2) = qc;
+    M.options.Number_of_Cycles = 0.0;
+    Compute_F1(1);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
+    const double h = c.B / 100.0;
+    const double F1 = 0.409 * c.b * qc * (c.B - h / 6.0);
+    EXPECT_NEAR(M.soil_layers.Layer_F1(1), F1, 1e-12 * F1);
+  }
+  M.options.IUNITS = USCS;
+}
+
 // Sand (phi 30) to 4 ft below the ground over stiff clay (500 psf, 120 pcf) to 14 ft over
 // sand, on a 24-inch pile, with the pile head at the ground and with 10 ft of stick-up.
 // The stiff clay's top, 48 in below the ground, lies in its shallow zone (0.0694 x 48 /
