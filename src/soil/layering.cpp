@@ -155,7 +155,8 @@ void Compute_Equivalent_Depth_Soft_Clay(std::int32_t L) {
   }
   const double g = v.gamma, b = v.b;
   const double xr = 6.0 * cu * b / (g * b + cu * J);
-  if (!(v.zg <= xr)) {
+  // A top on the transition depth, within the boundary tolerance, lies above it.
+  if (!fn_At_Or_Above(v.zg, xr)) {
     M.soil_layers.Layer_Equivalent_Depth(L) = v.zg;
     return;
   }
