@@ -7,32 +7,23 @@
 #include <kavro/kgo.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "model/model.h"
+#include "whole_run/elastic_pipe_input.h"
 #include "whole_run/whole_run_support.h"
 
 namespace kavro::whole_run {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kInch = 0.0254;                          // m
 constexpr double kKPa_Per_Psf = kPsi_To_KPa / 144.0;      // kPa
 constexpr double kKN_Per_M_Per_Lb_In = 0.17512683524647;  // kN/m in one lb/in
 
 // A value of the SI input as typed, and of the US customary twin converted exactly.
-std::string Si(double v) {
-  char b[40];
-  std::snprintf(b, sizeof b, "%.12g", v);
-  return b;
-}
-std::string Us(double v) {
-  char b[40];
-  std::snprintf(b, sizeof b, "%.17g", v);
-  return b;
-}
+std::string Si(double v) { return Input_Number(v, 12); }
+std::string Us(double v) { return Input_Number(v, 17); }
 
 // The unit of a soil value: its SI value divided by this gives the US customary one.
 enum class Unit { None, Unit_Weight, Soil_Stress, Rock_Stress, Modulus, Integer };
@@ -156,6 +147,15 @@ class Computed_Boundary_Runs : public In_Temp_Dir {
     }
     return a;
   }
+  // Runs p in SI and its US customary twin: true when both end normally and print
+  // `curves` curves; the twins' head deflections agree to a millionth.
+  bool Twins(const Pile& p, std::size_t curves, Answer& si, Answer& us) {
+    si = Run(p, true);
+    us = Run(p, false);
+    EXPECT_NEAR(us.head, si.head, 1e-6 * std::fabs(si.head));
+    return si.status == 0 && us.status == 0 && si.curves.size() == curves &&
+           us.curves.size() == curves;
+  }
 };
 
 const Layer Loess_Layer{
@@ -179,12 +179,8 @@ TEST_F(Computed_Boundary_Runs, LoessNodeOnTwiceTheDiameterTakesTheConeTipResista
       p.load = head == 2 ? 100.0 : 300.0;
       p.layers = {Loess_Layer};
       p.depths = {2.0 * b * (1.0 - 1e-6), 2.0 * b, 2.0 * b * (1.0 + 1e-6)};
-      const Answer si = Run(p, true), us = Run(p, false);
-      ASSERT_EQ(si.status, 0);
-      ASSERT_EQ(us.status, 0);
-      EXPECT_NEAR(us.head, si.head, 1e-6 * std::fabs(si.head));
-      ASSERT_EQ(si.curves.size(), 3u);
-      ASSERT_EQ(us.curves.size(), 3u);
+      Answer si, us;
+      ASSERT_TRUE(Twins(p, 3, si, us));
       for (const Answer* a : {&si, &us}) {
         const double q = a == &si ? qc : qc_us;
         const auto& above = a->curves[0].values;
@@ -223,12 +219,8 @@ TEST_F(Computed_Boundary_Runs, SoftClayOnItsTransitionDepthKeepsTheEquivalentDep
       {8, 0.0, 1.0, {{8.0, Unit::Unit_Weight}}, {}},
       {1, 1.0, 60.0, {{8.0, Unit::Unit_Weight}, {4.8, Unit::Soil_Stress}, {0.02, Unit::None}}, {}}};
   p.depths = {2.4 * (1.0 - 1e-6), 2.4, 2.4 * (1.0 + 1e-6)};
-  const Answer si = Run(p, true), us = Run(p, false);
-  ASSERT_EQ(si.status, 0);
-  ASSERT_EQ(us.status, 0);
-  EXPECT_NEAR(us.head, si.head, 1e-6 * std::fabs(si.head));
-  ASSERT_EQ(si.curves.size(), 3u);
-  ASSERT_EQ(us.curves.size(), 3u);
+  Answer si, us;
+  ASSERT_TRUE(Twins(p, 3, si, us));
   const char* kEquivalent = "Equiv. depth of p-y curve below ground surface";
   const double xe = si.curves[1].values.at(kEquivalent);
   EXPECT_GT(xe, 2.4 + 0.5);  // the equivalent top lies well below the layer's top
@@ -277,13 +269,10 @@ TEST_F(Computed_Boundary_Runs, NodeOnTheTypedTopOfInputCurvesAndMassiveRock) {
       p.layers = {sand, lower};
       p.layers[0].bottom = p.layers[1].top = top;
       if (lower.code == 17) p.depths = {top};
-      const Answer si = Run(p, true), us = Run(p, false);
-      ASSERT_EQ(si.status, 0);
-      ASSERT_EQ(us.status, 0);
-      EXPECT_NEAR(us.head, si.head, 1e-6 * std::fabs(si.head));
-      if (lower.code != 17) continue;
+      Answer si, us;
+      ASSERT_TRUE(Twins(p, p.depths.size(), si, us));
       for (const Answer* a : {&si, &us}) {
-        ASSERT_EQ(a->curves.size(), 1u);
+        if (a->curves.empty()) continue;
         const auto& rows = a->curves[0].rows;
         ASSERT_EQ(rows.size(), 17u);
         for (const auto& [y, q] : rows) {
