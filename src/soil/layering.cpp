@@ -12,6 +12,7 @@
 #include "soil/py_clay.h"
 #include "soil/py_frame.h"
 #include "soil/py_hybrid_liquefied_sand.h"
+#include "soil/py_loess.h"
 #include "soil/soil.h"
 #include "soil/soil_deps.h"
 
@@ -154,7 +155,8 @@ void Compute_Equivalent_Depth_Soft_Clay(std::int32_t L) {
   }
   const double g = v.gamma, b = v.b;
   const double xr = 6.0 * cu * b / (g * b + cu * J);
-  if (!(v.zg <= xr)) {
+  // A top on the transition depth, within the boundary tolerance, lies above it.
+  if (!fn_At_Or_Above(v.zg, xr)) {
     M.soil_layers.Layer_Equivalent_Depth(L) = v.zg;
     return;
   }
@@ -403,7 +405,7 @@ bool F1_User_Curves(std::int32_t L, const F1_Point& q, double& p) {
 double F1_Loess(std::int32_t L, const F1_Point& q) {
   const double X = q.X, b = q.b;
   double qc = fn_Cone_Tip_Resistance_at_Depth_X(L, M.options.IUNITS, X);
-  if (X < 2.0 * b) qc = qc * (X / (2.0 * b) + 0.5);
+  if (fn_Loess_Near_Head(X, b, fn_Boundary_Tolerance())) qc = qc * (X / (2.0 * b) + 0.5);
   const double Nc =
       std::fabs(M.options.Number_of_Cycles) >= 1.0 ? std::fabs(M.options.Number_of_Cycles) : 1.0;
   M.py_point.PY_Diameter = b;

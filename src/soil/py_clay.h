@@ -71,6 +71,9 @@ struct Soft_Clay_Inputs {
   double F = 1.0;        // the sloping-ground factor of the deflection's direction
   bool sloping = false;  // the effective slope exceeds 1e-20 in magnitude: F applies
   bool cyclic = false;   // cyclic loading
+  // Within this of xr a point lies on the transition depth (fn_Side_Of_Boundary) and keeps
+  // xe, as at xr itself: a node on xr does so in either unit system.
+  double tolerance = 0.0;
 };
 
 // "SoftClay": Matlock's curve, the equivalent depth replaced by zg below the transition

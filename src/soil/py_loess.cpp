@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "model/depth_side.h"
 #include "model/model.h"
 #include "report/errors.h"
 #include "report/files.h"
@@ -62,7 +63,7 @@ void Compute_PY_Loess(std::int32_t L) {
     const double qc = fn_Cone_Tip_Resistance_at_Depth_X(L, M.options.IUNITS, pt.z);
     if (Failed()) return false;
 
-    const Loess_Curve c = fn_Loess_Curve({b, pt.x, qc, Nc, yr});
+    const Loess_Curve c = fn_Loess_Curve({b, pt.x, qc, Nc, yr, fn_Boundary_Tolerance()});
 
     if (!print) {
       // At zero deflection p / y is 0/0; the secant tends to the initial slope Ei, from

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "model/depth_side.h"
 #include "model/model.h"
 #include "model/units.h"
 #include "report/errors.h"
@@ -145,7 +146,8 @@ bool Interpolate_In_Layer(const FArray<double, 1, Max_Profile_Points>& V, std::i
                           double& v) {
   const std::int32_t t = 2 * L - 1, b = 2 * L;
   const double D1 = M.soil_profile.Profile_Depth(t), D2 = M.soil_profile.Profile_Depth(b);
-  if (X < D1 || X > D2) {
+  // A node the layer holds on its typed top or bottom lies within the boundary tolerance.
+  if (fn_Above(X, D1) || fn_Below(X, D2)) {
     Report_Depth_Out_Of_Range(outside, what, L, D1, D2, X);
     return false;
   }

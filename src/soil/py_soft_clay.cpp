@@ -3,6 +3,7 @@
 // pile batter, and the equivalent depth of the layering correction.
 #include <cmath>
 
+#include "model/depth_side.h"
 #include "model/model.h"
 #include "model/units.h"
 #include "report/files.h"
@@ -165,7 +166,7 @@ Soft_Clay_Curve fn_Soft_Clay_Curve(const Soft_Clay_Inputs& in) {
   // Below the transition the equivalent depth gives way to zg. xr is measured from the
   // ground surface, so it is compared with zg, not with the depth below the pile head: a
   // pile standing above the ground has its transition that much deeper, in every layer.
-  c.xe = in.zg > c.xr ? in.zg : in.xe;
+  c.xe = fn_Side_Of_Boundary(in.zg, c.xr, in.tolerance) == Depth_Side::Below ? in.zg : in.xe;
   const double Np_flat = 3.0 + in.gamma * in.zg / in.cu + in.J * c.xe / in.b;
   const double Np = in.sloping ? Np_flat * in.F : Np_flat;
   // A zero strength gives Np = inf or NaN; both fail "Np < 9", so pu = 9 cu b = 0.
@@ -226,6 +227,7 @@ void Compute_PY_Soft_Clay(std::int32_t L) {
     in.F = fn_Soft_Clay_Slope_Factor(f, theta, fn_PY_Signed_Deflection(pt));
     in.sloping = t > 1e-20;
     in.cyclic = M.options.Loading_CYCLIC;
+    in.tolerance = fn_Boundary_Tolerance();
     const Soft_Clay_Curve c = fn_Soft_Clay_Curve(in);
     if (!print) return Set_Soft_Clay_Spring(pt, c, v.pmult, v.ymult);
     Print_Soft_Clay_Curve(L, pt, in, c, f, theta, v.pmult, v.ymult);

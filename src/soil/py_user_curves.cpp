@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "model/depth_side.h"
 #include "model/model.h"
 #include "report/files.h"
 #include "report/format.h"
@@ -111,7 +112,7 @@ void Compute_PY_User_Input_Curves(std::int32_t L) {
     // The curves stand at depths, like the layer bounds that give the layer its nodes: a
     // point takes them at its vertical depth, so that on a battered pile every node of the
     // layer lies between its two curves.
-    const User_PY_Curve c = fn_User_PY_Curve({top, bottom, Dt, Db, pt.z});
+    const User_PY_Curve c = fn_User_PY_Curve({top, bottom, Dt, Db, pt.z, fn_Boundary_Tolerance()});
 
     if (!print) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/depth_side.h"
+
 namespace kavro {
 
 // One user-input curve: n pairs of deflection and resistance in ascending deflection. Pair k
@@ -43,6 +45,9 @@ struct User_PY_Inputs {
   User_PY_Table top, bottom;  // the curves at the top and the bottom of the layer
   double Dt = 0.0, Db = 0.0;  // their depths below the pile head, Db != Dt
   double z = 0.0;             // vertical depth of the point
+  // Within this of Dt or Db a point lies on that curve's depth (fn_Side_Of_Boundary): a
+  // node the layer holds on its typed top or bottom is inside in either unit system.
+  double tolerance = 0.0;
 };
 
 struct User_PY_Curve {
@@ -65,7 +70,8 @@ struct User_PY_Curve {
 inline User_PY_Curve fn_User_PY_Curve(const User_PY_Inputs& in) {
   User_PY_Curve c;
   c.in = in;
-  c.inside = in.Dt <= in.z && in.z <= in.Db;
+  c.inside = fn_Side_Of_Boundary(in.z, in.Dt, in.tolerance) != Depth_Side::Above &&
+             fn_Side_Of_Boundary(in.z, in.Db, in.tolerance) != Depth_Side::Below;
   return c;
 }
 

@@ -304,5 +304,32 @@ TEST_P(Clay_Equivalent_Depth, BelowTheFirstLayer) {
 INSTANTIATE_TEST_SUITE_P(Layers, Clay_Equivalent_Depth, ::testing::ValuesIn(kDepths),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The soft clay of the layer cases on nodes every 8 in: a node on the transition depth xr
+// = 192 in, within the boundary tolerance (8e-6 in) whatever its last bits, keeps the
+// equivalent depth xe = 132 in as at xr itself: pu = (3 + 2 + 0.5 x 132 / 24) cu b =
+// 516.667. A millionth of xr below it, the same; a millionth above it, zg, and pu = 9 cu b =
+// 600 (Np = 3 + 2 + 4 at xr).
+TEST_F(Clay_Test, SoftClayNodeOnTheTransitionDepthKeepsTheEquivalentDepth) {
+  Set_Uniform_Pile(480.0, 24.0, 60);
+  Clay_Layer(1, "SoftClay", 0.0, 120.0, kSoft);
+  Clay_Layer(2, "SoftClay", 120.0, 480.0, kSoft);
+  M.soil_layers.Layer_Equivalent_Depth(2) = 60.0;
+  const double xe_pu = 7.75 * 400.0 / 144.0 * 24.0;
+  const struct {
+    double z;
+    double P;
+  } cases[] = {{192.0, xe_pu},
+               {std::nextafter(192.0, 0.0), xe_pu},
+               {std::nextafter(192.0, 1e9), xe_pu},
+               {192.0 + 4e-6, xe_pu},
+               {192.0 * (1.0 - 1e-6), 7.75 * 400.0 / 144.0 * 24.0},
+               {192.0 * (1.0 + 1e-6), 600.0}};
+  for (const auto& c : cases) {
+    M.nodes.Node_X(25) = M.nodes.Node_Z(25) = c.z;
+    EXPECT_NEAR(Es_At(2, 25, 12.0) * 12.0, c.P, 1e-3) << c.z - 192.0;
+  }
+  EXPECT_EQ(M.run.i_Error_Status, 0);
+}
+
 }  // namespace
 }  // namespace kavro::soil_test

@@ -320,6 +320,68 @@ TEST_F(Layering, ResistanceIntegralOfTheFirstLayerBySoilType) {
 namespace kavro::soil_test {
 namespace {
 
+// Soft clay (400 psf, 50 pcf, J 0.5) under sand of the same unit weight on a 24 in pile,
+// its top on its transition depth 6 cu b / (gamma b + J cu) = 192 in: within the boundary
+// tolerance (8e-6 in) the top lies in the shallow zone and the equivalent depth is
+// searched, whatever the last bits of the two depths. Its resistance (3 cu b + (gamma b + J
+// cu) z) integrates to F0 = 3 cu b 100 + (gamma b + J cu) 100^2 / 2 at z = 100 in. A
+// millionth of xr deeper the top keeps its own depth.
+TEST_F(Layering, SoftClayTopOnItsTransitionDepthIsSearched) {
+  const double cu = 400.0 / 144.0, g = 50.0 / 1728.0, b = 24.0;
+  const double F0 = 3.0 * cu * b * 100.0 + (g * b + 0.5 * cu) * 5000.0;
+  const struct {
+    double top, eqd;
+  } cases[] = {{192.0, 100.0},
+               {std::nextafter(192.0, 0.0), 100.0},
+               {std::nextafter(192.0, 1e9), 100.0},
+               {192.0 * (1.0 - 1e-6), 100.0},
+               {192.0 * (1.0 + 1e-6), 192.0 * (1.0 + 1e-6)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.top - 192.0);
+    Set_Uniform_Pile(480.0, b, 60);
+    Set_Layer(1, "Sand", 0.0, c.top);
+    Set_Layer(2, "SoftClay", c.top, 480.0);
+    for (int k = 1; k <= 4; ++k) M.soil_profile.Unit_Weight(k) = g;
+    M.soil_profile.Soil_Strength(3) = M.soil_profile.Soil_Strength(4) = cu;
+    M.soil_layers.Layer_F0(2) = F0;
+    Compute_Equivalent_Depth_Soft_Clay(2);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
+    EXPECT_NEAR(M.soil_layers.Layer_Equivalent_Depth(2), c.eqd, 1e-3);
+  }
+}
+
+// Loess from the ground to B (qc 50 psi, one cycle) over sand: the point of the F1
+// integral on 2 b takes qc, as the criterion's nodes do, whatever the last bits of its
+// depth i h (60 x 0.03 m lies below 1.8 m). The integrand 0.409 b qc (X / 2 b + 0.5) below
+// 2 b, 0.409 b qc from it, integrates to 0.409 b qc B; Simpson's rule is exact on each
+// straight piece but for the jump at the panel boundary 2 b, which the point on it, of
+// weight 2 h / 3, halves: F1 = 0.409 b qc (B - h / 6). US customary cases in inches.
+TEST_F(Layering, LoessPointOnTwiceTheDiameterTakesTheConeTipResistance) {
+  const struct {
+    bool si;
+    double b, B;  // the diameter and the layer's bottom, 2 b on a point of the integral
+  } cases[] = {{false, 24.0, 96.0}, {true, 0.6096, 2.4384},
+               {true, 0.9, 3.0},    {false, 0.9 / 0.0254, 3.0 / 0.0254},
+               {true, 0.45, 1.5},   {false, 0.45 / 0.0254, 1.5 / 0.0254}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.b);
+    const double qc = c.si ? 50.0 * 6.894757293168 : 50.0;
+    M.options.IUNITS = c.si ? SI : USCS;
+    Set_Uniform_Pile(2.5 * c.B, c.b, 25);
+    Set_Layer(1, "KS Loess", 0.0, c.B);
+    Set_Layer(2, "Sand", c.B, 2.5 * c.B);
+    M.soil_profile.Unit_Weight(1) = M.soil_profile.Unit_Weight(2) = c.si ? 18.0 : 0.066;
+    M.soil_profile.Cone_Tip_Resistance(1) = M.soil_profile.Cone_Tip_Resistance(2) = qc;
+    M.options.Number_of_Cycles = 0.0;
+    Compute_F1(1);
+    ASSERT_EQ(M.run.i_Error_Status, 0);
+    const double h = c.B / 100.0;
+    const double F1 = 0.409 * c.b * qc * (c.B - h / 6.0);
+    EXPECT_NEAR(M.soil_layers.Layer_F1(1), F1, 1e-12 * F1);
+  }
+  M.options.IUNITS = USCS;
+}
+
 // Sand (phi 30) to 4 ft below the ground over stiff clay (500 psf, 120 pcf) to 14 ft over
 // sand, on a 24-inch pile, with the pile head at the ground and with 10 ft of stick-up.
 // The stiff clay's top, 48 in below the ground, lies in its shallow zone (0.0694 x 48 /

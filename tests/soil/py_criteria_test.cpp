@@ -254,6 +254,29 @@ TEST_F(User_Curves, BatteredPileTakesTheCurvesAtTheVerticalDepth) {
   EXPECT_EQ(M.run.i_Error_Status, 0);
 }
 
+// The layer from 120 to 240 in with its curves there, nodes every 10 in: a node on a
+// curve's depth within the boundary tolerance (1e-5 in), whatever its last bits, takes that
+// curve; a millionth of the depth outside the layer it gets no resistance.
+TEST_F(User_Curves, NodeOnACurvesDepthTakesThatCurve) {
+  Set_Layer(1, "User p-y", 120.0, 240.0);
+  M.user_py.UserPY_Depth(1) = 120.0;
+  const struct {
+    int node;
+    double z, Es;  // at y = 1: the top curve 100, the bottom one 300
+  } cases[] = {{13, 120.0, 100.0},        {13, std::nextafter(120.0, 0.0), 100.0},
+               {13, 120.0 - 4e-6, 100.0}, {13, 120.0 * (1.0 - 1e-6), 0.0},
+               {25, 240.0, 300.0},        {25, std::nextafter(240.0, 1e9), 300.0},
+               {25, 240.0 + 4e-6, 300.0}, {25, 240.0 * (1.0 + 1e-6), 0.0}};
+  for (const auto& c : cases) {
+    M.nodes.Node_X(c.node) = M.nodes.Node_Z(c.node) = c.z;
+    M.nodes.Node_Y(c.node) = 1.0;
+    Range(c.node, c.node);
+    Compute_PY_User_Input_Curves(1);
+    EXPECT_NEAR(M.nodes.Node_Es(c.node), c.Es, 1e-4) << c.z;
+  }
+  EXPECT_EQ(M.run.i_Error_Status, 0);
+}
+
 TEST_F(User_Curves, CurveWithoutInitialModulusIsAnInputError) {
   struct Case {
     int points;

@@ -61,6 +61,24 @@ TEST(Loess_Curve, NearTheHeadTheResistanceFollowsTheDistanceAlongThePile) {
   EXPECT_NEAR(Curve(36.0).p(0.117), 6024.19120, 6e-6);
 }
 
+// Within the boundary tolerance of 2 b (here 1e-5 in, a millionth of 10 in nodes) a point
+// lies on 2 b and takes qc; beyond it above, the reduced resistance.
+TEST(Loess_Curve, OnTwiceTheDiameterWithinTheToleranceTakesTheConeTipResistance) {
+  const struct {
+    double x;
+    bool near_head;
+  } cases[] = {{48.0 - 3e-5, true},  {48.0 - 1e-5, false},
+               {48.0 - 4e-6, false}, {std::nextafter(48.0, 0.0), false},
+               {48.0, false},        {48.0 + 4e-6, false},
+               {48.0 + 3e-5, false}};
+  for (const auto& c : cases) {
+    const Loess_Curve curve = fn_Loess_Curve({kDiameter, c.x, 1000.0, 1.0, 0.117, 1e-5});
+    EXPECT_EQ(curve.near_head, c.near_head) << c.x - 48.0;
+    const double ratio = c.near_head ? c.x / 48.0 + 0.5 : 1.0;
+    EXPECT_NEAR(curve.qa, 1000.0 * ratio, 1e-9) << c.x - 48.0;
+  }
+}
+
 TEST(Loess_Curve, CyclesReduceTheUltimateResistance) {
   const Loess_Curve c = Curve(120.0, 10.0);
   EXPECT_NEAR(c.pu, 6322.21492, 0.0005);  // 9816 / (1 + 0.24 ln 10)
@@ -105,6 +123,50 @@ TEST_F(Loess, PrintedResistanceNearTheHeadIsTheAdjustedOne) {
     ASSERT_EQ(p.values.count(c.label), 1u) << c.x;
     EXPECT_NEAR(p.values.at(c.label), Curve(c.x).qa, 0.0005) << c.x;
     EXPECT_NEAR(p.values.at("p_u"), Curve(c.x).pu, 0.0005) << c.x;
+  }
+}
+
+// A node the layout puts on 2 b, whatever the last bits of its distance along the pile,
+// takes qc: its secant is that of a node well below 2 b. A millionth of 2 b above it the
+// resistance is reduced to nearly 1.5 qc. The 24 in pile of 60 increments of 8 in has its
+// seventh node on 2 b = 48 in; its SI twin (0.6096 m, 12.192 m, 1000 psi in kPa) too.
+TEST_F(Loess, ANodeOnTwiceTheDiameterTakesTheConeTipResistance) {
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI" : "US");
+    const double u = si ? 0.0254 : 1.0;  // metres or inches per inch
+    if (si) {
+      Use_Units(2);
+      Set_Uniform_Pile(12.192, 0.6096, 60);
+      Layer(1, "KS Loess", 0.0, 12.192);
+      Both(M.soil_profile.Cone_Tip_Resistance, 1, 1000.0 * 6.894757293168);
+    } else {
+      Set_Uniform_Pile(kLength, kDiameter, 60);
+      Layer(1, "KS Loess", 0.0, kLength);
+    }
+    const double y = 0.05 * u;
+    const double deep = Es(31, y);  // 240 in below the head
+    const double two_b = 48.0 * u;
+    const double on[] = {two_b, std::nextafter(two_b, 0.0), std::nextafter(two_b, 1e9),
+                         6.0 * M.nodes.Increment_Length};
+    for (const double x : on) {
+      M.nodes.Node_X(7) = M.nodes.Node_Z(7) = x;
+      EXPECT_DOUBLE_EQ(Es(7, y), deep) << x - two_b;
+      const Printed_Curve c = Print_At(Compute_PY_Loess, 1, x);
+      ASSERT_EQ(c.values.count("Cone tip resistance"), 1u) << x - two_b;
+      EXPECT_EQ(c.values.count("Depth Adj. Cone tip resistance"), 0u) << x - two_b;
+    }
+    // A millionth of 2 b above and below it.
+    M.nodes.Node_X(7) = M.nodes.Node_Z(7) = two_b * (1.0 - 1e-6);
+    EXPECT_NEAR(Es(7, y) / deep, 1.5 - 1e-6, 1e-9);  // x / 2 b + 0.5
+    M.nodes.Node_X(7) = M.nodes.Node_Z(7) = two_b * (1.0 + 1e-6);
+    EXPECT_DOUBLE_EQ(Es(7, y), deep);
+    const Printed_Curve above = Print_At(Compute_PY_Loess, 1, two_b * (1.0 - 1e-6));
+    ASSERT_EQ(above.values.count("Depth Adj. Cone tip resistance"), 1u);
+    const double qc = si ? 1000.0 * 6.894757293168 : 1000.0;
+    EXPECT_NEAR(above.values.at("Depth Adj. Cone tip resistance"), (1.5 - 1e-6) * qc, 0.0005);
+    ASSERT_EQ(
+        Print_At(Compute_PY_Loess, 1, two_b * (1.0 + 1e-6)).values.count("Cone tip resistance"),
+        1u);
   }
 }
 

@@ -419,6 +419,42 @@ TEST_F(Massive_Rock, PoissonDepthBlocksStandInBothFiles) {
   Expect_Block_Place(msg::Poisson_Depth_Range);
 }
 
+// A layer from 120 in under another: a node the layer holds on its typed top or bottom,
+// within the boundary tolerance (1e-5 in, nodes every 10 in) whatever its last bits, is in
+// range of both look-ups; a millionth of the depth outside it is not.
+TEST_F(Massive_Rock, NodeOnTheLayersTypedDepthsIsInRange) {
+  M.soil_profile.Profile_Depth(1) = 120.0;
+  M.soil_profile.Poisson_Ratio(1) = 0.2;
+  M.soil_profile.Poisson_Ratio(2) = 0.4;
+  M.soil_profile.Rock_Mass_Modulus(1) = 1000.0;
+  M.soil_profile.Rock_Mass_Modulus(2) = 5800.0;
+  const struct {
+    double X;
+    bool in_range;
+    double nu;  // Poisson's ratio there
+  } cases[] = {{std::nextafter(120.0, 0.0), true, 0.2},
+               {120.0 - 4e-6, true, 0.2},
+               {120.0 * (1.0 - 1e-6), false, 0.0},
+               {std::nextafter(kLength, 1e9), true, 0.4},
+               {kLength + 4e-6, true, 0.4},
+               {kLength * (1.0 + 1e-6), false, 0.0}};
+  for (const auto& c : cases) {
+    M.run.i_Error_Status = 0;
+    const double nu = fn_Poisson_Ratio_at_Depth_X(c.X, 1);
+    EXPECT_EQ(M.run.i_Error_Status, c.in_range ? 0 : 183) << c.X;
+    if (c.in_range) {
+      EXPECT_NEAR(nu, c.nu, 1e-8) << c.X;
+    }
+    M.run.i_Error_Status = 0;
+    const double Em = fn_Rock_Mass_Modulus_at_Depth_X(c.X, 1);
+    EXPECT_EQ(M.run.i_Error_Status, c.in_range ? 0 : 187) << c.X;
+    if (c.in_range) {
+      EXPECT_NEAR(Em, c.nu == 0.2 ? 1000.0 : 5800.0, 1e-4) << c.X;
+    }
+  }
+  M.run.i_Error_Status = 0;
+}
+
 TEST_F(Massive_Rock, RockMassModulusLookUpChecksItsDepths) {
   // The criterion meets the same depth errors first in Poisson's ratio: the look-up is
   // called alone here.
