@@ -6,23 +6,10 @@
 #include "model/depth_side.h"
 #include "model/model.h"
 #include "pile/pile_numerics.h"
-#include "report/files.h"
 
 namespace kavro {
 
 namespace {
-
-// A layer whose only node lies on its bottom, which is also the top of the layer below,
-// ends up with a last node above its first one. The run goes on; the line tells why
-// that layer's soil does not act.
-void Report_Layer_Range_Fault(const char* error_text, std::int32_t L) {
-  Message_File.line(error_text);
-  Message_File.write(
-      "(A,I0,A,I0,A,I0)",
-      {"Layer = ", static_cast<int>(L),
-       ", i_TopNodeInLayer = ", static_cast<int>(M.soil_layers.i_TopNodeInLayer(L)),
-       ", i_BottomNodeInLayer = ", static_cast<int>(M.soil_layers.i_BottomNodeInLayer(L))});
-}
 
 // Steps shared by the node and the output-depth assignment; `depth` gives the vertical
 // depth of point j that is compared with the layer boundaries, `tip` that of the pile tip.
@@ -30,11 +17,11 @@ void Report_Layer_Range_Fault(const char* error_text, std::int32_t L) {
 // layer; only a point at the tip (the deepest) stays in the layer whose bottom it lies on,
 // and so does a point on the bottom of the last layer. With `pass_over_empty` a
 // layer whose first point lies on its bottom and belongs to the layer below holds no
-// point; otherwise it takes that point as its first and ends one point above it, which
-// Report_Layer_Range_Fault reports.
+// point; otherwise it takes that point as its first and ends one point above it, an
+// empty range. Either way no point takes that layer's soil, and nothing is written: a
+// layer thinner than the point spacing is no fault of the run.
 template <typename Depth>
-void Assign_Points_To_Layers(std::int32_t n, Depth depth, double tip, bool pass_over_empty,
-                             const char* error_text) {
+void Assign_Points_To_Layers(std::int32_t n, Depth depth, double tip, bool pass_over_empty) {
   constexpr long kSlots = decltype(M.soil_layers.i_TopNodeInLayer)::hi();
   for (long L = 1; L <= kSlots; ++L) {
     M.soil_layers.i_TopNodeInLayer(L) = 0;
@@ -76,8 +63,6 @@ void Assign_Points_To_Layers(std::int32_t n, Depth depth, double tip, bool pass_
         break;
       }
     }
-    if (M.soil_layers.i_BottomNodeInLayer(L) < M.soil_layers.i_TopNodeInLayer(L))
-      Report_Layer_Range_Fault(error_text, L);
   }
 }
 
@@ -132,8 +117,7 @@ void Assign_Nodes_To_Sections(std::int32_t n) {
 void Assign_Nodes_To_Layers(std::int32_t n) {
   // The last node is the tip.
   Assign_Points_To_Layers(
-      n, [](std::int32_t j) { return M.nodes.Node_Z(j); }, n >= 1 ? M.nodes.Node_Z(n) : 0.0, false,
-      "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers");
+      n, [](std::int32_t j) { return M.nodes.Node_Z(j); }, n >= 1 ? M.nodes.Node_Z(n) : 0.0, false);
 }
 
 void Assign_PY_Output_Depths_To_Layers(std::int32_t n) {
@@ -141,9 +125,7 @@ void Assign_PY_Output_Depths_To_Layers(std::int32_t n) {
   // whose only printed depth lies on its bottom prints none.
   Assign_Points_To_Layers(
       n, [](std::int32_t j) { return M.py_depths.PY_Print_Depth(j); }, fn_Vertical_Tip_Depth(),
-      true,
-      "ERROR 3 in computing i_BottomNodeInLayer in subroutine "
-      "Assign_PY_Output_Depths_To_Layers");
+      true);
 }
 
 std::int32_t fn_PY_Layer_Of_Node(std::int32_t i) {

@@ -34,7 +34,9 @@ void Assign_Nodes_To_Sections(std::int32_t n);
 
 // Sets i_TopNodeInLayer and i_BottomNodeInLayer of every soil layer from Node_Z of nodes
 // 1 to n; 0 for a layer that holds no node. A node on the boundary of two layers, within
-// rounding (fn_Side_Of_Boundary), belongs to the lower one.
+// rounding (fn_Side_Of_Boundary), belongs to the lower one: a layer whose only node lies
+// on its bottom ends one node above its first (an empty range), and no node takes its
+// soil. Nothing is written.
 void Assign_Nodes_To_Layers(std::int32_t n);
 
 // The same assignment for the n depths of reported p-y curves, placed in Node_X.

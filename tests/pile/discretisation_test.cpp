@@ -382,17 +382,58 @@ TEST(Assign_Nodes_To_Layers, NodesFollowTheVerticalDepthAcrossBoundariesAndThinL
   EXPECT_EQ(M.soil_layers.i_BottomNodeInLayer(2), 11);
 }
 
-TEST(Assign_Nodes_To_Layers, LayerWhoseOnlyNodeStartsTheNextIsReported) {
+// A layer thinner than the node spacing whose only node lies on its bottom (10.1 to 10.4
+// ft with nodes every 0.4 ft), typed above every node of the piles of 100 increments: the
+// node begins the layer below, the thin layer's range is empty (it ends one node above
+// it), no node takes the thin layer's soil, and nothing is written. Beside it the same
+// layer reaching half an increment below the node holds it.
+TEST(Assign_Nodes_To_Layers, LayerWhoseOnlyNodeLiesOnItsBottomIsPassedOverWithoutALine) {
   test::Captured_Files files;
-  Set_Nodes(11, 10.0);
-  Set_Layers({0.0, 38.0, 40.0, 100.0});
+  int faults = 0;
+  for (const Typed_Pile& p : kTyped_Piles) {
+    const double length = p.length * p.scale;
+    for (std::int32_t k = 2; k <= 98; ++k) {  // the node k + 1 at k increments
+      const double top = Typed((k - 0.75) * p.step, p.decimals + 2) * p.scale;
+      const struct {
+        const char* what;
+        double bottom;
+        std::int32_t thin_top, thin_bottom, below_top, layer_of_node;
+      } cases[] = {
+          {"on the node", Typed(k * p.step, p.decimals) * p.scale, k + 1, k, k + 1, 3},
+          {"below the node", Typed((k + 0.5) * p.step, p.decimals + 1) * p.scale, k + 1, k + 1,
+           k + 2, 2},
+      };
+      for (const auto& c : cases) {
+        Set_Typed_Nodes(length);
+        Set_Layers({0.0, top, c.bottom, 100.0 * p.scale});
+        Assign_Nodes_To_Layers(101);
+        const bool sound = M.soil_layers.i_BottomNodeInLayer(1) == k &&
+                           M.soil_layers.i_TopNodeInLayer(2) == c.thin_top &&
+                           M.soil_layers.i_BottomNodeInLayer(2) == c.thin_bottom &&
+                           M.soil_layers.i_TopNodeInLayer(3) == c.below_top &&
+                           M.soil_layers.i_BottomNodeInLayer(3) == 101 &&
+                           fn_PY_Layer_Of_Node(k + 1) == c.layer_of_node &&
+                           fn_PY_Layer_Of_Node(k) == 1;
+        if (!sound) {
+          ADD_FAILURE() << p.name << ", layer from " << top / p.scale << " to "
+                        << c.bottom / p.scale << " (" << c.what << "): layer 2 nodes "
+                        << M.soil_layers.i_TopNodeInLayer(2) << " to "
+                        << M.soil_layers.i_BottomNodeInLayer(2) << ", node " << k + 1
+                        << " in layer " << fn_PY_Layer_Of_Node(k + 1);
+          if (++faults >= 10) return;
+        }
+      }
+    }
+  }
+  // A battered pile (Node_Z = Node_X cos 0.2): the node at 50 along the pile lies at 49.0,
+  // on the bottom of a layer from 48.0.
+  Set_Nodes(11, 10.0, std::cos(0.2));
+  Set_Layers({0.0, 48.0, 50.0 * std::cos(0.2), 100.0});
   Assign_Nodes_To_Layers(11);
-  EXPECT_EQ(M.soil_layers.i_TopNodeInLayer(2), 5);
-  EXPECT_EQ(M.soil_layers.i_BottomNodeInLayer(2), 4);
-  EXPECT_EQ(M.soil_layers.i_TopNodeInLayer(3), 5);
-  EXPECT_EQ(files.messages(),
-            "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers\n"
-            "Layer = 2, i_TopNodeInLayer = 5, i_BottomNodeInLayer = 4\n");
+  EXPECT_EQ(M.soil_layers.i_TopNodeInLayer(2), 6);
+  EXPECT_EQ(M.soil_layers.i_BottomNodeInLayer(2), 5);
+  EXPECT_EQ(fn_PY_Layer_Of_Node(6), 3);
+  EXPECT_EQ(files.messages(), "");
 }
 
 // The printed curves' depths are vertical depths, read from PY_Print_Depth (Node_X holds

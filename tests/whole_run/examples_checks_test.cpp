@@ -354,6 +354,42 @@ TEST_F(Example_Checks, BendingPropertiesOfTwoConcreteSections) {
   }
 }
 
+// The SI drilled shaft of 900 mm, f'c 28000 kPa, twelve bars of 645 mm2 on a circle of
+// radius 0.45 - 0.075 - 0.0287 / 2 = 0.36065 m, under 600 kN. The report prints
+// Ec = 57000 sqrt(f'c psi), but the concrete curve starts at its tangent 2 f'c / e0 =
+// 1.18 Ec: the table's first stiffness is the transformed section's with that tangent
+// (lowered by the thrust's precompression), well above Ec Ig plus the bars'.
+TEST_F(Example_Checks, DrilledShaftTableStartsAtTheConcreteCurvesTangent) {
+  const Run_Result r = run_example("drilled_shaft_si");
+  ASSERT_EQ(r.status, 0);
+  constexpr double kKPa_Per_Ksi = 6894.757291;
+  const double fc = 28000.0, Es = 200.0e6, P = 600.0;
+  const double Ec = 57.0 * std::sqrt(1000.0 * fc / kKPa_Per_Ksi) * kKPa_Per_Ksi;
+  const auto printed = Values(r.report, "Modulus of Elasticity of Concrete");
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_NEAR(printed[0], Ec, 1.0);
+  const double e0 = 1.7 * fc / Ec, tangent = 2.0 * fc / e0;
+  EXPECT_NEAR(tangent / Ec, 2.0 / 1.7, 1e-12);
+
+  const double bar = 0.000645, radius = 0.45 - 0.075 - 0.0287 / 2.0;
+  const double Ig = kPi * std::pow(0.9, 4) / 64.0, bars_y2 = 12.0 * bar * radius * radius / 2.0;
+  const double with_Ec = Ec * (Ig - bars_y2) + Es * bars_y2;
+  const double with_tangent = tangent * (Ig - bars_y2) + Es * bars_y2;
+  // Under the thrust the concrete stands at the strain P / (Et At) of the transformed area,
+  // where the parabola's slope is Et (1 - strain / e0).
+  const double At = kPi * 0.81 / 4.0 + (Es / tangent - 1.0) * 12.0 * bar;
+  const double under_thrust = with_tangent * (1.0 - P / (tangent * At) / e0);
+  EXPECT_NEAR(with_Ec, 894657.0, 1.0);
+  EXPECT_NEAR(with_tangent, 1034772.0, 1.0);
+  EXPECT_NEAR(under_thrust, 1018491.0, 1.0);
+
+  const auto first = Fields(r.plot, "Line 5acd", "Sect#=1, AxLd#=1, CurvPnt#=1");
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_NEAR(first[0][1], 1020157.0, 1.0);
+  EXPECT_NEAR(first[0][1] / under_thrust, 1.0, 3e-3);
+  EXPECT_GT(first[0][1] / with_Ec, 1.12);
+}
+
 // The example's two sections under the thrusts 0, 200 and 3000 kips, in both orders. The
 // shaft carries all three (its compressive capacity is 5616 kips), the rectangle 0 and 200
 // (2188 kips). Every section keeps its own thrusts of the whole list, whichever comes

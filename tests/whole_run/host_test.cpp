@@ -683,6 +683,13 @@ TEST_F(Host, HelpVersionAndTheEndOfOptions) {
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_EQ(help.out.rfind("usage: kavro", 0), 0u) << help.out;
   EXPECT_NE(help.out.find("kavro -h | --help | --version"), std::string::npos) << help.out;
+  // The decimal comma is for the outputs; the input always takes a decimal point.
+  EXPECT_NE(help.out.find("  --decimal-comma writes the numbers of the report and the runtime "
+                          "message\n  file with a decimal comma"),
+            std::string::npos)
+      << help.out;
+  EXPECT_NE(help.out.find("the numbers of INPUT always take a\n  decimal point"), std::string::npos)
+      << help.out;
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(run("-h").out, help.out);
   const Host_Result version = run("--version");

@@ -639,6 +639,78 @@ INSTANTIATE_TEST_SUITE_P(EveryRow, Message_Places, ::testing::ValuesIn([] {
                            return std::string(i.param->name);
                          });
 
+// The lines of `l` that are one of `wanted`, in file order.
+Lines Lines_Among(const Lines& l, const std::set<std::string>& wanted) {
+  Lines out;
+  for (const std::string& s : l)
+    if (wanted.count(s) != 0) out.push_back(s);
+  return out;
+}
+
+// The writers of the report of input data each record their error and the echo goes on:
+// the stiffness-matrix control data (method 5), the tip shear curve (its first point not
+// at 0) and a printed p-y curve below the tip, in one run, give their three blocks in the
+// order of the report and the status of the last, and the run stops before any
+// computation. A closing check of the echo after them (the soil ending above the tip)
+// records its own error, whose status stands. Beside them the same run with sound values
+// ends normally. US customary and SI, a decimal point and a decimal comma.
+class Echo_Writer_Runs : public In_Temp_Dir {};
+
+TEST_F(Echo_Writer_Runs, EachWriterRecordsItsErrorAndTheEchoGoesOn) {
+  const Option_Lines faulty = {{"ComputeKmatrix NO", "ComputeKmatrix YES"},
+                               {"UseTipShear NO", "UseTipShear YES"},
+                               {"PrintPYCurves NO", "PrintPYCurves YES"}};
+  const auto run = [&](bool si, const std::string& soil, const std::string& stiffness,
+                       const std::string& tip, const std::string& depth, int32_t mode) {
+    const std::string after = "FOUNDATION STIFFNESS\n" + stiffness + "TIP SHEAR\n" + tip +
+                              "DEPTHS OF PRINTED P-Y CURVES\n1\n1 " + depth + "\n";
+    Pile p(faulty, kPipe, soil, kShear, after);
+    return run_input(Text(si ? SI(p) : p), mode);
+  };
+  const std::set<std::string> headings = {std::string(msg::Stiffness_Control_Code.heading),
+                                          std::string(msg::Tip_Shear_Curve.heading),
+                                          std::string(msg::PY_Print_Depth_Below_Tip.heading),
+                                          std::string(msg::Soil_Above_Pile_Tip.heading)};
+  const std::string ended = "Kavro ended prematurely due to input error number ";
+  for (const bool si : {false, true}) {
+    const std::string subgrade = si ? "1\n16 0.0 15.0\n18.0 27000.0\n18.0 27000.0\n" : kSubgrade;
+    const std::string short_soil = si ? "1\n16 0.0 9.0\n18.0 27000.0\n18.0 27000.0\n"
+                                      : "1\n16 0.0 30.0\n110.0 100.0\n110.0 100.0\n";
+    const std::string below_tip = si ? "14.0" : "45.0", in_soil = si ? "3.0" : "10.0";
+    for (const int32_t mode : {KAVRO_DECIMAL_POINT, KAVRO_DECIMAL_COMMA}) {
+      SCOPED_TRACE(std::string(si ? "SI" : "US") + (mode == KAVRO_DECIMAL_COMMA ? ", comma" : ""));
+      const Run_Result three =
+          run(si, subgrade, "5\n10\n1\n", "2\n1 0.5 10\n2 1.0 20\n", below_tip, mode);
+      EXPECT_EQ(three.status, 130);
+      const Lines blocks = {std::string(msg::Stiffness_Control_Code.heading),
+                            std::string(msg::Tip_Shear_Curve.heading),
+                            std::string(msg::PY_Print_Depth_Below_Tip.heading)};
+      EXPECT_EQ(Lines_Among(three.report, headings), blocks);
+      EXPECT_EQ(Lines_Among(three.messages, headings), blocks);
+      EXPECT_EQ(
+          Lines_Among(three.report, {ended + "INP00045", ended + "INP00050", ended + "INP00030"}),
+          (Lines{ended + "INP00045", ended + "INP00050", ended + "INP00030"}));
+      EXPECT_EQ(Count_Starting(three.messages, "The analysis ended due to input error No. 30."),
+                1u);
+      EXPECT_EQ(Count_Starting(three.messages, "Computing lateral response"), 0u);
+
+      const Run_Result closing =
+          run(si, short_soil, "5\n10\n1\n", "2\n1 0.5 10\n2 1.0 20\n", below_tip, mode);
+      EXPECT_EQ(closing.status, 118);
+      Lines four = blocks;
+      four.push_back(std::string(msg::Soil_Above_Pile_Tip.heading));
+      EXPECT_EQ(Lines_Among(closing.report, headings), four);
+      EXPECT_EQ(Count_Starting(closing.messages, "The analysis ended due to input error No. 18."),
+                1u);
+
+      const Run_Result sound =
+          run(si, subgrade, "0\n10\n1\n", "2\n1 0.0 0\n2 1.0 20\n", in_soil, mode);
+      EXPECT_EQ(sound.status, 0);
+      EXPECT_TRUE(Lines_Among(sound.report, headings).empty());
+    }
+  }
+}
+
 // The table itself: every whole run here provokes a row of the table, at most a few each.
 TEST(Message_Places_Table, EachCaseNamesARowOfTheTable) {
   std::set<const Message*> rows;

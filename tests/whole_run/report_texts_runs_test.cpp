@@ -2,15 +2,18 @@
 // the buckling capacity reaches (elastic pipe, drilled shaft at and below its axial
 // capacity) with the units of the fitting parameters in US and SI runs; the small-strain
 // stiffnesses of the stiffness matrix stepped to load case 1's displacements when that
-// case held the head still; the section and the diameters of Runtime Error 39; the note of
-// Input Error 99 on a line that a decimal comma split into one value too many; Input Data
-// Error 69 on a line that a decimal comma split into more values than its read takes.
+// case held the head still; the section and the diameters of Runtime Error 39; the
+// numbers of a decimal-comma run that keep the point, set into a line of text; the
+// note of Input Error 99 on a line that a decimal comma split into one value too many;
+// Input Data Error 69 on a line that a decimal comma split into more values than its read
+// takes.
 #include <gtest/gtest.h>
 #include <kavro/kgo.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "report/files.h"
 #include "whole_run/whole_run_support.h"
@@ -229,6 +232,66 @@ TEST_F(Report_Texts, RuntimeErrorThirtyNineNamesTheSectionAndBothDiameters) {
               "Problem:  Input value for rebar diameter is greater than pile diameter.");
     EXPECT_EQ(r.report[at + 3], c.values);
     EXPECT_EQ(r.report[at + 4], "Solution: Correct the pile geometry data.");
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// A decimal comma: the numbers of the fields, not those set into a line of text
+// ---------------------------------------------------------------------------------------
+
+// `line` with every decimal point turned into a comma.
+std::string With_Commas(std::string line) {
+  for (char& c : line)
+    if (c == '.') c = ',';
+  return line;
+}
+
+// The examples of a US customary and an SI pile analysis, read from the same input (with
+// its decimal points) in both decimal modes. A key and value line and the iteration lines
+// take the comma; a number inside a sentence (the soil below the tip, 50 - 40 ft and
+// 20 - 15 m), after a label written with it as one text (the head deflection, the same
+// number as the plot file's, and the strain of the nominal moment) and in the run-time
+// lines keeps the point.
+TEST_F(Report_Texts, ADecimalCommaRunKeepsThePointInNumbersSetIntoText) {
+  const struct {
+    const char* example;
+    double length;  // the pile length, ft or m
+    std::vector<std::string> in_text;
+  } cases[] = {
+      {"elastic_pile.kvi",
+       40.0,
+       {" (Depth of the lowest soil layer extends 10.000 ft below the pile tip)"}},
+      {"drilled_shaft_si.kvi",
+       15.0,
+       {" (Depth of the lowest soil layer extends 5.000 m below the pile tip)",
+        "Moment values interpolated at maximum compressive strain = 0.003"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.example);
+    const std::string input = Example(c.example);
+    const Run_Result point = run_input(input, KAVRO_DECIMAL_POINT);
+    const Run_Result comma = run_input(input, KAVRO_DECIMAL_COMMA);
+    ASSERT_EQ(point.status, 0);
+    ASSERT_EQ(comma.status, 0);
+
+    const std::size_t at = Find_Starting(comma.report, "Total length of pile ");
+    ASSERT_LT(at, comma.report.size());
+    EXPECT_EQ(comma.report[at], With_Commas(point.report[at]));
+    EXPECT_DOUBLE_EQ(Value_After(point.report[at]), c.length);
+    const std::size_t first = Find_Starting(comma.messages, "Iteration 1,");
+    ASSERT_LT(first, comma.messages.size());
+    EXPECT_EQ(comma.messages[first].find('.'), std::string::npos) << comma.messages[first];
+    EXPECT_EQ(comma.messages[first], With_Commas(point.messages[first]));
+
+    for (const std::string& line : c.in_text) EXPECT_EQ(Count(comma.report, line), 1u) << line;
+    const std::size_t head = Find_Starting(comma.report, "Maximum pile-head deflection = ");
+    ASSERT_LT(head, comma.report.size());
+    EXPECT_EQ(comma.report[head], point.report[head]);
+    const auto nodes = Records(comma.plot, "Line 10(");
+    ASSERT_FALSE(nodes.empty());
+    EXPECT_NEAR(Value_After(comma.report[head]), nodes[0][1], 1e-7 * std::fabs(nodes[0][1]));
+    ASSERT_GE(comma.messages.size(), 2u);
+    EXPECT_TRUE(is_runtime_pair(comma.messages, comma.messages.size() - 2));
   }
 }
 

@@ -204,6 +204,95 @@ TEST_F(Soil_Layer_Runs, FrozenSoilTheBatteredTipReachesIsAnInputError) {
   EXPECT_EQ(Records(r.plot, "Line 10(").size(), 0u);
 }
 
+// Lines of the runtime message file, less its two run-time lines (which read the clock).
+Lines Without_Run_Times(const Lines& l) {
+  Lines out;
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    if (is_runtime_pair(l, i)) {
+      ++i;
+      continue;
+    }
+    out.push_back(l[i]);
+  }
+  return out;
+}
+
+// A layer of soft clay thinner than the node spacing whose only node lies on its bottom,
+// 10.1 to 10.4 ft with nodes every 0.4 ft (3.05 to 3.12 m, every 0.12 m), holds no node:
+// the node at its bottom begins the layer below. The run ends normally and writes no line
+// about it: between two layers of elastic subgrade (k 100 pci or 27000 kN/m3) every node
+// in the soil springs with k b, and the runtime message file is that of the twin run
+// without the clay; between two sands the run ends normally too. The same clay reaching
+// half an increment below the node (10.6 ft, 3.18 m) holds it: there the node springs
+// with the clay's modulus, not k b. US customary and SI, a decimal point and a comma.
+TEST_F(Soil_Layer_Runs, ThinLayerWhoseOnlyNodeLiesOnItsBottomRunsWithoutALine) {
+  struct Units {
+    bool si;
+    const char *length, *tolerance, *shear, *top, *bottom, *below, *tip;
+    std::string subgrade, sand, clay;
+    double node_z, kb;  // the node on the clay's bottom in plot units (in or m); k b
+  };
+  const Units units[] = {
+      {false, "40.0", "0.00001", "10000.0", "10.1", "10.4", "10.6", "40.0", "110.0 100.0\n",
+       "110.0 34.0 90.0\n", "100.0 500.0 0.01\n", 124.8, 100.0 * 24.0},
+      {true, "12.0", "2.54E-7", "44.48", "3.05", "3.12", "3.18", "12.0", "17.3 27000.0\n",
+       "17.3 34.0 24400.0\n", "15.7 24.0 0.01\n", 3.12, 27000.0 * 0.6096},
+  };
+  for (const Units& u : units) {
+    const auto layers = [&](const std::string& over, const char* bottom, const std::string& under) {
+      return std::string("3\n") + (over == u.sand ? "6" : "16") + " 0.0 " + u.top + "\n" + over +
+             over + "1 " + u.top + " " + bottom + "\n" + u.clay + u.clay +
+             (under == u.sand ? "6 " : "16 ") + bottom + " " + u.tip + "\n" + under + under;
+    };
+    const std::string twin = std::string("2\n16 0.0 ") + u.top + "\n" + u.subgrade + u.subgrade +
+                             "16 " + u.top + " " + u.tip + "\n" + u.subgrade + u.subgrade;
+    const auto input = [&](const std::string& soil) {
+      Elastic_Pipe_Input in;
+      in.title = "A thin layer of soft clay";
+      in.si = u.si;
+      in.length = u.length;
+      in.tolerance = u.tolerance;
+      in.shear = u.shear;
+      in.soil = soil;
+      return Elastic_Pipe_Input_File(in);
+    };
+    for (const int32_t mode : {KAVRO_DECIMAL_POINT, KAVRO_DECIMAL_COMMA}) {
+      SCOPED_TRACE(std::string(u.si ? "SI" : "US") +
+                   (mode == KAVRO_DECIMAL_COMMA ? ", decimal comma" : ", decimal point"));
+      const Run_Result alone = run_input(input(twin), mode);
+      ASSERT_EQ(alone.status, 0);
+      const Run_Result thin = run_input(input(layers(u.subgrade, u.bottom, u.subgrade)), mode);
+      ASSERT_EQ(thin.status, 0);
+      EXPECT_EQ(Without_Run_Times(thin.messages), Without_Run_Times(alone.messages));
+      const auto nodes = Records(thin.plot, "Line 10(");
+      ASSERT_EQ(nodes.size(), 101u);
+      for (const auto& n : nodes) {
+        if (std::fabs(n[1]) < 1e-9) continue;  // near a zero of the deflection
+        EXPECT_NEAR(-n[4] / n[1], u.kb, 1e-6 * u.kb) << "node at " << n[0];
+      }
+      EXPECT_EQ(nodes, Records(alone.plot, "Line 10("));
+
+      const Run_Result sands = run_input(input(layers(u.sand, u.bottom, u.sand)), mode);
+      EXPECT_EQ(sands.status, 0);
+      for (const Lines* f : {&sands.messages, &sands.report}) {
+        EXPECT_EQ(Count_Starting(*f, "ERROR"), 0u);
+        EXPECT_EQ(Count_Starting(*f, "Layer = "), 0u);
+      }
+
+      const Run_Result holds = run_input(input(layers(u.subgrade, u.below, u.subgrade)), mode);
+      ASSERT_EQ(holds.status, 0);
+      EXPECT_EQ(Count_Starting(holds.messages, "ERROR"), 0u);
+      bool found = false;
+      for (const auto& n : Records(holds.plot, "Line 10(")) {
+        if (std::fabs(n[0] - u.node_z) > 1e-9 * u.node_z) continue;
+        found = true;
+        EXPECT_GT(std::fabs(-n[4] / n[1] - u.kb), 0.01 * u.kb) << "the clay's node springs";
+      }
+      EXPECT_TRUE(found);
+    }
+  }
+}
+
 // The advice on effective unit weights in whole runs, each limit at, just inside and just
 // outside: a weight at a limit is inside the limits its text quotes ("20 pcf to 140 pcf",
 // "3.15 kN/m3 to 22 kN/m3"), and only one beyond them names itself. The US customary pile
