@@ -236,23 +236,26 @@ TEST_F(Report_Texts, RuntimeErrorThirtyNineNamesTheSectionAndBothDiameters) {
 // Input Error 99: a comma separates values
 // ---------------------------------------------------------------------------------------
 
-// "10000,0" for 10000.0 splits into two values: the load case line holds one value too
-// many, and its last field, an integer, meets "0.0". The block says that a comma separates
-// values, in a decimal-comma run as well (the input still takes a decimal point); a line
-// unreadable for another reason has no such note, and commas between values read well.
+// In a file that separates values by commas, "10000,0" for 10000.0 splits into two values:
+// the load case line holds one value too many, and its last field, an integer, meets
+// "0.0". The block names the line by its number and adds the comma note, in a
+// decimal-comma run as well (the input still takes a decimal point); a line unreadable for
+// another reason has no note, and commas between values read well.
 TEST_F(Report_Texts, InputErrorNinetyNineSaysACommaSeparatesValues) {
-  const std::string point_note =
-      "A comma separates values: the decimal mark of the input is a point.";
-  const std::string comma_note =
-      "A comma separates values: input numbers take a decimal point in every run.";
+  const std::string rule_point =
+      "A comma separates values, and numbers take a decimal point: write 12.5, not 12,5.";
+  const std::string rule_comma =
+      "A comma separates values, and input numbers take a decimal point in every run (decimal "
+      "commas are for the outputs): write 12.5, not 12,5.";
+  const std::string note = "Note:     Line 57 of the input file holds a comma between two digits. ";
   const struct {
     const char* name;
     const char* line;
     int32_t decimal_mode;
-    const char* note;  // nullptr: the run reads the line
+    const char* rule;  // nullptr: the run reads the line
   } cases[] = {
-      {"DecimalComma", "1 1 10000,0 0.0 0.0 1", KAVRO_DECIMAL_POINT, "point"},
-      {"DecimalCommaInACommaRun", "1 1 10000,0 0.0 0.0 1", KAVRO_DECIMAL_COMMA, "comma"},
+      {"DecimalComma", "1,1,10000,0,0.0,0.0,1", KAVRO_DECIMAL_POINT, "point"},
+      {"DecimalCommaInACommaRun", "1,1,10000,0,0.0,0.0,1", KAVRO_DECIMAL_COMMA, "comma"},
       {"UnreadableWithoutComma", "1 1 1OOOO.0 0.0 0.0 1", KAVRO_DECIMAL_POINT, ""},
       {"CommasBetweenValues", "1,1,10000.0,0.0,0.0,1", KAVRO_DECIMAL_POINT, nullptr},
   };
@@ -260,7 +263,7 @@ TEST_F(Report_Texts, InputErrorNinetyNineSaysACommaSeparatesValues) {
     SCOPED_TRACE(c.name);
     const Run_Result r = run_input(
         Replaced(Example("elastic_pile.kvi"), "1 1 10000.0 0.0 0.0 1", c.line), c.decimal_mode);
-    if (c.note == nullptr) {
+    if (c.rule == nullptr) {
       EXPECT_EQ(r.status, 0);
       continue;
     }
@@ -268,13 +271,16 @@ TEST_F(Report_Texts, InputErrorNinetyNineSaysACommaSeparatesValues) {
     for (const Lines* file : {&r.report, &r.messages}) {
       const std::size_t at = Find(*file, "***** Input Error No. 99 *****");
       ASSERT_LT(at + 7, file->size());
+      EXPECT_EQ((*file)[at + 2],
+                "The following line (line 57 of the input file) is unrecognized or is "
+                "out-of-order");
       EXPECT_EQ((*file)[at + 4].substr(0, std::string(c.line).size()), c.line);
       EXPECT_EQ((*file)[at + 5], "A value on this line cannot be read.");
-      const std::string note = c.note;
-      if (note.empty()) {
+      const std::string rule = c.rule;
+      if (rule.empty()) {
         EXPECT_EQ((*file)[at + 6], "The reader was reading the line of load case 1.");
       } else {
-        EXPECT_EQ((*file)[at + 6], note == "point" ? point_note : comma_note);
+        EXPECT_EQ((*file)[at + 6], note + (rule == "point" ? rule_point : rule_comma));
         EXPECT_EQ((*file)[at + 7], "The reader was reading the line of load case 1.");
       }
     }
@@ -337,6 +343,54 @@ TEST_F(Report_Texts, DecimalCommaLinesStopTheRunAndTheirPointFormsRun) {
     EXPECT_EQ(separated.status, 0);
     EXPECT_EQ(separated.plot, point.plot);
     EXPECT_EQ(without_date(separated.report), without_date(point.report));
+  }
+}
+
+// A value of the range table refused in a file that separates values by commas: read from a
+// line that holds a comma between two digits, its block adds the comma note naming that
+// line, in both decimal modes; refused from a line of blanks, it has none; the real value
+// typed on the same line of commas runs.
+TEST_F(Report_Texts, ARangeRefusalOfAValueFromALineOfCommasNamesTheLine) {
+  const struct {
+    const char* name;
+    const char* example;
+    const char* from;
+    const char* refused;
+    long line;  // 0: no note
+    const char* real;
+  } cases[] = {
+      {"USSandFrictionAngle", "steel_pipe_api_sand_cyclic.kvi", "57.6 32.0 40.0\n57.6 32.0 40.0\n",
+       "57.6,90.0,40.0\n57.6 32.0 40.0\n", 49, "57.6,32.0,40.0\n57.6 32.0 40.0\n"},
+      {"USFromALineOfBlanks", "steel_pipe_api_sand_cyclic.kvi", "57.6 32.0 40.0\n57.6 32.0 40.0\n",
+       "57.6,32.0,40.0\n57.6 90.0 40.0\n", 0, nullptr},
+      {"SISandFrictionAngle", "drilled_shaft_si.kvi", "9.0 34.0 16300.0\n9.0 36.0 16300.0\n",
+       "9.0,90.0,16300.0\n9.0 36.0 16300.0\n", 62, "9.0,34.0,16300.0\n9.0 36.0 16300.0\n"},
+      {"SIFromALineOfBlanks", "drilled_shaft_si.kvi", "9.0 34.0 16300.0\n9.0 36.0 16300.0\n",
+       "9.0,34.0,16300.0\n9.0 90.0 16300.0\n", 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string example = Example(c.example);
+    for (const int32_t mode : {KAVRO_DECIMAL_POINT, KAVRO_DECIMAL_COMMA}) {
+      const Run_Result r = run_input(Replaced(example, c.from, c.refused), mode);
+      EXPECT_EQ(r.status, 143);
+      const std::string note =
+          "Note:     Line " + std::to_string(c.line) +
+          " of the input file holds a comma between two digits. A comma separates values, and " +
+          (mode == KAVRO_DECIMAL_COMMA ? "input numbers take a decimal point in every run "
+                                         "(decimal commas are for the outputs)"
+                                       : "numbers take a decimal point") +
+          ": write 12.5, not 12,5.";
+      for (const Lines* file : {&r.report, &r.messages}) {
+        const std::size_t at = Find(*file, "**** Input Data Error No. 43 ****");
+        ASSERT_LT(at + 3, file->size());
+        EXPECT_NE((*file)[at + 2].find("friction angle 90"), std::string::npos) << (*file)[at + 2];
+        EXPECT_EQ((*file)[at + 3], c.line > 0 ? note : "");
+      }
+      if (c.real != nullptr) {
+        EXPECT_EQ(run_input(Replaced(example, c.from, c.real), mode).status, 0);
+      }
+    }
   }
 }
 
