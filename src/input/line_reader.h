@@ -33,7 +33,8 @@
 //    - the file writes no such line of commas ("60,5" among lines of blanks): Blank_File;
 //    - else (a line of commas in a file of commas) when the read left a further value on
 //      its last line, as a decimal comma adds a value: Value_Left.
-//  The read itself goes on as for any comma; the section readers refuse such a read. The
+//  The read itself goes on as for any comma (a read that fails on or after a line with a
+//  decimal comma names that line too); the section readers refuse such a read. The
 //  values a read takes from a line of commas that holds a comma between two digits are
 //  kept with their line numbers (comma_values()), so that a later refusal of one of them
 //  can name its line.

@@ -226,6 +226,23 @@ std::string Problem(long line_no, bool among_blanks) {
                          "comma, which the reader takes for a separator of two values:");
 }
 
+// The whole Input Data Error 69 block: its Problem line, the lines it shows, what was being
+// read, the solution of decimal mode `mode` and the other lines it lists ("Line 13: ...").
+std::vector<std::string> Block_69(const std::string& problem, const std::vector<std::string>& shown,
+                                  const std::string& reading, const std::string& mode,
+                                  const std::vector<std::string>& listed = {}) {
+  std::vector<std::string> b = {"", "**** Input Data Error No. 69 ****", "", problem};
+  b.insert(b.end(), shown.begin(), shown.end());
+  b.push_back(reading);
+  b.push_back(std::string("Solution: ") + (mode == "COMMA" ? kRule_Comma : kRule_Point));
+  if (!listed.empty()) {
+    b.push_back("These lines of the input file hold a comma between two digits too:");
+    b.insert(b.end(), listed.begin(), listed.end());
+  }
+  b.push_back("");
+  return b;
+}
+
 // The lines of the Input Data Error 69 block that name the line, as both files hold them.
 void Expect_Block(const std::vector<std::string>& file, long line_no, const std::string& line,
                   bool comma_mode) {
@@ -290,24 +307,15 @@ TEST(DecimalComma, EverySectionRefusesTheCommaLineAndReadsThePointLine) {
 TEST(DecimalComma, AReadOverSeveralLinesNamesTheCommaLine) {
   for (const char* mode : {"POINT", "COMMA"}) {
     SCOPED_TRACE(mode);
-    const std::string solution =
-        std::string("Solution: ") + (std::string(mode) == "COMMA" ? kRule_Comma : kRule_Point);
     {
       Input_Run run(
           "LRFD FACTORS AND CASES\n1\n1 1,2 0 0 0 0 0 0 0\n0 0 0 0 0 0,9 0,8\nCase one\nEND\n", SI);
       M.options.Decimal_Symbol = mode;
       EXPECT_EQ(run.read(), 169);
-      const std::vector<std::string> block = {
-          "",
-          "**** Input Data Error No. 69 ****",
-          "",
-          Problem(4, true),
-          "1 1,2 0 0 0 0 0 0 0",
-          "The reader was reading the data of the LRFD FACTORS AND CASES section.",
-          solution,
-          "These lines of the input file hold a comma between two digits too:",
-          "Line 5: 0 0 0 0 0 0,9 0,8",
-          ""};
+      const std::vector<std::string> block =
+          Block_69(Problem(4, true), {"1 1,2 0 0 0 0 0 0 0"},
+                   "The reader was reading the data of the LRFD FACTORS AND CASES section.", mode,
+                   {"Line 5: 0 0 0 0 0 0,9 0,8"});
       EXPECT_TRUE(contains_block(run.report(), block));
       EXPECT_TRUE(contains_block(run.messages(), block));
       EXPECT_TRUE(
@@ -326,17 +334,10 @@ TEST(DecimalComma, AReadOverSeveralLinesNamesTheCommaLine) {
       Input_Run run("LOADING\n1\n1,1,88,96\n0.0,1,5\nEND\n", SI);
       M.options.Decimal_Symbol = mode;
       EXPECT_EQ(run.read(), 169);
-      const std::vector<std::string> block = {
-          "",
-          "**** Input Data Error No. 69 ****",
-          "",
-          "Problem:  Line 4 of the input file holds a comma between two digits, and line 5, "
-          "where its read ends, more values than are read:",
-          "1,1,88,96",
-          "0.0,1,5",
-          "The reader was reading the line of load case 1.",
-          solution,
-          ""};
+      const std::vector<std::string> block = Block_69(
+          "Problem:  Line 4 of the input file holds a comma between two digits, and "
+          "line 5, where its read ends, more values than are read:",
+          {"1,1,88,96", "0.0,1,5"}, "The reader was reading the line of load case 1.", mode);
       EXPECT_TRUE(contains_block(run.report(), block));
       EXPECT_TRUE(contains_block(run.messages(), block));
     }
@@ -350,8 +351,6 @@ TEST(DecimalComma, TheBlockListsEveryOtherLineWithADecimalComma) {
   for (bool si : {false, true}) {
     for (const char* mode : {"POINT", "COMMA"}) {
       SCOPED_TRACE(std::string(si ? "SI, " : "US, ") + mode);
-      const std::string solution =
-          std::string("Solution: ") + (std::string(mode) == "COMMA" ? kRule_Comma : kRule_Point);
       {
         Input_Run run(std::string("TITLE\nShaft 1,5 m\n\n\n\n\nLOADING\n1\n") +
                           (si ? "1 1 88,96 0.0 1\n" : "1 1 20000,5 0.0 1\n") +
@@ -359,17 +358,9 @@ TEST(DecimalComma, TheBlockListsEveryOtherLineWithADecimalComma) {
                       si ? SI : USCS);
         M.options.Decimal_Symbol = mode;
         EXPECT_EQ(run.read(), 169);
-        const std::vector<std::string> block = {
-            "",
-            "**** Input Data Error No. 69 ****",
-            "",
-            Problem(10, true),
-            si ? "1 1 88,96 0.0 1" : "1 1 20000,5 0.0 1",
-            "The reader was reading the line of load case 1.",
-            solution,
-            "These lines of the input file hold a comma between two digits too:",
-            "Line 13: 1 0,5 2,5",
-            ""};
+        const std::vector<std::string> block = Block_69(
+            Problem(10, true), {si ? "1 1 88,96 0.0 1" : "1 1 20000,5 0.0 1"},
+            "The reader was reading the line of load case 1.", mode, {"Line 13: 1 0,5 2,5"});
         EXPECT_TRUE(contains_block(run.report(), block));
         EXPECT_TRUE(contains_block(run.messages(), block));
       }
@@ -381,17 +372,9 @@ TEST(DecimalComma, TheBlockListsEveryOtherLineWithADecimalComma) {
             si ? SI : USCS);
         M.options.Decimal_Symbol = mode;
         EXPECT_EQ(run.read(), 169);
-        const std::vector<std::string> block = {
-            "",
-            "**** Input Data Error No. 69 ****",
-            "",
-            Problem(7, true),
-            "1 0,5 2,5",
-            "The reader was reading the data of the TIP SHEAR section.",
-            solution,
-            "These lines of the input file hold a comma between two digits too:",
-            "Line 13: 1 3,5",
-            ""};
+        const std::vector<std::string> block = Block_69(
+            Problem(7, true), {"1 0,5 2,5"},
+            "The reader was reading the data of the TIP SHEAR section.", mode, {"Line 13: 1 3,5"});
         EXPECT_TRUE(contains_block(run.report(), block));
       }
     }

@@ -2,9 +2,9 @@
 // the buckling capacity reaches (elastic pipe, drilled shaft at and below its axial
 // capacity) with the units of the fitting parameters in US and SI runs; the small-strain
 // stiffnesses of the stiffness matrix stepped to load case 1's displacements when that
-// case held the head still; the section and the diameters of Runtime Error 39; the note of
-// Input Error 99 on a line that a decimal comma split into one value too many; Input Data
-// Error 69 on a line that a decimal comma split into more values than its read takes.
+// case held the head still; the section and the diameters of Runtime Error 39; the comma
+// note of Input Error 99 and Input Data Error 43 in a file that separates values by commas;
+// Input Data Error 69 on a line with a decimal comma, whatever the count of its values.
 #include <gtest/gtest.h>
 #include <kavro/kgo.h>
 
@@ -288,13 +288,14 @@ TEST_F(Report_Texts, InputErrorNinetyNineSaysACommaSeparatesValues) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Input Data Error 69: a decimal comma split a number and left values over
+// Input Data Error 69: a decimal comma split a number
 // ---------------------------------------------------------------------------------------
 
 // The lines typed with decimal commas stop the run before any computation, in both decimal
-// modes (the input takes a decimal point in every run), with the line named in both files.
-// The same values with decimal points, and separated by commas in the count the read
-// takes, run, and the two give the same results.
+// modes (the input takes a decimal point in every run), with the line named in both files,
+// also where the split leaves as many values as the read takes. The same values with
+// decimal points, and separated by commas in the count the read takes, run, and the two
+// give the same results.
 TEST_F(Report_Texts, DecimalCommaLinesStopTheRunAndTheirPointFormsRun) {
   const struct {
     const char* name;
@@ -307,6 +308,8 @@ TEST_F(Report_Texts, DecimalCommaLinesStopTheRunAndTheirPointFormsRun) {
   } cases[] = {
       {"SILoadLine", "drilled_shaft_si.kvi", "1 1 150.0 0.0 600.0 1\n", "1 1 88,96 0,0 0,0 1\n",
        "1 1 88.96 0.0 0.0 1\n", "1,1,88.96,0.0,0.0,1\n", "1 1 88,96 0,0 0,0 1"},
+      {"SILoadLineOneShort", "drilled_shaft_si.kvi", "1 1 150.0 0.0 600.0 1\n", "1 1 150,5 0.0 1\n",
+       "1 1 150.5 0.0 600.0 1\n", "1,1,150.5,0.0,600.0,1\n", "1 1 150,5 0.0 1"},
       {"SISectionLength", "drilled_shaft_si.kvi", "1\n15.0\n0\n900\n", "1\n12,5\n0\n900\n",
        "1\n12.5\n0\n900\n", "1\n12.5,\n0\n900\n", "12,5"},
       {"SIClayLine", "drilled_shaft_si.kvi", "1 0.0 4.0\n17.0 25.0 0.01\n",
@@ -315,6 +318,9 @@ TEST_F(Report_Texts, DecimalCommaLinesStopTheRunAndTheirPointFormsRun) {
       {"USSandLine", "steel_pipe_api_sand_cyclic.kvi", "7 0.0 15.0\n57.6 32.0 40.0\n",
        "7 0.0 15.0\n66,0 39,0 0,0\n", "7 0.0 15.0\n66.0 39.0 0.0\n", "7 0.0 15.0\n66.0,39.0,0.0\n",
        "66,0 39,0 0,0"},
+      {"USSandLineOneShort", "steel_pipe_api_sand_cyclic.kvi", "7 0.0 15.0\n57.6 32.0 40.0\n",
+       "7 0.0 15.0\n57,6 32.0\n", "7 0.0 15.0\n57.6 32.0 40.0\n", "7 0.0 15.0\n57.6,32.0,40.0\n",
+       "57,6 32.0"},
   };
   const auto without_date = [](Lines l) {
     for (std::string& s : l) {
