@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "input/input.h"
+#include "input/line_reader.h"
 #include "model/model.h"
 #include "report/errors.h"
 #include "report/files.h"
@@ -46,28 +47,27 @@ constexpr Input_Count_Limit kCount_Limits[] = {
      Max_UserPY_Pairs},
 };
 
-void write_99_block(Text_File& f, std::string_view shown, std::string_view note,
-                    std::string_view reading, std::string_view hint = {}) {
+// `line_no` is the number of the line shown (0: what is shown is no line of the file); a
+// line that holds a comma between two digits adds the comma note.
+void write_99_block(Text_File& f, std::string_view shown, long line_no, std::string_view note,
+                    std::string_view reading) {
   f.line("");
   f.line("");
   f.line(msg::Unrecognized_Line.heading);
   f.line("");
-  f.line("The following line is unrecognized or is out-of-order");
+  if (line_no > 0) {
+    f.write("(A,I0,A)", {"The following line (line ", line_no,
+                         " of the input file) is unrecognized or is out-of-order"});
+  } else {
+    f.line("The following line is unrecognized or is out-of-order");
+  }
   f.line("");
   f.line(FString<256>(shown).view());
   if (!note.empty()) f.line(note);
-  if (!hint.empty()) f.line(hint);
+  if (line_no > 0 && holds_digit_comma_digit(Input_Data_File.line())) Write_Comma_Note(f, line_no);
   if (!reading.empty()) f.line(reading);
   f.line("");
   f.line("");
-}
-
-std::string_view Decimal_Comma_Hint(std::string_view line) {
-  if (!holds_digit_comma_digit(line)) return {};
-  // The reader takes a decimal point in every run: decimal commas are for the outputs.
-  return M.options.Decimal_Symbol == "COMMA"
-             ? "A comma separates values: input numbers take a decimal point in every run."
-             : "A comma separates values: the decimal mark of the input is a point.";
 }
 
 // The item last set and the section it belongs to.
@@ -81,53 +81,91 @@ Fmt_Text reading_line(std::string_view section) {
   return format("(A,A,A)", {"The reader was reading the data of the ", section, " section."});
 }
 
-void write_99(std::string_view shown, std::string_view note, std::string_view reading,
-              std::string_view hint = {}) {
-  write_99_block(Report_File, shown, note, reading, hint);
-  write_99_block(Message_File, shown, note, reading, hint);
+// The block shows the line last read, with its number, when `shown` is that line.
+void write_99(std::string_view shown, std::string_view note, std::string_view reading) {
+  const Line_Reader& r = Input_Data_File;
+  const long line_no =
+      r.line_number() > 0 && FString<256>(shown) == FString<256>(r.line()) ? r.line_number() : 0;
+  write_99_block(Report_File, shown, line_no, note, reading);
+  write_99_block(Message_File, shown, line_no, note, reading);
   Record_Error(msg::Unrecognized_Line);
 }
 
-// Input Data Error 69: the read left a value on its last line while a line of it holds a
-// comma between two digits, so a decimal comma has split a number and moved the values
-// after it. The block names that line as read and, when the read went on to later lines,
-// the line it ended on.
+// Input Data Error 69: a line of the read holds a decimal comma (the reader's comma_fault()
+// says why it takes it for one), which splits a number and moves the values after it. The
+// block names that line as read (and, when a read of commas left a value on a later line,
+// the line it ended on), then every other line of the file with a decimal comma, so that
+// all are mended at once.
 void write_69(std::string_view section) {
-  const Line_Reader& r = Input_Data_File;
-  const long comma_no = r.split_comma_line_number();
+  using Fault = Line_Reader::Comma_Fault;
+  Line_Reader& r = Input_Data_File;
+  const long comma_no = r.comma_line_number();
   const long last_no = r.line_number();
+  const bool two_lines = r.comma_fault() == Fault::Value_Left && comma_no != last_no;
   Fmt_Text problem;
-  if (comma_no == last_no) {
-    problem = format("(A,I0,A)", {"Problem:  Line ", comma_no,
-                                  " of the input file holds a comma between two digits and more "
-                                  "values than are read from it:"});
-  } else {
-    problem =
-        format("(A,I0,A,I0,A)", {"Problem:  Line ", comma_no,
-                                 " of the input file holds a comma between two digits, and "
-                                 "line ",
-                                 last_no, ", where its read ends, more values than are read:"});
+  switch (r.comma_fault()) {
+    case Fault::Blank_Separated:
+      problem = format("(A,I0,A)", {"Problem:  Line ", comma_no,
+                                    " of the input file holds a comma between two digits among "
+                                    "values separated by blanks: a decimal comma, which the "
+                                    "reader takes for a separator of two values:"});
+      break;
+    case Fault::Blank_File:
+      problem = format("(A,I0,A)", {"Problem:  Line ", comma_no,
+                                    " of the input file holds a comma between two digits, and no "
+                                    "line of the file separates three or more values by commas "
+                                    "alone: a decimal comma, which the reader takes for a "
+                                    "separator of two values:"});
+      break;
+    case Fault::Value_Left:
+    case Fault::None:
+      if (!two_lines) {
+        problem = format("(A,I0,A)", {"Problem:  Line ", comma_no,
+                                      " of the input file holds a comma between two digits and "
+                                      "more values than are read from it:"});
+      } else {
+        problem = format("(A,I0,A,I0,A)", {"Problem:  Line ", comma_no,
+                                           " of the input file holds a comma between two digits, "
+                                           "and line ",
+                                           last_no,
+                                           ", where its read ends, more values than are "
+                                           "read:"});
+      }
+      break;
   }
   const Fmt_Text reading = reading_line(section);
-  // The reader takes a decimal point in every run: decimal commas are for the outputs.
-  const std::string_view solution =
-      M.options.Decimal_Symbol == "COMMA"
-          ? "Solution: A comma separates values, and input numbers take a decimal point in every "
-            "run (decimal commas are for the outputs): write 12.5, not 12,5."
-          : "Solution: A comma separates values, and numbers take a decimal point: write 12.5, "
-            "not 12,5.";
+  const Fmt_Text solution = format("(A,A)", {"Solution: ", Decimal_Comma_Rule()});
   for (Text_File* f : {&Report_File, &Message_File}) {
     f->line("");
     f->line(msg::Decimal_Comma_Line.heading);
     f->line("");
     f->line(problem.view());
-    f->line(r.split_comma_line());
-    if (comma_no != last_no) f->line(r.line());
+    f->line(r.comma_line());
+    if (two_lines) f->line(r.line());
     f->line(reading.view());
-    f->line(solution);
+    f->line(solution.view());
+    bool first = true;
+    r.for_each_decimal_comma_line([&](long no, std::string_view text) {
+      if (no == comma_no) return;
+      if (first) f->line("These lines of the input file hold a comma between two digits too:");
+      first = false;
+      f->write("(A,I0,A)", {"Line ", no, ": "}, false);
+      f->line(text);
+    });
     f->line("");
   }
   Record_Error(msg::Decimal_Comma_Line);
+}
+
+// Keeps the values a read took from lines of commas with a comma between two digits.
+void keep_comma_values() {
+  const Line_Reader& r = Input_Data_File;
+  auto& kept = M.comma_values;
+  for (std::size_t k = 0; k < r.comma_values() && kept.i_Count < Max_Comma_Line_Values; ++k) {
+    ++kept.i_Count;
+    kept.Value(kept.i_Count) = r.comma_value(k);
+    kept.i_Line_Number(kept.i_Count) = static_cast<std::int32_t>(r.comma_value_line(k));
+  }
 }
 
 }  // namespace
@@ -142,14 +180,17 @@ void Set_Read_Item(std::string_view section, const Fmt_Text& item) {
 }
 
 bool Read_Ok(Read_Status s, std::string_view section) {
-  if (s == Read_Status::Ok) {
-    if (Input_Data_File.split_comma_line_number() == 0) return true;
+  if (s != Read_Status::End && Input_Data_File.comma_fault() != Line_Reader::Comma_Fault::None) {
     write_69(section);
     return false;
   }
+  if (s == Read_Status::Ok) {
+    keep_comma_values();
+    return true;
+  }
   if (s == Read_Status::Error) {
     write_99(Input_Data_File.line(), "A value on this line cannot be read.",
-             reading_line(section).view(), Decimal_Comma_Hint(Input_Data_File.line()));
+             reading_line(section).view());
   } else {
     const Fmt_Text t =
         format("(A,A,A)", {"The input data file ended while reading the ", section, " data."});

@@ -114,6 +114,15 @@ bool parse_real(std::string_view t, double& v) {
   return true;
 }
 
+void Line_Reader::reset_state() {
+  len_ = full_len_ = 0;
+  line_no_ = 0;
+  eof_ = false;
+  comma_no_ = 0;
+  fault_ = Comma_Fault::None;
+  logged_ = 0;
+}
+
 bool Line_Reader::open(const char* path) {
   close();
   f_ = std::fopen(path, "rb");
@@ -123,10 +132,8 @@ bool Line_Reader::open(const char* path) {
     size_ = std::ftell(f_);
     std::fseek(f_, 0, SEEK_SET);
   }
-  len_ = full_len_ = 0;
-  line_no_ = 0;
-  eof_ = false;
-  comma_no_ = split_no_ = 0;
+  reset_state();
+  scan_separators();
   return true;
 }
 
@@ -134,20 +141,15 @@ void Line_Reader::close() {
   if (f_ != nullptr) std::fclose(f_);
   f_ = nullptr;
   size_ = -1;
-  len_ = full_len_ = 0;
-  line_no_ = 0;
-  eof_ = false;
-  comma_no_ = split_no_ = 0;
+  comma_file_ = false;
+  reset_state();
 }
 
 void Line_Reader::rewind() {
   if (f_ == nullptr) return;
   std::fseek(f_, 0, SEEK_SET);
   std::clearerr(f_);
-  len_ = full_len_ = 0;
-  line_no_ = 0;
-  eof_ = false;
-  comma_no_ = split_no_ = 0;
+  reset_state();
 }
 
 bool Line_Reader::at_end() {
@@ -159,6 +161,23 @@ bool Line_Reader::at_end() {
   }
   std::ungetc(c, f_);
   return false;
+}
+
+bool Line_Reader::raw_line(char* line, std::size_t& n, bool first) {
+  n = 0;
+  int c = std::getc(f_);
+  if (c == EOF) return false;
+  std::size_t full = 0;
+  for (; c != EOF && c != '\n'; c = std::getc(f_)) {
+    if (n < kLineCap) line[n++] = static_cast<char>(c);
+    ++full;
+  }
+  if (full > 0 && full <= kLineCap && line[n - 1] == '\r') --n;
+  if (first && n >= 3 && std::memcmp(line, "\xEF\xBB\xBF", 3) == 0) {
+    std::memmove(line, line + 3, n - 3);
+    n -= 3;
+  }
+  return true;
 }
 
 bool Line_Reader::next_line() {
@@ -187,11 +206,73 @@ bool Line_Reader::next_line() {
   return true;
 }
 
-void Line_Reader::note_comma_line() {
-  if (comma_no_ != 0 || !holds_digit_comma_digit(line())) return;
+Line_Reader::Line_Shape Line_Reader::shape_of(std::string_view line) {
+  Line_Shape s;
+  s.digit_comma = holds_digit_comma_digit(line);
+  s.numbers = true;
+  std::size_t p = 0;
+  bool comma_since = false;  // a comma stands between the last word and this point
+  while (p < line.size()) {
+    if (is_blank(line[p]) || line[p] == ',') {
+      if (line[p] == ',') comma_since = true;
+      ++p;
+      continue;
+    }
+    const std::size_t b = p;
+    while (p < line.size() && !is_blank(line[p]) && line[p] != ',') ++p;
+    double v = 0.0;
+    if (!parse_real(line.substr(b, p - b), v)) s.numbers = false;
+    if (s.values > 0 && !comma_since) s.blank_separated = true;
+    ++s.values;
+    comma_since = false;
+  }
+  if (s.values == 0) s.numbers = false;
+  return s;
+}
+
+bool Line_Reader::is_end_line(std::string_view line) {
+  std::size_t n = line.size();
+  while (n > 0 && line[n - 1] == ' ') --n;
+  return line.substr(0, n) == "END";
+}
+
+bool Line_Reader::is_decimal_comma_line(std::string_view line) const {
+  const Line_Shape s = shape_of(line);
+  return s.digit_comma && (s.blank_separated || !comma_file_);
+}
+
+void Line_Reader::scan_separators() {
+  comma_file_ = false;
+  char line[kLineCap];
+  std::size_t n = 0;
+  for (bool first = true; raw_line(line, n, first); first = false) {
+    const std::string_view t(line, n);
+    if (is_end_line(t)) break;
+    const Line_Shape s = shape_of(t);
+    if (s.values >= 3 && !s.blank_separated && s.numbers) {
+      comma_file_ = true;
+      break;
+    }
+  }
+  std::clearerr(f_);
+  std::fseek(f_, 0, SEEK_SET);
+}
+
+void Line_Reader::note_line() {
+  separator_line_ = false;
+  if (!holds_digit_comma_digit(line())) return;
+  const Line_Shape s = shape_of(line());
+  const Comma_Fault kind = s.blank_separated ? Comma_Fault::Blank_Separated
+                           : !comma_file_    ? Comma_Fault::Blank_File
+                                             : Comma_Fault::Value_Left;
+  separator_line_ = kind == Comma_Fault::Value_Left;
+  // A decimal comma is named before a line of commas; else the read's first such line.
+  if (decimal_noted_ || (comma_no_ != 0 && separator_line_)) return;
   std::memcpy(comma_buf_, buf_, len_);
   comma_len_ = len_;
   comma_no_ = line_no_;
+  line_fault_ = kind;
+  decimal_noted_ = !separator_line_;
 }
 
 bool Line_Reader::value_left(std::size_t p) const {
@@ -202,20 +283,37 @@ bool Line_Reader::value_left(std::size_t p) const {
 }
 
 Read_Status Line_Reader::read_text(FString<256>& out) {
-  split_no_ = 0;
+  fault_ = Comma_Fault::None;
+  logged_ = 0;
   if (!next_line()) return Read_Status::End;
   out = line();
   return Read_Status::Ok;
 }
 
 Read_Status Line_Reader::read_values(std::initializer_list<Read_Target> targets) {
-  split_no_ = comma_no_ = 0;
+  fault_ = line_fault_ = Comma_Fault::None;
+  comma_no_ = 0;
+  decimal_noted_ = false;
+  logged_ = 0;
   if (targets.size() == 0) {
     // A read of nothing still consumes its line, as every read starts on a new line.
     return next_line() ? Read_Status::Ok : Read_Status::End;
   }
+  // A read that fails on or after a line with a decimal comma names that line: the comma
+  // is the likelier fault.
+  const auto error = [this] {
+    if (decimal_noted_) fault_ = line_fault_;
+    logged_ = 0;
+    return Read_Status::Error;
+  };
+  const auto keep = [this](double v) {
+    if (!separator_line_ || logged_ == kLogCap) return;
+    log_value_[logged_] = v;
+    log_line_[logged_] = line_no_;
+    ++logged_;
+  };
   if (!next_line()) return Read_Status::End;
-  note_comma_line();
+  note_line();
   std::size_t p = 0;
   bool after_value = false;  // a value has been read and no separator comma seen since
   for (const Read_Target& t : targets) {
@@ -223,14 +321,17 @@ Read_Status Line_Reader::read_values(std::initializer_list<Read_Target> targets)
     for (;;) {
       while (p < len_ && is_blank(buf_[p])) ++p;
       if (p == len_) {
-        if (full_len_ > len_) return Read_Status::Error;  // the value lies beyond the buffer
-        if (!next_line()) return Read_Status::End;
-        note_comma_line();
+        if (full_len_ > len_) return error();  // the value lies beyond the buffer
+        if (!next_line()) {
+          logged_ = 0;
+          return Read_Status::End;
+        }
+        note_line();
         p = 0;
         continue;
       }
       if (buf_[p] == ',') {
-        if (!after_value) return Read_Status::Error;  // an empty field
+        if (!after_value) return error();  // an empty field
         after_value = false;
         ++p;
         continue;
@@ -239,25 +340,32 @@ Read_Status Line_Reader::read_values(std::initializer_list<Read_Target> targets)
     }
     const std::size_t b = p;
     while (p < len_ && !is_blank(buf_[p]) && buf_[p] != ',') ++p;
-    if (p == len_ && full_len_ > len_) return Read_Status::Error;  // token cut by the buffer
+    if (p == len_ && full_len_ > len_) return error();  // token cut by the buffer
     const std::string_view tok(buf_ + b, p - b);
     if (t.i != nullptr) {
       std::int32_t v = 0;
-      if (!parse_integer(tok, v)) return Read_Status::Error;
+      if (!parse_integer(tok, v)) return error();
       *t.i = v;
+      keep(v);
     } else {
       double v = 0.0;
-      if (!parse_real(tok, v)) return Read_Status::Error;
+      if (!parse_real(tok, v)) return error();
       *t.r = v;
+      keep(v);
     }
     after_value = true;
   }
-  if (comma_no_ != 0 && value_left(p)) split_no_ = comma_no_;
+  if (decimal_noted_)
+    fault_ = line_fault_;
+  else if (comma_no_ != 0 && value_left(p))
+    fault_ = Comma_Fault::Value_Left;
+  if (fault_ != Comma_Fault::None) logged_ = 0;
   return Read_Status::Ok;
 }
 
 Read_Status Line_Reader::read_word(std::string_view& w) {
-  split_no_ = 0;
+  fault_ = Comma_Fault::None;
+  logged_ = 0;
   if (!next_line()) return Read_Status::End;
   std::size_t p = 0;
   for (;;) {

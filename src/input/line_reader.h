@@ -22,11 +22,22 @@
 //    "1.5" or "1e3", an integer outside 32 bits, a real beyond the double range.
 //    A target is written only when its own value was read correctly; after an error
 //    or the end of the file the remaining targets keep what they held.
-//    A read that returns Ok with a further value on its last line, while a line of the
-//    read holds a comma between two digits, names that line in split_comma_line_number()
-//    and split_comma_line(): a decimal comma splits one number into two and moves every
-//    value after it by one field, so the values read are not the ones typed. The reader
-//    still returns Ok; the section readers refuse such a read.
+//
+//  Decimal commas. The reader takes a comma for a separator, so a decimal comma ("12,5")
+//  splits one number into two and moves every value after it by one field. When it opens
+//  a file the reader looks over its lines up to "END" for a line of three or more numbers
+//  separated by commas alone ("1,1,88.96,0.0,0.0,1"): a file that writes one separates
+//  values by commas. A line of a read of values that holds a comma between two digits is
+//  then taken as one with a decimal comma (comma_fault() names it) when
+//    - it also separates values by blanks alone ("2 3,2004 0.8"): Blank_Separated;
+//    - the file writes no such line of commas ("60,5" among lines of blanks): Blank_File;
+//    - else (a line of commas in a file of commas) when the read left a further value on
+//      its last line, as a decimal comma adds a value: Value_Left.
+//  The read itself goes on as for any comma (a read that fails on or after a line with a
+//  decimal comma names that line too); the section readers refuse such a read. The
+//  values a read takes from a line of commas that holds a comma between two digits are
+//  kept with their line numbers (comma_values()), so that a later refusal of one of them
+//  can name its line.
 //
 // Each read returns Read_Status: Ok, Error (the value at fault stands on line()) or End
 // (the file ended before the read was complete; line() then is the last line read).
@@ -92,19 +103,69 @@ class Line_Reader {
   // The physical length of the last line (without its carriage return) was more than
   // its text can hold (256 characters for read_text) or than the buffer keeps.
   bool line_longer_than(std::size_t n) const { return full_len_ > n; }
-  // After a read of values: the number (0: none) and the text, as read, of the first line
-  // of the read that holds a comma between two digits, when the read left a value on its
-  // last line. Every other read, and every read that ends otherwise than Ok, gives 0.
-  long split_comma_line_number() const { return split_no_; }
-  std::string_view split_comma_line() const {
-    return split_no_ != 0 ? std::string_view(comma_buf_, comma_len_) : std::string_view();
+  // After a read of values: why a line of it is taken as one with a decimal comma (None:
+  // no line is), its number and its text as read. A read that ends with End, a text
+  // read and a read of the first token give None.
+  enum class Comma_Fault { None, Blank_Separated, Blank_File, Value_Left };
+  Comma_Fault comma_fault() const { return fault_; }
+  long comma_line_number() const { return fault_ != Comma_Fault::None ? comma_no_ : 0; }
+  std::string_view comma_line() const {
+    return fault_ != Comma_Fault::None ? std::string_view(comma_buf_, comma_len_)
+                                       : std::string_view();
+  }
+  // The file separates values by commas (above).
+  bool commas_separate_values() const { return comma_file_; }
+  // After a read that returned Ok: the values it took from lines of commas that hold a
+  // comma between two digits (integers as reals), value k with the number of its line.
+  std::size_t comma_values() const { return logged_; }
+  double comma_value(std::size_t k) const { return log_value_[k]; }
+  long comma_value_line(std::size_t k) const { return log_line_[k]; }
+  // Calls f(number, text) for every line up to "END" that holds numbers only, among them
+  // a comma between two digits that the reader would take as a decimal comma (the line
+  // shown on its own, without the file's other lines). The position of the reading and
+  // the line last read are kept.
+  template <class F>
+  void for_each_decimal_comma_line(F&& f) {
+    if (f_ == nullptr) return;
+    char text[kLineCap];
+    std::size_t n = 0;
+    const long at = std::ftell(f_);
+    const bool eof = eof_;
+    std::fseek(f_, 0, SEEK_SET);
+    for (long no = 1; raw_line(text, n, no == 1) && !is_end_line(std::string_view(text, n)); ++no) {
+      const std::string_view t(text, n);
+      if (is_decimal_comma_line(t) && shape_of(t).numbers) f(no, t);
+    }
+    std::clearerr(f_);
+    std::fseek(f_, at, SEEK_SET);
+    eof_ = eof;
   }
 
+  // What the reader sees of a line: its values (blank- or comma-separated words), whether
+  // any two of them stand apart by blanks alone, whether it holds a comma between two
+  // digits and whether every word is a number.
+  struct Line_Shape {
+    std::size_t values = 0;
+    bool blank_separated = false;
+    bool digit_comma = false;
+    bool numbers = false;
+  };
+  static Line_Shape shape_of(std::string_view line);
+
  private:
+  static constexpr std::size_t kLogCap = 64;  // values of one read kept for comma_values()
+
   bool next_line();  // reads the next physical line into buf_; false at the end of the file
+  // Reads the next physical line of the file into `line` (up to kLineCap characters, the
+  // carriage return removed, and on the first line the byte-order mark); false at its end.
+  bool raw_line(char* line, std::size_t& n, bool first);
+  static bool is_end_line(std::string_view line);
+  bool is_decimal_comma_line(std::string_view line) const;
+  void scan_separators();  // sets comma_file_ from the lines of the file up to "END"
   Read_Status read_word(std::string_view& w);
-  void note_comma_line();  // keeps the current line when it is the read's first comma line
+  void note_line();  // notes the current line of a read of values when it holds a digit comma
   bool value_left(std::size_t p) const;  // a further value stands at or after p
+  void reset_state();
 
   std::FILE* f_ = nullptr;
   long size_ = -1;
@@ -113,12 +174,20 @@ class Line_Reader {
   std::size_t full_len_ = 0;  // physical length of the line
   long line_no_ = 0;
   bool eof_ = false;
-  // The first line of the read in progress with a comma between two digits (its number
-  // is 0 when there is none), and the number the finished read names (0: none).
+  bool comma_file_ = false;
+  // The read in progress: the line it names (the first with a decimal comma, else the first
+  // line of commas holding a comma between two digits; its number is 0 when there is none),
+  // whether the current line is such a line of commas, and what the finished read names.
   char comma_buf_[kLineCap];
   std::size_t comma_len_ = 0;
   long comma_no_ = 0;
-  long split_no_ = 0;
+  bool decimal_noted_ = false;
+  bool separator_line_ = false;
+  Comma_Fault fault_ = Comma_Fault::None;
+  Comma_Fault line_fault_ = Comma_Fault::None;
+  std::size_t logged_ = 0;
+  double log_value_[kLogCap];
+  long log_line_[kLogCap];
 };
 
 // Parses one number token (no blanks or separators inside). Exposed for the tests and for

@@ -122,6 +122,7 @@ void Reset_Run_Model() {
   M.run.b_Stiffness_Run = false;
   M.run.b_Head_Loads_Only = false;
   M.run.i_Options_Passed_Over = 0;
+  M.comma_values.i_Count = 0;
 
   M.py_point.PY_J_Soft_Clay = 0.5;
 

@@ -72,6 +72,8 @@ inline constexpr long Max_MEI_Reports = 37;
 // any further ones are counted.
 inline constexpr long Max_Options_Passed_Over = 20;
 inline constexpr long Title_Lines = 5;
+// Values of a file that separates values by commas kept with their line numbers.
+inline constexpr long Max_Comma_Line_Values = 5000;
 inline constexpr long Soil_Type_Codes = 20;
 inline constexpr long File_Name_Length = 256;
 
@@ -1476,6 +1478,17 @@ struct Axial_Thrust_Table {
   FArray<double, 1, Max_Thrusts> LRFD_Thrust_Load;
 };
 
+// In a file that separates values by commas: the values read from its lines that hold a
+// comma between two digits, in reading order, each with the number of its line in the
+// input file (the first Max_Comma_Line_Values of them), so that a later refusal of such a
+// value can say that a decimal comma there would have split a number.
+// Written by: input (the section readers), model (the start-of-run reset empties it).
+struct Comma_Line_Values {
+  std::int32_t i_Count = 0;
+  FArray<double, 1, Max_Comma_Line_Values> Value;  // as read (integers as reals)
+  FArray<std::int32_t, 1, Max_Comma_Line_Values> i_Line_Number;
+};
+
 // The quantities that the US customary conversion scales in place, as they stood just
 // before it (in the units of their input). A record that the next input omits keeps the
 // previous input's values; Reset_Run_Model puts these back so that it is converted once,
@@ -1574,6 +1587,7 @@ struct Model {
   LRFD_Table_Layout lrfd_layout;
   LRFD_Performance_Tables lrfd_tables;
   Axial_Thrust_Table axial_thrusts;
+  Comma_Line_Values comma_values;
   Unconverted_Input unconverted;
   Held_Input_Records held;
 };

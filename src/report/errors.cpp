@@ -1,5 +1,7 @@
 #include "report/errors.h"
 
+#include <cmath>
+
 #include "model/fixed_string.h"
 #include "model/model.h"
 #include "report/files.h"
@@ -483,6 +485,33 @@ std::int32_t Warning_Run_Status() {
   }
   if (distinct == 0) return 0;
   return distinct == 1 ? -number : -300;
+}
+
+std::string_view Decimal_Comma_Rule() {
+  // The reader takes a decimal point in every run: decimal commas are for the outputs.
+  return M.options.Decimal_Symbol == "COMMA"
+             ? "A comma separates values, and input numbers take a decimal point in every run "
+               "(decimal commas are for the outputs): write 12.5, not 12,5."
+             : "A comma separates values, and numbers take a decimal point: write 12.5, not "
+               "12,5.";
+}
+
+void Write_Comma_Note(Text_File& f, long line_no) {
+  if (line_no <= 0) return;
+  f.write("(A,I0,A,A)",
+          {"Note:     Line ", line_no, " of the input file holds a comma between two digits. ",
+           Decimal_Comma_Rule()});
+}
+
+long Comma_Line_Of_Value(double v) {
+  const auto& c = M.comma_values;
+  const std::int32_t n = c.i_Count < Max_Comma_Line_Values ? c.i_Count : Max_Comma_Line_Values;
+  for (std::int32_t k = 1; k <= n; ++k) {
+    // A value stored in other units (millimetres in meters) comes back within rounding.
+    const double read = c.Value(k);
+    if (read == v || std::fabs(read - v) <= 1e-9 * std::fabs(read)) return c.i_Line_Number(k);
+  }
+  return 0;
 }
 
 void Write_Message_Block(std::initializer_list<std::string_view> lines) {

@@ -23,6 +23,8 @@
 
 namespace kavro {
 
+class Text_File;
+
 // True once the run has recorded an error: the test a caller makes after every call that
 // can fail, before it returns in turn.
 inline bool Failed() { return M.run.i_Error_Status > 0; }
@@ -58,6 +60,20 @@ void Write_Warning_Summary();
 // number when exactly one number was counted, -300 when several were, 0 when none.
 std::int32_t Warning_Run_Status();
 
+// The rule that a decimal comma in the input breaks, as the blocks of the input's errors
+// say it; a run whose outputs use decimal commas adds that those are for the outputs.
+std::string_view Decimal_Comma_Rule();
+
+// The note of a refusal whose value was read from line `line_no` of the input file, a
+// line that holds a comma between two digits: "Note:     Line 12 of the input file holds a
+// comma between two digits. " and the rule above, on one line (nothing for 0).
+void Write_Comma_Note(Text_File& f, long line_no);
+
+// In a file that separates values by commas: the line of the input file that gave value
+// `v` (as input), when it holds a comma between two digits; the first such line when
+// several gave it, 0 when none did.
+long Comma_Line_Of_Value(double v);
+
 // A message block, line by line, first to the runtime message file, then the same lines
 // to the report ("" is an empty line).
 void Write_Message_Block(std::initializer_list<std::string_view> lines);
@@ -69,8 +85,6 @@ inline constexpr std::string_view Deflection_Limit_Problem =
 inline constexpr std::string_view No_Convergence_Problem =
     "The analysis failed to converge within the limit of ";
 inline constexpr std::string_view No_Convergence_Problem_End = " iterations.";
-
-class Text_File;
 
 // Runtime Error 51: the output file `name` (`kind` says which, as "output report file")
 // could not be written in full. Its block goes to the standard error stream and to the

@@ -2160,13 +2160,16 @@ Fmt_Text Out_Of_Range_Line(const Value_Range& row, long rec, long j, double v, D
 }
 
 // The block goes to the runtime message file, then to the report.
+// A value read from a line that holds a comma between two digits adds the comma note.
 void Report_Out_Of_Range(const Value_Range& row, long rec, long j, double v) {
+  const long comma_line = Comma_Line_Of_Value(v);
   for (Text_File* f : {&Message_File, &Report_File}) {
     const Fmt_Text line = Out_Of_Range_Line(row, rec, j, v, f->decimal());
-    for (std::string_view s :
-         {std::string_view(), std::string_view(), msg::Value_Out_Of_Range.heading,
-          std::string_view(), line.view(), std::string_view()})
+    for (std::string_view s : {std::string_view(), std::string_view(),
+                               msg::Value_Out_Of_Range.heading, std::string_view(), line.view()})
       f->line(s);
+    Write_Comma_Note(*f, comma_line);
+    f->line("");
   }
   Record_Error(msg::Value_Out_Of_Range);
 }

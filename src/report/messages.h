@@ -146,7 +146,7 @@ struct Message {
   ROW(Tolerance_Too_Large_US, Input_Data_Error, 66, "INP00066", Numbered, 166, Both, "**** Input Data Error No. 66 ****", "convergence tolerance above 0.1 inches") \
   ROW(Tolerance_Too_Small_SI, Input_Data_Error, 67, "INP00067", Numbered, 167, Both, "**** Input Data Error No. 67 ****", "convergence tolerance below 2.5E-12 meters") \
   ROW(Tolerance_Too_Large_SI, Input_Data_Error, 68, "INP00068", Numbered, 168, Both, "**** Input Data Error No. 68 ****", "convergence tolerance above 2.54E-3 meters") \
-  ROW(Decimal_Comma_Line, Input_Data_Error, 69, "INP00069", Numbered, 169, Both, "**** Input Data Error No. 69 ****", "a line of numbers with a comma between two digits and more values than its read takes") \
+  ROW(Decimal_Comma_Line, Input_Data_Error, 69, "INP00069", Numbered, 169, Both, "**** Input Data Error No. 69 ****", "a line of numbers with a decimal comma: a comma between two digits among blank-separated values, in a file of blank-separated lines, or leaving a value over") \
   ROW(Loess_Too_Many_Cycles, Input_Data_Error, 70, "INP00170", Own, 170, Report, "**** Input Data Error No. 70 ****", "loess with more than 10 cycles of loading; its code text carries the status") \
   ROW(Soft_Clay_J_Zero_Cohesion, Input_Data_Error, 71, "INP00071", Numbered, 171, Both, "**** Input Data Error No. 71 ****", "soft clay with J with a cohesion of zero or less below the first point of its layer") \
   ROW(LRFD_Zero_Factors, Input_Data_Error, 72, "INP00072", Numbered, 172, Report, "***** Input Data Error No. 72 *****", "an LRFD load combination whose load factors are all zero") \

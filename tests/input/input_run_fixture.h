@@ -79,16 +79,21 @@ class Input_Run {
   std::string dir_;
 };
 
-// The Input Error 99 block as written to either file, with `shown` padded to 256.
-// `reading` is the line that names what the reader was reading, after the note.
-inline std::vector<std::string> block_99(const std::string& shown, const std::string& note = "",
+// The Input Error 99 block as written to either file, with `shown` padded to 256: the line
+// numbered `line_no` of the input file (the tag line is line 1), or with 0 a text that is
+// no line of the file. `reading` is the line that names what the reader was reading, after
+// the note.
+inline std::vector<std::string> block_99(long line_no, const std::string& shown,
+                                         const std::string& note = "",
                                          const std::string& reading = "") {
   std::vector<std::string> b = {
       "",
       "",
       "***** Input Error No. 99 *****",
       "",
-      "The following line is unrecognized or is out-of-order",
+      line_no > 0 ? "The following line (line " + std::to_string(line_no) +
+                        " of the input file) is unrecognized or is out-of-order"
+                  : "The following line is unrecognized or is out-of-order",
       "",
       shown + std::string(shown.size() < 256 ? 256 - shown.size() : 0, ' ')};
   if (!note.empty()) b.push_back(note);

@@ -20,49 +20,50 @@ TEST(KeywordLoop, LinesThatAreNotKeywordsStopTheReading) {
     const char* body;
     std::int32_t status;
     const char* shown;  // the line of the block, when there is one
+    long line;          // its number in the file
     std::string follows, why;
   } cases[] = {
-      {"END\n", 0, nullptr, "", ""},
-      {"END   \n", 0, nullptr, "", ""},  // trailing blanks ignored
-      {"END\r\n", 0, nullptr, "", ""},   // a carriage return is not part of the line
-      {"END\nthis line is never read\n", 0, nullptr, "", ""},
-      {" END\n", 199, " END", after_tag, ""},
-      {"end\n", 199, "end", after_tag, ""},
-      {"END OPTIONS\nEND\n", 199, "END OPTIONS", after_tag, ""},
-      {"Title\nEND\n", 199, "Title", after_tag, ""},
-      {"\nEND\n", 199, "", after_tag, ""},  // a blank line between sections
-      {"TIP SHEAR\n0\n\nEND\n", 199, "",
+      {"END\n", 0, nullptr, 0, "", ""},
+      {"END   \n", 0, nullptr, 0, "", ""},  // trailing blanks ignored
+      {"END\r\n", 0, nullptr, 0, "", ""},   // a carriage return is not part of the line
+      {"END\nthis line is never read\n", 0, nullptr, 0, "", ""},
+      {" END\n", 199, " END", 2, after_tag, ""},
+      {"end\n", 199, "end", 2, after_tag, ""},
+      {"END OPTIONS\nEND\n", 199, "END OPTIONS", 2, after_tag, ""},
+      {"Title\nEND\n", 199, "Title", 2, after_tag, ""},
+      {"\nEND\n", 199, "", 2, after_tag, ""},  // a blank line between sections
+      {"TIP SHEAR\n0\n\nEND\n", 199, "", 4,
        "The line follows the TIP SHEAR section, where the reader expects a keyword line.", ""},
-      {"OPTIONS\nEND OPTIONS\nEND\n", 0, nullptr, "", ""},
-      {"OPTIONS\nEND OPTIONS\n3\nEND\n", 199, "3",  // a value line left over
+      {"OPTIONS\nEND OPTIONS\nEND\n", 0, nullptr, 0, "", ""},
+      {"OPTIONS\nEND OPTIONS\n3\nEND\n", 199, "3", 4,  // a value line left over
        "The line follows the OPTIONS section, where the reader expects a keyword line.", ""},
-      {"LOADING X\nEND\n", 199, "LOADING X", after_tag, ""},
+      {"LOADING X\nEND\n", 199, "LOADING X", 2, after_tag, ""},
       // A gate that is off reads nothing: the first value line is left over.
-      {"PILE PUSHOVER ANALYSIS DATA\n0\nEND\n", 199, "0",
+      {"PILE PUSHOVER ANALYSIS DATA\n0\nEND\n", 199, "0", 3,
        "The line follows the PILE PUSHOVER ANALYSIS DATA section, where the reader expects a "
        "keyword line.",
        "The PILE PUSHOVER ANALYSIS DATA section reads no lines: ComputePushover is NO in the "
        "OPTIONS read before it."},
-      {"PILE BUCKLING ANALYSIS DATA\n0\nEND\n", 199, "0",
+      {"PILE BUCKLING ANALYSIS DATA\n0\nEND\n", 199, "0", 3,
        "The line follows the PILE BUCKLING ANALYSIS DATA section, where the reader expects a "
        "keyword line.",
        "The PILE BUCKLING ANALYSIS DATA section reads no lines: ComputePileBuckling is NO in the "
        "OPTIONS read before it."},
-      {"SOIL MOVEMENTS\n2\nEND\n", 199, "2",
+      {"SOIL MOVEMENTS\n2\nEND\n", 199, "2", 3,
        "The line follows the SOIL MOVEMENTS section, where the reader expects a keyword line.",
        "The SOIL MOVEMENTS section reads no lines: UseSoilMovement is NO in the OPTIONS read "
        "before it."},
-      {"DEPTHS OF PRINTED P-Y CURVES\n1\nEND\n", 199, "1",
+      {"DEPTHS OF PRINTED P-Y CURVES\n1\nEND\n", 199, "1", 3,
        "The line follows the DEPTHS OF PRINTED P-Y CURVES section, where the reader expects a "
        "keyword line.",
        "The DEPTHS OF PRINTED P-Y CURVES section reads no lines: PrintPYCurves is NO in the "
        "OPTIONS read before it."},
-      {"LOADING\n1\n1 1 100 0 0 1\n0\nEND\n", 199, "0",
+      {"LOADING\n1\n1 1 100 0 0 1\n0\nEND\n", 199, "0", 5,
        "The line follows the LOADING section, where the reader expects a keyword line.",
        "The LOADING section reads no distributed loads: UseDistributedLoading is NO in the "
        "OPTIONS read before it."},
       // The reason is that of the section the line follows, not of one before it.
-      {"SOIL MOVEMENTS\nTIP SHEAR\n0\nX\nEND\n", 199, "X",
+      {"SOIL MOVEMENTS\nTIP SHEAR\n0\nX\nEND\n", 199, "X", 5,
        "The line follows the TIP SHEAR section, where the reader expects a keyword line.", ""},
   };
   for (const Case& c : cases) {
@@ -74,8 +75,10 @@ TEST(KeywordLoop, LinesThatAreNotKeywordsStopTheReading) {
     Input_Run run(c.body);
     EXPECT_EQ(run.read(), c.status) << c.body;
     if (c.shown != nullptr) {
-      EXPECT_TRUE(contains_block(run.report(), block_99(c.shown, c.follows, c.why))) << c.body;
-      EXPECT_TRUE(contains_block(run.messages(), block_99(c.shown, c.follows, c.why))) << c.body;
+      EXPECT_TRUE(contains_block(run.report(), block_99(c.line, c.shown, c.follows, c.why)))
+          << c.body;
+      EXPECT_TRUE(contains_block(run.messages(), block_99(c.line, c.shown, c.follows, c.why)))
+          << c.body;
       EXPECT_TRUE(
           has_line(run.report(), "Kavro ended prematurely due to input error number INP00099"))
           << c.body;
@@ -93,7 +96,7 @@ TEST(KeywordLoop, SoilMovementsPerCaseBeforeTheirLoadingSection) {
     Input_Run run("SOIL MOVEMENTS\n2\n1 0 1\n2 10 0\nLOADING\n1\n1 1 100 0 0 1\nEND\n");
     EXPECT_EQ(run.read(), 199);
     const auto block = block_99(
-        "2",
+        3, "2",
         "The line follows the SOIL MOVEMENTS section, where the reader expects a keyword line.",
         "The SOIL MOVEMENTS section read 0 profiles (UseSoilMovement ALL reads one per load "
         "case): it comes before any LOADING section, which gives the load cases.");
@@ -109,7 +112,7 @@ TEST(KeywordLoop, SoilMovementsPerCaseBeforeTheirLoadingSection) {
     EXPECT_EQ(M.soil_movements.i_Movement_Points(1), 2);
     EXPECT_TRUE(contains_block(
         run.report(),
-        block_99("2",
+        block_99(9, "2",
                  "The line follows the SOIL MOVEMENTS section, where the reader expects a keyword "
                  "line.",
                  "The SOIL MOVEMENTS section read 1 profile (UseSoilMovement ALL), one for each "
@@ -122,7 +125,7 @@ TEST(KeywordLoop, BlockGoesToTheReportFirstThenTheMessageFile) {
   Input_Run run("UNKNOWN\nEND\n");
   EXPECT_EQ(run.read(), 199);
   std::vector<std::string> expect = block_99(
-      "UNKNOWN", "The line follows the tag line, where the reader expects a keyword line.");
+      2, "UNKNOWN", "The line follows the tag line, where the reader expects a keyword line.");
   expect.push_back("");
   expect.push_back("");
   expect.push_back("Kavro ended prematurely due to input error number INP00099");
@@ -156,8 +159,8 @@ TEST(KeywordLoop, EndOfFileInsteadOfEndIsAnInputError) {
   for (const Case& c : cases) {
     Input_Run run(c.body);
     EXPECT_EQ(run.read(), 199) << c.body;
-    EXPECT_TRUE(contains_block(run.report(), block_99(c.shown, "", c.reading))) << c.body;
-    EXPECT_TRUE(contains_block(run.messages(), block_99(c.shown, "", c.reading))) << c.body;
+    EXPECT_TRUE(contains_block(run.report(), block_99(0, c.shown, "", c.reading))) << c.body;
+    EXPECT_TRUE(contains_block(run.messages(), block_99(0, c.shown, "", c.reading))) << c.body;
   }
 }
 
@@ -165,7 +168,7 @@ TEST(KeywordLoop, UnreadableValueShowsItsLine) {
   Input_Run run("TIP SHEAR\n2\n1 0.0 0.0\n2 0.5 abc\nEND\n");
   EXPECT_EQ(run.read(), 199);
   EXPECT_TRUE(contains_block(
-      run.report(), block_99("2 0.5 abc", "A value on this line cannot be read.",
+      run.report(), block_99(5, "2 0.5 abc", "A value on this line cannot be read.",
                              "The reader was reading the data of the TIP SHEAR section.")));
 }
 
@@ -175,22 +178,23 @@ TEST(KeywordLoop, AShortLineNamesWhatWasBeingRead) {
   struct Case {
     const char* body;
     const char* shown;
+    long line;
     const char* reading;
   } cases[] = {
-      {"SOIL LAYERS\n1\n7 0 10\n0.07 30 90\n0.07 30\nLOADING\n", "LOADING",
+      {"SOIL LAYERS\n1\n7 0 10\n0.07 30 90\n0.07 30\nLOADING\n", "LOADING", 7,
        "The reader was reading the parameters at the bottom of soil layer 1, API Sand."},
-      {"SOIL LAYERS\n2\n7 0 10\n0.07 30 90\n0.07 30 90\n1 10\nLOADING\n", "LOADING",
+      {"SOIL LAYERS\n2\n7 0 10\n0.07 30 90\n0.07 30 90\n1 10\nLOADING\n", "LOADING", 8,
        "The reader was reading the soil type, top and bottom of soil layer 2."},
       {"SOIL LAYERS\n1\n7 0 10\n0.07 30 90\n0.07 30 90\nOPTIONS\nNumberPileIncrements\nEND "
        "OPTIONS\n",
-       "END OPTIONS", "The reader was reading the value of the option NumberPileIncrements."},
-      {"OPTIONS\nNumberPileIncrements\n100\nEND OPTIONS\nSECTIONS\nx\n", "x",
+       "END OPTIONS", 9, "The reader was reading the value of the option NumberPileIncrements."},
+      {"OPTIONS\nNumberPileIncrements\n100\nEND OPTIONS\nSECTIONS\nx\n", "x", 7,
        "The reader was reading the data of the SECTIONS section."},
   };
   for (const Case& c : cases) {
     Input_Run run(c.body);
     EXPECT_EQ(run.read(), 199) << c.body;
-    const auto block = block_99(c.shown, "A value on this line cannot be read.", c.reading);
+    const auto block = block_99(c.line, c.shown, "A value on this line cannot be read.", c.reading);
     EXPECT_TRUE(contains_block(run.report(), block)) << c.body;
     EXPECT_TRUE(contains_block(run.messages(), block)) << c.body;
   }
@@ -215,7 +219,7 @@ TEST(KeywordLoop, TitleIsAlwaysFiveLines) {
     EXPECT_TRUE(M.title.Title_Line(5) == "Units SI");
     EXPECT_TRUE(contains_block(
         run.report(),
-        block_99("END OPTIONS",
+        block_99(8, "END OPTIONS",
                  "The line follows the TITLE section, where the reader expects a keyword line.")));
   }
   {
@@ -247,8 +251,8 @@ TEST(KeywordLoop, UnitSystemAndAnalysisTypeMustBeSet) {
     Input_Run run(c.body, c.units, c.analysis);
     EXPECT_EQ(run.read(), c.status) << c.body;
     if (c.shown != nullptr) {
-      EXPECT_TRUE(contains_block(run.report(), block_99(c.shown))) << c.body;
-      EXPECT_TRUE(contains_block(run.messages(), block_99(c.shown))) << c.body;
+      EXPECT_TRUE(contains_block(run.report(), block_99(0, c.shown))) << c.body;
+      EXPECT_TRUE(contains_block(run.messages(), block_99(0, c.shown))) << c.body;
     }
   }
 }
@@ -294,8 +298,8 @@ TEST(KeywordLoop, PileAnalysisCasesNeedAHeadLoadType) {
   }
   Input_Run run("END\n", 1, 3);
   EXPECT_EQ(run.read(), 199);
-  EXPECT_TRUE(contains_block(run.report(), block_99(shown)));
-  EXPECT_TRUE(contains_block(run.messages(), block_99(shown)));
+  EXPECT_TRUE(contains_block(run.report(), block_99(0, shown)));
+  EXPECT_TRUE(contains_block(run.messages(), block_99(0, shown)));
 }
 
 TEST(KeywordLoop, EveryKeywordReachesItsSection) {

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace kavro {
 namespace {
@@ -274,46 +276,82 @@ TEST(LineReader, ValuesBeyondTheKeptPartOfAnOverlongLineAreErrors) {
 // A read that leaves a value on its last line while a line of it holds a comma between two
 // digits names the first such line (a decimal comma split a number); a read of exactly its
 // line's values, commas between values that are not digit pairs, and text reads name none.
-TEST(LineReader, AReadThatADecimalCommaSplitNamesItsCommaLine) {
+// A comma between two digits is a decimal comma on a line that separates values by blanks,
+// and on every line of a file that writes no line of three or more numbers separated by
+// commas alone (up to "END"); a file that writes one keeps commas as separators and names
+// such a line only when its read leaves a value, as a decimal comma adds one.
+TEST(LineReader, ACommaBetweenTwoDigitsIsADecimalCommaUnlessTheFileSeparatesByCommas) {
+  using F = Line_Reader::Comma_Fault;
+  constexpr F None = F::None, Blanks = F::Blank_Separated, File = F::Blank_File,
+              Left = F::Value_Left;
   struct Case {
     const char* name;
     const char* content;
+    int skip;               // lines read as text before the read
     int values;             // reals read (one read), 0: a text read
+    Read_Status status;     // of the read
+    F fault;                // what the read names
     long line;              // the line named, 0: none
     const char* line_text;  // its text
     double first, last;     // the first and last values read, as they are read
   } cases[] = {
-      {"OneValueOfTwo", "12,5\n", 1, 1, "12,5", 12, 12},
-      {"LoadLineSI", "1 1 88,96 0,0 0,0 1\n", 6, 1, "1 1 88,96 0,0 0,0 1", 1, 0},
-      {"SandLine", "66,0 39,0 0,0\n", 3, 1, "66,0 39,0 0,0", 66, 39},
-      {"ThousandsSeparator", "10,000 0.5\n", 2, 1, "10,000 0.5", 10, 0},
-      {"CommaOnlyInTheRest", "1 2 3,4\n", 2, 1, "1 2 3,4", 1, 2},
-      {"CommaLineContinued", "1 1 88,96\n0.0 0.0 1\n", 6, 1, "1 1 88,96", 1, 0},
-      {"FirstOfTwoCommaLines", "1,5\n\n2,5 3\n", 4, 1, "1,5", 1, 5},
-      {"CarriageReturn", "12,5\r\n", 1, 1, "12,5", 12, 12},
-      // A read of the line's count cannot tell, and is read as typed.
-      {"CommasOfTheRightCount", "1,1,88.96,0.0,0.0,1\n", 6, 0, "", 1, 1},
-      {"DecimalCommasOfTheRightCount", "9,4\n", 2, 0, "", 9, 4},
-      {"TrailingSeparator", "12.5,\n", 1, 0, "", 12.5, 12.5},
-      {"TrailingSeparatorAfterComma", "12,5,\n", 2, 0, "", 12, 5},
-      {"BlankAfterComma", "1, 2, 3\n", 2, 0, "", 1, 2},
-      {"RestWithoutDigitPair", "1 2.5, 3 trailing words\n", 2, 0, "", 1, 2.5},
-      {"CommaAfterTheRead", "1 2\n3,4\n", 2, 0, "", 1, 2},
-      {"TextRead", "12,5 and more\n", 0, 0, "", 0, 0},
+      {"OneValue", "12,5\n", 0, 1, Read_Status::Ok, File, 1, "12,5", 12, 12},
+      {"OneValueOfTheRightCount", "60,5\n", 0, 2, Read_Status::Ok, File, 1, "60,5", 60, 5},
+      {"TrailingComma", "12,5,\n", 0, 2, Read_Status::Ok, File, 1, "12,5,", 12, 5},
+      {"LoadLineSI", "1 1 88,96 0,0 0,0 1\n", 0, 6, Read_Status::Ok, Blanks, 1,
+       "1 1 88,96 0,0 0,0 1", 1, 0},
+      {"GroupRowOfTheRightCount", "2 3,2004 0.8\n", 0, 3, Read_Status::Ok, Blanks, 1,
+       "2 3,2004 0.8", 2, 2004},
+      {"ThousandsSeparator", "10,000 0.5\n", 0, 2, Read_Status::Ok, Blanks, 1, "10,000 0.5", 10, 0},
+      {"CommaOnlyInTheRest", "1 2 3,4\n", 0, 2, Read_Status::Ok, Blanks, 1, "1 2 3,4", 1, 2},
+      {"CommaLineContinued", "1 1 88,96\n0.0 0.0 1\n", 0, 6, Read_Status::Ok, Blanks, 1,
+       "1 1 88,96", 1, 0},
+      {"FirstOfTwoCommaLines", "1,5\n\n2,5 3\n", 0, 4, Read_Status::Ok, File, 1, "1,5", 1, 5},
+      {"CarriageReturn", "12,5\r\n", 0, 1, Read_Status::Ok, File, 1, "12,5", 12, 12},
+      {"LinesAfterEndAreNotTheFile", "12,5\nEND\n1,2,3\n", 0, 1, Read_Status::Ok, File, 1, "12,5",
+       12, 12},
+      {"UnreadableAfterADecimalComma", "1,5 x\n", 0, 3, Read_Status::Error, Blanks, 1, "1,5 x", 1,
+       5},
+      {"UnreadableBeforeADecimalComma", "x 1,5\n", 0, 2, Read_Status::Error, Blanks, 1, "x 1,5", 0,
+       0},
+      // A file of commas: lines of commas are read as typed while the count holds.
+      {"LineOfCommas", "1,1,88.96,0.0,0.0,1\n", 0, 6, Read_Status::Ok, None, 0, "", 1, 1},
+      {"TwoValuesInAFileOfCommas", "60,5\n1,1,88.96,0.0,0.0,1\n", 0, 2, Read_Status::Ok, None, 0,
+       "", 60, 5},
+      {"BlanksAroundCommas", "60 , 5\n1,2,3\n", 0, 2, Read_Status::Ok, None, 0, "", 60, 5},
+      {"ByteOrderMarkBeforeTheCommas",
+       "\xEF\xBB\xBF"
+       "1,2,3\n4,5\n",
+       1, 2, Read_Status::Ok, None, 0, "", 4, 5},
+      {"ValueLeftInAFileOfCommas", "12,5\n1,2,3\n", 0, 1, Read_Status::Ok, Left, 1, "12,5", 12, 12},
+      {"BlanksInAFileOfCommas", "2 3,2004 0.8\n1,2,3\n", 0, 3, Read_Status::Ok, Blanks, 1,
+       "2 3,2004 0.8", 2, 2004},
+      {"DecimalCommaBeforeALineOfCommas", "1,2\n3 4,5\n7,8,9\n", 0, 4, Read_Status::Ok, Blanks, 2,
+       "3 4,5", 1, 4},
+      // Titles and other words do not make a file of commas.
+      {"WordsSeparatedByCommas", "a,b,c\n60,5\n", 1, 2, Read_Status::Ok, File, 2, "60,5", 60, 5},
+      // Nothing to name.
+      {"TrailingSeparator", "12.5,\n", 0, 1, Read_Status::Ok, None, 0, "", 12.5, 12.5},
+      {"BlankAfterComma", "1, 2, 3\n", 0, 2, Read_Status::Ok, None, 0, "", 1, 2},
+      {"RestWithoutDigitPair", "1 2.5, 3 trailing words\n", 0, 2, Read_Status::Ok, None, 0, "", 1,
+       2.5},
+      {"CommaAfterTheRead", "1 2\n3,4\n", 0, 2, Read_Status::Ok, None, 0, "", 1, 2},
+      {"EndOfTheFile", "1,5\n", 0, 3, Read_Status::End, None, 0, "", 1, 5},
+      {"TextRead", "12,5 and more\n", 0, 0, Read_Status::Ok, None, 0, "", 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fixture_File f(c.content);
     Line_Reader r;
     ASSERT_TRUE(r.open(f.path()));
+    FString<256> t;
+    for (int k = 0; k < c.skip; ++k) ASSERT_EQ(r.read_text(t), Read_Status::Ok);
     double v[6] = {0, 0, 0, 0, 0, 0};
     Read_Status s = Read_Status::Ok;
     switch (c.values) {
-      case 0: {
-        FString<256> t;
+      case 0:
         s = r.read_text(t);
         break;
-      }
       case 1:
         s = r.read_values({v[0]});
         break;
@@ -330,43 +368,102 @@ TEST(LineReader, AReadThatADecimalCommaSplitNamesItsCommaLine) {
         s = r.read_values({v[0], v[1], v[2], v[3], v[4], v[5]});
         break;
     }
-    ASSERT_EQ(s, Read_Status::Ok);
-    EXPECT_EQ(r.split_comma_line_number(), c.line);
-    EXPECT_EQ(r.split_comma_line(), c.line_text);
+    ASSERT_EQ(s, c.status);
+    EXPECT_EQ(r.comma_fault(), c.fault);
+    EXPECT_EQ(r.comma_line_number(), c.line);
+    EXPECT_EQ(r.comma_line(), c.line_text);
     if (c.values > 0) {
       EXPECT_EQ(v[0], c.first);
-      EXPECT_EQ(v[c.values - 1], c.last);
+      // A read that ends early: its last value is the second.
+      EXPECT_EQ(v[s == Read_Status::Ok ? c.values - 1 : 1], c.last);
     }
   }
 }
 
-// The line named holds only for the read that split: the next read, a read that fails, a
-// rewind and a new file all start without one.
-TEST(LineReader, TheSplitCommaLineIsForgottenByTheNextRead) {
-  Fixture_File f("12,5\n7\n3,5\n1 x,2\n");
+// The line named holds only for the read that named it: the next read, a rewind and a new
+// file all start without one.
+TEST(LineReader, TheCommaLineIsForgottenByTheNextRead) {
+  Fixture_File f("12,5\n7\n3,5\n1 x\n");
   Line_Reader r;
   ASSERT_TRUE(r.open(f.path()));
   double a = 0, b = 0;
   ASSERT_EQ(r.read_values({a}), Read_Status::Ok);
-  EXPECT_EQ(r.split_comma_line_number(), 1);
+  EXPECT_EQ(r.comma_line_number(), 1);
   ASSERT_EQ(r.read_values({a}), Read_Status::Ok);
   EXPECT_EQ(a, 7.0);
-  EXPECT_EQ(r.split_comma_line_number(), 0);
-  EXPECT_EQ(r.split_comma_line(), "");
+  EXPECT_EQ(r.comma_line_number(), 0);
+  EXPECT_EQ(r.comma_fault(), Line_Reader::Comma_Fault::None);
+  EXPECT_EQ(r.comma_line(), "");
   ASSERT_EQ(r.read_values({a}), Read_Status::Ok);
-  EXPECT_EQ(r.split_comma_line_number(), 3);
+  EXPECT_EQ(r.comma_line_number(), 3);
   EXPECT_EQ(r.read_values({a, b}), Read_Status::Error);  // "x" is no number
-  EXPECT_EQ(r.split_comma_line_number(), 0);
+  EXPECT_EQ(r.comma_line_number(), 0);
   r.rewind();
   ASSERT_EQ(r.read_values({a}), Read_Status::Ok);
-  EXPECT_EQ(r.split_comma_line_number(), 1);
+  EXPECT_EQ(r.comma_line_number(), 1);
   FString<7> w;
   ASSERT_EQ(r.read_first_token(w), Read_Status::Ok);
-  EXPECT_EQ(r.split_comma_line_number(), 0);
+  EXPECT_EQ(r.comma_line_number(), 0);
   r.rewind();
   ASSERT_EQ(r.read_values({a}), Read_Status::Ok);
   r.close();
-  EXPECT_EQ(r.split_comma_line_number(), 0);
+  EXPECT_EQ(r.comma_line_number(), 0);
+  EXPECT_FALSE(r.commas_separate_values());
+}
+
+// The values a read takes from lines of commas that hold a comma between two digits, with
+// their lines; none from other lines, and none kept past the next read.
+TEST(LineReader, ValuesOfLinesOfCommasAreKeptWithTheirLines) {
+  Fixture_File f("1,2\n3,4.5,6\n7 8\n9.5,\n");
+  Line_Reader r;
+  ASSERT_TRUE(r.open(f.path()));
+  EXPECT_TRUE(r.commas_separate_values());
+  double a = 0, b = 0, c = 0, d = 0;
+  std::int32_t i = 0;
+  ASSERT_EQ(r.read_values({i, a, b, c, d}), Read_Status::Ok);
+  ASSERT_EQ(r.comma_values(), 5u);
+  const double values[] = {1, 2, 3, 4.5, 6};
+  const long lines[] = {1, 1, 2, 2, 2};
+  for (std::size_t k = 0; k < 5; ++k) {
+    EXPECT_EQ(r.comma_value(k), values[k]);
+    EXPECT_EQ(r.comma_value_line(k), lines[k]);
+  }
+  ASSERT_EQ(r.read_values({a, b}), Read_Status::Ok);  // blanks, no comma
+  EXPECT_EQ(r.comma_values(), 0u);
+  ASSERT_EQ(r.read_values({a}), Read_Status::Ok);  // a comma, but not between two digits
+  EXPECT_EQ(r.comma_values(), 0u);
+}
+
+// The lines listed for a file's decimal commas: lines of numbers only, up to "END", each
+// once; the reading goes on where it stood.
+TEST(LineReader, EveryLineWithADecimalCommaIsListedAndTheReadingGoesOn) {
+  struct Case {
+    const char* content;
+    std::vector<long> listed;
+  } cases[] = {
+      {"KAVROP9\nPile 1,5 m\n12,5\n1 2\n3 4,5\r\nEND\n6,5\n", {3, 5}},
+      {"1,2,3\n4,5\n6 7,5\n8 9\n", {3}},
+      {"1 2\n3\n", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    Fixture_File f(c.content);
+    Line_Reader r;
+    ASSERT_TRUE(r.open(f.path()));
+    FString<256> t;
+    ASSERT_EQ(r.read_text(t), Read_Status::Ok);
+    std::vector<long> listed;
+    std::vector<std::string> texts;
+    r.for_each_decimal_comma_line([&](long no, std::string_view text) {
+      listed.push_back(no);
+      texts.emplace_back(text);
+    });
+    EXPECT_EQ(listed, c.listed);
+    for (const std::string& text : texts) EXPECT_EQ(text.find('\r'), std::string::npos);
+    EXPECT_EQ(r.line_number(), 1);
+    ASSERT_EQ(r.read_text(t), Read_Status::Ok);
+    EXPECT_EQ(r.line_number(), 2);
+  }
 }
 
 TEST(NumberTokens, DigitCommaDigitIsADecimalCommaAnywhereInALine) {

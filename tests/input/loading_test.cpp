@@ -77,21 +77,21 @@ TEST(Loading, CountsAndLoadTypesOutOfRangeStopTheReading) {
   } cases[] = {
       {"LOADING\n101\n",
        block_99(
-           "101",
+           3, "101",
            "Number of load cases in LOADING is 101 and is outside the valid range of 0 to 100.")},
       {"LOADING\n-1\n",
        block_99(
-           "-1",
+           3, "-1",
            "Number of load cases in LOADING is -1 and is outside the valid range of 0 to 100.")},
       {"LOADING\n1\n1 6 0 0 0 1\n",
-       block_99("1 6 0 0 0 1",
+       block_99(4, "1 6 0 0 0 1",
                 "The load type of load case 1 is 6; the valid load types are 1 to 5.")},
       {"LOADING\n1\n1 0 0 0 0 1\n",
-       block_99("1 0 0 0 0 1",
+       block_99(4, "1 0 0 0 0 1",
                 "The load type of load case 1 is 0; the valid load types are 1 to 5.")},
       {"LOADING\n1\n1 1 0 0 0 1\n51\n",
        block_99(
-           "51",
+           5, "51",
            "Number of distributed load points in LOADING is 51 and exceeds the maximum of 50.")},
   };
   for (const Case& c : cases) {
@@ -164,7 +164,7 @@ TEST(LRFDLoads, ErrorBlocks) {
         "0 or 2 to 100.",
         "The input number of distributed load points is 101", "", ""}},
       {"1\n1 14 0 0 0 0\n", 199,
-       block_99("1 14 0 0 0 0",
+       block_99(4, "1 14 0 0 0 0",
                 "The load type of LRFD load 1 is 14; the valid load types are 1 to 13.")},
   };
   for (const Case& c : cases) {

@@ -202,9 +202,9 @@ TEST(Options, ValuesOutOfRangeAreInputErrors) {
         "***** Input Error No. 99 *****"},
        false},
       {"PrintSummaryOnly NO\n0\n", 199,
-       block_99("0", "The printing increment is 0 and must be 1 or more."), true},
+       block_99(4, "0", "The printing increment is 0 and must be 1 or more."), true},
       {"NumberPileIncrements\n50.5\n", 199,
-       block_99("50.5", "A value on this line cannot be read.",
+       block_99(4, "50.5", "A value on this line cannot be read.",
                 "The reader was reading the value of the option NumberPileIncrements."),
        true},
   };
@@ -243,8 +243,8 @@ TEST(Options, InteractionErrorShowsTheKeyLine) {
   Input_Run run(options("ComputeInteraction YES\nAISC\n"));
   EXPECT_EQ(run.read(), 199);
   EXPECT_TRUE(M.options.ComputeInteraction);
-  EXPECT_TRUE(contains_block(run.report(), block_99("ComputeInteraction YES")));
-  EXPECT_TRUE(contains_block(run.messages(), block_99("ComputeInteraction YES")));
+  EXPECT_TRUE(contains_block(run.report(), block_99(0, "ComputeInteraction YES")));
+  EXPECT_TRUE(contains_block(run.messages(), block_99(0, "ComputeInteraction YES")));
   EXPECT_FALSE(
       has_line(run.messages(), "INPUT ERROR - Unrecognized command for interaction code option"));
 }

@@ -570,7 +570,8 @@ TEST(ReadSectionsErrors, OptionLinesAndSequences) {
        "1\n1\n" + kShaft + "4000\n1\nDefault tensile strength\n",
        199,
        {"INPUT ERROR - Unrecognized command for concrete tensile strength option",
-        "The following line is unrecognized or is out-of-order", "Default tensile strength"},
+        "The following line (line 9 of the input file) is unrecognized or is out-of-order",
+        "Default tensile strength"},
        {"Default tensile strength"}},
       {"stress-strain option",
        "1\n1\n" + kShaft +

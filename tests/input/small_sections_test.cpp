@@ -33,7 +33,7 @@ TEST(SmallSections, TipShearAndBatterAndSlope) {
     EXPECT_EQ(run.read(), 199);
     EXPECT_TRUE(contains_block(
         run.report(),
-        block_99("52",
+        block_99(3, "52",
                  "Number of tip shear points in TIP SHEAR is 52 and exceeds the maximum of 51.")));
   }
   struct Angles {
@@ -72,7 +72,7 @@ TEST(SmallSections, GroupEffectFactorsUnderBothKeywords) {
   EXPECT_EQ(M.group_action.i_Number_of_Modifiers, 2);
   EXPECT_TRUE(contains_block(
       run.report(),
-      block_99("1 0.0 0.8 1.0",
+      block_99(4, "1 0.0 0.8 1.0",
                "The line follows the GROUPEFF section, where the reader expects a keyword line.",
                "The GROUPEFF section reads no rows: UsePYModifiers is NO in the OPTIONS read "
                "before it.")));

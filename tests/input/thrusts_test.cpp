@@ -137,7 +137,7 @@ TEST(ThrustList, AxialThrustLoadsSection) {
     EXPECT_EQ(run.read(), 199);
     EXPECT_TRUE(contains_block(
         run.report(),
-        block_99("101",
+        block_99(3, "101",
                  "Number of axial thrust loads in AXIAL THRUST LOADS is 101 and exceeds the "
                  "maximum of 100.")));
   }

@@ -451,7 +451,8 @@ TEST_F(Kgo_Run, InputWithoutTheTagIsNotReadAndStopsWithInputError99) {
                          "",
                          "***** Input Error No. 99 *****",
                          "",
-                         "The following line is unrecognized or is out-of-order",
+                         "The following line (line 1 of the input file) is unrecognized or is "
+                         "out-of-order",
                          "",
                          shown,
                          "The first line of an input data file begins with KAVROP9.",

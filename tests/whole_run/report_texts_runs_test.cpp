@@ -3,10 +3,9 @@
 // capacity) with the units of the fitting parameters in US and SI runs; the small-strain
 // stiffnesses of the stiffness matrix stepped to load case 1's displacements when that
 // case held the head still; the section and the diameters of Runtime Error 39; the
-// numbers of a decimal-comma run that keep the point, set into a line of text; the
-// note of Input Error 99 on a line that a decimal comma split into one value too many;
-// Input Data Error 69 on a line that a decimal comma split into more values than its read
-// takes.
+// numbers of a decimal-comma run that keep the point, set into a line of text; the comma
+// note of Input Error 99 and Input Data Error 43 in a file that separates values by commas;
+// Input Data Error 69 on a line with a decimal comma, whatever the count of its values.
 #include <gtest/gtest.h>
 #include <kavro/kgo.h>
 
@@ -299,23 +298,26 @@ TEST_F(Report_Texts, ADecimalCommaRunKeepsThePointInNumbersSetIntoText) {
 // Input Error 99: a comma separates values
 // ---------------------------------------------------------------------------------------
 
-// "10000,0" for 10000.0 splits into two values: the load case line holds one value too
-// many, and its last field, an integer, meets "0.0". The block says that a comma separates
-// values, in a decimal-comma run as well (the input still takes a decimal point); a line
-// unreadable for another reason has no such note, and commas between values read well.
+// In a file that separates values by commas, "10000,0" for 10000.0 splits into two values:
+// the load case line holds one value too many, and its last field, an integer, meets
+// "0.0". The block names the line by its number and adds the comma note, in a
+// decimal-comma run as well (the input still takes a decimal point); a line unreadable for
+// another reason has no note, and commas between values read well.
 TEST_F(Report_Texts, InputErrorNinetyNineSaysACommaSeparatesValues) {
-  const std::string point_note =
-      "A comma separates values: the decimal mark of the input is a point.";
-  const std::string comma_note =
-      "A comma separates values: input numbers take a decimal point in every run.";
+  const std::string rule_point =
+      "A comma separates values, and numbers take a decimal point: write 12.5, not 12,5.";
+  const std::string rule_comma =
+      "A comma separates values, and input numbers take a decimal point in every run (decimal "
+      "commas are for the outputs): write 12.5, not 12,5.";
+  const std::string note = "Note:     Line 57 of the input file holds a comma between two digits. ";
   const struct {
     const char* name;
     const char* line;
     int32_t decimal_mode;
-    const char* note;  // nullptr: the run reads the line
+    const char* rule;  // nullptr: the run reads the line
   } cases[] = {
-      {"DecimalComma", "1 1 10000,0 0.0 0.0 1", KAVRO_DECIMAL_POINT, "point"},
-      {"DecimalCommaInACommaRun", "1 1 10000,0 0.0 0.0 1", KAVRO_DECIMAL_COMMA, "comma"},
+      {"DecimalComma", "1,1,10000,0,0.0,0.0,1", KAVRO_DECIMAL_POINT, "point"},
+      {"DecimalCommaInACommaRun", "1,1,10000,0,0.0,0.0,1", KAVRO_DECIMAL_COMMA, "comma"},
       {"UnreadableWithoutComma", "1 1 1OOOO.0 0.0 0.0 1", KAVRO_DECIMAL_POINT, ""},
       {"CommasBetweenValues", "1,1,10000.0,0.0,0.0,1", KAVRO_DECIMAL_POINT, nullptr},
   };
@@ -323,7 +325,7 @@ TEST_F(Report_Texts, InputErrorNinetyNineSaysACommaSeparatesValues) {
     SCOPED_TRACE(c.name);
     const Run_Result r = run_input(
         Replaced(Example("elastic_pile.kvi"), "1 1 10000.0 0.0 0.0 1", c.line), c.decimal_mode);
-    if (c.note == nullptr) {
+    if (c.rule == nullptr) {
       EXPECT_EQ(r.status, 0);
       continue;
     }
@@ -331,13 +333,16 @@ TEST_F(Report_Texts, InputErrorNinetyNineSaysACommaSeparatesValues) {
     for (const Lines* file : {&r.report, &r.messages}) {
       const std::size_t at = Find(*file, "***** Input Error No. 99 *****");
       ASSERT_LT(at + 7, file->size());
+      EXPECT_EQ((*file)[at + 2],
+                "The following line (line 57 of the input file) is unrecognized or is "
+                "out-of-order");
       EXPECT_EQ((*file)[at + 4].substr(0, std::string(c.line).size()), c.line);
       EXPECT_EQ((*file)[at + 5], "A value on this line cannot be read.");
-      const std::string note = c.note;
-      if (note.empty()) {
+      const std::string rule = c.rule;
+      if (rule.empty()) {
         EXPECT_EQ((*file)[at + 6], "The reader was reading the line of load case 1.");
       } else {
-        EXPECT_EQ((*file)[at + 6], note == "point" ? point_note : comma_note);
+        EXPECT_EQ((*file)[at + 6], note + (rule == "point" ? rule_point : rule_comma));
         EXPECT_EQ((*file)[at + 7], "The reader was reading the line of load case 1.");
       }
     }
@@ -345,13 +350,14 @@ TEST_F(Report_Texts, InputErrorNinetyNineSaysACommaSeparatesValues) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Input Data Error 69: a decimal comma split a number and left values over
+// Input Data Error 69: a decimal comma split a number
 // ---------------------------------------------------------------------------------------
 
 // The lines typed with decimal commas stop the run before any computation, in both decimal
-// modes (the input takes a decimal point in every run), with the line named in both files.
-// The same values with decimal points, and separated by commas in the count the read
-// takes, run, and the two give the same results.
+// modes (the input takes a decimal point in every run), with the line named in both files,
+// also where the split leaves as many values as the read takes. The same values with
+// decimal points, and separated by commas in the count the read takes, run, and the two
+// give the same results.
 TEST_F(Report_Texts, DecimalCommaLinesStopTheRunAndTheirPointFormsRun) {
   const struct {
     const char* name;
@@ -364,6 +370,8 @@ TEST_F(Report_Texts, DecimalCommaLinesStopTheRunAndTheirPointFormsRun) {
   } cases[] = {
       {"SILoadLine", "drilled_shaft_si.kvi", "1 1 150.0 0.0 600.0 1\n", "1 1 88,96 0,0 0,0 1\n",
        "1 1 88.96 0.0 0.0 1\n", "1,1,88.96,0.0,0.0,1\n", "1 1 88,96 0,0 0,0 1"},
+      {"SILoadLineOneShort", "drilled_shaft_si.kvi", "1 1 150.0 0.0 600.0 1\n", "1 1 150,5 0.0 1\n",
+       "1 1 150.5 0.0 600.0 1\n", "1,1,150.5,0.0,600.0,1\n", "1 1 150,5 0.0 1"},
       {"SISectionLength", "drilled_shaft_si.kvi", "1\n15.0\n0\n900\n", "1\n12,5\n0\n900\n",
        "1\n12.5\n0\n900\n", "1\n12.5,\n0\n900\n", "12,5"},
       {"SIClayLine", "drilled_shaft_si.kvi", "1 0.0 4.0\n17.0 25.0 0.01\n",
@@ -372,6 +380,9 @@ TEST_F(Report_Texts, DecimalCommaLinesStopTheRunAndTheirPointFormsRun) {
       {"USSandLine", "steel_pipe_api_sand_cyclic.kvi", "7 0.0 15.0\n57.6 32.0 40.0\n",
        "7 0.0 15.0\n66,0 39,0 0,0\n", "7 0.0 15.0\n66.0 39.0 0.0\n", "7 0.0 15.0\n66.0,39.0,0.0\n",
        "66,0 39,0 0,0"},
+      {"USSandLineOneShort", "steel_pipe_api_sand_cyclic.kvi", "7 0.0 15.0\n57.6 32.0 40.0\n",
+       "7 0.0 15.0\n57,6 32.0\n", "7 0.0 15.0\n57.6 32.0 40.0\n", "7 0.0 15.0\n57.6,32.0,40.0\n",
+       "57,6 32.0"},
   };
   const auto without_date = [](Lines l) {
     for (std::string& s : l) {
@@ -400,6 +411,54 @@ TEST_F(Report_Texts, DecimalCommaLinesStopTheRunAndTheirPointFormsRun) {
     EXPECT_EQ(separated.status, 0);
     EXPECT_EQ(separated.plot, point.plot);
     EXPECT_EQ(without_date(separated.report), without_date(point.report));
+  }
+}
+
+// A value of the range table refused in a file that separates values by commas: read from a
+// line that holds a comma between two digits, its block adds the comma note naming that
+// line, in both decimal modes; refused from a line of blanks, it has none; the real value
+// typed on the same line of commas runs.
+TEST_F(Report_Texts, ARangeRefusalOfAValueFromALineOfCommasNamesTheLine) {
+  const struct {
+    const char* name;
+    const char* example;
+    const char* from;
+    const char* refused;
+    long line;  // 0: no note
+    const char* real;
+  } cases[] = {
+      {"USSandFrictionAngle", "steel_pipe_api_sand_cyclic.kvi", "57.6 32.0 40.0\n57.6 32.0 40.0\n",
+       "57.6,90.0,40.0\n57.6 32.0 40.0\n", 49, "57.6,32.0,40.0\n57.6 32.0 40.0\n"},
+      {"USFromALineOfBlanks", "steel_pipe_api_sand_cyclic.kvi", "57.6 32.0 40.0\n57.6 32.0 40.0\n",
+       "57.6,32.0,40.0\n57.6 90.0 40.0\n", 0, nullptr},
+      {"SISandFrictionAngle", "drilled_shaft_si.kvi", "9.0 34.0 16300.0\n9.0 36.0 16300.0\n",
+       "9.0,90.0,16300.0\n9.0 36.0 16300.0\n", 62, "9.0,34.0,16300.0\n9.0 36.0 16300.0\n"},
+      {"SIFromALineOfBlanks", "drilled_shaft_si.kvi", "9.0 34.0 16300.0\n9.0 36.0 16300.0\n",
+       "9.0,34.0,16300.0\n9.0 90.0 16300.0\n", 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string example = Example(c.example);
+    for (const int32_t mode : {KAVRO_DECIMAL_POINT, KAVRO_DECIMAL_COMMA}) {
+      const Run_Result r = run_input(Replaced(example, c.from, c.refused), mode);
+      EXPECT_EQ(r.status, 143);
+      const std::string note =
+          "Note:     Line " + std::to_string(c.line) +
+          " of the input file holds a comma between two digits. A comma separates values, and " +
+          (mode == KAVRO_DECIMAL_COMMA ? "input numbers take a decimal point in every run "
+                                         "(decimal commas are for the outputs)"
+                                       : "numbers take a decimal point") +
+          ": write 12.5, not 12,5.";
+      for (const Lines* file : {&r.report, &r.messages}) {
+        const std::size_t at = Find(*file, "**** Input Data Error No. 43 ****");
+        ASSERT_LT(at + 3, file->size());
+        EXPECT_NE((*file)[at + 2].find("friction angle 90"), std::string::npos) << (*file)[at + 2];
+        EXPECT_EQ((*file)[at + 3], c.line > 0 ? note : "");
+      }
+      if (c.real != nullptr) {
+        EXPECT_EQ(run_input(Replaced(example, c.from, c.real), mode).status, 0);
+      }
+    }
   }
 }
 
