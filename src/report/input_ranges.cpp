@@ -2275,6 +2275,13 @@ void With(Relation_Words& w, std::initializer_list<std::string_view> name, Range
   r.figure = figure;
 }
 constexpr Range_Unit Length = Range_Unit::Dimension;
+// An amount stated in US customary units, in the run's units as the bounds of magnitude
+// print it: "10000 psi", "68947.6 kPa".
+void Append_Amount(Fmt_Text& t, Range_Unit unit, double us, Decimal dec) {
+  Append_Bound_Number(t, Bound_In(unit, us, SI_Run()).printed, dec);
+  Append(t, " ");
+  Append(t, Range_Unit_Text(unit, M.options.IUNITS));
+}
 
 // A wall, void, chamfer or cover and the outline it is held to.
 Relation_Words Of_Outline(std::string_view own, std::string_view give, std::string_view range,
@@ -2294,7 +2301,7 @@ Relation_Words Elastic_Pipe_Wall_Words(long k, bool top) {
 // The offset may bring the bars to the edge of the section: by the cover, or, for one bar
 // or one pair at the centre, by the radius (half the depth of a rectangle, the casing's
 // inside radius) less half a bar or a bar.
-Relation_Words Cage_Offset_Words(long k, long) {
+Relation_Words Cage_Offset_Words(long k, long, Decimal) {
   const Pile_Section& S = Sec(k);
   const std::int32_t m = S.i_Bars_Per_Bundle;
   const std::int32_t n = m != 0 ? S.NumBars / m : S.i_Bar_Bundles;
@@ -2320,7 +2327,7 @@ Relation_Words Cage_Offset_Words(long k, long) {
   With(w, {"the bar diameter"}, Length, Dim(S.Circle_Bar_Diameter));
   return w;
 }
-Relation_Words Strand_Force_Words(long k, long) {
+Relation_Words Strand_Force_Words(long k, long, Decimal) {
   const Pile_Section& S = Sec(k);
   Relation_Words w = Words("prestressing force", "a force",
                            {"at most the strands' area times their tensile strength"});
@@ -2370,7 +2377,7 @@ Relation_Words Outline_Words(long k, bool top, bool inertia) {
       return w;
   }
 }
-Relation_Words Bars_Area_Words(long k, long) {
+Relation_Words Bars_Area_Words(long k, long, Decimal) {
   const Pile_Section& S = Sec(k);
   if (Type(k) == Section_Rectangular_Concrete) {
     Relation_Words w = Words("area of all bars", "an area of all bars",
@@ -2386,45 +2393,49 @@ Relation_Words Bars_Area_Words(long k, long) {
 // The words of the relation rows, by row.
 struct Relation_Row {
   std::string_view row;
-  Relation_Words (*words)(long rec, long j);
+  Relation_Words (*words)(long rec, long j, Decimal dec);
 };
 constexpr Relation_Row kRelation_Rows[] = {
     {"Casing_Wall_Proportion",
-     [](long k, long) {
+     [](long k, long, Decimal) {
        Relation_Words w =
            Words("casing wall", "a wall", {"from a 500th to a tenth of the casing diameter"});
        With(w, {"the casing diameter"}, Length, Width_As_Input(k));
        return w;
      }},
     {"Core_Wall_Proportion",
-     [](long k, long) {
+     [](long k, long, Decimal) {
        Relation_Words w =
            Words("core wall", "a wall", {"from a 500th to a fifth of the core diameter"});
        With(w, {"the core diameter"}, Length, Dim(Sec(k).Core_Diameter));
        return w;
      }},
     {"Pipe_Wall_Proportion",
-     [](long k, long) {
+     [](long k, long, Decimal) {
        return Of_Outline("wall thickness", "a wall", "from a 500th to a fifth of the ", k);
      }},
-    {"Elastic_Pipe_Wall_Top", [](long k, long) { return Elastic_Pipe_Wall_Words(k, true); }},
-    {"Elastic_Pipe_Wall_Bottom", [](long k, long) { return Elastic_Pipe_Wall_Words(k, false); }},
+    {"Elastic_Pipe_Wall_Top",
+     [](long k, long, Decimal) { return Elastic_Pipe_Wall_Words(k, true); }},
+    {"Elastic_Pipe_Wall_Bottom",
+     [](long k, long, Decimal) { return Elastic_Pipe_Wall_Words(k, false); }},
     {"Void_Diameter",
-     [](long k, long) {
+     [](long k, long, Decimal) {
        return Of_Outline("void diameter", "a void", "0 or more and below the ", k);
      }},
     {"Void_Proportion",
-     [](long k, long) {
+     [](long k, long, Decimal) {
        return Of_Outline("void diameter", "a void", "at least a tenth of the ", k);
      }},
     {"Corner_Chamfer_Proportion",
-     [](long k, long) {
+     [](long k, long, Decimal) {
        return Of_Outline("corner chamfer", "a chamfer", "at most a fifth of the ", k);
      }},
     {"Strand_Cover",
-     [](long k, long) { return Of_Outline("cover", "a cover", "above 0 and below half the ", k); }},
+     [](long k, long, Decimal) {
+       return Of_Outline("cover", "a cover", "above 0 and below half the ", k);
+     }},
     {"Void_Strands_Placed",
-     [](long k, long) {
+     [](long k, long, Decimal) {
        const Pile_Section& S = Sec(k);
        Relation_Words w = Words(
            "void diameter", "a void",
@@ -2435,7 +2446,7 @@ constexpr Relation_Row kRelation_Rows[] = {
        return w;
      }},
     {"Void_Strand_At_Centre",
-     [](long, long) {
+     [](long, long, Decimal) {
        Relation_Words w =
            Words("void diameter", "a void", {"0 (no void) where a strand lies at the centre"});
        With(w, {"a strand at the centre"}, Range_Unit::None, 0.0, false);
@@ -2446,10 +2457,11 @@ constexpr Relation_Row kRelation_Rows[] = {
     {"Prestress_Force_Strands_By_Hand", Strand_Force_Words},
     {"Cage_Offset_Room", Cage_Offset_Words},
     {"Concrete_fc_Default_Tensile",
-     [](long k, long) {
-       Relation_Words w = Words("f'c", "an f'c",
-                                {"above the strength at which the default tensile strength, 7.5 "
-                                 "sqrt(f'c) in psi, reaches f'c"});
+     [](long k, long, Decimal dec) {
+       Relation_Words w =
+           Words("f'c", "an f'c", {"above the strength at which the default tensile strength, "});
+       fmt_F(w.range, 7.5, 0, 1, dec);
+       Append(w.range, " sqrt(f'c) in psi, reaches f'c");
        const double psi = Sec(k).Concrete_fc / Stress_Bound(1.0);
        With(w, {"the default tensile strength"}, Range_Unit::Stress,
             Stress_Bound(7.5 * std::sqrt(psi)));
@@ -2459,14 +2471,14 @@ constexpr Relation_Row kRelation_Rows[] = {
        return w;
      }},
     {"Concrete_Curve_Peak",
-     [](long k, long) {
+     [](long k, long, Decimal) {
        Relation_Words w = Words("largest stress of the stress-strain curve", "a largest stress",
                                 {"from a quarter of f'c to four times f'c"});
        With(w, {"f'c"}, Range_Unit::Stress, Sec(k).Concrete_fc);
        return w;
      }},
     {"Circle_Bar_Area_Round",
-     [](long k, long) {
+     [](long k, long, Decimal) {
        Relation_Words w =
            Words("bar area", "a bar area",
                  {"from a tenth to ten times the area of a round bar of the bar diameter"});
@@ -2474,7 +2486,7 @@ constexpr Relation_Row kRelation_Rows[] = {
        return w;
      }},
     {"Bar_Area_Round",
-     [](long k, long j) {
+     [](long k, long j, Decimal) {
        Relation_Words w =
            Words("bar area", "a bar area",
                  {"from a tenth to ten times the area of a round bar of the bar diameter"});
@@ -2483,7 +2495,7 @@ constexpr Relation_Row kRelation_Rows[] = {
      }},
     {"Bars_Area_Section", Bars_Area_Words},
     {"Strand_By_Hand_Void",
-     [](long k, long j) {
+     [](long k, long j, Decimal) {
        Relation_Words w =
            Words("distance of the strand's centre from the section's centre", "a distance",
                  {"at least the void's radius and half the strand diameter"});
@@ -2492,7 +2504,7 @@ constexpr Relation_Row kRelation_Rows[] = {
        return w;
      }},
     {"Strand_By_Hand_Spacing",
-     [](long k, long j) {
+     [](long k, long j, Decimal) {
        const long i = Nearest_Strand_Before(k, j);
        const Fmt_Text other = format("(A,I0,A)", {"strand ", i, "'s"});
        Relation_Words w = Words("", "a distance", {"at least half the sum of their diameters"});
@@ -2502,22 +2514,26 @@ constexpr Relation_Row kRelation_Rows[] = {
        w.advice = Text_Of({"check the positions of the strands"});
        return w;
      }},
-    {"Shape_Area_Top_Outline", [](long k, long) { return Outline_Words(k, true, false); }},
-    {"Shape_Area_Bottom_Outline", [](long k, long) { return Outline_Words(k, false, false); }},
-    {"Shape_Inertia_Top_Outline", [](long k, long) { return Outline_Words(k, true, true); }},
-    {"Shape_Inertia_Bottom_Outline", [](long k, long) { return Outline_Words(k, false, true); }},
+    {"Shape_Area_Top_Outline", [](long k, long, Decimal) { return Outline_Words(k, true, false); }},
+    {"Shape_Area_Bottom_Outline",
+     [](long k, long, Decimal) { return Outline_Words(k, false, false); }},
+    {"Shape_Inertia_Top_Outline",
+     [](long k, long, Decimal) { return Outline_Words(k, true, true); }},
+    {"Shape_Inertia_Bottom_Outline",
+     [](long k, long, Decimal) { return Outline_Words(k, false, true); }},
     {"Curve_EI_Width",
-     [](long k, long) {
-       Relation_Words w =
-           Words("bending stiffness", "a bending stiffness",
-                 {"from that of a solid round section of the diameter with a modulus of ",
-                  SI_Run() ? "68947.6 kPa to that of one with 689476000 kPa"
-                           : "10000 psi to that of one with 100000000 psi"});
+     [](long k, long, Decimal dec) {
+       Relation_Words w = Words("bending stiffness", "a bending stiffness",
+                                {"from that of a solid round section of the diameter with a "
+                                 "modulus of "});
+       Append_Amount(w.range, Range_Unit::Stress, Least_Curve_Modulus_Psi, dec);
+       Append(w.range, " to that of one with ");
+       Append_Amount(w.range, Range_Unit::Stress, Most_Curve_Modulus_Psi, dec);
        With(w, {"the diameter"}, Length, Width_As_Input(k));
        return w;
      }},
     {"Residual_Strength_Given",
-     [](long L, long j) {
+     [](long L, long j, Decimal) {
        Relation_Words w = Words("residual strength", "a residual strength", {"0 or more"});
        With(w, {j == 1 ? "the bottom line's" : "the top line's"}, Range_Unit::Soil_Stress,
             Soil().Residual_Strength(Point(L, 3 - j)));
@@ -2525,7 +2541,7 @@ constexpr Relation_Row kRelation_Rows[] = {
        return w;
      }},
     {"Layer_Bottom",
-     [](long L, long) {
+     [](long L, long, Decimal) {
        Relation_Words w =
            Words("bottom depth", "a bottom depth", {"at least the top of the layer"});
        With(w, {"the top of the layer"}, Range_Unit::Depth, M.soil_layers.Layer_Top(L));
@@ -2533,7 +2549,7 @@ constexpr Relation_Row kRelation_Rows[] = {
        return w;
      }},
     {"Pushover_Max_Deflection",
-     [](long, long) {
+     [](long, long, Decimal) {
        Relation_Words w =
            Words("largest deflection", "a largest deflection", {"above the smallest deflection"});
        With(w, {"the smallest deflection"}, Range_Unit::Deflection,
@@ -2601,7 +2617,7 @@ Fmt_Text Out_Of_Range_Line(const Value_Range& row, long rec, long j, double v, D
   Append_Point(line, row, rec, j);
   Append(line, ": ");
   if (const Relation_Row* related = Relation_Of(row)) {
-    Append_Relation(line, row, related->words(rec, j), rec, j, v, dec);
+    Append_Relation(line, row, related->words(rec, j, dec), rec, j, v, dec);
     return line;
   }
   const int d = Value_Decimals(row, rec, j, v);

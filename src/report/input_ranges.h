@@ -6,7 +6,10 @@
 // others, each record by record in the order of the input file (sections, soil layers,
 // then the loading and the analyses), and within a record in reading order. The first value
 // outside its range stops the run with Input Data Error 43, whose block names the record,
-// the value, the value as input with its unit, and the range.
+// the value, the value as input with its unit, and the range. Where the range comes from
+// other values of the run, the block names those values with theirs, gives the range as
+// figures and says what to change; where a magnitude would be in range had a line of the
+// record been left out above it, the block asks whether one is missing.
 //
 // A row's bounds are what the check refuses. Where another check already refuses part of
 // a value's range with its own number (a reader's, the report's or a criterion's), the

@@ -967,6 +967,14 @@ TEST(Range_Relations_Table, RealPilesPassAndTheValuesBeyondDoNot) {
       {"a modulus of 29000 psi", "Elastic_Modulus_Least", false, pipe_24, 29000.0, false},
       {"SI plastic pile", "Elastic_Modulus_Least", true, pipe_SI, 1034214.0, true},
       {"SI modulus of 344737 kPa", "Elastic_Modulus_Least", true, pipe_SI, 344737.0, false},
+      // One amount in both unit systems: within half the sixth digit of 344737.86 kPa
+      // (0.5 kPa, 0.0725 psi) a value counts as on the bound.
+      {"SI twin of 50000 psi", "Elastic_Modulus_Least", true, pipe_SI, 344737.85, true},
+      {"SI modulus of 344737.4 kPa", "Elastic_Modulus_Least", true, pipe_SI, 344737.4, true},
+      {"SI modulus of 344737.3 kPa", "Elastic_Modulus_Least", true, pipe_SI, 344737.3, false},
+      {"a modulus of 50000 psi", "Elastic_Modulus_Least", false, pipe_24, 50000.0, true},
+      {"a modulus of 49999.95 psi", "Elastic_Modulus_Least", false, pipe_24, 49999.95, true},
+      {"a modulus of 49999.9 psi", "Elastic_Modulus_Least", false, pipe_24, 49999.9, false},
       {"a pipe transformed for its concrete", "Shape_Inertia_Top_Outline", false, elastic_pipe_24,
        48858.0, true},
       {"beyond three solid outlines", "Shape_Inertia_Top_Outline", false, elastic_pipe_24, 48859.0,
@@ -983,6 +991,18 @@ TEST(Range_Relations_Table, RealPilesPassAndTheValuesBeyondDoNot) {
       {"above 100000000 psi on 24 in", "Curve_EI_Width", false, pipe_24, 1.63e12, false},
       {"SI cracked concrete of 609.6 mm", "Curve_EI_Width", true, pipe_SI, 2.0e4, true},
       {"SI EI in MN-m^2", "Curve_EI_Width", true, pipe_SI, 20.0, false},
+      // The floor 1.6286016e8 lb-in^2 on 24 in, 467.37848 kN-m^2 on 609.6 mm, and the ceiling
+      // 1.6286016e12 lb-in^2, 4673784.8 kN-m^2: one amount within half their sixth digits
+      // (0.0005 and 5 kN-m^2, 174 and 1.74e6 lb-in^2).
+      {"SI twin of the floor on 609.6 mm", "Curve_EI_Width", true, pipe_SI, 467.378482, true},
+      {"SI floor as printed", "Curve_EI_Width", true, pipe_SI, 467.378, true},
+      {"SI EI below the floor", "Curve_EI_Width", true, pipe_SI, 467.3779, false},
+      {"the floor on 24 in", "Curve_EI_Width", false, pipe_24, 162860163.0, true},
+      {"EI below the floor on 24 in", "Curve_EI_Width", false, pipe_24, 162859900.0, false},
+      {"SI ceiling as printed", "Curve_EI_Width", true, pipe_SI, 4673780.0, true},
+      {"SI EI above the ceiling", "Curve_EI_Width", true, pipe_SI, 4673790.0, false},
+      {"the ceiling on 24 in", "Curve_EI_Width", false, pipe_24, 1628603000000.0, true},
+      {"EI above the ceiling on 24 in", "Curve_EI_Width", false, pipe_24, 1628604000000.0, false},
       {"a strand at the void's edge", "Strand_By_Hand_Void", false, strands_in_void, 5.25, true},
       {"a strand into the void", "Strand_By_Hand_Void", false, strands_in_void, 5.2, false},
       {"strands on each other's edge", "Strand_By_Hand_Spacing", false, two_strands, 0.5, true, 2},
