@@ -242,6 +242,9 @@ constexpr Range_Magnitude kShape_Inertia = Unsigned(0.01, 1.0e11);
 constexpr Range_Magnitude kConcrete = Unsigned(50.0, 40000.0);
 constexpr Range_Magnitude kConcrete_Curve = Unsigned(0.0, 40000.0);
 constexpr Range_Magnitude kSteel_Strength = Unsigned(10000.0, 450000.0, 20000.0, 350000.0);
+// The steels of pipes, casings and cores: structural and pipe steels end near 100 ksi, the
+// oil-field casings of micropiles at 140 ksi; a unit is suggested only within them.
+constexpr Range_Magnitude kPipe_Steel_Strength = Unsigned(10000.0, 450000.0, 20000.0, 140000.0);
 constexpr Range_Magnitude kSteel_Modulus = Unsigned(1.0e6, 1.0e8);
 constexpr Range_Magnitude kElastic_Modulus = Unsigned(10000.0, 1.0e8);
 // Soils and rocks: unit weight (real ones from a submerged peat's 2 pcf), that of sands and
@@ -1114,7 +1117,7 @@ const Value_Range kRows[] = {
          Range_Point::None, [](long k) { return Is_Cased_Shaft(Type(k)); }, nullptr,
          [](long k, long) { return Dim(Sec(k).Casing_Wall_Thickness); }),
     Real("Casing_Yield_Stress_Real", Range_Record::Section, "types 2, 3 with a casing wall", "casing yield stress",
-         Range_Unit::Stress, kSteel_Strength, Range_Point::None, Casing, nullptr,
+         Range_Unit::Stress, kPipe_Steel_Strength, Range_Point::None, Casing, nullptr,
          [](long k, long) { return Sec(k).Casing_Yield_Stress; }),
     Real("Casing_Modulus_Real", Range_Record::Section, "types 2, 3 with a casing wall", "casing modulus",
          Range_Unit::Stress, kSteel_Modulus, Range_Point::None, Casing, nullptr,
@@ -1126,7 +1129,7 @@ const Value_Range kRows[] = {
          Range_Point::None, [](long k) { return Type(k) == Section_Cased_Shaft_With_Core; }, nullptr,
          [](long k, long) { return Dim(Sec(k).Core_Wall_Thickness); }),
     Real("Core_Yield_Stress_Real", Range_Record::Section, "type 3 with a core wall", "core yield stress",
-         Range_Unit::Stress, kSteel_Strength, Range_Point::None, Core, nullptr,
+         Range_Unit::Stress, kPipe_Steel_Strength, Range_Point::None, Core, nullptr,
          [](long k, long) { return Sec(k).Core_Yield_Stress; }),
     Real("Core_Modulus_Real", Range_Record::Section, "type 3 with a core wall", "core modulus",
          Range_Unit::Stress, kSteel_Modulus, Range_Point::None, Core, nullptr,
@@ -1135,7 +1138,7 @@ const Value_Range kRows[] = {
          Range_Point::None, [](long k) { return Type(k) == Section_Steel_Pipe; }, nullptr,
          [](long k, long) { return Dim(Sec(k).Casing_Wall_Thickness); }),
     Real("Pipe_Yield_Stress_Real", Range_Record::Section, "type 4", "yield stress", Range_Unit::Stress,
-         kSteel_Strength, Range_Point::None, [](long k) { return Type(k) == Section_Steel_Pipe; }, nullptr,
+         kPipe_Steel_Strength, Range_Point::None, [](long k) { return Type(k) == Section_Steel_Pipe; }, nullptr,
          [](long k, long) { return Sec(k).Casing_Yield_Stress; }),
     Real("Pipe_Modulus_Real", Range_Record::Section, "type 4", "modulus", Range_Unit::Stress, kSteel_Modulus,
          Range_Point::None, [](long k) { return Type(k) == Section_Steel_Pipe; }, nullptr,
@@ -1506,7 +1509,7 @@ const Value_Range kRows[] = {
      at_least(1.0), kNone, [](long) { return Stress_Bound(Least_Elastic_Section_Modulus_Psi); },
      "at least half the modulus of recycled plastic, the softest pile material", "", Range_Point::None,
      [](long k) { return Elastic_Type(k) && Sec(k).Elastic_Modulus > 0.0; }, nullptr,
-     [](long k, long) { return Sec(k).Elastic_Modulus; }},
+     [](long k, long) { return Sec(k).Elastic_Modulus; }, nullptr, nullptr, nullptr, true},
     {"Shape_Area_Top_Outline", Range_Record::Section, "types 11, 12", "area (at the top), with the outline at the top",
      Range_Unit::Area, kNone, at_most(3.0), [](long k) { return Solid_Outline(k, true).area; },
      "at most three times the area of the solid outline (width and depth, or diameter; the larger of an embedded "
@@ -1535,11 +1538,11 @@ const Value_Range kRows[] = {
     {"Curve_EI_Width", Range_Record::Section, "type 13", "bending stiffness of a curve point, with the diameter or width",
      Range_Unit::Bending_Stiffness, at_least(Least_Curve_Modulus_Psi), at_most(Most_Curve_Modulus_Psi),
      Round_Stiffness_Per_Psi,
-     "from that of a solid round section of the width of a modulus of 10000 psi (68948 kPa) to one of 100000000 psi "
+     "from that of a solid round section of the width of a modulus of 10000 psi (68947.6 kPa) to one of 100000000 psi "
      "(689476000 kPa)",
      "", Range_Point::Curve_Point,
      [](long k) { return Input_Curves(k) && Sec(k).b_MC_Input_EI && Sec(k).Section_Diameter > 0.0; },
-     Curve_Points_Again, [](long k, long p) { return Curve_Value(k, p, 0); }},
+     Curve_Points_Again, [](long k, long p) { return Curve_Value(k, p, 0); }, nullptr, nullptr, nullptr, true},
 };
 // clang-format on
 
@@ -1815,6 +1818,21 @@ bool Within(Range_Unit unit, double lo, double hi, double a) {
   return true;
 }
 
+// A bound in the run's units that is one amount in both unit systems: the amount, as
+// printed, and its tolerance, as those of the bounds of magnitude.
+Magnitude_Bound Amount_In_Run(Range_Unit unit, double b) {
+  const bool si = SI_Run();
+  return Bound_In(unit, si ? b / SI_Per_US(unit) : b, si);
+}
+
+// How far a value may lie beyond a bound b that a factor of the record scales and still
+// count as on it: a value on it as typed, whatever the rounding of the product (a void of
+// a tenth of 24 in: 2.4 in); for one amount in both unit systems, its tolerance.
+double Bound_Slack(const Value_Range& row, double b) {
+  const double typed = 1e-9 * std::fabs(b);
+  return row.one_amount ? std::fmax(typed, Amount_In_Run(row.unit, b).tolerance) : typed;
+}
+
 // The bounds of magnitude of a row in one unit system, with the unit: "from 50 to 40000
 // psi", "at most 304.8 m"; a signed value's "a magnitude of at most 225000000 lb" in the
 // reference, "whose magnitude is at most ..." in a message.
@@ -1897,15 +1915,13 @@ Fmt_Text Range_Text(const Value_Range& row, Decimal dec, std::int32_t units) {
 bool Value_In_Range(const Value_Range& row, long rec, double v, long j) {
   if (!(v == v)) return false;
   const double lo = Bound_Value(row, row.lo, rec, j), hi = Bound_Value(row, row.hi, rec, j);
-  // A bound that a factor of the record scales takes a value on it as typed, whatever the
-  // rounding of the product (a void of a tenth of 24 in: 2.4 in).
-  const double slack = Scaled(row) ? 1e-9 : 0.0;
+  const bool scaled = Scaled(row);
   switch (row.lo.kind) {
     case B::Above:
       if (!(v > lo)) return false;
       break;
     case B::At_Least:
-      if (!(v >= lo - slack * std::fabs(lo))) return false;
+      if (!(v >= lo - (scaled ? Bound_Slack(row, lo) : 0.0))) return false;
       break;
     default:
       break;
@@ -1915,7 +1931,7 @@ bool Value_In_Range(const Value_Range& row, long rec, double v, long j) {
       if (!(v < hi)) return false;
       break;
     case B::At_Most:
-      if (!(v <= hi + slack * std::fabs(hi))) return false;
+      if (!(v <= hi + (scaled ? Bound_Slack(row, hi) : 0.0))) return false;
       break;
     default:
       break;
@@ -2099,25 +2115,77 @@ void Append_Point(Fmt_Text& t, const Value_Range& row, long rec, long j) {
   Append(t, p.view());
 }
 
-// The value as input: three decimals, or four significant digits where that shows nothing.
-void Append_Value(Fmt_Text& t, double v, Decimal dec) {
+// The value as input: three decimals, or four significant digits where that shows nothing;
+// `d` of them in place of three.
+void Append_Value(Fmt_Text& t, double v, Decimal dec, int d = 3) {
   if (v == 0.0 || std::fabs(v) >= 0.1 || !(v == v))
-    fmt_F(t, v, 0, 3, dec);
+    fmt_F(t, v, 0, d, dec);
   else
-    fmt_ES(t, v, 0, 3, 0, dec);
+    fmt_ES(t, v, 0, d, 0, dec);
+}
+
+// The decimals at which a refused value prints apart from each bound the block shows that
+// it does not equal: three, or more where both would print alike (a wall of 12.0004 in
+// beside a bound of 12 in), as far as the digits of a number go.
+int Decimals_Apart(double v, const double* bounds, int n) {
+  const double a = std::fabs(v);
+  const int whole = a >= 1.0 ? static_cast<int>(std::floor(std::log10(a))) + 1 : 1;
+  const int most = a > 0.0 && a < 0.1 ? 12 : std::max(3, std::min(12, 15 - whole));
+  for (int d = 3;; ++d) {
+    bool alike = false;
+    for (int i = 0; i < n && !alike; ++i) {
+      if (bounds[i] == v) continue;  // on an open bound: the value is the bound
+      Fmt_Text x, y;
+      Append_Value(x, v, Decimal::Point, d);
+      Append_Value(y, bounds[i], Decimal::Point, d);
+      alike = x.view() == y.view();
+    }
+    if (!alike || d >= most) return d;
+  }
+}
+
+// A bound of a row for record `rec` and point j as the block gives it as a figure: an SI
+// amount that is one in both unit systems to its six significant digits.
+double Figure_Of(const Value_Range& row, const Range_Bound& b, long rec, long j) {
+  const double v = Bound_Value(row, b, rec, j);
+  return row.one_amount && SI_Run() ? Amount_In_Run(row.unit, v).printed : v;
+}
+
+// The decimals at which the block prints refused value v of the row: apart from the bounds
+// its range shows (those of magnitude in the run's units, compared with its magnitude).
+int Value_Decimals(const Value_Range& row, long rec, long j, double v) {
+  double bounds[2];
+  int n = 0;
+  if (row.magnitude != nullptr) {
+    const bool si = SI_Run();
+    for (double b : {row.magnitude->lo, row.magnitude->hi})
+      if (b > 0.0) bounds[n++] = Bound_In(row.unit, b, si).printed;
+    return Decimals_Apart(row.magnitude->of_magnitude ? std::fabs(v) : v, bounds, n);
+  }
+  for (const Range_Bound* b : {&row.lo, &row.hi})
+    if (b->kind != B::None) bounds[n++] = Figure_Of(row, *b, rec, j);
+  return Decimals_Apart(v, bounds, n);
 }
 
 // A bound that the row says in words ("at most half the diameter") is given as a figure
-// too, in the run's units: " (12.000 in)", " (0.048 to 4.800 in)". A bound whose words
-// state its number has none.
-void Append_Bound_Figure(Fmt_Text& t, const Value_Range& row, long rec, long j, Decimal dec) {
+// too, in the run's units, with `d` decimals: " (12.000 in)", " (0.048 to 4.800 in)"; an SI
+// amount that is one in both unit systems to its six significant digits: " (344738 kPa)". A
+// bound whose words state its number has none.
+void Append_Bound_Figure(Fmt_Text& t, const Value_Range& row, long rec, long j, Decimal dec,
+                         int d) {
   if (!Scaled(row) || row.bound_scale == Stated_In_Text) return;
   const bool lo = row.lo.kind != B::None, hi = row.hi.kind != B::None;
   const bool from_lo = lo && (!hi || row.lo.v != 0.0);
+  const auto figure = [&](const Range_Bound& b) {
+    if (row.one_amount && SI_Run())
+      Append_Bound_Number(t, Figure_Of(row, b, rec, j), dec);
+    else
+      Append_Value(t, Figure_Of(row, b, rec, j), dec, d);
+  };
   Append(t, " (");
-  if (from_lo) Append_Value(t, Bound_Value(row, row.lo, rec, j), dec);
+  if (from_lo) figure(row.lo);
   if (from_lo && hi) Append(t, " to ");
-  if (hi) Append_Value(t, Bound_Value(row, row.hi, rec, j), dec);
+  if (hi) figure(row.hi);
   const std::string_view unit = Range_Unit_Text(row.unit, M.options.IUNITS);
   if (!unit.empty()) {
     Append(t, " ");
@@ -2126,35 +2194,454 @@ void Append_Bound_Figure(Fmt_Text& t, const Value_Range& row, long rec, long j, 
   Append(t, ")");
 }
 
+// A value of a section or of the data of the stiffness matrix or the push-over stands on a
+// line of its own. A value refused by its magnitudes that real piles have for the value the
+// record reads next is most often that value, read in its place because its own line is
+// missing: the block asks whether a line is missing above it.
+bool Own_Lines(Range_Record r) {
+  return r == Range_Record::Section || r == Range_Record::Stiffness || r == Range_Record::Pushover;
+}
+// The rows of values that the record follows with a line without a unit (the text line of
+// the tensile strength after the aggregate size, the counts of bars after their modulus,
+// the shape code after the shear capacity at the bottom and after the length of an elastic
+// section) or with none: the drilled hole of an elastic section is its last line.
+bool Next_Line_Without_Unit(const Value_Range& row, long rec) {
+  for (std::string_view name :
+       {"Aggregate_Size_Real", "Rebar_Modulus_Real", "Shear_Capacity_Bottom_Real"})
+    if (row.name == name) return true;
+  if (row.name == "Section_Length_Real") return Type(rec) == Section_Elastic;
+  return row.name == "Section_Diameter_Real" && Elastic_Type(rec);
+}
+bool Line_Missing_Above(const Value_Range& row, long rec, double v) {
+  if (row.magnitude == nullptr || !Own_Lines(row.record) || row.point != Range_Point::None ||
+      Next_Line_Without_Unit(row, rec))
+    return false;
+  const long n = Value_Range_Count();
+  long q = 0;
+  while (q < n && &kRows[q] != &row) ++q;
+  for (long i = q + 1; i < n; ++i) {
+    const Value_Range& next = kRows[i];
+    if (next.record == row.record && next.magnitude != nullptr && next.point == Range_Point::None &&
+        next.applies != nullptr && next.applies(rec))
+      return Real_Value(next, v);
+  }
+  return false;
+}
+
+// ---- What the block of a relation names --------------------------------------------------
+// A row that holds its value to other values of the record names each beside its own name,
+// with their figures; says its range in the words of the record's own shape, as a figure
+// too; and asks to check the others, which may be the ones at fault: "casing wall 0.500 in
+// with the casing diameter 432.000 in; give a wall from a 500th to a tenth of the casing
+// diameter (0.864 to 43.200 in), or check the casing diameter."
+
+// A value the row holds its value to: its name with its article ("the casing diameter",
+// "f'c"), its unit and its value as input; or a name alone ("a strand at the centre").
+struct Related_Value {
+  Fmt_Text name;
+  Range_Unit unit = Range_Unit::None;
+  double v = 0.0;
+  bool figure = true;
+};
+struct Relation_Words {
+  Fmt_Text own;           // the value's name
+  std::string_view give;  // what the advice asks for: "a wall"
+  Fmt_Text range;         // the range in words
+  Fmt_Text advice;        // the other way out; empty: check each of the others
+  Related_Value with[3];
+  int n = 0;
+};
+
+Fmt_Text Text_Of(std::initializer_list<std::string_view> parts) {
+  Fmt_Text t;
+  for (std::string_view s : parts) Append(t, s);
+  return t;
+}
+Relation_Words Words(std::string_view own, std::string_view give,
+                     std::initializer_list<std::string_view> range) {
+  Relation_Words w;
+  w.own = Text_Of({own});
+  w.give = give;
+  w.range = Text_Of(range);
+  return w;
+}
+void With(Relation_Words& w, std::initializer_list<std::string_view> name, Range_Unit unit,
+          double v, bool figure = true) {
+  if (w.n >= 3) return;
+  Related_Value& r = w.with[w.n++];
+  r.name = Text_Of(name);
+  r.unit = unit;
+  r.v = v;
+  r.figure = figure;
+}
+constexpr Range_Unit Length = Range_Unit::Dimension;
+// An amount stated in US customary units, in the run's units as the bounds of magnitude
+// print it: "10000 psi", "68947.6 kPa".
+void Append_Amount(Fmt_Text& t, Range_Unit unit, double us, Decimal dec) {
+  Append_Bound_Number(t, Bound_In(unit, us, SI_Run()).printed, dec);
+  Append(t, " ");
+  Append(t, Range_Unit_Text(unit, M.options.IUNITS));
+}
+
+// A wall, void, chamfer or cover and the outline it is held to.
+Relation_Words Of_Outline(std::string_view own, std::string_view give, std::string_view range,
+                          long k) {
+  Relation_Words w = Words(own, give, {range, Outline_Name(k)});
+  With(w, {"the ", Outline_Name(k)}, Length, Width_As_Input(k));
+  return w;
+}
+Relation_Words Elastic_Pipe_Wall_Words(long k, bool top) {
+  const std::string_view at = top ? "at the top" : "at the bottom";
+  Relation_Words w = Words(top ? "wall thickness at the top" : "wall thickness at the bottom",
+                           "a wall", {"at most half the diameter ", at});
+  const Pile_Section& S = Sec(k);
+  With(w, {"the diameter ", at}, Length, Dim(top ? S.Shape_Width_Top : S.Shape_Width_Bottom));
+  return w;
+}
+// The offset may bring the bars to the edge of the section: by the cover, or, for one bar
+// or one pair at the centre, by the radius (half the depth of a rectangle, the casing's
+// inside radius) less half a bar or a bar.
+Relation_Words Cage_Offset_Words(long k, long, Decimal) {
+  const Pile_Section& S = Sec(k);
+  const std::int32_t m = S.i_Bars_Per_Bundle;
+  const std::int32_t n = m != 0 ? S.NumBars / m : S.i_Bar_Bundles;
+  const std::string_view own = "magnitude of the cage offset";
+  if (!(n == 1 && (m == 1 || m == 2))) {
+    Relation_Words w = Words(own, "an offset", {"at most the cover"});
+    With(w, {"the cover"}, Length, Dim(S.Rebar_Cover));
+    return w;
+  }
+  const std::string_view less = m == 1 ? " less half the bar diameter" : " less the bar diameter";
+  const bool rectangle = Type(k) == Section_Rectangular_Concrete, cased = Is_Cased_Shaft(Type(k));
+  Relation_Words w = Words(own, "an offset",
+                           {rectangle ? "at most half the depth"
+                            : cased   ? "at most the inside radius of the casing"
+                                      : "at most the radius",
+                            less});
+  if (rectangle) {
+    With(w, {"the depth"}, Length, Dim(S.Rect_Depth));
+  } else {
+    With(w, {"the ", Outline_Name(k)}, Length, Width_As_Input(k));
+    if (cased) With(w, {"the casing wall"}, Length, Dim(S.Casing_Wall_Thickness));
+  }
+  With(w, {"the bar diameter"}, Length, Dim(S.Circle_Bar_Diameter));
+  return w;
+}
+Relation_Words Strand_Force_Words(long k, long, Decimal) {
+  const Pile_Section& S = Sec(k);
+  Relation_Words w = Words("prestressing force", "a force",
+                           {"at most the strands' area times their tensile strength"});
+  double area = 0.0;
+  for (long i = 1; i <= Count_Within(S.i_Number_of_Strands, Max_Bars); ++i) area += S.Bar_Area(i);
+  With(w, {"the strands' area"}, Range_Unit::Area, Value_As_Input(Range_Unit::Area, area));
+  With(w, {"their tensile strength"}, Range_Unit::Stress,
+       SI_Run() ? S.Strand_fpu * KPa_Per_Ksi_Strand / Psi_Per_Ksi : S.Strand_fpu);
+  w.advice = Text_Of({"check the strands"});
+  return w;
+}
+// The solid outline of an elastic section by its shape, at the top or the bottom.
+Relation_Words Outline_Words(long k, bool top, bool inertia) {
+  const Pile_Section& S = Sec(k);
+  const std::string_view own = inertia ? (top ? Inertia_Top_Name(k) : Inertia_Bottom_Name(k))
+                                       : (top ? Area_Top_Name(k) : Area_Bottom_Name(k));
+  const std::string_view what = inertia ? "moment of inertia" : "area";
+  const std::string_view width = top ? Width_Top_Name(k) : Width_Bottom_Name(k);
+  const double b = Dim(top ? S.Shape_Width_Top : S.Shape_Width_Bottom);
+  Relation_Words w;
+  switch (Shape(k)) {
+    case Shape_Rectangle:
+    case Shape_H_Strong_Axis:
+    case Shape_H_Weak_Axis: {
+      const bool bottom = Shape(k) == Shape_Rectangle && !top;
+      const std::string_view depth = bottom ? Depth_Bottom_Name(k) : Depth_Top_Name(k);
+      w = inertia
+              ? Words(own, "a moment of inertia",
+                      {"at most three times the moment of inertia of the rectangle of the ", width,
+                       " and the ", depth, " about its stiffer axis"})
+              : Words(own, "an area", {"at most three times the ", width, " times the ", depth});
+      With(w, {"the ", width}, Length, b);
+      With(w, {"the ", depth}, Length, Dim(bottom ? S.Shape_Depth_Bottom : S.Shape_Depth_Top));
+      return w;
+    }
+    case Shape_Embedded_Pole:
+      w = Words(own, inertia ? "a moment of inertia" : "an area",
+                {"at most three times the ", what, " of the square of the larger of the ", width,
+                 " and the diameter of the drilled hole"});
+      With(w, {"the ", width}, Length, b);
+      With(w, {"the diameter of the drilled hole"}, Length, Width_As_Input(k));
+      return w;
+    default:  // a solid circle or a pipe
+      w = Words(own, inertia ? "a moment of inertia" : "an area",
+                {"at most three times the ", what, " of the circle of the ", width});
+      With(w, {"the ", width}, Length, b);
+      return w;
+  }
+}
+Relation_Words Bars_Area_Words(long k, long, Decimal) {
+  const Pile_Section& S = Sec(k);
+  if (Type(k) == Section_Rectangular_Concrete) {
+    Relation_Words w = Words("area of all bars", "an area of all bars",
+                             {"below the area of the section, its width times its depth"});
+    With(w, {"the width"}, Length, Dim(S.Rect_Width));
+    With(w, {"the depth"}, Length, Dim(S.Rect_Depth));
+    return w;
+  }
+  return Of_Outline("area of all bars", "an area of all bars",
+                    "below the area of the section, the circle of its ", k);
+}
+
+// The words of the relation rows, by row.
+struct Relation_Row {
+  std::string_view row;
+  Relation_Words (*words)(long rec, long j, Decimal dec);
+};
+constexpr Relation_Row kRelation_Rows[] = {
+    {"Casing_Wall_Proportion",
+     [](long k, long, Decimal) {
+       Relation_Words w =
+           Words("casing wall", "a wall", {"from a 500th to a tenth of the casing diameter"});
+       With(w, {"the casing diameter"}, Length, Width_As_Input(k));
+       return w;
+     }},
+    {"Core_Wall_Proportion",
+     [](long k, long, Decimal) {
+       Relation_Words w =
+           Words("core wall", "a wall", {"from a 500th to a fifth of the core diameter"});
+       With(w, {"the core diameter"}, Length, Dim(Sec(k).Core_Diameter));
+       return w;
+     }},
+    {"Pipe_Wall_Proportion",
+     [](long k, long, Decimal) {
+       return Of_Outline("wall thickness", "a wall", "from a 500th to a fifth of the ", k);
+     }},
+    {"Elastic_Pipe_Wall_Top",
+     [](long k, long, Decimal) { return Elastic_Pipe_Wall_Words(k, true); }},
+    {"Elastic_Pipe_Wall_Bottom",
+     [](long k, long, Decimal) { return Elastic_Pipe_Wall_Words(k, false); }},
+    {"Void_Diameter",
+     [](long k, long, Decimal) {
+       return Of_Outline("void diameter", "a void", "0 or more and below the ", k);
+     }},
+    {"Void_Proportion",
+     [](long k, long, Decimal) {
+       return Of_Outline("void diameter", "a void", "at least a tenth of the ", k);
+     }},
+    {"Corner_Chamfer_Proportion",
+     [](long k, long, Decimal) {
+       return Of_Outline("corner chamfer", "a chamfer", "at most a fifth of the ", k);
+     }},
+    {"Strand_Cover",
+     [](long k, long, Decimal) {
+       return Of_Outline("cover", "a cover", "above 0 and below half the ", k);
+     }},
+    {"Void_Strands_Placed",
+     [](long k, long, Decimal) {
+       const Pile_Section& S = Sec(k);
+       Relation_Words w = Words(
+           "void diameter", "a void",
+           {"below the ", Outline_Name(k), " less twice the cover and twice the strand diameter"});
+       With(w, {"the ", Outline_Name(k)}, Length, Width_As_Input(k));
+       With(w, {"the cover"}, Length, Dim(S.Strand_Cover));
+       With(w, {"the strand diameter"}, Length, Dim(S.Strand_Diameter));
+       return w;
+     }},
+    {"Void_Strand_At_Centre",
+     [](long, long, Decimal) {
+       Relation_Words w =
+           Words("void diameter", "a void", {"0 (no void) where a strand lies at the centre"});
+       With(w, {"a strand at the centre"}, Range_Unit::None, 0.0, false);
+       w.advice = Text_Of({"check the number of strands and their pattern"});
+       return w;
+     }},
+    {"Prestress_Force_Strands_Placed", Strand_Force_Words},
+    {"Prestress_Force_Strands_By_Hand", Strand_Force_Words},
+    {"Cage_Offset_Room", Cage_Offset_Words},
+    {"Concrete_fc_Default_Tensile",
+     [](long k, long, Decimal dec) {
+       Relation_Words w =
+           Words("f'c", "an f'c", {"above the strength at which the default tensile strength, "});
+       fmt_F(w.range, 7.5, 0, 1, dec);
+       Append(w.range, " sqrt(f'c) in psi, reaches f'c");
+       const double psi = Sec(k).Concrete_fc / Stress_Bound(1.0);
+       With(w, {"the default tensile strength"}, Range_Unit::Stress,
+            Stress_Bound(7.5 * std::sqrt(psi)));
+       w.advice =
+           Text_Of({"give the tensile strength of a weaker concrete (Override concrete "
+                    "tensile strength)"});
+       return w;
+     }},
+    {"Concrete_Curve_Peak",
+     [](long k, long, Decimal) {
+       Relation_Words w = Words("largest stress of the stress-strain curve", "a largest stress",
+                                {"from a quarter of f'c to four times f'c"});
+       With(w, {"f'c"}, Range_Unit::Stress, Sec(k).Concrete_fc);
+       return w;
+     }},
+    {"Circle_Bar_Area_Round",
+     [](long k, long, Decimal) {
+       Relation_Words w =
+           Words("bar area", "a bar area",
+                 {"from a tenth to ten times the area of a round bar of the bar diameter"});
+       With(w, {"the bar diameter"}, Length, Dim(Sec(k).Circle_Bar_Diameter));
+       return w;
+     }},
+    {"Bar_Area_Round",
+     [](long k, long j, Decimal) {
+       Relation_Words w =
+           Words("bar area", "a bar area",
+                 {"from a tenth to ten times the area of a round bar of the bar diameter"});
+       With(w, {"the bar diameter"}, Length, Dim(Sec(k).Bar_Diameter(j)));
+       return w;
+     }},
+    {"Bars_Area_Section", Bars_Area_Words},
+    {"Strand_By_Hand_Void",
+     [](long k, long j, Decimal) {
+       Relation_Words w =
+           Words("distance of the strand's centre from the section's centre", "a distance",
+                 {"at least the void's radius and half the strand diameter"});
+       With(w, {"the void diameter"}, Length, Dim(Sec(k).Void_Diameter));
+       With(w, {"the strand diameter"}, Length, Dim(Sec(k).Bar_Diameter(j)));
+       return w;
+     }},
+    {"Strand_By_Hand_Spacing",
+     [](long k, long j, Decimal) {
+       const long i = Nearest_Strand_Before(k, j);
+       const Fmt_Text other = format("(A,I0,A)", {"strand ", i, "'s"});
+       Relation_Words w = Words("", "a distance", {"at least half the sum of their diameters"});
+       w.own = Text_Of({"distance between its centre and ", other.view()});
+       With(w, {"its diameter"}, Length, Dim(Sec(k).Bar_Diameter(j)));
+       With(w, {other.view()}, Length, Dim(Sec(k).Bar_Diameter(i)));
+       w.advice = Text_Of({"check the positions of the strands"});
+       return w;
+     }},
+    {"Shape_Area_Top_Outline", [](long k, long, Decimal) { return Outline_Words(k, true, false); }},
+    {"Shape_Area_Bottom_Outline",
+     [](long k, long, Decimal) { return Outline_Words(k, false, false); }},
+    {"Shape_Inertia_Top_Outline",
+     [](long k, long, Decimal) { return Outline_Words(k, true, true); }},
+    {"Shape_Inertia_Bottom_Outline",
+     [](long k, long, Decimal) { return Outline_Words(k, false, true); }},
+    {"Curve_EI_Width",
+     [](long k, long, Decimal dec) {
+       Relation_Words w = Words("bending stiffness", "a bending stiffness",
+                                {"from that of a solid round section of the diameter with a "
+                                 "modulus of "});
+       Append_Amount(w.range, Range_Unit::Stress, Least_Curve_Modulus_Psi, dec);
+       Append(w.range, " to that of one with ");
+       Append_Amount(w.range, Range_Unit::Stress, Most_Curve_Modulus_Psi, dec);
+       With(w, {"the diameter"}, Length, Width_As_Input(k));
+       return w;
+     }},
+    {"Residual_Strength_Given",
+     [](long L, long j, Decimal) {
+       Relation_Words w = Words("residual strength", "a residual strength", {"0 or more"});
+       With(w, {j == 1 ? "the bottom line's" : "the top line's"}, Range_Unit::Soil_Stress,
+            Soil().Residual_Strength(Point(L, 3 - j)));
+       w.advice = Text_Of({"give 0 or less at both lines for a strength from the blow count"});
+       return w;
+     }},
+    {"Layer_Bottom",
+     [](long L, long, Decimal) {
+       Relation_Words w =
+           Words("bottom depth", "a bottom depth", {"at least the top of the layer"});
+       With(w, {"the top of the layer"}, Range_Unit::Depth, M.soil_layers.Layer_Top(L));
+       if (L > 1) w.advice = format("(A,I0)", {"check the bottom of layer ", L - 1});
+       return w;
+     }},
+    {"Pushover_Max_Deflection",
+     [](long, long, Decimal) {
+       Relation_Words w =
+           Words("largest deflection", "a largest deflection", {"above the smallest deflection"});
+       With(w, {"the smallest deflection"}, Range_Unit::Deflection,
+            M.analysis_control.Pushover_Min_Deflection);
+       return w;
+     }},
+};
+
+const Relation_Row* Relation_Of(const Value_Range& row) {
+  for (const Relation_Row& r : kRelation_Rows)
+    if (r.row == row.name) return &r;
+  return nullptr;
+}
+
+// "of " before a range that begins with its number or "at": "give a value of at most 1".
+void Append_Range(Fmt_Text& line, std::string_view r) {
+  if (!r.empty() && (r[0] == '-' || (r[0] >= '0' && r[0] <= '9') || r.starts_with("at ")))
+    Append(line, "of ");
+  Append(line, r);
+}
+
+void Append_Value_With_Unit(Fmt_Text& line, double v, Range_Unit unit, Decimal dec, int d = 3) {
+  Append(line, " ");
+  Append_Value(line, v, dec, d);
+  const std::string_view u = Range_Unit_Text(unit, M.options.IUNITS);
+  if (!u.empty()) {
+    Append(line, " ");
+    Append(line, u);
+  }
+}
+
+// The block's line of a relation row.
+void Append_Relation(Fmt_Text& line, const Value_Range& row, const Relation_Words& w, long rec,
+                     long j, double v, Decimal dec) {
+  const int d = Value_Decimals(row, rec, j, v);
+  Append(line, w.own.view());
+  Append_Value_With_Unit(line, v, row.unit, dec, d);
+  for (int i = 0; i < w.n; ++i) {
+    Append(line, i == 0 ? " with " : i == w.n - 1 ? " and " : ", ");
+    Append(line, w.with[i].name.view());
+    if (w.with[i].figure) Append_Value_With_Unit(line, w.with[i].v, w.with[i].unit, dec);
+  }
+  Append(line, "; give ");
+  Append(line, w.give);
+  Append(line, " ");
+  Append_Range(line, w.range.view());
+  Append_Bound_Figure(line, row, rec, j, dec, d);
+  Append(line, ", or ");
+  if (w.advice.n > 0) {
+    Append(line, w.advice.view());
+  } else {
+    Append(line, "check ");
+    for (int i = 0; i < w.n; ++i) {
+      if (i > 0) Append(line, i == w.n - 1 ? " or " : ", ");
+      Append(line, w.with[i].name.view());
+    }
+  }
+  Append(line, ".");
+}
+
 // The line of the block, its numbers with the decimal symbol of the file it goes to.
 Fmt_Text Out_Of_Range_Line(const Value_Range& row, long rec, long j, double v, Decimal dec) {
   Fmt_Text line;
   Append_Record(line, row.record, rec);
   Append_Point(line, row, rec, j);
   Append(line, ": ");
-  Append(line, row.value_name != nullptr ? row.value_name(rec) : row.value);
-  Append(line, " ");
-  Append_Value(line, v, dec);
-  const std::string_view unit = Range_Unit_Text(row.unit, M.options.IUNITS);
-  if (!unit.empty()) {
-    Append(line, " ");
-    Append(line, unit);
+  if (const Relation_Row* related = Relation_Of(row)) {
+    Append_Relation(line, row, related->words(rec, j, dec), rec, j, v, dec);
+    return line;
   }
-  // A value beyond what real piles, soils and rocks have names the unit it would be right in.
+  const int d = Value_Decimals(row, rec, j, v);
+  Append(line, row.value_name != nullptr ? row.value_name(rec) : row.value);
+  Append_Value_With_Unit(line, v, row.unit, dec, d);
+  // A value beyond what real piles, soils and rocks have names the unit it would be right
+  // in, and asks whether it is the next value, read in its place.
   const Fmt_Text slip = Slip_Units_Text(row, v);
-  if (slip.n > 0) {
-    Append(line, ": is it in ");
-    Append(line, slip.view());
+  const bool missing = Line_Missing_Above(row, rec, v);
+  if (slip.n > 0 || missing) {
+    Append(line, ": is ");
+    if (slip.n > 0) {
+      Append(line, "it in ");
+      Append(line, slip.view());
+    }
+    if (slip.n > 0 && missing) Append(line, ", or is ");
+    if (missing) Append(line, "a line missing above it");
     Append(line, "? Give a value ");
   } else {
     Append(line, "; give a value ");
   }
   const Fmt_Text range = Range_Text(row, dec, row.magnitude != nullptr ? M.options.IUNITS : 0);
-  const std::string_view r = range.view();
-  if (!r.empty() && (r[0] == '-' || (r[0] >= '0' && r[0] <= '9') || r.starts_with("at ")))
-    Append(line, "of ");
-  Append(line, r);
-  if (row.magnitude == nullptr) Append_Bound_Figure(line, row, rec, j, dec);
+  Append_Range(line, range.view());
+  if (row.magnitude == nullptr) Append_Bound_Figure(line, row, rec, j, dec, d);
   Append(line, ".");
   return line;
 }
@@ -2175,6 +2662,8 @@ void Report_Out_Of_Range(const Value_Range& row, long rec, long j, double v) {
 }
 
 }  // namespace
+
+bool Names_Related_Values(const Value_Range& row) { return Relation_Of(row) != nullptr; }
 
 namespace {
 

@@ -6,7 +6,10 @@
 // others, each record by record in the order of the input file (sections, soil layers,
 // then the loading and the analyses), and within a record in reading order. The first value
 // outside its range stops the run with Input Data Error 43, whose block names the record,
-// the value, the value as input with its unit, and the range.
+// the value, the value as input with its unit, and the range. Where the range comes from
+// other values of the run, the block names those values with theirs, gives the range as
+// figures and says what to change; where a magnitude would be in range had a line of the
+// record been left out above it, the block asks whether one is missing.
 //
 // A row's bounds are what the check refuses. Where another check already refuses part of
 // a value's range with its own number (a reader's, the report's or a criterion's), the
@@ -144,6 +147,10 @@ struct Value_Range {
   // A bound that differs from point to point (a bar's own diameter): the bound's v times
   // this factor of point j of record `rec`, in place of `bound_scale`; null for the others.
   double (*point_scale)(long rec, long j) = nullptr;
+  // A scaled bound that is one amount in both unit systems, as the bounds of magnitude are:
+  // a value within half the last of the six significant digits of its SI amount counts as
+  // on it, and SI runs print it to those digits.
+  bool one_amount = false;
 };
 
 // The rows, in the order of the check.
@@ -162,6 +169,10 @@ Fmt_Text Range_Text(const Value_Range& row, Decimal dec = Decimal::Point, std::i
 
 // The unit text of a row in a unit system (1 US customary, 2 SI); empty for none.
 std::string_view Range_Unit_Text(Range_Unit unit, std::int32_t units);
+
+// True when the block of a value refused by the row names the values the row holds it to,
+// each beside its own name with its figure (a wall and its diameter).
+bool Names_Related_Values(const Value_Range& row);
 
 // The neighbouring units in which a value (as input) refused by a row of magnitudes would
 // lie within its bounds, as the message asks: "MPa", "psi or ksf"; empty when none does.

@@ -256,11 +256,12 @@ struct Range_Case {
 
 void PrintTo(const Range_Case& c, std::ostream* os) { *os << c.name; }
 
-// The cases of one row whose value stands in one slot: (name, input, outside, inside).
-auto Row_Case_Of(const std::string& row, const std::string& slot) {
-  return [row, slot](const std::string& name, const Input& input, const std::string& outside,
-                     const std::string& inside) {
-    return Range_Case{name, row, input, slot, outside, inside};
+// The cases of one row whose value stands in one slot: (name, input, outside, inside); the
+// block names the value `field` where that is not the row's name.
+auto Row_Case_Of(const std::string& row, const std::string& slot, const std::string& field = "") {
+  return [row, slot, field](const std::string& name, const Input& input, const std::string& outside,
+                            const std::string& inside) {
+    return Range_Case{name, row, input, slot, outside, inside, kRefused, kNormal, field};
   };
 }
 
@@ -621,12 +622,15 @@ std::vector<Range_Case> Cases() {
   const auto real_strand_cover = Row_Case_Of("Strand_Cover_Least", "scov");
   const auto real_strand_void = Row_Case_Of("Strand_By_Hand_Void", "y");
   const auto real_modulus = Row_Case_Of("Elastic_Modulus_Least", "E");
-  const auto real_area_top = Row_Case_Of("Shape_Area_Top_Outline", "At");
-  const auto real_area_bottom = Row_Case_Of("Shape_Area_Bottom_Outline", "Ab");
-  const auto real_inertia_top = Row_Case_Of("Shape_Inertia_Top_Outline", "It");
-  const auto real_inertia_bottom = Row_Case_Of("Shape_Inertia_Bottom_Outline", "Ib");
-  const auto real_curve_ei = Row_Case_Of("Curve_EI_Width", "ei");
-  const auto curve_ei_US = Row_Case_Of("Curve_EI_Width", "ei1");
+  const auto real_area_top = Row_Case_Of("Shape_Area_Top_Outline", "At", "area at the top");
+  const auto real_area_bottom =
+      Row_Case_Of("Shape_Area_Bottom_Outline", "Ab", "area at the bottom");
+  const auto real_inertia_top =
+      Row_Case_Of("Shape_Inertia_Top_Outline", "It", "moment of inertia at the top");
+  const auto real_inertia_bottom =
+      Row_Case_Of("Shape_Inertia_Bottom_Outline", "Ib", "moment of inertia at the bottom");
+  const auto real_curve_ei = Row_Case_Of("Curve_EI_Width", "ei", "bending stiffness");
+  const auto curve_ei_US = Row_Case_Of("Curve_EI_Width", "ei1", "bending stiffness");
   const auto slot = [](std::string s, const std::string& value, const std::string& name) {
     s.replace(s.find(value), value.size(), "{" + name + "=" + value + "}");
     return s;
@@ -753,9 +757,10 @@ std::vector<Range_Case> Cases() {
           Pile_SI("11\n12.192\n3\n199947961\n609.6\n609.6\n12.7\n12.7\n23815.2\n23815.2\n"
                   "{It=1.06112e9}\n1.06112e9\n"),
           "1.06112e13", "1.06112e9"),
-      real_inertia_top("inertia of an H-pile in ft^4 slipped",
-                       Pile("11\n40.0\n4\n29000000\n14.585\n13.61\n0.805\n0.805\n26.1\n{It=904}\n"),
-                       "1.87e7", "904"),
+      Row_Case_Of("Shape_Inertia_Top_Outline", "It", "moment of inertia")(
+          "inertia of an H-pile in ft^4 slipped",
+          Pile("11\n40.0\n4\n29000000\n14.585\n13.61\n0.805\n0.805\n26.1\n{It=904}\n"), "1.87e7",
+          "904"),
       real_area_top("area of 5316 in^2 on a 24 in pipe", Pile(kElastic_Pipe_Slots), "5316", "36.9"),
       real_area_bottom("SI area at the bottom of 2381520 mm^2",
                        Pile_SI("11\n12.192\n3\n199947961\n609.6\n609.6\n12.7\n12.7\n23815.2\n"
@@ -776,10 +781,11 @@ std::vector<Range_Case> Cases() {
   const std::string spacing_US = "5\n40.0\n0\n24\n" + kConcrete + four_strands;
   std::string spacing_SI = "5\n12.192\n0\n609.6\n" + kConcrete_SI + four_strands;
   spacing_SI.replace(spacing_SI.find("{P=100000}"), 10, "400");
+  const std::string spacing = "distance between its centre and strand 1's";
   c.push_back({"strands overlapping", "Strand_By_Hand_Spacing", Pile(spacing_US), "a", "0.2",
-               "0.25", kRefused, kNormal, "", "0.4"});
+               "0.25", kRefused, kNormal, spacing, "0.4"});
   c.push_back({"SI strands overlapping on a 0.23 mm square", "Strand_By_Hand_Spacing",
-               Pile_SI(spacing_SI), "a", "0.23", "6.35", kRefused, kNormal, "", "0.46"});
+               Pile_SI(spacing_SI), "a", "0.23", "6.35", kRefused, kNormal, spacing, "0.46"});
   return c;
 }
 
@@ -820,7 +826,17 @@ TEST_P(Range_Runs, RefusesJustOutsideAndRunsOnTheBoundary) {
 
   const Run_Result out = Run(c, c.outside);
   EXPECT_EQ(out.status, c.outside_status) << ::testing::PrintToString(out.report);
-  if (c.outside_status == kRefused) {
+  if (c.outside_status == kRefused && Names_Related_Values(*row)) {
+    // The block names the value beside its own name (the row's up to ", with"), then the
+    // values it is held to, and asks to check those; the wording has tests of its own.
+    const std::string own =
+        std::string(row->value).substr(0, std::string(row->value).find(", with"));
+    const std::string field = c.field.empty() ? own : c.field;
+    const std::string value = field + " " + As_Written(c.shown.empty() ? c.outside : c.shown);
+    EXPECT_TRUE(Has_Line_With(out.report, value, "; give ")) << value;
+    EXPECT_TRUE(Has_Line_With(out.report, value, ", or ")) << value;
+    EXPECT_TRUE(Has_Line_With(out.messages, value, ", or ")) << value;
+  } else if (c.outside_status == kRefused) {
     // The block names the value as input with its unit and the range, in both files.
     const std::string field = c.field.empty() ? std::string(row->value) : c.field;
     const std::string value = field + " " + As_Written(c.shown.empty() ? c.outside : c.shown);
@@ -828,6 +844,8 @@ TEST_P(Range_Runs, RefusesJustOutsideAndRunsOnTheBoundary) {
     EXPECT_TRUE(Has_Line_With(out.report, value, "give a value")) << value;
     EXPECT_TRUE(Has_Line_With(out.report, range, "give a value")) << range;
     EXPECT_TRUE(Has_Line_With(out.messages, value, range)) << value;
+  }
+  if (c.outside_status == kRefused) {
     // Nothing was computed: no section pass, no load case.
     EXPECT_EQ(Count_Starting(out.messages, "Starting computation of nonlinear bending stiffness"),
               0u);
@@ -949,6 +967,14 @@ TEST(Range_Relations_Table, RealPilesPassAndTheValuesBeyondDoNot) {
       {"a modulus of 29000 psi", "Elastic_Modulus_Least", false, pipe_24, 29000.0, false},
       {"SI plastic pile", "Elastic_Modulus_Least", true, pipe_SI, 1034214.0, true},
       {"SI modulus of 344737 kPa", "Elastic_Modulus_Least", true, pipe_SI, 344737.0, false},
+      // One amount in both unit systems: within half the sixth digit of 344737.86 kPa
+      // (0.5 kPa, 0.0725 psi) a value counts as on the bound.
+      {"SI twin of 50000 psi", "Elastic_Modulus_Least", true, pipe_SI, 344737.85, true},
+      {"SI modulus of 344737.4 kPa", "Elastic_Modulus_Least", true, pipe_SI, 344737.4, true},
+      {"SI modulus of 344737.3 kPa", "Elastic_Modulus_Least", true, pipe_SI, 344737.3, false},
+      {"a modulus of 50000 psi", "Elastic_Modulus_Least", false, pipe_24, 50000.0, true},
+      {"a modulus of 49999.95 psi", "Elastic_Modulus_Least", false, pipe_24, 49999.95, true},
+      {"a modulus of 49999.9 psi", "Elastic_Modulus_Least", false, pipe_24, 49999.9, false},
       {"a pipe transformed for its concrete", "Shape_Inertia_Top_Outline", false, elastic_pipe_24,
        48858.0, true},
       {"beyond three solid outlines", "Shape_Inertia_Top_Outline", false, elastic_pipe_24, 48859.0,
@@ -965,6 +991,18 @@ TEST(Range_Relations_Table, RealPilesPassAndTheValuesBeyondDoNot) {
       {"above 100000000 psi on 24 in", "Curve_EI_Width", false, pipe_24, 1.63e12, false},
       {"SI cracked concrete of 609.6 mm", "Curve_EI_Width", true, pipe_SI, 2.0e4, true},
       {"SI EI in MN-m^2", "Curve_EI_Width", true, pipe_SI, 20.0, false},
+      // The floor 1.6286016e8 lb-in^2 on 24 in, 467.37848 kN-m^2 on 609.6 mm, and the ceiling
+      // 1.6286016e12 lb-in^2, 4673784.8 kN-m^2: one amount within half their sixth digits
+      // (0.0005 and 5 kN-m^2, 174 and 1.74e6 lb-in^2).
+      {"SI twin of the floor on 609.6 mm", "Curve_EI_Width", true, pipe_SI, 467.378482, true},
+      {"SI floor as printed", "Curve_EI_Width", true, pipe_SI, 467.378, true},
+      {"SI EI below the floor", "Curve_EI_Width", true, pipe_SI, 467.3779, false},
+      {"the floor on 24 in", "Curve_EI_Width", false, pipe_24, 162860163.0, true},
+      {"EI below the floor on 24 in", "Curve_EI_Width", false, pipe_24, 162859900.0, false},
+      {"SI ceiling as printed", "Curve_EI_Width", true, pipe_SI, 4673780.0, true},
+      {"SI EI above the ceiling", "Curve_EI_Width", true, pipe_SI, 4673790.0, false},
+      {"the ceiling on 24 in", "Curve_EI_Width", false, pipe_24, 1628603000000.0, true},
+      {"EI above the ceiling on 24 in", "Curve_EI_Width", false, pipe_24, 1628604000000.0, false},
       {"a strand at the void's edge", "Strand_By_Hand_Void", false, strands_in_void, 5.25, true},
       {"a strand into the void", "Strand_By_Hand_Void", false, strands_in_void, 5.2, false},
       {"strands on each other's edge", "Strand_By_Hand_Spacing", false, two_strands, 0.5, true, 2},
@@ -1003,7 +1041,7 @@ TEST_F(Range_Order, NamesTheFirstValueOutOfRangeInReadingOrder) {
       // the engine are known when their force is read, those placed by hand after the loss.
       {"force of strands placed by the engine before the loss",
        Pile("5\n40.0\n0\n24\n" + kConcrete + Strands("0", "3", "1000000", "1.5")),
-       "prestressing force, with the strands' area and tensile strength 1000000.000", "loss"},
+       "prestressing force 1000000.000 lb with the strands' area", "loss"},
       {"loss before the force of strands placed by hand",
        Pile("5\n40.0\n0\n24\n" + kConcrete + Strands_By_Hand("1000000", "1.5")), "loss 1.500",
        "prestressing force"},
@@ -1011,7 +1049,7 @@ TEST_F(Range_Order, NamesTheFirstValueOutOfRangeInReadingOrder) {
        "cover 9.000", "void diameter"},
       {"wall at the top before the wall at the bottom",
        Pile("11\n40.0\n3\n29000000\n24\n24\n13\n-1\n36.9\n36.9\n2549\n2549\n"),
-       "wall thickness at the top, with the diameter at the top 13.000",
+       "wall thickness at the top 13.000 in with the diameter at the top 24.000 in",
        "depth or wall thickness at the bottom"},
       {"top line of a clay before its bottom line", Soil("1 0.0 10.0\n110 -1 0.01\n110 500 2\n"),
        "undrained shear strength (cohesion) at the top line -1.000", "e50"},
@@ -1022,8 +1060,8 @@ TEST_F(Range_Order, NamesTheFirstValueOutOfRangeInReadingOrder) {
     SCOPED_TRACE(c.name);
     const Run_Result out = run_input(Fill(Text(c.input), "", ""));  // every slot its default
     EXPECT_EQ(out.status, kRefused) << ::testing::PrintToString(out.report);
-    EXPECT_TRUE(Has_Line_With(out.report, c.named, "give a value")) << c.named;
-    EXPECT_FALSE(Has_Line_With(out.report, c.passed_over, "give a value")) << c.passed_over;
+    EXPECT_TRUE(Has_Line_With(out.report, c.named, "; give ")) << c.named;
+    EXPECT_FALSE(Has_Line_With(out.report, c.passed_over, "; give ")) << c.passed_over;
   }
 }
 
@@ -1043,9 +1081,10 @@ using Range_Relations = In_Temp_Dir;
 }
 
 // A bound that a row says in words is given as a figure too, in the run's units and with
-// its decimal symbol: the figures by hand (16 strands of 0.153 in^2 at 270 ksi break at
-// 660960 lb; eight of 98.71 mm^2 at 1861.65 MPa at 1470.048 kN; the bars of a 30 in shaft
-// leave the offset 15 - 11.436 - 0.564 = 3 in).
+// its decimal symbol, beside the values it is taken from: the figures by hand (16 strands
+// of 0.153 in^2 (2.448 in^2) at 270 ksi break at 660960 lb; eight of 98.71 mm^2 (789.676
+// mm^2) at 1861.584 MPa at 1470.048 kN; the bars of a 30 in shaft leave the offset
+// 15 - 11.436 - 0.564 = 3 in, their cover; 7.5 sqrt(50) = 53.033 psi).
 TEST_F(Range_Relations, BoundsInWordsAreGivenAsFiguresToo) {
   struct Case {
     const char* name;
@@ -1060,41 +1099,47 @@ TEST_F(Range_Relations, BoundsInWordsAreGivenAsFiguresToo) {
        Pile("5\n40.0\n0\n24\n" + kConcrete +
             "Autoposition strands\n1\n3\n16\n{P=200000}\n0.2\n2\n0\n"),
        "P", "1000000",
-       "1000000.000 lb; give a value of at most the strands' area times their tensile strength "
-       "(660960.000 lb)."},
+       "1000000.000 lb with the strands' area 2.448 in^2 and their tensile strength 270000.000 "
+       "psi; give a force of at most the strands' area times their tensile strength (660960.000 "
+       "lb), or check the strands."},
       {"SI force on eight strands", Pile_SI(kRound_Prestressed_SI), "P", "1470.1",
-       "1470.100 kN; give a value of at most the strands' area times their tensile strength "
-       "(1470.048 kN)."},
+       "1470.100 kN with the strands' area 789.676 mm^2 and their tensile strength 1861584.468 "
+       "kPa; give a force of at most the strands' area times their tensile strength (1470.048 "
+       "kN), or check the strands."},
       {"cage offset", Pile(kShaft_30), "off", "11",
-       "less the bar circle's radius and half the bar diameter (3.000 in)."},
+       "cage offset 11.000 in with the cover 3.000 in; give an offset of at most the cover "
+       "(3.000 in), or check the cover."},
       {"wall of a pipe at most half its diameter", Pile(kElastic_Pipe_Slots), "tt", "100",
-       "100.000 in; give a value of at most half the diameter at the top (12.000 in)."},
+       "100.000 in with the diameter at the top 24.000 in; give a wall of at most half the "
+       "diameter at the top (12.000 in), or check the diameter at the top."},
       {"wall of a pipe in proportion", Pile(pipe), "t", "6",
-       "wall thickness, with the diameter 6.000 in; give a value from a 500th to a fifth of the "
-       "diameter (4.800E-02 to 4.800 in)."},
+       "wall thickness 6.000 in with the diameter 24.000 in; give a wall from a 500th to a fifth "
+       "of the diameter (4.800E-02 to 4.800 in), or check the diameter."},
       {"SI wall of a pipe in proportion, decimal commas", Pile_SI(pipe_SI), "t", "1",
-       "wall thickness, with the diameter 1,000 mm; give a value from a 500th to a fifth of the "
-       "diameter (1,219 to 121,920 mm).",
+       "wall thickness 1,000 mm with the diameter 609,600 mm; give a wall from a 500th to a fifth "
+       "of the diameter (1,219 to 121,920 mm), or check the diameter.",
        KAVRO_DECIMAL_COMMA},
       {"f'c with the default tensile strength", Pile(kShaft), "fc", "50",
-       "f'c, with the default tensile strength (give a tensile strength for a weaker concrete) "
-       "50.000 psi; give a value above the f'c below which the default tensile strength, 7.5 "
-       "sqrt(f'c) in psi, exceeds f'c (56.250 psi)."},
+       "f'c 50.000 psi with the default tensile strength 53.033 psi; give an f'c above the "
+       "strength at which the default tensile strength, 7.5 sqrt(f'c) in psi, reaches f'c "
+       "(56.250 psi), or give the tensile strength of a weaker concrete (Override concrete "
+       "tensile strength)."},
       {"SI f'c with the default tensile strength",
        Pile_SI("1\n12.192\n0\n762\n{fc=27579}\n19\nUse default concrete tensile strength\n"
                "Use internal stress-strain curve for concrete\n" +
                Bar_Circle("10", "28.65\n645", "76.2", true)),
-       "fc", "350", "weaker concrete) 350.000 kPa; give a value above the f'c below which"},
+       "fc", "350", "f'c 350.000 kPa with the default tensile strength 368.430 kPa; give an f'c"},
       {"SI f'c bound",
        Pile_SI("1\n12.192\n0\n762\n{fc=27579}\n19\nUse default concrete tensile "
                "strength\nUse internal stress-strain curve for concrete\n" +
                Bar_Circle("10", "28.65\n645", "76.2", true)),
-       "fc", "350", "(387.830 kPa)."},
+       "fc", "350", "(387.830 kPa), or give the tensile strength of a weaker concrete"},
       {"layer bottom above its top",
        With_Soil("3\n16 0.0 10.0\n110 100\n110 100\n16 10.0 {b=20.0}\n110 100\n110 100\n"
                  "16 20.0 50.0\n110 100\n110 100\n"),
        "b", "9",
-       "bottom depth 9.000 ft; give a value of at least the top of the layer (10.000 ft)."},
+       "bottom depth 9.000 ft with the top of the layer 10.000 ft; give a bottom depth of at least "
+       "the top of the layer (10.000 ft), or check the bottom of layer 1."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1111,11 +1156,8 @@ TEST_F(Range_Relations, RefusesANegativeCageOffsetByItsMagnitude) {
     SCOPED_TRACE(offset);
     const Run_Result out = run_input(Fill(Text(Pile(kShaft_30)), "off", offset));
     EXPECT_EQ(out.status, kRefused);
-    const std::string shown = std::string(
-                                  "magnitude of the cage offset, with the bar circle's "
-                                  "radius and the bar diameter ") +
-                              As_Written(offset + 1) + " in";
-    EXPECT_TRUE(Shows_Line(out.report, shown, "give a value of at most the section's radius"));
+    const std::string shown = "magnitude of the cage offset " + As_Written(offset + 1) + " in";
+    EXPECT_TRUE(Shows_Line(out.report, shown, "give an offset of at most the cover"));
   }
 }
 
@@ -1199,8 +1241,10 @@ TEST_F(Range_Relations, StrandsAroundAVoidLeaveTheCentreFree) {
     if (c.status == kRefused) {
       EXPECT_EQ(out.status, kRefused);
       EXPECT_TRUE(Shows_Line(out.report,
-                             "Section 1 (type 8), 17 strands in pattern 1: void diameter, with a "
-                             "strand at the centre 10.000 in; give a value of 0 (no void)"));
+                             "Section 1 (type 8), 17 strands in pattern 1: void diameter 10.000 in "
+                             "with a strand at the centre; give a void of 0 (no void) where a "
+                             "strand lies at the centre, or check the number of strands and their "
+                             "pattern."));
       EXPECT_TRUE(Shows_Line(out.messages, "17 strands in pattern 1: void diameter"));
     } else {
       EXPECT_LE(out.status, 0) << ::testing::PrintToString(out.report);

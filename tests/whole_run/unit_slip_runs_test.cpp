@@ -144,7 +144,8 @@ struct Slip_Case {
   Input input;  // with the slot {v=example}
   // Each slip: "/1000 MPa" (the example divided by 1000 is refused and the message asks
   // whether it is in MPa), "*1000" (refused, the message naming no unit), "*12 -" (still a
-  // real value: it passes the range table).
+  // real value: it passes the range table); "+line" after it: the slipped value is one the
+  // record's next value has, and the message asks too whether a line is missing above it.
   std::vector<std::string> slips;
   // The value's name in the message where the record names it otherwise than the row.
   std::string field = "";
@@ -164,16 +165,16 @@ std::vector<Slip_Case> Cases() {
       {"US f'c",
        "Concrete_fc_Real",
        Shaft(US, "fc"),
-       {"/1000 ksi", "*1000 psf", "/144 ksi", "*144 psf"}},
-      {"SI f'c", "Concrete_fc_Real", Shaft(SI, "fc"), {"/1000 MPa", "*1000 Pa"}},
+       {"/1000 ksi +line", "*1000 psf", "/144 ksi", "*144 psf"}},
+      {"SI f'c", "Concrete_fc_Real", Shaft(SI, "fc"), {"/1000 MPa +line", "*1000 Pa"}},
       {"US bar yield stress",
        "Rebar_Yield_Stress_Real",
        Shaft(US, "fy"),
-       {"/1000 ksi", "*1000", "/144", "*144 psf"}},
+       {"/1000 ksi", "*1000 +line", "/144", "*144 psf +line"}},
       {"SI bar yield stress",
        "Rebar_Yield_Stress_Real",
        Shaft(SI, "fy"),
-       {"/1000 MPa", "*1000 Pa"}},
+       {"/1000 MPa", "*1000 Pa +line"}},
       {"US bar modulus",
        "Rebar_Modulus_Real",
        Shaft(US, "Es"),
@@ -185,28 +186,31 @@ std::vector<Slip_Case> Cases() {
       {"US casing yield stress",
        "Casing_Yield_Stress_Real",
        Cased(US, "cfy", false),
-       {"/1000 ksi", "*144 psf"}},
+       {"/1000 ksi", "*144 psf +line"}},
       {"SI casing yield stress",
        "Casing_Yield_Stress_Real",
        Cased(SI, "cfy", false),
-       {"/1000 MPa", "*1000 Pa"}},
+       {"/1000 MPa", "*1000 Pa +line"}},
       {"US casing modulus",
        "Casing_Modulus_Real",
        Cased(US, "cE", false),
-       {"/1000 ksi", "*144 psf"}},
+       {"/1000 ksi +line", "*144 psf"}},
       {"SI casing modulus",
        "Casing_Modulus_Real",
        Cased(SI, "cE", false),
-       {"/1000 MPa", "*1000 Pa"}},
+       {"/1000 MPa +line", "*1000 Pa"}},
       {"US core yield stress",
        "Core_Yield_Stress_Real",
        Cased(US, "kfy", true),
-       {"/1000 ksi", "*144 psf"}},
+       {"/1000 ksi", "*144 psf +line"}},
       {"SI core yield stress",
        "Core_Yield_Stress_Real",
        Cased(SI, "kfy", true),
-       {"/1000 MPa", "*1000 Pa"}},
-      {"US core modulus", "Core_Modulus_Real", Cased(US, "kE", true), {"/1000 ksi", "*144 psf"}},
+       {"/1000 MPa", "*1000 Pa +line"}},
+      {"US core modulus",
+       "Core_Modulus_Real",
+       Cased(US, "kE", true),
+       {"/1000 ksi +line", "*144 psf"}},
       {"SI core modulus", "Core_Modulus_Real", Cased(SI, "kE", true), {"/1000000 GPa", "*1000 Pa"}},
       {"US elastic modulus",
        "Elastic_Modulus_Real",
@@ -215,7 +219,7 @@ std::vector<Slip_Case> Cases() {
       {"SI elastic modulus",
        "Elastic_Modulus_Real",
        Pile(Elastic_Pipe(SI, 1), SI),
-       {"/1000 -", "/1000000 MPa or GPa", "*1000 Pa"}},
+       {"/1000 -", "/1000000 MPa or GPa +line", "*1000 Pa"}},
       // SECTIONS: lengths, dimensions, areas, inertias.
       {"US length",
        "Section_Length_Real",
@@ -228,12 +232,12 @@ std::vector<Slip_Case> Cases() {
       {"US shaft diameter",
        "Section_Diameter_Real",
        Shaft(US, "D"),
-       {"/12 -", "*12 -", "*1000"},
+       {"/12 -", "*12 -", "*1000 +line"},
        "diameter"},
       {"SI shaft diameter", "Section_Diameter_Real", Shaft(SI, "D"), {"*1000"}, "diameter"},
       {"US aggregate", "Aggregate_Size_Real", Shaft(US, "agg"), {"/12 -", "*12 -", "*1000"}},
       {"SI aggregate", "Aggregate_Size_Real", Shaft(SI, "agg"), {"/1000 m", "*1000"}},
-      {"US bar diameter", "Circle_Bar_Diameter_Real", Shaft(US, "bd"), {"/12 ft", "*12 -"}},
+      {"US bar diameter", "Circle_Bar_Diameter_Real", Shaft(US, "bd"), {"/12 ft +line", "*12 -"}},
       {"SI bar diameter", "Circle_Bar_Diameter_Real", Shaft(SI, "bd"), {"/1000 m"}},
       {"US bar area", "Circle_Bar_Area_Real", Shaft(US, "ba"), {"/144 -", "/1000 ft^2", "*144 -"}},
       {"SI bar area", "Circle_Bar_Area_Real", Shaft(SI, "ba"), {"/1000000 m^2", "*1000 -"}},
@@ -308,7 +312,7 @@ std::vector<Slip_Case> Cases() {
       {"US area at the bottom",
        "Shape_Area_Bottom_Real",
        Pile(Elastic_Pipe(US, 7), US),
-       {"/1000 ft^2"}},
+       {"/1000 ft^2 +line"}},
       {"SI area at the bottom",
        "Shape_Area_Bottom_Real",
        Pile(Elastic_Pipe(SI, 7), SI),
@@ -390,21 +394,21 @@ std::vector<Slip_Case> Cases() {
       {"US pipe diameter",
        "Section_Diameter_Real",
        Pile("4\n40.0\n0\n{v=24}\n0.0005\n36000\n29000000\n", US),
-       {"/1000"},
+       {"/1000 +line"},
        "diameter"},
       {"SI pipe diameter",
        "Section_Diameter_Real",
        Pile("4\n12.192\n0\n{v=609.6}\n0.0005\n248211\n199947961\n", SI),
-       {"/1000 m"},
+       {"/1000 m +line"},
        "diameter"},
       {"US pipe yield stress",
        "Pipe_Yield_Stress_Real",
        Pile("4\n40.0\n0\n24\n0.5\n{v=36000}\n29000000\n", US),
-       {"/1000 ksi", "*144 psf"}},
+       {"/1000 ksi", "*144 psf +line"}},
       {"SI pipe yield stress",
        "Pipe_Yield_Stress_Real",
        Pile("4\n12.192\n0\n609.6\n12.7\n{v=248211}\n199947961\n", SI),
-       {"/1000 MPa", "*1000 Pa"}},
+       {"/1000 MPa", "*1000 Pa +line"}},
       {"US pipe modulus",
        "Pipe_Modulus_Real",
        Pile("4\n40.0\n0\n24\n0.5\n36000\n{v=29000000}\n", US),
@@ -785,12 +789,12 @@ std::vector<Slip_Case> Cases() {
        "Pushover_Max_Deflection_Real",
        loads(US, "1\n1 1 10000.0 0.0 0.0 1\n", "ComputePushover YES\n",
              "PILE PUSHOVER ANALYSIS DATA\n0\n1\n5\n0.1\n{v=1.0}\n0\n"),
-       {"*12 -", "*1000"}},
+       {"*12 -", "*1000 +line"}},
       {"SI push-over deflection",
        "Pushover_Max_Deflection_Real",
        loads(SI, "1\n1 1 44.48 0.0 0.0 1\n", "ComputePushover YES\n",
              "PILE PUSHOVER ANALYSIS DATA\n0\n1\n5\n0.00254\n{v=0.0254}\n0\n"),
-       {"*1000 mm"}},
+       {"*1000 mm +line"}},
       {"SI push-over smallest deflection",
        "Pushover_Min_Deflection_Real",
        loads(SI, "1\n1 1 44.48 0.0 0.0 1\n", "ComputePushover YES\n",
@@ -895,6 +899,9 @@ TEST_P(Unit_Slips, RefusesASlipBeyondRealValuesAndPassesOneThatIsReal) {
       EXPECT_TRUE(Passes(*row, c.input.si, v)) << v << " is a real value";
       continue;
     }
+    const std::size_t plus = expect.find("+line");
+    const bool line = plus != std::string::npos;
+    if (line) expect = expect.substr(0, plus == 0 ? 0 : plus - 1);
     const Run_Result out = run_input(Fill(Text(c.input), Number(v)));
     EXPECT_EQ(out.status, 143) << ::testing::PrintToString(out.report);
     // The block names the value as input with its unit, the unit it would be right in and
@@ -902,8 +909,12 @@ TEST_P(Unit_Slips, RefusesASlipBeyondRealValuesAndPassesOneThatIsReal) {
     const std::string field = c.field.empty() ? std::string(row->value) : c.field;
     const std::string shown = field + " " + As_Written(v) + " " + unit;
     const std::string range(Range_Text(*row, Decimal::Point, c.input.si ? SI : USCS).view());
-    const std::string ask =
-        expect.empty() ? "; give a value " : ": is it in " + expect + "? Give a value ";
+    const std::string missing = "a line missing above it";
+    const std::string ask = expect.empty() && !line ? "; give a value "
+                            : expect.empty()        ? ": is " + missing + "? Give a value "
+                            : line
+                                ? ": is it in " + expect + ", or is " + missing + "? Give a value "
+                                : ": is it in " + expect + "? Give a value ";
     EXPECT_TRUE(Has_Line_With(out.report, shown + ask, range)) << shown + ask << range;
     EXPECT_TRUE(Has_Line_With(out.messages, shown + ask, range)) << shown + ask;
     EXPECT_EQ(Count_Starting(out.messages, "Starting computation of nonlinear bending stiffness"),
@@ -1114,7 +1125,9 @@ TEST_F(Soil_Families, RefuseASlipInTheFamilysUnitAndRunTheRealValues) {
 // of a casing, the bars on a circle, the bars placed by hand and the void of the range
 // table), f'c in MPa (before a tensile strength above it), a section length in mm (before
 // the soil that ends above the tip), and the same in US units where a slip leaves no real
-// value. Beside each, the real value runs.
+// value. Beside each, the real value runs. A slipped value that is one the next line of the
+// section has (a wall of 0.610 mm, an aggregate of 27.579 mm) asks whether a line is missing
+// too.
 class Own_Magnitude_First : public In_Temp_Dir {};
 
 TEST_F(Own_Magnitude_First, RefusesTheSlippedValueItselfAndRunsTheRealOne) {
@@ -1139,12 +1152,13 @@ TEST_F(Own_Magnitude_First, RefusesTheSlippedValueItselfAndRunsTheRealOne) {
   const Case cases[] = {
       {"SI pipe diameter in m", Pile("4\n12.192\n0\n{v=609.6}\n12.7\n248211\n199947961\n", SI),
        "0.6096",
-       "Section 1 (type 4): diameter 0.610 mm: is it in m? Give a value from 25.4 to 25400 mm."},
+       "Section 1 (type 4): diameter 0.610 mm: is it in m, or is a line missing above it? Give a "
+       "value from 25.4 to 25400 mm."},
       {"SI casing diameter in m",
        Pile("2\n12.192\n0\n{v=914.4}\n12.7\n248211\n199947961\n" + fc_SI + Bars(SI, ""), SI),
        "0.9144",
-       "Section 1 (type 2): casing diameter 0.914 mm: is it in m? Give a value from 25.4 to "
-       "25400 mm."},
+       "Section 1 (type 2): casing diameter 0.914 mm: is it in m, or is a line missing above it? "
+       "Give a value from 25.4 to 25400 mm."},
       {"SI shaft diameter in m under its bars", Shaft(SI, "D"), "0.9144",
        "Section 1 (type 1): diameter 0.914 mm: is it in m? Give a value from 25.4 to 25400 mm."},
       {"SI rectangle width in m around bars placed by hand",
@@ -1155,8 +1169,8 @@ TEST_F(Own_Magnitude_First, RefusesTheSlippedValueItselfAndRunsTheRealOne) {
        "Section 1 (type 6): diameter 0.914 mm: is it in m? Give a value from 25.4 to 25400 mm."},
       {"SI f'c in MPa under its tensile strength",
        Pile("1\n12.192\n0\n914.4\n" + tensile_SI + Bars(SI, ""), SI), "27.579",
-       "Section 1 (type 1): f'c 27.579 kPa: is it in MPa? Give a value from 344.738 to 275790 "
-       "kPa."},
+       "Section 1 (type 1): f'c 27.579 kPa: is it in MPa, or is a line missing above it? Give a "
+       "value from 344.738 to 275790 kPa."},
       {"SI section length in mm", deep_SI, "12192",
        "Section 1 (type 11): length 12192.000 m: is it in mm? Give a value of at most 304.8 m."},
       {"US section length in inches", deep_US, "12000",
