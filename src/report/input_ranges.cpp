@@ -500,6 +500,14 @@ double Round_Stiffness_Per_Psi(long k) {
   return Round_Inertia(Sec(k).Section_Diameter) * Stress_Bound(1.0);
 }
 
+// The largest bending stiffness of curve j of a type-13 section.
+double Largest_Curve_EI(long k, long j) {
+  double ei = 0.0;
+  for (long i = 1; i <= Count_Within(Sec(k).i_MC_Input_Points(j), Max_MC_Input_Points); ++i)
+    ei = std::fmax(ei, Sec(k).MC_Input_EI(i, j));
+  return ei;
+}
+
 // Strands placed by hand: a strand's centre from the section's centre, and the strand
 // before it whose edge comes nearest to its own (0 for the first). A strand on the edge of
 // the void or on another strand, as given, stays clear of it whatever the rounding (stored
@@ -1559,6 +1567,16 @@ const Value_Range kRows[] = {
      "", Range_Point::Curve_Point,
      [](long k) { return Input_Curves(k) && Sec(k).b_MC_Input_EI && Sec(k).Section_Diameter > 0.0; },
      Curve_Points_Again, [](long k, long p) { return Curve_Value(k, p, 0); }},
+    // The largest stiffness of a curve is the section's before it cracks or yields: it holds
+    // to the least modulus of an elastic section, the points after it to the floor above.
+    {"Curve_EI_Largest", Range_Record::Section, "type 13",
+     "largest bending stiffness of a curve, with the diameter or width", Range_Unit::Bending_Stiffness,
+     at_least(Least_Elastic_Section_Modulus_Psi), kNone, Round_Stiffness_Per_Psi,
+     "at least that of a solid round section of the width of a modulus of 50000 psi (344738 kPa), the least "
+     "of an elastic section",
+     "", Range_Point::Curve,
+     [](long k) { return Input_Curves(k) && Sec(k).b_MC_Input_EI && Sec(k).Section_Diameter > 0.0; },
+     User_Curves, Largest_Curve_EI},
 };
 // clang-format on
 

@@ -1,5 +1,5 @@
-// Group-action profiles through whole runs, in US customary and SI units and both decimal
-// modes.
+// Group-action profiles and the first point of a user's bending curve through whole runs,
+// in US customary and SI units and both decimal modes.
 //
 // The rows of a 3 x 3 group at three diameters (published p-multipliers 0.8 for the lead
 // row, 0.4 for the middle row and 0.3 for the trailing row) and a y-multiplier scale the
@@ -7,7 +7,9 @@
 // of a beam on an elastic foundation with that spring. Beside them, the profiles that would
 // be printed and not applied (one row, no GROUPEFF section, the count line left out, a row
 // line missing) and multipliers no real group has stop the run before any computation,
-// naming what is wrong.
+// naming what is wrong. A curve's largest bending stiffness below that of the section at
+// the least modulus of an elastic section (an EI typed in lb-ft^2) is refused; the value
+// meant runs to the closed form of the pile of that stiffness.
 #include <gtest/gtest.h>
 #include <kavro/kgo.h>
 
@@ -327,6 +329,68 @@ TEST_F(Group_Profile_Runs, RealProfilesBesideTheRefusedOnesRun) {
   std::string ei_only = Input(kUS, true, "GROUPEFF\n1\n1 0.0 0.8 1.0\n");
   ei_only.replace(ei_only.find("ComputeEIOnly NO"), 16, "ComputeEIOnly YES");
   EXPECT_EQ(run_input(ei_only).status, 0);
+}
+
+// A curve of one stiffness: 7.4E+10 lb-in^2 runs to the closed form of a pile of that
+// stiffness; typed in lb-ft^2 (144 times too small, 5.13889E+08 lb-in^2) it lies above the
+// floor of a cracked point (1.6286E+08 lb-in^2 for 24 in) and below that of the section's
+// largest stiffness (50000 psi x 16286.016 in^4 = 8.14301E+08 lb-in^2), and is refused. The
+// SI twins: 212360 kN-m^2 and 1474.72 kN-m^2, against 2336.95 kN-m^2 for 609.6 mm.
+TEST_F(Group_Profile_Runs, LargestCurveStiffnessBelowTheElasticFloorIsRefused) {
+  const auto curve = [](const Units& u, const std::string& ei) {
+    return u.si ? "13\n24.384\n0\n609.6\n1\n0\n3\n0\n" + ei + "\n100\n" + ei + "\n300\n" + ei + "\n"
+                : "13\n80.0\n0\n24\n1\n0\n3\n0\n" + ei + "\n1000000\n" + ei + "\n3000000\n" + ei +
+                      "\n";
+  };
+  struct Twin {
+    const Units& u;
+    const char* meant;
+    double EI;
+    const char* slipped;
+    double floor;  // 50000 psi on the solid round section of the width
+  };
+  const double pi = 3.141592653589793;
+  const Twin twins[] = {
+      {kUS, "7.4e10", 7.4e10, "5.13889e8", 50000.0 * pi / 64.0 * std::pow(24.0, 4)},
+      {kSI, "212360", 212360.0, "1474.72", 50000.0 * kPsi_To_KPa * pi / 64.0 * std::pow(0.6096, 4)},
+  };
+  const auto fixed = [](double v, bool comma) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.3f", v);
+    std::string s = buf;
+    if (comma) s[s.find('.')] = ',';
+    return s;
+  };
+  for (const Twin& t : twins) {
+    for (const std::int32_t mode : {KAVRO_DECIMAL_POINT, KAVRO_DECIMAL_COMMA}) {
+      SCOPED_TRACE(std::string(t.u.si ? "SI" : "US") +
+                   (mode == KAVRO_DECIMAL_COMMA ? ", decimal comma" : ""));
+      const Run_Result meant = run_input(Input(t.u, false, "", curve(t.u, t.meant)), mode);
+      ASSERT_EQ(meant.status, 0) << ::testing::PrintToString(meant.report);
+      const double beta = std::pow(t.u.spring / (4.0 * t.EI), 0.25);
+      const double y = 2.0 * t.u.shear * beta / t.u.spring;
+      EXPECT_NEAR(Head_Deflection(meant), y, (beta * t.u.h) * (beta * t.u.h) * y);
+
+      const Run_Result slipped = run_input(Input(t.u, false, "", curve(t.u, t.slipped)), mode);
+      EXPECT_EQ(slipped.status, 143) << ::testing::PrintToString(slipped.report);
+      // The numbers written into the block take the run's decimal symbol; the range's
+      // words keep their own.
+      const bool comma = mode == KAVRO_DECIMAL_COMMA;
+      const std::string unit = t.u.si ? " kN-m^2" : " lb-in^2";
+      const std::string shown =
+          "Section 1 (type 13), curve 1: largest bending stiffness of a curve, with the "
+          "diameter or width " +
+          fixed(std::strtod(t.slipped, nullptr), comma) + unit +
+          "; give a value of at least that of a solid round section of the width of a modulus "
+          "of 50000 psi (344738 kPa), the least of an elastic section (" +
+          fixed(t.floor, comma) + unit + ").";
+      EXPECT_TRUE(Has_Line(slipped.report, shown)) << shown;
+      EXPECT_TRUE(Has_Line(slipped.messages, shown)) << shown;
+      EXPECT_EQ(
+          Count_Starting(slipped.messages, "Starting computation of nonlinear bending stiffness"),
+          0u);
+    }
+  }
 }
 
 }  // namespace
