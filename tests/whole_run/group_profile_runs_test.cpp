@@ -96,14 +96,7 @@ long Line_Number(const std::string& input, const std::string& l) {
   return 0;
 }
 
-class Group_Profile_Runs : public In_Temp_Dir {
- protected:
-  void TearDown() override {
-    Report_File.set_decimal(Decimal::Point);
-    Message_File.set_decimal(Decimal::Point);
-    In_Temp_Dir::TearDown();
-  }
-};
+using Group_Profile_Runs = In_Temp_Dir_Any_Decimal;
 
 // The rows of a 3 x 3 group, a pile alone (1.0) and a y-multiplier of 2 give the closed
 // form's head deflection with the spring times pm / ym, within the difference scheme's
