@@ -60,6 +60,15 @@ void Note_Option_Off(std::string_view keyword, std::string_view what, std::strin
 // True once this input's keyword loop has read a LOADING section.
 bool Loading_Section_Read();
 
+// The group-action table no longer holds the rows of a GROUPEFF section of this input: the
+// keyword loop starts, or "UsePYModifiers YES" or "NO" sets the table's count.
+void Forget_Group_Profile();
+
+// After "END": a pile analysis with UsePYModifiers YES needs a profile of two rows or more,
+// since the multipliers are 1 everywhere with fewer (Input Data Error 73). True when the
+// profile is accepted.
+bool Check_Group_Profile();
+
 // After "END": in a run that computes bending properties only, the thrusts of an AXIAL
 // THRUST LOADS section that no LOADING followed are the axial thrusts of as many load
 // cases; a pile analysis keeps the load cases the section found.

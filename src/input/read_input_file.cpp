@@ -103,6 +103,7 @@ void Read_Input_File() {
   Message_File.line("Input of data begun");
   Message_File.line("");
   Reset_Axial_Thrust_Input();
+  Forget_Group_Profile();
 
   Input_Line.clear();
   Lines_Not_Read = Fmt_Text{};
@@ -136,6 +137,7 @@ void Read_Input_File() {
   if (!Required_Options_Set()) return;
   Settle_Axial_Thrust_Cases();
   if (!Load_Cases_Have_Head_Conditions()) return;
+  if (!Check_Group_Profile()) return;
   Set_Axial_Thrusts_For_Sections();
 }
 

@@ -235,9 +235,11 @@ void Read_Options() {
     } else if (l == "UsePYModifiers YES") {
       M.options.UsePYModifiers = true;
       M.group_action.i_Number_of_Modifiers = 1;
+      Forget_Group_Profile();
     } else if (l == "UsePYModifiers NO") {
       M.options.UsePYModifiers = false;
       M.group_action.i_Number_of_Modifiers = 0;
+      Forget_Group_Profile();
     } else if (l == "UseTipShear YES") {
       M.options.UseTipShear = true;
     } else if (l == "UseTipShear NO") {

@@ -67,6 +67,51 @@ bool read_movement_profile(std::int32_t p) {
   return true;
 }
 
+// Whether the group-action table holds the rows of a GROUPEFF section of this input
+// ("UsePYModifiers YES" gives it one row of no section).
+bool Group_Profile_Read = false;
+
+// Input Data Error 73: the multipliers vary between two rows and are 1 everywhere with
+// fewer, so a profile of fewer rows would be printed and not applied.
+void block_73(Text_File& f) {
+  const std::int32_t n = M.group_action.i_Number_of_Modifiers;
+  f.line(msg::Group_Profile_Too_Short.heading);
+  f.line("");
+  if (Group_Profile_Read) {
+    f.write("(A,I0,A)",
+            {"Problem:  UsePYModifiers YES, and the GROUPEFF section gives ", n,
+             n == 1 ? " row of p- and y-multipliers." : " rows of p- and y-multipliers."});
+  } else {
+    f.line(
+        "Problem:  UsePYModifiers YES, and no GROUPEFF section after the OPTIONS gives the p- "
+        "and y-multipliers.");
+  }
+  f.line(
+      "          The multipliers vary linearly between two rows and are 1 at every depth "
+      "with fewer, so none would apply.");
+  f.line(
+      "Solution: Give the GROUPEFF section two rows or more, the first at the ground surface, "
+      "after the line of their number; or UsePYModifiers NO.");
+  f.line("");
+}
+
+// Input Data Error 74: row j of GROUPEFF, just read, has the row number k.
+void block_74(Text_File& f, std::int32_t j, std::int32_t k, std::int32_t n) {
+  f.line(msg::Group_Row_Out_Of_Place.heading);
+  f.line("");
+  f.write("(A,I0,A,I0,A,I0,A)",
+          {"Problem:  Row ", j, " of the GROUPEFF section, line ", Input_Data_File.line_number(),
+           " of the input file, has the row number ", k, ":"});
+  f.line(Input_Data_File.line());
+  f.write("(A,I0,A,A)", {"          The count line gives ", n, n == 1 ? " row" : " rows",
+                         ": is a row line missing above it, or the count line left out (the first "
+                         "row's number read as the count)?"});
+  f.line(
+      "Solution: Give the number of rows on a line of its own, then one line per row, "
+      "numbered 1, 2, 3, ... in order.");
+  f.line("");
+}
+
 }  // namespace
 
 void Read_Tip_Shear() {
@@ -105,15 +150,36 @@ void Read_Group_Effect_Factors() {
     Note_Option_Off(Input_Line.trimmed(), "rows", "UsePYModifiers is NO");
     return;
   }
+  Group_Profile_Read = true;
   Message_File.line("Reading p-y multiplier data");
   for (std::int32_t j = 1; j <= n; ++j) {
     std::int32_t k = 0;
     double depth = 0.0, p = 0.0, y = 0.0;
     if (!Read_Values({k, depth, p, y}, section)) return;
+    // The rows are numbered in order: another number is a row line missing above it, or
+    // a count line left out (the first row's number read as the count).
+    if (k != j) {
+      block_74(Message_File, j, k, n);
+      block_74(Report_File, j, k, n);
+      Record_Error(msg::Group_Row_Out_Of_Place);
+      return;
+    }
     M.group_action.Modifier_Depth(j) = depth;
     M.group_action.P_Multiplier(j) = p;
     M.group_action.Y_Multiplier(j) = y;
   }
+}
+
+void Forget_Group_Profile() { Group_Profile_Read = false; }
+
+bool Check_Group_Profile() {
+  if (M.options.i_Analysis_Type != Analysis_Type_Pile || !M.options.UsePYModifiers ||
+      M.group_action.i_Number_of_Modifiers >= 2)
+    return true;
+  block_73(Message_File);
+  block_73(Report_File);
+  Record_Error(msg::Group_Profile_Too_Short);
+  return false;
 }
 
 void Read_Soil_Movements() {

@@ -199,6 +199,11 @@ double PY_Value(long L, long p, bool y) {
 long Modifier_Rows(long) {
   return Count_Within(M.group_action.i_Number_of_Modifiers, Max_Modifiers);
 }
+double Largest_P_Multiplier(long, long) {
+  double p = 0.0;
+  for (long j = 1; j <= Modifier_Rows(0); ++j) p = std::fmax(p, M.group_action.P_Multiplier(j));
+  return p;
+}
 
 // ---- Loading -------------------------------------------------------------------------
 
@@ -282,6 +287,10 @@ constexpr Range_Magnitude kDeflection_Signed = Signed(400.0);
 constexpr Range_Magnitude kMovement_Signed = Signed(400.0);
 constexpr Range_Magnitude kRotation = Unsigned(0.0, 1.0);
 constexpr Range_Magnitude kRotation_Signed = Signed(1.0);
+// Group-action multipliers: published group p-multipliers lie between about 0.1 and 1, and
+// site factors seldom far beyond; a tenth of the least and ten times the most. A multiplier
+// typed as a percentage (80 for 0.8) falls outside.
+constexpr Range_Magnitude kMultiplier = Unsigned(0.01, 10.0);
 
 // A row of magnitudes: its bounds are those of `m` in the run's unit system.
 constexpr Value_Range Real(std::string_view name, Range_Record record, std::string_view where,
@@ -492,6 +501,14 @@ Outline Solid_Outline(long k, bool top) {
 // of modulus, in the unit of its curves' stiffness (lb-in^2; kN-m^2 from m^4 and kPa).
 double Round_Stiffness_Per_Psi(long k) {
   return Round_Inertia(Sec(k).Section_Diameter) * Stress_Bound(1.0);
+}
+
+// The largest bending stiffness of curve j of a type-13 section.
+double Largest_Curve_EI(long k, long j) {
+  double ei = 0.0;
+  for (long i = 1; i <= Count_Within(Sec(k).i_MC_Input_Points(j), Max_MC_Input_Points); ++i)
+    ei = std::fmax(ei, Sec(k).MC_Input_EI(i, j));
+  return ei;
 }
 
 // Strands placed by hand: a strand's centre from the section's centre, and the strand
@@ -986,6 +1003,10 @@ const Value_Range kRows[] = {
     {"Y_Multiplier", Range_Record::Group_Row, "UsePYModifiers YES", "y-multiplier", Range_Unit::None,
      above(0.0), kNone, nullptr, "", "", Range_Point::Point, [](long) { return true; }, Modifier_Rows,
      [](long, long j) { return M.group_action.Y_Multiplier(j); }},
+    {"P_Multiplier_Profile", Range_Record::Group_Row, "UsePYModifiers YES", "largest p-multiplier of the rows",
+     Range_Unit::None, above(0.0), kNone, Stated_In_Text, "above 0 at one row at least",
+     "a profile of p-multipliers of 0 at every row takes all soil resistance away", Range_Point::None,
+     [](long) { return true; }, nullptr, Largest_P_Multiplier},
 
     // LOADING ----------------------------------------------------------------------------
     {"Load_Type", Range_Record::Load_Case, "", "load type", Range_Unit::None,
@@ -1311,6 +1332,12 @@ const Value_Range kRows[] = {
     Real("Modifier_Depth_Real", Range_Record::Group_Row, "UsePYModifiers YES", "depth", Range_Unit::Depth,
          kDepth_Signed, Range_Point::Point, [](long) { return true; }, Modifier_Rows,
          [](long, long j) { return M.group_action.Modifier_Depth(j); }),
+    Real("P_Multiplier_Real", Range_Record::Group_Row, "UsePYModifiers YES", "p-multiplier", Range_Unit::None,
+         kMultiplier, Range_Point::Point, [](long) { return true; }, Modifier_Rows,
+         [](long, long j) { return M.group_action.P_Multiplier(j); }),
+    Real("Y_Multiplier_Real", Range_Record::Group_Row, "UsePYModifiers YES", "y-multiplier", Range_Unit::None,
+         kMultiplier, Range_Point::Point, [](long) { return true; }, Modifier_Rows,
+         [](long, long j) { return M.group_action.Y_Multiplier(j); }),
     // LOADING
     Real("Head_Shear_Real", Range_Record::Load_Case, "load types 1 to 3", "shear (CONDITION-1)", Range_Unit::Force,
          kForce_Signed, Range_Point::None, Shear_At_Head, nullptr,
@@ -1543,6 +1570,16 @@ const Value_Range kRows[] = {
      "", Range_Point::Curve_Point,
      [](long k) { return Input_Curves(k) && Sec(k).b_MC_Input_EI && Sec(k).Section_Diameter > 0.0; },
      Curve_Points_Again, [](long k, long p) { return Curve_Value(k, p, 0); }, nullptr, nullptr, nullptr, true},
+    // The largest stiffness of a curve is the section's before it cracks or yields: it holds
+    // to the least modulus of an elastic section, the points after it to the floor above.
+    {"Curve_EI_Largest", Range_Record::Section, "type 13",
+     "largest bending stiffness of a curve, with the diameter or width", Range_Unit::Bending_Stiffness,
+     at_least(Least_Elastic_Section_Modulus_Psi), kNone, Round_Stiffness_Per_Psi,
+     "at least that of a solid round section of the width of a modulus of 50000 psi (344738 kPa), the least "
+     "of an elastic section",
+     "", Range_Point::Curve,
+     [](long k) { return Input_Curves(k) && Sec(k).b_MC_Input_EI && Sec(k).Section_Diameter > 0.0; },
+     User_Curves, Largest_Curve_EI, nullptr, nullptr, nullptr, true},
 };
 // clang-format on
 
@@ -1854,8 +1891,10 @@ void Append_Magnitude(Fmt_Text& t, const Value_Range& row, std::int32_t units, D
     Append_Bound_Number(t, lo, dec);
     Append(t, " or more");
   }
+  const std::string_view unit = Range_Unit_Text(row.unit, units);
+  if (unit.empty()) return;
   Append(t, " ");
-  Append(t, Range_Unit_Text(row.unit, units));
+  Append(t, unit);
 }
 
 }  // namespace
@@ -1867,6 +1906,8 @@ Fmt_Text Range_Text(const Value_Range& row, Decimal dec, std::int32_t units) {
       Append_Magnitude(t, row, units, dec, true);
     } else {
       Append_Magnitude(t, row, USCS, dec, false);
+      // A value without a unit has the same bounds in both.
+      if (Range_Unit_Text(row.unit, SI).empty()) return t;
       Append(t, " (SI: ");
       Append_Magnitude(t, row, SI, dec, false);
       Append(t, ")");
@@ -2529,6 +2570,17 @@ constexpr Relation_Row kRelation_Rows[] = {
        Append_Amount(w.range, Range_Unit::Stress, Least_Curve_Modulus_Psi, dec);
        Append(w.range, " to that of one with ");
        Append_Amount(w.range, Range_Unit::Stress, Most_Curve_Modulus_Psi, dec);
+       With(w, {"the diameter"}, Length, Width_As_Input(k));
+       return w;
+     }},
+    {"Curve_EI_Largest",
+     [](long k, long, Decimal dec) {
+       Relation_Words w =
+           Words("largest bending stiffness of the curve", "a largest bending stiffness",
+                 {"at least that of a solid round section of the diameter with a "
+                  "modulus of "});
+       Append_Amount(w.range, Range_Unit::Stress, Least_Elastic_Section_Modulus_Psi, dec);
+       Append(w.range, ", the least of an elastic section");
        With(w, {"the diameter"}, Length, Width_As_Input(k));
        return w;
      }},

@@ -150,6 +150,8 @@ struct Message {
   ROW(Loess_Too_Many_Cycles, Input_Data_Error, 70, "INP00170", Own, 170, Report, "**** Input Data Error No. 70 ****", "loess with more than 10 cycles of loading; its code text carries the status") \
   ROW(Soft_Clay_J_Zero_Cohesion, Input_Data_Error, 71, "INP00071", Numbered, 171, Both, "**** Input Data Error No. 71 ****", "soft clay with J with a cohesion of zero or less below the first point of its layer") \
   ROW(LRFD_Zero_Factors, Input_Data_Error, 72, "INP00072", Numbered, 172, Report, "***** Input Data Error No. 72 *****", "an LRFD load combination whose load factors are all zero") \
+  ROW(Group_Profile_Too_Short, Input_Data_Error, 73, "INP00073", Numbered, 173, Both, "**** Input Data Error No. 73 ****", "UsePYModifiers YES with a GROUPEFF profile of fewer than two rows, which would apply no multiplier") \
+  ROW(Group_Row_Out_Of_Place, Input_Data_Error, 74, "INP00074", Numbered, 174, Both, "**** Input Data Error No. 74 ****", "a GROUPEFF row whose row number is not its place: a row line missing or the count line left out") \
   ROW(Deflection_Limit_Not_Positive, Input_Data_Error, 75, "INP00075", Numbered, 175, Both, "**** Input Data Error No. 75 ****", "a limiting pile deflection of zero or less") \
   ROW(Short_User_PY_Curve, Input_Data_Error, 77, "INP00077", Numbered, 177, Both, "**** Input Data Error No. 77 ****", "user p-y curve with fewer than two pairs or second deflection 0") \
   ROW(Iterations_Limit_Range, Input_Data_Error, 81, "INP00081", Numbered, 181, Report, "***** Input Data Error No. 81 *****", "an iterations limit outside 30 to 1000") \

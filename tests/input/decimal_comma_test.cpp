@@ -114,7 +114,7 @@ std::vector<Row> Rows() {
        1e-12},
       {"GROUPEFF",
        "UsePYModifiers YES\nEND OPTIONS\n",
-       "GROUPEFF\n1\n@\n",
+       "GROUPEFF\n2\n@\n2 10.0 0.8 1.0\n",
        {"1 0,0 0,8 1,0", "1 0 0,8", "1 0.0 0.8 1.0", "1,0.0,0.8,1.0", 0.8},
        {"1 0,0 0,65 1,0", "1 3,2004 0.65", "1 0.0 0.65 1.0", "1,0.0,0.65,1.0", 0.65},
        [] { return M.group_action.P_Multiplier(1); }},

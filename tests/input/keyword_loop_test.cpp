@@ -312,7 +312,7 @@ TEST(KeywordLoop, EveryKeywordReachesItsSection) {
       "TIP SHEAR\n1\n1 0.0 5.0\n"
       "PILE BATTER AND SLOPE\n0\n0\n"
       "GROUPEFF\n1\n1 0.0 0.8 1.0\n"
-      "GROUP EFFECT FACTORS\n1\n1 2.0 0.7 1.0\n"
+      "GROUP EFFECT FACTORS\n2\n1 2.0 0.7 1.0\n2 20.0 0.7 1.0\n"
       "LRFD LOADS\n1\n1 1 10 20 30 0\n"
       "LRFD FACTORS AND CASES\n1\n1 1 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.8\nCombination one\n"
       "LOADING\n1\n1 1 10 0 0 1\n0\n"

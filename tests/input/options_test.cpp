@@ -33,7 +33,8 @@ TEST(Options, EveryOptionLineSetsItsMembers) {
       {"Loading CYCLIC\n\n  100.5 cycles\n",
        [] { return M.options.Loading_CYCLIC && M.options.Number_of_Cycles == 100.5; }},
       {"Loading CYCLIC\n3\nLoading STATIC\n", [] { return !M.options.Loading_CYCLIC; }},
-      {"UsePYModifiers YES\n",
+      // In a pile analysis the option's one row is refused after END: no GROUPEFF follows.
+      {"ComputeEIOnly YES\nUsePYModifiers YES\n",
        [] { return M.options.UsePYModifiers && M.group_action.i_Number_of_Modifiers == 1; }},
       {"UsePYModifiers NO\n",
        [] { return !M.options.UsePYModifiers && M.group_action.i_Number_of_Modifiers == 0; }},

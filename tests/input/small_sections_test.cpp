@@ -81,6 +81,33 @@ TEST(SmallSections, GroupEffectFactorsUnderBothKeywords) {
   EXPECT_EQ(too_many.read(), 199);
 }
 
+// A pile analysis with UsePYModifiers YES needs two rows or more after END: a GROUPEFF section
+// read before the option line is given again no longer counts (the option resets the
+// table to one row of no section); a run of bending properties only uses no profile.
+TEST(SmallSections, GroupProfileOfTwoRowsOrMoreAfterTheOptions) {
+  const std::string rows = "GROUPEFF\n2\n1 0.0 0.8 1.0\n2 10.0 0.6 1.2\n";
+  const std::string yes = "OPTIONS\nUsePYModifiers YES\nEND OPTIONS\n";
+  struct Case {
+    std::string body;
+    std::int32_t analysis, status;
+  } cases[] = {
+      {yes + rows + "END\n", 3, 0},
+      {yes + rows + yes + "END\n", 3, 173},
+      {yes + "GROUPEFF\n1\n1 0.0 0.8 1.0\nEND\n", 2, 0},
+      {yes + "END\n", 2, 0},
+      {yes + "END\n", 3, 173},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    Input_Run run(c.body, 1, c.analysis);
+    EXPECT_EQ(run.read(), c.status);
+    if (c.status == 0) continue;
+    EXPECT_TRUE(has_line(run.report(),
+                         "Problem:  UsePYModifiers YES, and no GROUPEFF section after the OPTIONS "
+                         "gives the p- and y-multipliers."));
+  }
+}
+
 TEST(SmallSections, SoilMovements) {
   M.options.UseSoilMovement_ONE = true;
   M.options.UseSoilMovement_ALL = false;

@@ -109,14 +109,8 @@ std::vector<double> Row_Numbers(const std::string& row) {
   return v;
 }
 
-class LRFD_Runs : public In_Temp_Dir {
+class LRFD_Runs : public In_Temp_Dir_Any_Decimal {
  protected:
-  // A run keeps its decimal mode on the report and the runtime message file.
-  void TearDown() override {
-    Report_File.set_decimal(Decimal::Point);
-    Message_File.set_decimal(Decimal::Point);
-    In_Temp_Dir::TearDown();
-  }
   Run_Result Run(const LRFD_Input& in, int32_t decimal_mode = KAVRO_DECIMAL_POINT) {
     return run_input(Input_File(in), decimal_mode);
   }

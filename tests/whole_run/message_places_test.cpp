@@ -133,6 +133,11 @@ std::string Slope(double degrees) {
   return "PILE BATTER AND SLOPE\n" + std::to_string(degrees) + "\n0\n";
 }
 
+// A pipe in subgrade soil under a shear, with the p- and y-multipliers on and `groupeff` after.
+std::string With_Modifiers(const std::string& groupeff) {
+  return Text({{{"UsePYModifiers NO", "UsePYModifiers YES"}}, kPipe, kSubgrade, kShear, groupeff});
+}
+
 // ---- The cases -------------------------------------------------------------------------
 
 const std::string kNames = "pile.kvi\npile.out\npile.plot\npile.msg\n";
@@ -187,11 +192,10 @@ const std::vector<Place_Case>& Cases() {
       {&msg::Property_Point_Count, Text({{}, "0\n"})},
       {&msg::Soil_Above_Pile_Tip,
        Text({{}, kPipe, Layer("16 0.0 30.0\n110.0 100.0\n110.0 100.0\n")})},
-      {&msg::Group_Factor_Start, Text({{{"UsePYModifiers NO", "UsePYModifiers YES"}},
-                                       kPipe,
-                                       kSubgrade,
-                                       kShear,
-                                       "GROUP EFFECT FACTORS\n1\n1 -5.0 0.8 1.0\n"})},
+      {&msg::Group_Factor_Start,
+       With_Modifiers("GROUP EFFECT FACTORS\n2\n1 -5.0 0.8 1.0\n2 50.0 0.8 1.0\n")},
+      {&msg::Group_Profile_Too_Short, With_Modifiers("GROUPEFF\n1\n1 0.0 0.8 1.0\n")},
+      {&msg::Group_Row_Out_Of_Place, With_Modifiers("GROUPEFF\n1 0.0 0.8 1.0\n2 50.0 0.8 1.0\n")},
       {&msg::Too_Few_Cycles, Text({{{"Loading STATIC", "Loading CYCLIC\n1"}}})},
       {&msg::Empty_Input_File, ""},
       {&msg::Zero_Pile_Diameter,

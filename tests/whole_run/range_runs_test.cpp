@@ -428,6 +428,9 @@ std::vector<Range_Case> Cases() {
       {"y-multiplier", "Y_Multiplier",
        With_More("UsePYModifiers YES\n", "GROUPEFF\n2\n1 0.0 1.0 1.0\n2 50.0 1.0 {y=1.0}\n"), "y",
        "0", "2"},
+      {"p-multipliers of 0 at every row", "P_Multiplier_Profile",
+       With_More("UsePYModifiers YES\n", "GROUPEFF\n2\n1 0.0 0 1.0\n2 50.0 {p=0} 1.0\n"), "p", "0",
+       "0.3"},
       {"rotational stiffness", "Rotational_Stiffness",
        With_Loading("1\n3 3 10000.0 {k=0.0} 0.0 1\n"), "k", "-1.0e9", "0"},
       {"distributed load depth", "Distributed_Depth",
@@ -631,6 +634,8 @@ std::vector<Range_Case> Cases() {
       Row_Case_Of("Shape_Inertia_Bottom_Outline", "Ib", "moment of inertia at the bottom");
   const auto real_curve_ei = Row_Case_Of("Curve_EI_Width", "ei", "bending stiffness");
   const auto curve_ei_US = Row_Case_Of("Curve_EI_Width", "ei1", "bending stiffness");
+  const auto largest_ei =
+      Row_Case_Of("Curve_EI_Largest", "ei", "largest bending stiffness of the curve");
   const auto slot = [](std::string s, const std::string& value, const std::string& name) {
     s.replace(s.find(value), value.size(), "{" + name + "=" + value + "}");
     return s;
@@ -680,6 +685,14 @@ std::vector<Range_Case> Cases() {
   const std::string elastic_SI = slot(kElastic_Pipe_SI, "199947961", "E");
   const std::string curves_SI =
       "13\n12.192\n0\n609.6\n1\n0\n3\n0\n{ei=2e5}\n1000\n2e5\n3000\n1.5e5\n";
+  // Curves of one stiffness at every point: a 24 in (609.6 mm) section's largest EI from
+  // 50000 psi x 16286.016 in^4 = 8.14301E+08 lb-in^2 (344737.9 kPa x 6.77894E-03 m^4 =
+  // 2336.95 kN-m^2).
+  const std::string flat_curve =
+      "13\n40.0\n0\n24\n1\n0\n3\n0\n{ei=1e10}\n1000000\n{ei=1e10}\n"
+      "3000000\n{ei=1e10}\n";
+  const std::string flat_curve_SI =
+      "13\n12.192\n0\n609.6\n1\n0\n3\n0\n{ei=2e5}\n100\n{ei=2e5}\n300\n{ei=2e5}\n";
   const std::vector<Range_Case> real_piles = {
       real_pipe("wall of half a foot on a 24 in pipe", Pile(pipe_24), "6", "2"),
       real_pipe("wall of 0.0417 in on a 24 in pipe", Pile(pipe_24), "0.0417", "0.05"),
@@ -771,6 +784,8 @@ std::vector<Range_Case> Cases() {
       curve_ei_US("bending stiffness a thousand times too large", Pile(kCurves_EI), "1.0e13",
                   "1.0e12"),
       real_curve_ei("SI bending stiffness in MN-m^2", Pile_SI(curves_SI), "200", "2e5"),
+      largest_ei("EI typed in lb-ft^2", Pile(flat_curve), "5.13889e8", "8.15e8"),
+      largest_ei("SI EI below the elastic floor", Pile_SI(flat_curve_SI), "2336", "2338"),
   };
   c.insert(c.end(), real_piles.begin(), real_piles.end());
   // Strands placed by hand on a square of half-side {a}: the second lies at 2a from the
@@ -1003,6 +1018,17 @@ TEST(Range_Relations_Table, RealPilesPassAndTheValuesBeyondDoNot) {
       {"SI EI above the ceiling", "Curve_EI_Width", true, pipe_SI, 4673790.0, false},
       {"the ceiling on 24 in", "Curve_EI_Width", false, pipe_24, 1628603000000.0, true},
       {"EI above the ceiling on 24 in", "Curve_EI_Width", false, pipe_24, 1628604000000.0, false},
+      {"cracked concrete's curve starting uncracked", "Curve_EI_Largest", false, pipe_24,
+       0.9 * 3.6e6 * 16286.0, true},
+      {"a plastic pile of 24 in", "Curve_EI_Largest", false, pipe_24, 150000.0 * 16286.0, true},
+      {"a pipe of D/t 400 on 96 in", "Curve_EI_Largest", false, pipe_96,
+       29.0e6 * 3.14159265 / 64.0 * (std::pow(96.0, 4) - std::pow(95.52, 4)), true},
+      {"at the elastic floor on 24 in", "Curve_EI_Largest", false, pipe_24, 8.144e8, true},
+      {"below the elastic floor on 24 in", "Curve_EI_Largest", false, pipe_24, 8.142e8, false},
+      {"7.4e10 lb-in^2 typed in lb-ft^2", "Curve_EI_Largest", false, pipe_24, 7.4e10 / 144.0,
+       false},
+      {"SI at the elastic floor on 609.6 mm", "Curve_EI_Largest", true, pipe_SI, 2337.0, true},
+      {"SI below the elastic floor on 609.6 mm", "Curve_EI_Largest", true, pipe_SI, 2336.0, false},
       {"a strand at the void's edge", "Strand_By_Hand_Void", false, strands_in_void, 5.25, true},
       {"a strand into the void", "Strand_By_Hand_Void", false, strands_in_void, 5.2, false},
       {"strands on each other's edge", "Strand_By_Hand_Spacing", false, two_strands, 0.5, true, 2},

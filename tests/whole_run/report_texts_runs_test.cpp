@@ -59,15 +59,7 @@ double Value_After(const std::string& line) {
   return eq == std::string::npos ? std::nan("") : std::strtod(line.c_str() + eq + 2, nullptr);
 }
 
-class Report_Texts : public In_Temp_Dir {
- protected:
-  // A run keeps its decimal mode on the report and the runtime message file.
-  void TearDown() override {
-    Report_File.set_decimal(Decimal::Point);
-    Message_File.set_decimal(Decimal::Point);
-    In_Temp_Dir::TearDown();
-  }
-};
+using Report_Texts = In_Temp_Dir_Any_Decimal;
 
 // ---------------------------------------------------------------------------------------
 // Buckling: the limit that holds, and the units of a and b

@@ -666,6 +666,11 @@ std::vector<Slip_Case> Cases() {
     return in;
   };
   const std::string dist = "UseDistributedLoading ONE\n", move = "UseSoilMovement ONE\n";
+  // The pile under its shear with the GROUPEFF rows `rows`.
+  const auto groupeff = [&](bool si, const std::string& rows) {
+    return loads(si, si ? "1\n1 1 44.48 0.0 0.0 1\n" : "1\n1 1 10000.0 0.0 0.0 1\n",
+                 "UsePYModifiers YES\n", "GROUPEFF\n2\n" + rows);
+  };
   const std::string deg = "*57.29577951308232 degrees";
   const std::vector<Slip_Case> loading = {
       {"US head shear",
@@ -745,14 +750,31 @@ std::vector<Slip_Case> Cases() {
        {"*1000 N"}},
       {"US modifier depth",
        "Modifier_Depth_Real",
-       loads(US, "1\n1 1 10000.0 0.0 0.0 1\n", "UsePYModifiers YES\n",
-             "GROUPEFF\n2\n1 0.0 1.0 1.0\n2 {v=50.0} 1.0 1.0\n"),
+       groupeff(US, "1 0.0 1.0 1.0\n2 {v=50.0} 1.0 1.0\n"),
        {"*12 -", "*1000 in"}},
       {"SI modifier depth",
        "Modifier_Depth_Real",
-       loads(SI, "1\n1 1 44.48 0.0 0.0 1\n", "UsePYModifiers YES\n",
-             "GROUPEFF\n2\n1 0.0 1.0 1.0\n2 {v=15.0} 1.0 1.0\n"),
+       groupeff(SI, "1 0.0 1.0 1.0\n2 {v=15.0} 1.0 1.0\n"),
        {"*1000 mm"}},
+      // A multiplier has no unit: typed as a percentage (80 for 0.8) or a thousand times
+      // too small, it is refused naming none; a lead row's 0.8 ten times larger is a real
+      // site factor.
+      {"US p-multiplier",
+       "P_Multiplier_Real",
+       groupeff(US, "1 0.0 {v=0.8} 1.0\n2 50.0 0.8 1.0\n"),
+       {"*100", "*2505", "/1000", "*10 -"}},
+      {"SI p-multiplier",
+       "P_Multiplier_Real",
+       groupeff(SI, "1 0.0 0.3 1.0\n2 15.0 {v=0.3} 1.0\n"),
+       {"*100", "/1000", "*10 -"}},
+      {"US y-multiplier",
+       "Y_Multiplier_Real",
+       groupeff(US, "1 0.0 0.8 {v=1.0}\n2 50.0 0.8 1.0\n"),
+       {"*100", "/1000"}},
+      {"SI y-multiplier",
+       "Y_Multiplier_Real",
+       groupeff(SI, "1 0.0 0.8 1.0\n2 15.0 0.8 {v=1.0}\n"),
+       {"*100", "/1000"}},
       {"SI LRFD shear", "LRFD_Shear_Real", lrfd(SI, "1 1 {v=1500} 0.0 0.0 0\n"), {"*1000 N"}},
       {"SI LRFD moment",
        "LRFD_Moment_Real",
@@ -907,7 +929,7 @@ TEST_P(Unit_Slips, RefusesASlipBeyondRealValuesAndPassesOneThatIsReal) {
     // The block names the value as input with its unit, the unit it would be right in and
     // the range in the run's units, in both files; nothing was computed.
     const std::string field = c.field.empty() ? std::string(row->value) : c.field;
-    const std::string shown = field + " " + As_Written(v) + " " + unit;
+    const std::string shown = field + " " + As_Written(v) + (unit.empty() ? "" : " " + unit);
     const std::string range(Range_Text(*row, Decimal::Point, c.input.si ? SI : USCS).view());
     const std::string missing = "a line missing above it";
     const std::string ask = expect.empty() && !line ? "; give a value "
@@ -1019,6 +1041,12 @@ TEST(Unit_Slip_Table, ExtremeRealValuesPass) {
       {"Distributed_Depth_Real", 650, 200},
       {"Tip_Shear_Force_Real", 2.0e6, 9000},
       {"Buckling_Max_Load_Real", 2.25e7, 1.0e5},
+      {"P_Multiplier_Real", 0.05, 0.05},  // liquefied sand
+      {"P_Multiplier_Real", 0.3, 0.3},    // a trailing row of a group
+      {"P_Multiplier_Real", 1.0, 1.0},    // a lead row at wide spacing
+      {"P_Multiplier_Real", 2.0, 2.0},    // a site factor from a load test
+      {"Y_Multiplier_Real", 1.0, 1.0},
+      {"Y_Multiplier_Real", 3.0, 3.0},
   };
   for (const Real_Value& r : values) {
     SCOPED_TRACE(r.row);

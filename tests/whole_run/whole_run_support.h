@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "report/files.h"
 #include "support/plot_records.h"
 #include "support/temp_files.h"
 
@@ -88,6 +89,17 @@ class In_Temp_Dir : public ::testing::Test {
   }
 
   fs::path dir_, home_;
+};
+
+// Runs that may take a decimal comma: a run keeps its decimal mode on the report and the
+// runtime message file, which the test returns to a decimal point.
+class In_Temp_Dir_Any_Decimal : public In_Temp_Dir {
+ protected:
+  void TearDown() override {
+    Report_File.set_decimal(Decimal::Point);
+    Message_File.set_decimal(Decimal::Point);
+    In_Temp_Dir::TearDown();
+  }
 };
 
 // A labelled plot record: the numeric fields padded to column 104, the label from column
