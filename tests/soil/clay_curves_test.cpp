@@ -164,7 +164,7 @@ struct Modulus_Case {
 // in either unit system (at 120 in pu = 6.75 cu b = 450, or 5.5 cu b with J 0.25, y50 = 1.2,
 // in the numbers of both unit systems) and "StfClyAW" the secant at 2e-5 b,
 // 0.5 Pu (y50 / ys)^0.75 / y50;
-// "StfClyAK" and "StfClyBW" the initial line k zg, which carry no group factors.
+// "StfClyAK" and "StfClyBW" the initial line k zg; all of them times pmult / ymult.
 const Modulus_Case kModuli[] = {
     {"SoftClay", "SoftClay", kSoft, 1, 0, 0, 1, 1, 403956.5043809783},
     {"SoftClayGroupFactors", "SoftClay", kSoft, 1, 0, 0, 2, 0.5, 1615826.0175239132},
@@ -175,9 +175,9 @@ const Modulus_Case kModuli[] = {
     {"StiffDry", "StfClyAW", kStiff_Dry, 1, 0, 0, 1, 1, 301652.7659331763},
     {"StiffDryGroupFactors", "StfClyAW", kStiff_Dry, 1, 0, 0, 2, 0.5, 1206611.0637327053},
     {"StiffDryUphillAtRest", "StfClyAW", kStiff_Dry, 1, 0, 20, 1, 1, 430932.5227616805},
-    {"StiffDryK", "StfClyAK", kStiff_Dry, 1, 0, 0, 2, 0.5, 60000.0},
+    {"StiffDryK", "StfClyAK", kStiff_Dry, 1, 0, 0, 2, 0.5, 240000.0},
     {"StiffDryKDefault", "StfClyAK", {120, 1500, 0.007, 0, 0}, 1, 0, 0, 1, 1, 60000.0},
-    {"StiffWet", "StfClyBW", kStiff_Wet, 1, 0, 0, 2, 0.5, 60000.0},
+    {"StiffWet", "StfClyBW", kStiff_Wet, 1, 0, 0, 2, 0.5, 240000.0},
     {"StiffWetCyclic", "StfClyBW", kStiff_Wet, 1, 10, 0, 1, 1, 24000.0},
 };
 
