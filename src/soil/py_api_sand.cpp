@@ -259,7 +259,8 @@ void Compute_PY_API_Sand(std::int32_t L) {
 
     if (!print) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, true);
-      M.nodes.Node_Es(pt.i) = y >= 1e-14 ? pmult * c.p(y) / (y * ymult) : c.kx;
+      // Below 1e-14 the curve's initial slope k zg, scaled like the rest of the curve.
+      M.nodes.Node_Es(pt.i) = y >= 1e-14 ? pmult * c.p(y) / (y * ymult) : pmult * c.kx / ymult;
       Set_PY_Soil_Movement_Load(pt);
       return true;
     }

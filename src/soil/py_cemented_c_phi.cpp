@@ -414,7 +414,8 @@ void Compute_PY_Cemented_C_Phi_Soil(std::int32_t L) {
 
     if (!print) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
-      M.nodes.Node_Es(pt.i) = y < 1e-14 ? c.kH : pmult * c.p(y) / (y * ymult);
+      // Below 1e-14 the initial slope k H, scaled like the rest of the curve.
+      M.nodes.Node_Es(pt.i) = y < 1e-14 ? pmult * c.kH / ymult : pmult * c.p(y) / (y * ymult);
       if (M.nodes.Node_Es(pt.i) < 0.0) Message_File.line("An error ocurred");
       Set_PY_Soil_Movement_Load(pt);
       return true;

@@ -423,7 +423,8 @@ void Compute_PY_Massive_Rock(std::int32_t L) {
 
     if (!print) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, true);
-      M.nodes.Node_Es(pt.i) = y >= 1e-14 ? pmult / ymult * c.p(y) / y : c.Ki / ymult;
+      // Below 1e-14 the hyperbola's initial slope Ki, scaled like the rest of the curve.
+      M.nodes.Node_Es(pt.i) = y >= 1e-14 ? pmult / ymult * c.p(y) / y : pmult * c.Ki / ymult;
       return true;
     }
     Write_Massive_Rock_Block(L, pt, in, c, pmult, ymult);

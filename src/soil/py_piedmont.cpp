@@ -82,7 +82,8 @@ void Compute_PY_Piedmont_Residual(std::int32_t L) {
 
     if (!print) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
-      M.nodes.Node_Es(pt.i) = y < 1e-14 ? b * Esi / ymult : pmult * c.p(y) / (ymult * y);
+      // Below 1e-14 the initial slope b Esi, scaled like the rest of the curve.
+      M.nodes.Node_Es(pt.i) = y < 1e-14 ? pmult * b * Esi / ymult : pmult * c.p(y) / (ymult * y);
       return true;
     }
 

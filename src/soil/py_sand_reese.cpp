@@ -241,14 +241,14 @@ double Sand_Subgrade_Modulus(std::int32_t L, const PY_Point& pt, double phi, dou
   return k;
 }
 
-// The node spring of solution mode: the initial modulus kz below a deflection of 1e-14,
-// without the multipliers, the secant modulus otherwise. False after a modulus that is not
-// a number.
+// The node spring of solution mode: the initial modulus kz below a deflection of 1e-14, the
+// secant modulus otherwise, both of the curve scaled by the multipliers. False after a
+// modulus that is not a number.
 bool Set_Sand_Spring(std::int32_t L, const PY_Point& pt, const Sand_Reese_Curve& c, double pmult,
                      double ymult, double phi_degrees) {
   const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
   if (y < 1e-14) {
-    M.nodes.Node_Es(pt.i) = c.kz;
+    M.nodes.Node_Es(pt.i) = pmult * c.kz / ymult;
     if (std::isnan(M.nodes.Node_Es(pt.i))) {
       Report_Modulus_Not_A_Number(msg::Sand_Initial_Modulus_Not_A_Number, L, pt, phi_degrees);
       return false;

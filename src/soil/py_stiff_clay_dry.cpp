@@ -223,7 +223,7 @@ void Compute_PY_Stiff_Clay_Without_Free_Water(std::int32_t L) {
                         if (!print) {
                           const double y = fn_PY_Relative_Deflection(pt.i, v.ymult, true);
                           if (y < c.ys) {
-                            // The secant of the static curve at ys, with the multipliers.
+                            // The secant of the curve in use at ys, with the multipliers.
                             M.nodes.Node_Es(pt.i) = c.Ki() * v.pmult / v.ymult;
                           } else {
                             M.nodes.Node_Es(pt.i) = v.pmult / v.ymult * c.p(y) / std::fabs(y);

@@ -39,8 +39,14 @@ struct Dry_Stiff_Clay_Curve {
     if (cyclic) return fn_Min(Pu, 0.5 * Pu * std::pow(y / y50_cyclic, 0.25));
     return y <= 16.0 * y50 ? 0.5 * Pu * std::pow(y / y50, 0.25) : Pu;
   }
-  // The modulus below ys: the secant of the static curve at ys.
-  double Ki() const { return 0.5 * Pu * std::pow(y50 / ys, 0.75) / y50; }
+  // The modulus below ys: the secant at ys of the curve in use, 0.5 Pu (y50 / ys)^0.75 / y50
+  // with the y50 of that curve (stretched under cyclic loading), so that p does not jump
+  // where the line meets the curve; Pu / ys where the curve stands at Pu already.
+  double Ki() const {
+    const double y50_in_use = cyclic ? y50_cyclic : y50;
+    if (ys > 16.0 * y50_in_use) return Pu / ys;
+    return 0.5 * Pu * std::pow(y50_in_use / ys, 0.75) / y50_in_use;
+  }
 };
 Dry_Stiff_Clay_Curve fn_Dry_Stiff_Clay_Curve(const Dry_Stiff_Clay_Inputs& in);
 

@@ -100,7 +100,9 @@ void Compute_PY_Stiff_Clay_Without_Free_Water_With_K(std::int32_t L) {
         const Dry_Stiff_Clay_K_Curve c = fn_Dry_Stiff_Clay_K_Curve(v.in, k);
         if (!print) {
           const double y = fn_PY_Relative_Deflection(pt.i, v.ymult, true);
-          M.nodes.Node_Es(pt.i) = y >= 1e-14 ? v.pmult / v.ymult * c.p(y) / std::fabs(y) : c.kx;
+          // Below 1e-14 the slope of the initial line, scaled like the rest of the curve.
+          M.nodes.Node_Es(pt.i) =
+              y >= 1e-14 ? v.pmult / v.ymult * c.p(y) / std::fabs(y) : v.pmult * c.kx / v.ymult;
           Set_PY_Soil_Movement_Load(pt);
           return true;
         }

@@ -77,13 +77,13 @@ double Subgrade_Modulus(std::int32_t L, double z, int c, bool cyclic) {
   return k;
 }
 
-// The node spring of point pt: the initial line below 1e-14 without the multipliers, else
-// the secant of the scaled curve.
+// The node spring of point pt: the slope of the initial line below 1e-14, else the secant,
+// both of the curve scaled by the multipliers.
 void Set_Stiff_Clay_Water_Spring(const PY_Point& pt, const Stiff_Clay_Water_Curve& c, double pmult,
                                  double ymult) {
   const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
   if (y < 1e-14) {
-    M.nodes.Node_Es(pt.i) = c.kx;
+    M.nodes.Node_Es(pt.i) = pmult * c.kx / ymult;
   } else {
     M.nodes.Node_Es(pt.i) = pmult * c.p(y) / (ymult * y);
     // Only the static secant is tested, and the value is left for the solver to meet.

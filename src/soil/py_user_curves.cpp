@@ -117,7 +117,8 @@ void Compute_PY_User_Input_Curves(std::int32_t L) {
     if (!print) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
       if (std::fabs(y) < 1e-14) {
-        M.nodes.Node_Es(pt.i) = c.Initial_Modulus();
+        // The initial slope, scaled like the rest of the curve.
+        M.nodes.Node_Es(pt.i) = pmult * c.Initial_Modulus() / ymult;
       } else {
         M.nodes.Node_Es(pt.i) = pmult * c.p(y) / (ymult * y);
       }

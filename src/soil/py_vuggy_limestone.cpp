@@ -51,7 +51,8 @@ void Compute_PY_Vuggy_Limestone(std::int32_t L) {
 
     if (!print) {
       const double y = std::fabs(M.nodes.Node_Y(pt.i)) / ymult;
-      M.nodes.Node_Es(pt.i) = y < 1e-14 ? c.k / ymult : pmult * c.p(y) / (ymult * y);
+      // Below 1e-14 the initial slope k, scaled like the rest of the curve.
+      M.nodes.Node_Es(pt.i) = y < 1e-14 ? pmult * c.k / ymult : pmult * c.p(y) / (ymult * y);
       return true;
     }
 

@@ -242,8 +242,10 @@ void Compute_PY_Weak_Rock(std::int32_t L) {
     if (!print) {
       const double y = fn_PY_Relative_Deflection(pt.i, ymult, false);
       const double p = fn_Weak_Rock_p(c, y);
-      // The initial line carries no multipliers.
-      M.nodes.Node_Es(pt.i) = y < c.ya ? c.Kni : pmult * p / (y * ymult);
+      // The initial line is a branch of the curve like the one above it: the multipliers
+      // scale both, so that a group's p-multiplier acts where the rock is barely loaded
+      // too and the branches meet as they do without multipliers.
+      M.nodes.Node_Es(pt.i) = y < c.ya ? pmult * c.Kni / ymult : pmult * p / (y * ymult);
       Set_PY_Soil_Movement_Load(pt);
       return true;
     }

@@ -163,8 +163,9 @@ struct Modulus_Case {
 // 0.5 (1e-5)^(1/3) pu / (1e-5 y50) = 0.0107722 pu / (1.2e-5), times pmult / ymult, the same
 // in either unit system (at 120 in pu = 6.75 cu b = 450, or 5.5 cu b with J 0.25, y50 = 1.2,
 // in the numbers of both unit systems) and "StfClyAW" the secant at 2e-5 b,
-// 0.5 Pu (y50 / ys)^0.75 / y50;
-// "StfClyAK" and "StfClyBW" the initial line k zg, which carry no group factors.
+// 0.5 Pu (y50 / ys)^0.75 / y50 (Pu 1575, y50 0.42, ys 4.8e-4), under cyclic loading with the
+// y50 of the cyclic curve, 1.6 y50 at 10 cycles;
+// "StfClyAK" and "StfClyBW" the initial line k zg; all of them times pmult / ymult.
 const Modulus_Case kModuli[] = {
     {"SoftClay", "SoftClay", kSoft, 1, 0, 0, 1, 1, 403956.5043809783},
     {"SoftClayGroupFactors", "SoftClay", kSoft, 1, 0, 0, 2, 0.5, 1615826.0175239132},
@@ -175,9 +176,11 @@ const Modulus_Case kModuli[] = {
     {"StiffDry", "StfClyAW", kStiff_Dry, 1, 0, 0, 1, 1, 301652.7659331763},
     {"StiffDryGroupFactors", "StfClyAW", kStiff_Dry, 1, 0, 0, 2, 0.5, 1206611.0637327053},
     {"StiffDryUphillAtRest", "StfClyAW", kStiff_Dry, 1, 0, 20, 1, 1, 430932.5227616805},
-    {"StiffDryK", "StfClyAK", kStiff_Dry, 1, 0, 0, 2, 0.5, 60000.0},
+    {"StiffDryCyclic", "StfClyAW", kStiff_Dry, 1, 10, 0, 1, 1, 268211.4513201291},
+    {"StiffDryCyclicGroupFactors", "StfClyAW", kStiff_Dry, 1, 10, 0, 0.3, 2, 40231.71769801936},
+    {"StiffDryK", "StfClyAK", kStiff_Dry, 1, 0, 0, 2, 0.5, 240000.0},
     {"StiffDryKDefault", "StfClyAK", {120, 1500, 0.007, 0, 0}, 1, 0, 0, 1, 1, 60000.0},
-    {"StiffWet", "StfClyBW", kStiff_Wet, 1, 0, 0, 2, 0.5, 60000.0},
+    {"StiffWet", "StfClyBW", kStiff_Wet, 1, 0, 0, 2, 0.5, 240000.0},
     {"StiffWetCyclic", "StfClyBW", kStiff_Wet, 1, 10, 0, 1, 1, 24000.0},
 };
 
@@ -214,7 +217,9 @@ struct Threshold_Case {
 // scaled curve's value there. Soft clays (120 in, y50 = 1.2): the threshold 1e-5 y50 ymult,
 // p = pmult 0.5 (1e-5)^(1/3) pu = 0.0107722 pmult pu with pu 450 (J 0.25: 366.667), cyclic
 // loading alike (the same curve below 3 y50). "StfClyAW" (Pu 1575, y50 0.42): ys = 2e-5 x 24 =
-// 4.8e-4 ymult, p = pmult 0.5 Pu (4.8e-4 / 0.42)^0.25.
+// 4.8e-4 ymult, p = pmult 0.5 Pu (4.8e-4 / 0.42)^0.25, under cyclic loading (10 cycles) the
+// cyclic curve's 0.5 Pu (4.8e-4 / (1.6 x 0.42))^0.25; with e50 1e-7 the curve stands at Pu from
+// 16 y50 = 9.6e-5 in, before ys, and so does the line below ys.
 const Threshold_Case kThresholds[] = {
     {"SoftClay", "SoftClay", kSoft, 1, 0, 1, 1, 1.2e-5, 4.84747805257174},
     {"SoftClayNegative", "SoftClay", kSoft, 1, 0, 1, 1, -1.2e-5, 4.84747805257174},
@@ -228,6 +233,10 @@ const Threshold_Case kThresholds[] = {
     {"SoftClayJCyclic", "SoftClyJ", kSoft, 1, 10, 1, 1, -1.2e-5, 3.9497969317251207},
     {"StiffDry", "StfClyAW", kStiff_Dry, 1, 0, 1, 1, 4.8e-4, 144.79332764792466},
     {"StiffDryGroupFactors", "StfClyAW", kStiff_Dry, 1, 0, 2, 0.5, 2.4e-4, 289.5866552958493},
+    {"StiffDryCyclic", "StfClyAW", kStiff_Dry, 1, 10, 1, 1, 4.8e-4, 128.74149663366197},
+    {"StiffDryCyclicGroupFactors", "StfClyAW", kStiff_Dry, 1, 10, 2, 0.5, 2.4e-4,
+     257.48299326732394},
+    {"StiffDryAtPuBeforeYs", "StfClyAW", {120, 1500, 1e-7, 0, 0}, 1, 0, 1, 1, 4.8e-4, 1575.0},
 };
 
 class Clay_Small_Deflection : public Clay_Test,

@@ -133,7 +133,8 @@ TEST_F(API_Sand, SecantModulusAndGroundSurface) {
   ASSERT_EQ(M.run.i_Error_Status, 0);
   EXPECT_NEAR(M.nodes.Node_Es(13), 0.8 * 2851.6369 / (0.3 * 2.0), 1e-3);
   EXPECT_EQ(M.nodes.Node_Es(1), 0.0);
-  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(7), 150.0 * 60.0);  // no deflection: k zg, no multipliers
+  // No deflection: the initial slope k zg, scaled by the multipliers as the secant is.
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(7), 0.8 * 150.0 * 60.0 / 2.0);
 }
 
 TEST_F(API_Sand, SlopeFactorFromTheDeflectionOfTheNode) {

@@ -192,7 +192,7 @@ TEST_F(Cemented_Silt, SolutionModeModuli) {
   M.options.Loading_CYCLIC = true;
   M.nodes.Node_X(4) = M.nodes.Node_Z(4) = 24.0;
   M.nodes.Node_Y(4) = 10.0;
-  M.nodes.Node_Y(13) = 0.0;  // the initial modulus k H, without multipliers
+  M.nodes.Node_Y(13) = 0.0;  // the initial modulus k H, with the p-multiplier
   Group_Factors(0.5, 1.0);
   Range(4, 4);
   Compute_PY_Cemented_C_Phi_Soil(1);
@@ -200,7 +200,7 @@ TEST_F(Cemented_Silt, SolutionModeModuli) {
   EXPECT_NEAR(M.nodes.Node_Es(4) * 10.0 / 0.5, 179.6248, 1e-4);
   Range(13, 13);
   Compute_PY_Cemented_C_Phi_Soil(1);
-  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(13), 200.0 * 120.0);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(13), 0.5 * 200.0 * 120.0);
 
   // A negative modulus (a negative p-multiplier) is only noted.
   Group_Factors(-1.0, 1.0);

@@ -210,12 +210,12 @@ TEST_F(User_Curves, ModulusInterpolatedBetweenTopAndBottomCurves) {
   EXPECT_DOUBLE_EQ(M.nodes.Node_Es(19), 250.0);
   EXPECT_DOUBLE_EQ(M.nodes.Node_Es(10), 100.0 + 200.0 * 90.0 / 240.0);
 
-  // Multipliers scale the secant but not the initial modulus.
+  // Multipliers scale the secant and the initial modulus alike.
   Group_Factors(0.5, 2.0);
   Compute_PY_User_Input_Curves(1);
   // y = 1.5 / 2 = 0.75: top 75, bottom 225, at a quarter 112.5; Es = 0.5 x 112.5 / 1.5.
   EXPECT_DOUBLE_EQ(M.nodes.Node_Es(7), 0.5 * 112.5 / (2.0 * 0.75));
-  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(19), 250.0);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(19), 0.5 * 250.0 / 2.0);
 }
 
 // A pile battered at 15 degrees: a node at distance x along the pile lies at the vertical

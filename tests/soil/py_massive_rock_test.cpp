@@ -204,7 +204,7 @@ TEST_F(Massive_Rock, SecantOfTheHyperbola) {
   EXPECT_NEAR(Es(13, kPu / kKi), kKi / 2.0, 1e-5);
   EXPECT_NEAR(Es(13, -kPu / kKi), kKi / 2.0, 1e-5);
   Group_Factors(2.0, 0.5);
-  EXPECT_NEAR(Es(13, 0.0), kKi / 0.5, 1e-5);
+  EXPECT_NEAR(Es(13, 0.0), 2.0 * kKi / 0.5, 1e-5);
   EXPECT_TRUE(Near_Rel(Es(13, 0.5 * kPu / kKi), 2.0 / 0.5 * kKi / 2.0, 1e-9));
   Group_Factors(1.0, 1.0);
   // Soil movement enters the deflection; the load term is left alone.

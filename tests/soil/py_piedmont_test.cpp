@@ -79,9 +79,9 @@ TEST_F(Piedmont, SecantOnEachBranch) {
   // 0.1 in: 24 x 440 x (1 - ln(1000 x 0.1 / 24) / (1 + ln 37.5)).
   EXPECT_NEAR(Es(13, 0.1), 7301.0818246, 1e-6);
   EXPECT_NEAR(Es(13, -2.0), 2055.9124781 / 2.0, 1e-7);
-  // The small-deflection modulus carries the y-multiplier only.
+  // The small-deflection modulus carries both multipliers, as the secant does.
   Group_Factors(2.0, 0.5);
-  EXPECT_EQ(Es(13, 0.0), 24.0 * 440.0 / 0.5);
+  EXPECT_EQ(Es(13, 0.0), 2.0 * 24.0 * 440.0 / 0.5);
   EXPECT_NEAR(Es(13, 0.05), 2.0 * 7301.0818246 / 0.5, 1e-5);
   EXPECT_EQ(M.run.i_Error_Status, 0);
 }

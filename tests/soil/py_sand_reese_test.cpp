@@ -184,13 +184,14 @@ TEST_F(Reese_Sand, SolutionModeModuli) {
   Group_Factors(0.8, 2.0);
   M.options.UseSoilMovement_ALL = true;
   for (int j = 1; j <= 25; ++j) M.nodes.Node_Soil_Movement(j) = 0.1;
-  M.nodes.Node_Y(13) = 0.1;        // moves with the soil: the initial modulus k zg, no multipliers
+  M.nodes.Node_Y(13) = 0.1;        // moves with the soil: the initial modulus k zg
   M.nodes.Node_Y(14) = 0.1 + 1.3;  // at 130 in, y = 1.3 / 2 = 0.65 on the curve
   Range(13, 14);
   Compute_PY_Sand_Reese(1);
   ASSERT_EQ(M.run.i_Error_Status, 0);
-  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(13), 150.0 * 120.0);
-  EXPECT_DOUBLE_EQ(M.nodes.Node_Q(13), 0.1 * 150.0 * 120.0);
+  // with the multipliers, as the secant has them: 0.8 k zg / 2.
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Es(13), 0.8 * 150.0 * 120.0 / 2.0);
+  EXPECT_DOUBLE_EQ(M.nodes.Node_Q(13), 0.1 * 0.8 * 150.0 * 120.0 / 2.0);
   // At 130 in the curve gives p(0.65) = 2673.5604 on the line from ym to yu.
   EXPECT_NEAR(M.nodes.Node_Es(14), 0.8 * 2673.5604 / 1.3, 1e-4);
 

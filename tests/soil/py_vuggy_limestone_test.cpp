@@ -81,9 +81,9 @@ TEST_F(Vuggy_Limestone, SecantOnEachBranch) {
   EXPECT_DOUBLE_EQ(Es(13, 0.06), 0.5 * kGamma * 24.0 * 120.0 / 0.06);
   EXPECT_EQ(Es(1, 0.06), 0.0);  // nothing left at the ground surface
   EXPECT_EQ(Es(13, 0.0), 1.5e6);
-  // The initial modulus carries the y-multiplier only: k / ymult; the secant both.
+  // The initial modulus carries both multipliers, as the secant does: pmult k / ymult.
   Group_Factors(2.0, 0.5);
-  EXPECT_EQ(Es(13, 0.0), 3.0e6);
+  EXPECT_EQ(Es(13, 0.0), 6.0e6);
   EXPECT_DOUBLE_EQ(Es(13, 0.015), 2.0 * 15930.0 / (0.5 * 0.03));
   EXPECT_EQ(M.run.i_Error_Status, 0);
   EXPECT_DOUBLE_EQ(M.py_point.PY_Cohesion, 750.0);

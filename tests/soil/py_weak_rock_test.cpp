@@ -177,10 +177,10 @@ TEST_F(Weak_Rock, SecantBelowAndAboveTheInitialLine) {
   EXPECT_EQ(Es(1, 13, 0.0003), 2.5e7);
   EXPECT_EQ(Es(1, 13, -0.0003), 2.5e7);
   EXPECT_TRUE(Near_Rel(Es(1, 13, 0.05), 747352.5529, 1e-9));
-  // Below ya the initial slope holds whatever the multipliers; above it they scale the
-  // secant: 2 p(0.05) / (0.05 x 0.5).
+  // The multipliers scale the initial slope as they scale the secant above ya: 2 Kir / 0.5
+  // below it (0.0002 / 0.5 = 0.0004 in), 2 p(0.05) / (0.05 x 0.5) above.
   Group_Factors(2.0, 0.5);
-  EXPECT_EQ(Es(1, 13, 0.0002), 2.5e7);
+  EXPECT_EQ(Es(1, 13, 0.0002), 2.0 * 2.5e7 / 0.5);
   EXPECT_TRUE(Near_Rel(Es(1, 13, 0.025), 4.0 * 747352.5529, 1e-9));
   EXPECT_EQ(M.run.i_Error_Status, 0);
 }
