@@ -16,6 +16,9 @@
 // row leaves that part to it and its note names it; where the input gives a value out of
 // its bounds a meaning (0 or less takes a default, 0 is none), the row accepts it and the
 // note says what it means. docs/input-file.md shows every row ("Ranges of the values").
+//
+// The rows and the helpers they read are input_ranges.cpp; the walk, the texts of units
+// and bounds and the wording of the block are range_check.cpp.
 #pragma once
 
 #include <cstdint>
