@@ -153,13 +153,30 @@ std::string_view Range_Unit_Text(Range_Unit unit, std::int32_t units) {
 }
 
 namespace {
-// True while the rows of a section are checked before its SI dimensions are scaled to meters.
-bool Dimensions_As_Read = false;
+
+// What a walk checks: the rows of magnitudes or the others, of the record kinds from `first`
+// to `last`, in each kind every record of the run or only record `record`; and how it reads
+// the stored values back as input.
+struct Walk_Scope {
+  bool magnitudes = false;
+  Range_Record first = Range_Record::Options, last = Range_Record::Buckling;  // every kind
+  long record = 0;                                                            // 0: every one
+  Reading_Mode reading = Reading_Mode::Stored;
+};
+
+// The walk under way, if any: the one place that holds the reading mode while the rows are
+// evaluated.
+const Walk_Scope* Walk_Under_Way = nullptr;
+
+Reading_Mode Reading() {
+  return Walk_Under_Way != nullptr ? Walk_Under_Way->reading : Reading_Mode::Stored;
+}
+
 }  // namespace
 
 double Value_As_Input(Range_Unit unit, double stored) {
   const bool si = SI_Run();
-  const bool scaled = si && !Dimensions_As_Read;
+  const bool scaled = si && Reading() == Reading_Mode::Stored;
   switch (unit) {
     case Range_Unit::Dimension:
       return scaled ? stored * Millimeters_Per_Meter : stored;
@@ -1168,21 +1185,26 @@ bool Names_Related_Values(const Value_Range& row) { return Relation_Of(row) != n
 
 namespace {
 
-// The rows of kind `record` (or of every kind: Buckling with `all`) and of magnitudes or not,
-// records from `first` to `last` (0: all of them). Records in the order of their kind; within
-// a record the rows that apply to it in table order, and a run of them over the same points
-// (the values of one soil line, of one bar line) point by point. Rows that do not apply to
-// the record do not end a run.
-bool Walk(bool magnitudes, int kind_from, int kind_to, long first, long last) {
-  const Value_Range* kRows = Value_Range_Rows();
+// Whether row b goes point by point with row a, which counts points: both count the same
+// points, and both are relations or neither.
+bool Same_Run(const Value_Range& a, const Value_Range& b) {
+  return b.count == a.count && b.relation == a.relation;
+}
+
+// The rows of the walk's scope. Records in the order of their kind; within a record the rows
+// that apply to it in table order, and a run of them over the same points (the values of one
+// soil line, of one bar line) point by point. Rows that do not apply to the record do not
+// end a run.
+bool Walk_Rows(const Walk_Scope& w) {
+  const Value_Range* rows = Value_Range_Rows();
   const long n = Value_Range_Count();
-  for (int r = kind_from; r <= kind_to; ++r) {
+  for (int r = static_cast<int>(w.first); r <= static_cast<int>(w.last); ++r) {
     const Range_Record record = static_cast<Range_Record>(r);
-    const long records = last > 0 ? last : Range_Record_Count(record);
-    for (long rec = first > 0 ? first : 1; rec <= records; ++rec) {
+    const long records = w.record > 0 ? w.record : Range_Record_Count(record);
+    for (long rec = w.record > 0 ? w.record : 1; rec <= records; ++rec) {
       const auto applies = [&](long q) {
-        return kRows[q].record == record && (kRows[q].magnitude != nullptr) == magnitudes &&
-               kRows[q].applies != nullptr && kRows[q].applies(rec);
+        return rows[q].record == record && (rows[q].magnitude != nullptr) == w.magnitudes &&
+               rows[q].applies != nullptr && rows[q].applies(rec);
       };
       long a = 0;
       while (a < n) {
@@ -1190,14 +1212,14 @@ bool Walk(bool magnitudes, int kind_from, int kind_to, long first, long last) {
           ++a;
           continue;
         }
-        const auto count = kRows[a].count;
+        const auto count = rows[a].count;
         long b = a + 1;
-        while (count != nullptr && b < n && (!applies(b) || kRows[b].count == count)) ++b;
+        while (count != nullptr && b < n && (!applies(b) || Same_Run(rows[a], rows[b]))) ++b;
         const long points = count != nullptr ? count(rec) : 1;
         for (long j = 1; j <= points; ++j) {
           for (long q = a; q < b; ++q) {
             if (!applies(q)) continue;
-            const Value_Range& row = kRows[q];
+            const Value_Range& row = rows[q];
             const double v = row.value_of(rec, j);
             if (Value_In_Range(row, rec, v, j)) continue;
             Report_Out_Of_Range(row, rec, j, v);
@@ -1211,20 +1233,27 @@ bool Walk(bool magnitudes, int kind_from, int kind_to, long first, long last) {
   return true;
 }
 
-constexpr int kLast_Kind = static_cast<int>(Range_Record::Buckling);
+// A walk holds its scope, and with it its reading mode, while it runs.
+bool Walk(const Walk_Scope& w) {
+  Walk_Under_Way = &w;
+  const bool ok = Walk_Rows(w);
+  Walk_Under_Way = nullptr;
+  return ok;
+}
 
 }  // namespace
 
-bool Check_Input_Magnitudes() { return Walk(true, 0, kLast_Kind, 0, 0); }
+bool Check_Input_Magnitudes() { return Walk({.magnitudes = true}); }
 
-bool Check_Input_Ranges() { return Check_Input_Magnitudes() && Walk(false, 0, kLast_Kind, 0, 0); }
+bool Check_Input_Ranges() { return Check_Input_Magnitudes() && Walk({.magnitudes = false}); }
 
 bool Check_Section_Magnitudes(long k, bool dimensions_as_read) {
-  const int kind = static_cast<int>(Range_Record::Section);
-  Dimensions_As_Read = dimensions_as_read;
-  const bool ok = Walk(true, kind, kind, k, k);
-  Dimensions_As_Read = false;
-  return ok;
+  return Walk(
+      {.magnitudes = true,
+       .first = Range_Record::Section,
+       .last = Range_Record::Section,
+       .record = k,
+       .reading = dimensions_as_read ? Reading_Mode::Section_As_Read : Reading_Mode::Stored});
 }
 
 }  // namespace kavro
