@@ -314,11 +314,13 @@ bool Clay_k_Code(long L) {
           Soil_Type::Cemented_Silt});
 }
 bool Sand_k_Code(long L) { return Layer_Type_In(L, {Soil_Type::Sand_Reese, Soil_Type::API_Sand}); }
-// The sands (liquefied ones too) and cemented silt.
-bool Sand_Weight_Code(long L) {
-  return Layer_Type_In(L, {Soil_Type::Sand_Reese, Soil_Type::API_Sand, Soil_Type::Liquefied_Sand,
-                           Soil_Type::Hybrid_Liquefied_Sand, Soil_Type::Cemented_Silt});
-}
+// The unit weight of a layer by the families of its soil type (model.h), so that a new
+// criterion takes its rows by the families it is placed in: the sand criteria above 0, the
+// rest 0 or more; the magnitudes of the soils that weigh as sand, those of the others.
+bool Unit_Weight_Above_Zero(long L) { return Needs_Unit_Weight_Above_Zero(Layer_Type(L)); }
+bool Unit_Weight_Zero_Or_More(long L) { return Has_Criterion(L) && !Unit_Weight_Above_Zero(L); }
+bool Sand_Weight_Code(long L) { return Weighs_As_Sand(Layer_Type(L)); }
+bool Soil_Weight_Code(long L) { return Has_Criterion(L) && !Sand_Weight_Code(L); }
 double Criterion_k(long L, long j) {
   const bool sand =
       Layer_Type_In(L, {Soil_Type::Sand_Reese, Soil_Type::API_Sand, Soil_Type::Cemented_Silt});
@@ -775,12 +777,10 @@ const Value_Range kRows[] = {
      [](long L, long) { return M.soil_layers.Layer_Bottom(L); }},
     {"Unit_Weight", Range_Record::Layer, "codes 1 to 5, 8 to 17", "effective unit weight", Range_Unit::Unit_Weight,
      at_least(0.0), kNone, nullptr, "", "", Range_Point::Line,
-     [](long L) { return Has_Criterion(L) && !Layer_Type_In(L, {Soil_Type::Sand_Reese, Soil_Type::API_Sand}); }, Two_Lines,
-     [](long L, long j) { return Soil().Unit_Weight(Point(L, j)); }},
+     Unit_Weight_Zero_Or_More, Two_Lines, [](long L, long j) { return Soil().Unit_Weight(Point(L, j)); }},
     {"Unit_Weight_Sand", Range_Record::Layer, "codes 6, 7", "effective unit weight", Range_Unit::Unit_Weight,
      above(0.0), kNone, nullptr, "", "", Range_Point::Line,
-     [](long L) { return Layer_Type_In(L, {Soil_Type::Sand_Reese, Soil_Type::API_Sand}); }, Two_Lines,
-     [](long L, long j) { return Soil().Unit_Weight(Point(L, j)); }},
+     Unit_Weight_Above_Zero, Two_Lines, [](long L, long j) { return Soil().Unit_Weight(Point(L, j)); }},
     {.name = "Clay_Strength", .record = Range_Record::Layer, .where = "codes 1 to 5, 15",
      .value = "undrained shear strength (cohesion)", .unit = Range_Unit::Soil_Stress,
      .bound_text = "above 0 below the top of the layer",
@@ -1199,7 +1199,7 @@ const Value_Range kRows[] = {
          Range_Point::None, [](long) { return true; }, nullptr, [](long L, long) { return M.soil_layers.Layer_Bottom(L); }),
     Real("Unit_Weight_Real", Range_Record::Layer, "codes 1 to 5, 10 to 14, 16, 17", "effective unit weight",
          Range_Unit::Unit_Weight, kUnit_Weight, Range_Point::Line,
-         [](long L) { return Has_Criterion(L) && !Sand_Weight_Code(L); }, Two_Lines,
+         Soil_Weight_Code, Two_Lines,
          [](long L, long j) { return Soil().Unit_Weight(Point(L, j)); }),
     Real("Sand_Unit_Weight_Real", Range_Record::Layer, "codes 6 to 9, 15", "effective unit weight",
          Range_Unit::Unit_Weight, kSand_Unit_Weight, Range_Point::Line, Sand_Weight_Code, Two_Lines,
