@@ -10,6 +10,7 @@
 
 #include "model/model.h"
 #include "model/units.h"
+#include "report/input_data.h"
 #include "report/range_records.h"
 
 namespace kavro {
@@ -28,6 +29,8 @@ constexpr B at_most(double v) { return {B::At_Most, v}; }
 bool Pile_Analysis() { return M.options.i_Analysis_Type == Analysis_Type_Pile; }
 
 // ---- Sections ------------------------------------------------------------------------
+// The section itself, its type, shape and width, the points of its curves and the names of
+// its values by type and shape: range_records.h, which the check reads too.
 
 bool Concrete_Type(long k) { return Is_Concrete_Section(Type(k)); }
 bool Strand_Type(long k) { return Is_Prestressed_Section(Type(k)); }
@@ -130,6 +133,7 @@ bool Strands_Placed(long k, bool by_engine) {
 }
 
 // ---- Soil layers ---------------------------------------------------------------------
+// The layer's code, its profile points and the profile: range_records.h.
 
 Soil_Type Layer_Type(long L) { return Soil_Type_Of_Number(Code(L)); }
 bool Layer_Type_In(long L, std::initializer_list<Soil_Type> types) {
