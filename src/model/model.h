@@ -381,6 +381,66 @@ constexpr bool Is_Cohesionless_Soil(Soil_Type t) {
   return false;
 }
 
+// The criteria whose layers need an effective unit weight above 0: both sand criteria of the
+// friction angle, Reese's sand and API sand. Every other criterion takes 0 or more (the rows
+// of the unit weight in the range table decide by this family).
+constexpr bool Needs_Unit_Weight_Above_Zero(Soil_Type t) {
+  switch (t) {
+    case Soil_Type::Sand_Reese:
+    case Soil_Type::API_Sand:
+      return true;
+    case Soil_Type::None:
+    case Soil_Type::Soft_Clay:
+    case Soil_Type::Soft_Clay_With_J:
+    case Soil_Type::Stiff_Clay_With_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water_With_K:
+    case Soil_Type::Liquefied_Sand:
+    case Soil_Type::Hybrid_Liquefied_Sand:
+    case Soil_Type::Weak_Rock:
+    case Soil_Type::Vuggy_Limestone:
+    case Soil_Type::Piedmont_Residual:
+    case Soil_Type::Massive_Rock:
+    case Soil_Type::Loess:
+    case Soil_Type::Cemented_Silt:
+    case Soil_Type::Elastic_Subgrade:
+    case Soil_Type::User_PY_Curves:
+    case Soil_Type::Frozen_Soil:
+      return false;
+  }
+  return false;
+}
+// The soils that weigh as sand: both sand criteria, liquefied sand and its hybrid model, and
+// cemented silt, none of which lies below about 20 pcf under water; the other criteria's
+// soils (a submerged peat) weigh less. The magnitudes of the unit weight in the range table
+// decide by this family.
+constexpr bool Weighs_As_Sand(Soil_Type t) {
+  switch (t) {
+    case Soil_Type::Sand_Reese:
+    case Soil_Type::API_Sand:
+    case Soil_Type::Liquefied_Sand:
+    case Soil_Type::Hybrid_Liquefied_Sand:
+    case Soil_Type::Cemented_Silt:
+      return true;
+    case Soil_Type::None:
+    case Soil_Type::Soft_Clay:
+    case Soil_Type::Soft_Clay_With_J:
+    case Soil_Type::Stiff_Clay_With_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water_With_K:
+    case Soil_Type::Weak_Rock:
+    case Soil_Type::Vuggy_Limestone:
+    case Soil_Type::Piedmont_Residual:
+    case Soil_Type::Massive_Rock:
+    case Soil_Type::Loess:
+    case Soil_Type::Elastic_Subgrade:
+    case Soil_Type::User_PY_Curves:
+    case Soil_Type::Frozen_Soil:
+      return false;
+  }
+  return false;
+}
+
 // Soil-type codes; a layer stores the number of its code (i_SoilLayer_py_Type).
 // Written by: model (the start-of-run reset stores the codes).
 struct Soil_Type_Catalog {

@@ -1,19 +1,21 @@
-// The range table of the input's values and the check that walks it.
+// The range table of the input's values: the helpers its rows read and the rows, in the
+// order of the check. The check that walks them and the wording of its refusals are
+// range_check.cpp.
 #include "report/input_ranges.h"
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "model/model.h"
 #include "model/units.h"
-#include "report/echo_pile_soil.h"
-#include "report/errors.h"
-#include "report/files.h"
-#include "report/format.h"
 #include "report/input_data.h"
+#include "report/range_records.h"
 
 namespace kavro {
+
+using namespace range_records;
 
 namespace {
 
@@ -25,27 +27,18 @@ constexpr B below(double v) { return {B::Below, v}; }
 constexpr B at_most(double v) { return {B::At_Most, v}; }
 
 bool Pile_Analysis() { return M.options.i_Analysis_Type == Analysis_Type_Pile; }
-// The scale of a bound that its text states as a number ("0 (no void) ..."): 1.
-double Stated_In_Text(long) { return 1.0; }
-bool SI_Run() { return M.options.IUNITS == SI; }
 
 // ---- Sections ------------------------------------------------------------------------
+// The section itself, its type, shape and width, the points of its curves and the names of
+// its values by type and shape: range_records.h, which the check reads too.
 
-const Pile_Section& Sec(long k) { return M.sections.Pile_Section(k); }
-std::int32_t Type(long k) { return Sec(k).i_Section_Type; }
 bool Concrete_Type(long k) { return Is_Concrete_Section(Type(k)); }
 bool Strand_Type(long k) { return Is_Prestressed_Section(Type(k)); }
-bool Elastic_Type(long k) { return Is_Elastic_Shape_Section(Type(k)); }
-std::int32_t Shape(long k) { return Sec(k).i_Elastic_Shape; }
 bool Tapered_Shape(long k) { return May_Taper(Shape(k)); }
 bool Has_Bars(long k) { return Is_Bar_Section(Type(k)) && Sec(k).NumBars > 0; }
 bool Bars_In_Circle(long k) { return Has_Bars(k) && Sec(k).b_Rebar_In_Circle; }
 bool Bars_By_Hand(long k) { return Has_Bars(k) && !Sec(k).b_Rebar_In_Circle; }
 bool Strands_Auto(long k) { return Strand_Type(k) && Sec(k).b_Strands_Autopositioned; }
-// The width of a section as input (SI sections store meters).
-double Width_As_Input(long k) {
-  return Value_As_Input(Range_Unit::Dimension, Sec(k).Section_Diameter);
-}
 
 long Bar_Count(long k) { return Count_Within(Sec(k).NumBars, Max_Bars); }
 long Concrete_Points(long k) {
@@ -53,7 +46,6 @@ long Concrete_Points(long k) {
              ? Count_Within(Sec(k).i_Concrete_Curve_Points, Max_Concrete_Curve_Points)
              : 0;
 }
-long User_Curves(long k) { return Count_Within(Sec(k).i_MC_Input_Thrusts, Max_MC_Input_Curves); }
 
 // The points of all user-defined curves of section k, counted in reading order.
 long User_Curve_Points(long k) {
@@ -61,12 +53,6 @@ long User_Curve_Points(long k) {
   for (long j = 1; j <= User_Curves(k) && j <= Max_MC_Input_Curves; ++j)
     n += Count_Within(Sec(k).i_MC_Input_Points(j), Max_MC_Input_Points);
   return n;
-}
-// Curve and point of the flat index p.
-void User_Curve_Point(long k, long p, long& j, long& i) {
-  j = 1;
-  while (j < User_Curves(k) && p > Sec(k).i_MC_Input_Points(j)) p -= Sec(k).i_MC_Input_Points(j++);
-  i = p;
 }
 double User_Moment(long k, long p) {
   long j = 0, i = 0;
@@ -147,8 +133,8 @@ bool Strands_Placed(long k, bool by_engine) {
 }
 
 // ---- Soil layers ---------------------------------------------------------------------
+// The layer's code, its profile points and the profile: range_records.h.
 
-std::int32_t Code(long L) { return M.soil_layers.i_SoilLayer_py_Type(L); }
 Soil_Type Layer_Type(long L) { return Soil_Type_Of_Number(Code(L)); }
 bool Layer_Type_In(long L, std::initializer_list<Soil_Type> types) {
   for (Soil_Type t : types)
@@ -156,13 +142,10 @@ bool Layer_Type_In(long L, std::initializer_list<Soil_Type> types) {
   return false;
 }
 bool Has_Criterion(long L) { return kavro::Has_Criterion(Layer_Type(L)); }
-// The profile point of line j (1 top, 2 bottom) of layer L.
-long Point(long L, long j) { return 2 * L - 2 + j; }
 long Two_Lines(long) { return 2; }
 double Layer_k(long L, long j) {
   return j == 1 ? M.soil_layers.Layer_k_Top(L) : M.soil_layers.Layer_k_Bottom(L);
 }
-const Soil_Property_Profile& Soil() { return M.soil_profile; }
 
 // The clays: soft clay with and without J, stiff clay with free water, without it and with k.
 bool Clay_Type(long L) { return Is_Cohesive_Soil(Layer_Type(L)); }
@@ -207,8 +190,6 @@ double Largest_P_Multiplier(long, long) {
 
 // ---- Loading -------------------------------------------------------------------------
 
-bool Conventional_Loads() { return Pile_Analysis() && !M.options.UseLRFD; }
-bool LRFD_Loads() { return Pile_Analysis() && M.options.UseLRFD; }
 // The profile of distributed load or soil movement that record r stands for: 0 when one
 // profile serves every load case.
 long Profile_Of(long r, bool one) { return one ? 0 : r; }
@@ -221,9 +202,9 @@ long Profile_Of(long r, bool one) { return one ? 0 : r; }
 // 12, 144 and 1728 between inches and feet, psf and psi, pcf and pci) fall outside them.
 constexpr Range_Magnitude Unsigned(double lo, double hi, double real_lo = 0.0,
                                    double real_hi = 0.0) {
-  return {lo, hi, false, 0.0, nullptr, real_lo, real_hi};
+  return {.lo = lo, .hi = hi, .real_lo = real_lo, .real_hi = real_hi};
 }
-constexpr Range_Magnitude Signed(double hi) { return {0.0, hi, true}; }
+constexpr Range_Magnitude Signed(double hi) { return {.hi = hi, .of_magnitude = true}; }
 
 // Lengths: a section (offshore piles of 200 m and more, with room); the outline of a section
 // (a helical pile's 1.5 in shaft to a 10 m monopile, with room), a thin wall, flange or
@@ -298,51 +279,18 @@ constexpr Value_Range Real(std::string_view name, Range_Record record, std::stri
                            Range_Point point, bool (*applies)(long), long (*count)(long),
                            double (*value_of)(long, long), std::string_view note = "",
                            std::string_view (*value_name)(long) = nullptr) {
-  return {name, record, where, value,   unit,  {},       {}, nullptr,
-          "",   note,   point, applies, count, value_of, &m, value_name};
-}
-
-// A value's name as the input-file reference gives it for the record: the outline by section
-// type, the values of an elastic section by shape.
-std::string_view Outline_Name(long k) {
-  if (Is_Cased_Shaft(Type(k))) return "casing diameter";
-  if (Elastic_Type(k)) return "diameter of the drilled hole";
-  if (Is_Prestressed_Square(Type(k)) || Is_Prestressed_Octagon(Type(k))) return "width";
-  return "diameter";
-}
-std::string_view Shape_Name(long k, std::string_view rectangle, std::string_view circle,
-                            std::string_view h_shape, std::string_view pole) {
-  if (Shape(k) == Shape_Rectangle) return rectangle;
-  if (Is_H_Shape(Shape(k))) return h_shape;
-  return Shape(k) == Shape_Embedded_Pole ? pole : circle;
-}
-std::string_view Width_Top_Name(long k) {
-  return Shape_Name(k, "width at the top", "diameter at the top", "flange width",
-                    "pole diameter at the top");
-}
-std::string_view Width_Bottom_Name(long k) {
-  return Shape_Name(k, "width at the bottom", "diameter at the bottom", "",
-                    "pole diameter at the bottom");
-}
-std::string_view Depth_Top_Name(long k) {
-  return Shape_Name(k, "depth at the top", "wall thickness at the top", "section depth", "");
-}
-std::string_view Depth_Bottom_Name(long k) {
-  return Shape_Name(k, "depth at the bottom", "wall thickness at the bottom", "", "");
-}
-std::string_view Area_Top_Name(long k) {
-  return Shape_Name(k, "area at the top", "area at the top", "area", "pole area at the top");
-}
-std::string_view Area_Bottom_Name(long k) {
-  return Shape_Name(k, "area at the bottom", "area at the bottom", "", "pole area at the bottom");
-}
-std::string_view Inertia_Top_Name(long k) {
-  return Shape_Name(k, "moment of inertia at the top", "moment of inertia at the top",
-                    "moment of inertia", "pole moment of inertia at the top");
-}
-std::string_view Inertia_Bottom_Name(long k) {
-  return Shape_Name(k, "moment of inertia at the bottom", "moment of inertia at the bottom", "",
-                    "pole moment of inertia at the bottom");
+  return {.name = name,
+          .record = record,
+          .where = where,
+          .value = value,
+          .unit = unit,
+          .note = note,
+          .point = point,
+          .applies = applies,
+          .count = count,
+          .value_of = value_of,
+          .magnitude = &m,
+          .value_name = value_name};
 }
 
 // The sections whose outline is the section diameter or width: types 1 to 10 and 13, and
@@ -351,7 +299,6 @@ bool Outline_Is_Diameter(long k) {
   return (Type(k) >= Section_Drilled_Shaft && Type(k) <= Section_Prestressed_Octagon_Void) ||
          Type(k) == Section_Input_Curves || (Elastic_Type(k) && Shape(k) == Shape_Embedded_Pole);
 }
-double Dim(double stored) { return Value_As_Input(Range_Unit::Dimension, stored); }
 bool Casing(long k) { return Is_Cased_Shaft(Type(k)) && Sec(k).Casing_Wall_Thickness > 0.0; }
 bool Core(long k) {
   return Type(k) == Section_Cased_Shaft_With_Core && Sec(k).Core_Wall_Thickness > 0.0;
@@ -371,11 +318,13 @@ bool Clay_k_Code(long L) {
           Soil_Type::Cemented_Silt});
 }
 bool Sand_k_Code(long L) { return Layer_Type_In(L, {Soil_Type::Sand_Reese, Soil_Type::API_Sand}); }
-// The sands (liquefied ones too) and cemented silt.
-bool Sand_Weight_Code(long L) {
-  return Layer_Type_In(L, {Soil_Type::Sand_Reese, Soil_Type::API_Sand, Soil_Type::Liquefied_Sand,
-                           Soil_Type::Hybrid_Liquefied_Sand, Soil_Type::Cemented_Silt});
-}
+// The unit weight of a layer by the families of its soil type (model.h), so that a new
+// criterion takes its rows by the families it is placed in: the sand criteria above 0, the
+// rest 0 or more; the magnitudes of the soils that weigh as sand, those of the others.
+bool Unit_Weight_Above_Zero(long L) { return Needs_Unit_Weight_Above_Zero(Layer_Type(L)); }
+bool Unit_Weight_Zero_Or_More(long L) { return Has_Criterion(L) && !Unit_Weight_Above_Zero(L); }
+bool Sand_Weight_Code(long L) { return Weighs_As_Sand(Layer_Type(L)); }
+bool Soil_Weight_Code(long L) { return Has_Criterion(L) && !Sand_Weight_Code(L); }
 double Criterion_k(long L, long j) {
   const bool sand =
       Layer_Type_In(L, {Soil_Type::Sand_Reese, Soil_Type::API_Sand, Soil_Type::Cemented_Silt});
@@ -389,8 +338,10 @@ bool Massive_Rock_Code(long L) { return Layer_Type(L) == Soil_Type::Massive_Rock
 // The strength of rock of codes 10 and 11: a weak rock's strength of (nearly) zero is refused
 // by its criterion, with a message of its own.
 constexpr Range_Magnitude kRock_Strength_10_11 = {
-    kRock_Strength.lo, kRock_Strength.hi, false, Weak_Rock_Zero_Strength_Limit,
-    [](long L) { return Layer_Type(L) == Soil_Type::Weak_Rock; }};
+    .lo = kRock_Strength.lo,
+    .hi = kRock_Strength.hi,
+    .zero_below = Weak_Rock_Zero_Strength_Limit,
+    .zero_owned = [](long L) { return Layer_Type(L) == Soil_Type::Weak_Rock; }};
 bool Piedmont_Code(long L) { return Layer_Type(L) == Soil_Type::Piedmont_Residual; }
 
 // The load cases by the quantity of their two conditions.
@@ -417,18 +368,11 @@ long Listed_Thrusts(long) {
 // whose area is not that of its diameter, a wall, cover, void or chamfer out of proportion
 // to its section, a strand placed by hand in the void or on another strand. The rows stand
 // at the end of the table, so that a value beyond its own magnitude is refused by its own
-// row first.
+// row first. The block of such a value names the values it is held to in words of its own
+// row (kRelation_Rows, range_check.cpp).
 
-// The bars and the points of the curves counted anew: a count of its own keeps a relation
-// out of the run of the magnitude rows over the same points, so that it is checked after
-// every one of them.
-long Bars_Again(long k) { return Bar_Count(k); }
-long Curve_Points_Again(long k) { return User_Curve_Points(k); }
-
-// A bound of the run's unit system from its US customary value: a length in inches (mm in
-// SI runs), a stress in psi (kPa).
+// A length bound of the run's unit system from its value in inches (mm in SI runs).
 double Length_Bound(double inches) { return SI_Run() ? inches * Millimeters_Per_Inch : inches; }
-double Stress_Bound(double psi) { return SI_Run() ? psi * (KPa_Per_Ksi / Psi_Per_Ksi) : psi; }
 
 double Round_Area(double d) { return Pi / 4.0 * d * d; }
 double Round_Inertia(double d) { return Pi / 64.0 * d * d * d * d; }
@@ -511,29 +455,15 @@ double Largest_Curve_EI(long k, long j) {
   return ei;
 }
 
-// Strands placed by hand: a strand's centre from the section's centre, and the strand
-// before it whose edge comes nearest to its own (0 for the first). A strand on the edge of
-// the void or on another strand, as given, stays clear of it whatever the rounding (stored
-// units).
+// Strands placed by hand: a strand's centre from the section's centre, and its distance
+// from the strand before it whose edge comes nearest to its own (Nearest_Strand_Before). A
+// strand on the edge of the void or on another strand, as given, stays clear of it whatever
+// the rounding (stored units).
 double Strand_Centre_Distance(long k, long j) {
   return std::hypot(Sec(k).Bar_X(j), Sec(k).Bar_Y(j));
 }
 double Strand_Tolerance(long k) { return 1e-9 * Sec(k).Section_Diameter; }
 long Strands_By_Hand_Count(long k) { return Count_Within(Sec(k).i_Number_of_Strands, Max_Bars); }
-long Nearest_Strand_Before(long k, long j) {
-  const Pile_Section& S = Sec(k);
-  long nearest = 0;
-  double clear = 0.0;
-  for (long i = 1; i < j; ++i) {
-    const double c = std::hypot(S.Bar_X(i) - S.Bar_X(j), S.Bar_Y(i) - S.Bar_Y(j)) -
-                     (S.Bar_Diameter(i) + S.Bar_Diameter(j)) / 2.0;
-    if (nearest == 0 || c < clear) {
-      nearest = i;
-      clear = c;
-    }
-  }
-  return nearest;
-}
 double Strand_Spacing(long k, long j) {
   const long i = Nearest_Strand_Before(k, j);
   if (i == 0) return 0.0;
@@ -553,52 +483,54 @@ bool Strands_By_Hand_Around_Void(long k) {
 }
 
 // clang-format off
-// Columns: name, record, where, value, unit, lower bound, upper bound, bound scale, text of
-// a scaled bound, note, point, applies, count, value.
+// A row that the walk checks: name, record, where, value, unit, lower bound, upper bound,
+// bound scale, text of a scaled bound, note, point, applies, count, value. The rows that only
+// the reference shows (no `applies`) and those that set a later field (a name by record, a
+// bound by point, one amount, a relation) name their fields; the magnitudes are Real(...).
 const Value_Range kRows[] = {
     // OPTIONS ----------------------------------------------------------------------------
-    {"Number_Pile_Increments", Range_Record::Options, "NumberPileIncrements", "number of pile increments",
-     Range_Unit::None, at_least(40.0), at_most(500.0), nullptr, "", "Input Data Errors 55 and 56",
-     Range_Point::None, nullptr, nullptr, nullptr},
-    {"Iterations_Limit", Range_Record::Options, "IterationsLimit", "iterations limit", Range_Unit::None,
-     at_least(30.0), at_most(1000.0), nullptr, "", "Input Data Error 81", Range_Point::None, nullptr, nullptr, nullptr},
-    {"Max_Deflection_Limit", Range_Record::Options, "MaxDeflectionLimit", "deflection limit", Range_Unit::Deflection,
-     above(0.0), kNone, nullptr, "", "Input Data Error 75", Range_Point::None, nullptr, nullptr, nullptr},
-    {"Convergence_Tolerance", Range_Record::Options, "ConvergenceTolerance", "convergence tolerance",
-     Range_Unit::Deflection, kNone, kNone, nullptr, "1E-10 to 0.1 in (SI: 2.54E-12 to 0.00254 m)",
-     "Input Data Errors 65 to 68", Range_Point::None, nullptr, nullptr, nullptr},
-    {"Number_Of_Cycles", Range_Record::Options, "Loading CYCLIC", "number of cycles", Range_Unit::None,
-     at_least(2.0), at_most(5000.0), nullptr, "", "Input Data Errors 22 and 28", Range_Point::None,
-     nullptr, nullptr, nullptr},
-    {"Printing_Increment", Range_Record::Options, "PrintSummaryOnly NO", "print increment", Range_Unit::None,
-     at_least(1.0), kNone, nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
+    {.name = "Number_Pile_Increments", .record = Range_Record::Options, .where = "NumberPileIncrements",
+     .value = "number of pile increments", .unit = Range_Unit::None, .lo = at_least(40.0), .hi = at_most(500.0),
+     .note = "Input Data Errors 55 and 56"},
+    {.name = "Iterations_Limit", .record = Range_Record::Options, .where = "IterationsLimit",
+     .value = "iterations limit", .unit = Range_Unit::None, .lo = at_least(30.0), .hi = at_most(1000.0),
+     .note = "Input Data Error 81"},
+    {.name = "Max_Deflection_Limit", .record = Range_Record::Options, .where = "MaxDeflectionLimit",
+     .value = "deflection limit", .unit = Range_Unit::Deflection, .lo = above(0.0), .note = "Input Data Error 75"},
+    {.name = "Convergence_Tolerance", .record = Range_Record::Options, .where = "ConvergenceTolerance",
+     .value = "convergence tolerance", .unit = Range_Unit::Deflection,
+     .bound_text = "1E-10 to 0.1 in (SI: 2.54E-12 to 0.00254 m)", .note = "Input Data Errors 65 to 68"},
+    {.name = "Number_Of_Cycles", .record = Range_Record::Options, .where = "Loading CYCLIC",
+     .value = "number of cycles", .unit = Range_Unit::None, .lo = at_least(2.0), .hi = at_most(5000.0),
+     .note = "Input Data Errors 22 and 28"},
+    {.name = "Printing_Increment", .record = Range_Record::Options, .where = "PrintSummaryOnly NO",
+     .value = "print increment", .unit = Range_Unit::None, .lo = at_least(1.0), .note = "Input Error 99"},
 
     // SECTIONS ---------------------------------------------------------------------------
-    {"Section_Type", Range_Record::Section, "", "section type", Range_Unit::None,
-     kNone, kNone, nullptr, "0 to 14, -3 and -13", "Input Error 99; type 14 in a pile analysis: Input Error 99",
-     Range_Point::None, nullptr, nullptr, nullptr},
+    {.name = "Section_Type", .record = Range_Record::Section, .value = "section type", .unit = Range_Unit::None,
+     .bound_text = "0 to 14, -3 and -13", .note = "Input Error 99; type 14 in a pile analysis: Input Error 99"},
     {"Section_Length", Range_Record::Section, "every type", "length", Range_Unit::Section_Length,
      above(0.0), kNone, nullptr, "", "any length in a run of bending properties only", Range_Point::None,
      [](long) { return Pile_Analysis(); }, nullptr, [](long k, long) { return Sec(k).Section_Length; }},
-    {"Shear_Capacity", Range_Record::Section, "types 0 to 10, 12 to 14", "shear capacity (at the top)", Range_Unit::Force,
-     kNone, kNone, nullptr, "", "0 or less: none given", Range_Point::None, nullptr, nullptr, nullptr},
+    {.name = "Shear_Capacity", .record = Range_Record::Section, .where = "types 0 to 10, 12 to 14",
+     .value = "shear capacity (at the top)", .unit = Range_Unit::Force, .note = "0 or less: none given"},
     // A tapered section's capacity goes from the top's to the bottom's: below 0 it would
     // cross 0 within the section.
     {"Shear_Capacity_Bottom", Range_Record::Section, "type 12 with a shear capacity at the top above 0",
      "shear capacity at the bottom", Range_Unit::Force, at_least(0.0), kNone, nullptr, "", "", Range_Point::None,
      [](long k) { return Type(k) == Section_Elastic_Plastic && Sec(k).Shear_Capacity > 0.0; }, nullptr,
      [](long k, long) { return Sec(k).Shear_Capacity_Bottom; }},
-    {"Rect_Depth", Range_Record::Section, "type 0", "depth", Range_Unit::Dimension,
-     above(0.0), kNone, nullptr, "", "Input Data Error 52", Range_Point::None, nullptr, nullptr, nullptr},
-    {"Rect_Width", Range_Record::Section, "type 0", "width", Range_Unit::Dimension,
-     above(0.0), kNone, nullptr, "", "Input Data Error 52", Range_Point::None, nullptr, nullptr, nullptr},
-    {"Section_Diameter", Range_Record::Section, "types 1, 5, 6, 9, 10, 13", "diameter or width", Range_Unit::Dimension,
-     above(0.0), kNone, nullptr, "", "Input Data Error 27", Range_Point::None, nullptr, nullptr, nullptr},
-    {"Casing_Diameter", Range_Record::Section, "types 2, 3", "casing diameter", Range_Unit::Dimension,
-     above(0.0), kNone, nullptr, "", "Input Data Error 57 below 0, 27 at 0", Range_Point::None, nullptr, nullptr, nullptr},
-    {"Casing_Wall", Range_Record::Section, "types 2, 3", "casing wall", Range_Unit::Dimension,
-     at_least(0.0), at_most(0.5), Width_As_Input, "at most half the casing diameter",
-     "Input Data Error 57; 0: no casing", Range_Point::None, nullptr, nullptr, nullptr},
+    {.name = "Rect_Depth", .record = Range_Record::Section, .where = "type 0", .value = "depth",
+     .unit = Range_Unit::Dimension, .lo = above(0.0), .note = "Input Data Error 52"},
+    {.name = "Rect_Width", .record = Range_Record::Section, .where = "type 0", .value = "width",
+     .unit = Range_Unit::Dimension, .lo = above(0.0), .note = "Input Data Error 52"},
+    {.name = "Section_Diameter", .record = Range_Record::Section, .where = "types 1, 5, 6, 9, 10, 13",
+     .value = "diameter or width", .unit = Range_Unit::Dimension, .lo = above(0.0), .note = "Input Data Error 27"},
+    {.name = "Casing_Diameter", .record = Range_Record::Section, .where = "types 2, 3", .value = "casing diameter",
+     .unit = Range_Unit::Dimension, .lo = above(0.0), .note = "Input Data Error 57 below 0, 27 at 0"},
+    {.name = "Casing_Wall", .record = Range_Record::Section, .where = "types 2, 3", .value = "casing wall",
+     .unit = Range_Unit::Dimension, .lo = at_least(0.0), .hi = at_most(0.5), .bound_scale = Width_As_Input,
+     .bound_text = "at most half the casing diameter", .note = "Input Data Error 57; 0: no casing"},
     {"Casing_Yield_Stress", Range_Record::Section, "types 2, 3 with a casing wall", "casing yield stress", Range_Unit::Stress,
      above(0.0), kNone, nullptr, "", "", Range_Point::None,
      [](long k) { return Is_Cased_Shaft(Type(k)) && Sec(k).Casing_Wall_Thickness > 0.0; }, nullptr,
@@ -607,13 +539,13 @@ const Value_Range kRows[] = {
      above(0.0), kNone, nullptr, "", "", Range_Point::None,
      [](long k) { return Is_Cased_Shaft(Type(k)) && Sec(k).Casing_Wall_Thickness > 0.0; }, nullptr,
      [](long k, long) { return Sec(k).Casing_Modulus; }},
-    {"Core_Diameter", Range_Record::Section, "type 3", "core diameter", Range_Unit::Dimension,
-     at_least(0.0), kNone, nullptr, "at most the inside diameter of the casing",
-     "Input Data Error 58; 0: no core", Range_Point::None, nullptr, nullptr, nullptr},
-    {"Core_Wall", Range_Record::Section, "type 3", "core wall", Range_Unit::Dimension,
-     at_least(0.0), at_most(0.5), [](long k) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Core_Diameter); },
-     "at most half the core diameter", "Input Data Error 59",
-     Range_Point::None, nullptr, nullptr, nullptr},
+    {.name = "Core_Diameter", .record = Range_Record::Section, .where = "type 3", .value = "core diameter",
+     .unit = Range_Unit::Dimension, .lo = at_least(0.0), .bound_text = "at most the inside diameter of the casing",
+     .note = "Input Data Error 58; 0: no core"},
+    {.name = "Core_Wall", .record = Range_Record::Section, .where = "type 3", .value = "core wall",
+     .unit = Range_Unit::Dimension, .lo = at_least(0.0), .hi = at_most(0.5),
+     .bound_scale = [](long k) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Core_Diameter); },
+     .bound_text = "at most half the core diameter", .note = "Input Data Error 59"},
     {"Core_Yield_Stress", Range_Record::Section, "type 3 with a core wall", "core yield stress", Range_Unit::Stress,
      above(0.0), kNone, nullptr, "", "", Range_Point::None,
      [](long k) { return Type(k) == Section_Cased_Shaft_With_Core && Sec(k).Core_Wall_Thickness > 0.0; }, nullptr,
@@ -622,33 +554,33 @@ const Value_Range kRows[] = {
      above(0.0), kNone, nullptr, "", "", Range_Point::None,
      [](long k) { return Type(k) == Section_Cased_Shaft_With_Core && Sec(k).Core_Wall_Thickness > 0.0; }, nullptr,
      [](long k, long) { return Sec(k).Core_Modulus; }},
-    {"Pipe_Diameter", Range_Record::Section, "type 4", "diameter", Range_Unit::Dimension,
-     above(0.0), kNone, nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
-    {"Pipe_Wall", Range_Record::Section, "type 4", "wall thickness", Range_Unit::Dimension,
-     above(0.0), at_most(0.5), Width_As_Input, "at most half the diameter", "Input Error 99",
-     Range_Point::None, nullptr, nullptr, nullptr},
-    {"Pipe_Yield_Stress", Range_Record::Section, "type 4", "yield stress", Range_Unit::Stress,
-     above(0.0), kNone, nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
-    {"Pipe_Modulus", Range_Record::Section, "type 4", "modulus", Range_Unit::Stress,
-     above(0.0), kNone, nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
-    {"Square_Width", Range_Record::Section, "types 7, 8", "width", Range_Unit::Dimension,
-     above(0.0), kNone, nullptr, "", "Input Data Error 54 below 0, 27 at 0", Range_Point::None, nullptr, nullptr, nullptr},
+    {.name = "Pipe_Diameter", .record = Range_Record::Section, .where = "type 4", .value = "diameter",
+     .unit = Range_Unit::Dimension, .lo = above(0.0), .note = "Input Error 99"},
+    {.name = "Pipe_Wall", .record = Range_Record::Section, .where = "type 4", .value = "wall thickness",
+     .unit = Range_Unit::Dimension, .lo = above(0.0), .hi = at_most(0.5), .bound_scale = Width_As_Input,
+     .bound_text = "at most half the diameter", .note = "Input Error 99"},
+    {.name = "Pipe_Yield_Stress", .record = Range_Record::Section, .where = "type 4", .value = "yield stress",
+     .unit = Range_Unit::Stress, .lo = above(0.0), .note = "Input Error 99"},
+    {.name = "Pipe_Modulus", .record = Range_Record::Section, .where = "type 4", .value = "modulus",
+     .unit = Range_Unit::Stress, .lo = above(0.0), .note = "Input Error 99"},
+    {.name = "Square_Width", .record = Range_Record::Section, .where = "types 7, 8", .value = "width",
+     .unit = Range_Unit::Dimension, .lo = above(0.0), .note = "Input Data Error 54 below 0, 27 at 0"},
     {"Void_Diameter", Range_Record::Section, "types 6, 8, 10", "void diameter", Range_Unit::Dimension,
      at_least(0.0), below(1.0), Width_As_Input, "below the diameter or width", "", Range_Point::None,
      [](long k) { return Is_Prestressed_With_Void(Type(k)); }, nullptr,
      [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Void_Diameter); }},
-    {"Corner_Chamfer", Range_Record::Section, "types 7, 8", "corner chamfer", Range_Unit::Dimension,
-     at_least(0.0), at_most(0.5), Width_As_Input, "at most half the width", "Input Data Error 54; 0: square corners",
-     Range_Point::None, nullptr, nullptr, nullptr},
+    {.name = "Corner_Chamfer", .record = Range_Record::Section, .where = "types 7, 8", .value = "corner chamfer",
+     .unit = Range_Unit::Dimension, .lo = at_least(0.0), .hi = at_most(0.5), .bound_scale = Width_As_Input,
+     .bound_text = "at most half the width", .note = "Input Data Error 54; 0: square corners"},
     {"Concrete_fc", Range_Record::Section, "types 0 to 3, 5 to 10", "f'c", Range_Unit::Stress,
      above(0.0), kNone, nullptr, "", "", Range_Point::None,
      Concrete_Type, nullptr, [](long k, long) { return Sec(k).Concrete_fc; }},
     {"Aggregate_Size", Range_Record::Section, "types 0 to 3, 5 to 10", "aggregate size", Range_Unit::Dimension,
      at_least(0.0), kNone, nullptr, "", "", Range_Point::None,
      Concrete_Type, nullptr, [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Aggregate_Size); }},
-    {"Concrete_Tensile_Strength", Range_Record::Section, "types 0 to 3, 5 to 10", "tensile strength",
-     Range_Unit::Stress, kNone, kNone, nullptr, "a magnitude of at most f'c", "Input Data Error 39",
-     Range_Point::None, nullptr, nullptr, nullptr},
+    {.name = "Concrete_Tensile_Strength", .record = Range_Record::Section, .where = "types 0 to 3, 5 to 10",
+     .value = "tensile strength", .unit = Range_Unit::Stress, .bound_text = "a magnitude of at most f'c",
+     .note = "Input Data Error 39"},
     {"Concrete_Strain", Range_Record::Section, "types 0 to 3, 5 to 10", "strain of the stress-strain curve",
      Range_Unit::None, at_least(0.0), kNone, nullptr, "", "", Range_Point::Concrete_Point,
      Concrete_Type, Concrete_Points, [](long k, long j) { return Sec(k).Concrete_Strain(j); }},
@@ -661,21 +593,23 @@ const Value_Range kRows[] = {
     {"Rebar_Modulus", Range_Record::Section, "types 0 to 3 with bars", "modulus of the bars",
      Range_Unit::Stress, above(0.0), kNone, nullptr, "", "", Range_Point::None,
      Has_Bars, nullptr, [](long k, long) { return Sec(k).Steel_Modulus; }},
-    {"Bar_Bundles", Range_Record::Section, "bars in a circle", "number of bundles", Range_Unit::None,
-     at_least(1.0), at_most(300.0), nullptr, "", "Runtime Error 42", Range_Point::None, nullptr, nullptr, nullptr},
-    {"Bars_Per_Bundle", Range_Record::Section, "bars in a circle", "bars per bundle", Range_Unit::None,
-     at_least(1.0), at_most(3.0), nullptr, "", "Runtime Error 43", Range_Point::None, nullptr, nullptr, nullptr},
+    {.name = "Bar_Bundles", .record = Range_Record::Section, .where = "bars in a circle",
+     .value = "number of bundles", .unit = Range_Unit::None, .lo = at_least(1.0), .hi = at_most(300.0),
+     .note = "Runtime Error 42"},
+    {.name = "Bars_Per_Bundle", .record = Range_Record::Section, .where = "bars in a circle",
+     .value = "bars per bundle", .unit = Range_Unit::None, .lo = at_least(1.0), .hi = at_most(3.0),
+     .note = "Runtime Error 43"},
     {"Circle_Bar_Diameter", Range_Record::Section, "bars in a circle", "bar diameter", Range_Unit::Dimension,
      above(0.0), kNone, nullptr, "", "Runtime Error 39 above the section's diameter", Range_Point::None,
      Bars_In_Circle, nullptr, [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Circle_Bar_Diameter); }},
     {"Circle_Bar_Area", Range_Record::Section, "bars in a circle", "bar area", Range_Unit::Area,
      above(0.0), kNone, nullptr, "", "", Range_Point::None,
      Bars_In_Circle, nullptr, [](long k, long) { return Value_As_Input(Range_Unit::Area, Sec(k).Circle_Bar_Area); }},
-    {"Rebar_Cover", Range_Record::Section, "bars in a circle", "cover", Range_Unit::Dimension,
-     above(0.0), kNone, nullptr, "", "Runtime Errors 41 and 44 (no room for the circle of bars)",
-     Range_Point::None, nullptr, nullptr, nullptr},
-    {"Cage_Offset", Range_Record::Section, "bars in a circle", "cage offset", Range_Unit::Dimension,
-     kNone, kNone, nullptr, "", "0: centred", Range_Point::None, nullptr, nullptr, nullptr},
+    {.name = "Rebar_Cover", .record = Range_Record::Section, .where = "bars in a circle", .value = "cover",
+     .unit = Range_Unit::Dimension, .lo = above(0.0),
+     .note = "Runtime Errors 41 and 44 (no room for the circle of bars)"},
+    {.name = "Cage_Offset", .record = Range_Record::Section, .where = "bars in a circle", .value = "cage offset",
+     .unit = Range_Unit::Dimension, .note = "0: centred"},
     // The offset moves the whole circle along the direction of loading: the bars stay
     // within the section (inside its casing) when the offset, the circle's radius and half
     // a bar together do not pass its radius. Either sign moves them as far.
@@ -692,11 +626,12 @@ const Value_Range kRows[] = {
     {"Bar_Area", Range_Record::Section, "bars placed one by one", "bar area", Range_Unit::Area,
      above(0.0), kNone, nullptr, "", "", Range_Point::Bar,
      Bars_By_Hand, Bar_Count, [](long k, long j) { return Value_As_Input(Range_Unit::Area, Sec(k).Bar_Area(j)); }},
-    {"Bar_Position", Range_Record::Section, "bars placed one by one", "position x, y", Range_Unit::Dimension,
-     kNone, kNone, nullptr, "inside the section", "Input Data Error 64", Range_Point::Bar, nullptr, nullptr, nullptr},
-    {"Strand_Codes", Range_Record::Section, "types 5 to 10", "strand grade, size code and pattern",
-     Range_Unit::None, kNone, kNone, nullptr, "as the table of strands", "Input Error 99", Range_Point::None,
-     nullptr, nullptr, nullptr},
+    {.name = "Bar_Position", .record = Range_Record::Section, .where = "bars placed one by one",
+     .value = "position x, y", .unit = Range_Unit::Dimension, .bound_text = "inside the section",
+     .note = "Input Data Error 64", .point = Range_Point::Bar},
+    {.name = "Strand_Codes", .record = Range_Record::Section, .where = "types 5 to 10",
+     .value = "strand grade, size code and pattern", .unit = Range_Unit::None,
+     .bound_text = "as the table of strands", .note = "Input Error 99"},
     {"Prestress_Force", Range_Record::Section, "types 5 to 10", "prestressing force", Range_Unit::Force,
      at_least(0.0), kNone, nullptr, "", "", Range_Point::None,
      Strand_Type, nullptr, [](long k, long) { return Sec(k).Prestress_Force; }},
@@ -714,9 +649,9 @@ const Value_Range kRows[] = {
      Range_Unit::Dimension, above(0.0), below(0.5), Width_As_Input, "below half the diameter or width",
      "Runtime Errors 41 and 44 for strands on a circle", Range_Point::None,
      Strands_Auto, nullptr, [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Strand_Cover); }},
-    {"Strand_Position", Range_Record::Section, "types 5 to 10, strands placed by hand", "position x, y",
-     Range_Unit::Dimension, kNone, kNone, nullptr, "inside the section", "Input Data Error 64",
-     Range_Point::Strand, nullptr, nullptr, nullptr},
+    {.name = "Strand_Position", .record = Range_Record::Section, .where = "types 5 to 10, strands placed by hand",
+     .value = "position x, y", .unit = Range_Unit::Dimension, .bound_text = "inside the section",
+     .note = "Input Data Error 64", .point = Range_Point::Strand},
     {"Void_Strands_Placed", Range_Record::Section, "types 6, 8, 10 with a void, strands placed by the engine",
      "void diameter, with the diameter or width, the cover and the strand diameter", Range_Unit::Dimension,
      kNone, below(1.0), Strand_Inner_Diameter,
@@ -735,8 +670,8 @@ const Value_Range kRows[] = {
      kNone, at_most(1.0), Strand_Breaking_Force, "at most the strands' area times their tensile strength", "",
      Range_Point::None, [](long k) { return Strands_Placed(k, false); }, nullptr,
      [](long k, long) { return Sec(k).Prestress_Force; }},
-    {"Elastic_Shape", Range_Record::Section, "types 11, 12", "shape code", Range_Unit::None,
-     at_least(1.0), at_most(6.0), nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
+    {.name = "Elastic_Shape", .record = Range_Record::Section, .where = "types 11, 12", .value = "shape code",
+     .unit = Range_Unit::None, .lo = at_least(1.0), .hi = at_most(6.0), .note = "Input Error 99"},
     {"Elastic_Modulus", Range_Record::Section, "types 11, 12", "elastic modulus", Range_Unit::Stress,
      above(0.0), kNone, nullptr, "", "type 12: Input Data Error 36 when the bending stiffness at the top is 0 or less",
      Range_Point::None,
@@ -744,27 +679,28 @@ const Value_Range kRows[] = {
      // its own check when its curves are formed.
      [](long k) { return Type(k) == Section_Elastic || (Type(k) == Section_Elastic_Plastic && Sec(k).Elastic_Modulus * Sec(k).Shape_Inertia_Top > 0.0); },
      nullptr, [](long k, long) { return Sec(k).Elastic_Modulus; }},
-    {"Plastic_Moment_Top", Range_Record::Section, "type 12", "plastic moment (at the top)", Range_Unit::Moment,
-     above(0.0), kNone, nullptr, "", "Input Data Error 36", Range_Point::None, nullptr, nullptr, nullptr},
+    {.name = "Plastic_Moment_Top", .record = Range_Record::Section, .where = "type 12",
+     .value = "plastic moment (at the top)", .unit = Range_Unit::Moment, .lo = above(0.0),
+     .note = "Input Data Error 36"},
     {"Plastic_Moment_Bottom", Range_Record::Section, "type 12, shapes 1, 2, 3, 6", "plastic moment at the bottom",
      Range_Unit::Moment, above(0.0), kNone, nullptr, "", "", Range_Point::None,
      [](long k) { return Type(k) == Section_Elastic_Plastic && Tapered_Shape(k); }, nullptr,
      [](long k, long) { return Sec(k).Plastic_Moment_Bottom; }},
-    {"Shape_Width_Top", Range_Record::Section, "types 11, 12", "width or diameter at the top (flange width of H shapes)",
-     Range_Unit::Dimension, above(0.0), kNone, nullptr, "", "Input Data Error 27 where the soil meets it",
-     Range_Point::None, Elastic_Type, nullptr,
-     [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Width_Top); },
-     nullptr, Width_Top_Name},
+    {.name = "Shape_Width_Top", .record = Range_Record::Section, .where = "types 11, 12",
+     .value = "width or diameter at the top (flange width of H shapes)", .unit = Range_Unit::Dimension,
+     .lo = above(0.0), .note = "Input Data Error 27 where the soil meets it", .applies = Elastic_Type,
+     .value_of = [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Width_Top); },
+     .value_name = Width_Top_Name},
     {"Shape_Width_Bottom", Range_Record::Section, "types 11, 12, shapes 1, 2, 3, 6", "width or diameter at the bottom",
      Range_Unit::Dimension, above(0.0), kNone, nullptr, "", "Input Data Error 27 where the soil meets it",
      Range_Point::None, [](long k) { return Elastic_Type(k) && Tapered_Shape(k); }, nullptr,
      [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Width_Bottom); }},
-    {"Shape_Depth_Top", Range_Record::Section, "types 11, 12, shapes 1, 3, 4, 5",
-     "depth or wall thickness at the top (section depth of H shapes)", Range_Unit::Dimension,
-     above(0.0), kNone, nullptr, "", "", Range_Point::None,
-     [](long k) { return Elastic_Type(k) && (Shape(k) == Shape_Rectangle || Shape(k) == Shape_Circular_Pipe || Is_H_Shape(Shape(k))); },
-     nullptr, [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Depth_Top); },
-     nullptr, Depth_Top_Name},
+    {.name = "Shape_Depth_Top", .record = Range_Record::Section, .where = "types 11, 12, shapes 1, 3, 4, 5",
+     .value = "depth or wall thickness at the top (section depth of H shapes)", .unit = Range_Unit::Dimension,
+     .lo = above(0.0),
+     .applies = [](long k) { return Elastic_Type(k) && (Shape(k) == Shape_Rectangle || Shape(k) == Shape_Circular_Pipe || Is_H_Shape(Shape(k))); },
+     .value_of = [](long k, long) { return Value_As_Input(Range_Unit::Dimension, Sec(k).Shape_Depth_Top); },
+     .value_name = Depth_Top_Name},
     // A pipe's wall is at most half its diameter at either end: a thicker one gives a
     // section of negative stiffness between them.
     {"Elastic_Pipe_Wall_Top", Range_Record::Section, "types 11, 12, shape 3",
@@ -804,12 +740,12 @@ const Value_Range kRows[] = {
      Range_Unit::Inertia, above(0.0), kNone, nullptr, "", "", Range_Point::None,
      [](long k) { return Elastic_Type(k) && Tapered_Shape(k); }, nullptr,
      [](long k, long) { return Value_As_Input(Range_Unit::Inertia, Sec(k).Shape_Inertia_Bottom); }},
-    {"Hole_Diameter", Range_Record::Section, "types 11, 12, shape 6", "diameter of the drilled hole",
-     Range_Unit::Dimension, above(0.0), kNone, nullptr, "", "Input Data Error 27", Range_Point::None,
-     nullptr, nullptr, nullptr},
-    {"Curve_Thrust", Range_Record::Section, "type 13", "axial thrust of a curve", Range_Unit::Force,
-     kNone, kNone, nullptr, "", "Input Data Error 35 when the curves do not fit the run's thrusts",
-     Range_Point::Curve, nullptr, nullptr, nullptr},
+    {.name = "Hole_Diameter", .record = Range_Record::Section, .where = "types 11, 12, shape 6",
+     .value = "diameter of the drilled hole", .unit = Range_Unit::Dimension, .lo = above(0.0),
+     .note = "Input Data Error 27"},
+    {.name = "Curve_Thrust", .record = Range_Record::Section, .where = "type 13", .value = "axial thrust of a curve",
+     .unit = Range_Unit::Force, .note = "Input Data Error 35 when the curves do not fit the run's thrusts",
+     .point = Range_Point::Curve},
     {"Curve_Moment", Range_Record::Section, "type 13", "moment of a curve point", Range_Unit::Moment,
      at_least(0.0), kNone, nullptr, "", "", Range_Point::Curve_Point,
      [](long k) { return Type(k) == Section_Input_Curves; }, User_Curve_Points, User_Moment},
@@ -832,12 +768,12 @@ const Value_Range kRows[] = {
      }},
 
     // AXIAL THRUST LOADS -----------------------------------------------------------------
-    {"Listed_Thrust", Range_Record::Axial_Thrusts, "", "axial thrust", Range_Unit::Force,
-     kNone, kNone, nullptr, "", "compression positive", Range_Point::Point, nullptr, nullptr, nullptr},
+    {.name = "Listed_Thrust", .record = Range_Record::Axial_Thrusts, .value = "axial thrust",
+     .unit = Range_Unit::Force, .note = "compression positive", .point = Range_Point::Point},
 
     // SOIL LAYERS ------------------------------------------------------------------------
-    {"Soil_Code", Range_Record::Layer, "", "soil code", Range_Unit::None,
-     at_least(1.0), at_most(Soil_Type_Number(Last_Soil_Type)), nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
+    {.name = "Soil_Code", .record = Range_Record::Layer, .value = "soil code", .unit = Range_Unit::None,
+     .lo = at_least(1.0), .hi = at_most(Soil_Type_Number(Last_Soil_Type)), .note = "Input Error 99"},
     {"Layer_Bottom", Range_Record::Layer, "every code", "bottom depth", Range_Unit::Depth,
      at_least(1.0), kNone, [](long L) { return M.soil_layers.Layer_Top(L); }, "at least the top of the layer",
      "the top of layer 1 is the ground surface (Input Data Error 61); each further layer begins at the bottom of the one above",
@@ -845,15 +781,14 @@ const Value_Range kRows[] = {
      [](long L, long) { return M.soil_layers.Layer_Bottom(L); }},
     {"Unit_Weight", Range_Record::Layer, "codes 1 to 5, 8 to 17", "effective unit weight", Range_Unit::Unit_Weight,
      at_least(0.0), kNone, nullptr, "", "", Range_Point::Line,
-     [](long L) { return Has_Criterion(L) && !Layer_Type_In(L, {Soil_Type::Sand_Reese, Soil_Type::API_Sand}); }, Two_Lines,
-     [](long L, long j) { return Soil().Unit_Weight(Point(L, j)); }},
+     Unit_Weight_Zero_Or_More, Two_Lines, [](long L, long j) { return Soil().Unit_Weight(Point(L, j)); }},
     {"Unit_Weight_Sand", Range_Record::Layer, "codes 6, 7", "effective unit weight", Range_Unit::Unit_Weight,
      above(0.0), kNone, nullptr, "", "", Range_Point::Line,
-     [](long L) { return Layer_Type_In(L, {Soil_Type::Sand_Reese, Soil_Type::API_Sand}); }, Two_Lines,
-     [](long L, long j) { return Soil().Unit_Weight(Point(L, j)); }},
-    {"Clay_Strength", Range_Record::Layer, "codes 1 to 5, 15", "undrained shear strength (cohesion)", Range_Unit::Soil_Stress,
-     kNone, kNone, nullptr, "above 0 below the top of the layer",
-     "Input Data Errors 12, 71, 14, 13 and 48 when the curves are formed", Range_Point::Line, nullptr, nullptr, nullptr},
+     Unit_Weight_Above_Zero, Two_Lines, [](long L, long j) { return Soil().Unit_Weight(Point(L, j)); }},
+    {.name = "Clay_Strength", .record = Range_Record::Layer, .where = "codes 1 to 5, 15",
+     .value = "undrained shear strength (cohesion)", .unit = Range_Unit::Soil_Stress,
+     .bound_text = "above 0 below the top of the layer",
+     .note = "Input Data Errors 12, 71, 14, 13 and 48 when the curves are formed", .point = Range_Point::Line},
     // The strength at the top line of a layer: 0 is a layer whose strength grows from
     // nothing, a negative strength none.
     {"Clay_Strength_Top", Range_Record::Layer, "codes 1 to 5, 15",
@@ -867,23 +802,22 @@ const Value_Range kRows[] = {
     {"J_Factor", Range_Record::Layer, "code 2", "J", Range_Unit::None,
      at_least(0.0), kNone, nullptr, "", "", Range_Point::Line,
      [](long L) { return Layer_Type(L) == Soil_Type::Soft_Clay_With_J; }, Two_Lines, [](long L, long j) { return Soil().J_Factor(Point(L, j)); }},
-    {"Stiff_Clay_Water_k", Range_Record::Layer, "code 3", "k", Range_Unit::Subgrade,
-     kNone, kNone, nullptr, "",
-     "top 0 or less: a value by the shear strength and the loading; bottom 0 or less: the top's",
-     Range_Point::Line, nullptr, nullptr, nullptr},
+    {.name = "Stiff_Clay_Water_k", .record = Range_Record::Layer, .where = "code 3", .value = "k",
+     .unit = Range_Unit::Subgrade,
+     .note = "top 0 or less: a value by the shear strength and the loading; bottom 0 or less: the top's",
+     .point = Range_Point::Line},
     {"Stiff_Clay_k_Top", Range_Record::Layer, "code 5", "k of the top line", Range_Unit::Subgrade,
      at_least(0.0), kNone, nullptr, "", "0: a value by the shear strength and the loading", Range_Point::None,
      [](long L) { return Layer_Type(L) == Soil_Type::Stiff_Clay_Without_Free_Water_With_K; }, nullptr, [](long L, long) { return M.soil_layers.Layer_k_Top(L); }},
-    {"Stiff_Clay_k_Bottom", Range_Record::Layer, "code 5", "k of the bottom line", Range_Unit::Subgrade,
-     kNone, kNone, nullptr, "", "0 or less: the top's", Range_Point::None, nullptr, nullptr, nullptr},
+    {.name = "Stiff_Clay_k_Bottom", .record = Range_Record::Layer, .where = "code 5", .value = "k of the bottom line",
+     .unit = Range_Unit::Subgrade, .note = "0 or less: the top's"},
     {"Friction_Angle", Range_Record::Layer, "codes 6, 7", "friction angle", Range_Unit::Degree,
      at_least(0.0), below(90.0), nullptr, "",
      "Input Data Errors 8 (code 6) and 1 (code 7) at 0; warnings 302 and 303 outside 20 to 48",
      Range_Point::Line, [](long L) { return Layer_Type_In(L, {Soil_Type::Sand_Reese, Soil_Type::API_Sand}); }, Two_Lines,
      [](long L, long j) { return Soil().Friction_Angle(Point(L, j)); }},
-    {"Sand_k_Top", Range_Record::Layer, "codes 6, 7, 15", "k of the top line", Range_Unit::Subgrade,
-     kNone, kNone, nullptr, "", "0 or less: a value by the soil (the bottom's is then not used)",
-     Range_Point::None, nullptr, nullptr, nullptr},
+    {.name = "Sand_k_Top", .record = Range_Record::Layer, .where = "codes 6, 7, 15", .value = "k of the top line",
+     .unit = Range_Unit::Subgrade, .note = "0 or less: a value by the soil (the bottom's is then not used)"},
     {"Sand_k_Bottom", Range_Record::Layer, "codes 6, 7, 15, with a top k above 0", "k of the bottom line", Range_Unit::Subgrade,
      at_least(0.0), kNone, nullptr, "", "code 15: 0 is the top's", Range_Point::None,
      [](long L) { return Layer_Type_In(L, {Soil_Type::Sand_Reese, Soil_Type::API_Sand, Soil_Type::Cemented_Silt}) && M.soil_layers.Layer_k_Top(L) > 0.0; }, nullptr,
@@ -892,9 +826,9 @@ const Value_Range kRows[] = {
      at_least(0.0), kNone, nullptr, "", "", Range_Point::Line,
      [](long L) { return Layer_Type_In(L, {Soil_Type::Hybrid_Liquefied_Sand, Soil_Type::Piedmont_Residual}); }, Two_Lines,
      [](long L, long j) { return Soil().SPT_Blowcount(Point(L, j)); }},
-    {"Residual_Strength", Range_Record::Layer, "code 9", "residual strength", Range_Unit::Soil_Stress,
-     kNone, kNone, nullptr, "", "0 or less at both lines: from the blow count", Range_Point::Line,
-     nullptr, nullptr, nullptr},
+    {.name = "Residual_Strength", .record = Range_Record::Layer, .where = "code 9", .value = "residual strength",
+     .unit = Range_Unit::Soil_Stress, .note = "0 or less at both lines: from the blow count",
+     .point = Range_Point::Line},
     // Given at one line, the strength runs linearly to the other: a line below 0 gives
     // the soil a negative strength, which pushes the pile the way it deflects.
     {"Residual_Strength_Given", Range_Record::Layer, "code 9 with a residual strength above 0 at one line",
@@ -905,22 +839,22 @@ const Value_Range kRows[] = {
               (Soil().Residual_Strength(Point(L, 1)) > 0.0 || Soil().Residual_Strength(Point(L, 2)) > 0.0);
      },
      Two_Lines, [](long L, long j) { return Soil().Residual_Strength(Point(L, j)); }},
-    {"Rock_Strength", Range_Record::Layer, "codes 10, 11, 13", "uniaxial compressive strength", Range_Unit::Stress,
-     kNone, kNone, nullptr, "above 0",
-     "Input Data Errors 16 and 62 (code 10), 42 (code 11), 41 (code 13) when the curves are formed",
-     Range_Point::Line, nullptr, nullptr, nullptr},
+    {.name = "Rock_Strength", .record = Range_Record::Layer, .where = "codes 10, 11, 13",
+     .value = "uniaxial compressive strength", .unit = Range_Unit::Stress, .bound_text = "above 0",
+     .note = "Input Data Errors 16 and 62 (code 10), 42 (code 11), 41 (code 13) when the curves are formed",
+     .point = Range_Point::Line},
     {"Weak_Rock_Modulus", Range_Record::Layer, "code 10", "initial modulus of rock", Range_Unit::Stress,
      above(0.0), kNone, nullptr, "", "", Range_Point::Line,
      [](long L) { return Layer_Type(L) == Soil_Type::Weak_Rock; }, Two_Lines, Layer_k},
-    {"RQD", Range_Record::Layer, "code 10", "RQD", Range_Unit::Percent,
-     kNone, kNone, nullptr, "0 to 100", "Input Data Error 49 when the curves are formed", Range_Point::Line,
-     nullptr, nullptr, nullptr},
-    {"k_rm", Range_Record::Layer, "code 10", "k_rm", Range_Unit::None,
-     kNone, kNone, nullptr, "above 0 and at most 0.01",
-     "Input Data Error 63 when the curves are formed; warnings 316 and 317 outside 0.00005 to 0.0005",
-     Range_Point::Line, nullptr, nullptr, nullptr},
-    {"Field_Test_Type", Range_Record::Layer, "code 12", "field test type", Range_Unit::None,
-     at_least(1.0), at_most(4.0), nullptr, "", "Input Error 99", Range_Point::Line, nullptr, nullptr, nullptr},
+    {.name = "RQD", .record = Range_Record::Layer, .where = "code 10", .value = "RQD", .unit = Range_Unit::Percent,
+     .bound_text = "0 to 100", .note = "Input Data Error 49 when the curves are formed", .point = Range_Point::Line},
+    {.name = "k_rm", .record = Range_Record::Layer, .where = "code 10", .value = "k_rm", .unit = Range_Unit::None,
+     .bound_text = "above 0 and at most 0.01",
+     .note = "Input Data Error 63 when the curves are formed; warnings 316 and 317 outside 0.00005 to 0.0005",
+     .point = Range_Point::Line},
+    {.name = "Field_Test_Type", .record = Range_Record::Layer, .where = "code 12", .value = "field test type",
+     .unit = Range_Unit::None, .lo = at_least(1.0), .hi = at_most(4.0), .note = "Input Error 99",
+     .point = Range_Point::Line},
     {"Cone_Tip_Resistance", Range_Record::Layer, "code 12", "cone tip resistance", Range_Unit::Stress,
      at_least(0.0), kNone, nullptr, "", "", Range_Point::Line,
      [](long L) { return Layer_Type(L) == Soil_Type::Piedmont_Residual; }, Two_Lines,
@@ -933,22 +867,21 @@ const Value_Range kRows[] = {
      at_least(0.0), kNone, nullptr, "", "", Range_Point::Line,
      [](long L) { return Layer_Type(L) == Soil_Type::Piedmont_Residual; }, Two_Lines,
      [](long L, long j) { return Soil().Pressuremeter_Modulus(Point(L, j)); }},
-    {"Rock_Type", Range_Record::Layer, "code 13", "rock type of the top line", Range_Unit::None,
-     at_least(1.0), at_most(71.0), nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
-    {"Poisson_Ratio", Range_Record::Layer, "code 13", "Poisson's ratio", Range_Unit::None,
-     kNone, kNone, nullptr, "above 0 and below 0.5", "Input Data Errors 85 and 86 when the curves are formed",
-     Range_Point::Line, nullptr, nullptr, nullptr},
+    {.name = "Rock_Type", .record = Range_Record::Layer, .where = "code 13", .value = "rock type of the top line",
+     .unit = Range_Unit::None, .lo = at_least(1.0), .hi = at_most(71.0), .note = "Input Error 99"},
+    {.name = "Poisson_Ratio", .record = Range_Record::Layer, .where = "code 13", .value = "Poisson's ratio",
+     .unit = Range_Unit::None, .bound_text = "above 0 and below 0.5",
+     .note = "Input Data Errors 85 and 86 when the curves are formed", .point = Range_Point::Line},
     {"GSI", Range_Record::Layer, "code 13", "GSI of the top line", Range_Unit::None,
      at_least(0.0), at_most(100.0), nullptr, "", "the bottom line takes the top's", Range_Point::None,
      [](long L) { return Layer_Type(L) == Soil_Type::Massive_Rock; }, nullptr, [](long L, long) { return Soil().GSI(Point(L, 1)); }},
-    {"Intact_Rock_Modulus", Range_Record::Layer, "code 13", "intact rock modulus", Range_Unit::Stress,
-     kNone, kNone, nullptr, "",
-     "0 or less with a rock mass modulus of 0: Input Data Error 82; warning 331", Range_Point::Line,
-     nullptr, nullptr, nullptr},
-    {"Rock_Mass_Modulus", Range_Record::Layer, "code 13", "rock mass modulus", Range_Unit::Stress,
-     kNone, kNone, nullptr, "",
-     "0: from the intact modulus and GSI; below 0: Input Data Error 89; warning 330", Range_Point::Line,
-     nullptr, nullptr, nullptr},
+    {.name = "Intact_Rock_Modulus", .record = Range_Record::Layer, .where = "code 13", .value = "intact rock modulus",
+     .unit = Range_Unit::Stress, .note = "0 or less with a rock mass modulus of 0: Input Data Error 82; warning 331",
+     .point = Range_Point::Line},
+    {.name = "Rock_Mass_Modulus", .record = Range_Record::Layer, .where = "code 13", .value = "rock mass modulus",
+     .unit = Range_Unit::Stress,
+     .note = "0: from the intact modulus and GSI; below 0: Input Data Error 89; warning 330",
+     .point = Range_Point::Line},
     {"Loess_Cone_Tip_Resistance", Range_Record::Layer, "code 14", "cone tip resistance", Range_Unit::Stress,
      above(0.0), kNone, nullptr, "", "", Range_Point::Line,
      [](long L) { return Layer_Type(L) == Soil_Type::Loess; }, Two_Lines,
@@ -976,9 +909,9 @@ const Value_Range kRows[] = {
      [](long L) { return Layer_Type(L) == Soil_Type::User_PY_Curves; }, PY_Pairs, [](long L, long p) { return PY_Value(L, p, false); }},
 
     // TIP SHEAR --------------------------------------------------------------------------
-    {"Tip_Displacement", Range_Record::Tip_Shear, "UseTipShear YES", "tip displacement", Range_Unit::Deflection,
-     at_least(0.0), kNone, nullptr, "", "the first 0 and increasing: Input Data Error 50", Range_Point::Point,
-     nullptr, nullptr, nullptr},
+    {.name = "Tip_Displacement", .record = Range_Record::Tip_Shear, .where = "UseTipShear YES",
+     .value = "tip displacement", .unit = Range_Unit::Deflection, .lo = at_least(0.0),
+     .note = "the first 0 and increasing: Input Data Error 50", .point = Range_Point::Point},
     {"Tip_Shear_Force", Range_Record::Tip_Shear, "UseTipShear YES", "tip shear force", Range_Unit::Force,
      at_least(0.0), kNone, nullptr, "", "", Range_Point::Point,
      [](long) { return true; }, [](long) -> long { return M.tip_shear.i_Tip_Points; },
@@ -994,9 +927,9 @@ const Value_Range kRows[] = {
      [](long, long) { return Degrees(M.geometry.Pile_Batter_Angle); }},
 
     // GROUPEFF ---------------------------------------------------------------------------
-    {"Modifier_Depth", Range_Record::Group_Row, "UsePYModifiers YES", "depth", Range_Unit::Depth,
-     kNone, kNone, nullptr, "", "the first not above the ground surface: Input Data Error 21", Range_Point::Point,
-     nullptr, nullptr, nullptr},
+    {.name = "Modifier_Depth", .record = Range_Record::Group_Row, .where = "UsePYModifiers YES", .value = "depth",
+     .unit = Range_Unit::Depth, .note = "the first not above the ground surface: Input Data Error 21",
+     .point = Range_Point::Point},
     {"P_Multiplier", Range_Record::Group_Row, "UsePYModifiers YES", "p-multiplier", Range_Unit::None,
      at_least(0.0), kNone, nullptr, "", "", Range_Point::Point, [](long) { return true; }, Modifier_Rows,
      [](long, long j) { return M.group_action.P_Multiplier(j); }},
@@ -1009,16 +942,16 @@ const Value_Range kRows[] = {
      [](long) { return true; }, nullptr, Largest_P_Multiplier},
 
     // LOADING ----------------------------------------------------------------------------
-    {"Load_Type", Range_Record::Load_Case, "", "load type", Range_Unit::None,
-     at_least(1.0), at_most(5.0), nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
-    {"Load_Condition_1", Range_Record::Load_Case, "", "shear or deflection (CONDITION-1)", Range_Unit::None,
-     kNone, kNone, nullptr, "", "", Range_Point::None, nullptr, nullptr, nullptr},
+    {.name = "Load_Type", .record = Range_Record::Load_Case, .value = "load type", .unit = Range_Unit::None,
+     .lo = at_least(1.0), .hi = at_most(5.0), .note = "Input Error 99"},
+    {.name = "Load_Condition_1", .record = Range_Record::Load_Case, .value = "shear or deflection (CONDITION-1)",
+     .unit = Range_Unit::None},
     {"Rotational_Stiffness", Range_Record::Load_Case, "load type 3", "rotational stiffness (CONDITION-2)",
      Range_Unit::Rotational_Stiffness, at_least(0.0), kNone, nullptr, "", "", Range_Point::None,
      [](long i) { return M.load_cases.i_Load_Type(i) == Head_Shear_And_Rotational_Stiffness; }, nullptr,
      [](long i, long) { return M.load_cases.Load_Condition_2(i); }},
-    {"Axial_Thrust", Range_Record::Load_Case, "", "axial thrust", Range_Unit::Force,
-     kNone, kNone, nullptr, "", "compression positive", Range_Point::None, nullptr, nullptr, nullptr},
+    {.name = "Axial_Thrust", .record = Range_Record::Load_Case, .value = "axial thrust", .unit = Range_Unit::Force,
+     .note = "compression positive"},
     {"Distributed_Depth", Range_Record::Distributed_Point, "UseDistributedLoading ONE or ALL", "depth",
      Range_Unit::Load_Depth, at_least(0.0), kNone, nullptr, "", "", Range_Point::Point,
      [](long) { return true; },
@@ -1029,31 +962,32 @@ const Value_Range kRows[] = {
        return Value_As_Input(Range_Unit::Load_Depth, M.distributed_loads.Dist_Load_Depth(
                                                          j, Profile_Of(r, M.options.UseDistributedLoading_ONE)));
      }},
-    {"Distributed_Load", Range_Record::Distributed_Point, "UseDistributedLoading ONE or ALL", "load",
-     Range_Unit::Line_Load, kNone, kNone, nullptr, "", "", Range_Point::Point, nullptr, nullptr, nullptr},
+    {.name = "Distributed_Load", .record = Range_Record::Distributed_Point,
+     .where = "UseDistributedLoading ONE or ALL", .value = "load", .unit = Range_Unit::Line_Load,
+     .point = Range_Point::Point},
     {"Movement_Depth", Range_Record::Movement_Point, "UseSoilMovement ONE or ALL", "depth", Range_Unit::Depth,
      at_least(0.0), kNone, nullptr, "", "", Range_Point::Point, [](long) { return true; },
      [](long r) -> long { return M.soil_movements.i_Movement_Points(Profile_Of(r, M.options.UseSoilMovement_ONE)); },
      [](long r, long j) { return M.soil_movements.Movement_Depth(j, Profile_Of(r, M.options.UseSoilMovement_ONE)); }},
-    {"Soil_Movement", Range_Record::Movement_Point, "UseSoilMovement ONE or ALL", "soil movement",
-     Range_Unit::Movement, kNone, kNone, nullptr, "", "", Range_Point::Point, nullptr, nullptr, nullptr},
+    {.name = "Soil_Movement", .record = Range_Record::Movement_Point, .where = "UseSoilMovement ONE or ALL",
+     .value = "soil movement", .unit = Range_Unit::Movement, .point = Range_Point::Point},
 
     // DEPTHS OF PRINTED P-Y CURVES -------------------------------------------------------
-    {"PY_Output_Depth", Range_Record::PY_Depths, "PrintPYCurves YES", "depth", Range_Unit::Depth,
-     kNone, kNone, nullptr, "from the ground surface to the pile tip", "Input Data Errors 29 and 30",
-     Range_Point::Point, nullptr, nullptr, nullptr},
+    {.name = "PY_Output_Depth", .record = Range_Record::PY_Depths, .where = "PrintPYCurves YES", .value = "depth",
+     .unit = Range_Unit::Depth, .bound_text = "from the ground surface to the pile tip",
+     .note = "Input Data Errors 29 and 30", .point = Range_Point::Point},
 
     // LRFD LOADS and LRFD FACTORS AND CASES ---------------------------------------------
-    {"LRFD_Load_Type", Range_Record::LRFD_Load, "", "load type", Range_Unit::None,
-     at_least(1.0), at_most(13.0), nullptr, "", "Input Error 99", Range_Point::None, nullptr, nullptr, nullptr},
-    {"LRFD_Loads", Range_Record::LRFD_Load, "", "shear, moment and axial load", Range_Unit::None,
-     kNone, kNone, nullptr, "", "", Range_Point::None, nullptr, nullptr, nullptr},
+    {.name = "LRFD_Load_Type", .record = Range_Record::LRFD_Load, .value = "load type", .unit = Range_Unit::None,
+     .lo = at_least(1.0), .hi = at_most(13.0), .note = "Input Error 99"},
+    {.name = "LRFD_Loads", .record = Range_Record::LRFD_Load, .value = "shear, moment and axial load",
+     .unit = Range_Unit::None},
     {"LRFD_Distributed_Depth", Range_Record::LRFD_Load, "", "depth of a distributed-load point", Range_Unit::Depth,
      at_least(0.0), kNone, nullptr, "", "", Range_Point::Point, [](long) { return true; },
      [](long i) -> long { return M.lrfd_loads.i_LRFD_Dist_Points(i); },
      [](long i, long j) { return M.lrfd_loads.LRFD_Dist_Depth(j, i); }},
-    {"LRFD_Distributed_Load", Range_Record::LRFD_Load, "", "distributed load", Range_Unit::Line_Load,
-     kNone, kNone, nullptr, "", "", Range_Point::Point, nullptr, nullptr, nullptr},
+    {.name = "LRFD_Distributed_Load", .record = Range_Record::LRFD_Load, .value = "distributed load",
+     .unit = Range_Unit::Line_Load, .point = Range_Point::Point},
     {"Load_Factor", Range_Record::Combination, "", "load factor", Range_Unit::None,
      at_least(0.0), kNone, nullptr, "", "all 0: Input Data Error 72", Range_Point::Point,
      [](long) { return true; }, [](long) -> long { return LRFD_Load_Types; },
@@ -1066,8 +1000,8 @@ const Value_Range kRows[] = {
      nullptr, [](long i, long) { return M.lrfd_combinations.Phi_Shear(i); }},
 
     // Analyses after the load cases ------------------------------------------------------
-    {"Stiffness_Method", Range_Record::Stiffness, "ComputeKmatrix YES", "method and distribution", Range_Unit::None,
-     kNone, kNone, nullptr, "", "Input Data Error 45", Range_Point::None, nullptr, nullptr, nullptr},
+    {.name = "Stiffness_Method", .record = Range_Record::Stiffness, .where = "ComputeKmatrix YES",
+     .value = "method and distribution", .unit = Range_Unit::None, .note = "Input Data Error 45"},
     {"Stiffness_Points", Range_Record::Stiffness, "ComputeKmatrix YES", "number of points", Range_Unit::None,
      at_least(1.0), at_most(101.0), nullptr, "", "Input Error 99 above 101", Range_Point::None,
      [](long) { return true; }, nullptr,
@@ -1080,8 +1014,8 @@ const Value_Range kRows[] = {
      Range_Unit::Radian, above(0.0), kNone, nullptr, "", "", Range_Point::None,
      [](long) { return M.analysis_control.Stiffness_Method == Stiffness_User_Displacements; },
      nullptr, [](long, long) { return M.analysis_control.Stiffness_Max_Rotation; }},
-    {"Pushover_Codes", Range_Record::Pushover, "ComputePushover YES", "fixity and method", Range_Unit::None,
-     kNone, kNone, nullptr, "", "Input Data Error 46", Range_Point::None, nullptr, nullptr, nullptr},
+    {.name = "Pushover_Codes", .record = Range_Record::Pushover, .where = "ComputePushover YES",
+     .value = "fixity and method", .unit = Range_Unit::None, .note = "Input Data Error 46"},
     {"Pushover_Steps", Range_Record::Pushover, "ComputePushover YES", "number of steps", Range_Unit::None,
      at_least(1.0), at_most(101.0), nullptr, "", "Input Error 99 above 101", Range_Point::None,
      [](long) { return true; }, nullptr,
@@ -1095,10 +1029,10 @@ const Value_Range kRows[] = {
      "above the smallest deflection", "", Range_Point::None,
      [](long) { return M.analysis_control.Pushover_Method <= Distribution_Arithmetic; },
      nullptr, [](long, long) { return M.analysis_control.Pushover_Max_Deflection; }},
-    {"Pushover_Axial_Load", Range_Record::Pushover, "ComputePushover YES", "axial thrust", Range_Unit::Force,
-     kNone, kNone, nullptr, "", "", Range_Point::None, nullptr, nullptr, nullptr},
-    {"Buckling_Codes", Range_Record::Buckling, "ComputePileBuckling YES", "head condition and number of axial loads",
-     Range_Unit::None, kNone, kNone, nullptr, "", "Input Data Error 47", Range_Point::None, nullptr, nullptr, nullptr},
+    {.name = "Pushover_Axial_Load", .record = Range_Record::Pushover, .where = "ComputePushover YES",
+     .value = "axial thrust", .unit = Range_Unit::Force},
+    {.name = "Buckling_Codes", .record = Range_Record::Buckling, .where = "ComputePileBuckling YES",
+     .value = "head condition and number of axial loads", .unit = Range_Unit::None, .note = "Input Data Error 47"},
     {"Buckling_Rot_Stiffness", Range_Record::Buckling, "ComputePileBuckling YES, head condition 2",
      "rotational stiffness", Range_Unit::Rotational_Stiffness, at_least(0.0), kNone, nullptr, "", "",
      Range_Point::None,
@@ -1269,7 +1203,7 @@ const Value_Range kRows[] = {
          Range_Point::None, [](long) { return true; }, nullptr, [](long L, long) { return M.soil_layers.Layer_Bottom(L); }),
     Real("Unit_Weight_Real", Range_Record::Layer, "codes 1 to 5, 10 to 14, 16, 17", "effective unit weight",
          Range_Unit::Unit_Weight, kUnit_Weight, Range_Point::Line,
-         [](long L) { return Has_Criterion(L) && !Sand_Weight_Code(L); }, Two_Lines,
+         Soil_Weight_Code, Two_Lines,
          [](long L, long j) { return Soil().Unit_Weight(Point(L, j)); }),
     Real("Sand_Unit_Weight_Real", Range_Record::Layer, "codes 6 to 9, 15", "effective unit weight",
          Range_Unit::Unit_Weight, kSand_Unit_Weight, Range_Point::Line, Sand_Weight_Code, Two_Lines,
@@ -1449,1332 +1383,174 @@ const Value_Range kRows[] = {
          [](long, long) { return M.analysis_control.Buckling_Max_Load; }),
     // ==== Relations of the values of real piles ==========================================
     // Each value lies within its own rows; together they describe no real pile. Bounds set
-    // from real piles with a wide margin, checked after every other row of the record.
+    // from real piles with a wide margin, checked after every other row of the record: the
+    // rows stand last, and as relations they join no run of the rows above.
     // SECTIONS
     // Pipes run from monopiles of D/t 500 to heavy walls of a tenth of the diameter and more;
     // a casing is thinner still. A wall typed in feet for inches (or inches for feet) falls
     // outside.
-    {"Pipe_Wall_Proportion", Range_Record::Section, "type 4", "wall thickness, with the diameter",
-     Range_Unit::Dimension, at_least(0.002), at_most(0.2), Width_As_Input, "from a 500th to a fifth of the diameter",
-     "", Range_Point::None, [](long k) { return Type(k) == Section_Steel_Pipe; }, nullptr,
-     [](long k, long) { return Dim(Sec(k).Casing_Wall_Thickness); }},
-    {"Casing_Wall_Proportion", Range_Record::Section, "types 2, 3 with a casing wall",
-     "casing wall, with the casing diameter", Range_Unit::Dimension, at_least(0.002), at_most(0.1), Width_As_Input,
-     "from a 500th to a tenth of the casing diameter", "", Range_Point::None, Casing, nullptr,
-     [](long k, long) { return Dim(Sec(k).Casing_Wall_Thickness); }},
-    {"Core_Wall_Proportion", Range_Record::Section, "type 3 with a core wall", "core wall, with the core diameter",
-     Range_Unit::Dimension, at_least(0.002), at_most(0.2), [](long k) { return Dim(Sec(k).Core_Diameter); },
-     "from a 500th to a fifth of the core diameter", "", Range_Point::None, Core, nullptr,
-     [](long k, long) { return Dim(Sec(k).Core_Wall_Thickness); }},
+    {.name = "Pipe_Wall_Proportion", .record = Range_Record::Section, .where = "type 4",
+     .value = "wall thickness, with the diameter", .unit = Range_Unit::Dimension, .lo = at_least(0.002),
+     .hi = at_most(0.2), .bound_scale = Width_As_Input, .bound_text = "from a 500th to a fifth of the diameter",
+     .applies = [](long k) { return Type(k) == Section_Steel_Pipe; },
+     .value_of = [](long k, long) { return Dim(Sec(k).Casing_Wall_Thickness); }, .relation = true},
+    {.name = "Casing_Wall_Proportion", .record = Range_Record::Section, .where = "types 2, 3 with a casing wall",
+     .value = "casing wall, with the casing diameter", .unit = Range_Unit::Dimension, .lo = at_least(0.002),
+     .hi = at_most(0.1), .bound_scale = Width_As_Input,
+     .bound_text = "from a 500th to a tenth of the casing diameter", .applies = Casing,
+     .value_of = [](long k, long) { return Dim(Sec(k).Casing_Wall_Thickness); }, .relation = true},
+    {.name = "Core_Wall_Proportion", .record = Range_Record::Section, .where = "type 3 with a core wall",
+     .value = "core wall, with the core diameter", .unit = Range_Unit::Dimension, .lo = at_least(0.002),
+     .hi = at_most(0.2), .bound_scale = [](long k) { return Dim(Sec(k).Core_Diameter); },
+     .bound_text = "from a 500th to a fifth of the core diameter", .applies = Core,
+     .value_of = [](long k, long) { return Dim(Sec(k).Core_Wall_Thickness); }, .relation = true},
     // Hollow piles have voids of a third of their width and more.
-    {"Void_Proportion", Range_Record::Section, "types 6, 8, 10 with a void", "void diameter, with the diameter or width",
-     Range_Unit::Dimension, at_least(0.1), kNone, Width_As_Input, "at least a tenth of the diameter or width",
-     "0: no void", Range_Point::None,
-     [](long k) { return Is_Prestressed_With_Void(Type(k)) && Sec(k).Void_Diameter > 0.0; }, nullptr,
-     [](long k, long) { return Dim(Sec(k).Void_Diameter); }},
+    {.name = "Void_Proportion", .record = Range_Record::Section, .where = "types 6, 8, 10 with a void",
+     .value = "void diameter, with the diameter or width", .unit = Range_Unit::Dimension, .lo = at_least(0.1),
+     .bound_scale = Width_As_Input, .bound_text = "at least a tenth of the diameter or width", .note = "0: no void",
+     .applies = [](long k) { return Is_Prestressed_With_Void(Type(k)) && Sec(k).Void_Diameter > 0.0; },
+     .value_of = [](long k, long) { return Dim(Sec(k).Void_Diameter); }, .relation = true},
     // Chamfers of square piles are an inch or two.
-    {"Corner_Chamfer_Proportion", Range_Record::Section, "types 7, 8", "corner chamfer, with the width",
-     Range_Unit::Dimension, kNone, at_most(0.2), Width_As_Input, "at most a fifth of the width", "",
-     Range_Point::None, [](long k) { return Is_Prestressed_Square(Type(k)) && Sec(k).Corner_Chamfer > 0.0; }, nullptr,
-     [](long k, long) { return Dim(Sec(k).Corner_Chamfer); }},
+    {.name = "Corner_Chamfer_Proportion", .record = Range_Record::Section, .where = "types 7, 8",
+     .value = "corner chamfer, with the width", .unit = Range_Unit::Dimension, .hi = at_most(0.2),
+     .bound_scale = Width_As_Input, .bound_text = "at most a fifth of the width",
+     .applies = [](long k) { return Is_Prestressed_Square(Type(k)) && Sec(k).Corner_Chamfer > 0.0; },
+     .value_of = [](long k, long) { return Dim(Sec(k).Corner_Chamfer); }, .relation = true},
     // The default tensile strength 7.5 sqrt(f'c) psi exceeds a weaker f'c: the cracking strain
     // would take the root of a negative number. A concrete this weak takes a tensile
     // strength of its own.
-    {"Concrete_fc_Default_Tensile", Range_Record::Section, "types 0 to 3, 5 to 10 with the default tensile strength",
-     "f'c, with the default tensile strength (give a tensile strength for a weaker concrete)", Range_Unit::Stress,
-     above(1.0), kNone, [](long) { return Stress_Bound(Fc_Default_Tensile_Strength_Psi); },
-     "above the f'c below which the default tensile strength, 7.5 sqrt(f'c) in psi, exceeds f'c",
-     "", Range_Point::None,
-     [](long k) { return Concrete_Type(k) && Sec(k).b_Default_Tensile_Strength && Sec(k).Concrete_fc > 0.0; },
-     nullptr, [](long k, long) { return Sec(k).Concrete_fc; }},
+    {.name = "Concrete_fc_Default_Tensile", .record = Range_Record::Section,
+     .where = "types 0 to 3, 5 to 10 with the default tensile strength",
+     .value = "f'c, with the default tensile strength (give a tensile strength for a weaker concrete)",
+     .unit = Range_Unit::Stress, .lo = above(1.0),
+     .bound_scale = [](long) { return Stress_Bound(Fc_Default_Tensile_Strength_Psi); },
+     .bound_text = "above the f'c below which the default tensile strength, 7.5 sqrt(f'c) in psi, exceeds f'c",
+     .applies = [](long k) { return Concrete_Type(k) && Sec(k).b_Default_Tensile_Strength && Sec(k).Concrete_fc > 0.0; },
+     .value_of = [](long k, long) { return Sec(k).Concrete_fc; }, .relation = true},
     // A curve peaks near f'c: confinement raises it to twice f'c at most.
-    {"Concrete_Curve_Peak", Range_Record::Section, "types 0 to 3, 5 to 10 with an input stress-strain curve",
-     "largest stress of the stress-strain curve, with f'c", Range_Unit::Stress, at_least(0.25), at_most(4.0),
-     [](long k) { return Sec(k).Concrete_fc; }, "from a quarter of f'c to four times f'c", "", Range_Point::None,
-     [](long k) { return Concrete_Type(k) && Concrete_Points(k) > 0 && Sec(k).Concrete_fc > 0.0; }, nullptr,
-     [](long k, long) { return Curve_Peak(k); }},
+    {.name = "Concrete_Curve_Peak", .record = Range_Record::Section,
+     .where = "types 0 to 3, 5 to 10 with an input stress-strain curve",
+     .value = "largest stress of the stress-strain curve, with f'c", .unit = Range_Unit::Stress, .lo = at_least(0.25),
+     .hi = at_most(4.0), .bound_scale = [](long k) { return Sec(k).Concrete_fc; },
+     .bound_text = "from a quarter of f'c to four times f'c",
+     .applies = [](long k) { return Concrete_Type(k) && Concrete_Points(k) > 0 && Sec(k).Concrete_fc > 0.0; },
+     .value_of = [](long k, long) { return Curve_Peak(k); }, .relation = true},
     // A bar's area is that of a round bar of its diameter: a hollow bar's is less than half
     // of it, a bundle given as one bar a few times more.
-    {"Circle_Bar_Area_Round", Range_Record::Section, "bars in a circle", "bar area, with the bar diameter",
-     Range_Unit::Area, at_least(0.1), at_most(10.0), Circle_Bar_Round_Area,
-     "from a tenth to ten times the area of a round bar of the bar diameter", "", Range_Point::None,
-     [](long k) { return Bars_In_Circle(k) && Sec(k).Circle_Bar_Diameter > 0.0; }, nullptr,
-     [](long k, long) { return Value_As_Input(Range_Unit::Area, Sec(k).Circle_Bar_Area); }},
-    {"Rebar_Cover_Least", Range_Record::Section, "bars in a circle (but one bar or one pair)", "cover",
-     Range_Unit::Dimension, at_least(1.0), kNone, [](long) { return Length_Bound(Least_Cover_Inches); },
-     "at least half an inch, the thinnest cover of real piles", "", Range_Point::None, Bar_Cover_Used, nullptr,
-     [](long k, long) { return Dim(Sec(k).Rebar_Cover); }},
-    {"Bar_Area_Round", Range_Record::Section, "bars placed one by one", "bar area, with the bar diameter",
-     Range_Unit::Area, at_least(0.1), at_most(10.0), nullptr,
-     "from a tenth to ten times the area of a round bar of the bar diameter", "", Range_Point::Bar,
-     Bars_By_Hand, Bars_Again, [](long k, long j) { return Value_As_Input(Range_Unit::Area, Sec(k).Bar_Area(j)); },
-     nullptr, nullptr, Bar_Round_Area},
-    {"Bars_Area_Section", Range_Record::Section, "types 0 to 3 with bars", "area of all bars, with the section's area",
-     Range_Unit::Area, kNone, below(1.0), Section_Area,
-     "below the area of the section (its width times its depth; of the circle of its diameter)", "",
-     Range_Point::None, Has_Bars, nullptr, [](long k, long) { return Bars_Area(k); }},
-    {"Strand_Cover_Least", Range_Record::Section, "types 5 to 10, strands placed by the engine (but one on a circle)",
-     "cover", Range_Unit::Dimension, at_least(1.0), kNone, [](long) { return Length_Bound(Least_Cover_Inches); },
-     "at least half an inch, the thinnest cover of real piles", "", Range_Point::None, Strand_Cover_Used, nullptr,
-     [](long k, long) { return Dim(Sec(k).Strand_Cover); }},
+    {.name = "Circle_Bar_Area_Round", .record = Range_Record::Section, .where = "bars in a circle",
+     .value = "bar area, with the bar diameter", .unit = Range_Unit::Area, .lo = at_least(0.1), .hi = at_most(10.0),
+     .bound_scale = Circle_Bar_Round_Area,
+     .bound_text = "from a tenth to ten times the area of a round bar of the bar diameter",
+     .applies = [](long k) { return Bars_In_Circle(k) && Sec(k).Circle_Bar_Diameter > 0.0; },
+     .value_of = [](long k, long) { return Value_As_Input(Range_Unit::Area, Sec(k).Circle_Bar_Area); },
+     .relation = true},
+    {.name = "Rebar_Cover_Least", .record = Range_Record::Section,
+     .where = "bars in a circle (but one bar or one pair)", .value = "cover", .unit = Range_Unit::Dimension,
+     .lo = at_least(1.0), .bound_scale = [](long) { return Length_Bound(Least_Cover_Inches); },
+     .bound_text = "at least half an inch, the thinnest cover of real piles", .applies = Bar_Cover_Used,
+     .value_of = [](long k, long) { return Dim(Sec(k).Rebar_Cover); }, .relation = true},
+    {.name = "Bar_Area_Round", .record = Range_Record::Section, .where = "bars placed one by one",
+     .value = "bar area, with the bar diameter", .unit = Range_Unit::Area, .lo = at_least(0.1), .hi = at_most(10.0),
+     .bound_text = "from a tenth to ten times the area of a round bar of the bar diameter", .point = Range_Point::Bar,
+     .applies = Bars_By_Hand, .count = Bar_Count,
+     .value_of = [](long k, long j) { return Value_As_Input(Range_Unit::Area, Sec(k).Bar_Area(j)); },
+     .point_scale = Bar_Round_Area, .relation = true},
+    {.name = "Bars_Area_Section", .record = Range_Record::Section, .where = "types 0 to 3 with bars",
+     .value = "area of all bars, with the section's area", .unit = Range_Unit::Area, .hi = below(1.0),
+     .bound_scale = Section_Area,
+     .bound_text = "below the area of the section (its width times its depth; of the circle of its diameter)",
+     .applies = Has_Bars, .value_of = [](long k, long) { return Bars_Area(k); }, .relation = true},
+    {.name = "Strand_Cover_Least", .record = Range_Record::Section,
+     .where = "types 5 to 10, strands placed by the engine (but one on a circle)", .value = "cover",
+     .unit = Range_Unit::Dimension, .lo = at_least(1.0),
+     .bound_scale = [](long) { return Length_Bound(Least_Cover_Inches); },
+     .bound_text = "at least half an inch, the thinnest cover of real piles", .applies = Strand_Cover_Used,
+     .value_of = [](long k, long) { return Dim(Sec(k).Strand_Cover); }, .relation = true},
     // A strand placed by hand lies in the concrete: outside the void, clear of the strands
     // before it.
-    {"Strand_By_Hand_Void", Range_Record::Section, "types 6, 8, 10 with a void, strands placed by hand",
-     "distance of the strand's centre from the section's centre, with the void diameter and the strand diameter",
-     Range_Unit::Dimension, at_least(1.0), kNone, nullptr, "at least the void's radius and half the strand diameter",
-     "", Range_Point::Strand, Strands_By_Hand_Around_Void, Strands_By_Hand_Count,
-     [](long k, long j) { return Dim(Strand_Centre_Distance(k, j)); }, nullptr, nullptr, Strand_Void_Bound},
-    {"Strand_By_Hand_Spacing", Range_Record::Section, "types 5 to 10, strands placed by hand",
-     "distance between the centres of the strand and of the nearest strand before it, with their diameters",
-     Range_Unit::Dimension, at_least(1.0), kNone, nullptr, "at least half the sum of their diameters", "",
-     Range_Point::Strand, [](long k) { return Strands_Placed(k, false); }, Strands_By_Hand_Count,
-     Strand_Spacing, nullptr, nullptr, Strand_Spacing_Bound},
+    {.name = "Strand_By_Hand_Void", .record = Range_Record::Section,
+     .where = "types 6, 8, 10 with a void, strands placed by hand",
+     .value = "distance of the strand's centre from the section's centre, with the void diameter and the strand diameter",
+     .unit = Range_Unit::Dimension, .lo = at_least(1.0),
+     .bound_text = "at least the void's radius and half the strand diameter", .point = Range_Point::Strand,
+     .applies = Strands_By_Hand_Around_Void, .count = Strands_By_Hand_Count,
+     .value_of = [](long k, long j) { return Dim(Strand_Centre_Distance(k, j)); }, .point_scale = Strand_Void_Bound,
+     .relation = true},
+    {.name = "Strand_By_Hand_Spacing", .record = Range_Record::Section,
+     .where = "types 5 to 10, strands placed by hand",
+     .value = "distance between the centres of the strand and of the nearest strand before it, with their diameters",
+     .unit = Range_Unit::Dimension, .lo = at_least(1.0), .bound_text = "at least half the sum of their diameters",
+     .point = Range_Point::Strand, .applies = [](long k) { return Strands_Placed(k, false); },
+     .count = Strands_By_Hand_Count, .value_of = Strand_Spacing, .point_scale = Strand_Spacing_Bound,
+     .relation = true},
     // Elastic sections: a modulus of a pile material, an area and an inertia of a section
     // within its outline (three times the solid outline's leaves room for a section
     // transformed for its steel).
-    {"Elastic_Modulus_Least", Range_Record::Section, "types 11, 12", "elastic modulus", Range_Unit::Stress,
-     at_least(1.0), kNone, [](long) { return Stress_Bound(Least_Elastic_Section_Modulus_Psi); },
-     "at least half the modulus of recycled plastic, the softest pile material", "", Range_Point::None,
-     [](long k) { return Elastic_Type(k) && Sec(k).Elastic_Modulus > 0.0; }, nullptr,
-     [](long k, long) { return Sec(k).Elastic_Modulus; }, nullptr, nullptr, nullptr, true},
-    {"Shape_Area_Top_Outline", Range_Record::Section, "types 11, 12", "area (at the top), with the outline at the top",
-     Range_Unit::Area, kNone, at_most(3.0), [](long k) { return Solid_Outline(k, true).area; },
-     "at most three times the area of the solid outline (width and depth, or diameter; the larger of an embedded "
-     "pole's width and its hole)",
-     "", Range_Point::None, [](long k) { return Elastic_Type(k) && Sec(k).Shape_Area_Top > 0.0; }, nullptr,
-     [](long k, long) { return Value_As_Input(Range_Unit::Area, Sec(k).Shape_Area_Top); }},
-    {"Shape_Area_Bottom_Outline", Range_Record::Section, "types 11, 12, shapes 1, 2, 3, 6",
-     "area at the bottom, with the outline at the bottom", Range_Unit::Area, kNone, at_most(3.0),
-     [](long k) { return Solid_Outline(k, false).area; }, "at most three times the area of the solid outline", "",
-     Range_Point::None, [](long k) { return Elastic_Type(k) && Tapered_Shape(k) && Sec(k).Shape_Area_Bottom > 0.0; },
-     nullptr, [](long k, long) { return Value_As_Input(Range_Unit::Area, Sec(k).Shape_Area_Bottom); }},
-    {"Shape_Inertia_Top_Outline", Range_Record::Section, "types 11, 12",
-     "moment of inertia (at the top), with the outline at the top", Range_Unit::Inertia, kNone, at_most(3.0),
-     [](long k) { return Solid_Outline(k, true).inertia; },
-     "at most three times the moment of inertia of the solid outline about its stiffer axis", "", Range_Point::None,
-     [](long k) { return Elastic_Type(k) && Sec(k).Shape_Inertia_Top > 0.0; }, nullptr,
-     [](long k, long) { return Value_As_Input(Range_Unit::Inertia, Sec(k).Shape_Inertia_Top); }},
-    {"Shape_Inertia_Bottom_Outline", Range_Record::Section, "types 11, 12, shapes 1, 2, 3, 6",
-     "moment of inertia at the bottom, with the outline at the bottom", Range_Unit::Inertia, kNone, at_most(3.0),
-     [](long k) { return Solid_Outline(k, false).inertia; },
-     "at most three times the moment of inertia of the solid outline about its stiffer axis", "", Range_Point::None,
-     [](long k) { return Elastic_Type(k) && Tapered_Shape(k) && Sec(k).Shape_Inertia_Bottom > 0.0; }, nullptr,
-     [](long k, long) { return Value_As_Input(Range_Unit::Inertia, Sec(k).Shape_Inertia_Bottom); }},
+    {.name = "Elastic_Modulus_Least", .record = Range_Record::Section, .where = "types 11, 12",
+     .value = "elastic modulus", .unit = Range_Unit::Stress, .lo = at_least(1.0),
+     .bound_scale = [](long) { return Stress_Bound(Least_Elastic_Section_Modulus_Psi); },
+     .bound_text = "at least half the modulus of recycled plastic, the softest pile material",
+     .applies = [](long k) { return Elastic_Type(k) && Sec(k).Elastic_Modulus > 0.0; },
+     .value_of = [](long k, long) { return Sec(k).Elastic_Modulus; }, .one_amount = true, .relation = true},
+    {.name = "Shape_Area_Top_Outline", .record = Range_Record::Section, .where = "types 11, 12",
+     .value = "area (at the top), with the outline at the top", .unit = Range_Unit::Area, .hi = at_most(3.0),
+     .bound_scale = [](long k) { return Solid_Outline(k, true).area; },
+     .bound_text = "at most three times the area of the solid outline (width and depth, or diameter; the larger of an embedded "
+                   "pole's width and its hole)",
+     .applies = [](long k) { return Elastic_Type(k) && Sec(k).Shape_Area_Top > 0.0; },
+     .value_of = [](long k, long) { return Value_As_Input(Range_Unit::Area, Sec(k).Shape_Area_Top); },
+     .relation = true},
+    {.name = "Shape_Area_Bottom_Outline", .record = Range_Record::Section, .where = "types 11, 12, shapes 1, 2, 3, 6",
+     .value = "area at the bottom, with the outline at the bottom", .unit = Range_Unit::Area, .hi = at_most(3.0),
+     .bound_scale = [](long k) { return Solid_Outline(k, false).area; },
+     .bound_text = "at most three times the area of the solid outline",
+     .applies = [](long k) { return Elastic_Type(k) && Tapered_Shape(k) && Sec(k).Shape_Area_Bottom > 0.0; },
+     .value_of = [](long k, long) { return Value_As_Input(Range_Unit::Area, Sec(k).Shape_Area_Bottom); },
+     .relation = true},
+    {.name = "Shape_Inertia_Top_Outline", .record = Range_Record::Section, .where = "types 11, 12",
+     .value = "moment of inertia (at the top), with the outline at the top", .unit = Range_Unit::Inertia,
+     .hi = at_most(3.0), .bound_scale = [](long k) { return Solid_Outline(k, true).inertia; },
+     .bound_text = "at most three times the moment of inertia of the solid outline about its stiffer axis",
+     .applies = [](long k) { return Elastic_Type(k) && Sec(k).Shape_Inertia_Top > 0.0; },
+     .value_of = [](long k, long) { return Value_As_Input(Range_Unit::Inertia, Sec(k).Shape_Inertia_Top); },
+     .relation = true},
+    {.name = "Shape_Inertia_Bottom_Outline", .record = Range_Record::Section,
+     .where = "types 11, 12, shapes 1, 2, 3, 6",
+     .value = "moment of inertia at the bottom, with the outline at the bottom", .unit = Range_Unit::Inertia,
+     .hi = at_most(3.0), .bound_scale = [](long k) { return Solid_Outline(k, false).inertia; },
+     .bound_text = "at most three times the moment of inertia of the solid outline about its stiffer axis",
+     .applies = [](long k) { return Elastic_Type(k) && Tapered_Shape(k) && Sec(k).Shape_Inertia_Bottom > 0.0; },
+     .value_of = [](long k, long) { return Value_As_Input(Range_Unit::Inertia, Sec(k).Shape_Inertia_Bottom); },
+     .relation = true},
     // A curve's stiffness lies between that of a solid round section of the width of timber,
     // by a wide margin for a cracked or yielded section, and of the stiffest steel.
-    {"Curve_EI_Width", Range_Record::Section, "type 13", "bending stiffness of a curve point, with the diameter or width",
-     Range_Unit::Bending_Stiffness, at_least(Least_Curve_Modulus_Psi), at_most(Most_Curve_Modulus_Psi),
-     Round_Stiffness_Per_Psi,
-     "from that of a solid round section of the width of a modulus of 10000 psi (68947.6 kPa) to one of 100000000 psi "
-     "(689476000 kPa)",
-     "", Range_Point::Curve_Point,
-     [](long k) { return Input_Curves(k) && Sec(k).b_MC_Input_EI && Sec(k).Section_Diameter > 0.0; },
-     Curve_Points_Again, [](long k, long p) { return Curve_Value(k, p, 0); }, nullptr, nullptr, nullptr, true},
+    {.name = "Curve_EI_Width", .record = Range_Record::Section, .where = "type 13",
+     .value = "bending stiffness of a curve point, with the diameter or width", .unit = Range_Unit::Bending_Stiffness,
+     .lo = at_least(Least_Curve_Modulus_Psi), .hi = at_most(Most_Curve_Modulus_Psi),
+     .bound_scale = Round_Stiffness_Per_Psi,
+     .bound_text = "from that of a solid round section of the width of a modulus of 10000 psi (68947.6 kPa) to one of 100000000 psi "
+                   "(689476000 kPa)",
+     .point = Range_Point::Curve_Point,
+     .applies = [](long k) { return Input_Curves(k) && Sec(k).b_MC_Input_EI && Sec(k).Section_Diameter > 0.0; },
+     .count = User_Curve_Points, .value_of = [](long k, long p) { return Curve_Value(k, p, 0); }, .one_amount = true,
+     .relation = true},
     // The largest stiffness of a curve is the section's before it cracks or yields: it holds
     // to the least modulus of an elastic section, the points after it to the floor above.
-    {"Curve_EI_Largest", Range_Record::Section, "type 13",
-     "largest bending stiffness of a curve, with the diameter or width", Range_Unit::Bending_Stiffness,
-     at_least(Least_Elastic_Section_Modulus_Psi), kNone, Round_Stiffness_Per_Psi,
-     "at least that of a solid round section of the width of a modulus of 50000 psi (344738 kPa), the least "
-     "of an elastic section",
-     "", Range_Point::Curve,
-     [](long k) { return Input_Curves(k) && Sec(k).b_MC_Input_EI && Sec(k).Section_Diameter > 0.0; },
-     User_Curves, Largest_Curve_EI, nullptr, nullptr, nullptr, true},
+    {.name = "Curve_EI_Largest", .record = Range_Record::Section, .where = "type 13",
+     .value = "largest bending stiffness of a curve, with the diameter or width",
+     .unit = Range_Unit::Bending_Stiffness, .lo = at_least(Least_Elastic_Section_Modulus_Psi),
+     .bound_scale = Round_Stiffness_Per_Psi,
+     .bound_text = "at least that of a solid round section of the width of a modulus of 50000 psi (344738 kPa), the least "
+                   "of an elastic section",
+     .point = Range_Point::Curve,
+     .applies = [](long k) { return Input_Curves(k) && Sec(k).b_MC_Input_EI && Sec(k).Section_Diameter > 0.0; },
+     .count = User_Curves, .value_of = Largest_Curve_EI, .one_amount = true, .relation = true},
 };
 // clang-format on
 
 }  // namespace
 
-std::string_view Range_Record_Section(Range_Record r) {
-  switch (r) {
-    case Range_Record::Options:
-      return "OPTIONS";
-    case Range_Record::Section:
-      return "SECTIONS";
-    case Range_Record::Axial_Thrusts:
-      return "AXIAL THRUST LOADS";
-    case Range_Record::Layer:
-      return "SOIL LAYERS";
-    case Range_Record::Tip_Shear:
-      return "TIP SHEAR";
-    case Range_Record::Slope_And_Batter:
-      return "PILE BATTER AND SLOPE";
-    case Range_Record::Group_Row:
-      return "GROUPEFF";
-    case Range_Record::Load_Case:
-    case Range_Record::Distributed_Point:
-      return "LOADING";
-    case Range_Record::Movement_Point:
-      return "SOIL MOVEMENTS";
-    case Range_Record::LRFD_Load:
-      return "LRFD LOADS";
-    case Range_Record::Combination:
-      return "LRFD FACTORS AND CASES";
-    case Range_Record::PY_Depths:
-      return "DEPTHS OF PRINTED P-Y CURVES";
-    case Range_Record::Stiffness:
-      return "FOUNDATION STIFFNESS";
-    case Range_Record::Pushover:
-      return "PILE PUSHOVER ANALYSIS DATA";
-    case Range_Record::Buckling:
-      return "PILE BUCKLING ANALYSIS DATA";
-  }
-  return "";
-}
-
 const Value_Range* Value_Range_Rows() { return kRows; }
 long Value_Range_Count() { return static_cast<long>(sizeof kRows / sizeof kRows[0]); }
-
-long Range_Record_Count(Range_Record r) {
-  // A record kind that the run does not use has no record to check.
-  const bool pile = Pile_Analysis();
-  const Analysis_Options& o = M.options;
-  switch (r) {
-    case Range_Record::Options:
-      return 1;
-    case Range_Record::Section:
-      return Count_Within(M.sections.i_Number_of_Sections, Max_Sections);
-    case Range_Record::Layer:
-      return pile ? Count_Within(M.soil_layers.i_Number_of_Layers, Max_Layers) : 0;
-    case Range_Record::Tip_Shear:
-      return pile && o.UseTipShear ? 1 : 0;
-    case Range_Record::Slope_And_Batter:
-      return pile ? 1 : 0;
-    case Range_Record::Group_Row:
-      return pile && o.UsePYModifiers ? 1 : 0;
-    case Range_Record::Load_Case:
-      return Conventional_Loads()
-                 ? Count_Within(M.load_cases.i_Number_of_Load_Cases, Max_Load_Cases)
-                 : 0;
-    case Range_Record::Distributed_Point:
-      if (!Conventional_Loads()) return 0;
-      if (o.UseDistributedLoading_ONE) return 1;
-      return o.UseDistributedLoading_ALL ? Range_Record_Count(Range_Record::Load_Case) : 0;
-    case Range_Record::Movement_Point:
-      if (!pile) return 0;
-      if (o.UseSoilMovement_ONE) return 1;
-      return o.UseSoilMovement_ALL
-                 ? Count_Within(M.load_cases.i_Number_of_Load_Cases, Max_Load_Cases)
-                 : 0;
-    case Range_Record::Axial_Thrusts:  // the thrusts of a run of bending properties only
-      return pile ? 0 : 1;
-    case Range_Record::LRFD_Load:
-      return LRFD_Loads() ? Count_Within(M.lrfd_loads.i_Number_of_LRFD_Loads, Max_LRFD_Loads) : 0;
-    case Range_Record::Combination:
-      return LRFD_Loads()
-                 ? Count_Within(M.lrfd_combinations.i_Number_of_Combinations, Max_Combinations)
-                 : 0;
-    case Range_Record::PY_Depths:
-      return 0;
-    case Range_Record::Stiffness:
-      return pile && o.ComputeKmatrix ? 1 : 0;
-    case Range_Record::Pushover:
-      return pile && o.ComputePushover ? 1 : 0;
-    case Range_Record::Buckling:
-      return pile && o.ComputePileBuckling ? 1 : 0;
-  }
-  return 0;
-}
-
-std::string_view Range_Unit_Text(Range_Unit unit, std::int32_t units) {
-  struct Texts {
-    std::string_view us, si;
-  };
-  static constexpr Texts kTexts[] = {
-      {"", ""},                     // None
-      {"ft", "m"},                  // Section_Length
-      {"in", "mm"},                 // Dimension
-      {"in^2", "mm^2"},             // Area
-      {"in^4", "mm^4"},             // Inertia
-      {"psi", "kPa"},               // Stress
-      {"lb", "kN"},                 // Force
-      {"in-lb", "kN-m"},            // Moment
-      {"lb-in^2", "kN-m^2"},        // Bending_Stiffness
-      {"rad/in", "rad/m"},          // Curvature
-      {"pcf", "kN/m^3"},            // Unit_Weight
-      {"psf", "kPa"},               // Soil_Stress
-      {"pci", "kN/m^3"},            // Subgrade
-      {"blows/ft", "blows/0.3 m"},  // Blow_Count
-      {"degrees", "degrees"},       // Degree
-      {"%", "%"},                   // Percent
-      {"in", "m"},                  // Deflection
-      {"rad", "rad"},               // Radian
-      {"in-lb/rad", "kN-m/rad"},    // Rotational_Stiffness
-      {"lb/in", "kN/m"},            // Line_Load
-      {"ft", "m"},                  // Depth
-      {"ft", "m"},                  // Load_Depth
-      {"in", "mm"},                 // Movement
-  };
-  const Texts& t = kTexts[static_cast<int>(unit)];
-  return units == SI ? t.si : t.us;
-}
-
-namespace {
-// True while the rows of a section are checked before its SI dimensions are scaled to meters.
-bool Dimensions_As_Read = false;
-}  // namespace
-
-double Value_As_Input(Range_Unit unit, double stored) {
-  const bool si = SI_Run();
-  const bool scaled = si && !Dimensions_As_Read;
-  switch (unit) {
-    case Range_Unit::Dimension:
-      return scaled ? stored * Millimeters_Per_Meter : stored;
-    case Range_Unit::Movement:
-      return si ? stored * Millimeters_Per_Meter : stored;
-    case Range_Unit::Area:
-      return scaled ? stored * Square_Millimeters_Per_Square_Meter : stored;
-    case Range_Unit::Inertia:
-      return scaled ? stored * Quartic_Millimeters_Per_Quartic_Meter : stored;
-    case Range_Unit::Load_Depth:
-      return si ? stored : stored / Inches_Per_Foot;
-    default:
-      return stored;
-  }
-}
-
-namespace {
-
-// A bound as the range text says it: the fewest decimals that show it exactly (up to six).
-void Append_Bound_Number(Fmt_Text& t, double v, Decimal dec) {
-  int d = 0;
-  while (d < 6 && std::fabs(v * std::pow(10.0, d) - std::round(v * std::pow(10.0, d))) > 1e-9) ++d;
-  if (d == 0)
-    fmt_I(t, static_cast<std::int64_t>(std::round(v)), 0);  // a whole bound reads "90", not "90."
-  else
-    fmt_F(t, v, 0, d, dec);
-}
-
-void Append(Fmt_Text& t, std::string_view s) {
-  for (char c : s)
-    if (t.n < Fmt_Text::kCap) t.c[t.n++] = c;
-}
-
-void Append_Bound(Fmt_Text& t, const Range_Bound& b, bool pair_start, Decimal dec) {
-  switch (b.kind) {
-    case B::Above:
-      Append(t, "above ");
-      Append_Bound_Number(t, b.v, dec);
-      break;
-    case B::At_Least:
-      Append_Bound_Number(t, b.v, dec);
-      Append(t, " or more");
-      break;
-    case B::Below:
-      Append(t, "below ");
-      Append_Bound_Number(t, b.v, dec);
-      break;
-    case B::At_Most:
-      if (!pair_start) Append(t, "at most ");
-      Append_Bound_Number(t, b.v, dec);
-      if (pair_start) Append(t, " or less");
-      break;
-    case B::None:
-      break;
-  }
-}
-
-double Bound_Value(const Value_Range& row, const Range_Bound& b, long rec, long j = 1) {
-  if (row.point_scale != nullptr) return b.v * row.point_scale(rec, j);
-  return row.bound_scale != nullptr ? b.v * row.bound_scale(rec) : b.v;
-}
-
-bool Scaled(const Value_Range& row) {
-  return row.bound_scale != nullptr || row.point_scale != nullptr;
-}
-
-}  // namespace
-
-namespace {
-
-// The factor that takes a value as input in US customary units to the same amount as input
-// in SI units, by the conversions of the model.
-double SI_Per_US(Range_Unit unit) {
-  constexpr double mm2 = Millimeters_Per_Inch * Millimeters_Per_Inch;
-  switch (unit) {
-    case Range_Unit::Section_Length:
-    case Range_Unit::Depth:
-    case Range_Unit::Load_Depth:
-      return Meters_Per_Foot;
-    case Range_Unit::Dimension:
-    case Range_Unit::Movement:
-      return Millimeters_Per_Inch;
-    case Range_Unit::Area:
-      return mm2;
-    case Range_Unit::Inertia:
-      return mm2 * mm2;
-    case Range_Unit::Stress:
-      return KPa_Per_Ksi / Psi_Per_Ksi;
-    case Range_Unit::Force:
-      return KN_Per_Pound;
-    case Range_Unit::Moment:
-      return KN_Per_Pound * Meters_Per_Inch;
-    case Range_Unit::Bending_Stiffness:
-      return KN_Per_Pound * Meters_Per_Inch * Meters_Per_Inch;
-    case Range_Unit::Curvature:
-      return 1.0 / Meters_Per_Inch;
-    case Range_Unit::Unit_Weight:
-      return KN_M3_Per_Pci / Cubic_Inches_Per_Cubic_Foot;
-    case Range_Unit::Soil_Stress:
-      return 1.0 / Psf_Per_KPa;
-    case Range_Unit::Subgrade:
-      return KN_M3_Per_Pci;
-    case Range_Unit::Deflection:
-      return Meters_Per_Inch;
-    case Range_Unit::Line_Load:
-      return KN_Per_Pound / Meters_Per_Inch;
-    default:
-      return 1.0;
-  }
-}
-
-// Significant digits to which a bound converted to SI units is printed.
-constexpr int kSI_Bound_Digits = 6;
-
-// A bound of magnitude (US customary, as the row states it) in a unit system: the amount in
-// its units, as printed, and the tolerance within which a value counts as on it: half the
-// last printed digit of the SI bound, that amount in US customary units too.
-struct Magnitude_Bound {
-  double exact = 0.0, printed = 0.0, tolerance = 0.0;
-};
-Magnitude_Bound Bound_In(Range_Unit unit, double us, bool si) {
-  if (!(us > 0.0)) return {};
-  const double f = SI_Per_US(unit), v = us * f;
-  const double step = std::pow(10.0, std::floor(std::log10(v)) - (kSI_Bound_Digits - 1));
-  const double half = step / 2.0;
-  if (!si) return {us, us, half / f};
-  return {v, std::round(v / step) * step, half};
-}
-
-// Whether magnitude `a` (as input, in the run's units) lies within US bounds lo and hi.
-bool Within(Range_Unit unit, double lo, double hi, double a) {
-  const bool si = SI_Run();
-  const Magnitude_Bound l = Bound_In(unit, lo, si), h = Bound_In(unit, hi, si);
-  if (l.exact > 0.0 && a < l.exact - l.tolerance) return false;
-  if (h.exact > 0.0 && a > h.exact + h.tolerance) return false;
-  return true;
-}
-
-// A bound in the run's units that is one amount in both unit systems: the amount, as
-// printed, and its tolerance, as those of the bounds of magnitude.
-Magnitude_Bound Amount_In_Run(Range_Unit unit, double b) {
-  const bool si = SI_Run();
-  return Bound_In(unit, si ? b / SI_Per_US(unit) : b, si);
-}
-
-// How far a value may lie beyond a bound b that a factor of the record scales and still
-// count as on it: a value on it as typed, whatever the rounding of the product (a void of
-// a tenth of 24 in: 2.4 in); for one amount in both unit systems, its tolerance.
-double Bound_Slack(const Value_Range& row, double b) {
-  const double typed = 1e-9 * std::fabs(b);
-  return row.one_amount ? std::fmax(typed, Amount_In_Run(row.unit, b).tolerance) : typed;
-}
-
-// The bounds of magnitude of a row in one unit system, with the unit: "from 50 to 40000
-// psi", "at most 304.8 m"; a signed value's "a magnitude of at most 225000000 lb" in the
-// reference, "whose magnitude is at most ..." in a message.
-void Append_Magnitude(Fmt_Text& t, const Value_Range& row, std::int32_t units, Decimal dec,
-                      bool message) {
-  const Range_Magnitude& m = *row.magnitude;
-  const bool si = units == SI;
-  const double lo = Bound_In(row.unit, m.lo, si).printed, hi = Bound_In(row.unit, m.hi, si).printed;
-  if (m.of_magnitude) Append(t, message ? "whose magnitude is " : "a magnitude of ");
-  if (lo > 0.0 && hi > 0.0) {
-    Append(t, "from ");
-    Append_Bound_Number(t, lo, dec);
-    Append(t, " to ");
-    Append_Bound_Number(t, hi, dec);
-  } else if (hi > 0.0) {
-    Append(t, "at most ");
-    Append_Bound_Number(t, hi, dec);
-  } else {
-    Append_Bound_Number(t, lo, dec);
-    Append(t, " or more");
-  }
-  const std::string_view unit = Range_Unit_Text(row.unit, units);
-  if (unit.empty()) return;
-  Append(t, " ");
-  Append(t, unit);
-}
-
-}  // namespace
-
-Fmt_Text Range_Text(const Value_Range& row, Decimal dec, std::int32_t units) {
-  Fmt_Text t;
-  if (row.magnitude != nullptr) {
-    if (units == USCS || units == SI) {
-      Append_Magnitude(t, row, units, dec, true);
-    } else {
-      Append_Magnitude(t, row, USCS, dec, false);
-      // A value without a unit has the same bounds in both.
-      if (Range_Unit_Text(row.unit, SI).empty()) return t;
-      Append(t, " (SI: ");
-      Append_Magnitude(t, row, SI, dec, false);
-      Append(t, ")");
-    }
-    return t;
-  }
-  const bool lo = row.lo.kind != B::None, hi = row.hi.kind != B::None;
-  // The bound that a factor of the record scales is said by the row's own text.
-  const bool scaled_lo = Scaled(row) && lo && !hi;
-  const bool scaled_hi = Scaled(row) && hi;
-  if (!lo && !hi) {
-    Append(t, row.bound_text.empty() ? std::string_view("any") : row.bound_text);
-    return t;
-  }
-  // Both bounds scaled: the text says them (a lower bound of 0 is 0 whatever the scale, and
-  // is said as a number).
-  if (scaled_hi && lo && row.lo.v != 0.0) {
-    Append(t, row.bound_text);
-    return t;
-  }
-  if (scaled_lo) {
-    Append(t, row.bound_text);
-    return t;
-  }
-  if (lo && hi && !scaled_hi && row.lo.kind == B::At_Least && row.hi.kind == B::At_Most) {
-    Append(t, "from ");
-    Append_Bound_Number(t, row.lo.v, dec);
-    Append(t, " to ");
-    Append_Bound_Number(t, row.hi.v, dec);
-    return t;
-  }
-  if (lo) Append_Bound(t, row.lo, !hi, dec);
-  if (lo && hi) Append(t, " and ");
-  if (scaled_hi) {
-    Append(t, row.bound_text);
-  } else if (hi) {
-    Append_Bound(t, row.hi, !lo, dec);
-  }
-  if (!scaled_hi && !row.bound_text.empty()) {
-    Append(t, " and ");
-    Append(t, row.bound_text);
-  }
-  return t;
-}
-
-bool Value_In_Range(const Value_Range& row, long rec, double v, long j) {
-  if (!(v == v)) return false;
-  const double lo = Bound_Value(row, row.lo, rec, j), hi = Bound_Value(row, row.hi, rec, j);
-  const bool scaled = Scaled(row);
-  switch (row.lo.kind) {
-    case B::Above:
-      if (!(v > lo)) return false;
-      break;
-    case B::At_Least:
-      if (!(v >= lo - (scaled ? Bound_Slack(row, lo) : 0.0))) return false;
-      break;
-    default:
-      break;
-  }
-  switch (row.hi.kind) {
-    case B::Below:
-      if (!(v < hi)) return false;
-      break;
-    case B::At_Most:
-      if (!(v <= hi + (scaled ? Bound_Slack(row, hi) : 0.0))) return false;
-      break;
-    default:
-      break;
-  }
-  if (row.magnitude != nullptr) {
-    const Range_Magnitude& m = *row.magnitude;
-    if (!m.of_magnitude && v <= 0.0) return true;
-    const double a = std::fabs(v);
-    // Record 0 (a value of no record, as the slip text tries) is owned by no check.
-    if (a < m.zero_below && m.zero_owned != nullptr && rec >= 1 && m.zero_owned(rec)) return true;
-    if (!Within(row.unit, m.lo, m.hi, a)) return false;
-  }
-  return true;
-}
-
-namespace {
-
-// Whether `v` (as input) is a value real piles, soils and rocks have, by the row's magnitudes.
-bool Real_Value(const Value_Range& row, double v) {
-  const Range_Magnitude& m = *row.magnitude;
-  if (!(v == v) || (!m.of_magnitude && v <= 0.0)) return false;
-  return Within(row.unit, m.real_lo > 0.0 ? m.real_lo : m.lo, m.real_hi > 0.0 ? m.real_hi : m.hi,
-                std::fabs(v));
-}
-
-}  // namespace
-
-namespace {
-
-// The neighbouring units of a value as input, by unit system: the unit and the factor that
-// takes a value in it to the unit of the input. None for a unit that has no smaller or
-// larger neighbour a value is written in.
-struct Slip {
-  std::string_view unit;
-  double factor;
-};
-struct Slips {
-  Slip s[3];
-};
-constexpr double K = Units_Per_Kilo_Unit;
-
-Slips Slips_Of(Range_Unit unit, bool si) {
-  switch (unit) {
-    case Range_Unit::Section_Length:
-    case Range_Unit::Depth:
-    case Range_Unit::Load_Depth:
-      return si ? Slips{{{"mm", 1.0 / K}}} : Slips{{{"in", 1.0 / Inches_Per_Foot}}};
-    case Range_Unit::Dimension:
-      return si ? Slips{{{"m", K}, {"cm", 10.0}}} : Slips{{{"ft", Inches_Per_Foot}}};
-    case Range_Unit::Area:
-      return si ? Slips{{{"m^2", Square_Millimeters_Per_Square_Meter}, {"cm^2", 100.0}}}
-                : Slips{{{"ft^2", Square_Inches_Per_Square_Foot}}};
-    case Range_Unit::Inertia:
-      return si ? Slips{{{"m^4", Quartic_Millimeters_Per_Quartic_Meter}, {"cm^4", 1.0e4}}}
-                : Slips{{{"ft^4", Quartic_Inches_Per_Quartic_Foot}}};
-    case Range_Unit::Stress:
-      return si ? Slips{{{"MPa", K}, {"GPa", K * K}, {"Pa", 1.0 / K}}}
-                : Slips{{{"ksi", Psi_Per_Ksi}, {"psf", 1.0 / Square_Inches_Per_Square_Foot}}};
-    case Range_Unit::Soil_Stress:
-      return si ? Slips{{{"MPa", K}, {"Pa", 1.0 / K}}}
-                : Slips{{{"psi", Square_Inches_Per_Square_Foot}, {"ksf", K}}};
-    case Range_Unit::Unit_Weight:
-      return si ? Slips{{{"N/m^3", 1.0 / K}}} : Slips{{{"pci", Cubic_Inches_Per_Cubic_Foot}}};
-    case Range_Unit::Subgrade:
-      return si ? Slips{{{"MN/m^3", K}, {"N/m^3", 1.0 / K}}}
-                : Slips{{{"pcf", 1.0 / Cubic_Inches_Per_Cubic_Foot}}};
-    case Range_Unit::Force:
-      return si ? Slips{{{"N", 1.0 / K}}} : Slips{};
-    case Range_Unit::Moment:
-      return si ? Slips{{{"N-m", 1.0 / K}}} : Slips{};
-    case Range_Unit::Bending_Stiffness:
-      return si ? Slips{{{"N-m^2", 1.0 / K}}} : Slips{};
-    case Range_Unit::Curvature:
-      return si ? Slips{} : Slips{{{"rad/ft", 1.0 / Inches_Per_Foot}}};
-    case Range_Unit::Line_Load:
-      return si ? Slips{{{"N/m", 1.0 / K}}} : Slips{{{"lb/ft", 1.0 / Inches_Per_Foot}}};
-    case Range_Unit::Deflection:
-      return si ? Slips{{{"mm", 1.0 / K}}} : Slips{};
-    case Range_Unit::Radian:
-      return Slips{{{"degrees", Radians_Per_Degree}}};
-    default:
-      return Slips{};
-  }
-}
-
-}  // namespace
-
-Fmt_Text Slip_Units_Text(const Value_Range& row, double v) {
-  Fmt_Text t;
-  if (row.magnitude == nullptr) return t;
-  for (const Slip& s : Slips_Of(row.unit, SI_Run()).s) {
-    if (s.unit.empty() || !Real_Value(row, v * s.factor)) continue;
-    if (t.n > 0) Append(t, " or ");
-    Append(t, s.unit);
-  }
-  return t;
-}
-
-namespace {
-
-// The record as the message names it: "Section 2 (type 1)", "Layer 3 (API Sand)".
-void Append_Record(Fmt_Text& t, Range_Record r, long rec) {
-  switch (r) {
-    case Range_Record::Section: {
-      const Pile_Section& S = Sec(rec);
-      std::int32_t type = S.i_Section_Type;
-      if (type == Section_Cased_Shaft_With_Core && !S.b_FillCoreWithConcrete)
-        type = Section_Input_Empty_Core;
-      if (type == Section_Input_Curves && S.b_MC_Input_Curvature)
-        type = Section_Input_Curvature_Curves;
-      t = format("(A,I0,A,I0,A)", {"Section ", rec, " (type ", type, ")"});
-      return;
-    }
-    case Range_Record::Layer:
-      t = format("(A,I0,A,A,A)", {"Layer ", rec, " (", Soil_Type_Name_Text(Code(rec)), ")"});
-      return;
-    case Range_Record::Load_Case:
-      t = format("(A,I0)", {"Load case ", rec});
-      return;
-    case Range_Record::Distributed_Point:
-      t = M.options.UseDistributedLoading_ONE
-              ? format("(A)", {"Distributed load of all load cases"})
-              : format("(A,I0)", {"Distributed load of load case ", rec});
-      return;
-    case Range_Record::Movement_Point:
-      t = M.options.UseSoilMovement_ONE ? format("(A)", {"Soil movement of all load cases"})
-                                        : format("(A,I0)", {"Soil movement of load case ", rec});
-      return;
-    case Range_Record::LRFD_Load:
-      t = format("(A,I0)", {"LRFD load ", rec});
-      return;
-    case Range_Record::Combination:
-      t = format("(A,I0)", {"LRFD combination ", rec});
-      return;
-    default:  // a record of its own: the section names it
-      Append(t, Range_Record_Section(r));
-      return;
-  }
-}
-
-void Append_Point(Fmt_Text& t, const Value_Range& row, long rec, long j) {
-  Fmt_Text p;
-  switch (row.point) {
-    case Range_Point::None:
-      return;
-    case Range_Point::Line:
-      p = format("(A)", {j == 1 ? ", top line" : ", bottom line"});
-      break;
-    case Range_Point::Bar:
-      p = format("(A,I0)", {", bar ", j});
-      break;
-    case Range_Point::Strand:
-      p = format("(A,I0)", {", strand ", j});
-      break;
-    case Range_Point::Strands:
-      p = format("(A,I0,A,I0)", {", ", Sec(rec).i_Number_of_Strands, " strands in pattern ",
-                                 Sec(rec).i_Strand_Pattern});
-      break;
-    case Range_Point::Concrete_Point:
-      p = format("(A,I0,A)", {", point ", j, " of the concrete's stress-strain curve"});
-      break;
-    case Range_Point::Curve:
-      p = format("(A,I0)", {", curve ", j});
-      break;
-    case Range_Point::Curve_Point: {
-      long curve = 0, i = 0;
-      User_Curve_Point(rec, j, curve, i);
-      p = format("(A,I0,A,I0)", {", curve ", curve, ", point ", i});
-      break;
-    }
-    case Range_Point::PY_Pair: {
-      const long top = M.user_py.i_UserPY_Points(Point(rec, 1));
-      p = format("(A,I0)", {j <= top ? ", top curve, pair " : ", bottom curve, pair ",
-                            j <= top ? j : j - top});
-      break;
-    }
-    case Range_Point::Point:
-      p = format("(A,I0)", {row.record == Range_Record::Combination ? ", factor " : ", point ", j});
-      break;
-  }
-  Append(t, p.view());
-}
-
-// The value as input: three decimals, or four significant digits where that shows nothing;
-// `d` of them in place of three.
-void Append_Value(Fmt_Text& t, double v, Decimal dec, int d = 3) {
-  if (v == 0.0 || std::fabs(v) >= 0.1 || !(v == v))
-    fmt_F(t, v, 0, d, dec);
-  else
-    fmt_ES(t, v, 0, d, 0, dec);
-}
-
-// The decimals at which a refused value prints apart from each bound the block shows that
-// it does not equal: three, or more where both would print alike (a wall of 12.0004 in
-// beside a bound of 12 in), as far as the digits of a number go.
-int Decimals_Apart(double v, const double* bounds, int n) {
-  const double a = std::fabs(v);
-  const int whole = a >= 1.0 ? static_cast<int>(std::floor(std::log10(a))) + 1 : 1;
-  const int most = a > 0.0 && a < 0.1 ? 12 : std::max(3, std::min(12, 15 - whole));
-  for (int d = 3;; ++d) {
-    bool alike = false;
-    for (int i = 0; i < n && !alike; ++i) {
-      if (bounds[i] == v) continue;  // on an open bound: the value is the bound
-      Fmt_Text x, y;
-      Append_Value(x, v, Decimal::Point, d);
-      Append_Value(y, bounds[i], Decimal::Point, d);
-      alike = x.view() == y.view();
-    }
-    if (!alike || d >= most) return d;
-  }
-}
-
-// A bound of a row for record `rec` and point j as the block gives it as a figure: an SI
-// amount that is one in both unit systems to its six significant digits.
-double Figure_Of(const Value_Range& row, const Range_Bound& b, long rec, long j) {
-  const double v = Bound_Value(row, b, rec, j);
-  return row.one_amount && SI_Run() ? Amount_In_Run(row.unit, v).printed : v;
-}
-
-// The decimals at which the block prints refused value v of the row: apart from the bounds
-// its range shows (those of magnitude in the run's units, compared with its magnitude).
-int Value_Decimals(const Value_Range& row, long rec, long j, double v) {
-  double bounds[2];
-  int n = 0;
-  if (row.magnitude != nullptr) {
-    const bool si = SI_Run();
-    for (double b : {row.magnitude->lo, row.magnitude->hi})
-      if (b > 0.0) bounds[n++] = Bound_In(row.unit, b, si).printed;
-    return Decimals_Apart(row.magnitude->of_magnitude ? std::fabs(v) : v, bounds, n);
-  }
-  for (const Range_Bound* b : {&row.lo, &row.hi})
-    if (b->kind != B::None) bounds[n++] = Figure_Of(row, *b, rec, j);
-  return Decimals_Apart(v, bounds, n);
-}
-
-// A bound that the row says in words ("at most half the diameter") is given as a figure
-// too, in the run's units, with `d` decimals: " (12.000 in)", " (0.048 to 4.800 in)"; an SI
-// amount that is one in both unit systems to its six significant digits: " (344738 kPa)". A
-// bound whose words state its number has none.
-void Append_Bound_Figure(Fmt_Text& t, const Value_Range& row, long rec, long j, Decimal dec,
-                         int d) {
-  if (!Scaled(row) || row.bound_scale == Stated_In_Text) return;
-  const bool lo = row.lo.kind != B::None, hi = row.hi.kind != B::None;
-  const bool from_lo = lo && (!hi || row.lo.v != 0.0);
-  const auto figure = [&](const Range_Bound& b) {
-    if (row.one_amount && SI_Run())
-      Append_Bound_Number(t, Figure_Of(row, b, rec, j), dec);
-    else
-      Append_Value(t, Figure_Of(row, b, rec, j), dec, d);
-  };
-  Append(t, " (");
-  if (from_lo) figure(row.lo);
-  if (from_lo && hi) Append(t, " to ");
-  if (hi) figure(row.hi);
-  const std::string_view unit = Range_Unit_Text(row.unit, M.options.IUNITS);
-  if (!unit.empty()) {
-    Append(t, " ");
-    Append(t, unit);
-  }
-  Append(t, ")");
-}
-
-// A value of a section or of the data of the stiffness matrix or the push-over stands on a
-// line of its own. A value refused by its magnitudes that real piles have for the value the
-// record reads next is most often that value, read in its place because its own line is
-// missing: the block asks whether a line is missing above it.
-bool Own_Lines(Range_Record r) {
-  return r == Range_Record::Section || r == Range_Record::Stiffness || r == Range_Record::Pushover;
-}
-// The rows of values that the record follows with a line without a unit (the text line of
-// the tensile strength after the aggregate size, the counts of bars after their modulus,
-// the shape code after the shear capacity at the bottom and after the length of an elastic
-// section) or with none: the drilled hole of an elastic section is its last line.
-bool Next_Line_Without_Unit(const Value_Range& row, long rec) {
-  for (std::string_view name :
-       {"Aggregate_Size_Real", "Rebar_Modulus_Real", "Shear_Capacity_Bottom_Real"})
-    if (row.name == name) return true;
-  if (row.name == "Section_Length_Real") return Type(rec) == Section_Elastic;
-  return row.name == "Section_Diameter_Real" && Elastic_Type(rec);
-}
-bool Line_Missing_Above(const Value_Range& row, long rec, double v) {
-  if (row.magnitude == nullptr || !Own_Lines(row.record) || row.point != Range_Point::None ||
-      Next_Line_Without_Unit(row, rec))
-    return false;
-  const long n = Value_Range_Count();
-  long q = 0;
-  while (q < n && &kRows[q] != &row) ++q;
-  for (long i = q + 1; i < n; ++i) {
-    const Value_Range& next = kRows[i];
-    if (next.record == row.record && next.magnitude != nullptr && next.point == Range_Point::None &&
-        next.applies != nullptr && next.applies(rec))
-      return Real_Value(next, v);
-  }
-  return false;
-}
-
-// ---- What the block of a relation names --------------------------------------------------
-// A row that holds its value to other values of the record names each beside its own name,
-// with their figures; says its range in the words of the record's own shape, as a figure
-// too; and asks to check the others, which may be the ones at fault: "casing wall 0.500 in
-// with the casing diameter 432.000 in; give a wall from a 500th to a tenth of the casing
-// diameter (0.864 to 43.200 in), or check the casing diameter."
-
-// A value the row holds its value to: its name with its article ("the casing diameter",
-// "f'c"), its unit and its value as input; or a name alone ("a strand at the centre").
-struct Related_Value {
-  Fmt_Text name;
-  Range_Unit unit = Range_Unit::None;
-  double v = 0.0;
-  bool figure = true;
-};
-struct Relation_Words {
-  Fmt_Text own;           // the value's name
-  std::string_view give;  // what the advice asks for: "a wall"
-  Fmt_Text range;         // the range in words
-  Fmt_Text advice;        // the other way out; empty: check each of the others
-  Related_Value with[3];
-  int n = 0;
-};
-
-Fmt_Text Text_Of(std::initializer_list<std::string_view> parts) {
-  Fmt_Text t;
-  for (std::string_view s : parts) Append(t, s);
-  return t;
-}
-Relation_Words Words(std::string_view own, std::string_view give,
-                     std::initializer_list<std::string_view> range) {
-  Relation_Words w;
-  w.own = Text_Of({own});
-  w.give = give;
-  w.range = Text_Of(range);
-  return w;
-}
-void With(Relation_Words& w, std::initializer_list<std::string_view> name, Range_Unit unit,
-          double v, bool figure = true) {
-  if (w.n >= 3) return;
-  Related_Value& r = w.with[w.n++];
-  r.name = Text_Of(name);
-  r.unit = unit;
-  r.v = v;
-  r.figure = figure;
-}
-constexpr Range_Unit Length = Range_Unit::Dimension;
-// An amount stated in US customary units, in the run's units as the bounds of magnitude
-// print it: "10000 psi", "68947.6 kPa".
-void Append_Amount(Fmt_Text& t, Range_Unit unit, double us, Decimal dec) {
-  Append_Bound_Number(t, Bound_In(unit, us, SI_Run()).printed, dec);
-  Append(t, " ");
-  Append(t, Range_Unit_Text(unit, M.options.IUNITS));
-}
-
-// A wall, void, chamfer or cover and the outline it is held to.
-Relation_Words Of_Outline(std::string_view own, std::string_view give, std::string_view range,
-                          long k) {
-  Relation_Words w = Words(own, give, {range, Outline_Name(k)});
-  With(w, {"the ", Outline_Name(k)}, Length, Width_As_Input(k));
-  return w;
-}
-Relation_Words Elastic_Pipe_Wall_Words(long k, bool top) {
-  const std::string_view at = top ? "at the top" : "at the bottom";
-  Relation_Words w = Words(top ? "wall thickness at the top" : "wall thickness at the bottom",
-                           "a wall", {"at most half the diameter ", at});
-  const Pile_Section& S = Sec(k);
-  With(w, {"the diameter ", at}, Length, Dim(top ? S.Shape_Width_Top : S.Shape_Width_Bottom));
-  return w;
-}
-// The offset may bring the bars to the edge of the section: by the cover, or, for one bar
-// or one pair at the centre, by the radius (half the depth of a rectangle, the casing's
-// inside radius) less half a bar or a bar.
-Relation_Words Cage_Offset_Words(long k, long, Decimal) {
-  const Pile_Section& S = Sec(k);
-  const std::int32_t m = S.i_Bars_Per_Bundle;
-  const std::int32_t n = m != 0 ? S.NumBars / m : S.i_Bar_Bundles;
-  const std::string_view own = "magnitude of the cage offset";
-  if (!(n == 1 && (m == 1 || m == 2))) {
-    Relation_Words w = Words(own, "an offset", {"at most the cover"});
-    With(w, {"the cover"}, Length, Dim(S.Rebar_Cover));
-    return w;
-  }
-  const std::string_view less = m == 1 ? " less half the bar diameter" : " less the bar diameter";
-  const bool rectangle = Type(k) == Section_Rectangular_Concrete, cased = Is_Cased_Shaft(Type(k));
-  Relation_Words w = Words(own, "an offset",
-                           {rectangle ? "at most half the depth"
-                            : cased   ? "at most the inside radius of the casing"
-                                      : "at most the radius",
-                            less});
-  if (rectangle) {
-    With(w, {"the depth"}, Length, Dim(S.Rect_Depth));
-  } else {
-    With(w, {"the ", Outline_Name(k)}, Length, Width_As_Input(k));
-    if (cased) With(w, {"the casing wall"}, Length, Dim(S.Casing_Wall_Thickness));
-  }
-  With(w, {"the bar diameter"}, Length, Dim(S.Circle_Bar_Diameter));
-  return w;
-}
-Relation_Words Strand_Force_Words(long k, long, Decimal) {
-  const Pile_Section& S = Sec(k);
-  Relation_Words w = Words("prestressing force", "a force",
-                           {"at most the strands' area times their tensile strength"});
-  double area = 0.0;
-  for (long i = 1; i <= Count_Within(S.i_Number_of_Strands, Max_Bars); ++i) area += S.Bar_Area(i);
-  With(w, {"the strands' area"}, Range_Unit::Area, Value_As_Input(Range_Unit::Area, area));
-  With(w, {"their tensile strength"}, Range_Unit::Stress,
-       SI_Run() ? S.Strand_fpu * KPa_Per_Ksi_Strand / Psi_Per_Ksi : S.Strand_fpu);
-  w.advice = Text_Of({"check the strands"});
-  return w;
-}
-// The solid outline of an elastic section by its shape, at the top or the bottom.
-Relation_Words Outline_Words(long k, bool top, bool inertia) {
-  const Pile_Section& S = Sec(k);
-  const std::string_view own = inertia ? (top ? Inertia_Top_Name(k) : Inertia_Bottom_Name(k))
-                                       : (top ? Area_Top_Name(k) : Area_Bottom_Name(k));
-  const std::string_view what = inertia ? "moment of inertia" : "area";
-  const std::string_view width = top ? Width_Top_Name(k) : Width_Bottom_Name(k);
-  const double b = Dim(top ? S.Shape_Width_Top : S.Shape_Width_Bottom);
-  Relation_Words w;
-  switch (Shape(k)) {
-    case Shape_Rectangle:
-    case Shape_H_Strong_Axis:
-    case Shape_H_Weak_Axis: {
-      const bool bottom = Shape(k) == Shape_Rectangle && !top;
-      const std::string_view depth = bottom ? Depth_Bottom_Name(k) : Depth_Top_Name(k);
-      w = inertia
-              ? Words(own, "a moment of inertia",
-                      {"at most three times the moment of inertia of the rectangle of the ", width,
-                       " and the ", depth, " about its stiffer axis"})
-              : Words(own, "an area", {"at most three times the ", width, " times the ", depth});
-      With(w, {"the ", width}, Length, b);
-      With(w, {"the ", depth}, Length, Dim(bottom ? S.Shape_Depth_Bottom : S.Shape_Depth_Top));
-      return w;
-    }
-    case Shape_Embedded_Pole:
-      w = Words(own, inertia ? "a moment of inertia" : "an area",
-                {"at most three times the ", what, " of the square of the larger of the ", width,
-                 " and the diameter of the drilled hole"});
-      With(w, {"the ", width}, Length, b);
-      With(w, {"the diameter of the drilled hole"}, Length, Width_As_Input(k));
-      return w;
-    default:  // a solid circle or a pipe
-      w = Words(own, inertia ? "a moment of inertia" : "an area",
-                {"at most three times the ", what, " of the circle of the ", width});
-      With(w, {"the ", width}, Length, b);
-      return w;
-  }
-}
-Relation_Words Bars_Area_Words(long k, long, Decimal) {
-  const Pile_Section& S = Sec(k);
-  if (Type(k) == Section_Rectangular_Concrete) {
-    Relation_Words w = Words("area of all bars", "an area of all bars",
-                             {"below the area of the section, its width times its depth"});
-    With(w, {"the width"}, Length, Dim(S.Rect_Width));
-    With(w, {"the depth"}, Length, Dim(S.Rect_Depth));
-    return w;
-  }
-  return Of_Outline("area of all bars", "an area of all bars",
-                    "below the area of the section, the circle of its ", k);
-}
-
-// The words of the relation rows, by row.
-struct Relation_Row {
-  std::string_view row;
-  Relation_Words (*words)(long rec, long j, Decimal dec);
-};
-constexpr Relation_Row kRelation_Rows[] = {
-    {"Casing_Wall_Proportion",
-     [](long k, long, Decimal) {
-       Relation_Words w =
-           Words("casing wall", "a wall", {"from a 500th to a tenth of the casing diameter"});
-       With(w, {"the casing diameter"}, Length, Width_As_Input(k));
-       return w;
-     }},
-    {"Core_Wall_Proportion",
-     [](long k, long, Decimal) {
-       Relation_Words w =
-           Words("core wall", "a wall", {"from a 500th to a fifth of the core diameter"});
-       With(w, {"the core diameter"}, Length, Dim(Sec(k).Core_Diameter));
-       return w;
-     }},
-    {"Pipe_Wall_Proportion",
-     [](long k, long, Decimal) {
-       return Of_Outline("wall thickness", "a wall", "from a 500th to a fifth of the ", k);
-     }},
-    {"Elastic_Pipe_Wall_Top",
-     [](long k, long, Decimal) { return Elastic_Pipe_Wall_Words(k, true); }},
-    {"Elastic_Pipe_Wall_Bottom",
-     [](long k, long, Decimal) { return Elastic_Pipe_Wall_Words(k, false); }},
-    {"Void_Diameter",
-     [](long k, long, Decimal) {
-       return Of_Outline("void diameter", "a void", "0 or more and below the ", k);
-     }},
-    {"Void_Proportion",
-     [](long k, long, Decimal) {
-       return Of_Outline("void diameter", "a void", "at least a tenth of the ", k);
-     }},
-    {"Corner_Chamfer_Proportion",
-     [](long k, long, Decimal) {
-       return Of_Outline("corner chamfer", "a chamfer", "at most a fifth of the ", k);
-     }},
-    {"Strand_Cover",
-     [](long k, long, Decimal) {
-       return Of_Outline("cover", "a cover", "above 0 and below half the ", k);
-     }},
-    {"Void_Strands_Placed",
-     [](long k, long, Decimal) {
-       const Pile_Section& S = Sec(k);
-       Relation_Words w = Words(
-           "void diameter", "a void",
-           {"below the ", Outline_Name(k), " less twice the cover and twice the strand diameter"});
-       With(w, {"the ", Outline_Name(k)}, Length, Width_As_Input(k));
-       With(w, {"the cover"}, Length, Dim(S.Strand_Cover));
-       With(w, {"the strand diameter"}, Length, Dim(S.Strand_Diameter));
-       return w;
-     }},
-    {"Void_Strand_At_Centre",
-     [](long, long, Decimal) {
-       Relation_Words w =
-           Words("void diameter", "a void", {"0 (no void) where a strand lies at the centre"});
-       With(w, {"a strand at the centre"}, Range_Unit::None, 0.0, false);
-       w.advice = Text_Of({"check the number of strands and their pattern"});
-       return w;
-     }},
-    {"Prestress_Force_Strands_Placed", Strand_Force_Words},
-    {"Prestress_Force_Strands_By_Hand", Strand_Force_Words},
-    {"Cage_Offset_Room", Cage_Offset_Words},
-    {"Concrete_fc_Default_Tensile",
-     [](long k, long, Decimal dec) {
-       Relation_Words w =
-           Words("f'c", "an f'c", {"above the strength at which the default tensile strength, "});
-       fmt_F(w.range, 7.5, 0, 1, dec);
-       Append(w.range, " sqrt(f'c) in psi, reaches f'c");
-       const double psi = Sec(k).Concrete_fc / Stress_Bound(1.0);
-       With(w, {"the default tensile strength"}, Range_Unit::Stress,
-            Stress_Bound(7.5 * std::sqrt(psi)));
-       w.advice =
-           Text_Of({"give the tensile strength of a weaker concrete (Override concrete "
-                    "tensile strength)"});
-       return w;
-     }},
-    {"Concrete_Curve_Peak",
-     [](long k, long, Decimal) {
-       Relation_Words w = Words("largest stress of the stress-strain curve", "a largest stress",
-                                {"from a quarter of f'c to four times f'c"});
-       With(w, {"f'c"}, Range_Unit::Stress, Sec(k).Concrete_fc);
-       return w;
-     }},
-    {"Circle_Bar_Area_Round",
-     [](long k, long, Decimal) {
-       Relation_Words w =
-           Words("bar area", "a bar area",
-                 {"from a tenth to ten times the area of a round bar of the bar diameter"});
-       With(w, {"the bar diameter"}, Length, Dim(Sec(k).Circle_Bar_Diameter));
-       return w;
-     }},
-    {"Bar_Area_Round",
-     [](long k, long j, Decimal) {
-       Relation_Words w =
-           Words("bar area", "a bar area",
-                 {"from a tenth to ten times the area of a round bar of the bar diameter"});
-       With(w, {"the bar diameter"}, Length, Dim(Sec(k).Bar_Diameter(j)));
-       return w;
-     }},
-    {"Bars_Area_Section", Bars_Area_Words},
-    {"Strand_By_Hand_Void",
-     [](long k, long j, Decimal) {
-       Relation_Words w =
-           Words("distance of the strand's centre from the section's centre", "a distance",
-                 {"at least the void's radius and half the strand diameter"});
-       With(w, {"the void diameter"}, Length, Dim(Sec(k).Void_Diameter));
-       With(w, {"the strand diameter"}, Length, Dim(Sec(k).Bar_Diameter(j)));
-       return w;
-     }},
-    {"Strand_By_Hand_Spacing",
-     [](long k, long j, Decimal) {
-       const long i = Nearest_Strand_Before(k, j);
-       const Fmt_Text other = format("(A,I0,A)", {"strand ", i, "'s"});
-       Relation_Words w = Words("", "a distance", {"at least half the sum of their diameters"});
-       w.own = Text_Of({"distance between its centre and ", other.view()});
-       With(w, {"its diameter"}, Length, Dim(Sec(k).Bar_Diameter(j)));
-       With(w, {other.view()}, Length, Dim(Sec(k).Bar_Diameter(i)));
-       w.advice = Text_Of({"check the positions of the strands"});
-       return w;
-     }},
-    {"Shape_Area_Top_Outline", [](long k, long, Decimal) { return Outline_Words(k, true, false); }},
-    {"Shape_Area_Bottom_Outline",
-     [](long k, long, Decimal) { return Outline_Words(k, false, false); }},
-    {"Shape_Inertia_Top_Outline",
-     [](long k, long, Decimal) { return Outline_Words(k, true, true); }},
-    {"Shape_Inertia_Bottom_Outline",
-     [](long k, long, Decimal) { return Outline_Words(k, false, true); }},
-    {"Curve_EI_Width",
-     [](long k, long, Decimal dec) {
-       Relation_Words w = Words("bending stiffness", "a bending stiffness",
-                                {"from that of a solid round section of the diameter with a "
-                                 "modulus of "});
-       Append_Amount(w.range, Range_Unit::Stress, Least_Curve_Modulus_Psi, dec);
-       Append(w.range, " to that of one with ");
-       Append_Amount(w.range, Range_Unit::Stress, Most_Curve_Modulus_Psi, dec);
-       With(w, {"the diameter"}, Length, Width_As_Input(k));
-       return w;
-     }},
-    {"Curve_EI_Largest",
-     [](long k, long, Decimal dec) {
-       Relation_Words w =
-           Words("largest bending stiffness of the curve", "a largest bending stiffness",
-                 {"at least that of a solid round section of the diameter with a "
-                  "modulus of "});
-       Append_Amount(w.range, Range_Unit::Stress, Least_Elastic_Section_Modulus_Psi, dec);
-       Append(w.range, ", the least of an elastic section");
-       With(w, {"the diameter"}, Length, Width_As_Input(k));
-       return w;
-     }},
-    {"Residual_Strength_Given",
-     [](long L, long j, Decimal) {
-       Relation_Words w = Words("residual strength", "a residual strength", {"0 or more"});
-       With(w, {j == 1 ? "the bottom line's" : "the top line's"}, Range_Unit::Soil_Stress,
-            Soil().Residual_Strength(Point(L, 3 - j)));
-       w.advice = Text_Of({"give 0 or less at both lines for a strength from the blow count"});
-       return w;
-     }},
-    {"Layer_Bottom",
-     [](long L, long, Decimal) {
-       Relation_Words w =
-           Words("bottom depth", "a bottom depth", {"at least the top of the layer"});
-       With(w, {"the top of the layer"}, Range_Unit::Depth, M.soil_layers.Layer_Top(L));
-       if (L > 1) w.advice = format("(A,I0)", {"check the bottom of layer ", L - 1});
-       return w;
-     }},
-    {"Pushover_Max_Deflection",
-     [](long, long, Decimal) {
-       Relation_Words w =
-           Words("largest deflection", "a largest deflection", {"above the smallest deflection"});
-       With(w, {"the smallest deflection"}, Range_Unit::Deflection,
-            M.analysis_control.Pushover_Min_Deflection);
-       return w;
-     }},
-};
-
-const Relation_Row* Relation_Of(const Value_Range& row) {
-  for (const Relation_Row& r : kRelation_Rows)
-    if (r.row == row.name) return &r;
-  return nullptr;
-}
-
-// "of " before a range that begins with its number or "at": "give a value of at most 1".
-void Append_Range(Fmt_Text& line, std::string_view r) {
-  if (!r.empty() && (r[0] == '-' || (r[0] >= '0' && r[0] <= '9') || r.starts_with("at ")))
-    Append(line, "of ");
-  Append(line, r);
-}
-
-void Append_Value_With_Unit(Fmt_Text& line, double v, Range_Unit unit, Decimal dec, int d = 3) {
-  Append(line, " ");
-  Append_Value(line, v, dec, d);
-  const std::string_view u = Range_Unit_Text(unit, M.options.IUNITS);
-  if (!u.empty()) {
-    Append(line, " ");
-    Append(line, u);
-  }
-}
-
-// The block's line of a relation row.
-void Append_Relation(Fmt_Text& line, const Value_Range& row, const Relation_Words& w, long rec,
-                     long j, double v, Decimal dec) {
-  const int d = Value_Decimals(row, rec, j, v);
-  Append(line, w.own.view());
-  Append_Value_With_Unit(line, v, row.unit, dec, d);
-  for (int i = 0; i < w.n; ++i) {
-    Append(line, i == 0 ? " with " : i == w.n - 1 ? " and " : ", ");
-    Append(line, w.with[i].name.view());
-    if (w.with[i].figure) Append_Value_With_Unit(line, w.with[i].v, w.with[i].unit, dec);
-  }
-  Append(line, "; give ");
-  Append(line, w.give);
-  Append(line, " ");
-  Append_Range(line, w.range.view());
-  Append_Bound_Figure(line, row, rec, j, dec, d);
-  Append(line, ", or ");
-  if (w.advice.n > 0) {
-    Append(line, w.advice.view());
-  } else {
-    Append(line, "check ");
-    for (int i = 0; i < w.n; ++i) {
-      if (i > 0) Append(line, i == w.n - 1 ? " or " : ", ");
-      Append(line, w.with[i].name.view());
-    }
-  }
-  Append(line, ".");
-}
-
-// The line of the block, its numbers with the decimal symbol of the file it goes to.
-Fmt_Text Out_Of_Range_Line(const Value_Range& row, long rec, long j, double v, Decimal dec) {
-  Fmt_Text line;
-  Append_Record(line, row.record, rec);
-  Append_Point(line, row, rec, j);
-  Append(line, ": ");
-  if (const Relation_Row* related = Relation_Of(row)) {
-    Append_Relation(line, row, related->words(rec, j, dec), rec, j, v, dec);
-    return line;
-  }
-  const int d = Value_Decimals(row, rec, j, v);
-  Append(line, row.value_name != nullptr ? row.value_name(rec) : row.value);
-  Append_Value_With_Unit(line, v, row.unit, dec, d);
-  // A value beyond what real piles, soils and rocks have names the unit it would be right
-  // in, and asks whether it is the next value, read in its place.
-  const Fmt_Text slip = Slip_Units_Text(row, v);
-  const bool missing = Line_Missing_Above(row, rec, v);
-  if (slip.n > 0 || missing) {
-    Append(line, ": is ");
-    if (slip.n > 0) {
-      Append(line, "it in ");
-      Append(line, slip.view());
-    }
-    if (slip.n > 0 && missing) Append(line, ", or is ");
-    if (missing) Append(line, "a line missing above it");
-    Append(line, "? Give a value ");
-  } else {
-    Append(line, "; give a value ");
-  }
-  const Fmt_Text range = Range_Text(row, dec, row.magnitude != nullptr ? M.options.IUNITS : 0);
-  Append_Range(line, range.view());
-  if (row.magnitude == nullptr) Append_Bound_Figure(line, row, rec, j, dec, d);
-  Append(line, ".");
-  return line;
-}
-
-// The block goes to the runtime message file, then to the report.
-// A value read from a line that holds a comma between two digits adds the comma note.
-void Report_Out_Of_Range(const Value_Range& row, long rec, long j, double v) {
-  const long comma_line = Comma_Line_Of_Value(v);
-  for (Text_File* f : {&Message_File, &Report_File}) {
-    const Fmt_Text line = Out_Of_Range_Line(row, rec, j, v, f->decimal());
-    for (std::string_view s : {std::string_view(), std::string_view(),
-                               msg::Value_Out_Of_Range.heading, std::string_view(), line.view()})
-      f->line(s);
-    Write_Comma_Note(*f, comma_line);
-    f->line("");
-  }
-  Record_Error(msg::Value_Out_Of_Range);
-}
-
-}  // namespace
-
-bool Names_Related_Values(const Value_Range& row) { return Relation_Of(row) != nullptr; }
-
-namespace {
-
-// The rows of kind `record` (or of every kind: Buckling with `all`) and of magnitudes or not,
-// records from `first` to `last` (0: all of them). Records in the order of their kind; within
-// a record the rows that apply to it in table order, and a run of them over the same points
-// (the values of one soil line, of one bar line) point by point. Rows that do not apply to
-// the record do not end a run.
-bool Walk(bool magnitudes, int kind_from, int kind_to, long first, long last) {
-  const long n = Value_Range_Count();
-  for (int r = kind_from; r <= kind_to; ++r) {
-    const Range_Record record = static_cast<Range_Record>(r);
-    const long records = last > 0 ? last : Range_Record_Count(record);
-    for (long rec = first > 0 ? first : 1; rec <= records; ++rec) {
-      const auto applies = [&](long q) {
-        return kRows[q].record == record && (kRows[q].magnitude != nullptr) == magnitudes &&
-               kRows[q].applies != nullptr && kRows[q].applies(rec);
-      };
-      long a = 0;
-      while (a < n) {
-        if (!applies(a)) {
-          ++a;
-          continue;
-        }
-        const auto count = kRows[a].count;
-        long b = a + 1;
-        while (count != nullptr && b < n && (!applies(b) || kRows[b].count == count)) ++b;
-        const long points = count != nullptr ? count(rec) : 1;
-        for (long j = 1; j <= points; ++j) {
-          for (long q = a; q < b; ++q) {
-            if (!applies(q)) continue;
-            const Value_Range& row = kRows[q];
-            const double v = row.value_of(rec, j);
-            if (Value_In_Range(row, rec, v, j)) continue;
-            Report_Out_Of_Range(row, rec, j, v);
-            return false;
-          }
-        }
-        a = b;
-      }
-    }
-  }
-  return true;
-}
-
-constexpr int kLast_Kind = static_cast<int>(Range_Record::Buckling);
-
-}  // namespace
-
-bool Check_Input_Magnitudes() { return Walk(true, 0, kLast_Kind, 0, 0); }
-
-bool Check_Input_Ranges() { return Check_Input_Magnitudes() && Walk(false, 0, kLast_Kind, 0, 0); }
-
-bool Check_Section_Magnitudes(long k, bool dimensions_as_read) {
-  const int kind = static_cast<int>(Range_Record::Section);
-  Dimensions_As_Read = dimensions_as_read;
-  const bool ok = Walk(true, kind, kind, k, k);
-  Dimensions_As_Read = false;
-  return ok;
-}
 
 }  // namespace kavro

@@ -16,6 +16,9 @@
 // row leaves that part to it and its note names it; where the input gives a value out of
 // its bounds a meaning (0 or less takes a default, 0 is none), the row accepts it and the
 // note says what it means. docs/input-file.md shows every row ("Ranges of the values").
+//
+// The rows and the helpers they read are input_ranges.cpp; the walk, the texts of units
+// and bounds and the wording of the block are range_check.cpp.
 #pragma once
 
 #include <cstdint>
@@ -117,27 +120,30 @@ enum class Range_Point : std::uint8_t {
   Point,           // point j of a profile or a list
 };
 
+// A row of the table. Every field has a default (none, empty, null), so that a row written
+// with designated initialisers names only the fields it sets.
 struct Value_Range {
-  std::string_view name;  // identifier of the row
-  Range_Record record;
-  std::string_view where;  // which records hold it: "types 1 to 3", "codes 6, 7"
-  std::string_view value;  // its name in the input-file reference
-  Range_Unit unit;
-  Range_Bound lo, hi;
+  std::string_view name{};  // identifier of the row
+  Range_Record record{};
+  std::string_view where{};  // which records hold it: "types 1 to 3", "codes 6, 7"
+  std::string_view value{};  // its name in the input-file reference
+  Range_Unit unit{};
+  Range_Bound lo{}, hi{};
   // A bound of the form "below half the width" is the bound's v times this factor of the
   // record (null: the bound is v itself); `bound_text` then says what it is.
-  double (*bound_scale)(long rec);
-  std::string_view bound_text;
+  double (*bound_scale)(long rec) = nullptr;
+  std::string_view bound_text{};
   // What a value out of the bounds means to the engine, or the checks that refuse the
   // rest of the range; empty when there are none.
-  std::string_view note;
-  Range_Point point;
-  // True when record `rec` holds the value in this run.
-  bool (*applies)(long rec);
+  std::string_view note{};
+  Range_Point point = Range_Point::None;
+  // True when record `rec` holds the value in this run; null: the walk leaves the value
+  // alone (its range is any, or the checks its note names refuse what lies outside it).
+  bool (*applies)(long rec) = nullptr;
   // How many values the record holds (points of a curve, bars, lines): 1 when null.
-  long (*count)(long rec);
+  long (*count)(long rec) = nullptr;
   // The stored value at point j (1 to count).
-  double (*value_of)(long rec, long j);
+  double (*value_of)(long rec, long j) = nullptr;
   // Bounds of magnitude by unit system, for a row of the magnitudes of real piles, soils
   // and rocks (lo and hi are then none); null for the other rows.
   const Range_Magnitude* magnitude = nullptr;
@@ -151,6 +157,11 @@ struct Value_Range {
   // a value within half the last of the six significant digits of its SI amount counts as
   // on it, and SI runs print it to those digits.
   bool one_amount = false;
+  // A row of the relations of the values of real piles, at the end of the table: it holds a
+  // value to others of its record that rows before it check. A run of the walk over the same
+  // points (see Check_Input_Ranges) takes relations or other rows, never both, so that a
+  // relation is checked after every other row over its points.
+  bool relation = false;
 };
 
 // The rows, in the order of the check.
@@ -178,7 +189,13 @@ bool Names_Related_Values(const Value_Range& row);
 // lie within its bounds, as the message asks: "MPa", "psi or ksf"; empty when none does.
 Fmt_Text Slip_Units_Text(const Value_Range& row, double v);
 
-// The value as input, from its stored value.
+// How a walk reads the stored values back as input. SI runs store a section's dimensions,
+// areas and inertias in m, m^2 and m^4; the reader checks the magnitudes of a section once
+// before it scales them, while they are still in mm, mm^2 and mm^4 as read.
+enum class Reading_Mode : std::uint8_t { Stored, Section_As_Read };
+
+// The value as input, from its stored value, in the reading mode of the walk under way (as
+// stored outside a walk).
 double Value_As_Input(Range_Unit unit, double stored);
 
 // True when `v` (as input) lies within the row's bounds for record `rec` and its point `j`
@@ -188,7 +205,10 @@ bool Value_In_Range(const Value_Range& row, long rec, double v, long j = 1);
 // Walks the table; the first value out of its range records Input Data Error 43 with its
 // block (runtime message file, then report). Returns true when every value is in range.
 // The rows of magnitudes come first, record by record, so that a value beyond what real
-// piles have is refused by its own row before any relation it enters.
+// piles have is refused by its own row before any relation it enters. Within a record the
+// rows that apply go in table order, and a run of them that count the same points (the
+// values of a soil line, of a bar) goes point by point; a relation row joins no run of the
+// other rows, so that it is checked after all of them.
 bool Check_Input_Ranges();
 
 // The rows of magnitudes alone, every record: before the report's checks of the soil
@@ -197,8 +217,8 @@ bool Check_Input_Magnitudes();
 
 // The rows of magnitudes of section k as far as it is read, before the reader's checks of
 // its geometry (a wall against its diameter, bars against the outline); values not read yet
-// are 0 and pass. With `dimensions_as_read` the section's dimensions, areas and inertias
-// are still as read (mm, mm^2, mm^4 in SI runs) rather than in meters.
+// are 0 and pass. With `dimensions_as_read` the walk reads the section's dimensions, areas
+// and inertias as read (Reading_Mode::Section_As_Read).
 bool Check_Section_Magnitudes(long k, bool dimensions_as_read);
 
 }  // namespace kavro

@@ -1081,6 +1081,15 @@ TEST_F(Range_Order, NamesTheFirstValueOutOfRangeInReadingOrder) {
        "undrained shear strength (cohesion) at the top line -1.000", "e50"},
       {"e50 of the top line before the bottom line's unit weight",
        Soil("1 0.0 10.0\n110 500 2\n-110 500 0.01\n"), "e50 2.000", "effective unit weight"},
+      // A relation comes after every other row over its points: bar 2's own area before bar
+      // 1's area against its diameter (50 in^2 for a 1 in bar, 64 times its round area), also
+      // where no other row of the section stands between them (a tensile strength given).
+      {"every bar's own area before a bar's area with its diameter",
+       Pile("0\n40.0\n0\n24\n24\n4000\n0.75\nOverride concrete tensile strength\n400\n"
+            "Use internal stress-strain curve for concrete\n"
+            "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000\n"
+            "29000000\n2\n1 8 1.0 50 -9 9\n2 8 1.0 -0.79 9 9\n"),
+       "bar 2: bar area -0.790", "bar area 50.000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
