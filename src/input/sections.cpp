@@ -51,7 +51,6 @@ FString<256> Rebar_Option_Line;
 FString<256> Strand_Option_Line;
 
 bool SI_Run() { return M.options.IUNITS == SI; }
-bool Pile_Analysis() { return M.options.i_Analysis_Type == Analysis_Type_Pile; }
 Pile_Section& Current() { return M.sections.Pile_Section(M.run.i_Current_Section); }
 
 // Every value from its own line, in order.

@@ -90,6 +90,15 @@ inline constexpr std::int32_t USCS = 1;                   // US customary input
 inline constexpr std::int32_t SI = 2;
 inline constexpr std::int32_t Generic_Units = 3;  // known to the unit labels only
 
+// True in a pile analysis: the one question code asks of the analysis type (defined after
+// M). The type is 0 until an OPTIONS line sets it, and the reader refuses an input that
+// leaves it so: only the reader's own sections can ask before it is 2 or 3, and false
+// there does not mean bending properties only. (A template, its parameter defaulted and
+// never given, only so that the range table's file-local function of the same name, an
+// ordinary function, still takes precedence in that file until it goes.)
+template <typename = void>
+bool Pile_Analysis();
+
 // Pi as a double, for angles and circle properties.
 inline constexpr double Pi = 3.141592653589793;
 // Its fractions are exact: code writes Pi / 4.0 and the like for them.
@@ -1593,6 +1602,11 @@ struct Model {
 };
 
 extern Model M;
+
+template <typename>
+bool Pile_Analysis() {
+  return M.options.i_Analysis_Type == Analysis_Type_Pile;
+}
 
 // The soil type of layer L, from the number the reader stored once it had found its code
 // among the soil-type codes (None for an undefined number).

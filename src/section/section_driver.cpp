@@ -263,7 +263,7 @@ void Load_Concrete_Input(const Pile_Section& S, std::int32_t type) {
 // properties only the run's list holds the thrusts of its own input (with LRFD the
 // distinct unfactored axial loads).
 void Copy_Section_Thrust_List() {
-  if (M.options.UseLRFD && M.options.i_Analysis_Type != Analysis_Type_EI_Only) {
+  if (M.options.UseLRFD && Pile_Analysis()) {
     for (long k = 1; k <= Max_Thrusts; ++k)
       M.section_thrusts.Section_Thrust(k) = M.axial_thrusts.LRFD_Thrust(k);
     M.section_thrusts.i_Section_Thrusts = M.axial_thrusts.i_Number_of_LRFD_Thrusts;
@@ -327,7 +327,7 @@ bool Same_Thrust(double a, double b) {
 // the new count). The mode for bending properties only has no solver and no combinations;
 // there the section keeps its curves to itself and the list stays as it is.
 bool Reconcile_Input_Curve_Thrusts(std::int32_t s) {
-  if (M.options.i_Analysis_Type == Analysis_Type_EI_Only) return true;
+  if (!Pile_Analysis()) return true;
   const Pile_Section& S = M.sections.Pile_Section(s);
   const std::int32_t n = S.i_MC_Input_Thrusts;
   for (long t = 2; t <= n; ++t) {
@@ -410,7 +410,7 @@ void Convert_Input_Curves(std::int32_t s) {
   // curves, so they become the run's list. With bending properties only nothing reads the
   // list but the sections after this one, which compute their curves for the run's own
   // thrusts.
-  const bool replace_list = M.options.i_Analysis_Type != Analysis_Type_EI_Only;
+  const bool replace_list = Pile_Analysis();
   if (replace_list) M.axial_thrusts.i_Number_of_Thrusts = n;
   for (std::int32_t t = 1; t <= n; ++t) {
     if (replace_list) M.axial_thrusts.Axial_Thrust(t) = Input_Curve_Thrust(S, t);
