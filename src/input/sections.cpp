@@ -1036,8 +1036,11 @@ void Read_One_Section(std::int32_t k) {
       Add_Section_To_Pile(S, type);  // before the curves
       Read_User_Curves(S);
       return;
-    default:  // Section_Micropile: length and shear capacity only, and no place in the pile
+    case Section_Micropile:  // length and shear capacity only, and no place in the pile
       Read_Shear(S);
+      return;
+    default:  // a number Check_Section_Type refuses
+      Report_Section_Type_Without_Branch(type, "the reader of SECTIONS");
       return;
   }
 

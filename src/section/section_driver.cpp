@@ -126,7 +126,12 @@ void Load_Section_Values(const Pile_Section& S, std::int32_t type) {
         M.section_model.rd_Fc_Core = S.b_FillCoreWithConcrete ? M.section_model.rd_Fc : 0.0;
       }
       break;
-    default: {  // prestressed
+    case Section_Prestressed_Round:
+    case Section_Prestressed_Round_Void:
+    case Section_Prestressed_Square:
+    case Section_Prestressed_Square_Void:
+    case Section_Prestressed_Octagon:
+    case Section_Prestressed_Octagon_Void: {
       M.section_model.Section_Depth = D;
       if (Is_Prestressed_Square(type) || Is_Prestressed_Octagon(type))
         M.section_model.Section_Width = D;
@@ -143,6 +148,9 @@ void Load_Section_Values(const Pile_Section& S, std::int32_t type) {
       }
       break;
     }
+    default:  // not a type of 0 to 10, which the caller passes
+      Report_Section_Type_Without_Branch(type, "the section model's dimensions");
+      return;
   }
 }
 
@@ -532,11 +540,15 @@ void Compute_Nonlinear_Bending_Properties() {
       M.section_model.i_Material_Code = kCodes[type].material;
     if (type == Section_Steel_Pipe) M.section_model.i_Concrete_Law = Concrete_Law_None;
     Load_Section_Values(S, type);
+    if (Failed()) return;
   }
   if (Is_Bar_Section(type) && !Load_Bars(S, type)) return;
   if (Is_Prestressed_Section(type)) Load_Strands(S);
 
-  if (Is_Material_Section(type)) Write_Section_Properties_Block();
+  if (Is_Material_Section(type)) {
+    Write_Section_Properties_Block();
+    if (Failed()) return;
+  }
   if (Is_Bar_Or_Pipe_Section(type)) {
     Compute_Axial_Structural_Capacities();
     Compute_Tensile_Capacities();
