@@ -390,6 +390,92 @@ constexpr bool Is_Cohesionless_Soil(Soil_Type t) {
   return false;
 }
 
+// Undrained cohesion: the five clays and cemented silt, whose layers give a cohesion and an
+// epsilon-50 for the top and the bottom; an epsilon-50 of zero asks for the default.
+constexpr bool Has_Undrained_Cohesion(Soil_Type t) {
+  switch (t) {
+    case Soil_Type::Soft_Clay:
+    case Soil_Type::Soft_Clay_With_J:
+    case Soil_Type::Stiff_Clay_With_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water_With_K:
+    case Soil_Type::Cemented_Silt:
+      return true;
+    case Soil_Type::None:
+    case Soil_Type::Sand_Reese:
+    case Soil_Type::API_Sand:
+    case Soil_Type::Liquefied_Sand:
+    case Soil_Type::Hybrid_Liquefied_Sand:
+    case Soil_Type::Weak_Rock:
+    case Soil_Type::Vuggy_Limestone:
+    case Soil_Type::Piedmont_Residual:
+    case Soil_Type::Massive_Rock:
+    case Soil_Type::Loess:
+    case Soil_Type::Elastic_Subgrade:
+    case Soil_Type::User_PY_Curves:
+    case Soil_Type::Frozen_Soil:
+      return false;
+  }
+  return false;
+}
+// Subgrade modulus: the types whose layers give k for the top and the bottom (zero at both
+// asks for the criterion's default): stiff clay with free water, stiff clay without free
+// water using k, both sands and cemented silt. Weak rock's initial modulus is not one.
+constexpr bool Has_Subgrade_k(Soil_Type t) {
+  switch (t) {
+    case Soil_Type::Stiff_Clay_With_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water_With_K:
+    case Soil_Type::Sand_Reese:
+    case Soil_Type::API_Sand:
+    case Soil_Type::Cemented_Silt:
+      return true;
+    case Soil_Type::None:
+    case Soil_Type::Soft_Clay:
+    case Soil_Type::Soft_Clay_With_J:
+    case Soil_Type::Stiff_Clay_Without_Free_Water:
+    case Soil_Type::Liquefied_Sand:
+    case Soil_Type::Hybrid_Liquefied_Sand:
+    case Soil_Type::Weak_Rock:
+    case Soil_Type::Vuggy_Limestone:
+    case Soil_Type::Piedmont_Residual:
+    case Soil_Type::Massive_Rock:
+    case Soil_Type::Loess:
+    case Soil_Type::Elastic_Subgrade:
+    case Soil_Type::User_PY_Curves:
+    case Soil_Type::Frozen_Soil:
+      return false;
+  }
+  return false;
+}
+// Liquefied sand and its hybrid model, whose criteria are recommended to a depth of 6 m
+// below the ground only.
+constexpr bool Is_Liquefied_Sand(Soil_Type t) {
+  switch (t) {
+    case Soil_Type::Liquefied_Sand:
+    case Soil_Type::Hybrid_Liquefied_Sand:
+      return true;
+    case Soil_Type::None:
+    case Soil_Type::Soft_Clay:
+    case Soil_Type::Soft_Clay_With_J:
+    case Soil_Type::Stiff_Clay_With_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water_With_K:
+    case Soil_Type::Sand_Reese:
+    case Soil_Type::API_Sand:
+    case Soil_Type::Weak_Rock:
+    case Soil_Type::Vuggy_Limestone:
+    case Soil_Type::Piedmont_Residual:
+    case Soil_Type::Massive_Rock:
+    case Soil_Type::Loess:
+    case Soil_Type::Cemented_Silt:
+    case Soil_Type::Elastic_Subgrade:
+    case Soil_Type::User_PY_Curves:
+    case Soil_Type::Frozen_Soil:
+      return false;
+  }
+  return false;
+}
+
 // Soil-type codes; a layer stores the number of its code (i_SoilLayer_py_Type).
 // Written by: model (the start-of-run reset stores the codes).
 struct Soil_Type_Catalog {

@@ -28,12 +28,6 @@ Soil_Type criterion_of(std::int32_t L) {
   return Has_Criterion(t) ? t : None;
 }
 
-bool is_one_of(Soil_Type c, std::initializer_list<Soil_Type> set) {
-  for (Soil_Type s : set)
-    if (c == s) return true;
-  return false;
-}
-
 // The top of layer L as printed: below the first layer, the bottom of the layer above.
 double printed_top(std::int32_t L) {
   return L > 1 ? M.soil_layers.Layer_Bottom(L - 1) : M.soil_layers.Layer_Top(1);
@@ -300,6 +294,35 @@ void hybrid_sand_notes(std::int32_t L) {
   }
 }
 
+// Whether the note on the default epsilon-50 of a layer with undrained cohesion is
+// followed by an empty line: the layout of each criterion's notes.
+bool empty_line_after_epsilon_note(Soil_Type c) {
+  switch (c) {
+    case Soft_Clay:
+    case Soft_Clay_With_J:
+    case Stiff_Clay_With_Free_Water:
+      return true;
+    case Stiff_Clay_Without_Free_Water:
+    case Stiff_Clay_Without_Free_Water_With_K:
+    case Cemented_Silt:
+    case Sand_Reese:
+    case API_Sand:
+    case Liquefied_Sand:
+    case Hybrid_Liquefied_Sand:
+    case Weak_Rock:
+    case Vuggy_Limestone:
+    case Piedmont_Residual:
+    case Massive_Rock:
+    case Loess:
+    case Elastic_Subgrade:
+    case User_PY_Curves:
+    case Frozen_Soil:
+    case None:  // no such note
+      return false;
+  }
+  return false;
+}
+
 void write_layer_block(std::int32_t L, Soil_Type c) {
   const std::int32_t top = 2 * L - 1;
   Report_File.write("(A,I0,A)", {"Layer ", L, Soil_Type_Layer_Sentence(c)});
@@ -384,17 +407,14 @@ void write_layer_block(std::int32_t L, Soil_Type c) {
   // Notes and warnings, in this order.
   layer_top_warning(L);
   const double eps = M.soil_profile.Epsilon_50(top);
-  if ((Is_Cohesive_Soil(c) || c == Cemented_Silt) && (eps <= 1e-10 && eps >= -1e-10)) {
+  if (Has_Undrained_Cohesion(c) && (eps <= 1e-10 && eps >= -1e-10)) {
     Report_File.line("   NOTE: Default values for Epsilon-50 will be computed for this layer.");
-    if (is_one_of(c, {Soft_Clay, Soft_Clay_With_J, Stiff_Clay_With_Free_Water}))
-      Report_File.end_line();
+    if (empty_line_after_epsilon_note(c)) Report_File.end_line();
   }
   const double k1 = M.soil_layers.Layer_k_Top(L), k2 = M.soil_layers.Layer_k_Bottom(L);
-  if (is_one_of(c, {Stiff_Clay_With_Free_Water, Stiff_Clay_Without_Free_Water_With_K, Sand_Reese,
-                    API_Sand, Cemented_Silt}) &&
-      (k1 <= 1e-10 && k1 >= -1e-10) && (k2 <= 1e-10 && k2 >= -1e-10))
+  if (Has_Subgrade_k(c) && (k1 <= 1e-10 && k1 >= -1e-10) && (k2 <= 1e-10 && k2 >= -1e-10))
     Report_File.line("   NOTE: Default values for subgrade k will be computed for this layer.");
-  if (c == Liquefied_Sand || c == Hybrid_Liquefied_Sand) liquefied_sand_warning(L, c);
+  if (Is_Liquefied_Sand(c)) liquefied_sand_warning(L, c);
   if (c == Hybrid_Liquefied_Sand) hybrid_sand_notes(L);
   if (c == User_PY_Curves) user_curve_tables(L);
   Report_File.end_line();
