@@ -664,22 +664,23 @@ Line_Cells cells_of(std::int32_t L, Soil_Type c, int line) {
   const std::int32_t top = 2 * L - 1;
   const double k = line == 1 ? M.soil_layers.Layer_k_Top(L) : M.soil_layers.Layer_k_Bottom(L);
   Line_Cells s;
+  auto cohesion_and_epsilon = [&] {
+    s.number(C1, soil.Soil_Strength(p));
+    s.number_or_default(C5, soil.Epsilon_50(p));
+  };
   switch (c) {
     case Soft_Clay:
     case Stiff_Clay_Without_Free_Water:
-      s.number(C1, soil.Soil_Strength(p));
-      s.number_or_default(C5, soil.Epsilon_50(p));
+      cohesion_and_epsilon();
       break;
     case Stiff_Clay_With_Free_Water:
     case Stiff_Clay_Without_Free_Water_With_K:
-      s.number(C1, soil.Soil_Strength(p));
-      s.number_or_default(C5, soil.Epsilon_50(p));
+      cohesion_and_epsilon();
       s.number_or_default(C7, k);
       break;
     case Cemented_Silt:
-      s.number(C1, soil.Soil_Strength(p));
+      cohesion_and_epsilon();
       s.number(C2, soil.Friction_Angle(p));
-      s.number_or_default(C5, soil.Epsilon_50(p));
       s.number_or_default(C7, k);
       break;
     case Soft_Clay_With_J:
