@@ -23,7 +23,7 @@ namespace {
 // Bending stiffness of the nodes for the axial load. Only a pile analysis has the curves
 // of its sections (the load-case loop makes the same test).
 void Update_Bending_Stiffness() {
-  if (M.options.i_Analysis_Type < Analysis_Type_Pile) return;
+  if (!Pile_Analysis()) return;
   const double P = Head_Axial_Load_In_Table_Units();
   Update_Nodal_EI(fn_Driven_Thrust_Index(P), P);
 }

@@ -259,7 +259,7 @@ void Read_MEI_Report_Names() {
 // the LRFD loads, else the thrusts of AXIAL THRUST LOADS: there are no load cases then.
 void Write_Section_Pass_Heading() {
   Write_Section_Heading("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
-  const bool pile_analysis = M.options.i_Analysis_Type != Analysis_Type_EI_Only;
+  const bool pile_analysis = Pile_Analysis();
   if (M.options.UseLRFD && pile_analysis)
     Report_File.line("Axial thrust force values were determined from LRFD load combinations");
   else if (M.options.ComputeInteraction || (!pile_analysis && !M.options.UseLRFD))
@@ -342,7 +342,7 @@ void Run_Pile_Analysis(Run_Clock& clock) {
     M.nodes.Node_X(i) = (i - 1) * M.nodes.Increment_Length;
   M.nodes.Node_X(M.nodes.i_Number_of_Nodes) = M.geometry.Pile_Length;
 
-  if (M.options.i_Analysis_Type == Analysis_Type_Pile) {
+  if (Pile_Analysis()) {
     Assign_Nodes_To_Sections(M.nodes.i_Number_of_Nodes);
     if (Failed()) return;
     for (int k = 1; k <= M.sections.i_Number_of_Sections; ++k) {
@@ -623,8 +623,7 @@ extern "C" int32_t KGO(int32_t interface_number, int32_t decimal_mode) {
 
   // The report of input data writes the factored loads of an LRFD pile analysis in place
   // of the pile-head loading; they are formed before it, in the units of the input.
-  if (M.options.UseLRFD && M.options.i_Analysis_Type != Analysis_Type_EI_Only)
-    Compute_LRFD_Factored_Loads();
+  if (M.options.UseLRFD && Pile_Analysis()) Compute_LRFD_Factored_Loads();
   Write_Input_Data();
   if (Failed()) return End_Of_Run(clock, true);
   // Every value in its range before anything is computed from the input.
@@ -635,9 +634,9 @@ extern "C" int32_t KGO(int32_t interface_number, int32_t decimal_mode) {
     Convert_Input_Units_SI();
   if (Failed()) return End_Of_Run(clock, true);
 
-  if (M.options.i_Analysis_Type == Analysis_Type_EI_Only)
-    Run_Section_Pass_Only(clock);
-  else
+  if (Pile_Analysis())
     Run_Pile_Analysis(clock);
+  else
+    Run_Section_Pass_Only(clock);
   return End_Of_Run(clock, true);
 }

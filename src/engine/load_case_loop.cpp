@@ -414,7 +414,7 @@ bool Set_Up_Load_Case(std::int32_t lc, double saved_pile_length) {
   const Case_Head_Loads head = fn_Case_Head_Loads(lc);
   Set_Pile_Head_Condition(head.type, head.condition_1, head.condition_2, head.axial);
 
-  if (M.options.i_Analysis_Type >= Analysis_Type_Pile) {
+  if (Pile_Analysis()) {
     Update_Bending_Stiffness(lc);
     if (Failed()) return false;
   }
@@ -522,7 +522,7 @@ std::int32_t Iterate_Load_Case(std::int32_t lc) {
 
     if (!Compute_PY_Layer_Pass()) return stop();
 
-    if (M.options.i_Analysis_Type >= Analysis_Type_Pile) {
+    if (Pile_Analysis()) {
       Update_Bending_Stiffness(lc);
       if (Failed()) return stop();
     }

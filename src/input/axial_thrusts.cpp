@@ -120,14 +120,16 @@ void Read_Axial_Thrust_Loads() {
     i_Input_Thrusts = n;
   }
   Thrust_Cases_State = Thrust_Cases::Pending;
-  // Sections read after this one (soil movements per load case) count these cases.
+  // Sections read after this one (soil movements per load case) count these cases. The
+  // type may be unset yet (0, no OPTIONS line so far): not Pile_Analysis(), which would
+  // take that for bending properties only.
   if (M.options.i_Analysis_Type == Analysis_Type_EI_Only) Give_Load_Cases();
 }
 
 void Note_Load_Cases_Read() { Thrust_Cases_State = Thrust_Cases::None; }
 
 void Settle_Axial_Thrust_Cases() {
-  const bool ei_only = M.options.i_Analysis_Type == Analysis_Type_EI_Only;
+  const bool ei_only = !Pile_Analysis();
   if (ei_only && Thrust_Cases_State == Thrust_Cases::Pending) Give_Load_Cases();
   if (!ei_only && Thrust_Cases_State == Thrust_Cases::Given) Take_Back_Load_Cases();
 }

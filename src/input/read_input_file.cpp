@@ -80,7 +80,7 @@ bool Required_Options_Set() {
 // properties only took their number from AXIAL THRUST LOADS and have no pile-head
 // condition; a case without one would "converge" with nothing applied at the head.
 bool Load_Cases_Have_Head_Conditions() {
-  if (M.options.i_Analysis_Type != Analysis_Type_Pile || M.options.UseLRFD) return true;
+  if (!Pile_Analysis() || M.options.UseLRFD) return true;
   const std::int32_t n = M.load_cases.i_Number_of_Load_Cases < Max_Load_Cases
                              ? M.load_cases.i_Number_of_Load_Cases
                              : Max_Load_Cases;

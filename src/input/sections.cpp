@@ -51,7 +51,6 @@ FString<256> Rebar_Option_Line;
 FString<256> Strand_Option_Line;
 
 bool SI_Run() { return M.options.IUNITS == SI; }
-bool Pile_Analysis() { return M.options.i_Analysis_Type == Analysis_Type_Pile; }
 Pile_Section& Current() { return M.sections.Pile_Section(M.run.i_Current_Section); }
 
 // Every value from its own line, in order.
@@ -1037,8 +1036,11 @@ void Read_One_Section(std::int32_t k) {
       Add_Section_To_Pile(S, type);  // before the curves
       Read_User_Curves(S);
       return;
-    default:  // Section_Micropile: length and shear capacity only, and no place in the pile
+    case Section_Micropile:  // length and shear capacity only, and no place in the pile
       Read_Shear(S);
+      return;
+    default:  // a number Check_Section_Type refuses
+      Report_Section_Type_Without_Branch(type, "the reader of SECTIONS");
       return;
   }
 

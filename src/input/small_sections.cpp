@@ -173,8 +173,7 @@ void Read_Group_Effect_Factors() {
 void Forget_Group_Profile() { Group_Profile_Read = false; }
 
 bool Check_Group_Profile() {
-  if (M.options.i_Analysis_Type != Analysis_Type_Pile || !M.options.UsePYModifiers ||
-      M.group_action.i_Number_of_Modifiers >= 2)
+  if (!Pile_Analysis() || !M.options.UsePYModifiers || M.group_action.i_Number_of_Modifiers >= 2)
     return true;
   block_73(Message_File);
   block_73(Report_File);

@@ -90,6 +90,12 @@ inline constexpr std::int32_t USCS = 1;                   // US customary input
 inline constexpr std::int32_t SI = 2;
 inline constexpr std::int32_t Generic_Units = 3;  // known to the unit labels only
 
+// True in a pile analysis: the one question code asks of the analysis type (defined after
+// M). The type is 0 until an OPTIONS line sets it, and the reader refuses an input that
+// leaves it so: only the reader's own sections can ask before it is 2 or 3, and false
+// there does not mean bending properties only.
+inline bool Pile_Analysis();
+
 // Pi as a double, for angles and circle properties.
 inline constexpr double Pi = 3.141592653589793;
 // Its fractions are exact: code writes Pi / 4.0 and the like for them.
@@ -433,6 +439,91 @@ constexpr bool Weighs_As_Sand(Soil_Type t) {
     case Soil_Type::Piedmont_Residual:
     case Soil_Type::Massive_Rock:
     case Soil_Type::Loess:
+    case Soil_Type::Elastic_Subgrade:
+    case Soil_Type::User_PY_Curves:
+    case Soil_Type::Frozen_Soil:
+      return false;
+  }
+  return false;
+}
+// Undrained cohesion: the five clays and cemented silt, whose layers give a cohesion and an
+// epsilon-50 for the top and the bottom; an epsilon-50 of zero asks for the default.
+constexpr bool Has_Undrained_Cohesion(Soil_Type t) {
+  switch (t) {
+    case Soil_Type::Soft_Clay:
+    case Soil_Type::Soft_Clay_With_J:
+    case Soil_Type::Stiff_Clay_With_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water_With_K:
+    case Soil_Type::Cemented_Silt:
+      return true;
+    case Soil_Type::None:
+    case Soil_Type::Sand_Reese:
+    case Soil_Type::API_Sand:
+    case Soil_Type::Liquefied_Sand:
+    case Soil_Type::Hybrid_Liquefied_Sand:
+    case Soil_Type::Weak_Rock:
+    case Soil_Type::Vuggy_Limestone:
+    case Soil_Type::Piedmont_Residual:
+    case Soil_Type::Massive_Rock:
+    case Soil_Type::Loess:
+    case Soil_Type::Elastic_Subgrade:
+    case Soil_Type::User_PY_Curves:
+    case Soil_Type::Frozen_Soil:
+      return false;
+  }
+  return false;
+}
+// Subgrade modulus: the types whose layers give k for the top and the bottom (zero at both
+// asks for the criterion's default): stiff clay with free water, stiff clay without free
+// water using k, both sands and cemented silt. Weak rock's initial modulus is not one.
+constexpr bool Has_Subgrade_k(Soil_Type t) {
+  switch (t) {
+    case Soil_Type::Stiff_Clay_With_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water_With_K:
+    case Soil_Type::Sand_Reese:
+    case Soil_Type::API_Sand:
+    case Soil_Type::Cemented_Silt:
+      return true;
+    case Soil_Type::None:
+    case Soil_Type::Soft_Clay:
+    case Soil_Type::Soft_Clay_With_J:
+    case Soil_Type::Stiff_Clay_Without_Free_Water:
+    case Soil_Type::Liquefied_Sand:
+    case Soil_Type::Hybrid_Liquefied_Sand:
+    case Soil_Type::Weak_Rock:
+    case Soil_Type::Vuggy_Limestone:
+    case Soil_Type::Piedmont_Residual:
+    case Soil_Type::Massive_Rock:
+    case Soil_Type::Loess:
+    case Soil_Type::Elastic_Subgrade:
+    case Soil_Type::User_PY_Curves:
+    case Soil_Type::Frozen_Soil:
+      return false;
+  }
+  return false;
+}
+// Liquefied sand and its hybrid model, whose criteria are recommended to a depth of 6 m
+// below the ground only.
+constexpr bool Is_Liquefied_Sand(Soil_Type t) {
+  switch (t) {
+    case Soil_Type::Liquefied_Sand:
+    case Soil_Type::Hybrid_Liquefied_Sand:
+      return true;
+    case Soil_Type::None:
+    case Soil_Type::Soft_Clay:
+    case Soil_Type::Soft_Clay_With_J:
+    case Soil_Type::Stiff_Clay_With_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water:
+    case Soil_Type::Stiff_Clay_Without_Free_Water_With_K:
+    case Soil_Type::Sand_Reese:
+    case Soil_Type::API_Sand:
+    case Soil_Type::Weak_Rock:
+    case Soil_Type::Vuggy_Limestone:
+    case Soil_Type::Piedmont_Residual:
+    case Soil_Type::Massive_Rock:
+    case Soil_Type::Loess:
+    case Soil_Type::Cemented_Silt:
     case Soil_Type::Elastic_Subgrade:
     case Soil_Type::User_PY_Curves:
     case Soil_Type::Frozen_Soil:
@@ -1653,6 +1744,8 @@ struct Model {
 };
 
 extern Model M;
+
+inline bool Pile_Analysis() { return M.options.i_Analysis_Type == Analysis_Type_Pile; }
 
 // The soil type of layer L, from the number the reader stored once it had found its code
 // among the soil-type codes (None for an undefined number).

@@ -348,7 +348,7 @@ void Verify_Output_Equilibrium(std::int32_t i, std::int32_t /*print_flag*/) {
 
 void Write_Load_Case_Results(std::int32_t lc, std::int32_t iterations) {
   const bool report = !M.options.PrintSummaryOnly;
-  const bool pile = M.options.i_Analysis_Type == Analysis_Type_Pile;
+  const bool pile = Pile_Analysis();
   const std::int32_t n = M.nodes.i_Number_of_Nodes;
   const double h = M.nodes.Increment_Length;
 

@@ -130,11 +130,14 @@ void write_concrete_or_steel_section(std::int32_t k, const Pile_Section& s,
       phrase = " is an octagonal prestressed concrete pile";
       dims[nd++] = {"   Pile Width", s.Section_Diameter};
       break;
-    default:  // Section_Prestressed_Octagon_Void
+    case Section_Prestressed_Octagon_Void:
       phrase = " is an octagonal prestressed concrete pile with void";
       dims[nd++] = {"   Pile Width", s.Section_Diameter};
       dims[nd++] = {"   Void Diameter", s.Void_Diameter};
       break;
+    default:  // not a type of 0 to 10, which the caller passes
+      Report_Section_Type_Without_Branch(s.i_Section_Type, "the report of the pile sections");
+      return;
   }
   first_line(k, phrase);
   value_line("   Length of section", s.Section_Length, u.length);

@@ -28,12 +28,6 @@ Soil_Type criterion_of(std::int32_t L) {
   return Has_Criterion(t) ? t : None;
 }
 
-bool is_one_of(Soil_Type c, std::initializer_list<Soil_Type> set) {
-  for (Soil_Type s : set)
-    if (c == s) return true;
-  return false;
-}
-
 // The top of layer L as printed: below the first layer, the bottom of the layer above.
 double printed_top(std::int32_t L) {
   return L > 1 ? M.soil_layers.Layer_Bottom(L - 1) : M.soil_layers.Layer_Top(1);
@@ -300,6 +294,35 @@ void hybrid_sand_notes(std::int32_t L) {
   }
 }
 
+// Whether the note on the default epsilon-50 of a layer with undrained cohesion is
+// followed by an empty line: the layout of each criterion's notes.
+bool empty_line_after_epsilon_note(Soil_Type c) {
+  switch (c) {
+    case Soft_Clay:
+    case Soft_Clay_With_J:
+    case Stiff_Clay_With_Free_Water:
+      return true;
+    case Stiff_Clay_Without_Free_Water:
+    case Stiff_Clay_Without_Free_Water_With_K:
+    case Cemented_Silt:
+    case Sand_Reese:
+    case API_Sand:
+    case Liquefied_Sand:
+    case Hybrid_Liquefied_Sand:
+    case Weak_Rock:
+    case Vuggy_Limestone:
+    case Piedmont_Residual:
+    case Massive_Rock:
+    case Loess:
+    case Elastic_Subgrade:
+    case User_PY_Curves:
+    case Frozen_Soil:
+    case None:  // no such note
+      return false;
+  }
+  return false;
+}
+
 void write_layer_block(std::int32_t L, Soil_Type c) {
   const std::int32_t top = 2 * L - 1;
   Report_File.write("(A,I0,A)", {"Layer ", L, Soil_Type_Layer_Sentence(c)});
@@ -384,17 +407,14 @@ void write_layer_block(std::int32_t L, Soil_Type c) {
   // Notes and warnings, in this order.
   layer_top_warning(L);
   const double eps = M.soil_profile.Epsilon_50(top);
-  if ((Is_Cohesive_Soil(c) || c == Cemented_Silt) && (eps <= 1e-10 && eps >= -1e-10)) {
+  if (Has_Undrained_Cohesion(c) && (eps <= 1e-10 && eps >= -1e-10)) {
     Report_File.line("   NOTE: Default values for Epsilon-50 will be computed for this layer.");
-    if (is_one_of(c, {Soft_Clay, Soft_Clay_With_J, Stiff_Clay_With_Free_Water}))
-      Report_File.end_line();
+    if (empty_line_after_epsilon_note(c)) Report_File.end_line();
   }
   const double k1 = M.soil_layers.Layer_k_Top(L), k2 = M.soil_layers.Layer_k_Bottom(L);
-  if (is_one_of(c, {Stiff_Clay_With_Free_Water, Stiff_Clay_Without_Free_Water_With_K, Sand_Reese,
-                    API_Sand, Cemented_Silt}) &&
-      (k1 <= 1e-10 && k1 >= -1e-10) && (k2 <= 1e-10 && k2 >= -1e-10))
+  if (Has_Subgrade_k(c) && (k1 <= 1e-10 && k1 >= -1e-10) && (k2 <= 1e-10 && k2 >= -1e-10))
     Report_File.line("   NOTE: Default values for subgrade k will be computed for this layer.");
-  if (c == Liquefied_Sand || c == Hybrid_Liquefied_Sand) liquefied_sand_warning(L, c);
+  if (Is_Liquefied_Sand(c)) liquefied_sand_warning(L, c);
   if (c == Hybrid_Liquefied_Sand) hybrid_sand_notes(L);
   if (c == User_PY_Curves) user_curve_tables(L);
   Report_File.end_line();
@@ -599,26 +619,161 @@ constexpr Head_Cells kHead[Columns] = {
 constexpr std::string_view kDash = "    --    ";
 constexpr std::string_view kDefault = "  default ";
 
-void value_cell(double x) {
-  Write_Real_Value(x, 10);
-  Write_Blanks(3);
+// The profile point that line `line` of layer L shows: 1 its top point, 2 its bottom point.
+std::int32_t line_point(std::int32_t L, int line) { return line == 1 ? 2 * L - 1 : 2 * L; }
+
+// One cell of a layer's line: a number (ten wide), a text field, or none where the layer's
+// type shows nothing.
+struct Cell {
+  enum Kind : unsigned char { None, Number, Text } kind = None;
+  double x = 0.0;
+  std::string_view text;
+};
+struct Line_Cells {
+  Cell at[Columns];
+  void number(Column c, double x) { at[c] = {Cell::Number, x, {}}; }
+  void text(Column c, std::string_view t) { at[c] = {Cell::Text, 0.0, t}; }
+  // A value of zero is "not given": the criterion computes its default.
+  void number_or_default(Column c, double x) {
+    if (x == 0.0)
+      text(c, kDefault);
+    else
+      number(c, x);
+  }
+};
+
+// The group of intact rock modulus, Hoek-Brown mi and Poisson's ratio: a massive rock
+// layer brings it in, and then every layer shows its own values there, in place of dashes.
+struct Group_Column {
+  Column column;
+  FArray<double, 1, Max_Profile_Points> Soil_Property_Profile::*values;
+};
+constexpr Group_Column kRock_Group[] = {
+    {C13, &Soil_Property_Profile::Intact_Rock_Modulus},
+    {C14, &Soil_Property_Profile::HB_mi},
+    {C15, &Soil_Property_Profile::Poisson_Ratio},
+};
+
+// The cells that criterion c shows on line `line` of layer L (1: the top point and the
+// top k, 2: the bottom point and the bottom k), by column. Every type gives its cells
+// here, so a new criterion does not build until it does; the columns of the table are
+// those some layer's type gives a cell in.
+Line_Cells cells_of(std::int32_t L, Soil_Type c, int line) {
+  const Soil_Property_Profile& soil = M.soil_profile;
+  const std::int32_t p = line_point(L, line);
+  const std::int32_t top = 2 * L - 1;
+  const double k = line == 1 ? M.soil_layers.Layer_k_Top(L) : M.soil_layers.Layer_k_Bottom(L);
+  Line_Cells s;
+  auto cohesion_and_epsilon = [&] {
+    s.number(C1, soil.Soil_Strength(p));
+    s.number_or_default(C5, soil.Epsilon_50(p));
+  };
+  switch (c) {
+    case Soft_Clay:
+    case Stiff_Clay_Without_Free_Water:
+      cohesion_and_epsilon();
+      break;
+    case Stiff_Clay_With_Free_Water:
+    case Stiff_Clay_Without_Free_Water_With_K:
+      cohesion_and_epsilon();
+      s.number_or_default(C7, k);
+      break;
+    case Cemented_Silt:
+      cohesion_and_epsilon();
+      s.number(C2, soil.Friction_Angle(p));
+      s.number_or_default(C7, k);
+      break;
+    case Soft_Clay_With_J:
+      s.number(C1, soil.Soil_Strength(p));
+      s.number(C6, soil.J_Factor(p));
+      break;
+    case Hybrid_Liquefied_Sand:
+      s.number(C1, soil.Residual_Strength(p));
+      s.number_or_default(C5, soil.Epsilon_50(p));
+      s.text(C10, " (N1)60-cs");
+      s.number(C11, soil.SPT_Blowcount(p));
+      break;
+    case Sand_Reese:
+    case API_Sand:
+      s.number(C2, soil.Friction_Angle(p));
+      s.number_or_default(C7, k);
+      break;
+    case Vuggy_Limestone:
+      s.number(C3, soil.Soil_Strength(p));
+      break;
+    case Weak_Rock:
+      s.number(C3, soil.Soil_Strength(p));
+      s.number(C4, soil.RQD(p));
+      s.number(C5, soil.k_rm(p));
+      s.number_or_default(C8, k);
+      break;
+    case Massive_Rock: {
+      s.number(C3, soil.Intact_Rock_Strength(p));
+      // Only the top value is shown; without it the modulus is computed internally.
+      const bool given = soil.Rock_Mass_Modulus(top) > 0.0;
+      if (line == 1) {
+        if (given)
+          s.number(C8, soil.Rock_Mass_Modulus(top));
+        else
+          s.text(C8, "Internally");
+      } else {
+        s.text(C8, given ? "          " : " Computed ");
+      }
+      s.number(C9, soil.GSI(p));
+      for (const Group_Column& g : kRock_Group) s.number(g.column, (soil.*g.values)(p));
+      break;
+    }
+    case Piedmont_Residual: {
+      // A test type outside the table keeps both cells, blank, so the line keeps its
+      // columns.
+      const std::int32_t t = soil.Field_Test_Type(p);
+      if (Is_Field_Test(t)) {
+        s.text(C10, kField_Test_Texts[t - Field_Test_SPT].cell);
+        s.number(C11, (soil.*Field_Test_Values[t - Field_Test_SPT])(p));
+      } else {
+        s.text(C10, "");
+        s.text(C11, "");
+      }
+      break;
+    }
+    case Loess:
+      s.text(C10, "    CPT   ");
+      s.number(C11, soil.Cone_Tip_Resistance(p));
+      break;
+    case Elastic_Subgrade:
+      s.number(C12, soil.Elastic_Subgrade_Modulus(p));
+      break;
+    case Liquefied_Sand:
+    case User_PY_Curves:
+    case Frozen_Soil:
+    case None:  // no column of their own
+      break;
+  }
+  return s;
 }
+
+// What layer L shows on line `line` in a column of the table that its type gives no cell
+// in: its own value in the rock group, a dash elsewhere.
+Cell cell_without_type(std::int32_t L, int line, Column col) {
+  const std::int32_t p = line_point(L, line);
+  for (const Group_Column& g : kRock_Group)
+    if (g.column == col) return {Cell::Number, (M.soil_profile.*g.values)(p), {}};
+  return {Cell::Text, 0.0, kDash};
+}
+
 void text_cell(std::string_view text) {
   Write_Text_Field(text);
   Write_Blanks(3);
 }
-void value_or_default(double x) {
-  if (x == 0.0)
-    text_cell(kDefault);
-  else
-    value_cell(x);
+void value_cell(double x) {
+  Write_Real_Value(x, 10);
+  Write_Blanks(3);
 }
 
-// One line of layer L's row: line 1 shows the top point, line 2 the bottom point.
+// One line of layer L's row: line 1 shows the top point, line 2 the bottom point. Every
+// cell is followed by three blanks but the last of the rock group, which ends the line.
 void summary_line(std::int32_t L, Soil_Type c, int line, const bool (&used)[Columns]) {
-  const std::int32_t p = line == 1 ? 2 * L - 1 : 2 * L;
-  const std::int32_t top = 2 * L - 1;
-  const double k = line == 1 ? M.soil_layers.Layer_k_Top(L) : M.soil_layers.Layer_k_Bottom(L);
+  const std::int32_t p = line_point(L, line);
   const std::int32_t type = M.soil_layers.i_SoilLayer_py_Type(L);
   if (line == 1) {
     Write_Integer_Value(L, 3);
@@ -634,120 +789,17 @@ void summary_line(std::int32_t L, Soil_Type c, int line, const bool (&used)[Colu
   }
   value_cell(M.soil_profile.Unit_Weight(p));
 
-  if (used[C1]) {
-    if (Is_Cohesive_Soil(c) || c == Cemented_Silt)
-      value_cell(M.soil_profile.Soil_Strength(p));
-    else if (c == Hybrid_Liquefied_Sand)
-      value_cell(M.soil_profile.Residual_Strength(p));
+  const Line_Cells cells = cells_of(L, c, line);
+  for (int col = C1; col < Columns; ++col) {
+    if (!used[col]) continue;
+    const Column column = static_cast<Column>(col);
+    const Cell cell =
+        cells.at[col].kind != Cell::None ? cells.at[col] : cell_without_type(L, line, column);
+    if (cell.kind == Cell::Number)
+      Write_Real_Value(cell.x, 10);
     else
-      text_cell(kDash);
-  }
-  if (used[C2]) {
-    if (is_one_of(c, {Sand_Reese, API_Sand, Cemented_Silt}))
-      value_cell(M.soil_profile.Friction_Angle(p));
-    else
-      text_cell(kDash);
-  }
-  if (used[C3]) {
-    if (c == Vuggy_Limestone || c == Weak_Rock)
-      value_cell(M.soil_profile.Soil_Strength(p));
-    else if (c == Massive_Rock)
-      value_cell(M.soil_profile.Intact_Rock_Strength(p));
-    else
-      text_cell(kDash);
-  }
-  if (used[C4]) {
-    if (c == Weak_Rock)
-      value_cell(M.soil_profile.RQD(p));
-    else
-      text_cell(kDash);
-  }
-  if (used[C5]) {
-    if (is_one_of(c, {Soft_Clay, Stiff_Clay_With_Free_Water, Stiff_Clay_Without_Free_Water,
-                      Stiff_Clay_Without_Free_Water_With_K, Cemented_Silt, Hybrid_Liquefied_Sand}))
-      value_or_default(M.soil_profile.Epsilon_50(p));
-    else if (c == Weak_Rock)
-      value_cell(M.soil_profile.k_rm(p));
-    else
-      text_cell(kDash);
-  }
-  if (used[C6]) {
-    if (c == Soft_Clay_With_J)
-      value_cell(M.soil_profile.J_Factor(p));
-    else
-      text_cell(kDash);
-  }
-  if (used[C7]) {
-    if (is_one_of(c, {Sand_Reese, API_Sand, Stiff_Clay_With_Free_Water,
-                      Stiff_Clay_Without_Free_Water_With_K, Cemented_Silt}))
-      value_or_default(k);
-    else
-      text_cell(kDash);
-  }
-  if (used[C8]) {
-    if (c == Weak_Rock) {
-      value_or_default(k);
-    } else if (c == Massive_Rock) {
-      // Only the top value is shown; without it the modulus is computed internally.
-      const bool given = M.soil_profile.Rock_Mass_Modulus(top) > 0.0;
-      if (line == 1) {
-        if (given)
-          value_cell(M.soil_profile.Rock_Mass_Modulus(top));
-        else
-          text_cell("Internally");
-      } else {
-        text_cell(given ? "          " : " Computed ");
-      }
-    } else {
-      text_cell(kDash);
-    }
-  }
-  if (used[C9]) {
-    if (c == Massive_Rock)
-      value_cell(M.soil_profile.GSI(p));
-    else
-      text_cell(kDash);
-  }
-  if (used[C10]) {
-    std::string_view test;
-    double value = 0.0;
-    if (c == Piedmont_Residual) {
-      const std::int32_t t = M.soil_profile.Field_Test_Type(p);
-      if (Is_Field_Test(t)) {
-        test = kField_Test_Texts[t - Field_Test_SPT].cell;
-        value = (M.soil_profile.*Field_Test_Values[t - Field_Test_SPT])(p);
-      }
-    } else if (c == Loess) {
-      test = "    CPT   ";
-      value = M.soil_profile.Cone_Tip_Resistance(p);
-    } else if (c == Hybrid_Liquefied_Sand) {
-      test = " (N1)60-cs";
-      value = M.soil_profile.SPT_Blowcount(p);
-    } else {
-      text_cell(kDash);
-      text_cell(kDash);
-    }
-    if (!test.empty()) {
-      text_cell(test);
-      value_cell(value);
-    } else if (c == Piedmont_Residual) {
-      // A test type outside the table keeps both cells, blank, so the line keeps its
-      // columns.
-      Write_Blanks(26);
-    }
-  }
-  if (used[C12]) {
-    if (c == Elastic_Subgrade)
-      value_cell(M.soil_profile.Elastic_Subgrade_Modulus(p));
-    else
-      text_cell(kDash);
-  }
-  if (used[C13]) {
-    Write_Real_Value(M.soil_profile.Intact_Rock_Modulus(p), 10);
-    Write_Blanks(3);
-    Write_Real_Value(M.soil_profile.HB_mi(p), 10);
-    Write_Blanks(3);
-    Write_Real_Value(M.soil_profile.Poisson_Ratio(p), 10);
+      Write_Text_Field(cell.text);
+    if (column != C15) Write_Blanks(3);
   }
   End_Report_Line();
 }
@@ -756,59 +808,13 @@ void summary_line(std::int32_t L, Soil_Type c, int line, const bool (&used)[Colu
 
 void Write_Soil_Property_Summary() {
   const std::int32_t n = Count_Within(M.soil_layers.i_Number_of_Layers, Max_Layers);
+  // The columns that some layer's type gives a cell in (a type gives the same columns on
+  // both lines, whatever its values).
   bool used[Columns] = {};
   for (std::int32_t L = 1; L <= n; ++L) {
-    const Soil_Type c = criterion_of(L);
-    auto set = [&](std::initializer_list<Column> cols) {
-      for (Column col : cols) used[col] = true;
-    };
-    // The columns each type shows; a type that sets one gives its values in summary_line.
-    switch (c) {
-      case Soft_Clay:
-      case Stiff_Clay_Without_Free_Water:
-        set({C1, C5});
-        break;
-      case Stiff_Clay_With_Free_Water:
-      case Stiff_Clay_Without_Free_Water_With_K:
-        set({C1, C5, C7});
-        break;
-      case Cemented_Silt:
-        set({C1, C2, C5, C7});
-        break;
-      case Soft_Clay_With_J:
-        set({C1, C6});
-        break;
-      case Hybrid_Liquefied_Sand:
-        set({C1, C5, C10, C11});
-        break;
-      case Sand_Reese:
-      case API_Sand:
-        set({C2, C7});
-        break;
-      case Vuggy_Limestone:
-        set({C3});
-        break;
-      case Weak_Rock:
-        set({C3, C4, C5, C8});
-        break;
-      case Massive_Rock:
-        set({C3, C8, C9, C13, C14, C15});
-        break;
-      case Piedmont_Residual:
-      case Loess:
-        set({C10, C11});
-        break;
-      case Elastic_Subgrade:
-        set({C12});
-        break;
-      // No column of their own (here, outside the unnamed namespace, the bare name
-      // User_PY_Curves would name the record as well).
-      case Liquefied_Sand:
-      case Soil_Type::User_PY_Curves:
-      case Frozen_Soil:
-      case None:
-        break;
-    }
+    const Line_Cells cells = cells_of(L, criterion_of(L), 1);
+    for (int col = C1; col < Columns; ++col)
+      if (cells.at[col].kind != Cell::None) used[col] = true;
   }
 
   if (M.options.IUNITS == USCS || M.options.IUNITS == SI) {

@@ -540,6 +540,17 @@ void Report_Output_Not_Written(std::string_view kind, std::string_view name) {
   if (M.run.i_Error_Status != msg::Output_Not_Written.status) Record_Error(msg::Output_Not_Written);
 }
 
+void Report_Section_Type_Without_Branch(std::int32_t type, std::string_view routine) {
+  Report_File.blank_lines(2);
+  Report_File.line(msg::Section_Type_Without_Branch.heading);
+  Report_File.end_line();
+  Report_File.write("(A,I0,A,I0,3A)",
+                    {"Section ", M.run.i_Current_Section, " has the section type ", type,
+                     ", for which ", routine, " has no branch."});
+  Report_File.line("Please report this error with the input file and NAMES.DAT.");
+  Record_Error(msg::Section_Type_Without_Branch);
+}
+
 bool Close_Output_File(Text_File& f, std::string_view kind, std::string_view name) {
   f.close();
   if (!f.write_failed()) return true;

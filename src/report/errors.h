@@ -93,6 +93,13 @@ inline constexpr std::string_view No_Convergence_Problem_End = " iterations.";
 // outputs that would show it cannot be trusted.
 void Report_Output_Not_Written(std::string_view kind, std::string_view name);
 
+// Internal Error 999 of a section type that a routine has no branch for: the reader
+// refuses a number that is no section type, and every routine that decides by the type
+// names each type it handles, so only a fault of the engine gets here. The block (its
+// heading, the current section with its type, and `routine`, what had no branch for it)
+// goes to the report, and the error is recorded.
+void Report_Section_Type_Without_Branch(std::int32_t type, std::string_view routine);
+
 // Closes an output file that a routine opened itself (an M_vs_EI report file) and
 // reports Runtime Error 51 when it could not be written in full; false then.
 bool Close_Output_File(Text_File& f, std::string_view kind, std::string_view name);

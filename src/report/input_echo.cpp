@@ -472,7 +472,7 @@ void Write_Input_Data() {
   Write_Program_Options();
   Write_Pile_Properties();
 
-  const bool pile_analysis = M.options.i_Analysis_Type != Analysis_Type_EI_Only;
+  const bool pile_analysis = Pile_Analysis();
   if (pile_analysis) {
     if (M.options.ComputeKmatrix) write_stiffness_control();
     if (M.options.ComputePushover) write_pushover_control();

@@ -256,7 +256,7 @@ std::int32_t Distributed_LRFD_Loads() {
 
 void Write_Program_Options() {
   Text_File& r = Report_File;
-  const bool ei_only = M.options.i_Analysis_Type == Analysis_Type_EI_Only;
+  const bool ei_only = !Pile_Analysis();
   const std::string_view length = M.labels.Label_Length.trimmed();
 
   Write_Section_Heading("Program Options and Settings");

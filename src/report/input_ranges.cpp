@@ -26,8 +26,6 @@ constexpr B at_least(double v) { return {B::At_Least, v}; }
 constexpr B below(double v) { return {B::Below, v}; }
 constexpr B at_most(double v) { return {B::At_Most, v}; }
 
-bool Pile_Analysis() { return M.options.i_Analysis_Type == Analysis_Type_Pile; }
-
 // ---- Sections ------------------------------------------------------------------------
 // The section itself, its type, shape and width, the points of its curves and the names of
 // its values by type and shape: range_records.h, which the check reads too.

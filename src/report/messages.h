@@ -216,6 +216,7 @@ struct Message {
   ROW(One_Point_Curve, Runtime_Error, 53, "RUN00053", Numbered, 253, Both, "**** Runtime Error No. 53 ****", "moment-curvature curve of a single point in a pile analysis") \
   ROW(Rock_Modulus_Not_Interpolated, Internal_Error, 99, "", Own, 99, None, "", "massive rock: the intact rock modulus cannot be interpolated at a depth (status only)") \
   ROW(Layer_Interface_Not_Found, Internal_Error, 999, "RUN00999", Numbered, 999, Report, "", "a strength look-up finds no layer boundary at an interface depth") \
+  ROW(Section_Type_Without_Branch, Internal_Error, 999, "RUN00999", Numbered, 999, Report, "**** Internal Error No. 999 ****", "a routine meets a section type it has no branch for (the reader accepts no such type)") \
   ROW(Sand_Friction_Angle, Warning, 302, "", Numbered, -302, Both, "**** Warning ****", "sand (Reese): a friction angle below 20 or above 48 degrees") \
   ROW(API_Sand_Friction_Angle, Warning, 303, "", Numbered, -303, Report, "**** Warning ****", "API sand: a friction angle below 20 or above 48 degrees") \
   ROW(Too_Many_Curve_Points, Warning, 305, "", Numbered, -305, Report, "***** Warning *****", "a moment-curvature curve that ran out of points before a stop rule held") \

@@ -25,7 +25,6 @@ namespace {
 
 using B = Range_Bound;
 
-bool Pile_Analysis() { return M.options.i_Analysis_Type == Analysis_Type_Pile; }
 bool Conventional_Loads() { return Pile_Analysis() && !M.options.UseLRFD; }
 bool LRFD_Loads() { return Pile_Analysis() && M.options.UseLRFD; }
 

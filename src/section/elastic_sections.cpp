@@ -24,7 +24,7 @@ double Table_Scale() { return US_Run() ? Pounds_Per_Kip : 1.0; }
 // them into the thrust table, so the counts agree), otherwise the run's thrust list (with
 // bending properties only no factored list is formed).
 std::int32_t Curve_Thrusts() {
-  const bool factored = M.options.UseLRFD && M.options.i_Analysis_Type != Analysis_Type_EI_Only;
+  const bool factored = M.options.UseLRFD && Pile_Analysis();
   const std::int32_t n =
       factored ? M.axial_thrusts.i_Number_of_LRFD_Thrusts : M.axial_thrusts.i_Number_of_Thrusts;
   return n < 0 ? 0 : (n > Max_Thrusts ? static_cast<std::int32_t>(Max_Thrusts) : n);
@@ -171,7 +171,7 @@ void Compute_Elastic_Plastic_Section_Stiffness(std::int32_t& s) {
   // Nodes of the section. Only a pile analysis has nodes; with bending properties only
   // the pile is never divided and no node is touched. The node map says which nodes the
   // section holds, as it does for their properties and their stiffness updates.
-  if (M.options.i_Analysis_Type != Analysis_Type_EI_Only) {
+  if (Pile_Analysis()) {
     std::int32_t first = M.nodes.i_First_Node_Of_Section(s);
     if (first < 1) first = 1;
     const std::int32_t last = M.nodes.i_Last_Node_Of_Section(s);

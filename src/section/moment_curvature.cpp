@@ -233,7 +233,7 @@ bool Compute_Curve(std::int32_t j, std::int32_t& mode, double phi1) {
     Write_Warning_305_Block(j);
     Add_Warning(msg::Too_Many_Curve_Points);
   }
-  if (i == 1 && M.options.i_Analysis_Type != Analysis_Type_EI_Only) {
+  if (i == 1 && Pile_Analysis()) {
     Report_One_Point_Curve(M.run.i_Current_Section, j);
     return false;
   }
@@ -250,7 +250,7 @@ bool Settle_Thrust_List() {
   if (n > Max_Thrusts) n = static_cast<std::int32_t>(Max_Thrusts);
   const double Pn = M.section_model.Nominal_Compression_Capacity;
   const double Pt = M.section_model.Nominal_Tension_Capacity;
-  if (M.options.i_Analysis_Type == Analysis_Type_EI_Only) {
+  if (!Pile_Analysis()) {
     // A section without tensile capacity (no bars) still bends without a thrust.
     const bool keep_zero = Pt == 0.0;
     std::int32_t m = 0;
@@ -288,7 +288,7 @@ bool Settle_Thrust_List() {
 // bending properties only the run's list is not the section's: it stays as it is.
 void Store_Curves(std::int32_t s) {
   const double f = US_Run() ? Pounds_Per_Kip : 1.0;  // capacities in inch-pounds
-  const bool pile_analysis = M.options.i_Analysis_Type != Analysis_Type_EI_Only;
+  const bool pile_analysis = Pile_Analysis();
   for (std::int32_t j = 1; j <= M.section_thrusts.i_Section_Thrusts; ++j) {
     const std::int32_t m = M.section_curves.i_Curve_Points(j);
     M.mc_tables.i_MC_Points(s, j) = m;

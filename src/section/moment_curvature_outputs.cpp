@@ -359,7 +359,7 @@ void Write_Moment_Curvature_Heading_Rows() {
 
 void Write_Thrust_List_Block(std::int32_t listed, std::int32_t kept) {
   const bool section_1 = M.run.i_Current_Section == 1;
-  if (M.options.i_Analysis_Type == Analysis_Type_EI_Only) {
+  if (!Pile_Analysis()) {
     if (kept < listed) {
       Report_File.end_line();
       Report_File.line(

@@ -126,7 +126,12 @@ void Load_Section_Values(const Pile_Section& S, std::int32_t type) {
         M.section_model.rd_Fc_Core = S.b_FillCoreWithConcrete ? M.section_model.rd_Fc : 0.0;
       }
       break;
-    default: {  // prestressed
+    case Section_Prestressed_Round:
+    case Section_Prestressed_Round_Void:
+    case Section_Prestressed_Square:
+    case Section_Prestressed_Square_Void:
+    case Section_Prestressed_Octagon:
+    case Section_Prestressed_Octagon_Void: {
       M.section_model.Section_Depth = D;
       if (Is_Prestressed_Square(type) || Is_Prestressed_Octagon(type))
         M.section_model.Section_Width = D;
@@ -143,6 +148,9 @@ void Load_Section_Values(const Pile_Section& S, std::int32_t type) {
       }
       break;
     }
+    default:  // not a type of 0 to 10, which the caller passes
+      Report_Section_Type_Without_Branch(type, "the section model's dimensions");
+      return;
   }
 }
 
@@ -263,7 +271,7 @@ void Load_Concrete_Input(const Pile_Section& S, std::int32_t type) {
 // properties only the run's list holds the thrusts of its own input (with LRFD the
 // distinct unfactored axial loads).
 void Copy_Section_Thrust_List() {
-  if (M.options.UseLRFD && M.options.i_Analysis_Type != Analysis_Type_EI_Only) {
+  if (M.options.UseLRFD && Pile_Analysis()) {
     for (long k = 1; k <= Max_Thrusts; ++k)
       M.section_thrusts.Section_Thrust(k) = M.axial_thrusts.LRFD_Thrust(k);
     M.section_thrusts.i_Section_Thrusts = M.axial_thrusts.i_Number_of_LRFD_Thrusts;
@@ -327,7 +335,7 @@ bool Same_Thrust(double a, double b) {
 // the new count). The mode for bending properties only has no solver and no combinations;
 // there the section keeps its curves to itself and the list stays as it is.
 bool Reconcile_Input_Curve_Thrusts(std::int32_t s) {
-  if (M.options.i_Analysis_Type == Analysis_Type_EI_Only) return true;
+  if (!Pile_Analysis()) return true;
   const Pile_Section& S = M.sections.Pile_Section(s);
   const std::int32_t n = S.i_MC_Input_Thrusts;
   for (long t = 2; t <= n; ++t) {
@@ -410,7 +418,7 @@ void Convert_Input_Curves(std::int32_t s) {
   // curves, so they become the run's list. With bending properties only nothing reads the
   // list but the sections after this one, which compute their curves for the run's own
   // thrusts.
-  const bool replace_list = M.options.i_Analysis_Type != Analysis_Type_EI_Only;
+  const bool replace_list = Pile_Analysis();
   if (replace_list) M.axial_thrusts.i_Number_of_Thrusts = n;
   for (std::int32_t t = 1; t <= n; ++t) {
     if (replace_list) M.axial_thrusts.Axial_Thrust(t) = Input_Curve_Thrust(S, t);
@@ -532,11 +540,15 @@ void Compute_Nonlinear_Bending_Properties() {
       M.section_model.i_Material_Code = kCodes[type].material;
     if (type == Section_Steel_Pipe) M.section_model.i_Concrete_Law = Concrete_Law_None;
     Load_Section_Values(S, type);
+    if (Failed()) return;
   }
   if (Is_Bar_Section(type) && !Load_Bars(S, type)) return;
   if (Is_Prestressed_Section(type)) Load_Strands(S);
 
-  if (Is_Material_Section(type)) Write_Section_Properties_Block();
+  if (Is_Material_Section(type)) {
+    Write_Section_Properties_Block();
+    if (Failed()) return;
+  }
   if (Is_Bar_Or_Pipe_Section(type)) {
     Compute_Axial_Structural_Capacities();
     Compute_Tensile_Capacities();

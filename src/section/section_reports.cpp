@@ -9,6 +9,7 @@
 
 #include "model/model.h"
 #include "model/units.h"
+#include "report/errors.h"
 #include "report/files.h"
 #include "report/report_writers.h"
 #include "section/section_model.h"
@@ -286,12 +287,15 @@ void Prestressed_Block(std::int32_t type) {
       Section_Length_Line(length_width);
       Fixed_Line("Pile Width", S.Section_Diameter);
       break;
-    default:  // Section_Prestressed_Octagon_Void
+    case Section_Prestressed_Octagon_Void:
       Title("Dimensions and Properties of Octagonal Prestressed Pile Section with Hollow Core:");
       Section_Length_Line(length_width);
       Fixed_Line("Pile Width", S.Section_Diameter);
       Fixed_Line("Inside Void Diameter", S.Void_Diameter);
       break;
+    default:  // not a prestressed type, which the caller passes
+      Report_Section_Type_Without_Branch(type, "the report of a prestressed section");
+      return;
   }
   Write_Prestressing_Strand_Details();
 }

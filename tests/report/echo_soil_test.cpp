@@ -944,7 +944,14 @@ TEST_F(SoilEcho, SoilTypeTextWriters) {
   Write_Soil_Type_Name(5);
   Write_Soil_Type_Name(14);
   End_Report_Line();
-  for (int t : {0, 18, 19, 20, 21}) {  // no title: blanks of the full width
+  // The numbers of no criterion (0, frozen soil, the undefined codes and one beyond them)
+  // have no title: blanks of the full width.
+  std::vector<int> untitled;
+  for (int t = 0; t <= static_cast<int>(Soil_Type_Codes) + 1; ++t)
+    if (!Has_Criterion(Soil_Type_Of_Number(t))) untitled.push_back(t);
+  ASSERT_EQ(untitled.front(), 0);
+  ASSERT_EQ(untitled.back(), static_cast<int>(Soil_Type_Codes) + 1);
+  for (int t : untitled) {
     Write_Soil_Type_Title_Line1(t);
     Write_Soil_Type_Title_Line2(t);
     Write_Soil_Type_Name(t);
@@ -958,12 +965,12 @@ TEST_F(SoilEcho, SoilTypeTextWriters) {
   Write_Text_Field("Internally and more");
   End_Report_Line();
   const std::string blanks(19 + 19 + 34, ' ');
-  expect_lines(
-      report(),
-      {"  Stiff Clay w/o   " + std::string("|") + std::string(9, ' ') + "Free Water, using k",
-       "Stiff Clay w/o Free Water, using k              Loess               ",
-       blanks + "x         ", blanks + "x         ", blanks + "x         ", blanks + "x         ",
-       blanks + "x         ", "abc", "ab", "   abc", "", "Internally"});
+  std::vector<std::string> want = {
+      "  Stiff Clay w/o   " + std::string("|") + std::string(9, ' ') + "Free Water, using k",
+      "Stiff Clay w/o Free Water, using k              Loess               "};
+  want.insert(want.end(), untitled.size(), blanks + "x         ");
+  want.insert(want.end(), {"abc", "ab", "   abc", "", "Internally"});
+  expect_lines(report(), want);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "model/model.h"
 #include "report/files.h"
+#include "support/block_place.h"
 #include "support/temp_files.h"
 
 namespace kavro {
@@ -96,6 +97,23 @@ TEST_F(ErrorsAndWarnings, RowsAreRecordedWithTheirCodeAndStatus) {
   EXPECT_EQ(report(),
             (Lines{"", "", "Kavro ended prematurely due to input error number INP00170", "", "",
                    "Kavro ended prematurely due to runtime error number RUN00051"}));
+}
+
+// A section type that a routine has no branch for is Internal Error 999, not a type: its
+// block in the report only, naming the section, the type and the routine, then the closing
+// line with RUN00999.
+TEST_F(ErrorsAndWarnings, SectionTypeWithoutABranchIsInternalError999) {
+  M.run.i_Current_Section = 2;
+  Report_Section_Type_Without_Branch(15, "the report of the pile sections");
+  EXPECT_EQ(M.run.i_Error_Status, 999);
+  const Lines r = report(), m = messages();
+  EXPECT_EQ(r, (Lines{"", "", "**** Internal Error No. 999 ****", "",
+                      "Section 2 has the section type 15, for which the report of the pile "
+                      "sections has no branch.",
+                      "Please report this error with the input file and NAMES.DAT.", "", "",
+                      "Kavro ended prematurely due to runtime error number RUN00999"}));
+  testing::Expect_Block_Place(msg::Section_Type_Without_Branch, testing::Joined(r),
+                              testing::Joined(m));
 }
 
 TEST_F(ErrorsAndWarnings, MessageBlockGoesToBothFiles) {

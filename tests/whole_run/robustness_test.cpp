@@ -562,6 +562,22 @@ TEST_F(Robust_Runs, AxialThrustLoadsLeaveAPileAnalysisItsLoadCases) {
   }
 }
 
+// While no OPTIONS line has set the analysis type (0 in a process's first run), AXIAL
+// THRUST LOADS gives no load cases: the unset type is neither mode. SOIL MOVEMENTS after it
+// reads one profile for the one case of LOADING (three thrusts would ask for three and run
+// into "END"), and the end of the input refuses the missing ComputeEIOnly line.
+TEST_F(Robust_Runs, AxialThrustLoadsGiveNoLoadCasesBeforeTheAnalysisTypeIsSet) {
+  const std::string input = Replaced(Replaced(Replaced(example_input(), "ComputeEIOnly NO\n", ""),
+                                              "UseSoilMovement NO\n", "UseSoilMovement ALL\n"),
+                                     "\nEND\n",
+                                     "\nAXIAL THRUST LOADS\n3\n1 0.0\n2 100000.0\n3 200000.0\n"
+                                     "SOIL MOVEMENTS\n2\n1 0.0 1.0\n2 10.0 0.0\nEND\n");
+  std::construct_at(&M);
+  const Run_Output r = Run(input);
+  EXPECT_EQ(r.status, 199);
+  EXPECT_EQ(Count_Starting(r.report, "The OPTIONS section has no line \"ComputeEIOnly YES\""), 1u);
+}
+
 // Without a PrintSummaryOnly line the echo gives the increment the table prints with: 1.
 TEST_F(Robust_Runs, TheDefaultPrintingIncrementIsOne) {
   const Run_Output r = Run(Replaced(example_input(), "PrintSummaryOnly NO\n1\n", ""));
