@@ -896,6 +896,15 @@ Relation_Words Bars_Area_Words(long k, long, Decimal) {
                     "below the area of the section, the circle of its ", k);
 }
 
+// A bar's area and the round bar of its diameter (stored).
+Relation_Words Bar_Area_Words(double diameter) {
+  Relation_Words w =
+      Words("bar area", "a bar area",
+            {"from a tenth to ten times the area of a round bar of the bar diameter"});
+  With(w, {"the bar diameter"}, Length, Dim(diameter));
+  return w;
+}
+
 // The words of the relation rows, by row.
 struct Relation_Row {
   std::string_view row;
@@ -984,21 +993,9 @@ constexpr Relation_Row kRelation_Rows[] = {
        return w;
      }},
     {"Circle_Bar_Area_Round",
-     [](long k, long, Decimal) {
-       Relation_Words w =
-           Words("bar area", "a bar area",
-                 {"from a tenth to ten times the area of a round bar of the bar diameter"});
-       With(w, {"the bar diameter"}, Length, Dim(Sec(k).Circle_Bar_Diameter));
-       return w;
-     }},
+     [](long k, long, Decimal) { return Bar_Area_Words(Sec(k).Circle_Bar_Diameter); }},
     {"Bar_Area_Round",
-     [](long k, long j, Decimal) {
-       Relation_Words w =
-           Words("bar area", "a bar area",
-                 {"from a tenth to ten times the area of a round bar of the bar diameter"});
-       With(w, {"the bar diameter"}, Length, Dim(Sec(k).Bar_Diameter(j)));
-       return w;
-     }},
+     [](long k, long j, Decimal) { return Bar_Area_Words(Sec(k).Bar_Diameter(j)); }},
     {"Bars_Area_Section", Bars_Area_Words},
     {"Strand_By_Hand_Void",
      [](long k, long j, Decimal) {
